@@ -1,0 +1,18 @@
+#pragma once
+// Where the program lives: the folder of the executable, with Data/, System/ and Sounds/ beside it.
+
+#include <QString>
+
+namespace vtx::core {
+
+QString programFolder();
+// Tests and tools point the program at another folder.
+void setProgramFolder(const QString &folder);
+
+// The datafile password, from System/datafile.conf ("password=..."); empty when it cannot be read.
+// It is configuration shared with the datafile builder, never a literal in the program.
+QString datafilePassword();
+// The connect text for opening a protected datafile.
+QString datafileConnect();
+
+} // namespace vtx::core

@@ -1,0 +1,1 @@
+SELECT "Value" FROM "Tolvar Registry" WHERE "Key" = :keyfield

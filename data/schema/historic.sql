@@ -1,0 +1,5 @@
+-- Historic information datafile (vtxmain.sdf).
+
+CREATE TABLE "Version" (
+    "Version" SINGLE
+);

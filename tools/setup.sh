@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine, then configures and builds the program folder
+# (build/bin: vtxmain, vtxquick, Data/ with the sample datafiles, System/, Sounds/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake g++ make pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6
+    libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libhunspell-dev hunspell-en-us
+    libmythes-dev mythes-en-us libxlsxwriter-dev libshp-dev libasound2-dev
+    xvfb xauth poppler-utils fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build build -j"$(nproc)"

@@ -1,0 +1,8 @@
+// vtxquick: the tray launcher.
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    return 0;
+}
