@@ -22,9 +22,13 @@ QString programFolder()
 
 void setProgramFolder(const QString &folder) { overrideFolder() = folder; }
 
+QString systemFilesFolder() { return programFolder() + QLatin1String("/System"); }
+QString soundFilesFolder() { return programFolder() + QLatin1String("/Sounds"); }
+QString defaultDataFolder() { return programFolder() + QLatin1String("/Data"); }
+
 QString datafilePassword()
 {
-    QFile f(programFolder() + QLatin1String("/System/datafile.conf"));
+    QFile f(systemFilesFolder() + QLatin1String("/datafile.conf"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     while (!f.atEnd()) {

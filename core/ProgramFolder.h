@@ -9,6 +9,11 @@ QString programFolder();
 // Tests and tools point the program at another folder.
 void setProgramFolder(const QString &folder);
 
+// The folders beside the program, spelt one way for both programs.
+QString systemFilesFolder(); // picture strips and other resource files
+QString soundFilesFolder();
+QString defaultDataFolder(); // the datafile folder until Paths\DataPath says otherwise
+
 // The datafile password, from System/datafile.conf ("password=..."); empty when it cannot be read.
 // It is configuration shared with the datafile builder, never a literal in the program.
 QString datafilePassword();

@@ -1,5 +1,7 @@
 // Shared test entry: a QApplication on the offscreen platform when there is no display, and settings
 // and data folders of its own so that no test touches the user's.
+#include "platform/ui/MessageBox.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,7 +15,13 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home.path() + QLatin1String("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + QLatin1String("/run")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + QLatin1String("/cache")).toUtf8());
+    // Desktop settings (the wallpaper) are changed in memory only, never in the user's desktop.
+    qputenv("GSETTINGS_BACKEND", "memory");
     QApplication app(argc, argv);
+    // No test waits for a user: message boxes give their default answer and modal windows close at once,
+    // unless a test queues answers or installs its own handler.
+    vtx::platform::MessageBox::setUnattended(true);
+    vtx::platform::closeModalsAtOnce();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

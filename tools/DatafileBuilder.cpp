@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace vtx::tools {
@@ -43,81 +44,105 @@ QString readPasswordConfig(const QString &path)
     return {};
 }
 
+bool forEachCsvRecord(const QByteArray &bytes, const std::function<bool(const QStringList &)> &record, QString *error)
+{
+    // Record by record, so that a table of a hundred thousand rows never sits in memory as cells.
+    const QString text = QString::fromUtf8(bytes);
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    auto fail = [&](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    auto endOfField = [&](qsizetype i) {
+        return i >= n || p[i] == QLatin1Char(',') || p[i] == QLatin1Char('\n') || p[i] == QLatin1Char('\r');
+    };
+    qsizetype i = 0;
+    int line = 1;
+    QStringList row;
+    while (i < n) {
+        if (p[i] == QLatin1Char('"')) {
+            QString field(QLatin1String("")); // a quoted empty field is the empty text, not Null
+            const int opened = line;
+            qsizetype start = ++i;
+            for (;;) {
+                if (i >= n)
+                    return fail(QStringLiteral("line %1: a quoted field is not closed").arg(opened));
+                if (p[i] == QLatin1Char('"')) {
+                    field.append(p + start, i - start);
+                    if (i + 1 < n && p[i + 1] == QLatin1Char('"')) {
+                        field.append(QLatin1Char('"'));
+                        i += 2;
+                        start = i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                if (p[i] == QLatin1Char('\n'))
+                    ++line;
+                ++i;
+            }
+            if (!endOfField(i))
+                return fail(QStringLiteral("line %1: text after a closing quote").arg(line));
+            row << field;
+        } else {
+            const qsizetype start = i;
+            while (!endOfField(i)) {
+                if (p[i] == QLatin1Char('"'))
+                    return fail(QStringLiteral("line %1: a quote inside an unquoted field").arg(line));
+                ++i;
+            }
+            row << (i > start ? QString(p + start, i - start) : QString()); // an empty field is Null
+        }
+        if (i < n && p[i] == QLatin1Char(',')) {
+            ++i;
+            if (i < n)
+                continue;
+            row << QString(); // a comma at the very end: one more empty field
+        }
+        if (i < n && p[i] == QLatin1Char('\r'))
+            ++i;
+        if (i < n && p[i] == QLatin1Char('\n')) {
+            ++i;
+            ++line;
+        }
+        if (!(row.size() == 1 && row[0].isNull()) && !record(row)) // blank lines are no records
+            return false;
+        row.clear();
+    }
+    return true;
+}
+
 QList<QStringList> parseCsv(const QByteArray &bytes, QString *error)
 {
     QList<QStringList> rows;
-    const QString text = QString::fromUtf8(bytes);
-    QStringList row;
-    QString field;
-    bool quoted = false, wasQuoted = false, inQuotes = false;
-    int line = 1;
-    auto endField = [&] {
-        if (wasQuoted && field.isEmpty())
-            row << QString(QLatin1String("")); // the empty text, not Null
-        else
-            row << (field.isEmpty() ? QString() : field);
-        field = QString(); // keeps a null QString for the next empty field
-        wasQuoted = false;
-        quoted = false;
-    };
-    const int n = int(text.size());
-    for (int i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                    field += QLatin1Char('"');
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            if (!field.isEmpty() || quoted) {
-                if (error)
-                    *error = QStringLiteral("line %1: a quote inside an unquoted field").arg(line);
-                return {};
-            }
-            inQuotes = true;
-            quoted = wasQuoted = true;
-        } else if (c == QLatin1Char(',')) {
-            endField();
-        } else if (c == QLatin1Char('\r')) {
-            continue;
-        } else if (c == QLatin1Char('\n')) {
-            endField();
-            if (!(row.size() == 1 && row[0].isNull()))
-                rows << row;
-            row.clear();
-            ++line;
-        } else {
-            if (quoted) {
-                if (error)
-                    *error = QStringLiteral("line %1: text after a closing quote").arg(line);
-                return {};
-            }
-            field += c;
-        }
-    }
-    if (inQuotes) {
-        if (error)
-            *error = QStringLiteral("line %1: a quoted field is not closed").arg(line);
+    if (!forEachCsvRecord(
+            bytes,
+            [&](const QStringList &r) {
+                rows << r;
+                return true;
+            },
+            error))
         return {};
-    }
-    if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
-        endField();
-        rows << row;
-    }
     return rows;
 }
 
 namespace {
+
+// A CREATE INDEX statement, after any comment lines.
+bool isIndex(const QString &stmt)
+{
+    for (const QString &l : stmt.split(QLatin1Char('\n'))) {
+        const QString t = l.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1String("--")))
+            continue;
+        return t.startsWith(QLatin1String("CREATE INDEX"), Qt::CaseInsensitive) ||
+               t.startsWith(QLatin1String("CREATE UNIQUE INDEX"), Qt::CaseInsensitive);
+    }
+    return false;
+}
 
 // Splits a schema file into whole statements.
 QStringList splitStatements(const QString &sql)
@@ -214,14 +239,6 @@ bool loadTable(sqlite3 *db, Database &database, const Table &t, QString *error)
         *error = QStringLiteral("%1: cannot be read").arg(t.file);
         return false;
     }
-    QString perr;
-    const QList<QStringList> rows = parseCsv(f.readAll(), &perr);
-    if (!perr.isEmpty()) {
-        *error = QStringLiteral("%1: %2").arg(t.file, perr);
-        return false;
-    }
-    if (rows.isEmpty())
-        return true;
     Recordset shape;
     try {
         shape = database.openSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoteIdentifier(t.name)));
@@ -229,49 +246,50 @@ bool loadTable(sqlite3 *db, Database &database, const Table &t, QString *error)
         *error = QStringLiteral("%1: no table \"%2\" in the schema (%3)").arg(t.file, t.name, e.description());
         return false;
     }
-    const QStringList header = rows.first();
+    QStringList header;
     std::vector<FieldType> types;
-    QStringList cols;
-    for (const QString &h : header) {
-        const int idx = shape.fieldIndex(h);
-        if (idx < 0) {
-            *error = QStringLiteral("%1: the table has no field \"%2\"").arg(t.file, h);
-            return false;
-        }
-        types.push_back(shape.fieldType(idx));
-        cols << quoteIdentifier(shape.fieldName(idx));
-    }
-    QStringList qs;
-    for (int i = 0; i < header.size(); ++i)
-        qs << QStringLiteral("?");
-    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(quoteIdentifier(t.name), cols.join(u','), qs.join(u','))
-                               .toUtf8();
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        *error = QStringLiteral("%1: %2").arg(t.file, QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_finalize(st);
-        return false;
-    }
-    for (int r = 1; r < rows.size(); ++r) {
-        const QStringList &row = rows[r];
+    int record = 0;
+    QString fault;
+    auto insertRecord = [&](const QStringList &row) {
+        ++record;
+        if (header.isEmpty()) {
+            header = row;
+            QStringList cols, qs;
+            for (const QString &h : header) {
+                const int idx = shape.fieldIndex(h);
+                if (idx < 0) {
+                    fault = QStringLiteral("%1: the table has no field \"%2\"").arg(t.file, h);
+                    return false;
+                }
+                types.push_back(shape.fieldType(idx));
+                cols << quoteIdentifier(shape.fieldName(idx));
+                qs << QStringLiteral("?");
+            }
+            const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(quoteIdentifier(t.name), cols.join(u','), qs.join(u','))
+                                       .toUtf8();
+            if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+                fault = QStringLiteral("%1: %2").arg(t.file, QString::fromUtf8(sqlite3_errmsg(db)));
+                return false;
+            }
+            return true;
+        }
         if (row.size() != header.size()) {
-            *error = QStringLiteral("%1: record %2 has %3 fields, the header %4")
-                         .arg(t.file)
-                         .arg(r + 1)
-                         .arg(row.size())
-                         .arg(header.size());
-            sqlite3_finalize(st);
+            fault = QStringLiteral("%1: record %2 has %3 fields, the header %4")
+                        .arg(t.file)
+                        .arg(record)
+                        .arg(row.size())
+                        .arg(header.size());
             return false;
         }
         for (int c = 0; c < row.size(); ++c) {
             QVariant v;
             if (!convert(row[c], types[size_t(c)], &v)) {
-                *error = QStringLiteral("%1: record %2, field \"%3\": \"%4\" is not a valid value")
-                             .arg(t.file)
-                             .arg(r + 1)
-                             .arg(header[c], row[c]);
-                sqlite3_finalize(st);
+                fault = QStringLiteral("%1: record %2, field \"%3\": \"%4\" is not a valid value")
+                            .arg(t.file)
+                            .arg(record)
+                            .arg(header[c], row[c]);
                 return false;
             }
             if (v.isNull())
@@ -286,14 +304,59 @@ bool loadTable(sqlite3 *db, Database &database, const Table &t, QString *error)
             }
         }
         if (sqlite3_step(st) != SQLITE_DONE) {
-            *error = QStringLiteral("%1: record %2: %3").arg(t.file).arg(r + 1).arg(QString::fromUtf8(sqlite3_errmsg(db)));
-            sqlite3_finalize(st);
+            fault =
+                QStringLiteral("%1: record %2: %3").arg(t.file).arg(record).arg(QString::fromUtf8(sqlite3_errmsg(db)));
             return false;
         }
         sqlite3_reset(st);
-    }
+        return true;
+    };
+    QString perr;
+    const bool ok = forEachCsvRecord(f.readAll(), insertRecord, &perr);
     sqlite3_finalize(st);
+    if (!ok) {
+        *error = fault.isEmpty() ? QStringLiteral("%1: %2").arg(t.file, perr) : fault;
+        return false;
+    }
     return true;
+}
+
+// Runs the schema of one datafile kind from every source folder, in folder order. Indexes are returned
+// to be made after the rows are in: that is several times faster than keeping them up to date.
+QStringList runSchema(Database &db, const QStringList &sources, const QString &kind)
+{
+    QStringList indexes;
+    for (const QString &src : sources) {
+        QFile schema(src + QLatin1String("/schema/") + kind + QLatin1String(".sql"));
+        if (!schema.exists())
+            continue;
+        if (!schema.open(QIODevice::ReadOnly))
+            throw DbError(0, QStringLiteral("%1: cannot be read").arg(schema.fileName()));
+        for (const QString &stmt : splitStatements(QString::fromUtf8(schema.readAll()))) {
+            if (isIndex(stmt)) {
+                indexes << stmt;
+                continue;
+            }
+            try {
+                db.execute(stmt);
+            } catch (const DbError &e) {
+                throw DbError(0,
+                              QStringLiteral("%1: %2 in\n%3").arg(schema.fileName(), e.description(), stmt.left(200)));
+            }
+        }
+    }
+    return indexes;
+}
+
+void makeIndexes(Database &db, const QStringList &indexes)
+{
+    for (const QString &stmt : indexes) {
+        try {
+            db.execute(stmt);
+        } catch (const DbError &e) {
+            throw DbError(0, QStringLiteral("%1 in\n%2").arg(e.description(), stmt.left(200)));
+        }
+    }
 }
 
 } // namespace
@@ -314,26 +377,20 @@ bool buildDatafile(const BuildOptions &options, const QString &kind, const QStri
         Workspace ws(QStringLiteral("builder"));
         try {
             Database db = ws.createDatabase(tmp);
-            for (const QString &src : options.sources) {
-                QFile schema(src + QLatin1String("/schema/") + kind + QLatin1String(".sql"));
-                if (!schema.exists())
-                    continue;
-                if (!schema.open(QIODevice::ReadOnly))
-                    throw DbError(0, QStringLiteral("%1: cannot be read").arg(schema.fileName()));
-                for (const QString &stmt : splitStatements(QString::fromUtf8(schema.readAll()))) {
-                    try {
-                        db.execute(stmt);
-                    } catch (const DbError &e) {
-                        throw DbError(0, QStringLiteral("%1: %2 in\n%3")
-                                             .arg(schema.fileName(), e.description(), stmt.left(200)));
-                    }
-                }
-            }
+            // One transaction for the whole file: a commit per schema statement costs a disk sync each.
             ws.beginTrans();
             bool loaded = true;
-            for (const Table &t : collectTables(options.sources, kind))
-                if (!(loaded = loadTable(db.handle(), db, t, error)))
-                    break;
+            try {
+                const QStringList indexes = runSchema(db, options.sources, kind);
+                for (const Table &t : collectTables(options.sources, kind))
+                    if (!(loaded = loadTable(db.handle(), db, t, error)))
+                        break;
+                if (loaded)
+                    makeIndexes(db, indexes);
+            } catch (...) {
+                ws.rollback();
+                throw;
+            }
             if (!loaded) {
                 ws.rollback();
             } else {

@@ -8,10 +8,10 @@
 namespace vtx::tools {
 
 struct BuildOptions {
-    QStringList sources;  // folders with schema/<kind>.sql and tables/<kind>/<Table>.csv; later ones win
-    QString outDir;       // where vtxmain.sdf, zezidudu.sdf and vtxnote.sdf go
-    QString password;     // for the historic and weekly datafiles
-    bool force = false;   // replace existing files
+    QStringList sources; // folders with schema/<kind>.sql and tables/<kind>/<Table>.csv; later ones win
+    QString outDir;      // where vtxmain.sdf, zezidudu.sdf and vtxnote.sdf go
+    QString password;    // for the historic and weekly datafiles
+    bool force = false;  // replace existing files
 };
 
 // The datafile of each kind: "historic" -> vtxmain.sdf, "weekly" -> zezidudu.sdf, "notes" -> vtxnote.sdf.
@@ -23,6 +23,9 @@ QString readPasswordConfig(const QString &path);
 
 // RFC 4180 rows. An unquoted empty field is Null (a null QString), a quoted one the empty text.
 QList<QStringList> parseCsv(const QByteArray &data, QString *error);
+// The same, one record at a time; `record` returns false to stop. False on a fault (then `error` says
+// which line) or when `record` stopped.
+bool forEachCsvRecord(const QByteArray &data, const std::function<bool(const QStringList &)> &record, QString *error);
 
 // Builds every datafile; false with a message naming the file, table and line on any fault.
 bool buildDatafiles(const BuildOptions &options, QString *error);

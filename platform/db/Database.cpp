@@ -91,6 +91,10 @@ struct Stmt {
 
 QString fold(const QString &s) { return s.toCaseFolded(); }
 
+// Stored queries name some parameters with blanks ("Team 1", "ConfID Source"), which SQL parameter
+// names cannot hold: the SQL writes them with "_" in place of each blank.
+QString paramKey(const QString &s) { return fold(s).replace(QLatin1Char(' '), QLatin1Char('_')); }
+
 // Statements that reach outside the file or change the engine are only ours to run.
 bool isRestrictedStatement(const QString &sql)
 {
@@ -1104,9 +1108,10 @@ QStringList QueryDef::parameterNames() const { return m_paramNames; }
 
 void QueryDef::setParameter(const QString &name, const QVariant &value)
 {
-    if (!m_paramNames.contains(name, Qt::CaseInsensitive))
+    const QString key = paramKey(name);
+    if (!std::any_of(m_paramNames.cbegin(), m_paramNames.cend(), [&](const QString &p) { return paramKey(p) == key; }))
         throw DbError(err::ItemNotFound, QStringLiteral("Item not found in this collection."));
-    m_values.insert(fold(name), value);
+    m_values.insert(key, value);
 }
 
 namespace {
@@ -1116,7 +1121,7 @@ sqlite3_stmt *prepareBound(Connection &c, const QString &sql, const QHash<QStrin
     const int n = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= n; ++i) {
         const char *p = sqlite3_bind_parameter_name(st, i);
-        const QString key = p ? fold(QString::fromUtf8(p + 1)) : QString();
+        const QString key = p ? paramKey(QString::fromUtf8(p + 1)) : QString();
         const auto it = values.constFind(key);
         if (it == values.constEnd()) {
             sqlite3_finalize(st);

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace vtx::test {
@@ -53,6 +56,61 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(content);
+}
+
+ScopedEnv::ScopedEnv(const char *name, const QString &value)
+    : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value.toLocal8Bit());
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (m_had)
+        qputenv(m_name.constData(), m_old);
+    else
+        qunsetenv(m_name.constData());
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void writeScript(const QString &path, const QByteArray &content)
+{
+    writeFile(path, content);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+void writeArgvRecorder(const QString &path)
+{
+    // Written to a side file and renamed, so that a reader never sees half of it.
+    writeScript(path, "#!/bin/sh\n"
+                      "PATH=/usr/bin:/bin\n"
+                      ": > \"$0.argv.part\"\n"
+                      "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$0.argv.part\"; done\n"
+                      "mv \"$0.argv.part\" \"$0.argv\"\n");
+}
+
+QStringList recordedArguments(const QString &recorderPath)
+{
+    QFile f(recorderPath + QLatin1String(".argv"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList args = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\0'));
+    args.removeLast(); // after the last terminator
+    return args;
 }
 
 } // namespace vtx::test

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace vtx::test {
 
@@ -31,5 +32,27 @@ private:
 
 // Writes a small text file, making folders as needed.
 void writeFile(const QString &path, const QByteArray &content);
+
+// Sets an environment variable (or removes it, for a null value) and puts the old value back at the end.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const QString &value);
+    ~ScopedEnv();
+
+private:
+    QByteArray m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+// Runs the event loop until `done` holds or `timeoutMs` pass; returns whether it held.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
+
+// Writes an executable script.
+void writeScript(const QString &path, const QByteArray &content);
+// An executable shell script that writes each argument it gets, NUL-terminated, to `<path>.argv`.
+void writeArgvRecorder(const QString &path);
+// The arguments a recorder got; empty until it has run.
+QStringList recordedArguments(const QString &recorderPath);
 
 } // namespace vtx::test

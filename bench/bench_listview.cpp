@@ -1,0 +1,144 @@
+// Filling and sorting 100,000 rows of eight columns in the list view, against the bare work in the same
+// run: a minimal table model holding the same texts in a plain QTreeView, and a stable sort of the same
+// parsed keys. Prints each time and its ratio (target: fill well under a second, at most 2x the bare fill).
+#include "platform/ui/ListView.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QTreeView>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace vtx::platform;
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kCols = 8;
+
+template <typename F> double bestOf(int runs, F f)
+{
+    double best = 1e99;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+// The texts a team list shows: a name, records, percentages, a rating, a date, an opponent.
+std::array<QString, kCols> rowTexts(int i)
+{
+    return {QStringLiteral("Team %1").arg((i * 7919) % kRows),
+            QString::number(i % 13),
+            QString::number((i * 3) % 11),
+            QString::number(((i * 37) % 1000) / 1000.0, 'f', 3),
+            QString::number((i * 53) % 900 / 10.0, 'f', 1),
+            QStringLiteral("%1/%2").arg(1 + i % 12).arg(1 + i % 28),
+            QStringLiteral("at Opponent %1").arg(i % 500),
+            QString::number((i * 104729) % 100000)};
+}
+
+class BareModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kCols; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(rows[index.row()][index.column()]) : QVariant();
+    }
+    void fill(const std::vector<std::array<QString, kCols>> &source)
+    {
+        beginResetModel();
+        rows = source;
+        endResetModel();
+    }
+    std::vector<std::array<QString, kCols>> rows;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<std::array<QString, kCols>> texts;
+    texts.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        texts.push_back(rowTexts(i));
+
+    ListView list;
+    for (int c = 0; c < kCols; ++c)
+        list.columnHeaders().add(QString(), QStringLiteral("C%1").arg(c), 900);
+    list.columnHeaders().item(8).setSortType(SortType::Number);
+    list.resize(900, 600);
+    list.show();
+
+    const double fill = bestOf(5, [&] {
+        list.listItems().clear();
+        for (int i = 0; i < kRows; ++i) {
+            const auto &t = texts[size_t(i)];
+            ListItem item = list.listItems().add(QString::number(i) + QLatin1Char('a'), t[0]);
+            item.setTag(t[5]);
+            for (int c = 1; c < kCols; ++c)
+                item.setSubItem(c, t[size_t(c)]);
+        }
+        QCoreApplication::processEvents(); // the view takes the rows and lays them out
+    });
+
+    BareModel bare;
+    QTreeView bareView;
+    bareView.setUniformRowHeights(true);
+    bareView.setModel(&bare);
+    bareView.resize(900, 600);
+    bareView.show();
+    const double bareFill = bestOf(5, [&] {
+        bare.fill({});
+        bare.fill(texts);
+        QCoreApplication::processEvents();
+    });
+
+    const double sortNumber = bestOf(5, [&] {
+        list.sortItems(8, Qt::AscendingOrder);
+        list.sortItems(8, Qt::DescendingOrder);
+    });
+    const double sortText = bestOf(5, [&] {
+        list.sortItems(1, Qt::AscendingOrder);
+        list.sortItems(1, Qt::DescendingOrder);
+    });
+    // The bare sorts: the same keys read from the same texts, ordered by a stable sort, twice.
+    const double bareNumber = bestOf(5, [&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<std::pair<double, int>> keys(kRows);
+            for (int i = 0; i < kRows; ++i)
+                keys[size_t(i)] = {texts[size_t(i)][7].toDouble(), i};
+            std::stable_sort(keys.begin(), keys.end(), [pass](const auto &a, const auto &b) {
+                return pass ? b.first < a.first : a.first < b.first;
+            });
+        }
+    });
+    const double bareText = bestOf(5, [&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<int> order(kRows);
+            for (int i = 0; i < kRows; ++i)
+                order[size_t(i)] = i;
+            std::stable_sort(order.begin(), order.end(), [&, pass](int a, int b) {
+                const int cmp = texts[size_t(a)][0].compare(texts[size_t(b)][0], Qt::CaseInsensitive);
+                return pass ? cmp > 0 : cmp < 0;
+            });
+        }
+    });
+
+    std::printf("fill %d rows x %d columns: list view %.1f ms, bare model %.1f ms, ratio %.2f\n", kRows, kCols, fill,
+                bareFill, fill / bareFill);
+    std::printf("sort by number (both ways): list view %.1f ms, bare sort %.1f ms, ratio %.2f\n", sortNumber,
+                bareNumber, sortNumber / bareNumber);
+    std::printf("sort by text (both ways): list view %.1f ms, bare sort %.1f ms, ratio %.2f\n", sortText, bareText,
+                sortText / bareText);
+    return 0;
+}

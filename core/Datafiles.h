@@ -1,0 +1,28 @@
+#pragma once
+// The historic and weekly datafiles: opening them (exclusive unless shared), linking three weekly tables
+// into the historic one, the weekly datafile's key/value table and its date.
+
+#include <QString>
+
+namespace vtx::platform::db {
+class Database;
+}
+
+namespace vtx::core {
+
+// Opens g_HistoricDatafile and g_WeeklyDatafile from g_DataPath through g_Workspace and links the
+// weekly tables; a datafile that cannot be opened ends the program with a message.
+void Open_Datafiles();
+// Links "Conferences - Expanded", "Team Lookup" and "Schedule & Results" of the weekly datafile in
+// g_DataPath into g_HistoricDatafile.
+void Link_Datafile_Tables();
+// Creates or refreshes one link; shows a message and returns when that fails.
+void Link_Table(const QString &datafilePath, const platform::db::Database &database, const QString &tableName);
+// The key/value table's "Value" for the key; "" for a missing key or a Null value. Throws
+// platform::db::DbError when the weekly datafile is not open or the query fails.
+QString Read_Datafile_Registry(const QString &key);
+// Sets g_DatafileDate, status panel 2 ("Data current as of ...") and g_StatsDate. Throws like
+// Read_Datafile_Registry.
+void Read_Datafile_Date();
+
+} // namespace vtx::core

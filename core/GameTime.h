@@ -1,0 +1,63 @@
+#pragma once
+// Game times: kick-offs are stored in UTC and in US Eastern time and shown either in Eastern time or in
+// the user's own zone. Dates here are wall-clock values in a QDateTime with timeSpec UTC, as the
+// database engine hands them out; the zone a value belongs to is always said by the routine.
+
+#include <QDateTime>
+#include <QString>
+
+class QTimeZone;
+
+namespace vtx::core {
+
+// A daylight-saving transition as a rule: the n-th (5 = last) weekday of a month at a clock time.
+struct TransitionRule {
+    int month = 1;      // 1-12
+    int dayOfWeek = 0;  // 0 Sunday to 6 Saturday
+    int occurrence = 1; // 1-4, or 5 for the last such weekday
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The moment the rule's change happens in that year.
+QDateTime Get_Transition_Date(const TransitionRule &rule, int year);
+
+// The kick-off to show: in the user's zone when g_ShowMyTimes is -1, else the Eastern time given or,
+// when none is given (an invalid value), the UTC time turned into Eastern time.
+QDateTime Get_Display_Time(const QDateTime &utc, const QDateTime &et = QDateTime());
+
+// The UTC moment of a time shown in the user's zone (g_ShowMyTimes -1 or forceLocal -1) or in Eastern time.
+QDateTime Display_Time_To_UTC(const QDateTime &t, int forceLocal = 0);
+
+// The name of the zone times are shown in (-1 for yes in each flag).
+QString Get_Time_Zone_Name(int etOnly, int stripWord, int withOffset);
+
+// The zones: Eastern is America/New_York; the user's is the system's unless a test set another.
+QTimeZone easternTimeZone();
+QTimeZone userTimeZone();
+void setUserTimeZone(const QTimeZone &zone);
+void resetUserTimeZone();
+
+// The present moment on the user's clock (wall-clock value). Tests may fix it; an invalid value
+// returns to the real clock.
+QDateTime presentMoment();
+void setPresentMoment(const QDateTime &wallClock);
+
+// Conversions with the zone's real rules. A clock time that a zone skips or repeats is read with the
+// offset in force before the change (the earlier of two repeated moments).
+QDateTime utcToZone(const QDateTime &utc, const QTimeZone &zone);
+QDateTime zoneToUtc(const QDateTime &wallClock, const QTimeZone &zone);
+
+// A kick-off whose shown minute ends in 9 is still to be announced.
+bool isTbaTime(const QDateTime &shown);
+// "h:mm AM/PM", or "TBA" for a time still to be announced.
+QString kickoffTimeText(const QDateTime &shown);
+
+// A schedule day runs from 5:00 AM of its date to 4:59 AM of the next, in the zone times are shown in.
+// The UTC moment the day of `date` starts.
+QDateTime scheduleDayStartUtc(const QDate &date);
+// The schedule day a shown time belongs to.
+QDate scheduleDay(const QDateTime &shown);
+
+} // namespace vtx::core

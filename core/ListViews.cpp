@@ -1,0 +1,241 @@
+#include "core/ListViews.h"
+
+#include "core/ImageLists.h"
+#include "core/ListTags.h"
+#include "core/Sound.h"
+#include "core/globals.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/Twips.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <cmath>
+
+namespace vtx::core {
+
+using platform::ColumnAlignment;
+using platform::ColumnHeader;
+using platform::ListItem;
+using platform::ListSubItem;
+using platform::ListView;
+
+namespace {
+
+const QString kFlat = QStringLiteral("Flat");
+const QString kNoColumnColor = QStringLiteral("No Column Color");
+
+// Room an arrow needs beside the header text before it is shown in a column.
+constexpr int kArrowRoom = 440;
+constexpr int kSubItemMargin = 180;
+
+int textWidthTwips(const QWidget *window, const ListView *list, const QString &text)
+{
+    const QFont font = window ? window->font() : list->font();
+    return platform::pixelsToTwipsX(QFontMetrics(font).horizontalAdvance(text));
+}
+
+bool isCutOff(const QWidget *window, const ListView *list, const QString &text, int columnTwips, int margin)
+{
+    return textWidthTwips(window, list, text) > columnTwips - margin;
+}
+
+} // namespace
+
+void Column_Sort_Click(ColumnHeader header, int &sortIndex)
+{
+    if (header.isNull())
+        return;
+    const QString tag = header.tag();
+    if (header.index() == sortIndex + 1) {
+        const QString current = Get_Tag_Tail(tag);
+        if (current == QLatin1String("DESC"))
+            header.setTag(Sort_Tag_Default(tag) + QLatin1String("|ASC"));
+        else if (current == QLatin1String("ASC"))
+            header.setTag(Sort_Tag_Default(tag) + QLatin1String("|DESC"));
+    } else {
+        sortIndex = header.index() - 1;
+        const QString def = Sort_Tag_Default(tag);
+        header.setTag(def + QLatin1Char('|') + def);
+    }
+    Play_Sound(header.tag().endsWith(QLatin1String("|ASC")) ? 1 : 2, false);
+}
+
+void Shade_Sort_Column(ListView *list, int column)
+{
+    if (!list)
+        return;
+    // A column that is not there leaves the list unshaded, as any failure does.
+    list->setShadedColumn(column, platform::colorFromValue(g_SortedColumnShade));
+}
+
+void Show_Sort_Arrow(ListView *list, int sortedColumn)
+{
+    if (!list)
+        return;
+    if (g_ShadeSortedColumn == 1) {
+        if (list->tag() != kNoColumnColor && list->tag() != kFlat)
+            Shade_Sort_Column(list, sortedColumn);
+    } else {
+        list->clearShade();
+    }
+    const QFontMetrics header(list->header()->font());
+    platform::ColumnHeaders headers = list->columnHeaders();
+    for (int i = 1; i <= headers.count(); ++i) {
+        ColumnHeader column = headers.item(i);
+        if (i != sortedColumn) {
+            column.setIcon(0, true);
+            continue;
+        }
+        const int textTwips = platform::pixelsToTwipsX(header.horizontalAdvance(column.text()));
+        if (g_SortIndicatorArrowsAlways != 1 && column.width() <= textTwips + kArrowRoom) {
+            column.setIcon(0, true);
+            continue;
+        }
+        const bool descending = Get_Tag_Tail(column.tag()) == QLatin1String("DESC");
+        // A right-aligned column shows its arrow left of the text.
+        column.setIcon(descending ? kSortArrowDescending : kSortArrowAscending,
+                       column.alignment() != ColumnAlignment::Right);
+    }
+}
+
+void Compute_Shade_Color()
+{
+    g_SortedColumnShade = shadeForWindowColor(platform::colorValue(platform::systemColor(platform::syscolor::Window)));
+}
+
+void Column_Width_Fill(QWidget *window, ListView *list, int column, int visibleRows, int nominalWidth)
+{
+    Q_UNUSED(window);
+    if (!list || column < 1 || column > list->columnHeaders().count())
+        return;
+    const QHeaderView *h = list->header();
+    int others = 0;
+    for (int c = 0; c < h->count(); ++c)
+        if (c != column - 1 && !h->isSectionHidden(c))
+            others += h->sectionSize(c);
+    const int nominal = platform::twipsToPixelsX(nominalWidth);
+    int remainder = list->width() - (others + nominal) - 4;
+    if (list->listItems().count() > visibleRows) {
+        const int scroll = g_VScrollWidth > 0 ? platform::twipsToPixelsX(g_VScrollWidth)
+                                              : platform::verticalScrollBarWidthPixels();
+        remainder -= scroll;
+    }
+    const int width = remainder + nominal;
+    if (width >= 0) // a list too narrow for its other columns keeps the width it had
+        list->header()->resizeSection(column - 1, width);
+}
+
+void Set_SubItem_ToolTip(QWidget *window, ListView *list, ListSubItem subItem)
+{
+    if (!list || subItem.isNull())
+        return;
+    const ColumnHeader column = list->columnHeaders().item(subItem.index() + 1);
+    if (column.isNull())
+        return;
+    const QString text = subItem.text();
+    if (isCutOff(window, list, text, column.width(), kSubItemMargin))
+        subItem.setToolTipText(text);
+}
+
+void Set_Item_ToolTip(QWidget *window, ListView *list, ListItem item, int marginMode)
+{
+    if (!list || item.isNull())
+        return;
+    const ColumnHeader column = list->columnHeaders().item(1);
+    if (column.isNull())
+        return;
+    int margin = 0;
+    switch (marginMode) {
+    case 0:
+        margin = 120;
+        break;
+    case 1:
+        margin = 360;
+        break;
+    case 2:
+        margin = 600;
+        break;
+    default:
+        break;
+    }
+    const QString text = item.text();
+    if (isCutOff(window, list, text, column.width(), margin))
+        item.setToolTipText(text);
+}
+
+void Set_Column_ToolTips(QWidget *window, ListView *list, int column)
+{
+    if (!list || column < 2)
+        return;
+    const ColumnHeader header = list->columnHeaders().item(column);
+    if (header.isNull())
+        return;
+    const int width = header.width();
+    for (const ListItem &item : list->listItems()) {
+        ListSubItem cell = item.listSubItems().item(column - 1);
+        if (!cell.isNull() && isCutOff(window, list, cell.text(), width, kSubItemMargin))
+            cell.setToolTipText(cell.text());
+    }
+}
+
+void Highlight_Favorite_Team(ListItem item)
+{
+    if (g_HighlightFavoriteTeam != 1 || item.isNull())
+        return;
+    const QColor colour = platform::colorFromValue(g_HighlightColor);
+    const bool bold = g_HighlightUseBold == 1;
+    item.setForeColor(colour);
+    if (bold)
+        item.setBold(true);
+    const platform::ListSubItems cells = item.listSubItems();
+    for (int k = 1; k <= cells.count(); ++k) {
+        ListSubItem cell = cells.item(k);
+        cell.setForeColor(colour);
+        if (bold)
+            cell.setBold(true);
+    }
+}
+
+void Bold_ListItem(ListItem item)
+{
+    if (item.isNull())
+        return;
+    item.setBold(true);
+    const platform::ListSubItems cells = item.listSubItems();
+    for (int k = 1; k <= cells.count(); ++k)
+        cells.item(k).setBold(true);
+}
+
+void Init_ListView(ListView *list)
+{
+    if (!list)
+        return;
+    list->setGridLines(g_ShowGridlines != 0);
+    if (list->tag() != kFlat)
+        list->setColumnHeaderIcons(&mainImageLists().imlLSVSortArrows);
+}
+
+void Init_FlexGrid(platform::GridView *grid)
+{
+    if (!grid)
+        return;
+    grid->setGridLines(g_ShowGridlines == -1 ? platform::GridLineStyle::Flat : platform::GridLineStyle::None);
+    grid->setGridLinesFixed(grid->tag() == kFlat ? platform::GridLineStyle::Flat : platform::GridLineStyle::Inset);
+}
+
+void Flatten_Column_Headers(ListView *list)
+{
+    if (list)
+        list->setHeadersFlat(true);
+}
+
+bool Has_Vertical_Scrollbar(const QWidget *control)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(control);
+    return area && area->verticalScrollBar()->isVisibleTo(area);
+}
+
+} // namespace vtx::core

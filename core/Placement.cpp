@@ -1,0 +1,237 @@
+#include "core/Placement.h"
+
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "core/globals.h"
+#include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QWidget>
+#include <cmath>
+
+namespace vtx::core {
+
+using namespace vtx::platform;
+
+namespace {
+
+const QString kSection = QStringLiteral("Windows");
+
+// The window's name without its "frm" prefix: frmMatchup keeps MatchupXPos and the like.
+QString shortName(const QWidget *window)
+{
+    QString name = window->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(window->metaObject()->className());
+    return name.mid(3);
+}
+
+QString key(const QWidget *window, const char *word)
+{
+    return shortName(window) + QLatin1String(word);
+}
+
+int half(int difference)
+{
+    return static_cast<int>(std::lround(difference / 2.0));
+}
+
+// The work area in twips, edges as the screen reports them.
+std::optional<QRect> workAreaTwips()
+{
+    const auto area = workArea();
+    if (!area)
+        return std::nullopt;
+    return QRect(QPoint(pixelsToTwipsX(area->left()), pixelsToTwipsY(area->top())),
+                 QSize(pixelsToTwipsX(area->width()), pixelsToTwipsY(area->height())));
+}
+
+// Controls whose fonts are not the window's to change: the design's own kinds and their stand-ins here.
+bool keepsItsFont(const QWidget *control)
+{
+    static const char *const kinds[] = {
+        "CommonDialog", "ActiveBar2", "SysInfo", "ProgressBar", "Shape",    "HScrollBar",  "ImageList",   "Slider",
+        "Menu",         "VScrollBar", "Line",    "ChartFX",     "Timer",    "RichTextBox", "PictureClip", "Toolbar",
+        "QProgressBar", "QScrollBar", "QSlider", "QMenu",       "QMenuBar", "QToolBar",    "QTextEdit",   "QChartView",
+    };
+    if (control->objectName() == QLatin1String("oleObj"))
+        return true;
+    for (const char *kind : kinds)
+        if (control->inherits(kind))
+            return true;
+    // A frame drawn as a line stands for the design's line control.
+    if (const auto *frame = qobject_cast<const QFrame *>(control))
+        return frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+    return false;
+}
+
+} // namespace
+
+void Window_Position_Save(QWidget *window)
+{
+    Write_Setting(kSection, key(window, "XPos"), windowLeftTwips(window));
+    Write_Setting(kSection, key(window, "YPos"), windowTopTwips(window));
+}
+
+void Window_Position_Restore(QWidget *window, bool atCorner)
+{
+    if (window->isMaximized())
+        return;
+
+    const int W = Get_Work_Area_Width();
+    const int H = Get_Work_Area_Height();
+    const int width = windowWidthTwips(window);
+    const int height = windowHeightTwips(window);
+    int left = 0;
+    int top = 0;
+    bool centre = false;
+
+    const int storedLeft = settingNumber(Read_Setting(kSection, key(window, "XPos")));
+    if (storedLeft != -1) {
+        left = storedLeft;
+        top = settingNumber(Read_Setting(kSection, key(window, "YPos")));
+    } else if (atCorner) {
+        left = W - width;
+        top = H - height;
+    } else if (const QWidget *active = QApplication::activeWindow(); active && active != window) {
+        left = half(windowWidthTwips(active) - width) + windowLeftTwips(active);
+        top = half(windowHeightTwips(active) - height) + windowTopTwips(active);
+    } else {
+        // No other window to centre over: the work area stands in for it.
+        centre = true;
+    }
+
+    if (centre || left < 0 || left + width > W || top < 0 || top + height > H) {
+        left = std::max(0, half(W - width));
+        top = std::max(0, half(H - height));
+    }
+    moveWindowTwips(window, left, top);
+    Apply_Display_Font(window, 1);
+}
+
+void Window_Size_Save(QWidget *window)
+{
+    if (window->isMaximized()) {
+        // The last normal size stays stored for the day the window is restored.
+        Write_Setting(kSection, key(window, "Maximized"), QStringLiteral("1"));
+        return;
+    }
+    Write_Setting(kSection, key(window, "Maximized"), QStringLiteral("0"));
+    Write_Setting(kSection, key(window, "Width"), windowWidthTwips(window));
+    Write_Setting(kSection, key(window, "Height"), windowHeightTwips(window));
+}
+
+void Window_Size_Restore(QWidget *window)
+{
+    const int width = settingNumber(Read_Setting(kSection, key(window, "Width")));
+    if (width == -1)
+        return;
+    const bool sizable = window->minimumSize() != window->maximumSize();
+    if (sizable && Read_Setting(kSection, key(window, "Maximized")) == QLatin1String("1")) {
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    resizeWindowTwips(window, width, settingNumber(Read_Setting(kSection, key(window, "Height"))));
+}
+
+void Center_In_Work_Area(QWidget *window)
+{
+    if (window->isMinimized())
+        return;
+    if (window->isMaximized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+
+    const auto area = workAreaTwips();
+    if (!area)
+        return;
+    const int width = windowWidthTwips(window);
+    const int height = windowHeightTwips(window);
+    int left = area->left() + half(area->width() - width);
+    int top = area->top() + half(area->height() - height);
+    if (width > area->width() || left < 0)
+        left = area->left();
+    if (height > area->height() || top < 0)
+        top = area->top();
+    moveWindowTwips(window, left, top);
+}
+
+int Get_Work_Area_Width()
+{
+    const auto area = workAreaTwips();
+    return area ? area->width() : 0;
+}
+
+int Get_Work_Area_Height()
+{
+    const auto area = workAreaTwips();
+    return area ? area->height() : 0;
+}
+
+void Read_System_Metrics()
+{
+    const int border = sizingBorderMultiplier() + 1;
+    g_BorderX = pixelsToTwipsX(border);
+    g_BorderY = pixelsToTwipsY(border);
+    g_Border2X = 2 * g_BorderX;
+    g_Border2Y = 2 * g_BorderY;
+    g_CaptionHeight = pixelsToTwipsY(captionHeightPixels());
+    g_MenuHeight = pixelsToTwipsY(menuBarHeightPixels());
+    g_VScrollWidth = pixelsToTwipsX(verticalScrollBarWidthPixels());
+
+    // Wide scroll bars come with large system fonts: the date box must still fit its text.
+    if (g_VScrollWidth > 240) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("frmMain"))
+                continue;
+            if (auto *date = top->findChild<QWidget *>(QStringLiteral("cboVarsitexDate")))
+                date->setFont(QFont(QStringLiteral("Small Fonts"), 7));
+        }
+    }
+}
+
+bool Is_Small_Fonts()
+{
+    return logicalDotsPerInch() == 96;
+}
+
+int Get_Color_Depth()
+{
+    return Get_Color_Depth(commandLine());
+}
+
+int Get_Color_Depth(const QString &commandLine)
+{
+    if (commandLine.contains(QLatin1String("/16")))
+        return 4;
+    return screenDepth();
+}
+
+QString Pick_By_Color_Depth(const QString &lowText, const QString &highText)
+{
+    return g_ColorDepth < 16 ? lowText : highText;
+}
+
+bool Has_Tahoma()
+{
+    return fontFamilies().contains(QLatin1String("Tahoma"), Qt::CaseSensitive);
+}
+
+void Apply_Display_Font(QWidget *window, int toTahoma)
+{
+    if (g_UseSpecialDisplayFont != 1 || !window)
+        return;
+    const QString from = toTahoma == 1 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Tahoma");
+    const QString to = toTahoma == 1 ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif");
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (keepsItsFont(control) || control->font().family() != from)
+            continue;
+        QFont font = control->font();
+        font.setFamily(to);
+        control->setFont(font);
+    }
+}
+
+} // namespace vtx::core

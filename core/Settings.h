@@ -1,0 +1,26 @@
+#pragma once
+// The user's settings: text values by section and key in the per-user settings area, shared with the
+// tray launcher; and the first-run default table.
+
+#include <QString>
+#include <QVariant>
+
+namespace vtx::core {
+
+// The stored text; "-1" when never written; "" after the failure message when the store cannot be read.
+QString Read_Setting(const QString &section, const QString &key);
+// Stores the value's text (a bool as "1" or "0"); shows the failure message when the store refuses.
+void Write_Setting(const QString &section, const QString &key, const QVariant &value);
+// Writes the whole default table, ending with Sound\UseSoundEffects, whose presence marks a finished
+// first run.
+void Initialize_Default_Settings();
+// The print-layout defaults; also the options dialog's reset.
+void Reset_Print_Settings();
+
+// The settings area below the current-user root: "Software\<root>\Varsitex Football\<settings year>".
+QString settingsAreaKey();
+// A setting's text read as a number the way Val reads it: the leading whole number, 0 when there is none
+// ("-1" gives -1, "" gives 0, "12 px" gives 12).
+int settingNumber(const QString &text);
+
+} // namespace vtx::core

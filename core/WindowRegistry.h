@@ -1,0 +1,21 @@
+#pragma once
+// Windows are opened by name: each window library registers its windows' factories at start, and core
+// opens them without including them. Opening a name that nobody registered does nothing.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vtx::core {
+
+// A factory makes a new top-level window (its load routine runs in it); the caller owns it.
+using WindowFactory = std::function<QWidget *()>;
+
+void registerWindow(const QString &name, WindowFactory factory);
+void unregisterWindow(const QString &name);
+bool isWindowRegistered(const QString &name);
+// A new window of that name, or nullptr when none is registered.
+QWidget *createWindow(const QString &name);
+
+} // namespace vtx::core

@@ -1,0 +1,3 @@
+SELECT "year", "Date" FROM "Historic Results"
+WHERE "Team" = :Teamer AND "Opponent" = :opponenter
+ORDER BY "year", "Date"

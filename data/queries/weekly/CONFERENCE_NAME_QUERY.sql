@@ -1,0 +1,1 @@
+SELECT "Medium Name", "Full Name" FROM "Conferences - Expanded" WHERE "ID" = :ID

@@ -1,0 +1,1 @@
+SELECT "ID" FROM "Records" WHERE "OW" >= 6 AND "OW" > "OL" ORDER BY "Team"

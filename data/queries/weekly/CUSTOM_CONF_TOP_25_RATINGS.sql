@@ -1,0 +1,1 @@
+SELECT "ID" FROM "Records" ORDER BY "Rating" DESC, "Team" LIMIT 25

@@ -1,0 +1,3 @@
+SELECT "we", "they", "ot", "Where", "Opponent"
+FROM "Schedule & Results"
+WHERE "Team" = :Teamer AND "Date & Time (ET)" = cdate(:dater)

@@ -1,0 +1,1 @@
+SELECT "Conference ID", "Conference Collapsed ID" FROM "Team Lookup" WHERE "ID" = :teamid

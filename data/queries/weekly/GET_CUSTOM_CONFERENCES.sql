@@ -1,0 +1,1 @@
+SELECT "Name", "ID" FROM "Custom Conferences" ORDER BY "ID"

@@ -1,0 +1,1 @@
+SELECT "Query Name", "Name" FROM "Custom Conferences" WHERE "ID" = :ConfID

@@ -1,0 +1,1 @@
+SELECT "url", "Text" FROM "Web Links" WHERE "Type" = 'NEWS' AND "ID" = :IDer

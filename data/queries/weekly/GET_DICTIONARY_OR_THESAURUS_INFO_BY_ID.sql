@@ -1,0 +1,2 @@
+SELECT "Description", "Word Count", "Name", "filename", "Base Language", "Type"
+FROM "Dictionaries" WHERE "ID" = :IDer

@@ -1,0 +1,1 @@
+SELECT "filename", "Name", "ID" FROM "Dictionaries" WHERE "Type" = :typer ORDER BY "ID"

@@ -1,0 +1,1 @@
+SELECT "Icon ID" FROM "Team Lookup" WHERE "ID" = :teamid

@@ -1,0 +1,1 @@
+SELECT "ID" FROM "Team Lookup" WHERE "Varsitex Full Name" = :teamname

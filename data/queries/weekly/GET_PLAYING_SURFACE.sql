@@ -1,0 +1,1 @@
+SELECT "SURFACE", "Surface SubType" FROM "Stadiums" WHERE "ID" = :hometeamid

@@ -1,0 +1,1 @@
+SELECT "City", "State" FROM "Team Lookup" WHERE "ID" = :IDer

@@ -1,0 +1,1 @@
+SELECT "Varsitex Full Name" FROM "Team Lookup" WHERE "ID" = :ID

@@ -1,0 +1,1 @@
+SELECT "Stadium", "Capacity" FROM "Stadiums" WHERE "ID" = :IDer

@@ -1,0 +1,3 @@
+SELECT "Place" FROM "Polls"
+WHERE "School" = :SchoolName AND "Poll" = :pollname AND "Week" = :PollWeek
+ORDER BY "Place"

@@ -1,0 +1,1 @@
+SELECT "New", "Tip Text" FROM "Tip of the Day" WHERE "TipID" = :TipID

@@ -1,0 +1,1 @@
+SELECT "Vellacast URL", "Team Line Code" FROM "Team URLs" WHERE "ID" = :ID

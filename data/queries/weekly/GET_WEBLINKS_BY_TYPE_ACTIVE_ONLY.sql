@@ -1,0 +1,1 @@
+SELECT "Text", "ID", "url" FROM "Web Links" WHERE "Type" = :typer AND "Active" <> 0 ORDER BY "ID"

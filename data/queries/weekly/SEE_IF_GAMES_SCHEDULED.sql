@@ -1,0 +1,3 @@
+SELECT "Game ID" FROM "Schedule & Results"
+WHERE "Date & Time (UTC)" BETWEEN cdate(:Date1) AND cdate(:Date2)
+LIMIT 1

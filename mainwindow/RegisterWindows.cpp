@@ -1,0 +1,19 @@
+#include "mainwindow/RegisterWindows.h"
+
+#include "core/WindowRegistry.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/frmMessage.h"
+
+namespace vtx::mainwindow {
+
+void registerWindows()
+{
+    core::registerWindow(QStringLiteral("frmMain"), [] {
+        auto *w = new frmMain;
+        w->Form_Load();
+        return static_cast<QWidget *>(w);
+    });
+    core::registerWindow(QStringLiteral("frmMessage"), [] { return static_cast<QWidget *>(new frmMessage); });
+}
+
+} // namespace vtx::mainwindow

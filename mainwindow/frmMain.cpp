@@ -1,0 +1,297 @@
+#include "mainwindow/frmMain.h"
+
+#include "core/Controls.h"
+#include "core/Startup.h"
+#include "core/globals.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vtx::mainwindow {
+
+using platform::twipsToPixelsX;
+using platform::twipsToPixelsY;
+
+namespace {
+
+QWidget *makeBox(QWidget *parent, const char *name)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+void placeTwips(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(core::g_ProgramTitle);
+    buildFrame();
+    resize(twipsToPixelsX(14985), twipsToPixelsY(9705));
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        connect(screen, &QScreen::geometryChanged, this, &frmMain::displayChanged);
+        connect(screen, &QScreen::availableGeometryChanged, this, &frmMain::workAreaChanged);
+    }
+    core::setMainWindow(this);
+}
+
+frmMain::~frmMain() { core::setMainWindow(nullptr); }
+
+void frmMain::buildFrame()
+{
+    // The View menu's toggles; the rest of the menus come with their own work.
+    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    const char *captions[] = {"&Toolbar", "&Status Bar", "Conference &List", "&Quick Links", "&Kickoff Countdown"};
+    for (int i = 0; i < 5; ++i) {
+        QAction *item = mnuView->addAction(QLatin1String(captions[i]));
+        item->setObjectName(QStringLiteral("mnuViewSub%1").arg(i));
+        item->setCheckable(true);
+        // The handler sets the check mark itself, as the flags say.
+        connect(item, &QAction::triggered, this, [this, i] { mnuViewSub_Click(i); });
+        mnuViewSub[i] = item;
+    }
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    picToolbar = makeBox(central, "picToolbar");
+    picToolbar->setFixedHeight(twipsToPixelsY(450));
+    picToolbarCont = makeBox(picToolbar, "picToolbarCont");
+    placeTwips(picToolbarCont, 5, 35, 14975, 360);
+    tbrToolbar = new platform::ToolBar(picToolbarCont);
+    tbrToolbar->setObjectName(QStringLiteral("tbrToolbar"));
+    placeTwips(tbrToolbar, -7, 15, 12305, 330);
+    picTimeController = makeBox(picToolbarCont, "picTimeController");
+    placeTwips(picTimeController, 12310, 20, 2540, 330);
+    for (int y : {0, 20, 390, 405}) {
+        auto *line = new QFrame(picToolbar);
+        line->setObjectName(QStringLiteral("linToolbar"));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(y == 0 || y == 390 ? QFrame::Sunken : QFrame::Raised);
+        line->setGeometry(0, twipsToPixelsY(y), 4000, 1);
+    }
+    column->addWidget(picToolbar);
+
+    picMainBack = makeBox(central, "picMainBack");
+    picMainBack->setMouseTracking(true);
+    picMainBack->installEventFilter(this);
+    column->addWidget(picMainBack, 1);
+
+    fraTreeView = new QFrame(picMainBack);
+    fraTreeView->setObjectName(QStringLiteral("fraTreeView"));
+    placeTwips(fraTreeView, 0, -90, 2000, 5020);
+    lblTreeView = new QLabel(QStringLiteral("Conferences"), fraTreeView);
+    lblTreeView->setObjectName(QStringLiteral("lblTreeView"));
+    lblTreeView->move(twipsToPixelsX(120), twipsToPixelsY(180));
+    tvMain = new QTreeWidget(fraTreeView);
+    tvMain->setObjectName(QStringLiteral("tvMain"));
+    tvMain->setHeaderHidden(true);
+    placeTwips(tvMain, 0, 440, 2000, 4580);
+    picXCloseCont = makeBox(fraTreeView, "picXCloseCont");
+    placeTwips(picXCloseCont, 1600, 145, 330, 260);
+    tbrXClose = new platform::ToolBar(picXCloseCont);
+    tbrXClose->setObjectName(QStringLiteral("tbrXClose"));
+    tbrXClose->buttons().add(QStringLiteral("close"), {}, platform::ButtonStyle::Default, 1)
+        .setToolTipText(QStringLiteral("Close Conference List"));
+    connect(tbrXClose, &platform::ToolBar::buttonClick, this, [this] { Confirm_Close_Conference_List(); });
+
+    picQuickLinks = makeBox(picMainBack, "picQuickLinks");
+    placeTwips(picQuickLinks, 0, 0, 2000, 2000);
+    picXClose = makeBox(picQuickLinks, "picXClose");
+    placeTwips(picXClose, 1600, 60, 330, 260);
+
+    lsvMain = new platform::ListView(picMainBack);
+    lsvMain->setObjectName(QStringLiteral("lsvMain"));
+    lsvMain->move(twipsToPixelsX(2045), 0);
+    lsvMain->header()->setStretchLastSection(false);
+    buildTeamListColumns();
+
+    // Pointer resets over the parts of the frame that are no splitter.
+    for (QWidget *w : {picXCloseCont, picToolbarCont, static_cast<QWidget *>(tbrToolbar),
+                       static_cast<QWidget *>(tbrXClose), picToolbar, picTimeController}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(fraTreeView), static_cast<QWidget *>(tvMain),
+                       static_cast<QWidget *>(lsvMain)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    setCentralWidget(central);
+
+    sbrStatus = new QStatusBar(this);
+    sbrStatus->setObjectName(QStringLiteral("sbrStatus"));
+    sbrStatus->setFixedHeight(twipsToPixelsY(270));
+    sbrStatus->setSizeGripEnabled(false);
+    m_panel1 = new QLabel(QStringLiteral("Ready"), sbrStatus);
+    m_panel1->setToolTip(QStringLiteral("Quick Help / Status Message"));
+    m_panel2 = new QLabel(sbrStatus);
+    m_panel2->setToolTip(QStringLiteral("Date of Weekly Statistics Datafile in Use"));
+    sbrStatus->addWidget(m_panel1, 1);
+    sbrStatus->addPermanentWidget(m_panel2);
+    sbrStatus->installEventFilter(this);
+    setStatusBar(sbrStatus);
+
+    prgProgress = new QProgressBar(this);
+    prgProgress->setObjectName(QStringLiteral("prgProgress"));
+    prgProgress->setToolTip(QStringLiteral("Screen Load Progress Indicator"));
+    prgProgress->setTextVisible(false);
+    prgProgress->setRange(0, 100);
+    prgProgress->hide();
+}
+
+void frmMain::buildTeamListColumns()
+{
+    struct Column {
+        const char *caption;
+        const char *key;
+        platform::ColumnAlignment align;
+        int width;
+        const char *tag;
+    };
+    using A = platform::ColumnAlignment;
+    // Columns 8 to 11 get their sort tags from the load, which knows whether ranks are shown.
+    const Column columns[] = {
+        {"Team", "2200_Team_Widen", A::Left, 1590, "ASC|ASC"},
+        {"CW", "450_CW_Fine", A::Right, 450, "DESC|DESC"},
+        {"CL", "370_CW_Fine", A::Right, 370, "ASC|DESC"},
+        {"C%", "620_C%_Widen", A::Right, 580, "DESC|DESC"},
+        {"OW", "500_OW_Fine", A::Right, 500, "DESC|DESC"},
+        {"OL", "390_OL_Fine", A::Right, 390, "ASC|ASC"},
+        {"O%", "620_O%_Widen", A::Right, 580, "DESC|DESC"},
+        {"PF", "640_PF_Fine", A::Right, 640, ""},
+        {"PA", "590_PA_Fine", A::Right, 590, ""},
+        {"YF", "590_YF_Fine", A::Right, 590, ""},
+        {"YA", "590_YA_Fine", A::Right, 590, ""},
+        {"Rating", "700Widen", A::Right, 500, "DESC|DESC"},
+        {"Date", "650_Date_Fine", A::Right, 650, "ASC|ASC"},
+        {"Next Opponent", "2200_Next_Opponent_Widen", A::Left, 1760, "ASC|ASC"},
+    };
+    platform::ColumnHeaders headers = lsvMain->columnHeaders();
+    for (const Column &c : columns)
+        headers.add(QLatin1String(c.key), QLatin1String(c.caption), c.width, c.align).setTag(QLatin1String(c.tag));
+    lsvMain->setAllowColumnReorder(true);
+}
+
+void frmMain::buildToolbarButtons()
+{
+    // The buttons the load and the View menu work with; the full toolbar is built with the Quick Links.
+    using platform::ButtonStyle;
+    platform::ToolButtons b = tbrToolbar->buttons();
+    b.add(QStringLiteral("overallstats"), {}, ButtonStyle::ButtonGroup).setToolTipText(QStringLiteral("Overall Stats"));
+    b.add(QStringLiteral("conferencestats"), {}, ButtonStyle::ButtonGroup)
+        .setToolTipText(QStringLiteral("Conference Stats"));
+    b.add(QStringLiteral("per-game"), {}, ButtonStyle::Check).setToolTipText(QStringLiteral("Per Game"));
+    b.add(QStringLiteral("nationalrank"), {}, ButtonStyle::Check).setToolTipText(QStringLiteral("National Rank"));
+    b.add(QStringLiteral("clock"), {}, ButtonStyle::Check).setToolTipText(QStringLiteral("Kickoff Countdown"));
+    connect(tbrToolbar, &platform::ToolBar::buttonClick, this, [this](platform::ToolButton button) {
+        if (button.key() == QLatin1String("clock"))
+            mnuViewSub_Click(4);
+    });
+}
+
+void frmMain::setStatusPanelText(int panel, const QString &text)
+{
+    if (panel == 1)
+        m_panel1->setText(text);
+    else if (panel == 2)
+        m_panel2->setText(text);
+}
+
+QString frmMain::statusPanelText(int panel) const
+{
+    return panel == 1 ? m_panel1->text() : panel == 2 ? m_panel2->text() : QString();
+}
+
+std::optional<QRect> frmMain::placementTwips() const
+{
+    return QRect(platform::windowLeftTwips(this), platform::windowTopTwips(this), platform::windowWidthTwips(this),
+                 platform::windowHeightTwips(this));
+}
+
+std::optional<bool> frmMain::isToolbarButtonPressed(const QString &key) const
+{
+    const platform::ToolButton button = tbrToolbar->buttons().item(key);
+    if (button.isNull())
+        return std::nullopt;
+    return button.pressed();
+}
+
+void frmMain::hideMainWindow() { hide(); }
+
+void frmMain::showProgramDate(const QString &, bool) {}
+
+void frmMain::setAddInMenuCaption(const QString &caption) { addInCaption = caption; }
+
+std::optional<core::MainWindowServices::StatusBarMetrics> frmMain::statusBarMetrics() const
+{
+    StatusBarMetrics m;
+    m.statusBarTop = platform::pixelsToTwipsY(sbrStatus->geometry().top());
+    m.panel1Width = platform::pixelsToTwipsX(m_panel1->width());
+    m.progressWidth = platform::pixelsToTwipsX(prgProgress->width());
+    return m;
+}
+
+void frmMain::moveProgressBar(int leftTwips, int topTwips)
+{
+    prgProgress->move(twipsToPixelsX(leftTwips), twipsToPixelsY(topTwips));
+    prgProgress->resize(m_panel1->width() / 2, sbrStatus->height() - 4);
+}
+
+void frmMain::setProgressBarVisible(bool visible)
+{
+    prgProgress->setVisible(visible);
+    if (visible)
+        prgProgress->raise();
+}
+
+void frmMain::setProgressBarValue(int value) { prgProgress->setValue(value); }
+
+std::optional<QFont> frmMain::teamListFont() const { return lsvMain->font(); }
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Closing by any means ends the program.
+    event->ignore();
+    core::Exit_Program();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_LoadComplete == 1)
+        Size_Main_Form();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        systemColorsChanged();
+}
+
+} // namespace vtx::mainwindow

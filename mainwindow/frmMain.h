@@ -1,0 +1,191 @@
+#pragma once
+// The main window: the toolbar strip, the conference list with its Quick Links panel, the team list and
+// the status bar. Its load routine opens the datafiles, reads the settings, builds the frame and shows
+// the start-up alerts; closing it ends the program through Exit_Program.
+
+#include "core/MainWindowServices.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vtx::platform {
+class ListItem;
+class ListView;
+class ToolBar;
+} // namespace vtx::platform
+
+namespace vtx::mainwindow {
+
+class frmMain : public QMainWindow, public core::MainWindowServices {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    void Form_Load();
+
+    // What core borrows from the main window.
+    void setStatusPanelText(int panel, const QString &text) override;
+    std::optional<QRect> placementTwips() const override;
+    std::optional<bool> isToolbarButtonPressed(const QString &key) const override;
+    void Column_Widths_Save() override;
+    void hideMainWindow() override;
+    void showProgramDate(const QString &text, bool otherThanToday) override;
+    void setAddInMenuCaption(const QString &caption) override;
+    std::optional<StatusBarMetrics> statusBarMetrics() const override;
+    void moveProgressBar(int leftTwips, int topTwips) override;
+    void setProgressBarVisible(bool visible) override;
+    void setProgressBarValue(int value) override;
+    std::optional<QFont> teamListFont() const override;
+
+    QString statusPanelText(int panel) const;
+
+    // Frame and layout.
+    void Size_Main_Form();
+    void Restore_Column_Layout();
+    void Fit_Last_Column();
+    void Apply_Default_Size();
+    void Column_Widths_Reset();
+    void Apply_Toolbar_View();
+    void Apply_Status_Bar_View();
+    void Apply_Conference_List_View(int toggle = 0);
+    void Confirm_Close_Conference_List();
+    void Set_Splitter_Cursor(int on);
+    // The View menu's items 0 to 4: toolbar, status bar, conference list, Quick Links, countdown.
+    void mnuViewSub_Click(int index);
+    // A drag of the splitter to x twips in the work area, as the mouse would with its left button held.
+    void dragSplitterTo(int xTwips);
+
+    // The frame's measures in twips as the layout last set them.
+    struct LayoutTwips {
+        int listLeft = 2045;
+        int listWidth = 0;
+        int listHeight = 0;
+        int frameWidth = 2000;
+        int frameHeight = 5020;
+        int treeHeight = 4580;
+        int quickLinksTop = 0;
+        int xCloseLeft = 1600;
+        bool xCloseVisible = true;
+    };
+    const LayoutTwips &layoutTwips() const { return m_layout; }
+    // The window's outer width and height in twips, as the design's arithmetic counts them.
+    int outerWidthTwips() const;
+    int outerHeightTwips() const;
+
+    // Start-up alerts and system events.
+    void Show_Display_Recommendations();
+    void displayChanged();
+    void workAreaChanged();
+    void systemColorsChanged();
+
+    // Conference tree and team list
+    void Fill_Records(int sortOnly) override;
+    void Fill_Conference_Tree();
+    QTreeWidget *conferenceTree() const override { return tvMain; }
+    void setMenuItemCaption(const QString &menuArray, int index, const QString &caption) override;
+    // Connects the tree, the team list and their menus; done once, on the first fill of the tree.
+    void Init_Conference_Tree_And_Team_List();
+    void Refresh_Date_Box();
+    void Enable_Opponent_Buttons(int opponentId);
+    void Enable_National_Rank_Commands();
+    void Select_Tree_Conference();
+    void Fill_Conference_Menu();
+    void Apply_Conference_Menu_Rule();
+    void tvMain_NodeClick();
+    void tvMain_MouseDown(Qt::MouseButton button, const QPoint &viewportPos);
+    void tvMain_Collapse(QTreeWidgetItem *node);
+    void tvMain_Expand(QTreeWidgetItem *node);
+    void tvMain_GotFocus();
+    void tvMain_LostFocus();
+    void lblTreeView_DblClick();
+    void lblTreeView_MouseMove();
+    void lblTreeView_MouseDown(Qt::MouseButton button);
+    void mnuViewConferenceSub_Click(int index);
+    void mnuViewConferenceViewSub_Click(int index);
+    void lsvMain_ItemClick(const platform::ListItem &item);
+    // A double-click at x pixels of the list's viewport.
+    void lsvMain_DblClick(int viewportX);
+    void lsvMain_KeyDown(int key);
+    void lsvMain_MouseDown(Qt::MouseButton button, const QPoint &viewportPos);
+    void lsvMain_ColumnClick(int column);
+    void lsvMain_GotFocus();
+    void lsvMain_LostFocus();
+    void mnuViewArrangeTeamsSub_Click(int index);
+    void mnuViewStatisticsModeSub_Click(int index);
+    // The team list's part of the View menu's open event.
+    void mnuView_OpenTeamList();
+    QMenu *mnuViewConference = nullptr;
+    std::array<QAction *, 31> mnuViewConferenceSub{};
+    QMenu *mnuViewConferenceView = nullptr;
+    std::array<QAction *, 4> mnuViewConferenceViewSub{};
+    QMenu *mnuConference = nullptr;
+    std::array<QAction *, 12> mnuConferenceSub{};
+    QMenu *mnuViewArrangeTeams = nullptr;
+    std::array<QAction *, 14> mnuViewArrangeTeamsSub{};
+    QMenu *mnuViewStatisticsMode = nullptr;
+    std::array<QAction *, 6> mnuViewStatisticsModeSub{};
+    int m_IDBottom = 10; // the id range of the last fill
+    bool m_teamListWired = false;
+
+    // Controls of the frame.
+    QWidget *picToolbar;
+    QWidget *picToolbarCont;
+    platform::ToolBar *tbrToolbar;
+    QWidget *picTimeController;
+    QWidget *picMainBack;
+    QFrame *fraTreeView;
+    QLabel *lblTreeView;
+    QTreeWidget *tvMain;
+    QWidget *picXCloseCont;
+    platform::ToolBar *tbrXClose;
+    QWidget *picQuickLinks;
+    QWidget *picXClose;
+    platform::ListView *lsvMain;
+    QStatusBar *sbrStatus;
+    QProgressBar *prgProgress;
+    QMenu *mnuView;
+    std::array<QAction *, 5> mnuViewSub{};
+    QString addInCaption;
+
+    int m_LoadComplete = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildFrame();
+    void buildTeamListColumns();
+    void buildToolbarButtons();
+    void readMainSettings();
+    void placeWindow();
+    void showStartupAlerts();
+    void showCountdownAtStart();
+    void showNewerDatafileAlert();
+    void showNewVersionAlert();
+    void showTipOfTheDay();
+    void loadImageLists(bool lastThree);
+    void setCountdownShown(bool shown);
+    int listLeftTwips() const;
+
+    QLabel *m_panel1;
+    QLabel *m_panel2;
+    QWidget *m_countdown = nullptr;
+    bool m_splitterCursor = false;
+    LayoutTwips m_layout;
+    void applyLayout();
+};
+
+} // namespace vtx::mainwindow

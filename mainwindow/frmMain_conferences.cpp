@@ -1,0 +1,388 @@
+// The conference tree tvMain, its label, the View menu's conference entries and the Conference menu; and
+// the wiring of the tree and the team list to their events.
+
+#include "mainwindow/frmMain.h"
+
+#include "core/Conferences.h"
+#include "core/ListTags.h"
+#include "core/Lookups.h"
+#include "core/SoundEvents.h"
+#include "core/StatusBar.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <functional>
+
+namespace vtx::mainwindow {
+
+using platform::db::DbError;
+using platform::db::Recordset;
+using platform::db::RecordsetType;
+namespace c = core;
+
+namespace {
+
+// Hands the events of one widget that the design's controls raise to the window's handlers.
+class EventRelay : public QObject {
+public:
+    EventRelay(QObject *target, std::function<bool(QEvent *)> handler)
+        : QObject(target), m_handler(std::move(handler))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override { return m_handler(event); }
+
+private:
+    std::function<bool(QEvent *)> m_handler;
+};
+
+QString conferenceLegend(int conference)
+{
+    if (c::g_DivisionIndicators != 1)
+        return QString();
+    switch (conference) {
+    case 10: return QStringLiteral(".  (A) = Atlantic Division;  (C) = Coastal Division.");
+    case 30: return QStringLiteral(".  (N) = North Division;  (S) = South Division.");
+    case 50: case 60: case 90: return QStringLiteral(".  (E) = East Division;  (W) = West Division.");
+    default: return QString();
+    }
+}
+
+QMenu *makeMenu(QWidget *parent, const QString &title, QAction **actions, int count, const QStringList &captions)
+{
+    auto *menu = new QMenu(title, parent);
+    for (int i = 0; i < count; ++i) {
+        const QString caption = i < captions.size() ? captions[i] : QString();
+        if (caption == QLatin1String("-"))
+            actions[i] = menu->addSeparator();
+        else
+            actions[i] = menu->addAction(caption);
+    }
+    return menu;
+}
+
+} // namespace
+
+void frmMain::Init_Conference_Tree_And_Team_List()
+{
+    if (m_teamListWired || !tvMain || !lsvMain)
+        return;
+    m_teamListWired = true;
+
+    // The team list's columns, keyed and tagged as the list routines and the print builder read them.
+    if (lsvMain->columnHeaders().count() == 0) {
+        struct Col {
+            const char *caption, *key;
+            platform::ColumnAlignment align;
+            int width;
+            const char *tag;
+        };
+        constexpr auto L = platform::ColumnAlignment::Left;
+        constexpr auto R = platform::ColumnAlignment::Right;
+        const bool ranks = c::g_StatisticsMode == 1 && c::g_NationalRank == 1;
+        const Col cols[14] = {
+            {"Team", "2200_Team_Widen", L, 1590, "ASC|ASC"},
+            {"CW", "450_CW_Fine", R, 450, "DESC|DESC"},
+            {"CL", "370_CW_Fine", R, 370, "ASC|DESC"},
+            {"C%", "620_C%_Widen", R, 580, "DESC|DESC"},
+            {"OW", "500_OW_Fine", R, 500, "DESC|DESC"},
+            {"OL", "390_OL_Fine", R, 390, "ASC|ASC"},
+            {"O%", "620_O%_Widen", R, 580, "DESC|DESC"},
+            {"PF", "640_PF_Fine", R, 640, ranks ? "ASC|ASC" : "DESC|DESC"},
+            {"PA", "590_PA_Fine", R, 590, "ASC|ASC"},
+            {"YF", "590_YF_Fine", R, 590, ranks ? "ASC|ASC" : "DESC|DESC"},
+            {"YA", "590_YA_Fine", R, 590, "ASC|ASC"},
+            {"Rating", "700Widen", R, 500, "DESC|DESC"},
+            {"Date", "650_Date_Fine", R, 650, "ASC|ASC"},
+            {"Next Opponent", "2200_Next_Opponent_Widen", L, 1760, "ASC|ASC"},
+        };
+        auto headers = lsvMain->columnHeaders();
+        for (const Col &col : cols)
+            headers.add(QLatin1String(col.key), QLatin1String(col.caption), col.width, col.align)
+                .setTag(QLatin1String(col.tag));
+    }
+
+    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { lsvMain_ItemClick(item); });
+    connect(lsvMain, &platform::ListView::dblClick, this,
+            [this] { lsvMain_DblClick(lsvMain->viewport()->mapFromGlobal(QCursor::pos()).x()); });
+    connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) { lsvMain_KeyDown(key); });
+    connect(lsvMain, &platform::ListView::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) { lsvMain_MouseDown(button, pos); });
+    connect(lsvMain, &platform::ListView::columnClick, this,
+            [this](platform::ColumnHeader header) { lsvMain_ColumnClick(header.index()); });
+    new EventRelay(lsvMain, [this](QEvent *event) {
+        if (event->type() == QEvent::FocusIn)
+            lsvMain_GotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            lsvMain_LostFocus();
+        return false;
+    });
+
+    connect(tvMain, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current)
+            tvMain_NodeClick();
+    });
+    connect(tvMain, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *node) { tvMain_Collapse(node); });
+    connect(tvMain, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *node) { tvMain_Expand(node); });
+    new EventRelay(tvMain->viewport(), [this](QEvent *event) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::RightButton) {
+                tvMain_MouseDown(mouse->button(), mouse->position().toPoint());
+                return true;
+            }
+        }
+        return false;
+    });
+    new EventRelay(tvMain, [this](QEvent *event) {
+        if (event->type() == QEvent::FocusIn)
+            tvMain_GotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            tvMain_LostFocus();
+        return false;
+    });
+    if (lblTreeView) {
+        lblTreeView->setMouseTracking(true);
+        new EventRelay(lblTreeView, [this](QEvent *event) {
+            switch (event->type()) {
+            case QEvent::MouseButtonDblClick: lblTreeView_DblClick(); break;
+            case QEvent::MouseMove: lblTreeView_MouseMove(); break;
+            case QEvent::MouseButtonPress: lblTreeView_MouseDown(static_cast<QMouseEvent *>(event)->button()); break;
+            default: break;
+            }
+            return false;
+        });
+    }
+
+    // The conference entries of the View menu, its view submenu and the Conference menu.
+    QStringList viewCaptions{QStringLiteral("&View"), QStringLiteral("-")};
+    mnuViewConference = makeMenu(this, QStringLiteral("&Conference"), mnuViewConferenceSub.data(), 31, viewCaptions);
+    mnuViewConferenceView = makeMenu(this, QStringLiteral("&View"), mnuViewConferenceViewSub.data(), 4,
+                                     {QStringLiteral("&Collapsed"), QStringLiteral("&Expanded"), QStringLiteral("-"),
+                                      QStringLiteral("C&lose")});
+    mnuViewConferenceSub[0]->setMenu(mnuViewConferenceView);
+    for (int i = 0; i < 4; ++i) {
+        if (i < 2)
+            mnuViewConferenceViewSub[i]->setCheckable(true);
+        connect(mnuViewConferenceViewSub[i], &QAction::triggered, this, [this, i] { mnuViewConferenceViewSub_Click(i); });
+    }
+    for (int i = 2; i < 31; ++i) {
+        mnuViewConferenceSub[i]->setCheckable(true);
+        mnuViewConferenceSub[i]->setVisible(false);
+        connect(mnuViewConferenceSub[i], &QAction::triggered, this, [this, i] { mnuViewConferenceSub_Click(i); });
+    }
+    mnuConference = makeMenu(this, QStringLiteral("&Conference"), mnuConferenceSub.data(), 12,
+                             {QStringLiteral("&Information"), QStringLiteral("-"), QStringLiteral("Composite &Schedule"),
+                              QStringLiteral("-"), QStringLiteral("&Graphical Standings && Stats"), QStringLiteral("-"),
+                              QStringLiteral("Historic &Champions"), QStringLiteral("&Historic Standings"),
+                              QStringLiteral("&All-Time Team Records"), QStringLiteral("-"),
+                              QStringLiteral("vs. Current &Team"), QStringLiteral("vs. C&onferences")});
+    connect(mnuConference, &QMenu::aboutToShow, this, [this] { Apply_Conference_Menu_Rule(); });
+
+    QStringList arrange;
+    for (const char *name : {"by &Team", "by Conference &Wins", "by Conference &Losses", "by Conference Winning &%",
+                             "by &Overall Wins", "by Overall L&osses", "by Overall Winning %", "", "", "", "",
+                             "by &Rating", "by &Date of Next Game", "by &Next Opponent"})
+        arrange << QString::fromUtf8(name);
+    mnuViewArrangeTeams = makeMenu(this, QStringLiteral("Arrange &Teams"), mnuViewArrangeTeamsSub.data(), 14, arrange);
+    for (int i = 0; i < 14; ++i) {
+        mnuViewArrangeTeamsSub[i]->setCheckable(true);
+        connect(mnuViewArrangeTeamsSub[i], &QAction::triggered, this, [this, i] { mnuViewArrangeTeamsSub_Click(i); });
+    }
+    mnuViewStatisticsMode = makeMenu(this, QStringLiteral("&Statistics Mode"), mnuViewStatisticsModeSub.data(), 6,
+                                     {QStringLiteral("&Conference Statistics"), QStringLiteral("&Overall Statistics"),
+                                      QStringLiteral("-"), QStringLiteral("&Per-Game Basis"), QStringLiteral("-"),
+                                      QStringLiteral("&National Rankings")});
+    for (int i : {0, 1, 3, 5}) {
+        mnuViewStatisticsModeSub[i]->setCheckable(true);
+        connect(mnuViewStatisticsModeSub[i], &QAction::triggered, this, [this, i] { mnuViewStatisticsModeSub_Click(i); });
+    }
+}
+
+void frmMain::Fill_Conference_Tree()
+{
+    Init_Conference_Tree_And_Team_List();
+    const QSignalBlocker quiet(tvMain);
+    c::Fill_Conference_Tree(tvMain);
+}
+
+void frmMain::setMenuItemCaption(const QString &menuArray, int index, const QString &caption)
+{
+    if (menuArray.compare(QLatin1String("mnuViewConferenceSub"), Qt::CaseInsensitive) == 0 && index >= 0 &&
+        index < int(mnuViewConferenceSub.size()) && mnuViewConferenceSub[index])
+        mnuViewConferenceSub[index]->setText(caption);
+}
+
+void frmMain::Select_Tree_Conference()
+{
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    const int id = c::keyId(c::nodeKey(tvMain->currentItem()));
+    if (id == c::g_CurrentConferenceID) {
+        if (tbrToolbar)
+            tbrToolbar->update();
+    } else {
+        c::g_CurrentConferenceID = id;
+        c::Play_Sound_Event(3, 0);
+        Fill_Records(0);
+        c::Play_Sound_Event(4, 0);
+    }
+    platform::setMousePointer(platform::MousePointer::Default);
+}
+
+void frmMain::tvMain_NodeClick() { Select_Tree_Conference(); }
+
+void frmMain::tvMain_MouseDown(Qt::MouseButton button, const QPoint &viewportPos)
+{
+    if (button != Qt::RightButton)
+        return;
+    QTreeWidgetItem *node = tvMain->itemAt(viewportPos);
+    if (!node) {
+        QApplication::beep();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(tvMain);
+        tvMain->setCurrentItem(node);
+    }
+    Select_Tree_Conference();
+    Apply_Conference_Menu_Rule();
+    mnuConference->popup(tvMain->viewport()->mapToGlobal(viewportPos));
+}
+
+void frmMain::tvMain_Collapse(QTreeWidgetItem *node)
+{
+    if (node && node == tvMain->topLevelItem(0))
+        node->setExpanded(true);
+}
+
+void frmMain::tvMain_Expand(QTreeWidgetItem *node)
+{
+    if (c::g_ConferencesCollapsed != 0 && node && node != tvMain->topLevelItem(0))
+        node->setExpanded(false);
+}
+
+void frmMain::tvMain_GotFocus()
+{
+    QString full;
+    try {
+        full = c::Get_Conference_Name(c::g_CurrentConferenceID, -1, QString());
+    } catch (const DbError &) {
+    }
+    c::Show_Status_Text(full + QStringLiteral(";  right-click conference name for more info") +
+                        conferenceLegend(c::g_CurrentConferenceID));
+}
+
+void frmMain::tvMain_LostFocus() { c::Show_Status_Text(QStringLiteral("Ready")); }
+
+void frmMain::lblTreeView_DblClick()
+{
+    c::g_ConferencesCollapsed = c::g_ConferencesCollapsed == 1 ? 0 : 1;
+    c::Refresh_Conferences();
+}
+
+void frmMain::lblTreeView_MouseMove()
+{
+    Set_Splitter_Cursor(0);
+    lblTreeView->setToolTip(c::g_ConferencesCollapsed == 1 ? QStringLiteral("Double-Click to Expand Conferences")
+                                                            : QStringLiteral("Double-Click to Collapse Conferences"));
+}
+
+void frmMain::lblTreeView_MouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    mnuView_OpenTeamList();
+    mnuViewConferenceViewSub[0]->setChecked(c::g_ConferencesCollapsed != 0);
+    mnuViewConferenceViewSub[1]->setChecked(c::g_ConferencesCollapsed == 0);
+    mnuViewConferenceViewSub[2]->setVisible(true);
+    mnuViewConferenceViewSub[3]->setVisible(true);
+    mnuViewConferenceView->popup(QCursor::pos());
+}
+
+void frmMain::mnuViewConferenceViewSub_Click(int index)
+{
+    if (index == 0 || index == 1) {
+        c::g_ConferencesCollapsed = index == 0 ? 1 : 0;
+        c::Refresh_Conferences();
+    } else if (index == 3) {
+        Confirm_Close_Conference_List();
+    }
+}
+
+void frmMain::mnuViewConferenceSub_Click(int index)
+{
+    if (index < 2 || index >= int(mnuViewConferenceSub.size()))
+        return;
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    const QStringList fields = c::Split_No_Empty(mnuViewConferenceSub[index]->data().toString(), QStringLiteral("|"));
+    const int id = fields.isEmpty() ? 0 : fields.first().toInt();
+    if (id != c::g_CurrentConferenceID) {
+        c::g_CurrentConferenceID = id;
+        c::Play_Sound_Event(3, 0);
+        Fill_Records(0);
+    }
+    c::Play_Sound_Event(4, 0);
+    platform::setMousePointer(platform::MousePointer::Default);
+}
+
+void frmMain::Fill_Conference_Menu()
+{
+    Init_Conference_Tree_And_Team_List();
+    int slot = 2;
+    try {
+        Recordset rs = c::g_WeeklyDatafile.openRecordset(
+            c::g_ConferencesCollapsed != 0 ? QStringLiteral("GET_CONFS_COLLAPSED") : QStringLiteral("GET_CONFS_EXPANDED"),
+            RecordsetType::Dynaset);
+        for (; !rs.eof() && slot < int(mnuViewConferenceSub.size()); rs.moveNext(), ++slot) {
+            QAction *entry = mnuViewConferenceSub[slot];
+            const int id = rs.value(QStringLiteral("ID")).toInt();
+            const bool division = rs.value(QStringLiteral("Collapsible")).toBool();
+            entry->setVisible(true);
+            entry->setEnabled(true);
+            entry->setData(QString::number(id) + QLatin1Char('|') +
+                           QString::number(rs.value(QStringLiteral("Icon Number")).toInt() + 18));
+            entry->setText(division ? QStringLiteral("       ") + rs.value(QStringLiteral("TreeView Name")).toString()
+                                    : rs.value(QStringLiteral("Medium Name")).toString());
+            entry->setChecked(id == c::g_CurrentConferenceID);
+        }
+    } catch (const DbError &) {
+        // The entries read so far stay; the rest are hidden below.
+    }
+    for (int i = slot; i < int(mnuViewConferenceSub.size()); ++i) {
+        mnuViewConferenceSub[i]->setText(QString());
+        mnuViewConferenceSub[i]->setData(QVariant());
+        mnuViewConferenceSub[i]->setVisible(false);
+    }
+    if (slot > 3 && tvMain->topLevelItem(0) && tvMain->topLevelItem(0)->childCount() > 0)
+        mnuViewConferenceSub[3]->setText(tvMain->topLevelItem(0)->child(0)->text(0));
+}
+
+void frmMain::Apply_Conference_Menu_Rule()
+{
+    const int conf = c::g_CurrentConferenceID;
+    const bool real = conf >= 10 && conf <= 119;
+    const bool none = conf == 120;
+    auto set = [this](int index, bool on) { mnuConferenceSub[index]->setEnabled(on); };
+    set(0, real);
+    set(2, real || none);
+    set(4, true);
+    set(6, real);
+    set(7, real || none);
+    set(8, conf != 1);
+    set(10, real || none);
+    set(11, real || none);
+}
+
+} // namespace vtx::mainwindow

@@ -1,0 +1,323 @@
+#include "output/OutsidePrograms.h"
+
+#include "core/Format.h"
+#include "core/MainWindowServices.h"
+#include "core/Settings.h"
+#include "platform/os/Desktop.h"
+#include "platform/os/LocalChannel.h"
+#include "platform/os/Process.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace vtx::output {
+
+using core::Read_Setting;
+using platform::MessageBox;
+using platform::os::Command;
+using platform::os::DesktopTool;
+
+namespace {
+
+const QLatin1String kCrLf2("\r\n\r\n");
+
+// The add-in programs a Windows desktop always has, by the file names the settings store them under. Only
+// the ".exe" names count: a bare "write" is a program of this system's own.
+std::optional<DesktopTool> windowsProgramTool(const QString &program)
+{
+    const QString name = program.trimmed().toLower();
+    if (name == QLatin1String("write.exe") || name == QLatin1String("wordpad.exe"))
+        return DesktopTool::WordProcessor;
+    if (name == QLatin1String("notepad.exe"))
+        return DesktopTool::TextEditor;
+    if (name == QLatin1String("calc.exe"))
+        return DesktopTool::Calculator;
+    return std::nullopt;
+}
+
+bool isExplorer(const QString &program)
+{
+    return program.trimmed().compare(QLatin1String("explorer.exe"), Qt::CaseInsensitive) == 0;
+}
+
+// What Explorer's parameters ask to show: its own switches ("/n,/e,C:\") come first and are dropped; a
+// drive-letter path has no place here, so the user's home folder stands in for it.
+QString explorerTarget(const QString &parameters)
+{
+    static const QRegularExpression explorerSwitch(QStringLiteral("^/(n|e|root|select)\\s*(,|$)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:([\\\\/]|$)"));
+    QString rest = parameters.trimmed();
+    for (auto m = explorerSwitch.match(rest); m.hasMatch(); m = explorerSwitch.match(rest))
+        rest = rest.mid(m.capturedLength()).trimmed();
+    if (rest.size() >= 2 && rest.startsWith(QLatin1Char('"')) && rest.endsWith(QLatin1Char('"')))
+        rest = rest.mid(1, rest.size() - 2);
+    if (rest.isEmpty() || driveLetter.match(rest).hasMatch())
+        return QDir::homePath();
+    return rest;
+}
+
+// What starting the add-in means on this desktop; nullopt with the reason when it cannot start.
+std::optional<Command> addInCommand(const QString &program, const QString &parameters, QString *error)
+{
+    if (isExplorer(program)) {
+        const QString target = explorerTarget(parameters);
+        if (auto command = platform::os::desktopOpenCommand(target))
+            return command;
+        *error =
+            QStringLiteral("This desktop has no program that opens folders and links (looked for: xdg-open, gio).");
+        return std::nullopt;
+    }
+    if (const auto tool = windowsProgramTool(program)) {
+        auto command = platform::os::findDesktopTool(*tool);
+        if (!command) {
+            *error = platform::os::noDesktopToolText(*tool);
+            return std::nullopt;
+        }
+        command->arguments += platform::os::splitArguments(parameters);
+        return command;
+    }
+    const QString path = platform::os::findProgram(program);
+    if (!path.isEmpty())
+        return Command{path, platform::os::splitArguments(parameters)};
+    // A shortcut or document chosen as the add-in opens with the program the desktop keeps for it.
+    if (QFileInfo(program).isFile()) {
+        if (auto command = platform::os::desktopOpenCommand(QFileInfo(program).absoluteFilePath()))
+            return command;
+    }
+    *error = QStringLiteral("The program '%1' was not found.").arg(program);
+    return std::nullopt;
+}
+
+void showAddInFailure(const QString &program, const QString &description)
+{
+    MessageBox::show(QLatin1String("Unable to run add-in program (") + program + QLatin1String(") at this time.") +
+                         kCrLf2 + QLatin1String("ERROR = ") + description + kCrLf2 +
+                         QLatin1String("Please check Add-In settings under View / Options and try again."),
+                     MessageBox::Exclamation);
+}
+
+DesktopTool settingsPanelTool(int applet)
+{
+    switch (applet) {
+    case 0:
+        return DesktopTool::SoundSettings;
+    case 13:
+        return DesktopTool::DisplaySettings;
+    case 23:
+        return DesktopTool::NetworkSettings;
+    case 33:
+        return DesktopTool::DateTimeSettings;
+    case 43:
+        return DesktopTool::TimeZoneSettings;
+    default:
+        return DesktopTool::SettingsPanel;
+    }
+}
+
+bool isTollFree(const QString &number)
+{
+    static const QStringList areaCodes = {QStringLiteral("800"), QStringLiteral("888"), QStringLiteral("877"),
+                                          QStringLiteral("866"), QStringLiteral("855")};
+    return areaCodes.contains(number.left(3));
+}
+
+// The dial string as a telephone dials it: digits and dialling signs, without the blanks, dashes, dots and
+// parentheses that only lay it out. Empty when it holds anything else, so that no other text reaches the
+// tel: link.
+QString dialableDigits(const QString &dial)
+{
+    QString digits;
+    bool anyDigit = false;
+    for (const QChar c : dial) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += c;
+            anyDigit = true;
+        } else if (c == QLatin1Char('*') || c == QLatin1Char('#') || (c == QLatin1Char('+') && digits.isEmpty())) {
+            digits += c;
+        } else if (!QStringLiteral(" -.()").contains(c)) {
+            return {};
+        }
+    }
+    return anyDigit ? digits : QString();
+}
+
+enum class DialResult { Placed, NoCallManager, Invalid, Unknown };
+
+DialResult requestCall(const QString &dial)
+{
+    const QString digits = dialableDigits(dial);
+    if (digits.isEmpty())
+        return DialResult::Invalid;
+    if (platform::os::defaultSchemeHandler(QStringLiteral("tel")).isEmpty())
+        return DialResult::NoCallManager;
+    const QString url = QLatin1String("tel:") + QString::fromLatin1(QUrl::toPercentEncoding(digits, "+*"));
+    const auto command = platform::os::desktopOpenCommand(url);
+    if (!command)
+        return DialResult::NoCallManager;
+    return platform::os::startProgram(*command) ? DialResult::Placed : DialResult::Unknown;
+}
+
+QString dialFailureReason(DialResult result)
+{
+    switch (result) {
+    case DialResult::NoCallManager:
+        return QStringLiteral("a call-manager is unavailable.");
+    case DialResult::Invalid:
+        return QStringLiteral("the phone number is invalid.");
+    default:
+        return QStringLiteral("of an unknown problem.");
+    }
+}
+
+} // namespace
+
+void Close_Window_By_Title(const QString &title)
+{
+    platform::os::postCloseRequest(title);
+}
+
+QString addInCaption()
+{
+    return QLatin1String("&Add-In: ") +
+           core::Escape_Ampersands(Read_Setting(QStringLiteral("Add-In"), QStringLiteral("CurrentName")));
+}
+
+void Set_AddIn_Caption()
+{
+    core::mainWindow().setAddInMenuCaption(addInCaption());
+}
+
+void Run_AddIn(std::optional<int> number, std::optional<QString> parameters)
+{
+    const QLatin1String section("Add-In");
+    if (!number) {
+        const QString stored = Read_Setting(section, QStringLiteral("CurrentNumber"));
+        bool ok = false;
+        number = stored.trimmed().toInt(&ok);
+        if (!ok) {
+            showAddInFailure(QString(), QStringLiteral("The stored add-in number '%1' is not a number.").arg(stored));
+            return;
+        }
+    }
+    if (!parameters) {
+        const QString stored = Read_Setting(section, QStringLiteral("Program%1Params").arg(*number));
+        parameters = stored == QLatin1String("-1") ? QString() : stored;
+    }
+
+    QString program;
+    switch (*number) {
+    case 0:
+        program = QStringLiteral("EXPLORER.EXE");
+        break;
+    case 1:
+        program = QStringLiteral("WRITE.EXE");
+        break;
+    case 2:
+        program = QStringLiteral("NOTEPAD.EXE");
+        break;
+    case 3:
+        program = QStringLiteral("CALC.EXE");
+        break;
+    case 4:
+        program = Read_Setting(section, QStringLiteral("CurrentProgram"));
+        if (program == QLatin1String("-1"))
+            program.clear();
+        break;
+    default:
+        break;
+    }
+    // No program chosen: nothing to open and nothing to report.
+    if (program.trimmed().isEmpty())
+        return;
+
+    QString error;
+    const std::optional<Command> command = addInCommand(program, *parameters, &error);
+    if (!command || !platform::os::startProgram(*command, &error))
+        showAddInFailure(program, error);
+}
+
+void Run_Control_Panel(int applet)
+{
+    const DesktopTool tool = settingsPanelTool(applet);
+    if (const auto command = platform::os::findDesktopTool(tool))
+        platform::os::startProgram(*command); // a panel that fails to start is not reported
+    else
+        MessageBox::show(platform::os::noDesktopToolText(tool), MessageBox::Information);
+}
+
+void Run_System_Info()
+{
+    const DesktopTool tool = DesktopTool::SystemInformation;
+    const std::optional<Command> command = platform::os::findDesktopTool(tool);
+    QString error;
+    if (command && platform::os::startProgram(*command, &error))
+        return;
+    QString where;
+    if (command) {
+        where = (QStringList{command->program} + command->arguments).join(QLatin1Char(' '));
+    } else {
+        where = platform::os::desktopToolPrograms(tool).join(QLatin1String(", "));
+        error = platform::os::noDesktopToolText(tool);
+    }
+    MessageBox::show(QLatin1String("Unable to run Microsoft System Information (tm) at this time.") + kCrLf2 +
+                         QLatin1String("ERROR = ") + error + kCrLf2 +
+                         QLatin1String("It is either not installed, or is not located in its registered location (") +
+                         where + QLatin1String(").  Please check your Registry settings and try again."),
+                     MessageBox::Exclamation);
+}
+
+void Dial_Phone(const QString &number)
+{
+    if (number.isEmpty())
+        return;
+    const QString dial = isTollFree(number) ? QLatin1Char('1') + number : number;
+
+    if (Read_Setting(QStringLiteral("Alerts"), QStringLiteral("TollCall")) == QLatin1String("1")) {
+        const QString warning =
+            QLatin1String("Please note that the number your computer modem is about to dial") + kCrLf2 +
+            QLatin1Char('\t') + telephoneLayout(number) + kCrLf2 +
+            QLatin1String("may be a toll call from your calling area for which you may incur per-minute charges on "
+                          "your phone bill.  Also, be aware that if you are using dial-up Internet access, placing "
+                          "this call may cause any current dial-up Internet connection to be dropped.") +
+            kCrLf2 +
+            QLatin1String("NOTES:  To configure your modem to dial voice calls such as this, be sure (1) to plug an "
+                          "analog phone into the 'Phone' (output) jack of your modem and (2) to properly configure "
+                          "both your modem's COM port and area code dialing rules from Start / Settings / Control "
+                          "Panel.") +
+            kCrLf2 + QLatin1String("Are you sure you would like to proceed with placing this call?");
+        if (MessageBox::show(warning, MessageBox::Information, MessageBox::YesNo,
+                             QStringLiteral("Potential Charges Incurred in Placing This Call"), 2) != MessageBox::Yes)
+            return;
+        if (MessageBox::show(QStringLiteral("Would you like to see the warning about potential toll calls again in "
+                                            "the future when you use your modem to place phone calls (Recommended)?"),
+                             MessageBox::Information, MessageBox::YesNo) == MessageBox::No)
+            core::Write_Setting(QStringLiteral("Alerts"), QStringLiteral("TollCall"), QStringLiteral("0"));
+    }
+
+    const DialResult result = requestCall(dial);
+    if (result != DialResult::Placed)
+        MessageBox::show(QLatin1String("Unable to dial ") + telephoneLayout(number) + QLatin1String(" because ") +
+                             dialFailureReason(result),
+                         MessageBox::Exclamation);
+}
+
+QString telephoneLayout(const QString &number)
+{
+    const QString mask = QStringLiteral("(@@@) @@@-@@@@");
+    QString out;
+    int next = number.size() - 1;
+    for (int i = mask.size() - 1; i >= 0; --i) {
+        if (mask.at(i) == QLatin1Char('@'))
+            out.prepend(next >= 0 ? number.at(next--) : QLatin1Char(' '));
+        else
+            out.prepend(mask.at(i));
+    }
+    // Characters beyond the mask's places stand in front of it.
+    return number.left(next + 1) + out;
+}
+
+} // namespace vtx::output

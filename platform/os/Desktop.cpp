@@ -1,0 +1,205 @@
+#include "platform/os/Desktop.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace vtx::platform::os {
+
+namespace {
+
+struct Candidate {
+    const char *desktop; // XDG_CURRENT_DESKTOP name it belongs to, or nullptr for any
+    const char *program;
+    QStringList arguments;
+    int tier = 0; // a later tier is only a fallback, whatever the desktop
+};
+
+QList<Candidate> textEditors()
+{
+    return {
+        {"GNOME", "gnome-text-editor", {}},
+        {"GNOME", "gedit", {}},
+        {"KDE", "kwrite", {}},
+        {"KDE", "kate", {}},
+        {"XFCE", "mousepad", {}},
+        {"X-Cinnamon", "xed", {}},
+        {"MATE", "pluma", {}},
+        {"LXQt", "featherpad", {}},
+        {"LXDE", "leafpad", {}},
+    };
+}
+
+QList<Candidate> candidates(DesktopTool tool)
+{
+    switch (tool) {
+    case DesktopTool::TextEditor:
+        return textEditors();
+    case DesktopTool::WordProcessor: {
+        // A rich-text writer first; a plain editor is still nearer than nothing.
+        QList<Candidate> list{{nullptr, "lowriter", {}},
+                              {nullptr, "libreoffice", {QStringLiteral("--writer")}},
+                              {nullptr, "abiword", {}},
+                              {"KDE", "calligrawords", {}}};
+        for (Candidate c : textEditors()) {
+            c.tier = 1;
+            list.append(c);
+        }
+        return list;
+    }
+    case DesktopTool::Calculator:
+        return {{"GNOME", "gnome-calculator", {}},
+                {"KDE", "kcalc", {}},
+                {"XFCE", "galculator", {}},
+                {"MATE", "mate-calc", {}},
+                {nullptr, "qalculate-gtk", {}},
+                {nullptr, "speedcrunch", {}},
+                {nullptr, "xcalc", {}}};
+    case DesktopTool::SettingsPanel:
+        return {{"GNOME", "gnome-control-center", {}},  {"KDE", "systemsettings", {}},
+                {"XFCE", "xfce4-settings-manager", {}}, {"X-Cinnamon", "cinnamon-settings", {}},
+                {"MATE", "mate-control-center", {}},    {"LXQt", "lxqt-config", {}}};
+    case DesktopTool::SoundSettings:
+        return {{"GNOME", "gnome-control-center", {QStringLiteral("sound")}},
+                {"KDE", "systemsettings", {QStringLiteral("kcm_pulseaudio")}},
+                {"X-Cinnamon", "cinnamon-settings", {QStringLiteral("sound")}},
+                {"MATE", "mate-volume-control", {}},
+                {"LXQt", "pavucontrol-qt", {}},
+                {nullptr, "pavucontrol", {}}};
+    case DesktopTool::DisplaySettings:
+        return {{"GNOME", "gnome-control-center", {QStringLiteral("display")}},
+                {"KDE", "systemsettings", {QStringLiteral("kcm_kscreen")}},
+                {"XFCE", "xfce4-display-settings", {}},
+                {"X-Cinnamon", "cinnamon-settings", {QStringLiteral("display")}},
+                {"MATE", "mate-display-properties", {}},
+                {"LXQt", "lxqt-config-monitor", {}},
+                {nullptr, "arandr", {}},
+                {nullptr, "lxrandr", {}}};
+    case DesktopTool::NetworkSettings:
+        return {{"GNOME", "gnome-control-center", {QStringLiteral("network")}},
+                {"KDE", "systemsettings", {QStringLiteral("kcm_networkmanagement")}},
+                {"X-Cinnamon", "cinnamon-settings", {QStringLiteral("network")}},
+                {nullptr, "nm-connection-editor", {}}};
+    case DesktopTool::DateTimeSettings:
+    case DesktopTool::TimeZoneSettings:
+        // The desktops keep the clock and the zone on one page.
+        return {{"GNOME", "gnome-control-center", {QStringLiteral("datetime")}},
+                {"KDE", "systemsettings", {QStringLiteral("kcm_clock")}},
+                {"X-Cinnamon", "cinnamon-settings", {QStringLiteral("calendar")}},
+                {"MATE", "mate-time-admin", {}},
+                {nullptr, "time-admin", {}}};
+    case DesktopTool::SystemInformation:
+        return {{"GNOME", "gnome-control-center", {QStringLiteral("info-overview")}},
+                {"KDE", "kinfocenter", {}},
+                {nullptr, "hardinfo", {}},
+                {nullptr, "hardinfo2", {}}};
+    }
+    return {};
+}
+
+bool onCurrentDesktop(const char *desktop, const QStringList &current)
+{
+    return desktop && current.contains(QLatin1String(desktop), Qt::CaseInsensitive);
+}
+
+// The tool's candidates, those of the running desktop first.
+QList<Command> orderedCandidates(DesktopTool tool)
+{
+    QList<Candidate> list = candidates(tool);
+    const QStringList current = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    std::stable_sort(list.begin(), list.end(), [&](const Candidate &a, const Candidate &b) {
+        if (a.tier != b.tier)
+            return a.tier < b.tier;
+        return onCurrentDesktop(a.desktop, current) && !onCurrentDesktop(b.desktop, current);
+    });
+    QList<Command> commands;
+    for (const Candidate &c : list)
+        commands.append(Command{QString::fromLatin1(c.program), c.arguments});
+    return commands;
+}
+
+} // namespace
+
+std::optional<Command> findDesktopTool(DesktopTool tool)
+{
+    return firstAvailable(orderedCandidates(tool));
+}
+
+QStringList desktopToolPrograms(DesktopTool tool)
+{
+    QStringList names;
+    for (const Command &c : orderedCandidates(tool))
+        if (!names.contains(c.program))
+            names.append(c.program);
+    return names;
+}
+
+QString noDesktopToolText(DesktopTool tool)
+{
+    return QStringLiteral("This desktop has no %1 (looked for: %2).")
+        .arg(desktopToolName(tool), desktopToolPrograms(tool).join(QLatin1String(", ")));
+}
+
+QString desktopToolName(DesktopTool tool)
+{
+    switch (tool) {
+    case DesktopTool::TextEditor:
+        return QStringLiteral("text editor");
+    case DesktopTool::WordProcessor:
+        return QStringLiteral("word processor");
+    case DesktopTool::Calculator:
+        return QStringLiteral("calculator");
+    case DesktopTool::SettingsPanel:
+        return QStringLiteral("settings program");
+    case DesktopTool::SoundSettings:
+        return QStringLiteral("sound settings program");
+    case DesktopTool::DisplaySettings:
+        return QStringLiteral("display settings program");
+    case DesktopTool::NetworkSettings:
+        return QStringLiteral("network settings program");
+    case DesktopTool::DateTimeSettings:
+        return QStringLiteral("date and time settings program");
+    case DesktopTool::TimeZoneSettings:
+        return QStringLiteral("time zone settings program");
+    case DesktopTool::SystemInformation:
+        return QStringLiteral("system-information program");
+    }
+    return {};
+}
+
+std::optional<Command> desktopOpenCommand(const QString &target)
+{
+    return firstAvailable({Command{QStringLiteral("xdg-open"), {target}},
+                           Command{QStringLiteral("gio"), {QStringLiteral("open"), target}}});
+}
+
+bool openWithDesktop(const QString &target, QString *error)
+{
+    const std::optional<Command> command = desktopOpenCommand(target);
+    if (!command) {
+        if (error)
+            *error =
+                QStringLiteral("This desktop has no program that opens files and links (looked for: xdg-open, gio).");
+        return false;
+    }
+    return startProgram(*command, error);
+}
+
+QString defaultSchemeHandler(const QString &scheme)
+{
+    const QString mimeType = QStringLiteral("x-scheme-handler/") + scheme;
+    if (const auto out =
+            runForOutput(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType}))
+        return out->trimmed();
+    // gio answers "Default application for 'x-scheme-handler/tel': foo.desktop" when one is set.
+    if (const auto out = runForOutput(QStringLiteral("gio"), {QStringLiteral("mime"), mimeType})) {
+        const QString first = out->section(QLatin1Char('\n'), 0, 0);
+        if (first.startsWith(QLatin1String("Default application for"))) {
+            const int colon = first.lastIndexOf(QLatin1String(": "));
+            if (colon >= 0)
+                return first.mid(colon + 2).trimmed();
+        }
+    }
+    return {};
+}
+
+} // namespace vtx::platform::os

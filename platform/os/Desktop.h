@@ -1,0 +1,44 @@
+#pragma once
+// The desktop's own tools that stand in for the system programs a Windows desktop always has: the
+// settings panels, a text editor, a calculator, the system-information program, and the opener that hands
+// a file, folder or URL to the program the user chose for it.
+
+#include "platform/os/Process.h"
+
+#include <QString>
+#include <optional>
+
+namespace vtx::platform::os {
+
+enum class DesktopTool {
+    TextEditor,
+    WordProcessor,
+    Calculator,
+    SettingsPanel,
+    SoundSettings,
+    DisplaySettings,
+    NetworkSettings,
+    DateTimeSettings,
+    TimeZoneSettings,
+    SystemInformation,
+};
+
+// The first of the tool's known programs found on the PATH, those of the running desktop first.
+std::optional<Command> findDesktopTool(DesktopTool tool);
+// What the tool is, for messages: "text editor", "display settings program".
+QString desktopToolName(DesktopTool tool);
+// The programs looked for, in the order tried on the running desktop.
+QStringList desktopToolPrograms(DesktopTool tool);
+// Says plainly that the desktop has none: "This desktop has no calculator (looked for: ...)."
+QString noDesktopToolText(DesktopTool tool);
+
+// The desktop's opener (xdg-open, or gio) with the target as its last argument.
+std::optional<Command> desktopOpenCommand(const QString &target);
+// Hands a file, folder or URL to the desktop's opener; false with the reason when there is none.
+bool openWithDesktop(const QString &target, QString *error = nullptr);
+
+// The desktop entry that handles URLs of `scheme` ("tel"), as the desktop's mime tools report it; empty
+// when none is set or the tools are missing.
+QString defaultSchemeHandler(const QString &scheme);
+
+} // namespace vtx::platform::os

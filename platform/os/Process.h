@@ -1,0 +1,35 @@
+#pragma once
+// Starting outside programs: always a program and an argument list, never a shell command line.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vtx::platform::os {
+
+// A program with its arguments, ready to start.
+struct Command {
+    QString program;
+    QStringList arguments;
+};
+
+// The executable that `name` stands for: a name with a slash is taken as a path and must be an executable
+// file; a bare name is looked up on the PATH. Empty when there is none.
+QString findProgram(const QString &name);
+
+// The first of the candidates whose program is found; its program becomes the full path.
+std::optional<Command> firstAvailable(const QList<Command> &candidates);
+
+// Splits a parameter text into arguments the way a user types them: blanks separate, double quotes keep
+// blanks together, nothing else is special.
+QStringList splitArguments(const QString &text);
+
+// Starts the program detached from this one. On failure returns false and, when asked, the reason.
+bool startProgram(const QString &program, const QStringList &arguments, QString *error = nullptr);
+bool startProgram(const Command &command, QString *error = nullptr);
+
+// Runs a short-lived helper and gives its standard output, or nothing when it cannot run, fails or
+// takes longer than `timeoutMs`.
+std::optional<QString> runForOutput(const QString &program, const QStringList &arguments, int timeoutMs = 5000);
+
+} // namespace vtx::platform::os

@@ -1,0 +1,114 @@
+#include "platform/shell/Wallpaper.h"
+
+#include "platform/os/Process.h"
+
+#include <QUrl>
+
+namespace vtx::platform::shell {
+
+namespace {
+
+// The desktops whose wallpaper lives in a GSettings schema, and how that schema names the picture.
+struct Desktop {
+    QString schema;
+    QString pictureKey;
+    bool pictureAsUri;
+    bool hasDarkPicture;
+};
+
+std::optional<Desktop> currentDesktop()
+{
+    const QStringList names = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &n : names) {
+        const QString name = n.trimmed().toLower();
+        if (name == QLatin1String("gnome") || name == QLatin1String("unity") || name == QLatin1String("budgie"))
+            return Desktop{QStringLiteral("org.gnome.desktop.background"), QStringLiteral("picture-uri"), true, true};
+        if (name == QLatin1String("x-cinnamon") || name == QLatin1String("cinnamon"))
+            return Desktop{QStringLiteral("org.cinnamon.desktop.background"), QStringLiteral("picture-uri"), true,
+                           false};
+        if (name == QLatin1String("mate"))
+            return Desktop{QStringLiteral("org.mate.background"), QStringLiteral("picture-filename"), false, false};
+    }
+    return std::nullopt;
+}
+
+// A text as a GSettings string value.
+QString quoted(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+const QString kTool = QStringLiteral("gsettings");
+
+bool writable(const Desktop &d, const QString &key)
+{
+    const auto answer = os::runForOutput(kTool, {QStringLiteral("writable"), d.schema, key});
+    return answer && answer->trimmed() == QLatin1String("true");
+}
+
+bool set(const Desktop &d, const QString &key, const QString &value)
+{
+    return os::runForOutput(kTool, {QStringLiteral("set"), d.schema, key, quoted(value)}).has_value();
+}
+
+// The desktop we can change, or false with the reason why there is none.
+std::optional<Desktop> changeableDesktop(QString *reason)
+{
+    const auto desktop = currentDesktop();
+    if (!desktop) {
+        if (reason)
+            *reason = QStringLiteral("This desktop has no wallpaper setting that the program can change.");
+        return std::nullopt;
+    }
+    if (os::findProgram(kTool).isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("The desktop's settings tool (gsettings) is not installed.");
+        return std::nullopt;
+    }
+    if (!writable(*desktop, desktop->pictureKey) || !writable(*desktop, QStringLiteral("picture-options"))) {
+        if (reason)
+            *reason = QStringLiteral("The desktop's wallpaper setting cannot be changed.");
+        return std::nullopt;
+    }
+    return desktop;
+}
+
+bool refused(QString *reason)
+{
+    if (reason)
+        *reason = QStringLiteral("The desktop refused the new wallpaper setting.");
+    return false;
+}
+
+} // namespace
+
+bool setDesktopWallpaper(const QString &imagePath, QString *reason)
+{
+    const auto desktop = changeableDesktop(reason);
+    if (!desktop)
+        return false;
+    const QString picture =
+        desktop->pictureAsUri ? QUrl::fromLocalFile(imagePath).toString(QUrl::FullyEncoded) : imagePath;
+    if (!set(*desktop, QStringLiteral("picture-options"), QStringLiteral("centered")) ||
+        !set(*desktop, desktop->pictureKey, picture))
+        return refused(reason);
+    // Newer GNOME shows a second picture in its dark style; both must change or the old one stays.
+    if (desktop->hasDarkPicture && writable(*desktop, QStringLiteral("picture-uri-dark")) &&
+        !set(*desktop, QStringLiteral("picture-uri-dark"), picture))
+        return refused(reason);
+    return true;
+}
+
+bool clearDesktopWallpaper(QString *reason)
+{
+    const auto desktop = changeableDesktop(reason);
+    if (!desktop)
+        return false;
+    if (!set(*desktop, QStringLiteral("picture-options"), QStringLiteral("none")))
+        return refused(reason);
+    return true;
+}
+
+} // namespace vtx::platform::shell

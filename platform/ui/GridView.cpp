@@ -1,0 +1,458 @@
+#include "platform/ui/GridView.h"
+
+#include "platform/ui/Twips.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <vector>
+
+namespace vtx::platform {
+
+namespace {
+
+struct GridCell {
+    QString text;
+    QVariant data;
+    QColor fore;
+    QColor back;
+    bool bold = false;
+    double fontSize = 0;
+    QPixmap picture;
+    Qt::Alignment pictureAlignment = Qt::AlignCenter;
+    Qt::Alignment alignment; // empty: the column's alignment
+};
+
+} // namespace
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_cells.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const GridCell *c = cellIf(index.row(), index.column());
+        if (!c)
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return c->text;
+        case Qt::UserRole:
+            return c->data;
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void resize(int rows, int cols)
+    {
+        rows = std::max(0, rows);
+        cols = std::max(0, cols);
+        if (rows == rowCount() && cols == m_cols)
+            return;
+        beginResetModel();
+        m_cells.resize(rows);
+        for (auto &r : m_cells)
+            r.resize(cols);
+        m_rowData.resize(rows);
+        m_colData.resize(cols);
+        m_colAlignment.resize(cols, Qt::AlignLeft | Qt::AlignVCenter);
+        m_cols = cols;
+        endResetModel();
+    }
+
+    const GridCell *cellIf(int r, int c) const
+    {
+        return r >= 0 && r < rowCount() && c >= 0 && c < m_cols ? &m_cells[r][c] : nullptr;
+    }
+    GridCell *cell(int r, int c) { return const_cast<GridCell *>(cellIf(r, c)); }
+    void changed(int r, int c)
+    {
+        const QModelIndex i = index(r, c);
+        emit dataChanged(i, i);
+    }
+
+    void clearCells()
+    {
+        for (auto &r : m_cells)
+            std::fill(r.begin(), r.end(), GridCell());
+        std::fill(m_rowData.begin(), m_rowData.end(), QVariant());
+        std::fill(m_colData.begin(), m_colData.end(), QVariant());
+        if (rowCount() > 0 && m_cols > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, m_cols - 1));
+    }
+
+    void sortRows(int first, int col, Qt::SortOrder order)
+    {
+        if (col < 0 || col >= m_cols || first >= rowCount())
+            return;
+        std::vector<int> order_(rowCount() - first);
+        for (size_t i = 0; i < order_.size(); ++i)
+            order_[i] = first + static_cast<int>(i);
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            const int cmp = m_cells[a][col].text.compare(m_cells[b][col].text, Qt::CaseInsensitive);
+            return order == Qt::DescendingOrder ? cmp > 0 : cmp < 0;
+        });
+        emit layoutAboutToBeChanged();
+        std::vector<std::vector<GridCell>> cells(m_cells.begin(), m_cells.begin() + first);
+        std::vector<QVariant> rowData(m_rowData.begin(), m_rowData.begin() + first);
+        for (int r : order_) {
+            cells.push_back(std::move(m_cells[r]));
+            rowData.push_back(m_rowData[r]);
+        }
+        m_cells.swap(cells);
+        m_rowData.swap(rowData);
+        emit layoutChanged();
+    }
+
+    std::vector<std::vector<GridCell>> m_cells;
+    std::vector<QVariant> m_rowData;
+    std::vector<QVariant> m_colData;
+    std::vector<Qt::Alignment> m_colAlignment;
+    int m_cols = 0;
+};
+
+// Paints every cell itself: the fixed cells in the button face, the lines in the grid's two styles.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(GridView *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const GridModel *m = m_grid->gridModel();
+        const GridCell *c = m->cellIf(index.row(), index.column());
+        if (!c)
+            return;
+        const bool fixed = index.row() < m_grid->fixedRows() || index.column() < m_grid->fixedCols();
+        const QPalette &pal = option.palette;
+        const QRect r = option.rect;
+        p->save();
+        QColor back = fixed ? pal.color(QPalette::Button) : pal.color(QPalette::Base);
+        if (!fixed && m_grid->backColorAlternate().isValid() && (index.row() - m_grid->fixedRows()) % 2 == 1)
+            back = m_grid->backColorAlternate();
+        if (c->back.isValid())
+            back = c->back;
+        const bool current = !fixed && (option.state & QStyle::State_Selected);
+        p->fillRect(r, current ? pal.color(QPalette::Highlight) : back);
+
+        if (!c->picture.isNull()) {
+            const QSize s = c->picture.deviceIndependentSize().toSize();
+            const QRect target = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, s, r.adjusted(1, 1, -1, -1));
+            p->drawPixmap(target.topLeft(), c->picture);
+        }
+        if (!c->text.isEmpty()) {
+            QFont f = option.font;
+            if (c->bold)
+                f.setBold(true);
+            if (c->fontSize > 0)
+                f.setPointSizeF(c->fontSize);
+            p->setFont(f);
+            QColor fore = fixed ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Text);
+            if (c->fore.isValid())
+                fore = c->fore;
+            if (current)
+                fore = pal.color(QPalette::HighlightedText);
+            p->setPen(fore);
+            Qt::Alignment a = c->alignment ? c->alignment : m->m_colAlignment[index.column()];
+            p->drawText(r.adjusted(3, 1, -3, -1), static_cast<int>(a) | Qt::TextWordWrap, c->text);
+        }
+        drawLines(p, r, fixed ? m_grid->gridLinesFixed() : m_grid->gridLines(), pal);
+        p->restore();
+    }
+
+private:
+    static void drawLines(QPainter *p, const QRect &r, GridLineStyle style, const QPalette &pal)
+    {
+        switch (style) {
+        case GridLineStyle::None:
+            return;
+        case GridLineStyle::Flat:
+            p->setPen(pal.color(QPalette::Mid));
+            p->drawLine(r.topRight(), r.bottomRight());
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+            return;
+        case GridLineStyle::Inset:
+        case GridLineStyle::Raised: {
+            const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark);
+            const bool inset = style == GridLineStyle::Inset;
+            p->setPen(inset ? dark : light);
+            p->drawLine(r.topLeft(), r.topRight());
+            p->drawLine(r.topLeft(), r.bottomLeft());
+            p->setPen(inset ? light : dark);
+            p->drawLine(r.topRight(), r.bottomRight());
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+            return;
+        }
+        }
+    }
+
+    GridView *m_grid;
+};
+
+GridView::GridView(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(this));
+    setShowGrid(false);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    setWordWrap(true);
+    m_model->resize(2, 2);
+}
+
+GridView::~GridView() = default;
+
+int GridView::rows() const { return m_model->rowCount(); }
+void GridView::setRows(int rows) { m_model->resize(rows, cols()); }
+int GridView::cols() const { return m_model->columnCount(); }
+void GridView::setCols(int cols) { m_model->resize(rows(), cols); }
+
+void GridView::setFixedRows(int rows)
+{
+    m_fixedRows = std::max(0, rows);
+    viewport()->update();
+}
+
+void GridView::setFixedCols(int cols)
+{
+    m_fixedCols = std::max(0, cols);
+    viewport()->update();
+}
+
+QString GridView::textMatrix(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    return c ? c->text : QString();
+}
+
+void GridView::setTextMatrix(int row, int col, const QString &text)
+{
+    if (GridCell *c = m_model->cell(row, col)) {
+        c->text = text;
+        m_model->changed(row, col);
+    }
+}
+
+QVariant GridView::cellData(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    return c ? c->data : QVariant();
+}
+
+void GridView::setCellData(int row, int col, const QVariant &data)
+{
+    if (GridCell *c = m_model->cell(row, col))
+        c->data = data;
+}
+
+QColor GridView::cellForeColor(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    return c ? c->fore : QColor();
+}
+
+void GridView::setCellForeColor(int row, int col, const QColor &colour)
+{
+    if (GridCell *c = m_model->cell(row, col)) {
+        c->fore = colour;
+        m_model->changed(row, col);
+    }
+}
+
+QColor GridView::cellBackColor(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    return c ? c->back : QColor();
+}
+
+void GridView::setCellBackColor(int row, int col, const QColor &colour)
+{
+    if (GridCell *c = m_model->cell(row, col)) {
+        c->back = colour;
+        m_model->changed(row, col);
+    }
+}
+
+bool GridView::cellFontBold(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    return c && c->bold;
+}
+
+void GridView::setCellFontBold(int row, int col, bool bold)
+{
+    if (GridCell *c = m_model->cell(row, col)) {
+        c->bold = bold;
+        m_model->changed(row, col);
+    }
+}
+
+double GridView::cellFontSize(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    return c ? c->fontSize : 0;
+}
+
+void GridView::setCellFontSize(int row, int col, double points)
+{
+    if (GridCell *c = m_model->cell(row, col)) {
+        c->fontSize = points;
+        m_model->changed(row, col);
+    }
+}
+
+QPixmap GridView::cellPicture(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    return c ? c->picture : QPixmap();
+}
+
+void GridView::setCellPicture(int row, int col, const QPixmap &picture, Qt::Alignment alignment)
+{
+    if (GridCell *c = m_model->cell(row, col)) {
+        c->picture = picture;
+        c->pictureAlignment = alignment;
+        m_model->changed(row, col);
+    }
+}
+
+Qt::Alignment GridView::cellAlignment(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    if (!c)
+        return {};
+    return c->alignment ? c->alignment : m_model->m_colAlignment[col];
+}
+
+void GridView::setCellAlignment(int row, int col, Qt::Alignment alignment)
+{
+    if (GridCell *c = m_model->cell(row, col)) {
+        c->alignment = alignment;
+        m_model->changed(row, col);
+    }
+}
+
+QVariant GridView::rowData(int row) const
+{
+    return row >= 0 && row < rows() ? m_model->m_rowData[row] : QVariant();
+}
+
+void GridView::setRowData(int row, const QVariant &data)
+{
+    if (row >= 0 && row < rows())
+        m_model->m_rowData[row] = data;
+}
+
+QVariant GridView::colData(int col) const
+{
+    return col >= 0 && col < cols() ? m_model->m_colData[col] : QVariant();
+}
+
+void GridView::setColData(int col, const QVariant &data)
+{
+    if (col >= 0 && col < cols())
+        m_model->m_colData[col] = data;
+}
+
+Qt::Alignment GridView::colAlignment(int col) const
+{
+    return col >= 0 && col < cols() ? m_model->m_colAlignment[col] : Qt::Alignment();
+}
+
+void GridView::setColAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0 || col >= cols())
+        return;
+    m_model->m_colAlignment[col] = alignment;
+    viewport()->update();
+}
+
+int GridView::colWidth(int col) const { return pixelsToTwipsX(columnWidth(col)); }
+void GridView::setColWidth(int col, int twips) { setColumnWidth(col, std::max(0, twipsToPixelsX(twips))); }
+int GridView::rowHeight(int row) const { return pixelsToTwipsY(QTableView::rowHeight(row)); }
+void GridView::setRowHeight(int row, int twips) { QTableView::setRowHeight(row, std::max(0, twipsToPixelsY(twips))); }
+
+void GridView::setGridLines(GridLineStyle style)
+{
+    m_gridLines = style;
+    viewport()->update();
+}
+
+void GridView::setGridLinesFixed(GridLineStyle style)
+{
+    m_gridLinesFixed = style;
+    viewport()->update();
+}
+
+void GridView::setBackColorAlternate(const QColor &colour)
+{
+    m_alternate = colour;
+    viewport()->update();
+}
+
+int GridView::row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+int GridView::col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+
+void GridView::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(m_model->index(row, col));
+}
+
+void GridView::clear() { m_model->clearCells(); }
+
+void GridView::sortRows(int col, Qt::SortOrder order) { m_model->sortRows(m_fixedRows, col, order); }
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid() && (i.row() < m_fixedRows || i.column() < m_fixedCols)) {
+        if (event->button() == Qt::LeftButton)
+            emit fixedCellClick(i.row(), i.column());
+        return; // fixed cells never become current
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QModelIndex i = indexAt(event->position().toPoint());
+    m_mouseRow = i.isValid() ? i.row() : -1;
+    m_mouseCol = i.isValid() ? i.column() : -1;
+    QTableView::mouseMoveEvent(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit dblClick();
+}
+
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        emit currentCellChanged(current.row(), current.column());
+}
+
+} // namespace vtx::platform

@@ -1,0 +1,113 @@
+#pragma once
+// The grid: a QTableView over our own grid model. Rows and columns are counted from 0 and the first
+// fixedRows rows and fixedCols columns are fixed cells (headers drawn in the button face). Every cell
+// holds a text, a hidden data value, colours, bold, a font size, a picture and alignments; rows and
+// columns carry their own data and sizes in twips.
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QTableView>
+#include <QVariant>
+
+namespace vtx::platform {
+
+class GridModel;
+
+enum class GridLineStyle { None = 0, Flat = 1, Inset = 2, Raised = 3 };
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget *parent = nullptr);
+    ~GridView() override;
+
+    int rows() const;
+    void setRows(int rows);
+    int cols() const;
+    void setCols(int cols);
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+    QVariant cellData(int row, int col) const;
+    void setCellData(int row, int col, const QVariant &data);
+    QColor cellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor &colour);
+    QColor cellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor &colour);
+    bool cellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+    // Points; 0 keeps the grid's font size.
+    double cellFontSize(int row, int col) const;
+    void setCellFontSize(int row, int col, double points);
+    QPixmap cellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, const QPixmap &picture, Qt::Alignment alignment = Qt::AlignCenter);
+    Qt::Alignment cellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, Qt::Alignment alignment);
+
+    QVariant rowData(int row) const;
+    void setRowData(int row, const QVariant &data);
+    QVariant colData(int col) const;
+    void setColData(int col, const QVariant &data);
+    Qt::Alignment colAlignment(int col) const;
+    void setColAlignment(int col, Qt::Alignment alignment);
+    // Sizes in twips.
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+
+    GridLineStyle gridLines() const { return m_gridLines; }
+    void setGridLines(GridLineStyle style);
+    GridLineStyle gridLinesFixed() const { return m_gridLinesFixed; }
+    void setGridLinesFixed(GridLineStyle style);
+    QColor backColorAlternate() const { return m_alternate; }
+    void setBackColorAlternate(const QColor &colour);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    // The current cell; -1 when there is none.
+    int row() const;
+    int col() const;
+    void setCurrentCell(int row, int col);
+    // The cell under the mouse at its last move; -1 outside the cells.
+    int mouseRow() const { return m_mouseRow; }
+    int mouseCol() const { return m_mouseCol; }
+
+    // Texts, data and formats of every cell; the shape stays.
+    void clear();
+    // Sorts the rows below the fixed rows by the texts of one column; equal rows keep their order.
+    void sortRows(int col, Qt::SortOrder order);
+
+    GridModel *gridModel() const { return m_model; }
+
+signals:
+    void currentCellChanged(int row, int col);
+    void fixedCellClick(int row, int col);
+    void dblClick();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    friend class GridDelegate;
+    GridModel *m_model;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    GridLineStyle m_gridLines = GridLineStyle::Flat;
+    GridLineStyle m_gridLinesFixed = GridLineStyle::Inset;
+    QColor m_alternate;
+    QString m_tag;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+};
+
+} // namespace vtx::platform

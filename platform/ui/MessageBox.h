@@ -1,0 +1,59 @@
+#pragma once
+// Every message box and every modal show of the program goes through here, so that tests can answer
+// boxes and close modal windows without a user.
+//
+//   auto answer = MessageBox::show(text, MessageBox::Question, MessageBox::YesNo, title);
+//   if (answer == MessageBox::No) ...
+//
+// Tests queue answers with MessageBox::setNextAnswers({MessageBox::No}); a queued answer is given without
+// showing the box. With setUnattended(true) (the shared test main turns it on) a box with no queued
+// answer gives its default button unseen. Every box asked for is recorded, shown or not: shownMessages().
+// Texts may use "\r\n" line breaks as the program's messages do.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+namespace vtx::platform {
+
+class MessageBox {
+public:
+    enum Icon { NoIcon, Critical, Question, Exclamation, Information };
+    enum Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+    // Numbered as the design's message box results.
+    enum Button { NoButton = 0, OkButton = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+    struct Shown {
+        Icon icon;
+        QString text;
+        QString title;
+        Buttons buttons;
+        Button answer;
+    };
+
+    // Shows a modal message box and gives the button chosen. An empty title gives the default title.
+    // `defaultButton` counts the buttons from 1, left to right.
+    static Button show(const QString &text, Icon icon = NoIcon, Buttons buttons = Ok, const QString &title = {},
+                       int defaultButton = 1);
+
+    // The caption of a box given none (the program sets its title at start).
+    static void setDefaultTitle(const QString &title);
+    static QString defaultTitle();
+
+    // Tests.
+    static void setNextAnswers(const QList<Button> &answers);
+    static void setUnattended(bool on);
+    static QList<Shown> shownMessages(); // the latest boxes, oldest first
+    static void clearShownMessages();
+};
+
+// Shows a window modally and gives its result. Tests install a handler that is called in place of the
+// modal loop (it may click in the window, and gives the result); closeModalsAtOnce() installs one that
+// shows the window, lets it paint and rejects it.
+int showModal(QDialog *dialog);
+void setModalHandler(std::function<int(QDialog *)> handler);
+void closeModalsAtOnce();
+
+} // namespace vtx::platform

@@ -1,0 +1,246 @@
+// Game times: conversions between UTC, US Eastern and the user's zone across the 2007 transitions, the
+// zone names, the TBA rule and the 5:00 AM schedule day.
+#include "core/GameTime.h"
+#include "core/Settings.h"
+#include "core/globals.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+
+namespace {
+
+QDateTime wall(const char *text)
+{
+    const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QDateTime(dt.date(), dt.time(), Qt::UTC);
+}
+
+QString text(const QDateTime &dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// Each test starts in Eastern time with the user's zone and clock fixed, and leaves no trace.
+class GameTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_ShowMyTimes = 0;
+        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+        setPresentMoment(wall("2007-11-10 12:00"));
+    }
+    void TearDown() override
+    {
+        g_ShowMyTimes = 0;
+        resetUserTimeZone();
+        setPresentMoment(QDateTime());
+    }
+    static void useZone(const char *id)
+    {
+        setUserTimeZone(QTimeZone(QByteArray(id)));
+        ASSERT_TRUE(userTimeZone().isValid()) << id;
+    }
+};
+
+struct Conversion {
+    const char *zone; // nullptr: US Eastern with the user's times off
+    const char *utc;
+    const char *shown;
+    const char *backToUtc; // the UTC that the shown clock time reads back as
+};
+
+// Both 2007 transitions of each zone, one minute either side; the old Windows rule (first Sunday in
+// April to the last in October) gave an hour off for every case between the two rules' dates.
+const Conversion kConversions[] = {
+    // US Eastern: second Sunday in March, first Sunday in November.
+    {nullptr, "2007-03-11 06:59", "2007-03-11 01:59", "2007-03-11 06:59"},
+    {nullptr, "2007-03-11 07:00", "2007-03-11 03:00", "2007-03-11 07:00"},
+    {nullptr, "2007-04-01 06:59", "2007-04-01 02:59", "2007-04-01 06:59"},
+    {nullptr, "2007-10-28 05:59", "2007-10-28 01:59", "2007-10-28 05:59"},
+    {nullptr, "2007-10-28 06:00", "2007-10-28 02:00", "2007-10-28 06:00"},
+    {nullptr, "2007-11-04 05:59", "2007-11-04 01:59", "2007-11-04 05:59"},
+    // The repeated hour reads back as its first, daylight-time occurrence.
+    {nullptr, "2007-11-04 06:00", "2007-11-04 01:00", "2007-11-04 05:00"},
+    {nullptr, "2007-11-04 07:00", "2007-11-04 02:00", "2007-11-04 07:00"},
+    {nullptr, "2007-12-02 00:45", "2007-12-01 19:45", "2007-12-02 00:45"},
+    // The user's zone set to US Eastern gives the same times.
+    {"America/New_York", "2007-11-04 05:59", "2007-11-04 01:59", "2007-11-04 05:59"},
+    {"America/New_York", "2007-11-04 06:00", "2007-11-04 01:00", "2007-11-04 05:00"},
+    // Arizona keeps standard time all year.
+    {"America/Phoenix", "2007-07-01 02:00", "2007-06-30 19:00", "2007-07-01 02:00"},
+    {"America/Phoenix", "2007-12-01 02:00", "2007-11-30 19:00", "2007-12-01 02:00"},
+    // Sydney: daylight time over the turn of the year, ending March 25 and starting October 28, 2007.
+    {"Australia/Sydney", "2007-01-15 00:00", "2007-01-15 11:00", "2007-01-15 00:00"},
+    {"Australia/Sydney", "2007-03-24 15:59", "2007-03-25 02:59", "2007-03-24 15:59"},
+    {"Australia/Sydney", "2007-03-24 16:00", "2007-03-25 02:00", "2007-03-24 15:00"},
+    {"Australia/Sydney", "2007-07-01 00:00", "2007-07-01 10:00", "2007-07-01 00:00"},
+    {"Australia/Sydney", "2007-10-27 15:59", "2007-10-28 01:59", "2007-10-27 15:59"},
+    {"Australia/Sydney", "2007-10-27 16:00", "2007-10-28 03:00", "2007-10-27 16:00"},
+    // Kolkata: a half-hour offset and no daylight time.
+    {"Asia/Kolkata", "2007-09-01 19:00", "2007-09-02 00:30", "2007-09-01 19:00"},
+    {"Asia/Kolkata", "2007-11-04 06:00", "2007-11-04 11:30", "2007-11-04 06:00"},
+};
+
+} // namespace
+
+TEST_F(GameTimeTest, ConversionsFollowEachZonesRealRulesAcrossTheYear)
+{
+    for (const Conversion &c : kConversions) {
+        SCOPED_TRACE(std::string(c.zone ? c.zone : "Eastern") + " " + c.utc);
+        if (c.zone) {
+            useZone(c.zone);
+            g_ShowMyTimes = -1;
+        } else {
+            g_ShowMyTimes = 0;
+        }
+        EXPECT_EQ(text(Get_Display_Time(wall(c.utc))), QString::fromLatin1(c.shown));
+        EXPECT_EQ(text(Display_Time_To_UTC(wall(c.shown), 0)), QString::fromLatin1(c.backToUtc));
+        if (c.zone) {
+            // Forcing the local zone reads the same clock time with the user's times off.
+            g_ShowMyTimes = 0;
+            EXPECT_EQ(text(Display_Time_To_UTC(wall(c.shown), -1)), QString::fromLatin1(c.backToUtc));
+        }
+    }
+}
+
+TEST_F(GameTimeTest, EasternClockTimeSkippedInSpringReadsWithStandardTime)
+{
+    // 2:30 AM does not exist on March 11, 2007; it is taken as 2:30 EST, that is 3:30 EDT.
+    EXPECT_EQ(text(Display_Time_To_UTC(wall("2007-03-11 02:30"), 0)), QStringLiteral("2007-03-11 07:30"));
+    EXPECT_EQ(text(Display_Time_To_UTC(wall("2007-03-11 03:00"), 0)), QStringLiteral("2007-03-11 07:00"));
+}
+
+TEST_F(GameTimeTest, StoredEasternTimeIsShownAsItStandsUnlessTheUsersTimesAreOn)
+{
+    // The stored Eastern value wins over the computed one while Eastern times are shown.
+    const QDateTime utc = wall("2007-11-10 20:30"), et = wall("2007-11-10 15:29");
+    EXPECT_EQ(text(Get_Display_Time(utc, et)), QStringLiteral("2007-11-10 15:29"));
+    EXPECT_EQ(text(Get_Display_Time(utc, QDateTime())), QStringLiteral("2007-11-10 15:30"));
+
+    useZone("America/Phoenix");
+    g_ShowMyTimes = -1;
+    EXPECT_EQ(text(Get_Display_Time(utc, et)), QStringLiteral("2007-11-10 13:30"));
+}
+
+TEST_F(GameTimeTest, UnreadableUserZoneFallsBackToEasternAndTurnsTheOptionOff)
+{
+    setUserTimeZone(QTimeZone());
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ShowMyTimes"), QStringLiteral("1"));
+
+    g_ShowMyTimes = -1;
+    EXPECT_EQ(text(Get_Display_Time(wall("2007-11-04 06:00"))), QStringLiteral("2007-11-04 01:00"));
+    EXPECT_EQ(g_ShowMyTimes, 0);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ShowMyTimes")), QStringLiteral("0"));
+
+    // Read back with the local zone forced, the time comes back unchanged.
+    g_ShowMyTimes = -1;
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ShowMyTimes"), QStringLiteral("1"));
+    EXPECT_EQ(text(Display_Time_To_UTC(wall("2007-11-10 19:30"), -1)), QStringLiteral("2007-11-10 19:30"));
+    EXPECT_EQ(g_ShowMyTimes, 0);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ShowMyTimes")), QStringLiteral("0"));
+
+    EXPECT_EQ(Get_Time_Zone_Name(0, -1, -1), QStringLiteral("[Invalid Time Zone]"));
+}
+
+TEST_F(GameTimeTest, ZoneNamesFollowTheSeasonTheWordAndTheStandardOffset)
+{
+    struct Case {
+        const char *zone;
+        const char *now; // the user's clock
+        int showMyTimes, etOnly, strip, offset;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"America/New_York", "2007-11-10 12:00", 0, 0, 0, 0, "Eastern Standard Time"},
+        {"America/New_York", "2007-07-01 12:00", 0, 0, 0, -1, "Eastern Daylight Time  (GMT-5:00)"},
+        {"America/New_York", "2007-07-01 12:00", 0, 0, -1, -1, "Eastern Time  (GMT-5:00)"},
+        {"Australia/Sydney", "2007-01-15 12:00", -1, -1, 0, 0, "Australian Eastern Daylight Time"},
+        {"Australia/Sydney", "2007-07-15 12:00", -1, -1, -1, -1, "Australian Eastern Time  (GMT+10:00)"},
+        {"America/St_Johns", "2007-12-01 12:00", 0, 0, 0, -1, "Newfoundland Standard Time  (GMT-3:30)"},
+        {"Europe/London", "2007-12-01 12:00", 0, 0, 0, -1, "Greenwich Mean Time  (GMT)"},
+        // Zones without daylight time are unknown to the name, whatever their offset.
+        {"America/Phoenix", "2007-07-01 12:00", -1, 0, -1, -1, "[Unknown Time Zone]"},
+        {"Asia/Kolkata", "2007-07-01 12:00", -1, 0, -1, -1, "[Unknown Time Zone]"},
+        // Eastern times shown: the name asked for the shown times is Eastern whatever the user's zone.
+        {"Australia/Sydney", "2007-01-15 12:00", 0, -1, -1, -1, "Eastern Time"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.now + " " + c.name);
+        useZone(c.zone);
+        setPresentMoment(wall(c.now));
+        g_ShowMyTimes = c.showMyTimes;
+        EXPECT_EQ(Get_Time_Zone_Name(c.etOnly, c.strip, c.offset), QString::fromUtf8(c.name));
+    }
+}
+
+TEST_F(GameTimeTest, KickoffMinuteEndingInNineIsToBeAnnounced)
+{
+    const struct {
+        const char *shown;
+        const char *text;
+    } cases[] = {
+        {"2007-11-10 15:29", "TBA"},      {"2007-11-10 15:30", "3:30 PM"}, {"2007-11-10 12:09", "TBA"},
+        {"2007-11-10 19:59", "TBA"},      {"2007-11-10 19:00", "7:00 PM"}, {"2007-11-10 00:00", "12:00 AM"},
+        {"2007-11-10 12:00", "12:00 PM"}, {"2007-11-10 21:45", "9:45 PM"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(kickoffTimeText(wall(c.shown)), QString::fromLatin1(c.text));
+        EXPECT_EQ(isTbaTime(wall(c.shown)), QString::fromLatin1(c.text) == QLatin1String("TBA"));
+    }
+}
+
+TEST_F(GameTimeTest, TbaFollowsTheShownMinuteNotTheStoredOne)
+{
+    // 3:29 PM Eastern is 20:29 UTC; in Kolkata that is 1:59 AM, still to be announced.
+    useZone("Asia/Kolkata");
+    g_ShowMyTimes = -1;
+    EXPECT_EQ(kickoffTimeText(Get_Display_Time(wall("2007-11-10 20:29"), wall("2007-11-10 15:29"))),
+              QStringLiteral("TBA"));
+    EXPECT_EQ(kickoffTimeText(Get_Display_Time(wall("2007-11-10 20:30"))), QStringLiteral("2:00 AM"));
+}
+
+TEST_F(GameTimeTest, ScheduleDayStartsAtFiveInTheZoneTimesAreShownIn)
+{
+    EXPECT_EQ(text(scheduleDayStartUtc(QDate(2007, 11, 10))), QStringLiteral("2007-11-10 10:00"));
+    EXPECT_EQ(text(scheduleDayStartUtc(QDate(2007, 9, 1))), QStringLiteral("2007-09-01 09:00"));
+
+    useZone("Australia/Sydney");
+    g_ShowMyTimes = -1;
+    EXPECT_EQ(text(scheduleDayStartUtc(QDate(2007, 11, 10))), QStringLiteral("2007-11-09 18:00"));
+    EXPECT_EQ(text(scheduleDayStartUtc(QDate(2007, 7, 1))), QStringLiteral("2007-06-30 19:00"));
+
+    // Games after midnight belong to the evening before.
+    const struct {
+        const char *shown;
+        QDate day;
+    } days[] = {
+        {"2007-11-11 00:30", QDate(2007, 11, 10)},
+        {"2007-11-11 04:59", QDate(2007, 11, 10)},
+        {"2007-11-11 05:00", QDate(2007, 11, 11)},
+        {"2007-11-10 23:59", QDate(2007, 11, 10)},
+    };
+    for (const auto &d : days)
+        EXPECT_EQ(scheduleDay(wall(d.shown)), d.day) << d.shown;
+}
+
+TEST_F(GameTimeTest, TransitionRulesFindTheNthOrLastWeekday)
+{
+    const struct {
+        TransitionRule rule;
+        int year;
+        const char *at;
+    } cases[] = {
+        {{4, 0, 1, 2, 0, 0}, 2007, "2007-04-01 02:00"},  // first Sunday, April 1 itself
+        {{10, 0, 5, 2, 0, 0}, 2007, "2007-10-28 02:00"}, // last Sunday
+        {{3, 0, 2, 2, 0, 0}, 2007, "2007-03-11 02:00"},  // second Sunday
+        {{11, 0, 1, 2, 0, 0}, 2007, "2007-11-04 02:00"},
+        {{9, 0, 5, 7, 30, 0}, 2007, "2007-09-30 07:30"}, // a month with five Sundays
+        {{2, 4, 4, 0, 0, 0}, 2008, "2008-02-28 00:00"},  // fourth Thursday of a leap February
+        {{2, 5, 5, 0, 0, 0}, 2008, "2008-02-29 00:00"},  // its last Friday is the 29th
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text(Get_Transition_Date(c.rule, c.year)), QString::fromLatin1(c.at)) << c.at;
+}

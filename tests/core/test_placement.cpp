@@ -1,0 +1,284 @@
+// Windows reopen where the user left them, inside the work area, with the settings store in a temporary
+// folder and real windows on the offscreen screen.
+#include "core/Placement.h"
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/ScreenMetrics.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vtx::core;
+using vtx::platform::Registry;
+
+namespace {
+
+const QString kWindows = QStringLiteral("Windows");
+
+class Placement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Registry::setStoreFolder(m_store.path());
+        const QRect area = *vtx::platform::workArea();
+        m_W = area.width() * 15;
+        m_H = area.height() * 15;
+    }
+    void TearDown() override { Registry::setStoreFolder(QString()); }
+
+    // A window of the given size in pixels, named as the program names its windows.
+    static std::unique_ptr<QWidget> window(const QString &name, int width, int height)
+    {
+        auto w = std::make_unique<QWidget>();
+        w->setObjectName(name);
+        w->resize(width, height);
+        return w;
+    }
+
+    // A shown, active window standing for the one the user works in.
+    std::unique_ptr<QWidget> activeWindow(const QRect &geometry)
+    {
+        auto w = window(QStringLiteral("frmMain"), geometry.width(), geometry.height());
+        w->move(geometry.topLeft());
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(vtx::test::waitUntil([&] { return QApplication::activeWindow() == w.get(); }));
+        return w;
+    }
+
+    QTemporaryDir m_store;
+    int m_W = 0;
+    int m_H = 0;
+};
+
+TEST_F(Placement, FirstOpeningIsCentredOverTheActiveWindowThenTheSavedPlaceComesBack)
+{
+    ASSERT_EQ(Get_Work_Area_Width(), m_W);
+    auto main = activeWindow(QRect(100, 50, 400, 300));
+
+    auto matchup = window(QStringLiteral("frmMatchup"), 200, 100);
+    Window_Position_Restore(matchup.get());
+    EXPECT_EQ(matchup->pos(), QPoint(100 + 100, 50 + 100));
+
+    matchup->move(30, 40);
+    Window_Position_Save(matchup.get());
+    EXPECT_EQ(Read_Setting(kWindows, QStringLiteral("MatchupXPos")), QStringLiteral("450"));
+    EXPECT_EQ(Read_Setting(kWindows, QStringLiteral("MatchupYPos")), QStringLiteral("600"));
+
+    auto again = window(QStringLiteral("frmMatchup"), 200, 100);
+    Window_Position_Restore(again.get());
+    EXPECT_EQ(again->pos(), QPoint(30, 40));
+}
+
+TEST_F(Placement, CountdownWindowFirstOpensInTheBottomRightCorner)
+{
+    auto countdown = window(QStringLiteral("frmCountdown"), 120, 80);
+    Window_Position_Restore(countdown.get(), true);
+    EXPECT_EQ(countdown->pos(), QPoint(m_W / 15 - 120, m_H / 15 - 80));
+}
+
+TEST_F(Placement, SavedPlaceOutsideTheWorkAreaIsReplacedByItsCentre)
+{
+    const int areaW = m_W / 15;
+    const int areaH = m_H / 15;
+    const struct {
+        const char *what;
+        QPoint saved; // pixels
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {"fits", {10, 20}, {200, 100}, {10, 20}},
+        {"right edge beyond the area", {areaW - 100, 20}, {200, 100}, {(areaW - 200) / 2, (areaH - 100) / 2}},
+        {"bottom edge beyond the area", {10, areaH - 50}, {200, 100}, {(areaW - 200) / 2, (areaH - 100) / 2}},
+        {"negative place of a maximised window", {-4, -4}, {200, 100}, {(areaW - 200) / 2, (areaH - 100) / 2}},
+        {"wider than the area", {0, 0}, {areaW + 100, 100}, {0, (areaH - 100) / 2}},
+        {"taller than the area", {0, 0}, {200, areaH + 100}, {(areaW - 200) / 2, 0}},
+    };
+    for (const auto &c : cases) {
+        Write_Setting(kWindows, QStringLiteral("PollsXPos"), c.saved.x() * 15);
+        Write_Setting(kWindows, QStringLiteral("PollsYPos"), c.saved.y() * 15);
+        auto polls = window(QStringLiteral("frmPolls"), c.size.width(), c.size.height());
+        Window_Position_Restore(polls.get());
+        EXPECT_EQ(polls->pos(), c.expected) << c.what;
+    }
+}
+
+TEST_F(Placement, MaximisedOnFirstCloseOpensInDesignedSizeUntilASizeIsStored)
+{
+    auto viewer = window(QStringLiteral("frmBoxScore"), 300, 200);
+    viewer->setWindowState(Qt::WindowMaximized);
+    Window_Size_Save(viewer.get());
+    EXPECT_EQ(Read_Setting(kWindows, QStringLiteral("BoxScoreMaximized")), QStringLiteral("1"));
+    EXPECT_EQ(Read_Setting(kWindows, QStringLiteral("BoxScoreWidth")), QStringLiteral("-1"));
+
+    auto designed = window(QStringLiteral("frmBoxScore"), 300, 200);
+    Window_Size_Restore(designed.get());
+    EXPECT_FALSE(designed->isMaximized());
+    EXPECT_EQ(designed->size(), QSize(300, 200));
+
+    // A normal close stores the size; a later maximised close keeps it for the day it is restored.
+    designed->resize(320, 240);
+    Window_Size_Save(designed.get());
+    designed->setWindowState(Qt::WindowMaximized);
+    Window_Size_Save(designed.get());
+    EXPECT_EQ(Read_Setting(kWindows, QStringLiteral("BoxScoreWidth")), QStringLiteral("4800"));
+
+    auto reopened = window(QStringLiteral("frmBoxScore"), 300, 200);
+    Window_Size_Restore(reopened.get());
+    EXPECT_TRUE(reopened->isMaximized());
+
+    Write_Setting(kWindows, QStringLiteral("BoxScoreMaximized"), QStringLiteral("0"));
+    auto normal = window(QStringLiteral("frmBoxScore"), 300, 200);
+    Window_Size_Restore(normal.get());
+    EXPECT_FALSE(normal->isMaximized());
+    EXPECT_EQ(normal->size(), QSize(320, 240));
+}
+
+TEST_F(Placement, FixedSizeWindowIsNeverMaximisedBySettings)
+{
+    Write_Setting(kWindows, QStringLiteral("GraphsWidth"), 3000);
+    Write_Setting(kWindows, QStringLiteral("GraphsHeight"), 1500);
+    Write_Setting(kWindows, QStringLiteral("GraphsMaximized"), QStringLiteral("1"));
+    auto graphs = window(QStringLiteral("frmGraphs"), 100, 100);
+    graphs->setMinimumSize(100, 100);
+    graphs->setMaximumSize(100, 100);
+    Window_Size_Restore(graphs.get());
+    EXPECT_FALSE(graphs->isMaximized());
+}
+
+TEST_F(Placement, MaximisedWindowKeepsItsPlaceAndFonts)
+{
+    g_UseSpecialDisplayFont = 1;
+    Write_Setting(kWindows, QStringLiteral("NotesXPos"), 1500);
+    Write_Setting(kWindows, QStringLiteral("NotesYPos"), 1500);
+    auto notes = window(QStringLiteral("frmNotes"), 200, 100);
+    auto *label = new QLabel(QStringLiteral("Note"), notes.get());
+    label->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    notes->move(5, 6);
+    notes->setWindowState(Qt::WindowMaximized);
+    Window_Position_Restore(notes.get());
+    EXPECT_EQ(notes->pos(), QPoint(5, 6));
+    EXPECT_EQ(label->font().family(), QStringLiteral("MS Sans Serif"));
+    g_UseSpecialDisplayFont = 0;
+}
+
+TEST_F(Placement, CentringInTheWorkArea)
+{
+    const int areaW = m_W / 15;
+    const int areaH = m_H / 15;
+    auto about = window(QStringLiteral("frmAbout"), 200, 100);
+    Center_In_Work_Area(about.get());
+    EXPECT_EQ(about->pos(), QPoint((areaW - 200) / 2, (areaH - 100) / 2));
+
+    auto wide = window(QStringLiteral("frmWide"), areaW + 50, 100);
+    Center_In_Work_Area(wide.get());
+    EXPECT_EQ(wide->pos().x(), 0);
+
+    auto maximised = window(QStringLiteral("frmTip"), 200, 100);
+    maximised->setWindowState(Qt::WindowMaximized);
+    Center_In_Work_Area(maximised.get());
+    EXPECT_FALSE(maximised->isMaximized());
+}
+
+TEST(DisplayFont, OnlyMsSansSerifControlsSwitchAndOnlyWhenTheOptionIsOn)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmTeam"));
+    const QFont msSans(QStringLiteral("MS Sans Serif"), 8);
+    auto label = [&](const QString &family, const QString &name = {}) {
+        auto *l = new QLabel(QStringLiteral("x"), &window);
+        l->setObjectName(name);
+        l->setFont(QFont(family, 8));
+        return l;
+    };
+    QLabel *plain = label(QStringLiteral("MS Sans Serif"));
+    QLabel *arial = label(QStringLiteral("Arial"));
+    QLabel *smallFonts = label(QStringLiteral("Small Fonts"));
+    QLabel *ole = label(QStringLiteral("MS Sans Serif"), QStringLiteral("oleObj"));
+    auto *progress = new QProgressBar(&window);
+    progress->setFont(msSans);
+
+    g_UseSpecialDisplayFont = 0;
+    Apply_Display_Font(&window, 1);
+    EXPECT_EQ(plain->font().family(), QStringLiteral("MS Sans Serif"));
+
+    g_UseSpecialDisplayFont = 1;
+    Apply_Display_Font(&window, 1);
+    EXPECT_EQ(plain->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(plain->font().pointSize(), 8);
+    EXPECT_EQ(arial->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(smallFonts->font().family(), QStringLiteral("Small Fonts"));
+    EXPECT_EQ(ole->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(progress->font().family(), QStringLiteral("MS Sans Serif"));
+
+    Apply_Display_Font(&window, 0);
+    EXPECT_EQ(plain->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(arial->font().family(), QStringLiteral("Arial"));
+    g_UseSpecialDisplayFont = 0;
+}
+
+TEST(ColorDepth, SixteenColourSwitchPicksTheLowColourStrips)
+{
+    EXPECT_EQ(Get_Color_Depth(QStringLiteral("/e /16")), 4);
+    EXPECT_EQ(Get_Color_Depth(QString()), vtx::platform::screenDepth());
+
+    const int saved = g_ColorDepth;
+    g_ColorDepth = Get_Color_Depth(QStringLiteral("/16"));
+    EXPECT_EQ(Pick_By_Color_Depth(QStringLiteral("misc16.dll"), QStringLiteral("misc32.dll")),
+              QStringLiteral("misc16.dll"));
+    g_ColorDepth = 16;
+    EXPECT_EQ(Pick_By_Color_Depth(QStringLiteral("spl16.dll"), QStringLiteral("spl32.dll")),
+              QStringLiteral("spl32.dll"));
+    g_ColorDepth = saved;
+}
+
+// A style with wide scroll bars, as large system fonts bring.
+class WideScrollBars : public QProxyStyle {
+public:
+    WideScrollBars() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+    int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override
+    {
+        return m == PM_ScrollBarExtent ? 20 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+TEST(SystemMetrics, MeasuresInTwipsAndShrinksTheDateBoxBesideWideScrollBars)
+{
+    Read_System_Metrics();
+    EXPECT_EQ(g_Border2X, 2 * g_BorderX);
+    EXPECT_EQ(g_Border2Y, 2 * g_BorderY);
+    EXPECT_EQ(g_BorderX % 15, 0);
+    EXPECT_GE(g_BorderX, 30);
+    EXPECT_GT(g_MenuHeight, 0);
+    EXPECT_EQ(g_VScrollWidth, QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * 15);
+    EXPECT_TRUE(Is_Small_Fonts()); // the offscreen screen has 96 dots per inch
+
+    QWidget main;
+    main.setObjectName(QStringLiteral("frmMain"));
+    auto *date = new QComboBox(&main);
+    date->setObjectName(QStringLiteral("cboVarsitexDate"));
+    const QString before = date->font().family();
+    Read_System_Metrics();
+    EXPECT_EQ(date->font().family(), before);
+
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new WideScrollBars);
+    Read_System_Metrics();
+    EXPECT_EQ(g_VScrollWidth, 300);
+    EXPECT_EQ(date->font().family(), QStringLiteral("Small Fonts"));
+    EXPECT_EQ(date->font().pointSize(), 7);
+    QApplication::setStyle(styleName);
+    Read_System_Metrics();
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+CREATE TABLE "Version" ("Version" SINGLE);

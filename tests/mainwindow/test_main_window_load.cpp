@@ -1,0 +1,521 @@
+// The main window's load on copies of the sample datafiles: repair and compaction on request, the start
+// counter and its maintenance offer, the start-up alerts, and the frame's layout kept across a restart.
+#include "core/Placement.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "mainwindow/RegisterWindows.h"
+#include "mainwindow/StartupAlerts.h"
+#include "mainwindow/frmMain.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "support/StartupFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QScreen>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QTreeWidget>
+#include <cmath>
+
+using namespace vtx;
+using namespace vtx::core;
+using mainwindow::frmMain;
+using platform::MessageBox;
+
+namespace {
+
+frmMain *mainWindowWidget()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<frmMain *>(w))
+            return m;
+    return nullptr;
+}
+
+void setSetting(const char *section, const char *key, const QVariant &value)
+{
+    Write_Setting(QLatin1String(section), QLatin1String(key), value);
+}
+QString setting(const char *section, const char *key)
+{
+    return Read_Setting(QLatin1String(section), QLatin1String(key));
+}
+
+// Every alert of the start off, so that a test sees only the boxes it asks for.
+void alertsOff()
+{
+    for (const char *key : {"SysRecommendations", "PreSeasonData", "TimeZoneDateTimeVerfication", "NewDatafile",
+                            "NewVersion"})
+        setSetting("Alerts", key, QStringLiteral("0"));
+    setSetting("Options", "TipoftheDay", QStringLiteral("0"));
+    setSetting("Options", "CountdownAtStartup", 0);
+}
+
+QStringList titlesShown()
+{
+    QStringList titles;
+    for (const auto &m : MessageBox::shownMessages())
+        titles << m.title;
+    return titles;
+}
+
+class MainWindowLoadTest : public test::StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        mainwindow::registerWindows();
+        m_folder = std::make_unique<test::ProgramFolder>();
+        // The first run writes the defaults; the tests start from a later run.
+        start(QStringLiteral("/e"));
+        closeProgram();
+        alertsOff();
+        MessageBox::clearShownMessages();
+    }
+    void TearDown() override
+    {
+        closeProgram();
+        for (const char *name : {"frmCountdown", "frmTipoftheDay"})
+            unregisterWindow(QLatin1String(name));
+        platform::setModalHandler({});
+        StartupTest::TearDown();
+        m_folder.reset();
+    }
+    void closeProgram()
+    {
+        delete mainWindowWidget();
+        g_HistoricDatafile.close();
+        g_WeeklyDatafile.close();
+        g_Workspace.reset();
+        g_MainLoaded = 0;
+    }
+    frmMain *start(const QString &commandLine)
+    {
+        setCommandLine(commandLine);
+        Main();
+        return mainWindowWidget();
+    }
+    // Changes the weekly datafile copy before a start.
+    void setWeekly(const QString &sql, const QVariantList &params)
+    {
+        platform::db::Workspace ws(QStringLiteral("writer"));
+        platform::db::Database weekly =
+            ws.openDatabase(m_folder->dataPath() + QLatin1String("/zezidudu.sdf"), false, false, datafileConnect());
+        weekly.execute(sql, params);
+    }
+    void setKey(const char *key, const QString &value)
+    {
+        setWeekly(QStringLiteral("INSERT OR REPLACE INTO \"Tolvar Registry\" (\"Key\", \"Value\") VALUES (?, ?)"),
+                  {QLatin1String(key), value});
+    }
+    std::unique_ptr<test::ProgramFolder> m_folder;
+};
+
+// Notes the wait messages of the maintenance routines in order.
+class WaitTexts : public QObject {
+public:
+    WaitTexts() { qApp->installEventFilter(this); }
+    ~WaitTexts() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmMessage"))
+            if (auto *label = o->findChild<QLabel *>(QStringLiteral("lblMsg")))
+                texts << label->text();
+        return false;
+    }
+};
+
+QString repairText(const char *file)
+{
+    return QStringLiteral("Attempting to repair datafile '%1.'\n\nOne moment please...").arg(QLatin1String(file));
+}
+QString compactText(const char *file)
+{
+    return QStringLiteral("Performing periodic maintenance on datafile '%1'.\n\nOne moment please...")
+        .arg(QLatin1String(file));
+}
+
+} // namespace
+
+TEST_F(MainWindowLoadTest, RepairAndCompactionRunOnRequestBeforeTheDatafilesOpen)
+{
+    const QStringList compactAll = {compactText("vtxmain.sdf"), compactText("zezidudu.sdf"), compactText("vtxnote.sdf")};
+    const QStringList repairAll = {repairText("vtxmain.sdf"),    compactText("vtxmain.sdf"), repairText("zezidudu.sdf"),
+                                   compactText("zezidudu.sdf"), repairText("vtxnote.sdf"),  compactText("vtxnote.sdf")};
+    struct Case {
+        const char *commandLine;
+        QStringList waits;
+    } cases[] = {
+        {"/e", {}},
+        {"/e /c", compactAll},
+        {"/e /repair", repairAll},
+        {"/repair /e /c", repairAll + compactAll},
+    };
+    for (const Case &c : cases) {
+        const qint64 count = setting("General", "MaintCount").toLongLong();
+        WaitTexts waits;
+        frmMain *main = start(QLatin1String(c.commandLine));
+        ASSERT_TRUE(main) << c.commandLine;
+        EXPECT_EQ(waits.texts, c.waits) << c.commandLine;
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << c.commandLine << test::lastMessage().toStdString();
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(main->m_LoadComplete, 1);
+        EXPECT_EQ(g_MainLoaded, 1);
+        EXPECT_TRUE(g_HistoricDatafile.isOpen() && g_WeeklyDatafile.isOpen()) << c.commandLine;
+        EXPECT_TRUE(main->statusPanelText(2).startsWith(QLatin1String("Data current as of "))) << c.commandLine;
+        EXPECT_EQ(setting("General", "MaintCount").toLongLong(), count + 1) << c.commandLine;
+        EXPECT_FALSE(QFile::exists(m_folder->dataPath() + QLatin1String("/temp.sdf")));
+        for (const char *file : {"vtxmain.sdf", "zezidudu.sdf", "vtxnote.sdf"}) {
+            const bool backedUp = QFile::exists(m_folder->dataPath() + QLatin1String("/backup/") + QLatin1String(file));
+            EXPECT_EQ(backedUp, !c.waits.isEmpty() || QByteArray(c.commandLine) != "/e") << c.commandLine << file;
+        }
+        closeProgram();
+    }
+}
+
+TEST_F(MainWindowLoadTest, MaintenanceIsOfferedEveryMaintFrequencyStartsAndTheCountAlwaysAdvances)
+{
+    struct Case {
+        const char *what;
+        const char *count;
+        const char *period; // nullptr: never written
+        bool asked;
+    } cases[] = {
+        {"first start after the defaults", "1", "25", false},
+        {"the 25th start", "25", "25", true},
+        {"the 50th start", "50", "25", true},
+        {"the 26th start", "26", "25", false},
+        {"period never written", "25", nullptr, false},
+        {"period 0 no longer divides by zero", "7", "0", false},
+        {"negative period", "6", "-3", false},
+    };
+    for (const Case &c : cases) {
+        setSetting("General", "MaintCount", QLatin1String(c.count));
+        // A value never written reads as -1.
+        setSetting("General", "MaintFrequency", QLatin1String(c.period ? c.period : "-1"));
+        MessageBox::clearShownMessages();
+        MessageBox::setNextAnswers({MessageBox::No});
+        ASSERT_TRUE(start(QStringLiteral("/e"))) << c.what;
+        const auto shown = MessageBox::shownMessages();
+        const bool asked = !shown.isEmpty() && shown.first().text == mainwindow::maintenanceQuestion();
+        EXPECT_EQ(asked, c.asked) << c.what;
+        if (asked) {
+            EXPECT_EQ(shown.first().buttons, MessageBox::YesNo);
+            EXPECT_EQ(shown.first().icon, MessageBox::Question);
+        }
+        EXPECT_EQ(setting("General", "MaintCount"), QString::number(QByteArray(c.count).toLongLong() + 1)) << c.what;
+        EXPECT_FALSE(QDir(m_folder->dataPath() + QLatin1String("/backup")).exists()) << "No compacts nothing";
+        MessageBox::setNextAnswers({});
+        closeProgram();
+    }
+
+    // Yes compacts the three datafiles, each backed up first.
+    setSetting("General", "MaintFrequency", 25);
+    setSetting("General", "MaintCount", 75);
+    MessageBox::setNextAnswers({MessageBox::Yes});
+    WaitTexts waits;
+    ASSERT_TRUE(start(QStringLiteral("/e")));
+    EXPECT_EQ(waits.texts,
+              (QStringList{compactText("vtxmain.sdf"), compactText("zezidudu.sdf"), compactText("vtxnote.sdf")}));
+    EXPECT_TRUE(QFile::exists(m_folder->dataPath() + QLatin1String("/backup/zezidudu.sdf")));
+    EXPECT_EQ(setting("General", "MaintCount"), QStringLiteral("76"));
+}
+
+TEST_F(MainWindowLoadTest, EachStartupAlertAppearsOnlyWhenItsSettingSaysSo)
+{
+    const QString welcome = QLatin1String("Welcome to ") + g_ProgramTitle;
+    const QString clock = QStringLiteral("Clock and Time Zone Settings Verification");
+    setKey("TOLVARURL", QStringLiteral("https://example.org/football"));
+    struct Case {
+        const char *key;
+        QStringList titles; // answered No, each writes its setting "0"
+    } cases[] = {
+        {"PreSeasonData", {welcome}},
+        {"TimeZoneDateTimeVerfication", {clock}},
+    };
+    for (const Case &c : cases) {
+        setSetting("Alerts", c.key, QStringLiteral("1"));
+        MessageBox::clearShownMessages();
+        MessageBox::setNextAnswers({MessageBox::No});
+        ASSERT_TRUE(start(QStringLiteral("/e")));
+        EXPECT_EQ(titlesShown(), c.titles) << c.key;
+        EXPECT_EQ(setting("Alerts", c.key), QStringLiteral("0")) << c.key;
+        closeProgram();
+
+        // Switched off by the answer, it stays away.
+        MessageBox::clearShownMessages();
+        ASSERT_TRUE(start(QStringLiteral("/e")));
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << c.key;
+        closeProgram();
+    }
+
+    // The reminder names the datafile's web address; Yes keeps it on.
+    setSetting("Alerts", "PreSeasonData", QStringLiteral("1"));
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::Yes});
+    ASSERT_TRUE(start(QStringLiteral("/e")));
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_EQ(MessageBox::shownMessages().first().text,
+              mainwindow::preSeasonReminder(QStringLiteral("https://example.org/football")));
+    EXPECT_TRUE(MessageBox::shownMessages().first().text.contains(
+        QLatin1String("website:\r\n\r\n        https://example.org/football\r\n")));
+    EXPECT_EQ(setting("Alerts", "PreSeasonData"), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowLoadTest, NewerDatafileAndNewVersionFollowTheirDateRules)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto day = [&](int offset) { return now.addDays(offset).date().toString(QStringLiteral("M/d/yyyy")); };
+    setKey("DATELASTDATAFILE", day(-5));
+    setKey("DATEFIRSTDATAFILE", day(-30));
+    setKey("DATEDATAFILEBREAKSTART", day(20));
+    setKey("DATENEWVERSIONDUE", day(200));
+    setSetting("Alerts", "NewDatafile", QStringLiteral("1"));
+    setSetting("Alerts", "NewVersion", QStringLiteral("1"));
+    const QString newer = QStringLiteral("Newer Weekly Statistics Datafile Available");
+    struct Case {
+        int datafileAge;
+        bool shown;
+    } cases[] = {{10, true}, {8, false}};
+    for (const Case &c : cases) {
+        setWeekly(QStringLiteral("UPDATE \"Date\" SET \"Date\" = ?"), {now.addDays(-c.datafileAge).date()});
+        MessageBox::clearShownMessages();
+        MessageBox::setNextAnswers({MessageBox::Yes});
+        ASSERT_TRUE(start(QStringLiteral("/e")));
+        EXPECT_EQ(titlesShown(), c.shown ? QStringList{newer} : QStringList{}) << c.datafileAge;
+        EXPECT_EQ(setting("Alerts", "NewDatafile"), QStringLiteral("1"));
+        closeProgram();
+    }
+
+    // The new version is announced once its date has passed; No stops it.
+    setKey("DATENEWVERSIONDUE", day(-2));
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::No});
+    ASSERT_TRUE(start(QStringLiteral("/e")));
+    ASSERT_EQ(titlesShown(), QStringList{QStringLiteral("New Version Available")});
+    EXPECT_TRUE(MessageBox::shownMessages().first().text.contains(QLatin1String("covering the ") + g_NextSeasonLabel));
+    EXPECT_EQ(setting("Alerts", "NewVersion"), QStringLiteral("0"));
+}
+
+TEST(StartupAlertRules, NewerDatafileRuleTable)
+{
+    const QDateTime t(QDate(2007, 10, 20), QTime(12, 0));
+    const auto d = [&](int offset) { return t.addDays(offset); };
+    struct Case {
+        const char *what;
+        QDateTime datafile, last, first, breakStart;
+        bool due;
+    } cases[] = {
+        {"ten days old, newer published, before the break", d(-10), d(-5), d(-30), d(20), true},
+        {"eight days old", d(-8), d(-5), d(-30), d(20), false},
+        {"no newer one published", d(-10), d(-11), d(-30), d(20), false},
+        {"season's first datafile not out yet", d(-10), d(-5), d(-2), d(20), false},
+        {"in the break, latest recent", d(-20), d(-5), d(-60), d(-1), false},
+        {"in the break, latest old", d(-20), d(-16), d(-60), d(-1), true},
+        {"keys missing", d(-10), QDateTime(), QDateTime(), QDateTime(), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(mainwindow::newerDatafileDue(c.datafile, c.last, c.first, c.breakStart, t), c.due) << c.what;
+    EXPECT_TRUE(mainwindow::newVersionDue(d(-2), t));
+    EXPECT_FALSE(mainwindow::newVersionDue(d(-1).addSecs(3600), t));
+    EXPECT_FALSE(mainwindow::newVersionDue(QDateTime(), QDateTime())) << "no date, no clock: nothing";
+}
+
+TEST(StartupAlertRules, DisplayAdviceWhenDepthHeightOrFontsFallShort)
+{
+    struct Case {
+        mainwindow::DisplayFacts facts;
+        bool advice;
+    } cases[] = {
+        {{1024, 768, 32, true}, false},
+        {{800, 601, 16, true}, false},
+        {{800, 600, 32, true}, true},
+        {{1280, 1024, 8, true}, true},
+        {{1280, 1024, 32, false}, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(mainwindow::displayNeedsAdvice(c.facts), c.advice) << c.facts.heightPixels << " " << c.facts.colorDepth;
+
+    const QString text = mainwindow::displayRecommendations({800, 600, 8, false});
+    EXPECT_TRUE(text.contains(QLatin1String("\tScreen Resolution:\t800 x 600 pixels *\r\n")));
+    EXPECT_TRUE(text.contains(QLatin1String("\tColor Quality:\t256 Color (8 bit) *\r\n")));
+    EXPECT_TRUE(text.contains(QLatin1String("\tDPI Setting:\tLarge (120 DPI) *\r\n")));
+    const QString fine = mainwindow::displayRecommendations({1024, 768, 16, true});
+    EXPECT_TRUE(fine.contains(QLatin1String("\tScreen Resolution:\t1024 x 768 pixels\r\n")));
+    EXPECT_TRUE(fine.contains(QLatin1String("\tColor Quality:\tHigh Color (16 bit)\r\n")));
+}
+
+TEST_F(MainWindowLoadTest, DisplayAdviceFollowsTheScreenAndShrinksTheTreeFontOnASmallOne)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const mainwindow::DisplayFacts facts{screen.width(), screen.height(), g_ColorDepth, Is_Small_Fonts()};
+    setSetting("Alerts", "SysRecommendations", QStringLiteral("1"));
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::No, MessageBox::Yes, MessageBox::No});
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    EXPECT_EQ(MessageBox::shownMessages().size(), mainwindow::displayNeedsAdvice(facts) ? 2 : 0);
+
+    // The advice itself, as the display-change event shows it; No on the first box turns it off.
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::No, MessageBox::No});
+    main->Show_Display_Recommendations();
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Display Properties Change Recommended"));
+    EXPECT_EQ(shown[0].text, mainwindow::displayRecommendations(facts));
+    EXPECT_EQ(shown[1].text, QLatin1String("Would you now like to exit ") + programTitle() +
+                                 QLatin1String(" and jump to the Display Properties screen to make these recommended "
+                                               "changes?"));
+    if (screen.width() < 1024 || screen.height() < 768) {
+        EXPECT_EQ(main->tvMain->font().family(), QStringLiteral("Small Fonts"));
+        EXPECT_EQ(main->tvMain->font().pointSize(), 7);
+    }
+    EXPECT_EQ(setting("Alerts", "SysRecommendations"), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowLoadTest, CountdownAndTipOfTheDayOpenWhenAsked)
+{
+    registerWindow(QStringLiteral("frmCountdown"), [] {
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("frmCountdown"));
+        return w;
+    });
+    QStringList tipWelcome;
+    registerWindow(QStringLiteral("frmTipoftheDay"), [] {
+        auto *d = new QDialog;
+        d->setObjectName(QStringLiteral("frmTipoftheDay"));
+        (new QLabel(d))->setObjectName(QStringLiteral("lblWelcome"));
+        return static_cast<QWidget *>(d);
+    });
+    platform::setModalHandler([&](QDialog *d) {
+        tipWelcome << d->findChild<QLabel *>(QStringLiteral("lblWelcome"))->text();
+        return 0;
+    });
+    const auto countdownShown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmCountdown") && w->isVisible())
+                return true;
+        return false;
+    };
+    struct Case {
+        const char *commandLine;
+        int countdown;
+        const char *tip;
+        bool tipShown;
+    } cases[] = {
+        {"/e", 0, "0", false},
+        {"/e", 1, "1", true},
+        {"/e /t", 0, "0", true},
+    };
+    for (const Case &c : cases) {
+        setSetting("Options", "CountdownAtStartup", c.countdown);
+        setSetting("Options", "TipoftheDay", QLatin1String(c.tip));
+        tipWelcome.clear();
+        frmMain *main = start(QLatin1String(c.commandLine));
+        ASSERT_TRUE(main);
+        EXPECT_EQ(countdownShown(), c.countdown == 1) << c.commandLine << c.countdown;
+        EXPECT_EQ(main->mnuViewSub[4]->isChecked(), c.countdown == 1);
+        EXPECT_EQ(main->isToolbarButtonPressed(QStringLiteral("clock")), std::optional<bool>(c.countdown == 1));
+        EXPECT_EQ(tipWelcome, c.tipShown ? QStringList{QStringLiteral("Welcome to Varsitex Football")} : QStringList{})
+            << c.commandLine;
+        if (c.countdown == 1) {
+            // View item 4 closes it again and remembers the choice for the exit.
+            main->mnuViewSub_Click(4);
+            QApplication::processEvents();
+            EXPECT_FALSE(countdownShown());
+            EXPECT_EQ(g_CountdownAtStartup, 0);
+        }
+        closeProgram();
+    }
+}
+
+TEST_F(MainWindowLoadTest, LayoutIsRestoredAfterARestart)
+{
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    platform::ColumnHeaders headers = main->lsvMain->columnHeaders();
+    headers.item(2).setWidth(900);
+    headers.item(5).setPosition(1);
+    main->dragSplitterTo(3000);
+    const int frameWidth = main->layoutTwips().frameWidth;
+    main->mnuViewSub_Click(0); // toolbar off
+    main->mnuViewSub_Click(3); // Quick Links off
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("UseReadyrun"), 0);
+    EXPECT_THROW(Exit_Program(), platform::ProcessEnded);
+    closeProgram();
+
+    main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    headers = main->lsvMain->columnHeaders();
+    EXPECT_EQ(headers.item(2).width(), 900);
+    EXPECT_EQ(headers.item(5).position(), 1);
+    EXPECT_EQ(headers.item(1).position(), 2);
+    EXPECT_EQ(main->layoutTwips().frameWidth, frameWidth);
+    EXPECT_FALSE(main->picToolbar->isVisible());
+    EXPECT_FALSE(main->mnuViewSub[0]->isChecked());
+    EXPECT_FALSE(main->picQuickLinks->isVisible());
+    EXPECT_FALSE(main->mnuViewSub[3]->isChecked());
+    EXPECT_EQ(main->layoutTwips().listLeft,
+              frameWidth + g_BorderX + static_cast<int>(std::lround(platform::twipsPerPixelX())));
+}
+
+TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
+{
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    const int px = static_cast<int>(std::lround(platform::twipsPerPixelX()));
+    struct Case {
+        int toolbar, status, offset;
+    } cases[] = {{0, 0, 60}, {0, 1, 270 + 53}, {1, 0, 360 + 150}, {1, 1, 360 + 270 + 143}};
+    for (const Case &c : cases) {
+        g_ShowToolbar = c.toolbar;
+        g_ShowStatusBar = c.status;
+        main->Apply_Toolbar_View();
+        main->Apply_Status_Bar_View();
+        const int h = main->outerHeightTwips();
+        EXPECT_EQ(main->layoutTwips().listHeight, h - g_Border2Y - g_CaptionHeight - g_MenuHeight - c.offset)
+            << c.toolbar << c.status;
+        EXPECT_EQ(main->layoutTwips().treeHeight, main->layoutTwips().listHeight - 2347);
+        EXPECT_EQ(main->layoutTwips().frameHeight, main->layoutTwips().treeHeight + 437);
+        EXPECT_EQ(setting("Options", "Toolbar"), QString::number(c.toolbar));
+    }
+
+    // The splitter hides the close button below 1415 twips and brings it back beyond.
+    main->dragSplitterTo(1000);
+    EXPECT_FALSE(main->layoutTwips().xCloseVisible);
+    EXPECT_FALSE(main->picXCloseCont->isVisibleTo(main));
+    main->dragSplitterTo(2500);
+    EXPECT_TRUE(main->layoutTwips().xCloseVisible);
+    EXPECT_EQ(main->layoutTwips().xCloseLeft, main->layoutTwips().frameWidth - 360);
+
+    // Reset: conference list 2095 wide, design widths, last column takes the rest less 70.
+    main->Column_Widths_Reset();
+    EXPECT_EQ(main->layoutTwips().frameWidth, 2095);
+    EXPECT_EQ(setting("Columns", "ConferenceListWidth"), QStringLiteral("2095"));
+    const int last = main->lsvMain->columnHeaders().item(14).width();
+    EXPECT_NEAR(last, main->layoutTwips().listWidth - 9575 - 70, 15 * px);
+    EXPECT_EQ(setting("Columns", "Col14Position"), QStringLiteral("14"));
+
+    // Hiding the conference list asks first; No changes nothing.
+    MessageBox::setNextAnswers({MessageBox::No});
+    main->mnuViewSub_Click(2);
+    EXPECT_EQ(g_ShowConferenceList, 1);
+    EXPECT_TRUE(main->fraTreeView->isVisibleTo(main));
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::OkButton});
+    main->mnuViewSub_Click(2);
+    EXPECT_EQ(g_ShowConferenceList, 0);
+    EXPECT_FALSE(main->fraTreeView->isVisibleTo(main));
+    EXPECT_EQ(main->layoutTwips().listLeft, 0);
+    EXPECT_FALSE(main->mnuViewSub[3]->isEnabled());
+    EXPECT_EQ(setting("Options", "TreeView"), QStringLiteral("0"));
+}

@@ -1,0 +1,213 @@
+// Pictures of real windows on the offscreen screen, saved as bitmap files and read back, and the
+// wallpaper questions answered through the message-box routine.
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "output/Capture.h"
+#include "platform/os/Process.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vtx::output;
+using vtx::platform::MessageBox;
+using vtx::test::ScopedEnv;
+
+namespace {
+
+QWidget *colouredBox(QWidget *parent, const QColor &colour, const QRect &geometry, const QString &name = {})
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setGeometry(geometry);
+    return w;
+}
+
+// A list window: white, with a blue "list" at the right and a green grid partly covered by a red box.
+class ListWindow {
+public:
+    ListWindow()
+    {
+        m_window.setObjectName(QStringLiteral("frmStandings"));
+        m_window.setFixedSize(200, 120);
+        colouredBox(&m_window, Qt::white, m_window.rect());
+        list = colouredBox(&m_window, Qt::blue, QRect(120, 10, 60, 50), QStringLiteral("lsvMain"));
+        grid = colouredBox(&m_window, Qt::green, QRect(10, 10, 80, 80), QStringLiteral("vsfMain"));
+        colouredBox(&m_window, Qt::red, QRect(10, 10, 40, 40)); // on top of the grid
+        m_window.show();
+        m_window.activateWindow();
+        vtx::test::waitUntil([&] { return QApplication::activeWindow() == &m_window; });
+    }
+    QWidget *window() { return &m_window; }
+    QWidget *list = nullptr;
+    QWidget *grid = nullptr;
+
+private:
+    QWidget m_window;
+};
+
+QImage readBitmap(const QString &path)
+{
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("bmp")) << path.toStdString();
+    return reader.read();
+}
+
+TEST(Capture, WholeWindowAndSingleControlsAreSavedAsBitmaps)
+{
+    QTemporaryDir dir;
+    ListWindow w;
+
+    const QString whole = dir.filePath(QStringLiteral("whole.bmp"));
+    ASSERT_TRUE(Save_Capture(w.window(), whole, -1, nullptr, 0));
+    const QImage all = readBitmap(whole);
+    EXPECT_EQ(all.size(), QSize(200, 120));
+    EXPECT_EQ(QColor(all.pixel(195, 115)), QColor(Qt::white));
+    EXPECT_EQ(QColor(all.pixel(150, 30)), QColor(Qt::blue));
+
+    const QString listOnly = dir.filePath(QStringLiteral("list.bmp"));
+    ASSERT_TRUE(Save_Capture(w.window(), listOnly, 0, w.list, 0));
+    const QImage list = readBitmap(listOnly);
+    EXPECT_EQ(list.size(), QSize(60, 50));
+    EXPECT_EQ(QColor(list.pixel(0, 0)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(list.pixel(59, 49)), QColor(Qt::blue));
+
+    // The grid gives its own picture: where the red box covers it on screen, it is still green.
+    const QImage grid = Capture_Control(w.window(), w.grid, 0);
+    EXPECT_EQ(grid.size(), QSize(80, 80));
+    EXPECT_EQ(QColor(grid.pixel(5, 5)), QColor(Qt::green));
+}
+
+TEST(Capture, PaletteOnlyWhenAskedFor)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    EXPECT_EQ(Create_Bitmap_Picture(picture).format(), QImage::Format_RGB32);
+
+    const QList<QRgb> palette = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(255, 255, 255)};
+    const QImage indexed = Create_Bitmap_Picture(picture, palette);
+    EXPECT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.colorTable(), palette);
+    EXPECT_EQ(QColor(indexed.pixel(2, 2)), QColor(Qt::red));
+}
+
+class Wallpaper : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_store.path());
+        vtx::core::g_CrLf2 = QStringLiteral("\r\n\r\n");
+        MessageBox::setUnattended(true);
+        MessageBox::clearShownMessages();
+        QFile::remove(wallpaperFile());
+    }
+    void TearDown() override
+    {
+        MessageBox::setNextAnswers({});
+        QFile::remove(wallpaperFile());
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+    static QList<MessageBox::Shown> boxes() { return MessageBox::shownMessages(); }
+    static QString newWallpaperAlert()
+    {
+        return vtx::core::Read_Setting(QStringLiteral("Alerts"), QStringLiteral("NewWallpaper"));
+    }
+    // A desktop whose wallpaper setting we can change, in memory only (the test main's backend).
+    static bool haveDesktopSetting()
+    {
+        const auto keys = vtx::platform::os::runForOutput(
+            QStringLiteral("gsettings"), {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.background")});
+        return keys && keys->contains(QLatin1String("picture-uri")) &&
+               qgetenv("GSETTINGS_BACKEND") == QByteArray("memory");
+    }
+
+    QTemporaryDir m_store;
+};
+
+TEST_F(Wallpaper, CancelChangesNothing)
+{
+    ListWindow w;
+    vtx::core::Write_Setting(QStringLiteral("Alerts"), QStringLiteral("NewWallpaper"), QStringLiteral("1"));
+    MessageBox::setNextAnswers({MessageBox::Cancel});
+    Capture_Wallpaper(w.list, 0, -1);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first().buttons, MessageBox::OkCancel);
+    EXPECT_TRUE(boxes().first().text.startsWith(QLatin1String("Capture current screen as your desktop wallpaper?")));
+    EXPECT_FALSE(QFileInfo::exists(wallpaperFile()));
+    EXPECT_EQ(newWallpaperAlert(), QStringLiteral("1"));
+
+    // Unanswered, the question gives its default button: Cancel.
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({});
+    Capture_Wallpaper(w.list, 0, -1);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(wallpaperFile()));
+}
+
+TEST_F(Wallpaper, DesktopWithoutASettingIsToldPlainlyAndThePictureIsKept)
+{
+    ScopedEnv desktop("XDG_CURRENT_DESKTOP", QString());
+    ListWindow w;
+    MessageBox::setNextAnswers({MessageBox::OkButton});
+    Capture_Wallpaper(w.list, 0, -1);
+
+    const QImage saved = readBitmap(wallpaperFile());
+    EXPECT_EQ(saved.size(), w.list->size());
+    EXPECT_TRUE(wallpaperFile().startsWith(qEnvironmentVariable("XDG_DATA_HOME")))
+        << "the picture goes to the user's own data folder";
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_EQ(boxes().last().icon, MessageBox::Exclamation);
+    EXPECT_TRUE(
+        boxes().last().text.startsWith(QLatin1String("Your screen could not be set as your desktop wallpaper.")));
+    EXPECT_FALSE(boxes().last().text.contains(QLatin1String("has been set")));
+
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::OkButton});
+    Clear_Wallpaper();
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_EQ(boxes().last().text.section(QLatin1Char('\r'), 0, 0),
+              QStringLiteral("Your desktop wallpaper could not be cleared."));
+}
+
+TEST_F(Wallpaper, ReminderFollowsTheAlertSettingOnADesktopThatTakesIt)
+{
+    if (!haveDesktopSetting())
+        GTEST_SKIP() << "no GSettings wallpaper schema on this machine";
+    ScopedEnv desktop("XDG_CURRENT_DESKTOP", QStringLiteral("GNOME"));
+    ListWindow w;
+    vtx::core::Write_Setting(QStringLiteral("Alerts"), QStringLiteral("NewWallpaper"), QStringLiteral("1"));
+
+    MessageBox::setNextAnswers({MessageBox::OkButton, MessageBox::No});
+    Capture_Wallpaper(w.list, -1, 0);
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_TRUE(boxes().last().text.startsWith(
+        QLatin1String("An image of your current screen has been set as your desktop wallpaper.")));
+    EXPECT_EQ(boxes().last().buttons, MessageBox::YesNo);
+    EXPECT_EQ(newWallpaperAlert(), QStringLiteral("0"));
+    EXPECT_EQ(readBitmap(wallpaperFile()).size(), w.window()->size());
+
+    // No reminder any more.
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::OkButton});
+    Capture_Wallpaper(w.list, -1, 0);
+    EXPECT_EQ(boxes().size(), 1);
+
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::OkButton});
+    Clear_Wallpaper();
+    EXPECT_EQ(boxes().size(), 1) << "cleared without complaint";
+}
+
+} // namespace

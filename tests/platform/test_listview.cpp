@@ -1,0 +1,305 @@
+// The list view as the windows use it: filled through the item API, read back through what the view shows,
+// sorted by typed keys, clicked with the mouse and the keyboard.
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListModel.h"
+#include "platform/ui/ListView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vtx::platform;
+
+namespace {
+
+// What the view shows in a cell, read through the model the view draws from.
+QVariant shown(ListView &list, int row, int column, int role = Qt::DisplayRole)
+{
+    return list.model()->index(row, column).data(role);
+}
+
+QStringList columnShown(ListView &list, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < list.model()->rowCount(); ++r)
+        texts << shown(list, r, column).toString();
+    return texts;
+}
+
+ListView *makeList(QWidget *parent, const QStringList &captions)
+{
+    auto *list = new ListView(parent);
+    for (const QString &c : captions)
+        list->columnHeaders().add(c, c, 1200);
+    return list;
+}
+
+} // namespace
+
+TEST(ListView, ItemsKeysTagsAndCellsReadBackAsShown)
+{
+    QWidget window;
+    ListView *list = makeList(&window, {QStringLiteral("Team"), QStringLiteral("W"), QStringLiteral("Next")});
+    list->columnHeaders().item(2).setAlignment(ColumnAlignment::Right);
+
+    ListItem wvu = list->listItems().add(QStringLiteral("768a"), QStringLiteral("West Virginia"));
+    wvu.setTag(QStringLiteral("11/17/2007 7:45 PM|West Virginia University|545"));
+    wvu.setSubItem(1, QStringLiteral("9"));
+    wvu.listSubItems().add(QStringLiteral("at Pittsburgh"), QStringLiteral("next"), 0, QStringLiteral("tip"));
+    ListItem pitt = list->listItems().add(QStringLiteral("545a"), QStringLiteral("Pittsburgh"));
+    pitt.setSubItem(2, QStringLiteral("Schedule complete")); // sub-item 1 never set
+
+    EXPECT_EQ(list->listItems().count(), 2);
+    list->flush();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(columnShown(*list, 0), (QStringList{QStringLiteral("West Virginia"), QStringLiteral("Pittsburgh")}));
+    EXPECT_EQ(shown(*list, 0, 1).toString(), QStringLiteral("9"));
+    EXPECT_EQ(shown(*list, 0, 2, Qt::ToolTipRole).toString(), QStringLiteral("tip"));
+    EXPECT_EQ(shown(*list, 1, 1).toString(), QString());
+    EXPECT_EQ(shown(*list, 1, 2).toString(), QStringLiteral("Schedule complete"));
+    EXPECT_TRUE(Qt::Alignment(shown(*list, 0, 1, Qt::TextAlignmentRole).toInt()) & Qt::AlignRight);
+
+    // Keys find rows without regard to case; a taken key is refused.
+    EXPECT_EQ(list->listItems().item(QStringLiteral("768A")), wvu);
+    EXPECT_TRUE(list->listItems().add(QStringLiteral("545A"), QStringLiteral("again")).isNull());
+    EXPECT_EQ(list->listItems().count(), 2);
+    EXPECT_EQ(wvu.listSubItems().item(QStringLiteral("next")).text(), QStringLiteral("at Pittsburgh"));
+    EXPECT_EQ(wvu.tag().split(QLatin1Char('|')).value(2), QStringLiteral("545"));
+    EXPECT_EQ(pitt.index(), 2);
+
+    // A handle kept across a clear is detached, not dangling.
+    list->listItems().clear();
+    EXPECT_EQ(wvu.index(), 0);
+    EXPECT_EQ(wvu.text(), QStringLiteral("West Virginia"));
+    wvu.setText(QStringLiteral("still safe"));
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_TRUE(list->listItems().item(QStringLiteral("768a")).isNull());
+}
+
+TEST(ListView, RowsAddedAfterAClearAppearOnceTheEventLoopRuns)
+{
+    ListView list;
+    list.columnHeaders().add(QString(), QStringLiteral("N"));
+    for (int i = 0; i < 500; ++i)
+        list.listItems().add(QString(), QString::number(i));
+    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(inserted.count(), 1); // one announcement for the whole fill
+    EXPECT_EQ(list.model()->rowCount(), 500);
+    // An insert in the middle announces the waiting rows first, then itself.
+    list.listItems().add(QString(), QStringLiteral("late"));
+    list.listItems().insert(1, QString(), QStringLiteral("first"));
+    EXPECT_EQ(list.model()->rowCount(), 502);
+    EXPECT_EQ(shown(list, 0, 0).toString(), QStringLiteral("first"));
+    EXPECT_EQ(shown(list, 501, 0).toString(), QStringLiteral("late"));
+}
+
+TEST(ListView, CellColourBoldAndIconsReachTheView)
+{
+    ImageList icons;
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    icons.add(red);
+    icons.add(red);
+    ListView list;
+    list.columnHeaders().add(QString(), QStringLiteral("A"));
+    list.columnHeaders().add(QString(), QStringLiteral("B"));
+    list.setSmallIcons(&icons);
+    ListItem item = list.listItems().add(QString(), QStringLiteral("x"), 2);
+    ListSubItem cell = item.listSubItems().add(QStringLiteral("y"));
+    cell.setForeColor(QColor(0, 0, 255));
+    cell.setBold(true);
+    list.flush();
+    EXPECT_EQ(shown(list, 0, 1, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_TRUE(shown(list, 0, 1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(shown(list, 0, 0, Qt::FontRole).isValid());
+    EXPECT_FALSE(shown(list, 0, 0, Qt::DecorationRole).value<QPixmap>().isNull());
+    item.setSmallIcon(3); // past the list: no picture rather than a failure
+    EXPECT_TRUE(shown(list, 0, 0, Qt::DecorationRole).value<QPixmap>().isNull());
+}
+
+struct SortCase {
+    const char *name;
+    SortType type;
+    QStringList texts;
+    Qt::SortOrder order;
+    QStringList expected;
+};
+
+void PrintTo(const SortCase &c, std::ostream *os) { *os << c.name; }
+
+class ListSort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(ListSort, SortsByTheColumnsTypeWithBlanksLast)
+{
+    const SortCase &c = GetParam();
+    ListView list;
+    list.columnHeaders().add(QString(), QStringLiteral("Key"));
+    list.columnHeaders().add(QString(), QStringLiteral("Value")).setSortType(c.type);
+    for (const QString &t : c.texts)
+        list.listItems().add(QString(), QString()).setSubItem(1, t);
+    list.sortItems(2, c.order);
+    QStringList got;
+    for (const ListItem &item : list.listItems())
+        got << item.subItem(1);
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(columnShown(list, 1), c.expected); // the view follows
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnTypes, ListSort,
+    ::testing::Values(
+        SortCase{"NumbersAsNumbers", SortType::Number, {"10", "9", "100", "-3", ".750", "1,200"}, Qt::AscendingOrder,
+                 {"-3", ".750", "9", "10", "100", "1,200"}},
+        SortCase{"NumbersDescendingBlanksStillLast", SortType::Number, {"-", "9", "", "10"}, Qt::DescendingOrder,
+                 {"10", "9", "-", ""}},
+        SortCase{"DatesAsDates", SortType::Date, {"1/5/2008", "12/1/2007 7:00 PM", "9/30/2007", "12/1/2007 12:30 PM"},
+                 Qt::AscendingOrder, {"9/30/2007", "12/1/2007 12:30 PM", "12/1/2007 7:00 PM", "1/5/2008"}},
+        SortCase{"DateNamesAndIsoMix", SortType::Date, {"November 3, 2007", "2007-09-01", "10/20/2007"},
+                 Qt::DescendingOrder, {"November 3, 2007", "10/20/2007", "2007-09-01"}},
+        SortCase{"TextWithoutCase", SortType::Text, {"navy", "Army", "air Force", "Boise State"}, Qt::AscendingOrder,
+                 {"air Force", "Army", "Boise State", "navy"}},
+        SortCase{"TextNumbersStayText", SortType::Text, {"10", "9", "100"}, Qt::AscendingOrder, {"10", "100", "9"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ListView, OwnSortKeysWinOverTheTextAndEqualRowsKeepTheirOrder)
+{
+    ListView list;
+    list.columnHeaders().add(QString(), QStringLiteral("Team"));
+    list.columnHeaders().add(QString(), QStringLiteral("Date"));
+    const QDateTime noon(QDate(2007, 11, 17), QTime(12, 0));
+    const struct {
+        const char *team;
+        const char *shown;
+        QDateTime key;
+    } rows[] = {{"A", "Today", noon},
+                {"B", "Sat", noon.addDays(7)},
+                {"C", "11/3", QDateTime(QDate(2007, 11, 3), QTime(15, 30))},
+                {"D", "Today", noon}};
+    for (const auto &r : rows)
+        list.listItems()
+            .add(QString(), QString::fromLatin1(r.team))
+            .listSubItems()
+            .add(QString::fromLatin1(r.shown))
+            .setSortKey(r.key);
+    list.sortItems(2, Qt::AscendingOrder);
+    QStringList got;
+    for (const ListItem &item : list.listItems())
+        got << item.text();
+    // By the shown text it would be C, B, A, D.
+    EXPECT_EQ(got, (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("B")}));
+}
+
+TEST(ListView, SelectionFollowsASortAndHandlesKeepTheirRows)
+{
+    ListView list;
+    list.columnHeaders().add(QString(), QStringLiteral("N")).setSortType(SortType::Number);
+    for (int v : {3, 1, 2})
+        list.listItems().add(QString::number(v) + QLatin1Char('a'), QString::number(v));
+    ListItem two = list.listItems().item(QStringLiteral("2a"));
+    two.setSelected(true);
+    list.sortItems(1, Qt::AscendingOrder);
+    EXPECT_EQ(two.index(), 2);
+    EXPECT_EQ(list.selectedItem(), two);
+    EXPECT_EQ(list.selectedItem().text(), QStringLiteral("2"));
+}
+
+TEST(ListView, HeaderClickReportsItsColumnUnlessTheHeadersAreFlat)
+{
+    QWidget window;
+    window.resize(600, 300);
+    ListView *list = makeList(&window, {QStringLiteral("Team"), QStringLiteral("CW"), QStringLiteral("CL")});
+    list->resize(600, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(list, &ListView::columnClick);
+    QHeaderView *h = list->header();
+    const QPoint second(h->sectionViewportPosition(1) + 10, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, second);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).value<ColumnHeader>().index(), 2);
+    EXPECT_EQ(clicks.at(0).at(0).value<ColumnHeader>().text(), QStringLiteral("CW"));
+
+    list->setHeadersFlat(true);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ListView, ClickAndKeysChooseRowsAndReportThem)
+{
+    QWidget window;
+    window.resize(400, 300);
+    ListView *list = makeList(&window, {QStringLiteral("Team")});
+    list->resize(400, 300);
+    for (const char *t : {"Army", "Navy", "Air Force"})
+        list->listItems().add(QString(), QString::fromLatin1(t));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QSignalSpy clicks(list, &ListView::itemClick);
+    QSignalSpy doubles(list, &ListView::dblClick);
+    const QRect navy = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, navy.center());
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).value<ListItem>().text(), QStringLiteral("Navy"));
+    EXPECT_EQ(list->selectedItem().text(), QStringLiteral("Navy"));
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(list->selectedItem().text(), QStringLiteral("Air Force"));
+    // A right click leaves the selection to the window, which hit-tests for its menu.
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, navy.center());
+    EXPECT_EQ(list->selectedItem().text(), QStringLiteral("Air Force"));
+    EXPECT_EQ(list->hitTest(navy.center()).text(), QStringLiteral("Navy"));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, navy.center());
+    EXPECT_EQ(doubles.count(), 1);
+}
+
+TEST(ListView, ColumnWidthsAndLeftEdgesAreTwips)
+{
+    ListView list;
+    ColumnHeader a = list.columnHeaders().add(QStringLiteral("2200_Team_Widen"), QStringLiteral("Team"), 1590);
+    ColumnHeader b = list.columnHeaders().add(QStringLiteral("450_CW_Fine"), QStringLiteral("CW"), 450);
+    ColumnHeader hidden = list.columnHeaders().add(QString(), QStringLiteral("Box"), 0);
+    ColumnHeader c = list.columnHeaders().add(QString(), QStringLiteral("CL"), 375);
+    EXPECT_EQ(a.width(), 1590);
+    EXPECT_EQ(b.left(), 1590);
+    EXPECT_EQ(hidden.width(), 0);
+    EXPECT_EQ(c.left(), 1590 + 450);
+    EXPECT_EQ(list.columnHeaders().item(QStringLiteral("450_cw_fine")).index(), 2);
+    c.setPosition(1);
+    EXPECT_EQ(c.position(), 1);
+    EXPECT_EQ(a.left(), 375);
+}
+
+TEST(ListView, ShadedBandAndGridLinesArePainted)
+{
+    QWidget window;
+    window.resize(400, 300);
+    ListView *list = makeList(&window, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    list->resize(400, 300);
+    list->listItems().add(QString(), QStringLiteral("row"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QColor shade(200, 120, 40);
+    list->setShadedColumn(2, shade);
+    QCoreApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    const int bandX = list->header()->sectionViewportPosition(1) + 20;
+    const int outsideX = list->header()->sectionViewportPosition(0) + 20;
+    const int belowRows = shot.height() - 5; // the band reaches below the last row
+    EXPECT_EQ(QColor(shot.pixel(bandX, belowRows)), shade);
+    EXPECT_NE(QColor(shot.pixel(outsideX, belowRows)), shade);
+
+    list->clearShade();
+    const QImage plain = list->viewport()->grab().toImage();
+    EXPECT_NE(QColor(plain.pixel(bandX, belowRows)), shade);
+
+    list->setGridLines(true);
+    const QImage lines = list->viewport()->grab().toImage();
+    const int lineX = list->header()->sectionViewportPosition(0) + list->header()->sectionSize(0) - 1;
+    const int rowY = list->visualRect(list->model()->index(0, 0)).center().y();
+    EXPECT_NE(lines.pixel(lineX, rowY), plain.pixel(lineX, rowY));
+}

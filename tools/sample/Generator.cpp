@@ -1,0 +1,76 @@
+// Runs the stages in order and writes every table; also the rich-text builders shared by the writers.
+#include "tools/sample/Sample.h"
+
+#include <QDir>
+#include <QTimeZone>
+
+namespace vtx::tools::sample {
+
+namespace {
+QString rtfEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += QLatin1Char('\\');
+            out += ch;
+        } else if (u == '\n') {
+            out += QLatin1String("\\line ");
+        } else if (u < 0x80) {
+            out += ch;
+        } else {
+            out += QStringLiteral("\\u%1?").arg(int(qint16(u)));
+        }
+    }
+    return out;
+}
+} // namespace
+
+QString rtfDocument(const QStringList &paragraphs, const QString &title)
+{
+    QString r = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ");
+    if (!title.isEmpty())
+        r += QStringLiteral("{\\pard\\qc\\b\\fs28 %1\\par}").arg(rtfEscape(title));
+    for (const QString &p : paragraphs)
+        r += QStringLiteral("{\\pard\\sa120 %1\\par}").arg(rtfEscape(p));
+    r += QLatin1Char('}');
+    return r;
+}
+
+QString rtfFixedWidth(const QStringList &lines)
+{
+    QString r = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs18 ");
+    for (const QString &l : lines)
+        r += rtfEscape(l) + QStringLiteral("\\par ");
+    r += QLatin1Char('}');
+    return r;
+}
+
+bool generateSample(const Options &options, QString *error)
+{
+    if (!QTimeZone(QByteArrayLiteral("America/New_York")).isValid()) {
+        *error = QStringLiteral("the time-zone database (tzdata) is missing: game times cannot be converted");
+        return false;
+    }
+    World w;
+    if (!loadFacts(w, options.factsDir, error))
+        return false;
+    const Rng root(options.seed);
+    generateHistory(w, root.fork(1));
+    generateSeason(w, root.fork(2));
+
+    std::vector<CsvTable> out;
+    writeTeams(w, root.fork(3), out);
+    writeSeasonTables(w, root.fork(4), out);
+    writeHistoryTables(w, root.fork(5), out);
+    writeReference(w, root.fork(6), out);
+    writeRegistry(w, out);
+    for (const CsvTable &t : out)
+        if (!t.write(options.outDir, error))
+            return false;
+    return true;
+}
+
+} // namespace vtx::tools::sample

@@ -1,0 +1,729 @@
+// The seasons before the current one: schedules, results, bowls, standings and head coaches, drawn
+// from each school's strength so that records, standings and series all follow from the games.
+#include "tools/sample/Sample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace vtx::tools::sample {
+
+namespace {
+
+struct Rivalry {
+    int a, b, from, to;
+    const char *site; // a neutral site, or nullptr
+};
+
+// Series that are played every season while both schools play.
+const Rivalry kRivalries[] = {
+    {768, 545, 1895, 9999, nullptr},
+    {725, 726, 1890, 9999, "Philadelphia, PA"},
+    {657, 513, 1926, 9999, nullptr},
+    {235, 234, 1958, 9999, nullptr},
+    {257, 255, 1925, 9999, nullptr},
+    {147, 648, 1896, 9999, nullptr},
+    {312, 311, 1977, 9999, nullptr},
+    {367, 334, 1994, 9999, nullptr},
+    {522, 703, 1929, 9999, "Dallas, TX (Cotton Bowl)"},
+    {235, 257, 1933, 9999, "Jacksonville, FL"},
+    {418, 518, 1918, 9999, nullptr},
+    {8, 37, 1948, 9999, "Birmingham, AL (Legion Field)"},
+    {742, 746, 1970, 9999, nullptr},
+    {28, 29, 1946, 9999, nullptr},
+    {110, 657, 1936, 9999, nullptr},
+    {107, 674, 1892, 9999, nullptr},
+    {756, 754, 1900, 9999, nullptr},
+    {529, 528, 1894, 9999, nullptr},
+    {539, 545, 1900, 2000, nullptr},
+    {513, 726, 1927, 9999, nullptr},
+    {513, 418, 1978, 9999, nullptr},
+    {77, 732, 1922, 9999, nullptr},
+    {156, 811, 1899, 9999, nullptr},
+    {463, 522, 1928, 2003, nullptr},
+    {694, 8, 1928, 9999, nullptr},
+    {365, 433, 1938, 9999, nullptr},
+};
+
+// Seasons in which a school fielded no team.
+bool noTeam(int id, int year)
+{
+    if (id == 193)
+        return year >= 1895 && year <= 1919;
+    if (year == 1943)
+        return id == 8 || id == 37 || id == 433 || id == 430 || id == 334 || id == 694;
+    return false;
+}
+
+int gamesPerSeason(int year, Rng &rng)
+{
+    if (year < 1880)
+        return rng.range(1, 3);
+    if (year < 1890)
+        return rng.range(3, 6);
+    if (year < 1900)
+        return rng.range(5, 9);
+    if (year < 1930)
+        return rng.range(7, 9);
+    if (year < 1950)
+        return rng.range(8, 10);
+    if (year < 1970)
+        return 10;
+    if (year < 2002)
+        return 11;
+    if (year < 2006)
+        return rng.chance(0.3) ? 12 : 11;
+    return 12;
+}
+
+int conferenceTarget(int year, int size)
+{
+    const int t = year < 1920 ? 4 : year < 1950 ? 5 : year < 1970 ? 6 : year < 1990 ? 7 : 8;
+    return std::min(size - 1, t);
+}
+
+double eraPoints(int year)
+{
+    if (year < 1890)
+        return 14;
+    if (year < 1906)
+        return 15;
+    if (year < 1940)
+        return 13;
+    if (year < 1960)
+        return 17;
+    if (year < 1980)
+        return 19;
+    if (year < 1996)
+        return 23;
+    return 26;
+}
+
+QDate seasonStart(int year)
+{
+    // The first Saturday on or after a date that moves earlier over the eras.
+    QDate d = year < 1900   ? QDate(year, 10, 1)
+              : year < 1930 ? QDate(year, 9, 24)
+              : year < 1970 ? QDate(year, 9, 17)
+              : year < 1990 ? QDate(year, 9, 6)
+                            : QDate(year, 8, 30);
+    while (d.dayOfWeek() != Qt::Saturday)
+        d = d.addDays(1);
+    return d;
+}
+
+int footballScore(double x)
+{
+    int v = int(std::lround(x));
+    if (v < 0)
+        v = 0;
+    if (v == 1)
+        v = 0;
+    if (v == 4 || v == 5)
+        v = v == 4 ? 3 : 6;
+    return v;
+}
+
+const char *titleGameSite(int conference, int year)
+{
+    switch (conference) {
+    case 90:
+        return year < 1994 ? "Birmingham, AL (Legion Field)" : "Atlanta, GA (Georgia Dome)";
+    case 30:
+        return year % 2 ? "Kansas City, MO (Arrowhead Stadium)" : "San Antonio, TX (Alamodome)";
+    case 10:
+        return "Jacksonville, FL (Jacksonville Municipal Stadium)";
+    case 110:
+        return "Las Vegas, NV (Sam Boyd Stadium)";
+    case 60:
+        return year >= 2004 ? "Detroit, MI (Ford Field)" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+double distanceKm(const Team &a, const Team &b)
+{
+    const double p = 0.017453292519943295;
+    const double la1 = a.latitude * p, la2 = b.latitude * p, dl = (b.longitude - a.longitude) * p;
+    const double c = std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(dl);
+    return 6371.0 * std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+bool hasTitleGame(int conference, int year)
+{
+    switch (conference) {
+    case 90:
+        return year >= 1992;
+    case 30:
+        return year >= 1996;
+    case 10:
+    case 50:
+        return year >= 2005;
+    case 60:
+        return year >= 1997;
+    case 110:
+        return year >= 1996 && year <= 1998;
+    default:
+        return false;
+    }
+}
+
+QString divisionLetter(const World &w, int team, int conference, int year)
+{
+    const Team &t = w.team(team);
+    if (conference == 110 && year >= 1996 && year <= 1998) {
+        static const std::set<int> mountain = {721, 77, 156, 473, 719, 732, 704, 811};
+        return mountain.count(t.id) ? QStringLiteral("M") : QStringLiteral("W");
+    }
+    if (conference == 60 && t.id == 388)
+        return QStringLiteral("E");
+    const int start = conference == 90                         ? 1992
+                      : conference == 30                       ? 1996
+                      : conference == 60                       ? 1997
+                      : (conference == 10 || conference == 50) ? 2005
+                                                               : 99999;
+    if (year < start || t.conference() != conference || t.division == conference)
+        return {};
+    const int d = t.division % 10;
+    switch (conference) {
+    case 10:
+        return d == 1 ? QStringLiteral("A") : QStringLiteral("C");
+    case 30:
+        return d == 1 ? QStringLiteral("N") : QStringLiteral("S");
+    default:
+        return d == 1 ? QStringLiteral("E") : QStringLiteral("W");
+    }
+}
+
+QString bowlName(const Bowl &b, int year)
+{
+    // Older seasons carry the bowl's first name.
+    if (!b.formerNames.isEmpty() && year < 1990)
+        return b.formerNames.section(QLatin1Char('|'), 0, 0);
+    return b.mediumName;
+}
+
+double strengthOf(const World &w, int team, int year)
+{
+    const auto it = w.seasons.find(year);
+    return it == w.seasons.end() ? 0.0 : it->second[size_t(team)].strength;
+}
+
+void playGame(Game &g, double homeStrength, double awayStrength, Rng &rng)
+{
+    const double base = eraPoints(g.season);
+    const double adv = g.neutral ? 0.0 : 3.0;
+    const double margin = homeStrength - awayStrength + adv;
+    const double sd = base * 0.42 + 4.0;
+    int h = footballScore(rng.normal(base + margin / 2.0, sd));
+    int a = footballScore(rng.normal(base - margin / 2.0, sd));
+    g.ot = 0;
+    if (h == a && g.season >= 1996) {
+        // Overtime: matched possessions, then one side scores and the other does not.
+        const double r = rng.uniform();
+        g.ot = r < 0.7 ? 1 : r < 0.9 ? 2 : r < 0.97 ? 3 : 4;
+        const int matched = 7 * (g.ot - 1);
+        const int last = rng.chance(0.6) ? 7 : 3;
+        const bool homeWins = rng.uniform() < 0.5 + margin / 60.0;
+        h += matched + (homeWins ? last : 0);
+        a += matched + (homeWins ? 0 : last);
+    }
+    g.homeScore = h;
+    g.awayScore = a;
+}
+
+void tallyStandings(World &w, int year, bool withRatings)
+{
+    std::vector<TeamSeason> &ts = w.seasons[year];
+    for (TeamSeason &s : ts) {
+        s.w = s.l = s.t = s.cw = s.cl = s.ct = s.pf = s.pa = 0;
+    }
+    std::vector<double> oppRating(ts.size(), 0.0);
+    std::vector<int> oppCount(ts.size(), 0);
+    auto credit = [&](int team, int us, int them, bool conference) {
+        if (team < 0)
+            return;
+        TeamSeason &s = ts[size_t(team)];
+        s.pf += us;
+        s.pa += them;
+        int &win = us > them ? s.w : us < them ? s.l : s.t;
+        ++win;
+        if (conference)
+            ++(us > them ? s.cw : us < them ? s.cl : s.ct);
+    };
+    w.forSeason(year, [&](const Game &g) {
+        if (!g.played())
+            return;
+        credit(g.home, g.homeScore, g.awayScore, g.conference);
+        credit(g.away, g.awayScore, g.homeScore, g.conference);
+    });
+    if (!withRatings)
+        return;
+    // Rating: winning percentage, scoring margin and the winning percentage of the opponents.
+    std::vector<double> pct(ts.size(), 0.0);
+    for (size_t i = 0; i < ts.size(); ++i) {
+        const int n = ts[i].w + ts[i].l + ts[i].t;
+        pct[i] = n ? (ts[i].w + ts[i].t / 2.0) / n : 0.0;
+    }
+    w.forSeason(year, [&](const Game &g) {
+        if (!g.played())
+            return;
+        if (g.home >= 0) {
+            oppRating[size_t(g.home)] += g.away >= 0 ? pct[size_t(g.away)] : 0.3;
+            ++oppCount[size_t(g.home)];
+        }
+        if (g.away >= 0) {
+            oppRating[size_t(g.away)] += g.home >= 0 ? pct[size_t(g.home)] : 0.3;
+            ++oppCount[size_t(g.away)];
+        }
+    });
+    for (size_t i = 0; i < ts.size(); ++i) {
+        const int n = ts[i].w + ts[i].l + ts[i].t;
+        if (!n)
+            continue;
+        const double sos = oppCount[i] ? oppRating[i] / oppCount[i] : 0.3;
+        ts[i].rating = 60.0 * pct[i] + 0.6 * double(ts[i].pf - ts[i].pa) / n + 30.0 * sos;
+    }
+}
+
+namespace {
+
+class SeasonBuilder {
+public:
+    SeasonBuilder(World &w, int year, Rng &rng) : m_w(w), m_year(year), m_rng(rng), m_n(int(w.teams.size())) {}
+
+    void build()
+    {
+        std::vector<TeamSeason> &ts = m_w.seasons[m_year];
+        m_target.assign(size_t(m_n), 0);
+        m_played.assign(size_t(m_n), {});
+        for (int t = 0; t < m_n; ++t) {
+            if (!ts[size_t(t)].active)
+                continue;
+            m_target[size_t(t)] = gamesPerSeason(m_year, m_rng);
+        }
+        const size_t firstGame = m_w.games.size();
+        m_first = firstGame;
+        pairRivalries();
+        pairConferences();
+        fillNonConference();
+        assignDates(firstGame);
+        for (size_t i = firstGame; i < m_w.games.size(); ++i)
+            play(m_w.games[i]);
+        titleGames();
+        markRange();
+        tallyStandings(m_w, m_year, true);
+        bowls();
+        markRange();
+        tallyStandings(m_w, m_year, true);
+    }
+
+private:
+    bool met(int a, int b) const { return m_played[size_t(a)].count(b) > 0; }
+    int count(int t) const { return int(m_played[size_t(t)].size()) + m_others[size_t(t)]; }
+    bool active(int t) const { return m_w.seasons[m_year][size_t(t)].active; }
+    int conf(int t) const { return m_w.seasons[m_year][size_t(t)].conference; }
+
+    Game &newGame(int home, int away)
+    {
+        Game g;
+        g.season = m_year;
+        g.home = home;
+        g.away = away;
+        g.number = m_w.nextGameNumber++;
+        m_w.games.push_back(std::move(g));
+        if (home >= 0 && away >= 0) {
+            m_played[size_t(home)].insert(away);
+            m_played[size_t(away)].insert(home);
+        }
+        return m_w.games.back();
+    }
+
+    void pairRivalries()
+    {
+        m_others.assign(size_t(m_n), 0);
+        for (const Rivalry &r : kRivalries) {
+            const int a = m_w.indexOf(r.a), b = m_w.indexOf(r.b);
+            if (a < 0 || b < 0 || m_year < r.from || m_year > r.to || !active(a) || !active(b) || met(a, b))
+                continue;
+            if (count(a) >= m_target[size_t(a)] || count(b) >= m_target[size_t(b)])
+                continue;
+            const bool aHome = (m_year % 2) == 0;
+            Game &g = newGame(aHome ? a : b, aHome ? b : a);
+            g.conference = conf(a) == conf(b) && conf(a) != 120;
+            if (r.site) {
+                g.neutral = true;
+                g.site = QString::fromLatin1(r.site);
+            }
+            m_late.insert(int(m_w.games.size()) - 1);
+        }
+    }
+
+    void pairConferences()
+    {
+        std::map<int, std::vector<int>> groups;
+        for (int t = 0; t < m_n; ++t)
+            if (active(t) && conf(t) != 120)
+                groups[conf(t)].push_back(t);
+        for (auto &[c, members] : groups) {
+            if (members.size() < 2)
+                continue;
+            const int k = conferenceTarget(m_year, int(members.size()));
+            std::vector<std::pair<int, int>> pairs;
+            for (size_t i = 0; i < members.size(); ++i)
+                for (size_t j = i + 1; j < members.size(); ++j)
+                    pairs.push_back({members[i], members[j]});
+            m_rng.shuffle(pairs);
+            std::map<int, int> degree;
+            for (int t : members)
+                for (int o : m_played[size_t(t)])
+                    if (conf(o) == c)
+                        ++degree[t];
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const auto &[a, b] : pairs) {
+                    if (met(a, b) || degree[a] >= k || degree[b] >= k)
+                        continue;
+                    if (count(a) >= m_target[size_t(a)] || count(b) >= m_target[size_t(b)])
+                        continue;
+                    const bool aHome = m_rng.chance(0.5);
+                    Game &g = newGame(aHome ? a : b, aHome ? b : a);
+                    g.conference = true;
+                    m_late.insert(int(m_w.games.size()) - 1);
+                    ++degree[a];
+                    ++degree[b];
+                }
+            }
+        }
+    }
+
+    void fillNonConference()
+    {
+        std::vector<int> order;
+        for (int t = 0; t < m_n; ++t)
+            if (active(t))
+                order.push_back(t);
+        m_rng.shuffle(order);
+        const double pOther = m_year < 1900 ? 0.45 : m_year < 1950 ? 0.35 : m_year < 1980 ? 0.2 : 0.15;
+        for (int t : order) {
+            int guard = 0;
+            while (count(t) < m_target[size_t(t)] && guard++ < 40) {
+                int partner = -1;
+                if (!m_rng.chance(pOther)) {
+                    // A school nearby is the likelier opponent.
+                    double total = 0;
+                    std::vector<std::pair<int, double>> cands;
+                    for (int o = 0; o < m_n; ++o) {
+                        if (o == t || !active(o) || met(t, o) || count(o) >= m_target[size_t(o)])
+                            continue;
+                        if (conf(o) == conf(t) && conf(t) != 120)
+                            continue;
+                        const double wgt = 1.0 / (1.0 + m_w.distance(t, o) / 400.0);
+                        cands.push_back({o, wgt});
+                        total += wgt;
+                    }
+                    if (!cands.empty()) {
+                        double r = m_rng.uniform() * total;
+                        for (const auto &[o, wgt] : cands) {
+                            partner = o;
+                            if ((r -= wgt) <= 0)
+                                break;
+                        }
+                    }
+                }
+                const bool home = m_rng.chance(partner >= 0 ? 0.5 : 0.8);
+                if (partner >= 0) {
+                    newGame(home ? t : partner, home ? partner : t);
+                } else {
+                    Game &g = newGame(home ? t : -1, home ? -1 : t);
+                    (home ? g.awayName : g.homeName) = m_rng.pick(m_w.others);
+                    ++m_others[size_t(t)];
+                }
+            }
+        }
+    }
+
+    void assignDates(size_t firstGame)
+    {
+        const QDate start = seasonStart(m_year);
+        int weeks = 0;
+        for (int t = 0; t < m_n; ++t)
+            weeks = std::max(weeks, m_target[size_t(t)] + 2);
+        std::vector<std::set<int>> busy(static_cast<size_t>(m_n));
+        std::vector<size_t> order;
+        for (size_t i = firstGame; i < m_w.games.size(); ++i)
+            order.push_back(i);
+        // Series and conference games late in the season, the others early.
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return m_late.count(int(a)) < m_late.count(int(b)); });
+        std::vector<int> earlyWeeks, lateWeeks;
+        for (int k = 0; k < weeks; ++k)
+            earlyWeeks.push_back(k);
+        for (int k = weeks - 1; k >= 0; --k)
+            lateWeeks.push_back(k);
+        std::vector<size_t> dropped;
+        for (size_t gi : order) {
+            Game &g = m_w.games[gi];
+            const std::vector<int> &tries = m_late.count(int(gi)) ? lateWeeks : earlyWeeks;
+            int chosen = -1;
+            for (int wk : tries) {
+                if ((g.home >= 0 && busy[size_t(g.home)].count(wk)) || (g.away >= 0 && busy[size_t(g.away)].count(wk)))
+                    continue;
+                chosen = wk;
+                break;
+            }
+            if (chosen < 0) {
+                dropped.push_back(gi);
+                continue;
+            }
+            if (g.home >= 0)
+                busy[size_t(g.home)].insert(chosen);
+            if (g.away >= 0)
+                busy[size_t(g.away)].insert(chosen);
+            g.week = chosen + 1;
+            if (m_year >= 1890)
+                g.date = start.addDays(7 * chosen);
+        }
+        // A game that found no free week is not played.
+        std::sort(dropped.rbegin(), dropped.rend());
+        for (size_t gi : dropped)
+            m_w.games.erase(m_w.games.begin() + long(gi));
+    }
+
+    void play(Game &g)
+    {
+        const double sh = g.home >= 0 ? strengthOf(m_w, g.home, m_year) : otherStrength();
+        const double sa = g.away >= 0 ? strengthOf(m_w, g.away, m_year) : otherStrength();
+        playGame(g, sh, sa, m_rng);
+        if (m_year >= 1937) {
+            const double share = m_year < 1960 ? 0.22 : m_year < 1980 ? 0.32 : m_year < 1996 ? 0.4 : 0.46;
+            g.hasStats = true;
+            g.homeStats = makeSideStats(g.homeScore, share + m_rng.normal(0, 0.06), m_rng);
+            g.awayStats = makeSideStats(g.awayScore, share + m_rng.normal(0, 0.06), m_rng);
+        }
+        if (m_year >= 1985 && g.home >= 0 && g.away >= 0) {
+            g.hasLine = true;
+            g.homeLine = -std::round((sh - sa + (g.neutral ? 0 : 3)) * 2.0) / 2.0;
+            if (m_year >= 2005)
+                g.overUnder = std::round((2 * eraPoints(m_year) + m_rng.normal(0, 4)) * 2.0) / 2.0;
+        }
+        // A few named regular-season games.
+        if (!g.neutral && !g.conference && m_year >= 1983 && m_year <= 2002 && g.week == 1 && g.home >= 0 &&
+            g.away >= 0 && m_rng.chance(0.08)) {
+            g.neutral = true;
+            g.site = QStringLiteral("East Rutherford, NJ (Giants Stadium)");
+            g.postseasonName = QStringLiteral("Kickoff Classic");
+            g.postseasonNameId = 190;
+        }
+    }
+
+    void markRange() { m_w.seasonGames[m_year] = {m_first, m_w.games.size()}; }
+
+    double otherStrength() { return m_rng.normal(m_year < 1930 ? -2.0 : -12.0, 6.0); }
+
+    void titleGames()
+    {
+        markRange();
+        tallyStandings(m_w, m_year, false);
+        std::vector<TeamSeason> &ts = m_w.seasons[m_year];
+        std::set<int> confs;
+        for (int t = 0; t < m_n; ++t)
+            if (active(t) && hasTitleGame(conf(t), m_year))
+                confs.insert(conf(t));
+        QDate day(m_year, 12, 1);
+        while (day.dayOfWeek() != Qt::Saturday)
+            day = day.addDays(1);
+        for (int c : confs) {
+            std::map<QString, int> best;
+            for (int t = 0; t < m_n; ++t) {
+                if (!active(t) || conf(t) != c || ts[size_t(t)].division.isEmpty())
+                    continue;
+                const QString &d = ts[size_t(t)].division;
+                auto better = [&](int a, int b) {
+                    const TeamSeason &x = ts[size_t(a)], &y = ts[size_t(b)];
+                    const double px = x.cw - x.cl, py = y.cw - y.cl;
+                    if (px != py)
+                        return px > py;
+                    return x.w - x.l > y.w - y.l;
+                };
+                if (!best.count(d) || better(t, best[d]))
+                    best[d] = t;
+            }
+            if (best.size() != 2)
+                continue;
+            const int a = best.begin()->second, b = std::next(best.begin())->second;
+            // After both teams' last regular-season game.
+            QDate date = day;
+            for (bool clash = true; clash;) {
+                clash = false;
+                m_w.forSeason(m_year, [&](const Game &x) {
+                    if (x.date == date && (x.home == a || x.away == a || x.home == b || x.away == b))
+                        clash = true;
+                });
+                if (clash)
+                    date = date.addDays(7);
+            }
+            Game &g = newGame(a, b);
+            g.date = date;
+            g.week = 99;
+            const char *site = titleGameSite(c, m_year);
+            g.neutral = site != nullptr;
+            if (site)
+                g.site = QString::fromLatin1(site);
+            g.postseasonName = QStringLiteral("%1 Championship Game")
+                                   .arg(c == 90   ? QStringLiteral("SEC")
+                                        : c == 30 ? QStringLiteral("Big 12")
+                                        : c == 10 ? QStringLiteral("ACC")
+                                        : c == 50 ? QStringLiteral("C-USA")
+                                        : c == 60 ? QStringLiteral("MAC")
+                                                  : QStringLiteral("WAC"));
+            g.postseasonNameId = 150 + c / 10;
+            play(g);
+            if (g.homeScore == g.awayScore) {
+                g.homeScore += 3; // a title game is decided
+                g.homeStats = makeSideStats(g.homeScore, 0.45, m_rng);
+            }
+            const bool homeWon = g.homeScore > g.awayScore;
+            ts[size_t(homeWon ? a : b)].titleGameWinner = true;
+            ts[size_t(homeWon ? b : a)].titleGameRunnerUp = true;
+        }
+    }
+
+    void bowls()
+    {
+        std::vector<const Bowl *> open;
+        for (const Bowl &b : m_w.bowls) {
+            if (m_year < b.firstYear || m_year > b.lastYear)
+                continue;
+            if (b.id == 26 && m_year > 1901 && m_year < 1915)
+                continue; // the Rose Bowl was played once, then again from the 1915 season
+            open.push_back(&b);
+        }
+        // The oldest bowls take the best teams.
+        std::stable_sort(open.begin(), open.end(),
+                         [](const Bowl *x, const Bowl *y) { return x->firstYear < y->firstYear; });
+        const std::vector<TeamSeason> &ts = m_w.seasons[m_year];
+        std::vector<int> pool;
+        for (int t = 0; t < m_n; ++t) {
+            const TeamSeason &s = ts[size_t(t)];
+            if (!active(t) || s.w < s.l + 2 || (m_year >= 1970 && s.w < 6))
+                continue;
+            pool.push_back(t);
+        }
+        std::sort(pool.begin(), pool.end(), [&](int a, int b) { return ts[size_t(a)].rating > ts[size_t(b)].rating; });
+        size_t next = 0;
+        for (const Bowl *b : open) {
+            if (next + 1 >= pool.size())
+                break;
+            const int a = pool[next];
+            size_t j = next + 1;
+            while (j < pool.size() && j < next + 4 && conf(pool[j]) == conf(a) && conf(a) != 120)
+                ++j;
+            if (j >= pool.size())
+                j = next + 1;
+            const int o = pool[j];
+            pool.erase(pool.begin() + long(j));
+            ++next;
+            Game &g = newGame(a, o);
+            g.neutral = true;
+            g.postseason = true;
+            g.bowlId = b->id;
+            g.postseasonName = bowlName(*b, m_year);
+            g.postseasonNameId = b->id;
+            g.site = b->city + QStringLiteral(", ") + b->state;
+            const QDate d2007 = b->nextDate.isValid() ? b->nextDate : QDate(2007, 12, 28);
+            g.date = QDate(d2007.month() == 1 ? m_year + 1 : m_year, d2007.month(), d2007.day());
+            if (!g.date.isValid())
+                g.date = QDate(m_year, 12, 28);
+            g.week = 100;
+            play(g);
+        }
+    }
+
+    World &m_w;
+    int m_year;
+    Rng &m_rng;
+    int m_n;
+    size_t m_first = 0;
+    std::vector<int> m_target, m_others;
+    std::vector<std::set<int>> m_played;
+    std::set<int> m_late;
+};
+
+// Head coaches: a coach stays until he leaves, more often after a poor season.
+void assignCoaches(World &w, Rng &rng)
+{
+    const int n = int(w.teams.size());
+    std::vector<Person> current(static_cast<size_t>(n));
+    std::vector<bool> has(size_t(n), false);
+    std::vector<double> lastPct(size_t(n), 0.5);
+    for (int year = kFirstYear; year <= kSeason; ++year) {
+        auto it = w.seasons.find(year);
+        if (it == w.seasons.end())
+            continue;
+        for (int t = 0; t < n; ++t) {
+            TeamSeason &s = it->second[size_t(t)];
+            if (!s.active)
+                continue;
+            if (!has[size_t(t)] || rng.chance(lastPct[size_t(t)] < 0.35 ? 0.3 : 0.09)) {
+                current[size_t(t)] = makePerson(rng);
+                has[size_t(t)] = true;
+            }
+            s.coachFirst = current[size_t(t)].first;
+            s.coachMiddle = current[size_t(t)].middle;
+            s.coachLast = current[size_t(t)].last;
+            const int games = s.w + s.l + s.t;
+            lastPct[size_t(t)] = games ? (s.w + s.t / 2.0) / games : 0.5;
+            // Now and then a coach leaves during the season.
+            if (year < kSeason && games >= 8 && rng.chance(0.02)) {
+                const int first = rng.range(3, games - 3);
+                s.coachNotes = QStringLiteral("first %1 games").arg(first, 2, 10, QLatin1Char('0'));
+                current[size_t(t)] = makePerson(rng);
+                s.coach2First = current[size_t(t)].first;
+                s.coach2Last = current[size_t(t)].last;
+                s.coach2Games = games - first;
+                s.coach2Notes = QStringLiteral("final %1 games").arg(games - first, 2, 10, QLatin1Char('0'));
+            }
+        }
+    }
+}
+
+} // namespace
+
+void generateHistory(World &w, Rng rng)
+{
+    const int n = int(w.teams.size());
+    w.games.reserve(80000);
+    std::vector<double> deviation(size_t(n), 0.0);
+    for (int year = kFirstYear; year <= kSeason; ++year) {
+        std::vector<TeamSeason> &ts = w.seasons[year];
+        ts.assign(size_t(n), TeamSeason());
+        for (int t = 0; t < n; ++t) {
+            const Team &team = w.team(t);
+            TeamSeason &s = ts[size_t(t)];
+            if (year < team.firstYear)
+                continue;
+            deviation[size_t(t)] = 0.8 * deviation[size_t(t)] + rng.normal(0, 4.0);
+            const double youth = year - team.firstYear < 5 ? -6.0 : 0.0;
+            const double scale = year < 1920 ? 1.5 : 1.0;
+            // The current season keeps closer to each school's standing; its own story is added later.
+            const double dev = year == kSeason ? 0.3 * deviation[size_t(t)] : deviation[size_t(t)];
+            s.strength = scale * ((team.tradition - 0.5) * 32.0 + dev) + youth;
+            if (noTeam(team.id, year)) {
+                s.noTeam = true;
+                continue;
+            }
+            s.active = true;
+            s.conference = year == kSeason ? team.conference() : w.conferenceOf(t, year);
+            s.division = divisionLetter(w, t, s.conference, year);
+        }
+        if (year == kSeason)
+            break; // the current season is made by its own stage, from the strengths set here
+        SeasonBuilder(w, year, rng).build();
+    }
+    assignCoaches(w, rng);
+}
+
+} // namespace vtx::tools::sample

@@ -1,0 +1,761 @@
+// Reference tables: coaches and staffs, awards, halls of fame, All-Americans, pro drafts, poll voters,
+// probation cases, future schedules and the weekly column. The people are made up; the schools and
+// the records they are tied to come from the generated seasons.
+#include "tools/sample/Sample.h"
+
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace vtx::tools::sample {
+
+namespace {
+
+// The teams of a season ordered by their rating, best first.
+std::vector<int> bestTeams(const World &w, int year)
+{
+    const auto &ts = w.seasons.at(year);
+    std::vector<int> order;
+    for (size_t t = 0; t < ts.size(); ++t)
+        if (ts[t].active)
+            order.push_back(int(t));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return ts[size_t(a)].rating > ts[size_t(b)].rating; });
+    return order;
+}
+
+// Pro teams of an era, named as they were then.
+QStringList proTeams(int year)
+{
+    QStringList t = {QStringLiteral("Chicago Bears"), QStringLiteral("Green Bay Packers"),
+                     QStringLiteral("New York Giants"), QStringLiteral("Philadelphia Eagles"),
+                     QStringLiteral("Detroit Lions")};
+    t << (year < 1937 ? QStringLiteral("Boston Redskins") : QStringLiteral("Washington Redskins"));
+    t << (year < 1941 ? QStringLiteral("Pittsburgh Pirates") : QStringLiteral("Pittsburgh Steelers"));
+    t << (year < 1960   ? QStringLiteral("Chicago Cardinals")
+          : year < 1988 ? QStringLiteral("St. Louis Cardinals")
+          : year < 1994 ? QStringLiteral("Phoenix Cardinals")
+                        : QStringLiteral("Arizona Cardinals"));
+    if (year >= 1937)
+        t << (year < 1946   ? QStringLiteral("Cleveland Rams")
+              : year < 1995 ? QStringLiteral("Los Angeles Rams")
+                            : QStringLiteral("St. Louis Rams"));
+    if (year >= 1950)
+        t << QStringLiteral("San Francisco 49ers");
+    if (year >= 1950 && (year < 1996 || year >= 1999))
+        t << QStringLiteral("Cleveland Browns");
+    if (year >= 1953)
+        t << (year < 1984 ? QStringLiteral("Baltimore Colts") : QStringLiteral("Indianapolis Colts"));
+    if (year >= 1960)
+        t << QStringLiteral("Dallas Cowboys");
+    if (year >= 1961)
+        t << QStringLiteral("Minnesota Vikings");
+    if (year >= 1966)
+        t << QStringLiteral("Atlanta Falcons");
+    if (year >= 1967) {
+        t << QStringLiteral("New Orleans Saints") << QStringLiteral("New York Jets") << QStringLiteral("Buffalo Bills")
+          << QStringLiteral("Miami Dolphins") << QStringLiteral("Denver Broncos")
+          << QStringLiteral("Kansas City Chiefs") << QStringLiteral("San Diego Chargers")
+          << (year < 1971 ? QStringLiteral("Boston Patriots") : QStringLiteral("New England Patriots"))
+          << (year < 1982 || year >= 1995 ? QStringLiteral("Oakland Raiders") : QStringLiteral("Los Angeles Raiders"))
+          << (year < 1997   ? QStringLiteral("Houston Oilers")
+              : year < 1999 ? QStringLiteral("Tennessee Oilers")
+                            : QStringLiteral("Tennessee Titans"));
+    }
+    if (year >= 1968)
+        t << QStringLiteral("Cincinnati Bengals");
+    if (year >= 1976)
+        t << QStringLiteral("Seattle Seahawks") << QStringLiteral("Tampa Bay Buccaneers");
+    if (year >= 1995)
+        t << QStringLiteral("Carolina Panthers") << QStringLiteral("Jacksonville Jaguars");
+    if (year >= 1996)
+        t << QStringLiteral("Baltimore Ravens");
+    if (year >= 2002)
+        t << QStringLiteral("Houston Texans");
+    return t;
+}
+
+const char *const kOffense[] = {"QB", "RB", "RB", "WR", "WR", "TE", "OL", "OL", "OL", "OL", "C", "K"};
+const char *const kDefense[] = {"DL", "DL", "DL", "DL", "LB", "LB", "LB", "DB", "DB", "DB", "DB", "P"};
+
+} // namespace
+
+void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
+{
+    const int n = int(w.teams.size());
+    const auto &now = w.seasons.at(kSeason);
+
+    // ---- Current coaches and staffs ------------------------------------------------------------------
+    CsvTable coaches(QStringLiteral("weekly"), QStringLiteral("Coaches"),
+                     {QStringLiteral("Coach ID"),
+                      QStringLiteral("ID"),
+                      QStringLiteral("Type"),
+                      QStringLiteral("First Name"),
+                      QStringLiteral("Last Name"),
+                      QStringLiteral("DOB"),
+                      QStringLiteral("Interim"),
+                      QStringLiteral("Position 1"),
+                      QStringLiteral("Position 2"),
+                      QStringLiteral("Position 3"),
+                      QStringLiteral("Alma Mater"),
+                      QStringLiteral("Alma Mater ID"),
+                      QStringLiteral("Grad Year"),
+                      QStringLiteral("Telephone"),
+                      QStringLiteral("FAX"),
+                      QStringLiteral("IsCoordinator"),
+                      QStringLiteral("Team Coach Seasons"),
+                      QStringLiteral("Team Coach Wins"),
+                      QStringLiteral("Team Coach Losses"),
+                      QStringLiteral("Team Coach Ties"),
+                      QStringLiteral("Overall Coach Seasons"),
+                      QStringLiteral("Overall Coach Wins"),
+                      QStringLiteral("Overall Coach Losses"),
+                      QStringLiteral("Overall Coach Ties")});
+    CsvTable tenures(QStringLiteral("weekly"), QStringLiteral("Coaching Tenures"),
+                     {QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Team"),
+                      QStringLiteral("First Year"), QStringLiteral("Last Year")});
+    int coachId = 1;
+    auto almaMater = [&](QString *name) -> QString {
+        if (rng.chance(0.7)) {
+            const Team &t = w.team(rng.range(0, n - 1));
+            *name = t.name;
+            return num(t.id);
+        }
+        *name = rng.pick(w.others);
+        return {};
+    };
+    for (int t = 0; t < n; ++t) {
+        const Team &team = w.team(t);
+        const TeamSeason &cur = now[size_t(t)];
+        int seasons = 0, cw = 0, cl = 0, ct = 0;
+        for (int year = kSeason; year >= kFirstYear; --year) {
+            const TeamSeason &s = w.seasons.at(year)[size_t(t)];
+            if (!s.active || s.coachFirst != cur.coachFirst || s.coachLast != cur.coachLast)
+                break;
+            ++seasons;
+            cw += s.w;
+            cl += s.l;
+            ct += s.t;
+        }
+        int ow = cw, ol = cl, ot = ct, oseasons = seasons;
+        if (rng.chance(0.4)) {
+            // An earlier head coaching job at another school.
+            const int other = rng.range(0, n - 1);
+            if (other != t) {
+                const int years = rng.range(2, 8), last = kSeason - seasons - rng.range(0, 4);
+                tenures.add({cur.coachFirst, cur.coachLast, w.team(other).name, num(last - years + 1), num(last)});
+                const int games = years * 11;
+                const int wins = int(games * (0.35 + rng.uniform() * 0.35));
+                oseasons += years;
+                ow += wins;
+                ol += games - wins;
+            }
+        }
+        const int born = rng.range(1944, 1970);
+        QString alma;
+        const QString almaId = almaMater(&alma);
+        const QString phone = phoneFor(team.state, rng);
+        coaches.add({num(coachId++),
+                     num(team.id),
+                     num(0),
+                     cur.coachFirst,
+                     cur.coachLast,
+                     isoDate(QDate(born, rng.range(1, 12), rng.range(1, 28))),
+                     yesNo(false),
+                     QStringLiteral("Head Coach"),
+                     QString(),
+                     QString(),
+                     alma,
+                     almaId,
+                     rng.chance(0.05) ? QString() : num(born + 22),
+                     phone,
+                     phoneFor(team.state, rng),
+                     yesNo(false),
+                     num(seasons),
+                     num(cw),
+                     num(cl),
+                     num(ct),
+                     num(oseasons),
+                     num(ow),
+                     num(ol),
+                     num(ot)});
+        struct Staff {
+            int type;
+            const char *p1, *p2;
+            bool coordinator;
+        };
+        std::vector<Staff> staff = {{1, "Offensive Coordinator", "Quarterbacks", true},
+                                    {2, "Defensive Coordinator", "Linebackers", true},
+                                    {3, "Offensive Line", nullptr, false},
+                                    {3, "Running Backs", nullptr, false},
+                                    {3, "Wide Receivers", "Recruiting Coordinator", false},
+                                    {3, "Tight Ends", nullptr, false},
+                                    {3, "Defensive Line", nullptr, false},
+                                    {3, "Secondary", nullptr, false},
+                                    {3, "Special Teams Coordinator", "Outside Linebackers", true}};
+        if (rng.chance(0.15))
+            staff.insert(staff.begin() + 1, {1, "Co-Offensive Coordinator", "Offensive Line", true});
+        if (rng.chance(0.15))
+            staff.insert(staff.begin() + 3, {2, "Co-Defensive Coordinator", "Safeties", true});
+        for (const Staff &s : staff) {
+            const Person p = makePerson(rng);
+            const int b = rng.range(1950, 1980);
+            QString a;
+            const QString aId = almaMater(&a);
+            coaches.add({num(coachId++),
+                         num(team.id),
+                         num(s.type),
+                         p.first,
+                         p.last,
+                         isoDate(QDate(b, rng.range(1, 12), rng.range(1, 28))),
+                         yesNo(false),
+                         QString::fromLatin1(s.p1),
+                         s.p2 ? QString::fromLatin1(s.p2) : QString(),
+                         QString(),
+                         a,
+                         aId,
+                         num(b + 22),
+                         phoneFor(team.state, rng),
+                         phoneFor(team.state, rng),
+                         yesNo(s.coordinator),
+                         num(rng.range(1, std::max(1, seasons + 2))),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString()});
+        }
+    }
+    out.push_back(std::move(coaches));
+    out.push_back(std::move(tenures));
+
+    // ---- Awards ---------------------------------------------------------------------------------------
+    struct Award {
+        int id;
+        const char *key, *medium, *full, *recipient, *namesake;
+        int first, big5;
+        const char *positions; // space-separated positions of the winners; "" for coaches and teams
+    };
+    const Award awards[] = {
+        {1, "Talbrook", "Talbrook Trophy", "The Talbrook Memorial Trophy", "Outstanding Player", "Edward Talbrook",
+         1935, 1, "QB RB WR QB RB"},
+        {2, "Ravenell", "Ravenell Award", "The Ravenell Award", "Player of the Year", "Hugh Ravenell", 1937, 1,
+         "QB RB WR LB DB"},
+        {3, "Thornbury", "Thornbury Award", "The Thornbury Award", "Outstanding Quarterback", "Frank Thornbury", 1977,
+         1, "QB"},
+        {4, "Bexley", "Bexley Award", "The Bexley Award", "Outstanding Running Back", "Paul Bexley", 1990, 2, "RB"},
+        {5, "Lindqvist", "Lindqvist Award", "The Lindqvist Award", "Outstanding Receiver", "Carl Lindqvist", 1994, 2,
+         "WR TE"},
+        {6, "Aldous", "Aldous Award", "The Aldous Award", "Outstanding Defensive Player", "Ray Aldous", 1986, 2,
+         "DL LB DB"},
+        {7, "Voss", "Voss Trophy", "The Voss Trophy", "Outstanding Interior Lineman", "Martin Voss", 1946, 1,
+         "OL DL C"},
+        {8, "Oberholt", "Oberholt Award", "The Oberholt Award", "Outstanding Linebacker", "James Oberholt", 1985, 2,
+         "LB"},
+        {9, "Pellow", "Pellow Trophy", "The Pellow Trophy", "National Champion Team", "Walter Pellow", 1936, 1, ""},
+        {10, "Hadleigh", "Hadleigh Award", "The Hadleigh Award", "Coach of the Year", "George Hadleigh", 1935, 1, ""},
+        {11, "AFCA - Assistant", "AFCA Assistant Award", "AFCA Assistant Coach of the Year",
+         "Assistant Coach of the Year", "American Football Coaches Association", 1997, 2, ""},
+        {12, "D Arvelle", "D Arvelle Award", "The D'Arvelle Award", "Outstanding Place-Kicker", "Louis D'Arvelle", 1992,
+         2, "K"},
+    };
+    CsvTable awardInfo(QStringLiteral("weekly"), QStringLiteral("Historic Awards Info"),
+                       {QStringLiteral("ID"),
+                        QStringLiteral("Award"),
+                        QStringLiteral("Medium Name"),
+                        QStringLiteral("Full Name"),
+                        QStringLiteral("Recipient"),
+                        QStringLiteral("Namesake"),
+                        QStringLiteral("Namesake Description"),
+                        QStringLiteral("Presenter"),
+                        QStringLiteral("First Awarded"),
+                        QStringLiteral("url"),
+                        QStringLiteral("Contact First"),
+                        QStringLiteral("Contact Last"),
+                        QStringLiteral("Contact Title"),
+                        QStringLiteral("Contact Phone"),
+                        QStringLiteral("Contact Facsimile"),
+                        QStringLiteral("Contact E-Mail"),
+                        QStringLiteral("Address 1"),
+                        QStringLiteral("Address 2"),
+                        QStringLiteral("City"),
+                        QStringLiteral("State"),
+                        QStringLiteral("ZIP Code"),
+                        QStringLiteral("Big 5")});
+    CsvTable awardWinners(QStringLiteral("weekly"), QStringLiteral("Historic Awards"),
+                          {QStringLiteral("AwardID"),    QStringLiteral("year"),     QStringLiteral("First"),
+                           QStringLiteral("Last"),       QStringLiteral("Nickname"), QStringLiteral("Tie"),
+                           QStringLiteral("School"),     QStringLiteral("School 2"), QStringLiteral("School 3"),
+                           QStringLiteral("School 4"),   QStringLiteral("School 5"), QStringLiteral("School 6"),
+                           QStringLiteral("School 7"),   QStringLiteral("position"), QStringLiteral("class"),
+                           QStringLiteral("Win Factor"), QStringLiteral("teamid"),   QStringLiteral("TeamID2"),
+                           QStringLiteral("TeamID3"),    QStringLiteral("TeamID4"),  QStringLiteral("TeamID5"),
+                           QStringLiteral("TeamID6"),    QStringLiteral("TeamID7")});
+    CsvTable voting(QStringLiteral("weekly"), QStringLiteral("Talbrook Voting"),
+                    {QStringLiteral("year"), QStringLiteral("Rank"), QStringLiteral("First"), QStringLiteral("Last"),
+                     QStringLiteral("School"), QStringLiteral("ID"), QStringLiteral("position"),
+                     QStringLiteral("class"), QStringLiteral("Points"), QStringLiteral("1st"), QStringLiteral("2nd"),
+                     QStringLiteral("3rd")});
+    for (const Award &a : awards) {
+        const Person c = makePerson(rng);
+        awardInfo.add(
+            {num(a.id),
+             QString::fromLatin1(a.key),
+             QString::fromLatin1(a.medium),
+             QString::fromLatin1(a.full),
+             QString::fromLatin1(a.recipient),
+             QString::fromLatin1(a.namesake),
+             QStringLiteral("Sample datafile: a made-up award named for %1.").arg(QString::fromLatin1(a.namesake)),
+             QStringLiteral("The %1 Foundation (sample)").arg(QString::fromLatin1(a.key)),
+             num(a.first),
+             QStringLiteral("www.%1award.example").arg(slug(QString::fromLatin1(a.key), QLatin1Char('-')).toLower()),
+             c.first,
+             c.last,
+             QStringLiteral("Executive Director"),
+             phoneFor(QStringLiteral("NY"), rng),
+             phoneFor(QStringLiteral("NY"), rng),
+             QStringLiteral("info@%1award.example").arg(slug(QString::fromLatin1(a.key), QLatin1Char('-')).toLower()),
+             QStringLiteral("%1 Plaza").arg(rng.range(10, 999)),
+             QString(),
+             QStringLiteral("New York"),
+             QStringLiteral("NY"),
+             zipFor(QStringLiteral("NY"), rng),
+             num(a.big5)});
+        for (int year = a.first; year <= kLastHistoric; ++year) {
+            const std::vector<int> best = bestTeams(w, year);
+            if (best.size() < 10)
+                continue;
+            const QString key = QString::fromLatin1(a.key);
+            if (key == QLatin1String("Pellow")) {
+                const int t = best[0];
+                awardWinners.add({num(a.id),      num(year), QString(), QString(), QString(),         yesNo(false),
+                                  w.team(t).name, QString(), QString(), QString(), QString(),         QString(),
+                                  QString(),      QString(), QString(), QString(), num(w.team(t).id), QString(),
+                                  QString(),      QString(), QString(), QString(), QString()});
+                continue;
+            }
+            if (key == QLatin1String("Hadleigh") || key == QLatin1String("AFCA - Assistant")) {
+                const int t = best[size_t(rng.range(0, 5))];
+                const TeamSeason &s = w.seasons.at(year)[size_t(t)];
+                const Person p = makePerson(rng);
+                const bool head = key == QLatin1String("Hadleigh");
+                awardWinners.add({num(a.id),
+                                  num(year),
+                                  head ? s.coachFirst : p.first,
+                                  head ? s.coachLast : p.last,
+                                  QString(),
+                                  yesNo(false),
+                                  w.team(t).name,
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  head ? QStringLiteral("Head Coach") : QStringLiteral("Defensive Coordinator"),
+                                  QString(),
+                                  QString(),
+                                  num(w.team(t).id),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString()});
+                continue;
+            }
+            const QStringList positions = QString::fromLatin1(a.positions).split(QLatin1Char(' '));
+            const int winners = rng.chance(0.03) ? 2 : 1;
+            std::vector<std::pair<Person, int>> finishers;
+            for (int k = 0; k < (key == QLatin1String("Talbrook") ? 10 : winners); ++k)
+                finishers.push_back(
+                    {makePerson(rng), best[size_t(std::min<int>(int(best.size()) - 1, rng.range(0, 12)))]});
+            for (int k = 0; k < winners; ++k) {
+                const auto &[p, t] = finishers[size_t(k)];
+                awardWinners.add({num(a.id),
+                                  num(year),
+                                  p.first,
+                                  p.last,
+                                  rng.chance(0.1) ? QStringLiteral("Bullet") : QString(),
+                                  yesNo(winners > 1),
+                                  w.team(t).name,
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  positions[rng.range(0, int(positions.size()) - 1)],
+                                  num(rng.range(3, 4)),
+                                  num(0.5 + rng.uniform() * 0.5, 3),
+                                  num(w.team(t).id),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString()});
+            }
+            if (key == QLatin1String("Talbrook")) {
+                int points = 2200 + rng.range(0, 600);
+                for (size_t k = 0; k < finishers.size(); ++k) {
+                    const auto &[p, t] = finishers[k];
+                    const int first = k == 0 ? rng.range(400, 700) : std::max(0, 120 - int(k) * 15 + rng.range(0, 20));
+                    voting.add({num(year), num(int(k) + 1), p.first, p.last, w.team(t).name, num(w.team(t).id),
+                                positions[rng.range(0, int(positions.size()) - 1)], num(rng.range(3, 4)), num(points),
+                                num(first), num(rng.range(20, 200)), num(rng.range(20, 200))});
+                    points = int(points * (0.45 + rng.uniform() * 0.4));
+                }
+            }
+        }
+    }
+    out.push_back(std::move(awardInfo));
+    out.push_back(std::move(awardWinners));
+    out.push_back(std::move(voting));
+
+    // ---- Halls of fame --------------------------------------------------------------------------------
+    CsvTable cfhof(QStringLiteral("weekly"), QStringLiteral("College Football Hall of Fame"),
+                   {QStringLiteral("CFHOF ID"),
+                    QStringLiteral("First Name (Formal)"),
+                    QStringLiteral("First Name (Familiar)"),
+                    QStringLiteral("Middle Name"),
+                    QStringLiteral("Last Name"),
+                    QStringLiteral("suffix"),
+                    QStringLiteral("Nickname"),
+                    QStringLiteral("Position 1"),
+                    QStringLiteral("Position 2"),
+                    QStringLiteral("#"),
+                    QStringLiteral("School 1"),
+                    QStringLiteral("School 2"),
+                    QStringLiteral("School 3"),
+                    QStringLiteral("School 4"),
+                    QStringLiteral("School 5"),
+                    QStringLiteral("School 6"),
+                    QStringLiteral("School 7"),
+                    QStringLiteral("School 8"),
+                    QStringLiteral("Year Start"),
+                    QStringLiteral("Year End"),
+                    QStringLiteral("Years Off"),
+                    QStringLiteral("Year Inducted"),
+                    QStringLiteral("ID1"),
+                    QStringLiteral("ID2"),
+                    QStringLiteral("ID3"),
+                    QStringLiteral("ID4"),
+                    QStringLiteral("ID5"),
+                    QStringLiteral("ID6"),
+                    QStringLiteral("ID7"),
+                    QStringLiteral("ID8")});
+    for (int k = 0; k < 260; ++k) {
+        const Person p = makePerson(rng);
+        const bool coach = k % 6 == 0;
+        const int start = rng.range(1890, 1992);
+        const int end = start + (coach ? rng.range(10, 35) : rng.range(2, 3));
+        const int inducted = std::min(kSeason, std::max(1951, end + rng.range(coach ? 3 : 10, 40)));
+        QStringList schools, ids;
+        const int count = coach ? rng.range(1, 4) : 1;
+        for (int s = 0; s < 8; ++s) {
+            if (s < count) {
+                const int t = rng.range(0, n - 1);
+                schools << w.team(t).name;
+                ids << num(w.team(t).id);
+            } else {
+                schools << QString();
+                ids << QString();
+            }
+        }
+        QStringList row = {num(1000 + k),
+                           p.first,
+                           p.first.left(4) == QLatin1String("Will") ? QStringLiteral("Bill") : p.first,
+                           orNull(p.middle),
+                           p.last,
+                           rng.chance(0.05) ? QStringLiteral(", Jr.") : QString(),
+                           rng.chance(0.5)   ? QStringLiteral("ZZ")
+                           : rng.chance(0.5) ? QStringLiteral("Slinger/Bullet")
+                                             : QStringLiteral("Moose"),
+                           coach ? QStringLiteral("Coach") : QString::fromLatin1(kOffense[k % 12]),
+                           coach || rng.chance(0.7) ? QString() : QString::fromLatin1(kDefense[k % 12]),
+                           coach ? num(255) : num(rng.range(1, 99))};
+        row << schools << num(start) << num(end) << (coach && rng.chance(0.2) ? QStringLiteral("1943-1945") : QString())
+            << num(inducted) << ids;
+        cfhof.add(row);
+    }
+    out.push_back(std::move(cfhof));
+    CsvTable prohof(QStringLiteral("weekly"), QStringLiteral("Pro Football Hall of Fame"),
+                    {QStringLiteral("Member ID"),  QStringLiteral("First Name"), QStringLiteral("Last Name"),
+                     QStringLiteral("Team 1"),     QStringLiteral("Tenure 1"),   QStringLiteral("Team 2"),
+                     QStringLiteral("Tenure 2"),   QStringLiteral("Team 3"),     QStringLiteral("Tenure 3"),
+                     QStringLiteral("Team 4"),     QStringLiteral("Tenure 4"),   QStringLiteral("Team 5"),
+                     QStringLiteral("Tenure 5"),   QStringLiteral("Nickname"),   QStringLiteral("Positions"),
+                     QStringLiteral("School 1"),   QStringLiteral("School 2"),   QStringLiteral("School 3"),
+                     QStringLiteral("Year Start"), QStringLiteral("Year End"),   QStringLiteral("Year Inducted"),
+                     QStringLiteral("ID1"),        QStringLiteral("ID2")});
+    for (int k = 0; k < 120; ++k) {
+        const Person p = makePerson(rng);
+        const int start = rng.range(1936, 1995), end = start + rng.range(6, 16);
+        QStringList row = {num(k + 1), p.first, p.last};
+        int year = start;
+        const int teams = rng.range(1, 3);
+        for (int s = 0; s < 5; ++s) {
+            if (s < teams) {
+                const int to = s == teams - 1 ? end : std::min(end, year + rng.range(2, 8));
+                const QStringList pros = proTeams(year);
+                row << pros[rng.range(0, int(pros.size()) - 1)] << QStringLiteral("%1-%2").arg(year).arg(to);
+                year = to + 1;
+            } else {
+                row << QString() << QString();
+            }
+        }
+        const int t = rng.range(0, n - 1);
+        row << (rng.chance(0.5) ? QStringLiteral("ZZ") : QStringLiteral("Mean Joe"))
+            << QString::fromLatin1(kDefense[k % 12]) << w.team(t).name << QString() << QString() << num(start)
+            << num(end) << num(std::min(kSeason, end + rng.range(5, 20))) << num(w.team(t).id) << QString();
+        prohof.add(row);
+    }
+    out.push_back(std::move(prohof));
+
+    // ---- All-Americans -------------------------------------------------------------------------------
+    CsvTable consensus(QStringLiteral("weekly"), QStringLiteral("Consensus All-Americans"),
+                       {QStringLiteral("year"), QStringLiteral("First"), QStringLiteral("middle"),
+                        QStringLiteral("Last"), QStringLiteral("position"), QStringLiteral("Team"),
+                        QStringLiteral("ID"), QStringLiteral("O/D"), QStringLiteral("Tie"), QStringLiteral("Height"),
+                        QStringLiteral("Weight"), QStringLiteral("class"), QStringLiteral("City"),
+                        QStringLiteral("State"), QStringLiteral("High School"), QStringLiteral("Unanimous")});
+    CsvTable academic(QStringLiteral("weekly"), QStringLiteral("Academic All-Americans"),
+                      {QStringLiteral("year"), QStringLiteral("First"), QStringLiteral("middle"),
+                       QStringLiteral("Last"), QStringLiteral("position"), QStringLiteral("Team"), QStringLiteral("ID"),
+                       QStringLiteral("Hall of Fame"), QStringLiteral("Honorary"),
+                       QStringLiteral("HOF Selection Year")});
+    for (int year = 1924; year <= kLastHistoric; ++year) {
+        const std::vector<int> best = bestTeams(w, year);
+        for (int k = 0; k < 24; ++k) {
+            const bool defense = k >= 12;
+            const Person p = makePerson(rng);
+            const bool other = rng.chance(year < 1960 ? 0.12 : 0.02);
+            const int t = best[size_t(rng.range(0, std::min<int>(30, int(best.size())) - 1))];
+            const int inches = rng.range(70, 78);
+            const Team &home = w.team(rng.range(0, n - 1));
+            consensus.add({num(year), p.first, orNull(p.middle), p.last,
+                           QString::fromLatin1(defense ? kDefense[k - 12] : kOffense[k]),
+                           other ? rng.pick(w.others) : w.team(t).name, other ? QString() : num(w.team(t).id),
+                           num(year < 1965 ? 0
+                               : defense   ? 2
+                                           : 1),
+                           yesNo(rng.chance(0.03)), num(inches / 12 + (inches % 12) / 100.0, 2),
+                           num(rng.range(175, 310)), num(rng.range(2, 4)),
+                           rng.chance(0.03) ? QStringLiteral("ZZ") : home.city,
+                           rng.chance(0.03) ? QStringLiteral("ZZ") : home.state,
+                           QStringLiteral("%1 High School").arg(makePerson(rng).last), yesNo(rng.chance(0.2))});
+        }
+        if (year >= 1952) {
+            for (int k = 0; k < 22; ++k) {
+                const Person p = makePerson(rng);
+                const int t = best[size_t(rng.range(0, int(best.size()) - 1))];
+                const bool hof = year < 1990 && rng.chance(0.03);
+                academic.add({num(year), p.first, orNull(p.middle), p.last,
+                              QString::fromLatin1(k < 11 ? kOffense[k] : kDefense[k - 11]), w.team(t).name,
+                              num(w.team(t).id), yesNo(hof), yesNo(rng.chance(0.01)),
+                              hof ? num(std::min(kSeason, year + rng.range(15, 35))) : QString()});
+            }
+        }
+    }
+    out.push_back(std::move(consensus));
+    out.push_back(std::move(academic));
+
+    // ---- Pro drafts (historic datafile) -------------------------------------------------------------
+    CsvTable draft(QStringLiteral("historic"), QStringLiteral("NFL Draft"),
+                   {QStringLiteral("year"), QStringLiteral("Player First"), QStringLiteral("Player Last"),
+                    QStringLiteral("Round"), QStringLiteral("Round Pick"), QStringLiteral("Overall Pick"),
+                    QStringLiteral("Positions"), QStringLiteral("School"), QStringLiteral("ID"),
+                    QStringLiteral("Pro Team"), QStringLiteral("Draft Note ID")});
+    CsvTable notes(QStringLiteral("historic"), QStringLiteral("Draft Notes"),
+                   {QStringLiteral("Draft Note ID"), QStringLiteral("Draft Note Description")});
+    notes.add({num(1), QStringLiteral("Pick acquired in a trade")});
+    notes.add({num(2), QStringLiteral("Compensatory pick")});
+    notes.add({num(3), QString()});
+    notes.add({num(4), QStringLiteral("Supplemental draft")});
+    for (int year = 1936; year <= kSeason; ++year) {
+        const QStringList teams = proTeams(year);
+        const int rounds = year < 1990 ? 1 : 7;
+        const std::vector<int> best = bestTeams(w, std::min(year - 1, kLastHistoric));
+        int overall = 0;
+        for (int r = 1; r <= rounds; ++r) {
+            for (int k = 0; k < teams.size(); ++k) {
+                const Person p = makePerson(rng);
+                const bool other = rng.chance(0.12);
+                const int t = best[size_t(std::min<int>(int(best.size()) - 1, int(std::abs(rng.normal(0, 35)))))];
+                draft.add(
+                    {num(year), p.first, p.last, num(r), num(k + 1), num(++overall),
+                     QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 11)] : kDefense[rng.range(0, 11)]),
+                     other ? rng.pick(w.others) : w.team(t).name, other ? QString() : num(w.team(t).id),
+                     teams[(k + r * 7) % teams.size()], num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
+            }
+        }
+    }
+    out.push_back(std::move(draft));
+    out.push_back(std::move(notes));
+
+    // ---- Poll voters -----------------------------------------------------------------------------------
+    CsvTable voters(QStringLiteral("weekly"), QStringLiteral("Poll Voters"),
+                    {QStringLiteral("Poll"), QStringLiteral("year"), QStringLiteral("First Name"),
+                     QStringLiteral("Last Name"), QStringLiteral("Organization"), QStringLiteral("Type"),
+                     QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("ID")});
+    for (int year = 2003; year <= kSeason; ++year) {
+        for (int k = 0; k < 65; ++k) {
+            const Person p = makePerson(rng);
+            const Team &t = w.team(rng.range(0, n - 1));
+            voters.add({QStringLiteral("AP"), num(year), p.first, p.last, QStringLiteral("%1 Gazette").arg(t.city),
+                        rng.chance(0.8) ? QStringLiteral("Writer") : QStringLiteral("Broadcaster"), t.city, t.state,
+                        QString()});
+        }
+        std::vector<int> order(static_cast<size_t>(n));
+        for (int t = 0; t < n; ++t)
+            order[size_t(t)] = t;
+        rng.shuffle(order);
+        for (int k = 0; k < 61; ++k) {
+            const int t = order[size_t(k)];
+            const TeamSeason &s = w.seasons.at(year)[size_t(t)];
+            voters.add({QStringLiteral("USA Today"), num(year), s.coachFirst, s.coachLast, w.team(t).name,
+                        QStringLiteral("Coach"), w.team(t).city, w.team(t).state, num(w.team(t).id)});
+        }
+        if (year >= 2005) {
+            static const char *const types[] = {"Former Player", "Former Coach", "Former Administrator", "Media"};
+            for (int k = 0; k < 114; ++k) {
+                const Person p = makePerson(rng);
+                const Team &t = w.team(rng.range(0, n - 1));
+                voters.add({QStringLiteral("Harris"), num(year), p.first, p.last,
+                            rng.chance(0.7) ? t.name : QStringLiteral("Media"),
+                            QString::fromLatin1(types[rng.range(0, 3)]), t.city, t.state, QString()});
+            }
+        }
+    }
+    out.push_back(std::move(voters));
+
+    // ---- Probation --------------------------------------------------------------------------------------
+    CsvTable probation(QStringLiteral("weekly"), QStringLiteral("Probation"),
+                       {QStringLiteral("ID"), QStringLiteral("Team"), QStringLiteral("Start Date"),
+                        QStringLiteral("End Date"), QStringLiteral("Total Years"), QStringLiteral("TV Years"),
+                        QStringLiteral("Bowl Years"), QStringLiteral("Financial Aid"), QStringLiteral("Recruiting"),
+                        QStringLiteral("Other Sports"), QStringLiteral("Facts"), QStringLiteral("Violation"),
+                        QStringLiteral("Penalty")});
+    std::set<int> onProbation;
+    while (onProbation.size() < 7)
+        onProbation.insert(rng.range(0, n - 1));
+    for (int t : onProbation) {
+        const QDate start(rng.range(2003, 2007), rng.range(1, 12), rng.range(1, 28));
+        const int years = rng.range(2, 4);
+        const int bowl = rng.chance(0.3) ? 1 : 0;
+        probation.add({num(w.team(t).id), w.team(t).name, isoDate(start), isoDate(start.addYears(years)), num(years),
+                       num(0), num(bowl), yesNo(rng.chance(0.6)), yesNo(rng.chance(0.5)),
+                       rng.chance(0.5) ? QStringLiteral("Men's Basketball") : QString(),
+                       QStringLiteral("Sample datafile: the facts of a made-up case."),
+                       QStringLiteral("Sample datafile: improper benefits to student-athletes (made up)."),
+                       QStringLiteral("Sample datafile: %1 years of probation, reduced scholarships.").arg(years)});
+    }
+    out.push_back(std::move(probation));
+
+    // ---- Future schedules -----------------------------------------------------------------------------
+    CsvTable future(QStringLiteral("weekly"), QStringLiteral("Future Schedules"),
+                    {QStringLiteral("Team"), QStringLiteral("year"), QStringLiteral("Opponent"),
+                     QStringLiteral("Date (ET)"), QStringLiteral("Where"), QStringLiteral("site")});
+    CsvTable openDates(QStringLiteral("weekly"), QStringLiteral("Standard Open Dates"),
+                       {QStringLiteral("year"), QStringLiteral("Date (ET)")});
+    for (int year = kSeason + 1; year <= kSeason + 10; ++year) {
+        QDate first(year, 8, 30);
+        while (first.dayOfWeek() != Qt::Saturday)
+            first = first.addDays(1);
+        openDates.add({num(year), isoDate(first.addDays(7 * 13))});
+        std::vector<int> count(size_t(n), 0);
+        const int target = year < kSeason + 4 ? 4 : year < kSeason + 7 ? 2 : 1;
+        for (int t = 0; t < n; ++t) {
+            int guard = 0;
+            while (count[size_t(t)] < target && guard++ < 20) {
+                const int week = rng.range(0, 3);
+                const QDate date = year <= kSeason + 3 ? first.addDays(7 * week) : QDate();
+                if (rng.chance(0.25)) {
+                    future.add({w.team(t).name, num(year), rng.pick(w.others), isoDate(date), QString(), QString()});
+                    ++count[size_t(t)];
+                    continue;
+                }
+                const int o = rng.range(0, n - 1);
+                if (o == t || count[size_t(o)] >= target || w.team(o).conference() == w.team(t).conference())
+                    continue;
+                const bool neutral = rng.chance(0.05);
+                const QString site = neutral ? QStringLiteral("Charlotte, NC (Bank of America Stadium)") : QString();
+                future.add({w.team(t).name, num(year), w.team(o).name, isoDate(date),
+                            neutral ? QStringLiteral("N") : QStringLiteral("H"), site});
+                future.add({w.team(o).name, num(year), w.team(t).name, isoDate(date),
+                            neutral ? QStringLiteral("N") : QStringLiteral("A"), site});
+                ++count[size_t(t)];
+                ++count[size_t(o)];
+            }
+        }
+    }
+    out.push_back(std::move(future));
+    out.push_back(std::move(openDates));
+
+    // ---- The weekly column: one issue each Monday of the season so far --------------------------------
+    CsvTable scoop(QStringLiteral("weekly"), QStringLiteral("Scoop"),
+                   {QStringLiteral("Date"), QStringLiteral("LeftHeaderTitle"), QStringLiteral("LeftHeader"),
+                    QStringLiteral("RightHeaderTitle"), QStringLiteral("RightHeader"), QStringLiteral("Headline"),
+                    QStringLiteral("MainStory"), QStringLiteral("Scores"), QStringLiteral("Games")});
+    const auto prominence = [&](const Game &g) {
+        return strengthOf(w, g.home, kSeason) + (g.away >= 0 ? strengthOf(w, g.away, kSeason) : -30);
+    };
+    for (int week = 1; week <= 11; ++week) {
+        const QDate issue = QDate(2007, 9, 3).addDays(7 * (week - 1));
+        std::vector<const Game *> last, next;
+        for (int gi : w.currentGames) {
+            const Game &g = w.games[size_t(gi)];
+            if (g.week == week && g.played())
+                last.push_back(&g);
+            if (g.week == week + 1)
+                next.push_back(&g);
+        }
+        std::stable_sort(last.begin(), last.end(),
+                         [&](const Game *a, const Game *b) { return prominence(*a) > prominence(*b); });
+        std::stable_sort(next.begin(), next.end(),
+                         [&](const Game *a, const Game *b) { return prominence(*a) > prominence(*b); });
+        if (last.empty())
+            continue;
+        auto score = [&](const Game &g) {
+            const bool homeWon = g.homeScore > g.awayScore;
+            return QStringLiteral("%1 %2, %3 %4%5")
+                .arg(w.sideName(g, homeWon))
+                .arg(std::max(g.homeScore, g.awayScore))
+                .arg(w.sideName(g, !homeWon))
+                .arg(std::min(g.homeScore, g.awayScore))
+                .arg(g.ot ? QStringLiteral(" (%1OT)").arg(g.ot > 1 ? QString::number(g.ot) : QString()) : QString());
+        };
+        const Game &top = *last.front();
+        QStringList scores;
+        for (const Game *g : last)
+            scores << score(*g);
+        QStringList games;
+        for (size_t k = 0; k < next.size() && k < 10; ++k) {
+            const Game &g = *next[k];
+            games << QStringLiteral("%1 %2 %3")
+                         .arg(w.sideName(g, false), g.neutral ? QStringLiteral("vs.") : QStringLiteral("at"),
+                              w.sideName(g, true));
+        }
+        const QString preview = next.empty()
+                                    ? QStringLiteral("Bowl season is near.")
+                                    : QStringLiteral("%1 at %2 is the game of the week.")
+                                          .arg(w.sideName(*next.front(), false), w.sideName(*next.front(), true));
+        scoop.add(
+            {isoDate(issue), QStringLiteral("Game of the Week"), rtfDocument({preview}), QStringLiteral("Upset Watch"),
+             rtfDocument({next.size() > 3 ? QStringLiteral("Keep an eye on %1.").arg(w.sideName(*next[3], false))
+                                          : QStringLiteral("No upsets expected.")}),
+             score(top),
+             rtfDocument({QStringLiteral("Sample datafile: this weekly column is written from the made-up results."),
+                          QStringLiteral("The big game of week %1 ended %2.").arg(week).arg(score(top)),
+                          QStringLiteral("%1 games were played.").arg(last.size())}),
+             rtfDocument(scores, QStringLiteral("Scores of Week %1").arg(week)),
+             rtfDocument(games, QStringLiteral("Week %1 Games to Watch").arg(week + 1))});
+    }
+    out.push_back(std::move(scoop));
+}
+
+} // namespace vtx::tools::sample

@@ -1,0 +1,338 @@
+// The datafile's key/value table: switches that turn every feature on, season dates, poll names, web
+// address parts and the rich-text documents. The texts say that this is sample data.
+#include "tools/sample/Sample.h"
+
+namespace vtx::tools::sample {
+
+namespace {
+const char *const kSample = "Sample datafile: this text stands in for the publisher's own.";
+const char *const kSite = "http://www.varsitex.example/";
+} // namespace
+
+void writeRegistry(const World &w, std::vector<CsvTable> &out)
+{
+    Q_UNUSED(w);
+    CsvTable reg(QStringLiteral("weekly"), QStringLiteral("Tolvar Registry"),
+                 {QStringLiteral("Key"), QStringLiteral("Value")});
+    auto key = [&](const char *k, const QString &v) { reg.add({QString::fromLatin1(k), v}); };
+    auto text = [&](const char *k, const char *v) { key(k, QString::fromUtf8(v)); };
+    auto site = [&](const char *k, const char *path) {
+        key(k, QString::fromLatin1(kSite) + QString::fromLatin1(path));
+    };
+    auto doc = [&](const char *k, const char *title, const QStringList &paragraphs) {
+        key(k, rtfDocument(paragraphs, QString::fromUtf8(title)));
+    };
+
+    // Season dates.
+    text("DATESEASONSTART", "8/30/2007");
+    text("DATESEASONEND", "1/7/2008");
+    text("DATEFIRSTDATAFILE", "8/20/2007");
+    text("DATELASTDATAFILE", "1/14/2008");
+    text("DATELASTDATAFILEANNOUNCE", "1/14/2008");
+    text("DATEDATAFILEBREAKSTART", "1/15/2008");
+    text("DATENEWVERSIONDUE", "8/1/2008");
+    text("DATENCAASTATS", "11/11/2007");
+    text("TEAMSTATSRETURNINGLEADERSASOF", "8/20/2007");
+    text("BOWLWEEKNUMBER", "15");
+    text("ACTIVEBOWLCOUNT", "32");
+    text("LATESTYEARAVAILABLESTATISTICALCATEGORYTRENDS", "2006");
+    text("EARLIESTYEARSUMMARY", "1896");
+
+    // The maker.
+    text("SUPPORTTEXT", "Sample datafile: for support, see the README that came with this program.");
+    text("TOLVARURL", "www.varsitex.example");
+    site("TOLVUSURL-MISSINGTEAMPAGE", "missingpage.html");
+    site("TOLVARURL-DOWNLOAD_DATAFILE", "datafiles/");
+    site("TOLVARURL-LINKS", "links/");
+    site("TOLVARURL-DOWNLOAD", "downloads/");
+    site("TOLVARURL-FEEDBACK", "feedback/");
+    site("TOLVARURL-FUTURE_SCHEDULES", "future/");
+    site("TOLVARURL-FUTURE_SCHEDULES_BY_YEAR", "future/[YEAR].html");
+    text("TOLVAREMAIL", "support@varsitex.example");
+    text("FEEDBACKEMAIL", "feedback@varsitex.example");
+    text("TOLVARADDRESSLINE1", "Sample Datafile Publisher");
+    text("TOLVARADDRESSLINE2", "100 Sample Street");
+    text("TOLVARCITY", "Morgantown");
+    text("TOLVARSTATE", "WV");
+    text("TOLVARZIPCODE", "26505");
+    text("TOLVARCOUNTRY", "USA");
+    text("TOLVARPHONE", "3045550100");
+    text("TOLVARTOLLFREEPHONE", "8005550100");
+    text("TOLVARFAX", "3045550101");
+    text("TOLVARDESCRIPTION",
+         "Sample datafile publisher: the real publisher's contact data appear here in a published datafile.");
+    text("IMAGECOPYRIGHT", "Sample pictures.");
+
+    // Switches.
+    for (const char *k : {"ALLOWBCS",
+                          "DISPLAYPOLL_AP",
+                          "DISPLAYPOLL_USATODAY",
+                          "DISPLAYPOLL_HARRIS",
+                          "ALLOWWEBMENU",
+                          "ALLOWRSSMENU",
+                          "ALLOWPODCASTMENU",
+                          "MENUSHOWBESTSITES",
+                          "MENUSHOWEMAILFEEDBACK",
+                          "ALLOWMAPS",
+                          "ALLOWINTERNALWEBBROWSER",
+                          "ALLOWBOXSCORES",
+                          "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN",
+                          "ALLOWLINES",
+                          "ALLOWOVERUNDERS",
+                          "ROSTERFROMVARIABLEDB",
+                          "SHOWTEAMRETURNINGSTATSLEADERSBUTTON",
+                          "ROSTERDISPLAY5THYEARDATA",
+                          "ALLOWEMAILTOAD",
+                          "ALLOWEMAILTOSID",
+                          "ALLOWEMAILTOSIDFOOTBALLCONTACT",
+                          "ALLOWEMAILTOPRESIDENT",
+                          "ALLOWCALLTOPRESIDENT",
+                          "ALLOWDEVIROREDISPLAY",
+                          "ALLOWUSNEWSURLACADEMICINFO",
+                          "ALLOWNCAAGRADRATES",
+                          "ALLOWCOLLEGEBOARDSCHOOLWEBLINK",
+                          "ALLOWACTSCHOOLWEBLINK",
+                          "ALLOWODDSBUTTON",
+                          "ALLOWINJURIESBUTTON",
+                          "ALLOWEMAILTOCOMMISSIONER",
+                          "ALLOWEMAILTOCONFERENCEMEDIARELATIONS",
+                          "ALLOWEMAILTOBOWLCONTACT",
+                          "ALLOWEMAILTOAWARDCONTACT",
+                          "ALLOWDIALASSISTANTCOACHES",
+                          "ALLOWDIALHEADCOACH",
+                          "ALLOWHALLOFFAMEEXPORT",
+                          "ALLOWNFLHALLOFFAMEEXPORT",
+                          "ALLOWCFHOFMEMBERONLINEPROFILEACCESS",
+                          "ALLOWACCESSTOALLAMERICANDATA",
+                          "STADIUMINFOPROVIDERSHOW",
+                          "VARSITEXNOTESSHOWAFTERIMPORT",
+                          "HARRISAFFILIATIONDATA_2005",
+                          "HARRISAFFILIATIONDATA_2006",
+                          "HARRISAFFILIATIONDATA_2007",
+                          "HARRISLOCATIONDATA_2005",
+                          "HARRISLOCATIONDATA_2006",
+                          "HARRISLOCATIONDATA_2007"})
+        text(k, "1");
+    text("SHOWBOXSCOREHTML", "0");
+    text("STATMONSTERINDIVIDUALSUPRESSPOSCLGM", "0");
+    // Pickers end with the previous season; the current one is added after the bowls.
+    for (const char *k :
+         {"NEWYEARITERATEHISTORYTAB", "NEWYEARITERATETHEYEARTHATWAS", "NEWYEARITERATECONFERENCESTANDINGS",
+          "NEWYEARITERATEHISTORYTEAMSTATSLEADERS", "NEWYEARITERATESTATMONSTER", "NEWYEARITERATETEAMSTATSCHAMPS",
+          "NEWYEARITERATEHISTORICMATCHUPS", "NEWYEARITERATEHISTORICPOLLS", "NEWYEARITERATETEAMRATINGS",
+          "NEWYEARITERATEALLAMERICANS", "NEWYEARITERATENFLDRAFTS", "NEWYEARITERATECONFVSCONFYEARSCOVERAGE",
+          "NEWYEARITERATETEAMVSCONFYEARSCOVERAGE"})
+        text(k, "0");
+
+    // Polls and rankings.
+    text("TEAMPOLLRANKINGPOLLNAME", "AP");
+    text("TEAMPOLLRANKINGPOLLDISPLAYNAME", "AP Poll");
+    text("CURRENT_POLL_WEEK_NUMBER", "11");
+    text("POLLNAMEWRITERS", "AP Writers' Poll");
+    text("POLLNAMECOACHES", "USA Today Coaches' Poll");
+    text("POLLNAMEBCS", "Harris Interactive Poll");
+    text("POLLNAMEINTERNAL", "Tolvar Power Poll");
+    site("APPOLLURL", "polls/ap.html");
+    site("USATODAYPOLLURL", "polls/usatoday.html");
+    site("HARRISPOLLURL", "polls/harris.html");
+    for (const char *k : {"ENDOFLASTSEASONNUMBERTEAMSRANKEDAP", "ENDOFLASTSEASONNUMBERTEAMSRANKEDUSATODAY",
+                          "ENDOFLASTSEASONNUMBERTEAMSRANKEDHARRIS", "ENDOFLASTSEASONNUMBERTEAMSRANKEDTOLVAR"})
+        text(k, "25");
+    text("APWEEKLYPOLLDATAFIRSTYEAR", "1989");
+    text("HARRISWEEKLYPOLLDATAFIRSTYEAR", "2005");
+    text("POLLSTERDATAFIRSTYEAR", "2003");
+    text("HARRISAFFILIATIONDESCRIPTION", "Affiliation");
+    site("BCSDETAILSURL", "bcs/");
+    text("DATEBCSRANKINGSFIRST", "10/14/2007");
+    text("DATEBCSRANKINGSLAST", "12/2/2007");
+    text("BCSQWDESCRIPTIONHEADER", "Quality Win Points");
+    text("BCSQWDESCRIPTION",
+         "From 2001 to 2003 a team earned points for wins over teams in the top 15 of the standings (sample text).");
+    text("BCSQWCOLUMNHEADERBABEL", "QW");
+    text("BCSQWTEXTFORMAT", "0.0");
+    text("BCSCOMPONENTDESCRIPTION_FENWICKRAMSDELL", "Fenwick & Ramsdell: a points-based computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_QUILLBY", "Norman Quillby: a win-loss computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_PRENTISS", "Dale Prentiss: a schedule-weighted computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_KETTER", "Ketter Index: a predictive computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_TREADWAY", "Lowell Treadway: a Bayesian computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_HOLLINS", "Hollins: a least-squares computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_NYT", "New York Times: a newspaper's computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_ASHGROVE", "Simon Ashgrove: a margin-capped computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_MORROW", "Glen Morrow: a strength-of-record computer ranking (sample).");
+    text("BCSCOMPONENTDESCRIPTION_ELWOOD", "Curtis Elwood: a game-outcome computer ranking (sample).");
+    for (const char *sys : {"Tolvar", "Halvane", "Perrick", "Corbel"}) {
+        key(QStringLiteral("%1SYSTEMURL").arg(QString::fromLatin1(sys)).toLatin1().constData(),
+            QString::fromLatin1(kSite) + QStringLiteral("ratings/%1.html").arg(QString::fromLatin1(sys).toLower()));
+        key(QStringLiteral("%1SYSTEMCOPYRIGHT").arg(QString::fromLatin1(sys)).toLatin1().constData(),
+            QStringLiteral("(c) 1991-2007 %1 Ratings (sample)").arg(QString::fromLatin1(sys)));
+    }
+
+    // Web address parts.
+    text("CBSSPORTSLINETEAMPAGEPREFIX", "http://www.sportsline.com/collegefootball/teams/page/");
+    text("CFNTEAMPAGEPREFIX", "http://www.collegefootballnews.com/Teams/");
+    text("ESPNETTEAMPAGEPREFIX", "http://sports.espn.go.com/ncf/clubhouse?teamId=");
+    text("FOXTEAMPAGEPREFIX", "http://msn.foxsports.com/cfb/team/");
+    text("FOXTEAMPAGESUFFIX", "/");
+    text("SITEAMPAGEPREFIX", "http://sportsillustrated.cnn.com/football/ncaa/teams/");
+    text("TSNTEAMPAGEPREFIX", "http://www.sportingnews.com/ncaa-football/teams/");
+    text("USATODAYTEAMPAGEPREFIX", "http://www.usatoday.com/sports/college/football/teams/");
+    text("YAHOOTEAMURLPREFIX", "http://sports.yahoo.com/ncaaf/teams/");
+    text("VELLACASTURL", "http://www.vellacast.example/");
+    text("VELLACASTURLPREFIX", "http://www.vellacast.example/listen/");
+    text("VELLACASTURLSUFFIX", ".asx");
+    text("TEAMLINEURL", "http://www.teamline.example/");
+    text("TEAMLINEPHONENUMBER", "8005550199");
+    text("TARNLINKURL", "http://www.tarnlink.example/");
+    text("TARNLINKTEAMURLPREFIX", "www.tarnlink.example/teams/");
+    text("TARNLINKTEAMURLSUFFIX", "/");
+    text("ALUMNITRACKERURLPREFIX", "http://www.alumnitracker.example/");
+    text("ALUMNITRACKERURLSUFFIX", "/football");
+    text("WIKIPEDIAURLPREFIX", "http://en.wikipedia.org/wiki/");
+    text("ACCUWEATHERURLPREFIX", "http://www.accuweather.com/us/");
+    text("ACCUWEATHERURLSUFFIX", "/forecast");
+    text("CNNWEATHERURLPREFIX", "http://weather.cnn.com/weather/forecast.jsp?zipCode=");
+    text("NWSWEATHERURLPREFIX", "http://forecast.weather.gov/zipcity.php?inputstring=");
+    text("NBCWEATHERPLUSWEATHERURLPREFIX", "http://www.nbcweatherplus.com/weather/local/");
+    text("NETSCAPEWEATHERURLPREFIX", "http://channels.netscape.com/weather/local/");
+    text("USATODAYWEATHERURLPREFIX", "http://www.usatoday.com/weather/forecast/");
+    text("THEWEATHERCHANNELWEATHERURLPREFIX", "http://www.weather.com/weather/local/");
+    text("WUWEATHERURLPREFIX", "http://www.wunderground.com/cgi-bin/findweather/getForecast?query=");
+    text("YAHOOWEATHERURLPREFIX", "http://weather.yahoo.com/forecast/");
+    text("MAPSURLPREFIXGOOGLE", "http://maps.google.com/maps?f=q&hl=en");
+    text("MAPSURLSUFFIXGOOGLE", "&om=1");
+    text("RESETWEBLINKSIDTEAM", "2");
+    text("RESETWEBLINKSIDWEATHER", "6");
+    text("STADIUMWEBSITEPROVIDER", "Stadium Scout");
+    text("STADIUMWEBSITEPROVIDERURL", "http://www.stadiumscout.example/");
+    text("STADIUMWEBSITEPREFIX", "http://www.stadiumscout.example/");
+    text("STADIUMINFOPROVIDERPART0", "Stadium names and histories courtesy of ");
+    text("STADIUMINFOPROVIDERNAME", "A. Sample");
+    text("STADIUMINFOPROVIDEREMAIL", "mailto:stadiums@varsitex.example");
+    text("STADIUMINFOPROVIDERPART2", " of ");
+    text("STADIUMINFOPROVIDERAFFLIATION", "the Sample Stadium Society");
+    site("STADIUMINFOPROVIDERAFFLIATIONURL", "stadiums/");
+    text("STADIUMINFOPROVIDERPART4", " (sample data).");
+    site("ALMAMATERSURL", "almamaters/");
+    site("FIGHTSONGSURL", "fightsongs/");
+    text("USNEWSURLACADEMICINFOURLPREFIX", "http://colleges.usnews.rankingsandreviews.com/best-colleges/");
+    text("USNEWSURLACADEMICINFOURLSUFFIX", "");
+    text("NCAAGRADRATESURLPREFIX", "http://web1.ncaa.org/app_data/");
+    text("NCAAGRADRATESURLSUFFIX", "");
+    text("COLLEGEBOARDSCHOOLURLPREFIX", "http://collegesearch.collegeboard.com/search/");
+    text("COLLEGEBOARDSCHOOLURLSUFFIX", ".html");
+    text("ACTSCHOOLURLPREFIX", "http://www.actstudent.org/");
+    text("ACTSCHOOLURLSUFFIX", ".html");
+    text("COLLEGEBOARDURL", "http://www.collegeboard.com/");
+    text("ACTURL", "http://www.act.org/");
+    text("USNEWSURL", "http://www.usnews.com/");
+    site("ODDSURL", "odds/");
+    site("INJURIESURL", "injuries/");
+    text("AFCAURL", "http://www.afca.com/");
+    text("HALLOFFAMEPAGE", "http://www.collegefootball.org/");
+    text("NFLHALLOFFAMEPAGE", "http://www.profootballhof.com/");
+    text("NFLHOMEPAGE", "http://www.nfl.com/");
+    text("NFLDRAFTHOMEPAGE", "http://www.nfl.com/draft");
+    site("CFHOFMEMBERONLINEPROFILEACCESSURLPREFIX", "halloffame/member.html?id=");
+    text("CFHOFMEMBERONLINEPROFILEACCESSURLSUFFIX", "");
+    text("ACADEMICALLAMERICANURL", "http://www.cosida.com/");
+    text("NCAAPROBATIONURL", "http://www.ncaa.org/");
+
+    // Windows programs the options dialog looks for.
+    text("MAPI.CPL", "mlcfg32.cpl");
+    text("TAPI.CPL", "telephon.cpl");
+    text("NT_TAPI.CPL", "telephon.cpl");
+    text("INET.CPL", "inetcpl.cpl");
+    text("EXCELVERSIONTHRESHOLD1", "8");
+    text("EXCELVERSIONTHRESHOLD3", "10");
+    text("EXCELVERSIONTHRESHOLD4", "12");
+    text("EXCELVERSIONTHRESHOLDNAME1", "Microsoft Excel 97");
+    text("EXCELVERSIONTHRESHOLDNAME3", "Microsoft Excel 2002");
+    text("MINVERSIONMSEXCELNAME", "Microsoft Excel 97");
+    text("MINVERSIONMSWORDVER", "8");
+    text("MINVERSIONMSWORDNAME", "Microsoft Word 97");
+
+    // Icons of the combined satellite radio networks (120 cells after these numbers).
+    text("SPLITRADIOICONID_SIRIUSX2", "42");
+    text("SPLITRADIOICONID_SIRIUSXM", "43");
+    text("SPLITRADIOICONID_XMX2", "44");
+    text("SPLITRADIOICONID_XMSIRIUS", "45");
+
+    // Team Properties and the reference windows.
+    for (int k = 1; k <= 10; ++k)
+        key(QStringLiteral("FUTUREYEARSTANDARDGAMECOUNT%1").arg(k).toLatin1().constData(), QStringLiteral("12"));
+    text("FUTURE_SCHEDULES_FOOTNOTE", "Sample datafile: future schedules are made up.");
+    text("STATSMONSTERINDIVIDUALPLAYERSRANKED", "100");
+    text("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_SAT_ACT",
+         "Middle 50% of SAT/ACT Scores of Entering Freshmen (sample)");
+    text("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_GRAD_RATES", "Graduation Rates (sample)");
+    text("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_REPUTATION", "Academic Reputation (sample)");
+    text("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB", "Sample datafile: school figures are made up.");
+    text("TALBROOKAWARDID", "1");
+    text("BCSBOWLPAYOUTRANGE", "$14 million to $17 million");
+    text("ALLAMERICANCONSENSUSEARLIESTYEAR", "1924");
+    text("ALLAMERICANACADEMICEARLIESTYEAR", "1952");
+    text("NFLDRAFTFIRSTYEARFULLRESULTS", "1990");
+    text("ATTENDANCE_FIGURES_FIRST__SEASON", "1990");
+    text("ATTENDANCE_FIGURES_LATEST__SEASON", "2006");
+    text("AVERAGEFOOTBALLPLAYERGRADRATE", "55");
+    text("AVERAGEGPA", "2.85");
+    text("AVERAGESAT", "1090");
+    text("AVERAGEACT", "23");
+    text("OFFICIAL_SIGNALS_SOURCE", "NCAA Football Rules and Interpretations (sample datafile).");
+
+    // Documents.
+    const QString sample = QString::fromLatin1(kSample);
+    doc("VARSITEXNOTES", "Varsitex News",
+        {QStringLiteral(
+             "This is a SAMPLE DATAFILE: a made-up 2007 season for trying the program. Scores, statistics, "
+             "polls, people and history are generated; the schools, conferences, stadiums and bowls are real."),
+         QStringLiteral("West Virginia (9-1) hosts Connecticut on November 24 and Pittsburgh on December 1 in the "
+                        "Backyard Brawl."),
+         QStringLiteral("Replace the datafiles in the Data folder with published ones to follow a real season.")});
+    doc("WHATSNEWINTHISVERSION", "What's New in Varsitex Football 2008",
+        {sample,
+         QStringLiteral("Kick-off times in your own time zone, the Harris Interactive Poll in the BCS standings, "
+                        "and future schedules through 2017.")});
+    doc("VARSITEX_RATINGS_DESCRIPTION", "The Varsitex Ratings",
+        {QStringLiteral(
+             "The Varsitex Ratings weigh each result by the margin of victory (with diminishing returns), the "
+             "strength of the opponent and the site of the game."),
+         sample});
+    doc("FORMER_NAMES_OF_NFL_FRANCHISES", "Former Names of Current NFL\xc2\xae Franchises",
+        {QStringLiteral("Arizona Cardinals: Chicago Cardinals (1920-1959), St. Louis Cardinals (1960-1987), Phoenix "
+                        "Cardinals (1988-1993)."),
+         QStringLiteral("Indianapolis Colts: Baltimore Colts (1953-1983)."),
+         QStringLiteral("Oakland Raiders: Los Angeles Raiders (1982-1994)."),
+         QStringLiteral("St. Louis Rams: Cleveland Rams (1937-1945), Los Angeles Rams (1946-1994)."),
+         QStringLiteral("Tennessee Titans: Houston Oilers (1960-1996), Tennessee Oilers (1997-1998)."),
+         QStringLiteral("New England Patriots: Boston Patriots (1960-1970)."),
+         QStringLiteral("Washington Redskins: Boston Braves (1932), Boston Redskins (1933-1936).")});
+    doc("RULECHANGES", "Rule Changes for 2007",
+        {QStringLiteral("Kickoffs move back from the 35-yard line to the 30-yard line."),
+         QStringLiteral("The game clock starts on the snap after a change of possession, as before 2006."), sample});
+    doc("HOF_REQUIREMENTS", "College Football Hall of Fame: Requirements",
+        {QStringLiteral("A player must have been a first-team All-American and be ten years past his last season of "
+                        "play; a coach must have coached at least ten years and won at least 60 percent of his games."),
+         sample});
+    doc("NFL_HOF_REQUIREMENTS", "Pro Football Hall of Fame: Requirements",
+        {QStringLiteral("Players must have been retired at least five seasons; coaches need only be retired."),
+         sample});
+    doc("TEAMSTATMONSTER_KEY", "Key to Abbreviations",
+        {QStringLiteral("OPtsPG: points per game.  OYPG: yards per game.  ORushYdsPG / OPassYdsPG: rushing and passing "
+                        "yards per game.  NetPunt: net punting average.  KOR / PR: kickoff and punt return averages.  "
+                        "D...: the same allowed.  DPassPts: pass efficiency defense.  TO: turnover margin per game.")});
+    doc("INDIVIDUALSTATMONSTER_KEY", "Key to Abbreviations",
+        {QStringLiteral("Pos: position.  Cl: class.  G: games.  Yds/G: yards per game.  Pct: completion percentage.  "
+                        "TD: touchdowns.  XPT: extra points.  FG: field goals.")});
+    doc("SCREENNOTES_ACADEMICALLY_ADJUSTED_RANKINGS", "Academically Adjusted Rankings",
+        {QStringLiteral("Each team's Varsitex rating is combined with its football players' graduation rate and its "
+                        "school's academic reputation (HWD)."),
+         sample});
+    doc("SCREENNOTES_STUDENTATHLETE", "Student-Athletes",
+        {QStringLiteral("Graduation rates are for freshmen entering four to seven years ago; factors compare a school "
+                        "with the Division I-A average."),
+         sample});
+    out.push_back(std::move(reg));
+}
+
+} // namespace vtx::tools::sample
