@@ -31,13 +31,14 @@ template <typename F> double bestOf(int runs, F f)
 }
 
 // The texts a team list shows: a name, records, percentages, a rating, a date, an opponent.
-std::array<QString, kCols> rowTexts(int i)
+std::array<QString, kCols> rowTexts(int row)
 {
+    const qint64 i = row;
     return {QStringLiteral("Team %1").arg((i * 7919) % kRows),
             QString::number(i % 13),
             QString::number((i * 3) % 11),
-            QString::number(((i * 37) % 1000) / 1000.0, 'f', 3),
-            QString::number((i * 53) % 900 / 10.0, 'f', 1),
+            QString::number(double((i * 37) % 1000) / 1000.0, 'f', 3),
+            QString::number(double((i * 53) % 900) / 10.0, 'f', 1),
             QStringLiteral("%1/%2").arg(1 + i % 12).arg(1 + i % 28),
             QStringLiteral("at Opponent %1").arg(i % 500),
             QString::number((i * 104729) % 100000)};

@@ -1,4 +1,4 @@
-// What a click pays for its sound: Play_Sound_Event without waiting (the scheme read from the registry
+// What a click pays for its sound: Play_Sound without waiting (the scheme read from the registry
 // store, the wave file read and handed to the player thread) against the bare work of reading that wave
 // file. Prints the ratio; the call must stay far below the sound's own length.
 #include "core/SoundEvents.h"
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     }
     platform::Registry::setStoreFolder(store.path());
     core::g_SoundsDir = sounds.path();
-    core::Register_Sound_Scheme();
+    core::Register_Sound_Events();
     core::g_UseSoundEffects = 1;
     core::g_SoundType = 1;
     platform::audio::setOutputDevice(QStringLiteral("null"));
@@ -54,12 +54,12 @@ int main(int argc, char **argv)
     });
     const double played = bestOf(5, [&] {
         for (int i = 0; i < kCalls; ++i)
-            core::Play_Sound_Event(7, 0);
+            core::Play_Sound(7, 0);
     });
     platform::audio::stopSound();
     const auto w = platform::audio::readWave(wave);
     const double soundMs = w ? 1000.0 * double(w->frameCount()) / w->sampleRate : 0.0;
-    std::printf("Play_Sound_Event (async), %d calls: %.2f ms; reading the wave file: %.2f ms; ratio %.2f\n", kCalls,
+    std::printf("Play_Sound (async), %d calls: %.2f ms; reading the wave file: %.2f ms; ratio %.2f\n", kCalls,
                 played, bare, played / std::max(bare, 1e-6));
     std::printf("per call %.3f ms against a sound of %.0f ms\n", played / kCalls, soundMs);
     return 0;

@@ -59,9 +59,47 @@ void bareFill(sqlite3 *db, int conference, bool writeBack)
                       SQLITE_STATIC);
     if (writeBack)
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    // The rank shown after each team and opponent: the poll name and week from the key/value table, then
+    // the team's place, as the list asks them.
+    sqlite3_stmt *key = nullptr, *rank = nullptr;
+    sqlite3_prepare_v2(db, sqlOf("READ_TOLVAR_REGISTRY").constData(), -1, &key, nullptr);
+    sqlite3_prepare_v2(db, sqlOf("GET_TEAM_RANKING").constData(), -1, &rank, nullptr);
+    auto readKey = [key](const char *name) {
+        sqlite3_bind_text(key, 1, name, -1, SQLITE_STATIC);
+        QString v;
+        if (sqlite3_step(key) == SQLITE_ROW)
+            v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(key, 0)));
+        sqlite3_reset(key);
+        return v;
+    };
+    auto rankOf = [&](const unsigned char *school) {
+        const QByteArray poll = readKey("TEAMPOLLRANKINGPOLLNAME").toUtf8();
+        const QByteArray week = readKey("CURRENT_POLL_WEEK_NUMBER").toUtf8();
+        sqlite3_bind_text(rank, sqlite3_bind_parameter_index(rank, ":SchoolName"),
+                          reinterpret_cast<const char *>(school), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(rank, sqlite3_bind_parameter_index(rank, ":pollname"), poll.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(rank, sqlite3_bind_parameter_index(rank, ":PollWeek"), week.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(rank);
+        sqlite3_reset(rank);
+    };
+    const int teamColumn = [records] {
+        for (int i = 0; i < sqlite3_column_count(records); ++i)
+            if (qstrcmp(sqlite3_column_name(records, i), "Varsitex Full Name") == 0)
+                return i;
+        return 0;
+    }();
+    const int opponentColumn = [records] {
+        for (int i = 0; i < sqlite3_column_count(records); ++i)
+            if (qstrcmp(sqlite3_column_name(records, i), "Opponent") == 0)
+                return i;
+        return 0;
+    }();
     while (sqlite3_step(records) == SQLITE_ROW) {
         for (int i = 0; i < sqlite3_column_count(records); ++i)
             sqlite3_column_text(records, i);
+        rankOf(sqlite3_column_text(records, teamColumn));
+        if (sqlite3_column_type(records, opponentColumn) != SQLITE_NULL)
+            rankOf(sqlite3_column_text(records, opponentColumn));
         if (!writeBack)
             continue;
         sqlite3_bind_text(games, sqlite3_bind_parameter_index(games, ":WhichTeam"),
@@ -79,6 +117,8 @@ void bareFill(sqlite3 *db, int conference, bool writeBack)
     }
     if (writeBack)
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(key);
+    sqlite3_finalize(rank);
     sqlite3_finalize(records);
     sqlite3_finalize(games);
     sqlite3_finalize(update);

@@ -164,10 +164,10 @@ void Refresh_Conferences()
     Write_Setting(QStringLiteral("Conferences"), QStringLiteral("Collapsed"), g_ConferencesCollapsed);
 
     platform::setMousePointer(platform::MousePointer::Hourglass);
-    Play_Sound_Event(3, 0);
+    Play_Sound(3, 0);
     Fill_Conference_Tree(mainWindow().conferenceTree());
     mainWindow().Fill_Records(0);
-    Play_Sound_Event(4, 0);
+    Play_Sound(4, 0);
     platform::setMousePointer(platform::MousePointer::Default);
 }
 

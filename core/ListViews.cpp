@@ -2,7 +2,7 @@
 
 #include "core/ImageLists.h"
 #include "core/ListTags.h"
-#include "core/Sound.h"
+#include "core/SoundEvents.h"
 #include "core/globals.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/GridView.h"
@@ -60,7 +60,7 @@ void Column_Sort_Click(ColumnHeader header, int &sortIndex)
         const QString def = Sort_Tag_Default(tag);
         header.setTag(def + QLatin1Char('|') + def);
     }
-    Play_Sound(header.tag().endsWith(QLatin1String("|ASC")) ? 1 : 2, false);
+    Play_Sound(header.tag().endsWith(QLatin1String("|ASC")) ? 1 : 2, 0);
 }
 
 void Shade_Sort_Column(ListView *list, int column)

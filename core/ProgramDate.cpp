@@ -3,7 +3,7 @@
 #include "core/GameTime.h"
 #include "core/Lookups.h"
 #include "core/MainWindowServices.h"
-#include "core/Sound.h"
+#include "core/SoundEvents.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"

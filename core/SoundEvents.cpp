@@ -71,7 +71,7 @@ QString soundSchemeExplorerKey()
     return QStringLiteral("AppEvents\\Schemes\\Apps\\Explorer\\");
 }
 
-int Play_Sound_Event(int event, int wait)
+int Play_Sound(int event, int wait)
 {
     if (g_UseSoundEffects != 1 || event < 0 || event >= kSoundEventCount)
         return 0;
@@ -96,7 +96,7 @@ int Play_Sound_Event(int event, int wait)
     return platform::audio::playWaveFile(file, wait == -1) ? 1 : 0;
 }
 
-void Register_Sound_Scheme()
+void Register_Sound_Events()
 {
     const QString app = soundSchemeAppKey();
     Write_Registry_String(HKEY_CURRENT_USER, QStringLiteral("AppEvents\\Schemes\\Apps\\VarsitexFootball"), QString(),

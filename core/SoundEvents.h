@@ -26,11 +26,11 @@ QString soundSchemeExplorerKey(); // "AppEvents\Schemes\Apps\Explorer\"
 // Plays the event's sound when sounds are on and its switch is 1: the file the user's scheme holds for
 // it, asynchronously unless wait is -1. Returns the player's result (1 played or started), or 0 when
 // nothing is played.
-int Play_Sound_Event(int event, int wait);
+int Play_Sound(int event, int wait = 0);
 
 // Writes the program's own twelve events, their wave files in g_SoundsDir and their display names into
 // the sound scheme; each result is ignored.
-void Register_Sound_Scheme();
+void Register_Sound_Events();
 
 // The entry of the speech buttons; speech is not offered, so it does nothing.
 void Speak_Text(const QString &text);

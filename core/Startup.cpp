@@ -7,7 +7,7 @@
 #include "core/Registry.h"
 #include "core/Settings.h"
 #include "core/ShellFolders.h"
-#include "core/Sound.h"
+#include "core/SoundEvents.h"
 #include "core/WaitMessage.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -261,7 +261,7 @@ void Main()
     if (!commandLineHas(QStringLiteral("/e"))) {
         g_UseSoundEffects = settingNumber(startupSound);
         if (g_UseSoundEffects == 1)
-            Play_Sound(0, false);
+            Play_Sound(0, 0);
         g_UseSoundEffects = 0;
         if (!splash())
             splash() = createWindow(QStringLiteral("frmSplash"));

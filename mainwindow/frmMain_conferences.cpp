@@ -234,9 +234,9 @@ void frmMain::Select_Tree_Conference()
             tbrToolbar->update();
     } else {
         c::g_CurrentConferenceID = id;
-        c::Play_Sound_Event(3, 0);
+        c::Play_Sound(3, 0);
         Fill_Records(0);
-        c::Play_Sound_Event(4, 0);
+        c::Play_Sound(4, 0);
     }
     platform::setMousePointer(platform::MousePointer::Default);
 }
@@ -330,10 +330,10 @@ void frmMain::mnuViewConferenceSub_Click(int index)
     const int id = fields.isEmpty() ? 0 : fields.first().toInt();
     if (id != c::g_CurrentConferenceID) {
         c::g_CurrentConferenceID = id;
-        c::Play_Sound_Event(3, 0);
+        c::Play_Sound(3, 0);
         Fill_Records(0);
     }
-    c::Play_Sound_Event(4, 0);
+    c::Play_Sound(4, 0);
     platform::setMousePointer(platform::MousePointer::Default);
 }
 

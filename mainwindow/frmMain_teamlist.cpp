@@ -628,14 +628,14 @@ void frmMain::mnuViewArrangeTeamsSub_Click(int index)
         c::g_SortMethod = index;
         header.setTag(defaultHalf + QLatin1Char('|') + defaultHalf);
     }
-    c::Play_Sound_Event(c::Get_Tag_Tail(header.tag()) == QLatin1String("DESC") ? 2 : 1, 0);
+    c::Play_Sound(c::Get_Tag_Tail(header.tag()) == QLatin1String("DESC") ? 2 : 1, 0);
     Fill_Records(-1);
     platform::setMousePointer(platform::MousePointer::Default);
 }
 
 void frmMain::mnuViewStatisticsModeSub_Click(int index)
 {
-    c::Play_Sound_Event(3, 0);
+    c::Play_Sound(3, 0);
     auto press = [this](const char *key, bool pressed) {
         platform::setMousePointer(platform::MousePointer::Hourglass);
         auto button = toolButton(tbrToolbar, key);
@@ -663,7 +663,7 @@ void frmMain::mnuViewStatisticsModeSub_Click(int index)
             headers.item(col).setTag(c::Invert_Sort_Tag(headers.item(col).tag()));
         Fill_Records(-1);
         platform::setMousePointer(platform::MousePointer::Default);
-        c::Play_Sound_Event(4, 0);
+        c::Play_Sound(4, 0);
         return;
     }
     default:
@@ -672,7 +672,7 @@ void frmMain::mnuViewStatisticsModeSub_Click(int index)
     Fill_Records(-1);
     platform::setMousePointer(platform::MousePointer::Default);
     Enable_National_Rank_Commands();
-    c::Play_Sound_Event(4, 0);
+    c::Play_Sound(4, 0);
 }
 
 void frmMain::mnuView_OpenTeamList()

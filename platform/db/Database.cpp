@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <algorithm>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -42,10 +41,29 @@ struct Connection {
     bool closed = false;
     int attachCounter = 0;
     std::vector<LinkInfo> links;
+    // Prepared statements kept for the next run of the same SQL: windows run the same stored
+    // queries once per row, and preparing costs more than running.
+    QMultiHash<QString, sqlite3_stmt *> idle;
+    QHash<QString, QStringList> paramNames;
 
     ~Connection() { shut(); }
+    void release(const QString &sql, sqlite3_stmt *st)
+    {
+        if (!st)
+            return;
+        if (closed || !db || idle.size() >= 256) {
+            sqlite3_finalize(st);
+            return;
+        }
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        idle.insert(sql, st);
+    }
     void shut()
     {
+        for (sqlite3_stmt *st : std::as_const(idle))
+            sqlite3_finalize(st);
+        idle.clear();
         if (db) {
             sqlite3_close_v2(db);
             db = nullptr;
@@ -98,9 +116,30 @@ QString paramKey(const QString &s) { return fold(s).replace(QLatin1Char(' '), QL
 // Statements that reach outside the file or change the engine are only ours to run.
 bool isRestrictedStatement(const QString &sql)
 {
-    const QString head = sql.trimmed().section(QRegularExpression(QStringLiteral("\\s|;|\\(")), 0, 0).toUpper();
-    return head == QLatin1String("ATTACH") || head == QLatin1String("DETACH") || head == QLatin1String("PRAGMA")
-           || head == QLatin1String("VACUUM");
+    // The first word, without building anything: this runs for every statement.
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    for (;;) {
+        while (i < n && sql[i].isSpace())
+            ++i;
+        if (i + 1 < n && sql[i] == QLatin1Char('-') && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (i + 1 < n && sql[i] == QLatin1Char('/') && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype j = i;
+    while (j < n && sql[j].isLetter())
+        ++j;
+    const QStringView head = QStringView(sql).mid(i, j - i);
+    for (const char *word : {"ATTACH", "DETACH", "PRAGMA", "VACUUM"})
+        if (head.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 int authorizer(void *p, int action, const char *, const char *, const char *, const char *)
@@ -164,6 +203,19 @@ sqlite3_stmt *prepare(Connection &c, const QString &sql)
         c.fail(rc);
     }
     return st;
+}
+
+// A prepared statement for `sql`, from the connection's idle ones when it has one.
+sqlite3_stmt *acquire(Connection &c, const QString &sql)
+{
+    c.ensureOpen();
+    const auto it = c.idle.find(sql);
+    if (it != c.idle.end()) {
+        sqlite3_stmt *st = it.value();
+        c.idle.erase(it);
+        return st;
+    }
+    return prepare(c, sql);
 }
 
 void bindValue(Connection &c, sqlite3_stmt *st, int idx, const QVariant &v)
@@ -557,7 +609,15 @@ struct RecordsetData {
     enum class EditMode { None, Edit, Add } mode = EditMode::None;
     QHash<int, QVariant> pending; // visible index -> value
 
-    ~RecordsetData() { sqlite3_finalize(stmt); }
+    QString stmtSql; // the statement goes back to the connection's idle ones
+
+    ~RecordsetData()
+    {
+        if (stmt && conn)
+            conn->release(stmtSql, stmt);
+        else
+            sqlite3_finalize(stmt);
+    }
 
     int colCount() const { return int(cols.size()); }
     bool isForward() const { return type == RecordsetType::ForwardOnly; }
@@ -700,25 +760,25 @@ RecordsetData &need(const std::unique_ptr<RecordsetData> &d)
     return *d;
 }
 
-// Opens a result over a prepared statement with its parameters already bound.
-std::unique_ptr<RecordsetData> openOver(std::shared_ptr<Connection> conn, sqlite3_stmt *st, RecordsetType type)
+// Opens a result over a prepared statement of `sql` with its parameters already bound; the statement
+// goes back to the connection when the result is done with it.
+std::unique_ptr<RecordsetData> openOver(std::shared_ptr<Connection> conn, sqlite3_stmt *st, RecordsetType type,
+                                        const QString &sql)
 {
     auto d = std::make_unique<RecordsetData>();
     d->conn = std::move(conn);
     d->type = type;
+    d->stmt = st;
+    d->stmtSql = sql;
     d->setColumns(st);
     if (type == RecordsetType::ForwardOnly) {
-        d->stmt = st;
-        try {
-            d->stepForward();
-        } catch (...) {
-            throw;
-        }
+        d->stepForward();
         return d;
     }
-    Stmt owner(st);
     d->loadAll(st);
     d->decideBaseTable();
+    d->conn->release(sql, st);
+    d->stmt = nullptr;
     return d;
 }
 } // namespace
@@ -1023,14 +1083,25 @@ void Recordset::update()
             for (const QString &n : names)
                 sets << n + QLatin1String(" = ?");
             vals << r.raw(r.pos, r.rowidCol);
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                    .arg(quoteIdentifier(r.baseTable), sets.join(QLatin1String(", ")));
             InternalScope scope(c);
-            Stmt st(prepare(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                   .arg(quoteIdentifier(r.baseTable), sets.join(QLatin1String(", ")))));
-            for (int i = 0; i < vals.size(); ++i)
-                bindValue(c, st.s, i + 1, vals[i]);
-            const int rc = sqlite3_step(st.s);
-            if (rc != SQLITE_DONE)
-                c.fail(rc);
+            sqlite3_stmt *st = acquire(c, sql);
+            int rc = SQLITE_OK;
+            try {
+                for (int i = 0; i < vals.size(); ++i)
+                    bindValue(c, st, i + 1, vals[i]);
+                rc = sqlite3_step(st);
+            } catch (...) {
+                c.release(sql, st);
+                throw;
+            }
+            if (rc != SQLITE_DONE) {
+                const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(c.db)));
+                c.release(sql, st);
+                throw e;
+            }
+            c.release(sql, st);
             for (auto it = r.pending.constBegin(); it != r.pending.constEnd(); ++it)
                 r.cells[size_t(r.pos) * w + size_t(r.visible[size_t(it.key())])] = it.value();
         }
@@ -1094,14 +1165,21 @@ void Recordset::close() { d.reset(); }
 QueryDef::QueryDef(std::shared_ptr<Connection> conn, QString name, QString sql)
     : m_conn(std::move(conn)), m_name(std::move(name)), m_sql(std::move(sql))
 {
-    Stmt st(prepare(*m_conn, m_sql));
-    const int n = sqlite3_bind_parameter_count(st.s);
+    const auto known = m_conn->paramNames.constFind(m_sql);
+    if (known != m_conn->paramNames.constEnd()) {
+        m_paramNames = *known;
+        return;
+    }
+    sqlite3_stmt *st = acquire(*m_conn, m_sql);
+    const int n = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= n; ++i) {
-        const char *p = sqlite3_bind_parameter_name(st.s, i);
+        const char *p = sqlite3_bind_parameter_name(st, i);
         QString name = p ? QString::fromUtf8(p + 1) : QString();
         if (!m_paramNames.contains(name, Qt::CaseInsensitive))
             m_paramNames << name;
     }
+    m_conn->release(m_sql, st);
+    m_conn->paramNames.insert(m_sql, m_paramNames);
 }
 
 QStringList QueryDef::parameterNames() const { return m_paramNames; }
@@ -1117,20 +1195,20 @@ void QueryDef::setParameter(const QString &name, const QVariant &value)
 namespace {
 sqlite3_stmt *prepareBound(Connection &c, const QString &sql, const QHash<QString, QVariant> &values)
 {
-    sqlite3_stmt *st = prepare(c, sql);
+    sqlite3_stmt *st = acquire(c, sql);
     const int n = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= n; ++i) {
         const char *p = sqlite3_bind_parameter_name(st, i);
         const QString key = p ? paramKey(QString::fromUtf8(p + 1)) : QString();
         const auto it = values.constFind(key);
         if (it == values.constEnd()) {
-            sqlite3_finalize(st);
+            c.release(sql, st);
             throw DbError(err::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(n));
         }
         try {
             bindValue(c, st, i, *it);
         } catch (...) {
-            sqlite3_finalize(st);
+            c.release(sql, st);
             throw;
         }
     }
@@ -1143,17 +1221,21 @@ Recordset QueryDef::openRecordset(RecordsetType type)
     if (type == RecordsetType::Table)
         throw DbError(err::NotSupported, QStringLiteral("Operation is not supported for this type of object."));
     sqlite3_stmt *st = prepareBound(*m_conn, m_sql, m_values);
-    return Recordset(openOver(m_conn, st, type));
+    return Recordset(openOver(m_conn, st, type, m_sql));
 }
 
 int QueryDef::execute()
 {
-    Stmt st(prepareBound(*m_conn, m_sql, m_values));
+    sqlite3_stmt *st = prepareBound(*m_conn, m_sql, m_values);
     int rc;
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE)
-        m_conn->fail(rc);
+    if (rc != SQLITE_DONE) {
+        const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(m_conn->db)));
+        m_conn->release(m_sql, st);
+        throw e;
+    }
+    m_conn->release(m_sql, st);
     return sqlite3_changes(m_conn->db);
 }
 
@@ -1263,8 +1345,8 @@ Recordset Database::openRecordset(const QString &name, RecordsetType type) const
                   .arg(quoteIdentifier(real), order.isEmpty() ? QStringLiteral("rowid") : order.join(u','));
     }
     InternalScope scope(c);
-    sqlite3_stmt *st = prepare(c, sql);
-    auto d = openOver(m_conn, st, type == RecordsetType::Table ? RecordsetType::Table : type);
+    sqlite3_stmt *st = acquire(c, sql);
+    auto d = openOver(m_conn, st, type == RecordsetType::Table ? RecordsetType::Table : type, sql);
     if (kind == QLatin1String("table") && d->rowidCol >= 0)
         d->baseTable = realTableName(c, name);
     return Recordset(std::move(d));
@@ -1275,29 +1357,38 @@ Recordset Database::openSql(const QString &sql, const QVariantList &params, Reco
     Connection &c = needConn(m_conn);
     if (type == RecordsetType::Table)
         type = RecordsetType::Dynaset;
-    sqlite3_stmt *st = prepare(c, sql);
+    sqlite3_stmt *st = acquire(c, sql);
     for (int i = 0; i < params.size(); ++i) {
         try {
             bindValue(c, st, i + 1, params[i]);
         } catch (...) {
-            sqlite3_finalize(st);
+            c.release(sql, st);
             throw;
         }
     }
-    return Recordset(openOver(m_conn, st, type));
+    return Recordset(openOver(m_conn, st, type, sql));
 }
 
 int Database::execute(const QString &sql, const QVariantList &params) const
 {
     Connection &c = needConn(m_conn);
-    Stmt st(prepare(c, sql));
-    for (int i = 0; i < params.size(); ++i)
-        bindValue(c, st.s, i + 1, params[i]);
-    int rc;
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+    sqlite3_stmt *st = acquire(c, sql);
+    int rc = SQLITE_OK;
+    try {
+        for (int i = 0; i < params.size(); ++i)
+            bindValue(c, st, i + 1, params[i]);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+    } catch (...) {
+        c.release(sql, st);
+        throw;
     }
-    if (rc != SQLITE_DONE)
-        c.fail(rc);
+    if (rc != SQLITE_DONE) {
+        const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(c.db)));
+        c.release(sql, st);
+        throw e;
+    }
+    c.release(sql, st);
     return sqlite3_changes(c.db);
 }
 

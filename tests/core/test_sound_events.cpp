@@ -42,7 +42,7 @@ protected:
                         s_program->path() + QLatin1String("/Sounds/") + QLatin1String(f));
         g_SoundsDir = s_program->path() + QLatin1String("/Sounds");
         vtx::platform::Registry::setStoreFolder(s_registered->path());
-        Register_Sound_Scheme();
+        Register_Sound_Events();
         vtx::platform::Registry::setStoreFolder(QString());
     }
 
@@ -78,7 +78,7 @@ protected:
         g_UseSoundEffects = 0;
     }
 
-    // The store as Register_Sound_Scheme leaves it.
+    // The store as Register_Sound_Events leaves it.
     void useRegisteredScheme()
     {
         for (const QFileInfo &f : QDir(s_registered->path()).entryInfoList(QDir::Files))
@@ -100,7 +100,7 @@ protected:
         QList<int> events;
         for (int e = 0; e < kSoundEventCount; ++e) {
             m_played.clear();
-            Play_Sound_Event(e, 0);
+            Play_Sound(e, 0);
             if (!m_played.isEmpty())
                 events << e;
         }
@@ -132,14 +132,14 @@ TEST_F(SoundEventsTest, registeredSchemeGivesEachEventItsOwnFile)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.event);
         m_played.clear();
-        EXPECT_EQ(Play_Sound_Event(c.event, 0), 1);
+        EXPECT_EQ(Play_Sound(c.event, 0), 1);
         EXPECT_EQ(m_played, QStringList{own(c.file)});
     }
 }
 
 TEST_F(SoundEventsTest, schemeEntriesAreWrittenUnderTheDesignKeys)
 {
-    Register_Sound_Scheme();
+    Register_Sound_Events();
     auto read = [](const QString &key) {
         return Read_Registry_Value(HKEY_CURRENT_USER, key, QString(), QStringLiteral("<none>")).toString();
     };
@@ -187,18 +187,18 @@ TEST_F(SoundEventsTest, eachEventPlaysOnlyWhenSoundsAreOnAndItsSwitchIsOne)
         g_UseSoundEffects = off;
         EXPECT_EQ(eventsThatChoose(), QList<int>());
         for (int e = 0; e < kSoundEventCount; ++e)
-            EXPECT_EQ(Play_Sound_Event(e, -1), 0);
+            EXPECT_EQ(Play_Sound(e, -1), 0);
     }
     g_UseSoundEffects = 1;
     for (int outside : {-1, 14, 32767})
-        EXPECT_EQ(Play_Sound_Event(outside, 0), 0);
+        EXPECT_EQ(Play_Sound(outside, 0), 0);
     EXPECT_TRUE(m_played.isEmpty());
 }
 
 TEST_F(SoundEventsTest, theSchemeDecidesTheFileAndAnEmptyOrMissingOneIsSilence)
 {
     // Not registered: the scheme holds nothing, so nothing is played.
-    EXPECT_EQ(Play_Sound_Event(9, 0), 0);
+    EXPECT_EQ(Play_Sound(9, 0), 0);
     EXPECT_TRUE(m_played.isEmpty());
 
     // The user's own choice in the scheme is played.
@@ -207,21 +207,21 @@ TEST_F(SoundEventsTest, theSchemeDecidesTheFileAndAnEmptyOrMissingOneIsSilence)
     Write_Registry_String(HKEY_CURRENT_USER,
                           QStringLiteral("AppEvents\\Schemes\\Apps\\VarsitexFootball\\Varsitex-Button-Push\\.Current"),
                           QString(), mine);
-    EXPECT_EQ(Play_Sound_Event(9, 0), 1);
+    EXPECT_EQ(Play_Sound(9, 0), 1);
     EXPECT_EQ(m_played.last(), mine);
 
     // A file that is gone plays nothing, and no other sound stands in for it.
     QFile::remove(mine);
     m_played.clear();
-    EXPECT_EQ(Play_Sound_Event(9, 0), 0);
+    EXPECT_EQ(Play_Sound(9, 0), 0);
     EXPECT_EQ(m_played, QStringList{mine});
 }
 
 TEST_F(SoundEventsTest, browsingUsesTheSchemeThenTheDesktopThemeThenTheProgramsOwnSound)
 {
     // No scheme entry and no theme: the program's own sounds.
-    EXPECT_EQ(Play_Sound_Event(3, 0), 1);
-    EXPECT_EQ(Play_Sound_Event(4, 0), 1);
+    EXPECT_EQ(Play_Sound(3, 0), 1);
+    EXPECT_EQ(Play_Sound(4, 0), 1);
     EXPECT_EQ(m_played, (QStringList{own("navstart.wav"), own("navend.wav")}));
 
     // A freedesktop theme with a navigation sound.
@@ -229,15 +229,15 @@ TEST_F(SoundEventsTest, browsingUsesTheSchemeThenTheDesktopThemeThenTheProgramsO
     QDir().mkpath(QFileInfo(theme).absolutePath());
     ASSERT_TRUE(QFile::copy(own("click.wav"), theme));
     m_played.clear();
-    Play_Sound_Event(3, 0);
-    Play_Sound_Event(4, 0);
+    Play_Sound(3, 0);
+    Play_Sound(4, 0);
     EXPECT_EQ(m_played, (QStringList{theme, own("navend.wav")}));
 
     // The scheme's own entry for Explorer's event comes first.
     Write_Registry_String(HKEY_CURRENT_USER, QStringLiteral("AppEvents\\Schemes\\Apps\\Explorer\\Navigating\\.current"),
                           QString(), own("pop.wav"));
     m_played.clear();
-    Play_Sound_Event(3, 0);
+    Play_Sound(3, 0);
     EXPECT_EQ(m_played, QStringList{own("pop.wav")});
 }
 
@@ -250,7 +250,7 @@ TEST_F(SoundEventsTest, onlyWaitMinusOneWaitsForTheSound)
     } cases[] = {{0, false}, {1, false}, {-1, true}};
     for (const auto &c : cases) {
         m_waited.clear();
-        EXPECT_EQ(Play_Sound_Event(8, c.wait), 1);
+        EXPECT_EQ(Play_Sound(8, c.wait), 1);
         EXPECT_EQ(m_waited, QList<bool>{c.waits});
     }
 }
@@ -259,10 +259,10 @@ TEST_F(SoundEventsTest, missingAudioDeviceIsSilentNotAnError)
 {
     useRegisteredScheme();
     audio::setOutputDevice(QStringLiteral("vtx_no_such_device"));
-    EXPECT_EQ(Play_Sound_Event(0, -1), 0);
+    EXPECT_EQ(Play_Sound(0, -1), 0);
     EXPECT_EQ(m_played, QStringList{own("startup.wav")});
-    Play_Sound_Event(9, 0); // handed over without waiting: it fails quietly on the player's side
-    EXPECT_EQ(Play_Sound_Event(11, -1), 0);
+    Play_Sound(9, 0); // handed over without waiting: it fails quietly on the player's side
+    EXPECT_EQ(Play_Sound(11, -1), 0);
 }
 
 TEST(GeneratedSounds, everyEventHasAShortDistinctPlayableSound)

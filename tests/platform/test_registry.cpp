@@ -172,3 +172,34 @@ TEST_F(RegistryStore, TwoProgramsWritingAtOnceLoseNothing)
                       name + QString::number(i));
     EXPECT_EQ(readText(QStringLiteral("Software\\Shared\\parent"), QStringLiteral("v")), QStringLiteral("p"));
 }
+
+TEST_F(RegistryStore, ABatchIsStoredAllAtOnceOrNotAtAll)
+{
+    const QString folder = m_dir.path() + QLatin1String("/store");
+    Registry::setStoreFolder(folder);
+    Registry::writeString(HKCU, QStringLiteral("K"), QStringLiteral("before"), QStringLiteral("0"));
+
+    ASSERT_EQ(Registry::beginBatch(HKCU), Registry::Success);
+    Registry::writeString(HKCU, QStringLiteral("K"), QStringLiteral("a"), QStringLiteral("1"));
+    Registry::writeString(HKCU, QStringLiteral("K"), QStringLiteral("b"), QStringLiteral("2"));
+    EXPECT_EQ(readText(QStringLiteral("K"), QStringLiteral("a")), QStringLiteral("1")) << "reads see the batch";
+    EXPECT_FALSE(storeBytes().contains("\"a\"")) << "nothing reaches the file before the commit";
+    ASSERT_EQ(Registry::commitBatch(HKCU), Registry::Success);
+    EXPECT_TRUE(storeBytes().contains("\"a\"") && storeBytes().contains("\"b\""));
+
+    // A commit that cannot write leaves the file as it was and forgets the gathered values.
+    ASSERT_EQ(Registry::beginBatch(HKCU), Registry::Success);
+    Registry::writeString(HKCU, QStringLiteral("K"), QStringLiteral("c"), QStringLiteral("3"));
+    const QByteArray before = storeBytes();
+    ASSERT_TRUE(QFile::rename(folder, folder + QLatin1String(".moved")));
+    vtx::test::writeFile(folder, "not a folder");
+    EXPECT_NE(Registry::commitBatch(HKCU), Registry::Success);
+    EXPECT_FALSE(Registry::inBatch(HKCU));
+    QFile::remove(folder);
+    ASSERT_TRUE(QFile::rename(folder + QLatin1String(".moved"), folder));
+    EXPECT_EQ(storeBytes(), before);
+    long error = 0;
+    Registry::readValue(HKCU, QStringLiteral("K"), QStringLiteral("c"), &error);
+    EXPECT_EQ(error, Registry::NotFound);
+    EXPECT_EQ(readText(QStringLiteral("K"), QStringLiteral("b")), QStringLiteral("2"));
+}

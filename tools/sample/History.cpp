@@ -455,9 +455,10 @@ private:
         std::vector<size_t> order;
         for (size_t i = firstGame; i < m_w.games.size(); ++i)
             order.push_back(i);
-        // Series and conference games late in the season, the others early.
+        // Series and conference games first, from the end of the season back; the others fill the
+        // weeks left, from the start.
         std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return m_late.count(int(a)) < m_late.count(int(b)); });
+                         [&](size_t a, size_t b) { return m_late.count(int(a)) > m_late.count(int(b)); });
         std::vector<int> earlyWeeks, lateWeeks;
         for (int k = 0; k < weeks; ++k)
             earlyWeeks.push_back(k);

@@ -47,10 +47,6 @@ QString yesNo(bool b);
 QString isoDate(const QDate &d);
 QString isoDateTime(const QDateTime &dt); // the wall-clock value, whatever the zone
 QString colorValue(const QColor &c);      // 0x00BBGGRR as a decimal number
-inline QString nullText()
-{
-    return QString();
-}
 QString orNull(const QString &s); // "" becomes Null
 
 struct Team {
@@ -118,7 +114,7 @@ struct TeamSeason {
     int conference = 120;
     QString division;
     int w = 0, l = 0, t = 0, cw = 0, cl = 0, ct = 0, pf = 0, pa = 0;
-    bool titleGameWinner = false, titleGameRunnerUp = false, eligible = true;
+    bool titleGameWinner = false, titleGameRunnerUp = false;
     double strength = 0; // what the results were drawn from
     double rating = 0;   // what the results say
     QString coachFirst, coachMiddle, coachLast, coachNotes;

@@ -173,6 +173,7 @@ public:
         m_opponents.assign(size_t(m_n), {});
         m_count.assign(size_t(m_n), 0);
         fixWestVirginia();
+        fixArmyNavy();
         std::vector<Pending> pending;
         conferenceGames(pending);
         seriesGames(pending);
@@ -259,6 +260,22 @@ private:
         }
     }
 
+    // Army and Navy close the regular season on neutral ground, as every year.
+    void fixArmyNavy()
+    {
+        const int army = m_w.indexOf(725), navy = m_w.indexOf(726);
+        if (army < 0 || navy < 0)
+            return;
+        const int gi = addGame(navy, army, 14, false);
+        Game &g = m_w.games[size_t(gi)];
+        g.date = QDate(2007, 12, 1);
+        g.etTime = QTime(12, 0);
+        g.tv = QStringLiteral("CBS");
+        g.neutral = true;
+        g.site = QStringLiteral("Baltimore, MD (M&T Bank Stadium)");
+        m_fixed.insert(gi);
+    }
+
     void conferenceGames(std::vector<Pending> &pending)
     {
         std::map<int, std::vector<int>> byConf;
@@ -304,7 +321,7 @@ private:
 
     void seriesGames(std::vector<Pending> &pending)
     {
-        const int pairs[][2] = {{235, 234}, {257, 255}, {147, 648}, {312, 311}, {367, 334}, {725, 726}, {657, 513},
+        const int pairs[][2] = {{235, 234}, {257, 255}, {147, 648}, {312, 311}, {367, 334}, {657, 513},
                                 {513, 726}, {513, 418}, {513, 416}, {513, 559}, {742, 746}, {28, 29},   {768, 388}};
         for (const auto &p : pairs) {
             const int a = m_w.indexOf(p[0]), b = m_w.indexOf(p[1]);
@@ -422,11 +439,18 @@ private:
         }
     }
 
+    // Games against schools outside Division I-A fill the free weeks, mostly early in the season and
+    // now and then late.
     void fillWithOthers(int t)
     {
-        for (int wk = 1; wk <= 14 && m_count[size_t(t)] < 12; ++wk) {
-            if (!free(t, wk))
-                continue;
+        while (m_count[size_t(t)] < 12) {
+            std::vector<int> open;
+            for (int wk = 1; wk <= 14; ++wk)
+                if (free(t, wk))
+                    open.push_back(wk);
+            if (open.empty())
+                return;
+            const int wk = m_rng.chance(0.2) ? open.back() : open.front();
             const int gi = addGame(t, -1, wk, false);
             m_w.games[size_t(gi)].awayName = m_rng.pick(m_w.others);
         }
@@ -462,12 +486,6 @@ private:
         const bool future = !g.played() && QDateTime(g.date, g.etTime).date() >= kDatafileDate;
         if (future && !fixed && (g.week >= 13 || (g.week == 12 && m_rng.chance(0.12))) && m_rng.chance(0.7))
             g.etTime = g.etTime.addSecs(-60);
-        // Army and Navy meet on neutral ground.
-        if ((m_w.team(g.home).id == 725 && g.away >= 0 && m_w.team(g.away).id == 726) ||
-            (m_w.team(g.home).id == 726 && g.away >= 0 && m_w.team(g.away).id == 725)) {
-            g.neutral = true;
-            g.site = QStringLiteral("Baltimore, MD (M&T Bank Stadium)");
-        }
         for (const Named &nm : kNamedGames) {
             const int a = m_w.indexOf(nm.a), b = m_w.indexOf(nm.b);
             if ((g.home == a && g.away == b) || (g.home == b && g.away == a))
