@@ -763,7 +763,7 @@ CREATE INDEX "Roster by Team" ON "Roster" ("ID");
 -- ---------------------------------------------------------------------------------------------
 -- Polls and rankings
 
--- The poll table behind the current-polls query (the design names no table): one row per team, poll
+-- The poll table behind the current-polls query: one row per team, poll
 -- and week, with a key of its own so that the window's edits go back to their rows.
 -- Weekly polls of the current season: "AP", "USA Today", "Harris" and the program's own "TOLVAR";
 -- week 0 is the preseason. The game columns are rewritten by the current-polls window; "Date (ET)" of

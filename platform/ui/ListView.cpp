@@ -267,6 +267,9 @@ struct SortKey {
 
 double numberFromText(const QString &text, bool *ok)
 {
+    const double plain = text.toDouble(ok);
+    if (*ok)
+        return plain;
     QString s = text.trimmed();
     if (s.startsWith(QLatin1Char('$')))
         s.remove(0, 1);

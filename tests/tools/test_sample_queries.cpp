@@ -499,7 +499,7 @@ TEST_F(SampleQueries, ListsOfTheProgramAreNumberedAsTheirReadersCount)
         EXPECT_TRUE(merchants.fieldName(k).endsWith(QLatin1String(" URL")));
     }
 
-    // Custom conference names start as the design lists them; dictionary ids are found again.
+    // Every thesaurus entry is found again by its id, with the word count placeholder in its text.
     for (const auto &d :
          run(weekly(), QStringLiteral("GET_DICTIONARY_OR_THESAURUS_LIST"), P({{"typer", "Thesaurus"}}))) {
         EXPECT_TRUE(
