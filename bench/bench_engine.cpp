@@ -38,7 +38,7 @@ int main(int argc, char **argv)
         Workspace ws(QStringLiteral("bench"));
         Database db = ws.createDatabase(path);
         db.execute(QStringLiteral("CREATE TABLE \"Games\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT COLLATE NOCASE, "
-                                  "\"Rating\" SINGLE, \"Kickoff\" DATETIME, \"Home\" YESNO, \"Notes\" MEMO)"));
+                                  "\"Rating\" SINGLE, \"Kickoff\" DATETIME, \"Home\" YESNO, \"Notes\" MEMO TEXT)"));
         ws.beginTrans();
         for (int i = 0; i < kRows; ++i)
             db.execute(QStringLiteral("INSERT INTO \"Games\" VALUES (?, ?, ?, ?, ?, ?)"),

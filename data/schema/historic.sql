@@ -40,7 +40,7 @@ CREATE TABLE "Historic Results" (
     "Bowl ID" SHORT,
     "line" SINGLE,
     "OverUnder" SINGLE,
-    "Box Score" MEMO COLLATE NOCASE
+    "Box Score" MEMO TEXT COLLATE NOCASE
 );
 CREATE INDEX "Historic Results by Team" ON "Historic Results" ("Team", "year", "Game");
 CREATE INDEX "Historic Results by Team ID" ON "Historic Results" ("Team ID", "year");

@@ -3,5 +3,5 @@
 
 CREATE TABLE "User Notes" (
     "ID" INTEGER PRIMARY KEY,
-    "User Notes" MEMO COLLATE NOCASE
+    "User Notes" MEMO TEXT COLLATE NOCASE
 );

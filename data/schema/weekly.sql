@@ -9,7 +9,7 @@
 -- The key/value table behind READ_TOLVAR_REGISTRY.
 CREATE TABLE "Tolvar Registry" (
     "Key" TEXT(64) PRIMARY KEY COLLATE NOCASE,
-    "Value" MEMO COLLATE NOCASE
+    "Value" MEMO TEXT COLLATE NOCASE
 );
 
 CREATE TABLE "Date" (
@@ -90,9 +90,9 @@ CREATE TABLE "Conference Info" (
     "Media Relations Director Facsimile" TEXT(20) COLLATE NOCASE,
     "Media Relations Director E-Mail" TEXT(100) COLLATE NOCASE,
     -- Lists of schools, each entry ended by "|"; "Added"/"Left" entries read "<school>  (<note>)".
-    "Charter" MEMO COLLATE NOCASE,
-    "Added" MEMO COLLATE NOCASE,
-    "Left" MEMO COLLATE NOCASE
+    "Charter" MEMO TEXT COLLATE NOCASE,
+    "Added" MEMO TEXT COLLATE NOCASE,
+    "Left" MEMO TEXT COLLATE NOCASE
 );
 
 -- ---------------------------------------------------------------------------------------------
@@ -166,7 +166,7 @@ CREATE TABLE "Stadiums" (
     "Longitude" DOUBLE,
     "Max Zoom (Google)" SHORT,
     "Namesake" TEXT(255) COLLATE NOCASE,
-    "Derivation" MEMO COLLATE NOCASE
+    "Derivation" MEMO TEXT COLLATE NOCASE
 );
 
 -- Average home attendance by season, one column per season named by its year. The newest season
@@ -219,9 +219,9 @@ CREATE TABLE "Schools" (
     "Academic Factor" SINGLE,
     "HWD" SINGLE,
     "Alma Mater" TEXT(100) COLLATE NOCASE,
-    "Alma Mater Lyrics" MEMO COLLATE NOCASE,
+    "Alma Mater Lyrics" MEMO TEXT COLLATE NOCASE,
     "Fight Song" TEXT(100) COLLATE NOCASE,
-    "Fight Song Lyrics" MEMO COLLATE NOCASE,
+    "Fight Song Lyrics" MEMO TEXT COLLATE NOCASE,
     "X Position" SHORT,
     "Y Position" SHORT,
     "Admissions Title" TEXT(20) COLLATE NOCASE,
@@ -447,7 +447,7 @@ CREATE TABLE "Web Links" (
 CREATE TABLE "Tip of the Day" (
     "TipID" INTEGER PRIMARY KEY,
     "New" YESNO,
-    "Tip Text" MEMO COLLATE NOCASE
+    "Tip Text" MEMO TEXT COLLATE NOCASE
 );
 
 -- In the weekly datafile: it is the only one the options dialog has open.
@@ -559,7 +559,7 @@ CREATE TABLE "Schedule & Results" (
     "line" SINGLE,
     "OverUnder" SINGLE,
     -- Rich text; under one of the two rows of a game.
-    "Box Score" MEMO COLLATE NOCASE
+    "Box Score" MEMO TEXT COLLATE NOCASE
 );
 CREATE INDEX "Schedule & Results by Team" ON "Schedule & Results" ("Team", "Date & Time (UTC)");
 CREATE INDEX "Schedule & Results by Team ID" ON "Schedule & Results" ("Team ID", "Date & Time (UTC)");
@@ -881,7 +881,7 @@ CREATE TABLE "Rating Systems" (
     "ID" INTEGER PRIMARY KEY,
     "Name" TEXT(50) NOT NULL UNIQUE COLLATE NOCASE,
     "Decimals" SHORT,
-    "Details" MEMO COLLATE NOCASE
+    "Details" MEMO TEXT COLLATE NOCASE
 );
 
 CREATE TABLE "Historic Ratings" (
@@ -1029,7 +1029,7 @@ CREATE TABLE "Historic Awards Info" (
     "Full Name" TEXT(255) COLLATE NOCASE,
     "Recipient" TEXT(100) COLLATE NOCASE,
     "Namesake" TEXT(100) COLLATE NOCASE,
-    "Namesake Description" MEMO COLLATE NOCASE,
+    "Namesake Description" MEMO TEXT COLLATE NOCASE,
     "Presenter" TEXT(255) COLLATE NOCASE,
     "First Awarded" SHORT,
     "url" TEXT(255) COLLATE NOCASE,
@@ -1223,9 +1223,9 @@ CREATE TABLE "Probation" (
     "Financial Aid" YESNO,
     "Recruiting" YESNO,
     "Other Sports" TEXT(255) COLLATE NOCASE,
-    "Facts" MEMO COLLATE NOCASE,
-    "Violation" MEMO COLLATE NOCASE,
-    "Penalty" MEMO COLLATE NOCASE
+    "Facts" MEMO TEXT COLLATE NOCASE,
+    "Violation" MEMO TEXT COLLATE NOCASE,
+    "Penalty" MEMO TEXT COLLATE NOCASE
 );
 
 -- Officials' signals in combo order; "Icon ID" is the picture (1-47).
@@ -1245,13 +1245,13 @@ CREATE TABLE "Official Signal Uses" (
 CREATE TABLE "Scoop" (
     "Date" DATETIME PRIMARY KEY,
     "LeftHeaderTitle" TEXT(100) COLLATE NOCASE,
-    "LeftHeader" MEMO COLLATE NOCASE,
+    "LeftHeader" MEMO TEXT COLLATE NOCASE,
     "RightHeaderTitle" TEXT(100) COLLATE NOCASE,
-    "RightHeader" MEMO COLLATE NOCASE,
+    "RightHeader" MEMO TEXT COLLATE NOCASE,
     "Headline" TEXT(255) COLLATE NOCASE,
-    "MainStory" MEMO COLLATE NOCASE,
-    "Scores" MEMO COLLATE NOCASE,
-    "Games" MEMO COLLATE NOCASE
+    "MainStory" MEMO TEXT COLLATE NOCASE,
+    "Scores" MEMO TEXT COLLATE NOCASE,
+    "Games" MEMO TEXT COLLATE NOCASE
 );
 
 -- Contracted games of the next ten seasons. "Date (ET)" Null when the date is not set; "Where" Null
@@ -1299,7 +1299,7 @@ CREATE TABLE "Historic Statistics Trends Info" (
     "Record Year 1" SHORT,
     "Record Year 2" SHORT,
     "Record Value" SINGLE,
-    "Notes" MEMO COLLATE NOCASE
+    "Notes" MEMO TEXT COLLATE NOCASE
 );
 
 CREATE TABLE "Historic Statistics Trends" (

@@ -533,7 +533,7 @@ FieldType fieldTypeFromDecl(const char *d)
     const QByteArray t = QByteArray(d).trimmed().toUpper();
     if (t.startsWith("TEXT") || t.startsWith("VARCHAR") || t.startsWith("CHAR"))
         return FieldType::Text;
-    if (t == "MEMO")
+    if (t.startsWith("MEMO")) // declared "MEMO TEXT" so SQLite gives it text affinity
         return FieldType::Memo;
     if (t == "INTEGER" || t == "LONG" || t == "INT" || t == "COUNTER" || t == "AUTOINCREMENT")
         return FieldType::Long;
@@ -1439,7 +1439,7 @@ void Database::createTable(const QString &name, const std::vector<FieldDef> &fie
             type = QStringLiteral("TEXT(%1) COLLATE NOCASE").arg(f.size);
             break;
         case FieldType::Memo:
-            type = QStringLiteral("MEMO COLLATE NOCASE");
+            type = QStringLiteral("MEMO TEXT COLLATE NOCASE");
             break;
         case FieldType::Long:
             type = QStringLiteral("INTEGER");

@@ -120,6 +120,7 @@ TEST_F(EngineTest, FieldsReadByNameWithTypesAndNulls)
     EXPECT_FALSE(rs.value(QStringLiteral("Active")).toBool());
     rs.moveNext();
     EXPECT_TRUE(rs.isNull(QStringLiteral("Founded")));
+    EXPECT_EQ(rs.value(QStringLiteral("Notes")).toString(), QStringLiteral("007")) << "long text stays text";
     rs.moveLast();
     EXPECT_EQ(rs.value(QStringLiteral("Notes")).toString(), QStringLiteral("Mountaineers, \"Let's go\""));
     EXPECT_FLOAT_EQ(rs.value(QStringLiteral("Rating")).toFloat(), 88.5f);

@@ -105,7 +105,7 @@ protected:
             "-- every type the builder converts\n"
             "CREATE TABLE \"Kinds\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT(50) COLLATE NOCASE,\n"
             "  \"Flag\" YESNO, \"Small\" SHORT, \"Real\" SINGLE, \"Money\" CURRENCY, \"When\" DATETIME,\n"
-            "  \"Notes\" MEMO COLLATE NOCASE);\n"
+            "  \"Notes\" MEMO TEXT COLLATE NOCASE);\n"
             "CREATE INDEX \"Kinds by Name\" ON \"Kinds\" (\"Name\");\n");
     }
     bool build(const QByteArray &csv, QString *error)

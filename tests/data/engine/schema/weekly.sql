@@ -5,7 +5,7 @@ CREATE TABLE "Team Lookup" (
     "Rating" SINGLE,
     "Founded" DATETIME,
     "Active" YESNO,
-    "Notes" MEMO COLLATE NOCASE
+    "Notes" MEMO TEXT COLLATE NOCASE
 );
 CREATE TABLE "Schedule & Results" (
     "Team ID" INTEGER,

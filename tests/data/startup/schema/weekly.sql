@@ -1,7 +1,7 @@
 -- A small weekly datafile for start-up: the key/value table, the datafile date and the three linked tables.
 CREATE TABLE "Tolvar Registry" (
     "Key" TEXT(64) PRIMARY KEY COLLATE NOCASE,
-    "Value" MEMO COLLATE NOCASE
+    "Value" MEMO TEXT COLLATE NOCASE
 );
 CREATE TABLE "Date" ("Date" DATETIME);
 CREATE TABLE "Conferences - Expanded" (
