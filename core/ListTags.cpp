@@ -45,9 +45,8 @@ QString Sort_Order_Name(const QString &direction)
 
 QString checkedSortDirection(const QString &tag)
 {
-    return Get_Tag_Tail(tag).trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0
-               ? QStringLiteral("DESC")
-               : QStringLiteral("ASC");
+    return Get_Tag_Tail(tag).trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ? QStringLiteral("DESC")
+                                                                                                : QStringLiteral("ASC");
 }
 
 QStringList Split_No_Empty(const QString &text, const QString &delimiter, int limit, Qt::CaseSensitivity compare)

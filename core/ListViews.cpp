@@ -119,8 +119,8 @@ void Column_Width_Fill(QWidget *window, ListView *list, int column, int visibleR
     const int nominal = platform::twipsToPixelsX(nominalWidth);
     int remainder = list->width() - (others + nominal) - 4;
     if (list->listItems().count() > visibleRows) {
-        const int scroll = g_VScrollWidth > 0 ? platform::twipsToPixelsX(g_VScrollWidth)
-                                              : platform::verticalScrollBarWidthPixels();
+        const int scroll =
+            g_VScrollWidth > 0 ? platform::twipsToPixelsX(g_VScrollWidth) : platform::verticalScrollBarWidthPixels();
         remainder -= scroll;
     }
     const int width = remainder + nominal;

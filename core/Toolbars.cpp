@@ -28,7 +28,10 @@ void addButton(ToolBar *toolbar, ImageList *images, const QString &key, int imag
 }
 
 // g_SystemFilesDir once start-up has set it.
-QString systemFilesDir() { return g_SystemFilesDir.isEmpty() ? systemFilesFolder() : g_SystemFilesDir; }
+QString systemFilesDir()
+{
+    return g_SystemFilesDir.isEmpty() ? systemFilesFolder() : g_SystemFilesDir;
+}
 
 } // namespace
 

@@ -85,13 +85,14 @@ void Add_Audio_Button(W *window, int index, int image, const QString &toolTip,
     Add_Audio_Button(detail::element(window->tbrAudio, index), image, toolTip, tag);
 }
 template <class W>
-void Add_Broadcast_Button(W *window, int index, const QString &toolTip, const std::optional<QString> &tag = std::nullopt)
+void Add_Broadcast_Button(W *window, int index, const QString &toolTip,
+                          const std::optional<QString> &tag = std::nullopt)
 {
     Add_Broadcast_Button(detail::element(window->tbrAudio, index), toolTip, tag);
 }
 
-// Fills an image list with the cells of a picture strip in the program's System folder. The design's
-// file name ("tools32.dll") names the strip tools32.png. False, with the list unchanged, when the strip
+// Fills an image list with the cells of a picture strip in the program's System folder. The name the
+// windows pass ("tools32.dll") means the strip tools32.png. False, with the list unchanged, when the strip
 // is missing or unreadable; the caller skips the step.
 bool Load_ImageList_Strip(platform::ImageList *images, const QString &file, int count);
 

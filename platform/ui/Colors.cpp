@@ -5,35 +5,38 @@
 
 namespace vtx::platform {
 
-bool isSystemColorValue(qint32 value) { return (static_cast<quint32>(value) & 0x80000000u) != 0; }
+bool isSystemColorValue(qint32 value)
+{
+    return (static_cast<quint32>(value) & 0x80000000u) != 0;
+}
 
 QColor systemColor(int index)
 {
     const QPalette pal = QGuiApplication::palette();
     switch (index) {
-    case 0: // scroll bar
+    case 0:  // scroll bar
     case 15: // button face
-    case 4: // menu
+    case 4:  // menu
         return pal.color(QPalette::Button);
-    case 1: // desktop
+    case 1:  // desktop
     case 12: // application workspace
         return pal.color(QPalette::Dark);
-    case 2: // active caption
+    case 2:  // active caption
     case 13: // highlight
         return pal.color(QPalette::Highlight);
     case 3: // inactive caption
         return pal.color(QPalette::Inactive, QPalette::Highlight);
     case 5: // window
         return pal.color(QPalette::Base);
-    case 6: // window frame
+    case 6:  // window frame
     case 21: // 3D dark shadow
         return pal.color(QPalette::Shadow);
-    case 7: // menu text
+    case 7:  // menu text
     case 18: // button text
         return pal.color(QPalette::ButtonText);
     case 8: // window text
         return pal.color(QPalette::Text);
-    case 9: // caption text
+    case 9:  // caption text
     case 14: // highlight text
         return pal.color(QPalette::HighlightedText);
     case 10: // active border
@@ -65,6 +68,9 @@ QColor colorFromValue(qint32 value)
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }
 
-qint32 colorValue(const QColor &colour) { return rgbValue(colour.red(), colour.green(), colour.blue()); }
+qint32 colorValue(const QColor &colour)
+{
+    return rgbValue(colour.red(), colour.green(), colour.blue());
+}
 
 } // namespace vtx::platform

@@ -16,7 +16,10 @@ constexpr int HighlightText = 14;
 constexpr int ButtonFace = 15;
 } // namespace syscolor
 
-constexpr qint32 systemColorValue(int index) { return static_cast<qint32>(0x80000000u | static_cast<quint32>(index)); }
+constexpr qint32 systemColorValue(int index)
+{
+    return static_cast<qint32>(0x80000000u | static_cast<quint32>(index));
+}
 bool isSystemColorValue(qint32 value);
 
 // A desktop colour index read from the application palette; black for an unknown index.

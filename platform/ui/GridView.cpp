@@ -222,10 +222,22 @@ GridView::GridView(QWidget *parent) : QTableView(parent), m_model(new GridModel(
 
 GridView::~GridView() = default;
 
-int GridView::rows() const { return m_model->rowCount(); }
-void GridView::setRows(int rows) { m_model->resize(rows, cols()); }
-int GridView::cols() const { return m_model->columnCount(); }
-void GridView::setCols(int cols) { m_model->resize(rows(), cols); }
+int GridView::rows() const
+{
+    return m_model->rowCount();
+}
+void GridView::setRows(int rows)
+{
+    m_model->resize(rows, cols());
+}
+int GridView::cols() const
+{
+    return m_model->columnCount();
+}
+void GridView::setCols(int cols)
+{
+    m_model->resize(rows(), cols);
+}
 
 void GridView::setFixedRows(int rows)
 {
@@ -387,10 +399,22 @@ void GridView::setColAlignment(int col, Qt::Alignment alignment)
     viewport()->update();
 }
 
-int GridView::colWidth(int col) const { return pixelsToTwipsX(columnWidth(col)); }
-void GridView::setColWidth(int col, int twips) { setColumnWidth(col, std::max(0, twipsToPixelsX(twips))); }
-int GridView::rowHeight(int row) const { return pixelsToTwipsY(QTableView::rowHeight(row)); }
-void GridView::setRowHeight(int row, int twips) { QTableView::setRowHeight(row, std::max(0, twipsToPixelsY(twips))); }
+int GridView::colWidth(int col) const
+{
+    return pixelsToTwipsX(columnWidth(col));
+}
+void GridView::setColWidth(int col, int twips)
+{
+    setColumnWidth(col, std::max(0, twipsToPixelsX(twips)));
+}
+int GridView::rowHeight(int row) const
+{
+    return pixelsToTwipsY(QTableView::rowHeight(row));
+}
+void GridView::setRowHeight(int row, int twips)
+{
+    QTableView::setRowHeight(row, std::max(0, twipsToPixelsY(twips)));
+}
 
 void GridView::setGridLines(GridLineStyle style)
 {
@@ -410,17 +434,29 @@ void GridView::setBackColorAlternate(const QColor &colour)
     viewport()->update();
 }
 
-int GridView::row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
-int GridView::col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+int GridView::row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+int GridView::col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
 
 void GridView::setCurrentCell(int row, int col)
 {
     setCurrentIndex(m_model->index(row, col));
 }
 
-void GridView::clear() { m_model->clearCells(); }
+void GridView::clear()
+{
+    m_model->clearCells();
+}
 
-void GridView::sortRows(int col, Qt::SortOrder order) { m_model->sortRows(m_fixedRows, col, order); }
+void GridView::sortRows(int col, Qt::SortOrder order)
+{
+    m_model->sortRows(m_fixedRows, col, order);
+}
 
 void GridView::mousePressEvent(QMouseEvent *event)
 {

@@ -39,7 +39,10 @@ QPixmap ImageList::picture(int index) const
     return index >= 1 && index <= count() ? m_pictures.at(index - 1) : QPixmap();
 }
 
-QPixmap ImageList::picture(const QString &key) const { return picture(indexOf(key)); }
+QPixmap ImageList::picture(const QString &key) const
+{
+    return picture(indexOf(key));
+}
 
 QIcon ImageList::icon(int index) const
 {
@@ -47,7 +50,10 @@ QIcon ImageList::icon(int index) const
     return pm.isNull() ? QIcon() : QIcon(pm);
 }
 
-int ImageList::indexOf(const QString &key) const { return m_keys.value(key.toCaseFolded(), 0); }
+int ImageList::indexOf(const QString &key) const
+{
+    return m_keys.value(key.toCaseFolded(), 0);
+}
 
 void ImageList::draw(QPainter &painter, int index, int x, int y) const
 {

@@ -19,7 +19,10 @@ namespace vtx::platform {
 // ---------------------------------------------------------------------------------------------------------
 // The model
 
-ListModel::ListModel(ListView *view) : QAbstractTableModel(view), m_view(view) { m_boldFont.setBold(true); }
+ListModel::ListModel(ListView *view) : QAbstractTableModel(view), m_view(view)
+{
+    m_boldFont.setBold(true);
+}
 
 ListModel::~ListModel()
 {
@@ -28,9 +31,15 @@ ListModel::~ListModel()
         row->model = nullptr;
 }
 
-int ListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_published; }
+int ListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_published;
+}
 
-int ListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : columns(); }
+int ListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns();
+}
 
 QVariant ListModel::data(const QModelIndex &index, int role) const
 {
@@ -240,7 +249,10 @@ void ListModel::clearColumns()
     endRemoveColumns();
 }
 
-void ListModel::columnChanged(int c) { emit headerDataChanged(Qt::Horizontal, c, c); }
+void ListModel::columnChanged(int c)
+{
+    emit headerDataChanged(Qt::Horizontal, c, c);
+}
 
 void ListModel::setSmallIcons(ImageList *images)
 {
@@ -378,7 +390,10 @@ void ListModel::sort(int column, Qt::SortOrder order)
 // Sub-items and items
 
 namespace {
-ListModel *modelOf(const ListRow *row) { return row ? row->model : nullptr; }
+ListModel *modelOf(const ListRow *row)
+{
+    return row ? row->model : nullptr;
+}
 
 void changed(ListRow *row, int column)
 {
@@ -393,7 +408,10 @@ ListSubItem::ListSubItem(const ListSubItem &other) = default;
 ListSubItem &ListSubItem::operator=(const ListSubItem &other) = default;
 ListSubItem::ListSubItem(ListRow *row, int index) : m_row(row), m_index(index) {}
 
-bool ListSubItem::isNull() const { return !m_row || m_index < 1; }
+bool ListSubItem::isNull() const
+{
+    return !m_row || m_index < 1;
+}
 
 QString ListSubItem::text() const
 {
@@ -515,7 +533,10 @@ ListSubItems::~ListSubItems() = default;
 ListSubItems::ListSubItems(const ListSubItems &other) = default;
 ListSubItems &ListSubItems::operator=(const ListSubItems &other) = default;
 
-int ListSubItems::count() const { return m_row ? static_cast<int>(m_row->cells.size()) - 1 : 0; }
+int ListSubItems::count() const
+{
+    return m_row ? static_cast<int>(m_row->cells.size()) - 1 : 0;
+}
 
 ListSubItem ListSubItems::add(const QString &text, const QString &key, int reportIcon, const QString &toolTipText)
 {
@@ -570,15 +591,30 @@ ListItem::ListItem(const ListItem &other) = default;
 ListItem &ListItem::operator=(const ListItem &other) = default;
 ListItem::ListItem(ListRow *row) : m_row(row) {}
 
-bool ListItem::isNull() const { return !m_row; }
+bool ListItem::isNull() const
+{
+    return !m_row;
+}
 
-int ListItem::index() const { return m_row && m_row->model ? m_row->position + 1 : 0; }
+int ListItem::index() const
+{
+    return m_row && m_row->model ? m_row->position + 1 : 0;
+}
 
-ListView *ListItem::listView() const { return m_row && m_row->model ? m_row->model->view() : nullptr; }
+ListView *ListItem::listView() const
+{
+    return m_row && m_row->model ? m_row->model->view() : nullptr;
+}
 
-QString ListItem::key() const { return m_row ? m_row->key : QString(); }
+QString ListItem::key() const
+{
+    return m_row ? m_row->key : QString();
+}
 
-QString ListItem::text() const { return m_row ? m_row->cells[0].text : QString(); }
+QString ListItem::text() const
+{
+    return m_row ? m_row->cells[0].text : QString();
+}
 
 void ListItem::setText(const QString &text)
 {
@@ -588,7 +624,10 @@ void ListItem::setText(const QString &text)
     changed(m_row.data(), 0);
 }
 
-QString ListItem::tag() const { return m_row ? m_row->tag : QString(); }
+QString ListItem::tag() const
+{
+    return m_row ? m_row->tag : QString();
+}
 
 void ListItem::setTag(const QString &tag)
 {
@@ -628,7 +667,10 @@ void ListItem::setForeColor(const QColor &colour)
     changed(m_row.data(), 0);
 }
 
-bool ListItem::bold() const { return m_row && (m_row->cells[0].flags & ListCell::Bold); }
+bool ListItem::bold() const
+{
+    return m_row && (m_row->cells[0].flags & ListCell::Bold);
+}
 
 void ListItem::setBold(bool bold)
 {
@@ -639,7 +681,10 @@ void ListItem::setBold(bool bold)
     changed(m_row.data(), 0);
 }
 
-int ListItem::smallIcon() const { return m_row ? m_row->cells[0].icon : 0; }
+int ListItem::smallIcon() const
+{
+    return m_row ? m_row->cells[0].icon : 0;
+}
 
 void ListItem::setSmallIcon(int index)
 {
@@ -693,11 +738,20 @@ void ListItem::setSubItem(int k, const QString &text)
     changed(m_row.data(), k);
 }
 
-ListSubItems ListItem::listSubItems() const { return ListSubItems(m_row.data()); }
+ListSubItems ListItem::listSubItems() const
+{
+    return ListSubItems(m_row.data());
+}
 
-ListItem ListItems::const_iterator::operator*() const { return ListItem(m_model->rowAt(m_position)); }
+ListItem ListItems::const_iterator::operator*() const
+{
+    return ListItem(m_model->rowAt(m_position));
+}
 
-int ListItems::count() const { return m_model->count(); }
+int ListItems::count() const
+{
+    return m_model->count();
+}
 
 ListItem ListItems::add(const QString &key, const QString &text, int smallIcon)
 {
@@ -709,11 +763,20 @@ ListItem ListItems::insert(int index, const QString &key, const QString &text, i
     return ListItem(m_model->insertRow(std::max(0, index - 1), key, text, smallIcon));
 }
 
-ListItem ListItems::item(int index) const { return ListItem(m_model->rowAt(index - 1)); }
+ListItem ListItems::item(int index) const
+{
+    return ListItem(m_model->rowAt(index - 1));
+}
 
-ListItem ListItems::item(const QString &key) const { return ListItem(m_model->find(key)); }
+ListItem ListItems::item(const QString &key) const
+{
+    return ListItem(m_model->find(key));
+}
 
-bool ListItems::remove(int index) { return m_model->removeRowAt(index - 1); }
+bool ListItems::remove(int index)
+{
+    return m_model->removeRowAt(index - 1);
+}
 
 bool ListItems::remove(const QString &key)
 {
@@ -721,16 +784,28 @@ bool ListItems::remove(const QString &key)
     return row && m_model->removeRowAt(row->position);
 }
 
-void ListItems::clear() { m_model->clearRows(); }
+void ListItems::clear()
+{
+    m_model->clearRows();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Column headers
 
-bool ColumnHeader::isNull() const { return !m_view || m_column < 0 || m_column >= m_view->listModel()->columns(); }
+bool ColumnHeader::isNull() const
+{
+    return !m_view || m_column < 0 || m_column >= m_view->listModel()->columns();
+}
 
-QString ColumnHeader::key() const { return isNull() ? QString() : m_view->listModel()->column(m_column).key; }
+QString ColumnHeader::key() const
+{
+    return isNull() ? QString() : m_view->listModel()->column(m_column).key;
+}
 
-QString ColumnHeader::text() const { return isNull() ? QString() : m_view->listModel()->column(m_column).text; }
+QString ColumnHeader::text() const
+{
+    return isNull() ? QString() : m_view->listModel()->column(m_column).text;
+}
 
 void ColumnHeader::setText(const QString &text)
 {
@@ -740,7 +815,10 @@ void ColumnHeader::setText(const QString &text)
     m_view->listModel()->columnChanged(m_column);
 }
 
-QString ColumnHeader::tag() const { return isNull() ? QString() : m_view->listModel()->column(m_column).tag; }
+QString ColumnHeader::tag() const
+{
+    return isNull() ? QString() : m_view->listModel()->column(m_column).tag;
+}
 
 void ColumnHeader::setTag(const QString &tag)
 {
@@ -773,7 +851,10 @@ void ColumnHeader::setSortType(SortType type)
         m_view->listModel()->editColumn(m_column).sortType = type;
 }
 
-int ColumnHeader::width() const { return isNull() ? 0 : pixelsToTwipsX(m_view->header()->sectionSize(m_column)); }
+int ColumnHeader::width() const
+{
+    return isNull() ? 0 : pixelsToTwipsX(m_view->header()->sectionSize(m_column));
+}
 
 void ColumnHeader::setWidth(int twips)
 {
@@ -796,7 +877,10 @@ int ColumnHeader::left() const
     return pixelsToTwipsX(pixels);
 }
 
-int ColumnHeader::position() const { return isNull() ? 0 : m_view->header()->visualIndex(m_column) + 1; }
+int ColumnHeader::position() const
+{
+    return isNull() ? 0 : m_view->header()->visualIndex(m_column) + 1;
+}
 
 void ColumnHeader::setPosition(int position)
 {
@@ -807,7 +891,10 @@ void ColumnHeader::setPosition(int position)
     h->moveSection(h->visualIndex(m_column), to);
 }
 
-int ColumnHeader::icon() const { return isNull() ? 0 : m_view->listModel()->column(m_column).icon; }
+int ColumnHeader::icon() const
+{
+    return isNull() ? 0 : m_view->listModel()->column(m_column).icon;
+}
 
 bool ColumnHeader::iconOnRight() const
 {
@@ -826,7 +913,10 @@ void ColumnHeader::setIcon(int index, bool onRight)
     m_view->header()->viewport()->update();
 }
 
-int ColumnHeaders::count() const { return m_view->listModel()->columns(); }
+int ColumnHeaders::count() const
+{
+    return m_view->listModel()->columns();
+}
 
 ColumnHeader ColumnHeaders::add(const QString &key, const QString &text, int widthTwips, ColumnAlignment alignment)
 {
@@ -851,7 +941,10 @@ ColumnHeader ColumnHeaders::item(const QString &key) const
     return c >= 0 ? ColumnHeader(m_view, c) : ColumnHeader();
 }
 
-void ColumnHeaders::clear() { m_view->listModel()->clearColumns(); }
+void ColumnHeaders::clear()
+{
+    m_view->listModel()->clearColumns();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // The header, with a picture beside the text (the sort arrow) on the side each column asks for
@@ -929,9 +1022,15 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListModel(t
 
 ListView::~ListView() = default;
 
-ListItems ListView::listItems() const { return ListItems(m_model); }
+ListItems ListView::listItems() const
+{
+    return ListItems(m_model);
+}
 
-ColumnHeaders ListView::columnHeaders() { return ColumnHeaders(this); }
+ColumnHeaders ListView::columnHeaders()
+{
+    return ColumnHeaders(this);
+}
 
 ListItem ListView::selectedItem() const
 {
@@ -956,7 +1055,10 @@ ListItem ListView::hitTest(const QPoint &viewportPos) const
     return i.isValid() ? ListItem(m_model->rowAt(i.row())) : ListItem();
 }
 
-ImageList *ListView::smallIcons() const { return m_model->smallIcons(); }
+ImageList *ListView::smallIcons() const
+{
+    return m_model->smallIcons();
+}
 
 void ListView::setSmallIcons(ImageList *images)
 {
@@ -965,7 +1067,10 @@ void ListView::setSmallIcons(ImageList *images)
         setIconSize(images->imageSize());
 }
 
-ImageList *ListView::columnHeaderIcons() const { return m_headerIcons; }
+ImageList *ListView::columnHeaderIcons() const
+{
+    return m_headerIcons;
+}
 
 void ListView::setColumnHeaderIcons(ImageList *images)
 {
@@ -995,9 +1100,15 @@ void ListView::setHeadersFlat(bool flat)
     header()->viewport()->update();
 }
 
-bool ListView::allowColumnReorder() const { return header()->sectionsMovable(); }
+bool ListView::allowColumnReorder() const
+{
+    return header()->sectionsMovable();
+}
 
-void ListView::setAllowColumnReorder(bool allow) { header()->setSectionsMovable(allow); }
+void ListView::setAllowColumnReorder(bool allow)
+{
+    header()->setSectionsMovable(allow);
+}
 
 void ListView::setShadedColumn(int column, const QColor &colour)
 {
@@ -1009,9 +1120,15 @@ void ListView::setShadedColumn(int column, const QColor &colour)
     viewport()->update();
 }
 
-void ListView::sortItems(int column, Qt::SortOrder order) { m_model->sort(column - 1, order); }
+void ListView::sortItems(int column, Qt::SortOrder order)
+{
+    m_model->sort(column - 1, order);
+}
 
-void ListView::flush() { m_model->flush(); }
+void ListView::flush()
+{
+    m_model->flush();
+}
 
 void ListView::paintEvent(QPaintEvent *event)
 {

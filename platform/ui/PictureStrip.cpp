@@ -5,9 +5,9 @@
 
 namespace vtx::platform {
 
-QString pictureStripFileName(const QString &designFileName)
+QString pictureStripFileName(const QString &programFileName)
 {
-    const QFileInfo info(designFileName);
+    const QFileInfo info(programFileName);
     const QString base = info.completeBaseName();
     return base.isEmpty() ? QString() : base + QLatin1String(".png");
 }

@@ -9,8 +9,8 @@
 
 namespace vtx::platform {
 
-// The strip file that stands for a design file name: the same base name with the extension ".png".
-QString pictureStripFileName(const QString &designFileName);
+// The file of a strip the program names the old way ("tools32.dll"): the same base name with ".png".
+QString pictureStripFileName(const QString &programFileName);
 
 // The cells of a strip, left to right; empty when the picture is narrower than the cell count.
 QList<QImage> cutPictureStrip(const QImage &strip, int cellCount);

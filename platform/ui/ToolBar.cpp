@@ -21,8 +21,8 @@ struct ToolBar::Button {
     QString toolTip;
     int image = 0;
     ButtonStyle style = ButtonStyle::Default;
-    QPointer<QMenu> menu;     // the window's drop-down menu
-    QMenu *arrow = nullptr;   // an empty menu that makes the button draw its arrow
+    QPointer<QMenu> menu;   // the window's drop-down menu
+    QMenu *arrow = nullptr; // an empty menu that makes the button draw its arrow
 };
 
 namespace {
@@ -40,7 +40,10 @@ ToolBar::ToolBar(QWidget *parent) : QToolBar(parent)
     setFloatable(false);
 }
 
-ToolBar::~ToolBar() { qDeleteAll(m_buttons); }
+ToolBar::~ToolBar()
+{
+    qDeleteAll(m_buttons);
+}
 
 ToolBar::Button *ToolBar::buttonOf(const QAction *action) const
 {
@@ -85,9 +88,8 @@ ToolButton ToolBar::addButton(const QString &key, const QString &caption, Button
             b->action->setMenu(b->arrow);
         }
         addAction(b->action);
-        connect(b->action, &QAction::triggered, this, [this, action = b->action] {
-            emit buttonClick(ToolButton(this, action));
-        });
+        connect(b->action, &QAction::triggered, this,
+                [this, action = b->action] { emit buttonClick(ToolButton(this, action)); });
         if (auto *w = qobject_cast<QToolButton *>(widgetForAction(b->action))) {
             if (style == ButtonStyle::DropDown) {
                 w->setPopupMode(QToolButton::MenuButtonPopup);
@@ -171,9 +173,15 @@ void ToolBar::refreshButtonStyle(Button &b)
                                                                        : Qt::ToolButtonTextBesideIcon);
 }
 
-ImageList *ToolBar::imageList() const { return m_images; }
+ImageList *ToolBar::imageList() const
+{
+    return m_images;
+}
 
-ImageList *ToolBar::hotImageList() const { return m_hotImages; }
+ImageList *ToolBar::hotImageList() const
+{
+    return m_hotImages;
+}
 
 void ToolBar::setImageList(ImageList *images)
 {
@@ -204,7 +212,10 @@ void ToolBar::setTextAlignment(TextAlignment alignment)
 
 // ---------------------------------------------------------------------------------------------------------
 
-int ToolButtons::count() const { return static_cast<int>(m_bar->m_buttons.size()); }
+int ToolButtons::count() const
+{
+    return static_cast<int>(m_bar->m_buttons.size());
+}
 
 ToolButton ToolButtons::add(const QString &key, const QString &caption, ButtonStyle style, int image)
 {
@@ -224,19 +235,37 @@ ToolButton ToolButtons::item(const QString &key) const
     return {};
 }
 
-void ToolButtons::clear() { m_bar->clearButtons(); }
+void ToolButtons::clear()
+{
+    m_bar->clearButtons();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 
-bool ToolButton::isNull() const { return !m_bar || !m_action || !m_bar->buttonOf(m_action); }
+bool ToolButton::isNull() const
+{
+    return !m_bar || !m_action || !m_bar->buttonOf(m_action);
+}
 
-int ToolButton::index() const { return isNull() ? 0 : m_bar->indexOf(m_action); }
+int ToolButton::index() const
+{
+    return isNull() ? 0 : m_bar->indexOf(m_action);
+}
 
-QString ToolButton::key() const { return isNull() ? QString() : m_bar->buttonOf(m_action)->key; }
+QString ToolButton::key() const
+{
+    return isNull() ? QString() : m_bar->buttonOf(m_action)->key;
+}
 
-ButtonStyle ToolButton::style() const { return isNull() ? ButtonStyle::Default : m_bar->buttonOf(m_action)->style; }
+ButtonStyle ToolButton::style() const
+{
+    return isNull() ? ButtonStyle::Default : m_bar->buttonOf(m_action)->style;
+}
 
-QString ToolButton::caption() const { return isNull() ? QString() : m_bar->buttonOf(m_action)->caption; }
+QString ToolButton::caption() const
+{
+    return isNull() ? QString() : m_bar->buttonOf(m_action)->caption;
+}
 
 void ToolButton::setCaption(const QString &caption)
 {
@@ -250,7 +279,10 @@ void ToolButton::setCaption(const QString &caption)
     m_bar->refreshButtonStyle(*b);
 }
 
-QString ToolButton::toolTipText() const { return isNull() ? QString() : m_bar->buttonOf(m_action)->toolTip; }
+QString ToolButton::toolTipText() const
+{
+    return isNull() ? QString() : m_bar->buttonOf(m_action)->toolTip;
+}
 
 void ToolButton::setToolTipText(const QString &text)
 {
@@ -260,7 +292,10 @@ void ToolButton::setToolTipText(const QString &text)
     m_action->setToolTip(shownToolTip(text));
 }
 
-QString ToolButton::tag() const { return isNull() ? QString() : m_bar->buttonOf(m_action)->tag; }
+QString ToolButton::tag() const
+{
+    return isNull() ? QString() : m_bar->buttonOf(m_action)->tag;
+}
 
 void ToolButton::setTag(const QString &tag)
 {
@@ -268,7 +303,10 @@ void ToolButton::setTag(const QString &tag)
         m_bar->buttonOf(m_action)->tag = tag;
 }
 
-int ToolButton::image() const { return isNull() ? 0 : m_bar->buttonOf(m_action)->image; }
+int ToolButton::image() const
+{
+    return isNull() ? 0 : m_bar->buttonOf(m_action)->image;
+}
 
 void ToolButton::setImage(int index)
 {
@@ -279,7 +317,10 @@ void ToolButton::setImage(int index)
     m_bar->refreshIcon(*b);
 }
 
-bool ToolButton::enabled() const { return !isNull() && m_action->isEnabled(); }
+bool ToolButton::enabled() const
+{
+    return !isNull() && m_action->isEnabled();
+}
 
 void ToolButton::setEnabled(bool enabled)
 {
@@ -287,7 +328,10 @@ void ToolButton::setEnabled(bool enabled)
         m_action->setEnabled(enabled);
 }
 
-bool ToolButton::visible() const { return !isNull() && m_action->isVisible(); }
+bool ToolButton::visible() const
+{
+    return !isNull() && m_action->isVisible();
+}
 
 void ToolButton::setVisible(bool visible)
 {
@@ -295,7 +339,10 @@ void ToolButton::setVisible(bool visible)
         m_action->setVisible(visible);
 }
 
-bool ToolButton::pressed() const { return !isNull() && m_action->isCheckable() && m_action->isChecked(); }
+bool ToolButton::pressed() const
+{
+    return !isNull() && m_action->isCheckable() && m_action->isChecked();
+}
 
 void ToolButton::setPressed(bool pressed)
 {
@@ -312,7 +359,10 @@ void ToolButton::setPressed(bool pressed)
     m_action->setChecked(pressed);
 }
 
-QMenu *ToolButton::dropDownMenu() const { return isNull() ? nullptr : m_bar->buttonOf(m_action)->menu.data(); }
+QMenu *ToolButton::dropDownMenu() const
+{
+    return isNull() ? nullptr : m_bar->buttonOf(m_action)->menu.data();
+}
 
 void ToolButton::setDropDownMenu(QMenu *menu)
 {

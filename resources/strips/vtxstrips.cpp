@@ -75,8 +75,14 @@ std::vector<Row> readTable(sqlite3 *db, const char *table)
     return rows;
 }
 
-QString text(const Row &r, const char *field) { return r.value(QString::fromLatin1(field).toLower()).toString(); }
-int number(const Row &r, const char *field) { return r.value(QString::fromLatin1(field).toLower()).toInt(); }
+QString text(const Row &r, const char *field)
+{
+    return r.value(QString::fromLatin1(field).toLower()).toString();
+}
+int number(const Row &r, const char *field)
+{
+    return r.value(QString::fromLatin1(field).toLower()).toInt();
+}
 
 QColor fromValue(const QVariant &v, const QColor &fallback)
 {
@@ -93,11 +99,11 @@ struct Team {
 };
 
 struct Data {
-    QMap<int, Team> teams;            // by icon id
-    QMap<int, QString> networks;      // by datafile icon id (cell = id + 120)
-    QMap<int, QString> conferences;   // by icon number (cell = number + 18)
-    QStringList pickerConferences;    // conferences 10 to 110 in picker order
-    QMap<int, QString> bowls;         // by icon id
+    QMap<int, Team> teams;          // by icon id
+    QMap<int, QString> networks;    // by datafile icon id (cell = id + 120)
+    QMap<int, QString> conferences; // by icon number (cell = number + 18)
+    QStringList pickerConferences;  // conferences 10 to 110 in picker order
+    QMap<int, QString> bowls;       // by icon id
 };
 
 Data readData(const QString &path)
@@ -187,7 +193,7 @@ void fittedText(QPainter &p, const QRectF &r, const QString &s, const QColor &co
 QImage themeImage(const QString &name, int size, bool fullColour)
 {
     const QStringList sizes = {QStringLiteral("%1x%1").arg(size), QStringLiteral("32x32"), QStringLiteral("48x48"),
-                               QStringLiteral("24x24"), QStringLiteral("64x64"), QStringLiteral("16x16")};
+                               QStringLiteral("24x24"),           QStringLiteral("64x64"), QStringLiteral("16x16")};
     for (const QString &dir : sizes) {
         const QDir base(g_theme + QLatin1Char('/') + dir);
         for (const QString &context : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -291,7 +297,8 @@ Paint pennant(const QString &label, const QColor &colour)
         p.setBrush(colour);
         p.drawPath(flag);
         p.setPen(QPen(QColor(90, 60, 30), std::max(1.5, w / 12)));
-        p.drawLine(QPointF(r.left() + 0.08 * w, r.top() + 0.08 * h), QPointF(r.left() + 0.08 * w, r.bottom() - 0.04 * h));
+        p.drawLine(QPointF(r.left() + 0.08 * w, r.top() + 0.08 * h),
+                   QPointF(r.left() + 0.08 * w, r.bottom() - 0.04 * h));
         fittedText(p, QRectF(r.left() + 0.12 * w, r.top() + 0.34 * h, 0.56 * w, 0.32 * h), label,
                    readableOn(colour, Qt::white));
     };
@@ -596,7 +603,9 @@ Paint dice()
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
             const double s = d.width() * 0.16;
-            auto pip = [&](double fx, double fy) { p.drawEllipse(QPointF(d.left() + fx * d.width(), d.top() + fy * d.height()), s / 2 + 0.4, s / 2 + 0.4); };
+            auto pip = [&](double fx, double fy) {
+                p.drawEllipse(QPointF(d.left() + fx * d.width(), d.top() + fy * d.height()), s / 2 + 0.4, s / 2 + 0.4);
+            };
             if (pips % 2)
                 pip(0.5, 0.5);
             if (pips >= 2) {
@@ -619,8 +628,8 @@ Paint letterStat(const QString &letter, const QColor &colour)
 {
     return [=](QPainter &p, const QRectF &r) {
         barChart({colour.lighter(160), colour.lighter(130), colour.lighter(110)})(p, r);
-        fittedText(p, QRectF(r.left(), r.top(), r.width() * 0.62, r.height() * 0.5), letter, colour.darker(130),
-                   true, Qt::AlignLeft | Qt::AlignTop);
+        fittedText(p, QRectF(r.left(), r.top(), r.width() * 0.62, r.height() * 0.5), letter, colour.darker(130), true,
+                   Qt::AlignLeft | Qt::AlignTop);
     };
 }
 
@@ -628,8 +637,9 @@ Paint textColour()
 {
     return [](QPainter &p, const QRectF &r) {
         fittedText(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.78), QStringLiteral("A"), QColor(40, 40, 40));
-        p.fillRect(QRectF(r.left() + r.width() * 0.14, r.bottom() - r.height() * 0.2, r.width() * 0.72, r.height() * 0.14),
-                   QColor(210, 30, 30));
+        p.fillRect(
+            QRectF(r.left() + r.width() * 0.14, r.bottom() - r.height() * 0.2, r.width() * 0.72, r.height() * 0.14),
+            QColor(210, 30, 30));
     };
 }
 
@@ -661,8 +671,8 @@ Paint moonAndStar()
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(70, 80, 150));
         p.drawPath(moon.subtracted(bite));
-        star(QColor(240, 200, 40))(p, QRectF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.5,
-                                           r.width() * 0.42, r.height() * 0.42));
+        star(QColor(240, 200, 40))(
+            p, QRectF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.5, r.width() * 0.42, r.height() * 0.42));
     };
 }
 
@@ -690,7 +700,8 @@ Paint dashGlyph(const QColor &colour = Qt::black)
 {
     return [=](QPainter &p, const QRectF &r) {
         p.setPen(QPen(colour, std::max(1.5, r.width() / 7), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(r.left() + r.width() * 0.25, r.center().y()), QPointF(r.right() - r.width() * 0.25, r.center().y()));
+        p.drawLine(QPointF(r.left() + r.width() * 0.25, r.center().y()),
+                   QPointF(r.right() - r.width() * 0.25, r.center().y()));
     };
 }
 
@@ -782,8 +793,8 @@ Paint target()
             p.setBrush(ring[i]);
             p.drawEllipse(r.adjusted(r.width() * k, r.height() * k, -r.width() * k, -r.height() * k));
         }
-        drawFootball(p, QRectF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.3, r.width() * 0.4,
-                               r.height() * 0.4), -30);
+        drawFootball(
+            p, QRectF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.3, r.width() * 0.4, r.height() * 0.4), -30);
     };
 }
 
@@ -873,8 +884,11 @@ Paint usMap()
         // The Great Lakes, roughly.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(170, 200, 235));
-        const double lakes[][4] = {{-88.5, 47.5, 5.5, 1.3}, {-87.5, 45.5, 1.2, 3.3}, {-84.0, 45.5, 1.6, 2.0},
-                                   {-82.0, 42.3, 3.2, 0.7}, {-78.5, 43.7, 2.4, 0.6}};
+        const double lakes[][4] = {{-88.5, 47.5, 5.5, 1.3},
+                                   {-87.5, 45.5, 1.2, 3.3},
+                                   {-84.0, 45.5, 1.6, 2.0},
+                                   {-82.0, 42.3, 3.2, 0.7},
+                                   {-78.5, 43.7, 2.4, 0.6}};
         for (const auto &l : lakes) {
             const double fx = (l[0] + 125.5) / 59.0, fy = (49.8 - l[1]) / 25.6;
             p.drawEllipse(QRectF(r.left() + fx * r.width(), r.top() + fy * r.height(), l[2] / 59.0 * r.width(),
@@ -942,15 +956,42 @@ void writeStrip(const QString &dir, const QString &high, const QString &low, con
 }
 
 // Cells not named anywhere still get a tidy, distinct picture.
-const char *const kSpareGlyphs[] = {"go-next",        "go-previous",   "go-up",          "go-down",
-                                    "list-add",       "list-remove",   "edit-delete",    "edit-undo",
-                                    "edit-redo",      "bookmark-new",  "mail-reply-sender", "system-search",
-                                    "emblem-favorite", "tab-new",      "document-new",   "folder-new",
-                                    "zoom-fit-best",  "view-fullscreen", "object-rotate-right", "system-run",
-                                    "emblem-ok",      "emblem-important", "go-home",     "help-browser",
-                                    "view-refresh",   "zoom-in",       "zoom-out",       "edit-paste",
-                                    "format-text-italic", "edit-find", "media-playback-start", "media-playback-stop",
-                                    "find-location",  "send-to",       "view-paged",     "view-dual"};
+const char *const kSpareGlyphs[] = {"go-next",
+                                    "go-previous",
+                                    "go-up",
+                                    "go-down",
+                                    "list-add",
+                                    "list-remove",
+                                    "edit-delete",
+                                    "edit-undo",
+                                    "edit-redo",
+                                    "bookmark-new",
+                                    "mail-reply-sender",
+                                    "system-search",
+                                    "emblem-favorite",
+                                    "tab-new",
+                                    "document-new",
+                                    "folder-new",
+                                    "zoom-fit-best",
+                                    "view-fullscreen",
+                                    "object-rotate-right",
+                                    "system-run",
+                                    "emblem-ok",
+                                    "emblem-important",
+                                    "go-home",
+                                    "help-browser",
+                                    "view-refresh",
+                                    "zoom-in",
+                                    "zoom-out",
+                                    "edit-paste",
+                                    "format-text-italic",
+                                    "edit-find",
+                                    "media-playback-start",
+                                    "media-playback-stop",
+                                    "find-location",
+                                    "send-to",
+                                    "view-paged",
+                                    "view-dual"};
 
 Paint spare(int &next)
 {
@@ -1038,16 +1079,36 @@ std::vector<Paint> toolCells(const Data &data)
 std::vector<Paint> rtfCells()
 {
     const QColor ink(46, 52, 54), blue(32, 74, 135), green(78, 154, 6), red(164, 0, 0);
-    const char *names[31] = {"document-save",        "document-print",        "edit-cut",
-                             "edit-copy",            "edit-paste",            "edit-undo",
-                             "edit-redo",            "font-select",           "format-text-bold",
-                             "format-text-italic",   "format-text-underline", nullptr,
-                             nullptr,                "format-justify-left",   "format-justify-center",
-                             "format-justify-right", "view-list-bullet",      "x-office-calendar",
-                             "insert-object",        "document-open",         "document-send",
-                             "document-print-preview", "edit-find",           "tools-check-spelling",
-                             "edit-find-replace",    "accessories-dictionary", "format-text-strikethrough",
-                             "format-indent-more",   "format-indent-less",    "input-keyboard",
+    const char *names[31] = {"document-save",
+                             "document-print",
+                             "edit-cut",
+                             "edit-copy",
+                             "edit-paste",
+                             "edit-undo",
+                             "edit-redo",
+                             "font-select",
+                             "format-text-bold",
+                             "format-text-italic",
+                             "format-text-underline",
+                             nullptr,
+                             nullptr,
+                             "format-justify-left",
+                             "format-justify-center",
+                             "format-justify-right",
+                             "view-list-bullet",
+                             "x-office-calendar",
+                             "insert-object",
+                             "document-open",
+                             "document-send",
+                             "document-print-preview",
+                             "edit-find",
+                             "tools-check-spelling",
+                             "edit-find-replace",
+                             "accessories-dictionary",
+                             "format-text-strikethrough",
+                             "format-indent-more",
+                             "format-indent-less",
+                             "input-keyboard",
                              "insert-image"};
     std::vector<Paint> c;
     for (int i = 0; i < 31; ++i) {
@@ -1127,11 +1188,13 @@ std::vector<Paint> bowlCells(const Data &data, bool small)
             p.setBrush(g);
             p.drawEllipse(b);
             if (!small)
-                drawFootball(p, QRectF(b.left() + b.width() * 0.06, b.top() + b.height() * 0.2, b.height() * 0.6,
-                                       b.height() * 0.6), -30);
-            const QRectF t = small ? b.adjusted(1, 1, -1, -1)
-                                   : b.adjusted(b.height() * 0.65, b.height() * 0.25, -b.width() * 0.06,
-                                                -b.height() * 0.25);
+                drawFootball(
+                    p,
+                    QRectF(b.left() + b.width() * 0.06, b.top() + b.height() * 0.2, b.height() * 0.6, b.height() * 0.6),
+                    -30);
+            const QRectF t =
+                small ? b.adjusted(1, 1, -1, -1)
+                      : b.adjusted(b.height() * 0.65, b.height() * 0.25, -b.width() * 0.06, -b.height() * 0.25);
             fittedText(p, t, name, Qt::white);
         });
     }
@@ -1196,7 +1259,8 @@ Paint programIcon()
         p.drawRoundedRect(b, b.width() * 0.2, b.width() * 0.2);
         p.setPen(QPen(QColor(255, 255, 255, 120), std::max(1.0, r.width() / 40)));
         for (int i = 1; i < 4; ++i)
-            p.drawLine(QPointF(b.left() + i * b.width() / 4, b.top() + 2), QPointF(b.left() + i * b.width() / 4, b.bottom() - 2));
+            p.drawLine(QPointF(b.left() + i * b.width() / 4, b.top() + 2),
+                       QPointF(b.left() + i * b.width() / 4, b.bottom() - 2));
         drawFootball(p, b.adjusted(b.width() * 0.08, b.height() * 0.08, -b.width() * 0.08, -b.height() * 0.08));
     };
 }
@@ -1242,12 +1306,18 @@ int main(int argc, char **argv)
     writeStrip(out, QStringLiteral("tools32"), QStringLiteral("tools16"), makeStrip(QSize(24, 24), toolCells(data)));
     writeStrip(out, QStringLiteral("rttool32"), QStringLiteral("rttool16"), makeStrip(QSize(24, 24), rtfCells()));
     writeStrip(out, QStringLiteral("rtftools"), QString(), makeStrip(QSize(24, 24), rtfCells()));
-    writeStrip(out, QStringLiteral("vtxtl32"), QStringLiteral("vtxtl16"), makeStrip(QSize(24, 24), teamCells(data, 439, true)));
-    writeStrip(out, QStringLiteral("vtxts32"), QStringLiteral("vtxts16"), makeStrip(QSize(16, 16), teamCells(data, 439, true)));
-    writeStrip(out, QStringLiteral("task32"), QStringLiteral("task16"), makeStrip(QSize(24, 24), teamCells(data, 120, false)));
-    writeStrip(out, QStringLiteral("smallb32"), QStringLiteral("smallb16"), makeStrip(QSize(16, 16), bowlCells(data, true)));
-    writeStrip(out, QStringLiteral("fulllb32"), QStringLiteral("fulllb16"), makeStrip(QSize(96, 64), bowlCells(data, false)));
-    writeStrip(out, QStringLiteral("fulllc32"), QStringLiteral("fulllc16"), makeStrip(QSize(72, 72), conferenceLogoCells(data)));
+    writeStrip(out, QStringLiteral("vtxtl32"), QStringLiteral("vtxtl16"),
+               makeStrip(QSize(24, 24), teamCells(data, 439, true)));
+    writeStrip(out, QStringLiteral("vtxts32"), QStringLiteral("vtxts16"),
+               makeStrip(QSize(16, 16), teamCells(data, 439, true)));
+    writeStrip(out, QStringLiteral("task32"), QStringLiteral("task16"),
+               makeStrip(QSize(24, 24), teamCells(data, 120, false)));
+    writeStrip(out, QStringLiteral("smallb32"), QStringLiteral("smallb16"),
+               makeStrip(QSize(16, 16), bowlCells(data, true)));
+    writeStrip(out, QStringLiteral("fulllb32"), QStringLiteral("fulllb16"),
+               makeStrip(QSize(96, 64), bowlCells(data, false)));
+    writeStrip(out, QStringLiteral("fulllc32"), QStringLiteral("fulllc16"),
+               makeStrip(QSize(72, 72), conferenceLogoCells(data)));
 
     const std::vector<Paint> misc = {
         programIcon(),
@@ -1264,17 +1334,22 @@ int main(int argc, char **argv)
         colourIcon(QStringLiteral("x-office-calendar"), glyph(QStringLiteral("preferences-system-time"), grey)),
         layered({glyph(QStringLiteral("network-wireless"), QColor(92, 53, 102)),
                  shifted(glyph(QStringLiteral("audio-volume-high"), QColor(206, 92, 0)), 0.45, 0.45, 0.55)}),
-        layered({glyph(QStringLiteral("phone-old"), QColor(32, 74, 135)),
-                 shifted(football(), 0.5, 0.5, 0.5)}),
+        layered({glyph(QStringLiteral("phone-old"), QColor(32, 74, 135)), shifted(football(), 0.5, 0.5, 0.5)}),
         glyph(QStringLiteral("help-browser"), QColor(32, 74, 135)),
     };
     writeStrip(out, QStringLiteral("misc32"), QStringLiteral("misc16"), makeStrip(QSize(32, 32), misc));
     writeStrip(out, QStringLiteral("misc"), QString(), makeStrip(QSize(32, 32), misc));
 
     const std::vector<Paint> history = {
-        programIcon(), trophy(),  glyph(QStringLiteral("view-list-ordered"), QColor(32, 74, 135)),
-        target(),      whistle(), columns(),
-        medal(),       star(QColor(200, 30, 40)), mortarboard(),
+        programIcon(),
+        trophy(),
+        glyph(QStringLiteral("view-list-ordered"), QColor(32, 74, 135)),
+        target(),
+        whistle(),
+        columns(),
+        medal(),
+        star(QColor(200, 30, 40)),
+        mortarboard(),
         layered({shifted(helmet(QColor(20, 40, 110), QColor(200, 200, 200), QString()), 0.0, 0.1, 0.8),
                  shifted(star(QColor(230, 180, 30)), 0.55, 0.0, 0.45)}),
         layered({whistle(), shifted(glyph(QStringLiteral("avatar-default"), QColor(32, 74, 135)), 0.5, 0.0, 0.5)}),
@@ -1307,28 +1382,39 @@ int main(int argc, char **argv)
     writeStrip(out, QStringLiteral("teamst32"), QStringLiteral("teamst16"),
                makeStrip(QSize(32, 32), {passArc(), goalpost(true), pylon(), speedBall(), target()}));
     writeStrip(out, QStringLiteral("sign"), QString(), makeStrip(QSize(64, 64), signalCells()));
-    writeStrip(out, QStringLiteral("bigtime"), QString(),
-               makeStrip(QSize(24, 24), {glyph(QStringLiteral("go-first"), grey), glyph(QStringLiteral("go-previous"), grey),
-                                         glyph(QStringLiteral("go-next"), grey), glyph(QStringLiteral("go-last"), grey)}));
-    writeStrip(out, QStringLiteral("win"), QString(), makeStrip(QSize(16, 16), {badge(QStringLiteral("W"), QColor(40, 140, 40), Qt::white, 0.5)}));
-    writeStrip(out, QStringLiteral("loss"), QString(), makeStrip(QSize(16, 16), {badge(QStringLiteral("L"), QColor(190, 30, 30), Qt::white, 0.5)}));
-    writeStrip(out, QStringLiteral("tie"), QString(), makeStrip(QSize(16, 16), {badge(QStringLiteral("T"), QColor(120, 120, 120), Qt::white, 0.5)}));
+    writeStrip(
+        out, QStringLiteral("bigtime"), QString(),
+        makeStrip(QSize(24, 24), {glyph(QStringLiteral("go-first"), grey), glyph(QStringLiteral("go-previous"), grey),
+                                  glyph(QStringLiteral("go-next"), grey), glyph(QStringLiteral("go-last"), grey)}));
+    writeStrip(out, QStringLiteral("win"), QString(),
+               makeStrip(QSize(16, 16), {badge(QStringLiteral("W"), QColor(40, 140, 40), Qt::white, 0.5)}));
+    writeStrip(out, QStringLiteral("loss"), QString(),
+               makeStrip(QSize(16, 16), {badge(QStringLiteral("L"), QColor(190, 30, 30), Qt::white, 0.5)}));
+    writeStrip(out, QStringLiteral("tie"), QString(),
+               makeStrip(QSize(16, 16), {badge(QStringLiteral("T"), QColor(120, 120, 120), Qt::white, 0.5)}));
     writeStrip(out, QStringLiteral("vtxgraf"), QString(), makeStrip(QSize(240, 150), {usMap()}));
-    writeStrip(out, QStringLiteral("mystats"), QString(),
-               makeStrip(QSize(32, 32), {layered({colourIcon(QStringLiteral("folder"), glyph(QStringLiteral("folder"), QColor(196, 160, 0))),
-                                                  shifted(barChart({QColor(52, 101, 164), QColor(204, 0, 0), QColor(78, 154, 6)}), 0.3, 0.35, 0.6)})}));
+    writeStrip(
+        out, QStringLiteral("mystats"), QString(),
+        makeStrip(QSize(32, 32),
+                  {layered({colourIcon(QStringLiteral("folder"), glyph(QStringLiteral("folder"), QColor(196, 160, 0))),
+                            shifted(barChart({QColor(52, 101, 164), QColor(204, 0, 0), QColor(78, 154, 6)}), 0.3, 0.35,
+                                    0.6)})}));
     writeStrip(out, QStringLiteral("4832"), QStringLiteral("4816"), makeStrip(QSize(48, 48), {programIcon()}));
     writeStrip(out, QStringLiteral("about32"), QStringLiteral("about16"),
-               makeStrip(QSize(220, 64), {[](QPainter &p, const QRectF &r) { wordmark(p, r.adjusted(4, 4, -4, -4), QColor(20, 70, 30)); }}));
-    writeStrip(out, QStringLiteral("brow32"), QStringLiteral("brow16"), makeStrip(QSize(32, 32), {glyph(QStringLiteral("web-browser"), QColor(32, 74, 135))}));
-    writeStrip(out, QStringLiteral("brow32h"), QStringLiteral("brow16h"), makeStrip(QSize(32, 32), {glyph(QStringLiteral("web-browser"), QColor(52, 101, 224))}));
+               makeStrip(QSize(220, 64), {[](QPainter &p, const QRectF &r) {
+                             wordmark(p, r.adjusted(4, 4, -4, -4), QColor(20, 70, 30));
+                         }}));
+    writeStrip(out, QStringLiteral("brow32"), QStringLiteral("brow16"),
+               makeStrip(QSize(32, 32), {glyph(QStringLiteral("web-browser"), QColor(32, 74, 135))}));
+    writeStrip(out, QStringLiteral("brow32h"), QStringLiteral("brow16h"),
+               makeStrip(QSize(32, 32), {glyph(QStringLiteral("web-browser"), QColor(52, 101, 224))}));
     std::vector<Paint> frames;
     for (int i = 0; i < 8; ++i)
-        frames.push_back(layered({glyph(QStringLiteral("web-browser"), QColor(32, 74, 135)),
-                                  [i](QPainter &p, const QRectF &r) {
-                                      p.setPen(QPen(QColor(206, 92, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
-                                      p.drawArc(r.adjusted(2, 2, -2, -2), -i * 45 * 16, 90 * 16);
-                                  }}));
+        frames.push_back(
+            layered({glyph(QStringLiteral("web-browser"), QColor(32, 74, 135)), [i](QPainter &p, const QRectF &r) {
+                         p.setPen(QPen(QColor(206, 92, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+                         p.drawArc(r.adjusted(2, 2, -2, -2), -i * 45 * 16, 90 * 16);
+                     }}));
     writeStrip(out, QStringLiteral("webani32"), QStringLiteral("webani16"), makeStrip(QSize(32, 32), frames));
 
     const Paint splash = [](QPainter &p, const QRectF &r) {
@@ -1338,8 +1424,10 @@ int main(int argc, char **argv)
         p.fillRect(r, g);
         p.setPen(QPen(QColor(255, 255, 255, 60), 2));
         for (int i = 1; i < 10; ++i)
-            p.drawLine(QPointF(r.left(), r.top() + i * r.height() / 10), QPointF(r.right(), r.top() + i * r.height() / 10));
-        drawFootball(p, QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.2, r.width() * 0.6, r.width() * 0.6));
+            p.drawLine(QPointF(r.left(), r.top() + i * r.height() / 10),
+                       QPointF(r.right(), r.top() + i * r.height() / 10));
+        drawFootball(p,
+                     QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.2, r.width() * 0.6, r.width() * 0.6));
         const QRectF mark(r.left() + r.width() * 0.1, r.top() + r.height() * 0.66, r.width() * 0.8, r.width() * 0.24);
         p.fillRect(mark.adjusted(-8, -6, 8, 6), QColor(255, 255, 255, 225));
         wordmark(p, mark, QColor(20, 70, 30));
@@ -1353,7 +1441,9 @@ int main(int argc, char **argv)
     writeIcon(out, 102, glyph(QStringLiteral("help-browser"), QColor(32, 74, 135)));
     writeIcon(out, 200, glyph(QStringLiteral("document-print-preview"), grey));
     writeIcon(out, 201, barChart({QColor(52, 101, 164), QColor(78, 154, 6), QColor(204, 0, 0), QColor(237, 212, 0)}));
-    writeIcon(out, 202, colourIcon(QStringLiteral("x-office-calendar"), glyph(QStringLiteral("x-office-calendar"), QColor(164, 0, 0))));
+    writeIcon(
+        out, 202,
+        colourIcon(QStringLiteral("x-office-calendar"), glyph(QStringLiteral("x-office-calendar"), QColor(164, 0, 0))));
     writeIcon(out, 203, letterStat(QStringLiteral("1"), QColor(52, 101, 164)));
     writeIcon(out, 204, twoHelmets(QColor(190, 30, 30), QColor(30, 70, 170)));
     writeIcon(out, 205, helmet(QColor(30, 70, 170), Qt::white, QStringLiteral("T")));
@@ -1364,10 +1454,12 @@ int main(int argc, char **argv)
     writeIcon(out, 210, star(QColor(237, 190, 0)));
     writeIcon(out, 211, helmet(QColor(190, 30, 30), Qt::white, QStringLiteral("O")));
     writeIcon(out, 212, glyph(QStringLiteral("preferences-system"), grey));
-    writeIcon(out, 213, layered({twoHelmets(QColor(120, 120, 120), QColor(120, 120, 120)),
-                                 shifted(glyph(QStringLiteral("dialog-question"), QColor(92, 53, 102)), 0.3, 0.0, 0.4)}));
-    writeIcon(out, 214, layered({twoHelmets(QColor(150, 110, 60), QColor(90, 90, 90)),
-                                 shifted(glyph(QStringLiteral("alarm"), QColor(206, 92, 0)), 0.3, 0.0, 0.4)}));
+    writeIcon(out, 213,
+              layered({twoHelmets(QColor(120, 120, 120), QColor(120, 120, 120)),
+                       shifted(glyph(QStringLiteral("dialog-question"), QColor(92, 53, 102)), 0.3, 0.0, 0.4)}));
+    writeIcon(out, 214,
+              layered({twoHelmets(QColor(150, 110, 60), QColor(90, 90, 90)),
+                       shifted(glyph(QStringLiteral("alarm"), QColor(206, 92, 0)), 0.3, 0.0, 0.4)}));
     writeIcon(out, 215, glyph(QStringLiteral("view-grid"), QColor(32, 74, 135)));
     writeIcon(out, 216, scoreboard(QColor(52, 101, 164)));
     writeIcon(out, 217, glyph(QStringLiteral("x-office-spreadsheet"), QColor(78, 154, 6)));

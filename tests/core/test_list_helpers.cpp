@@ -8,6 +8,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
+#include "support/TestSupport.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -151,7 +152,10 @@ struct ArrowCase {
     bool expectedShade;
 };
 
-void PrintTo(const ArrowCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ArrowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SortArrow : public ListOptions, public ::testing::WithParamInterface<ArrowCase> {};
 
@@ -174,12 +178,14 @@ TEST_P(SortArrow, ArrowSideWidthTestAndShading)
 
     Show_Sort_Arrow(list, 2);
     EXPECT_EQ(rating.icon(), c.expectedIcon);
-    if (c.expectedIcon)
+    if (c.expectedIcon) {
         EXPECT_EQ(rating.iconOnRight(), c.expectedOnRight);
+    }
     EXPECT_EQ(list->columnHeaders().item(1).icon(), 0);
     EXPECT_EQ(list->shadedColumn(), c.expectedShade ? 2 : 0);
-    if (c.expectedShade)
+    if (c.expectedShade) {
         EXPECT_EQ(list->shadeColor(), colorFromValue(g_SortedColumnShade));
+    }
     // A "Flat" list has no arrow pictures to show.
     EXPECT_EQ(list->columnHeaderIcons() != nullptr, QString::fromLatin1(c.listTag) != QLatin1String("Flat"));
 }
@@ -189,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ArrowCase{"AscendingRightOfLeftText", "", 1, 0, ColumnAlignment::Left, 600, "DESC|ASC", kSortArrowAscending,
                   true, true},
-        ArrowCase{"DescendingLeftOfRightText", "", 1, 0, ColumnAlignment::Right, 600, "DESC|DESC",
-                  kSortArrowDescending, false, true},
+        ArrowCase{"DescendingLeftOfRightText", "", 1, 0, ColumnAlignment::Right, 600, "DESC|DESC", kSortArrowDescending,
+                  false, true},
         ArrowCase{"CentreTextRight", "", 1, 0, ColumnAlignment::Center, 600, "ASC|DESC", kSortArrowDescending, true,
                   true},
         ArrowCase{"NoRoomExactly440", "", 1, 0, ColumnAlignment::Left, 440, "ASC|ASC", 0, true, true},
@@ -201,16 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"FlatNoShade", "Flat", 1, 0, ColumnAlignment::Left, 600, "ASC|ASC", kSortArrowAscending, true, false},
         ArrowCase{"ShadingOptionOff", "", 0, 0, ColumnAlignment::Left, 600, "ASC|ASC", kSortArrowAscending, true,
                   false},
-        ArrowCase{"LandscapeTagIsPlain", "Landscape", 1, 0, ColumnAlignment::Left, 600, "ASC|ASC",
-                  kSortArrowAscending, true, true}),
+        ArrowCase{"LandscapeTagIsPlain", "Landscape", 1, 0, ColumnAlignment::Left, 600, "ASC|ASC", kSortArrowAscending,
+                  true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ListOptions, ArrowIsDrawnInTheHeaderAndShadeClearsWhenTheOptionGoesOff)
 {
     QWidget window;
     window.resize(600, 200);
-    ListView *list = teamList(&window, {{"Team", "ASC|ASC", ColumnAlignment::Left},
-                                        {"Rating", "DESC|DESC", ColumnAlignment::Right}});
+    ListView *list = teamList(
+        &window, {{"Team", "ASC|ASC", ColumnAlignment::Left}, {"Rating", "DESC|DESC", ColumnAlignment::Right}});
     list->resize(600, 200);
     list->listItems().add(QString(), QStringLiteral("Army")).setSubItem(1, QStringLiteral("77.1"));
     Init_ListView(list);
@@ -300,8 +306,7 @@ TEST(TagReaders, SplitWithoutEmptyParts)
                  {"oneANDtwoandthree", "and", -1, Qt::CaseInsensitive, {"one", "two", "three"}},
                  {"oneANDtwo", "and", -1, Qt::CaseSensitive, {"oneANDtwo"}}};
     for (const auto &c : cases)
-        EXPECT_EQ(Split_No_Empty(QString::fromLatin1(c.text), QString::fromLatin1(c.delimiter), c.limit, c.cs),
-                  c.parts)
+        EXPECT_EQ(Split_No_Empty(QString::fromLatin1(c.text), QString::fromLatin1(c.delimiter), c.limit, c.cs), c.parts)
             << c.text << " limit " << c.limit;
 }
 
@@ -452,7 +457,6 @@ TEST(ListScrollBar, ShownOnlyWhenRowsOverflow)
     EXPECT_FALSE(Has_Vertical_Scrollbar(list));
     for (int i = 0; i < 200; ++i)
         list->listItems().add(QString(), QString::number(i));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Has_Vertical_Scrollbar(list));
+    EXPECT_TRUE(vtx::test::waitUntil([list] { return Has_Vertical_Scrollbar(list); }));
     EXPECT_FALSE(Has_Vertical_Scrollbar(&window));
 }

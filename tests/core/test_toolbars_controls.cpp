@@ -60,7 +60,10 @@ private:
     QString m_old;
 };
 
-QString builtSystem() { return vtx::test::builtProgramDir() + QLatin1String("/System"); }
+QString builtSystem()
+{
+    return vtx::test::builtProgramDir() + QLatin1String("/System");
+}
 
 } // namespace
 
@@ -152,12 +155,12 @@ TEST(PictureStrips, EveryBuiltStripFillsItsImageListWithDistinctPictures)
     const struct {
         const char *file;
         int cells;
-    } strips[] = {{"tools32.dll", 100},  {"tools16.dll", 100}, {"misc32.dll", 15},   {"misc16.dll", 15},
-                  {"vtxmisc.dll", 12},   {"rttool32.dll", 31}, {"rttool16.dll", 31}, {"org32.dll", 3},
-                  {"smallb32.dll", 34},  {"fulllb32.dll", 34}, {"fulllc32.dll", 11}, {"checks.dll", 3},
-                  {"smltools.dll", 3},   {"countdwn.dll", 39}, {"teamst32.dll", 5},  {"sign.dll", 47},
-                  {"bigtime.dll", 4},    {"task32.dll", 120},  {"xclose.dll", 1},    {"vtxgraf.dll", 1},
-                  {"4832.dll", 1},       {"about32.dll", 1},   {"spl32.dll", 1}};
+    } strips[] = {{"tools32.dll", 100}, {"tools16.dll", 100}, {"misc32.dll", 15},   {"misc16.dll", 15},
+                  {"vtxmisc.dll", 12},  {"rttool32.dll", 31}, {"rttool16.dll", 31}, {"org32.dll", 3},
+                  {"smallb32.dll", 34}, {"fulllb32.dll", 34}, {"fulllc32.dll", 11}, {"checks.dll", 3},
+                  {"smltools.dll", 3},  {"countdwn.dll", 39}, {"teamst32.dll", 5},  {"sign.dll", 47},
+                  {"bigtime.dll", 4},   {"task32.dll", 120},  {"xclose.dll", 1},    {"vtxgraf.dll", 1},
+                  {"4832.dll", 1},      {"about32.dll", 1},   {"spl32.dll", 1}};
     for (const auto &s : strips) {
         ImageList list;
         ASSERT_TRUE(Load_ImageList_Strip(&list, QString::fromLatin1(s.file), s.cells)) << s.file;

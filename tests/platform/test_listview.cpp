@@ -129,7 +129,10 @@ struct SortCase {
     QStringList expected;
 };
 
-void PrintTo(const SortCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SortCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ListSort : public ::testing::TestWithParam<SortCase> {};
 
@@ -152,15 +155,30 @@ TEST_P(ListSort, SortsByTheColumnsTypeWithBlanksLast)
 INSTANTIATE_TEST_SUITE_P(
     ColumnTypes, ListSort,
     ::testing::Values(
-        SortCase{"NumbersAsNumbers", SortType::Number, {"10", "9", "100", "-3", ".750", "1,200"}, Qt::AscendingOrder,
+        SortCase{"NumbersAsNumbers",
+                 SortType::Number,
+                 {"10", "9", "100", "-3", ".750", "1,200"},
+                 Qt::AscendingOrder,
                  {"-3", ".750", "9", "10", "100", "1,200"}},
-        SortCase{"NumbersDescendingBlanksStillLast", SortType::Number, {"-", "9", "", "10"}, Qt::DescendingOrder,
+        SortCase{"NumbersDescendingBlanksStillLast",
+                 SortType::Number,
+                 {"-", "9", "", "10"},
+                 Qt::DescendingOrder,
                  {"10", "9", "-", ""}},
-        SortCase{"DatesAsDates", SortType::Date, {"1/5/2008", "12/1/2007 7:00 PM", "9/30/2007", "12/1/2007 12:30 PM"},
-                 Qt::AscendingOrder, {"9/30/2007", "12/1/2007 12:30 PM", "12/1/2007 7:00 PM", "1/5/2008"}},
-        SortCase{"DateNamesAndIsoMix", SortType::Date, {"November 3, 2007", "2007-09-01", "10/20/2007"},
-                 Qt::DescendingOrder, {"November 3, 2007", "10/20/2007", "2007-09-01"}},
-        SortCase{"TextWithoutCase", SortType::Text, {"navy", "Army", "air Force", "Boise State"}, Qt::AscendingOrder,
+        SortCase{"DatesAsDates",
+                 SortType::Date,
+                 {"1/5/2008", "12/1/2007 7:00 PM", "9/30/2007", "12/1/2007 12:30 PM"},
+                 Qt::AscendingOrder,
+                 {"9/30/2007", "12/1/2007 12:30 PM", "12/1/2007 7:00 PM", "1/5/2008"}},
+        SortCase{"DateNamesAndIsoMix",
+                 SortType::Date,
+                 {"November 3, 2007", "2007-09-01", "10/20/2007"},
+                 Qt::DescendingOrder,
+                 {"November 3, 2007", "10/20/2007", "2007-09-01"}},
+        SortCase{"TextWithoutCase",
+                 SortType::Text,
+                 {"navy", "Army", "air Force", "Boise State"},
+                 Qt::AscendingOrder,
                  {"air Force", "Army", "Boise State", "navy"}},
         SortCase{"TextNumbersStayText", SortType::Text, {"10", "9", "100"}, Qt::AscendingOrder, {"10", "100", "9"}}),
     [](const auto &info) { return std::string(info.param.name); });

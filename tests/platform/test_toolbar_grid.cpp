@@ -40,7 +40,7 @@ ImageList *listWith(int count, QObject *parent)
 
 } // namespace
 
-TEST(PictureStrip, FileNameOfADesignStrip)
+TEST(PictureStrip, FileNameOfAProgramStripName)
 {
     EXPECT_EQ(pictureStripFileName(QStringLiteral("tools32.dll")), QStringLiteral("tools32.png"));
     EXPECT_EQ(pictureStripFileName(QStringLiteral("vtxtl16.dll")), QStringLiteral("vtxtl16.png"));
