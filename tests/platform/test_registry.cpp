@@ -129,8 +129,9 @@ TEST_F(RegistryStore, DamagedStoreIsReportedAndNotOverwritten)
               Registry::Success);
 }
 
-// Run by TwoProgramsWritingAtOnceLoseNothing in child processes: writes its share of values.
-TEST(RegistryStoreChild, WritesItsShare)
+// Run by TwoProgramsWritingAtOnceLoseNothing in child processes: writes its share of values. Disabled so
+// that the suite itself never runs it.
+TEST(RegistryStoreChild, DISABLED_WritesItsShare)
 {
     const QString folder = qEnvironmentVariable("VTX_REGISTRY_CHILD_FOLDER");
     if (folder.isEmpty())
@@ -158,7 +159,8 @@ TEST_F(RegistryStore, TwoProgramsWritingAtOnceLoseNothing)
         env.insert(QStringLiteral("VTX_REGISTRY_CHILD_NAME"), name);
         p->setProcessEnvironment(env);
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=RegistryStoreChild.WritesItsShare")});
+                 {QStringLiteral("--gtest_filter=RegistryStoreChild.DISABLED_WritesItsShare"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
         children.push_back(std::move(p));
     }
     for (auto &p : children) {
