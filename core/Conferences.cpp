@@ -295,4 +295,16 @@ QList<int> customConferenceTeamIds()
     return ids;
 }
 
+QString divisionLegend(int conferenceId)
+{
+    if (g_DivisionIndicators != 1)
+        return QString();
+    switch (conferenceId) {
+    case 10: return QStringLiteral(".  (A) = Atlantic Division;  (C) = Coastal Division.");
+    case 30: return QStringLiteral(".  (N) = North Division;  (S) = South Division.");
+    case 50: case 60: case 90: return QStringLiteral(".  (E) = East Division;  (W) = West Division.");
+    default: return QString();
+    }
+}
+
 } // namespace vtx::core

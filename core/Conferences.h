@@ -36,6 +36,9 @@ void Fill_Conference_Combo(QComboBox *combo, int collapsed, int selectId, int wi
 // The picker item's conference id; -1 for none.
 int comboItemTag(const QComboBox *combo, int index);
 void Build_Custom_Conference();
+
+// The status bar's key to the division marks of a conference with divisions ("" when marks are off).
+QString divisionLegend(int conferenceId);
 // g_CustomConferenceTeams as numbers.
 QList<int> customConferenceTeamIds();
 

@@ -48,17 +48,6 @@ private:
     std::function<bool(QEvent *)> m_handler;
 };
 
-QString conferenceLegend(int conference)
-{
-    if (c::g_DivisionIndicators != 1)
-        return QString();
-    switch (conference) {
-    case 10: return QStringLiteral(".  (A) = Atlantic Division;  (C) = Coastal Division.");
-    case 30: return QStringLiteral(".  (N) = North Division;  (S) = South Division.");
-    case 50: case 60: case 90: return QStringLiteral(".  (E) = East Division;  (W) = West Division.");
-    default: return QString();
-    }
-}
 
 QMenu *makeMenu(QWidget *parent, const QString &title, QAction **actions, int count, const QStringList &captions)
 {
@@ -281,7 +270,7 @@ void frmMain::tvMain_GotFocus()
     } catch (const DbError &) {
     }
     c::Show_Status_Text(full + QStringLiteral(";  right-click conference name for more info") +
-                        conferenceLegend(c::g_CurrentConferenceID));
+                        c::divisionLegend(c::g_CurrentConferenceID));
 }
 
 void frmMain::tvMain_LostFocus() { c::Show_Status_Text(QStringLiteral("Ready")); }

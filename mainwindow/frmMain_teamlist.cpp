@@ -118,17 +118,6 @@ QString divisionMark(int cid)
     }
 }
 
-QString divisionLegend(int conferenceId)
-{
-    if (c::g_DivisionIndicators != 1)
-        return QString();
-    switch (conferenceId) {
-    case 10: return QStringLiteral(".  (A) = Atlantic Division;  (C) = Coastal Division.");
-    case 30: return QStringLiteral(".  (N) = North Division;  (S) = South Division.");
-    case 50: case 60: case 90: return QStringLiteral(".  (E) = East Division;  (W) = West Division.");
-    default: return QString();
-    }
-}
 
 QString ranking(const QString &school)
 {
@@ -432,7 +421,7 @@ void frmMain::Fill_Records(int sortOnly)
         }
         c::Init_ListView(lsvMain);
         c::Show_Sort_Arrow(lsvMain, sortColumn);
-        legend = divisionLegend(conference);
+        legend = c::divisionLegend(conference);
         if (m_LoadComplete == 1) {
             QApplication::processEvents();
             Fit_Last_Column();
