@@ -1,5 +1,6 @@
 // Running a stored query and reading every field of 100,000 rows through the engine, against the
 // same SELECT through the bare SQLite API in the same run. Prints the ratio (target: at most 1.5x).
+#include "bench/BestOf.h"
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
@@ -15,16 +16,6 @@ namespace {
 constexpr int kRows = 100000;
 const char *kSql = "SELECT \"ID\", \"Name\", \"Rating\", \"Kickoff\", \"Home\", \"Notes\" FROM \"Games\" WHERE \"ID\" >= :first";
 
-template <typename F> double bestOf(int runs, F f)
-{
-    double best = 1e99;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,7 +44,7 @@ int main(int argc, char **argv)
                                QStringLiteral("Kickoff"), QStringLiteral("Home"), QStringLiteral("Notes")};
     long long sink = 0;
 
-    const double engine = bestOf(5, [&] {
+    const double engine = vtx::bench::bestOf(9, [&] {
         QueryDef q = db.queryDef(QStringLiteral("ALL_GAMES"));
         q.setParameter(QStringLiteral("first"), 0);
         Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
@@ -66,7 +57,7 @@ int main(int argc, char **argv)
 
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const double bare = bestOf(5, [&] {
+    const double bare = vtx::bench::bestOf(9, [&] {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(raw, kSql, -1, &st, nullptr);
         sqlite3_bind_int(st, 1, 0);

@@ -2,6 +2,7 @@
 // run: a minimal table model taking the same texts row by row into a plain QTreeView, the same fill
 // through QStandardItemModel, and a stable sort of the same parsed keys. Prints each time and its ratio
 // (target: the fill well under a second).
+#include "bench/BestOf.h"
 #include "platform/ui/ListView.h"
 
 #include <QAbstractTableModel>
@@ -21,16 +22,6 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kCols = 8;
 
-template <typename F> double bestOf(int runs, F f)
-{
-    double best = 1e99;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 
 // The texts a team list shows: a name, records, percentages, a rating, a date, an opponent.
 std::array<QString, kCols> rowTexts(int row)
@@ -82,7 +73,7 @@ int main(int argc, char **argv)
     list.resize(900, 600);
     list.show();
 
-    const double fill = bestOf(5, [&] {
+    const double fill = vtx::bench::bestOf(5, [&] {
         list.listItems().clear();
         for (int i = 0; i < kRows; ++i) {
             const auto &t = texts[size_t(i)];
@@ -100,7 +91,7 @@ int main(int argc, char **argv)
     bareView.setModel(&bare);
     bareView.resize(900, 600);
     bareView.show();
-    const double bareFill = bestOf(5, [&] {
+    const double bareFill = vtx::bench::bestOf(5, [&] {
         bare.fill({});
         std::vector<std::array<QString, kCols>> rows;
         rows.reserve(kRows);
@@ -116,7 +107,7 @@ int main(int argc, char **argv)
     standardView.setModel(&standard);
     standardView.resize(900, 600);
     standardView.show();
-    const double standardFill = bestOf(3, [&] {
+    const double standardFill = vtx::bench::bestOf(3, [&] {
         standard.clear();
         standard.setColumnCount(kCols);
         for (int i = 0; i < kRows; ++i) {
@@ -128,16 +119,16 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     });
 
-    const double sortNumber = bestOf(5, [&] {
+    const double sortNumber = vtx::bench::bestOf(5, [&] {
         list.sortItems(8, Qt::AscendingOrder);
         list.sortItems(8, Qt::DescendingOrder);
     });
-    const double sortText = bestOf(5, [&] {
+    const double sortText = vtx::bench::bestOf(5, [&] {
         list.sortItems(1, Qt::AscendingOrder);
         list.sortItems(1, Qt::DescendingOrder);
     });
     // The bare sorts: the same keys read from the same texts, ordered by a stable sort, twice.
-    const double bareNumber = bestOf(5, [&] {
+    const double bareNumber = vtx::bench::bestOf(5, [&] {
         for (int pass = 0; pass < 2; ++pass) {
             std::vector<std::pair<double, int>> keys(kRows);
             for (int i = 0; i < kRows; ++i)
@@ -147,7 +138,7 @@ int main(int argc, char **argv)
             });
         }
     });
-    const double bareText = bestOf(5, [&] {
+    const double bareText = vtx::bench::bestOf(5, [&] {
         for (int pass = 0; pass < 2; ++pass) {
             std::vector<int> order(kRows);
             for (int i = 0; i < kRows; ++i)

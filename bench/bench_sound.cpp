@@ -1,6 +1,7 @@
 // What a click pays for its sound: Play_Sound without waiting (the scheme read from the registry
 // store, the wave file read and handed to the player thread) against the bare work of reading that wave
 // file. Prints the ratio; the call must stay far below the sound's own length.
+#include "bench/BestOf.h"
 #include "core/SoundEvents.h"
 #include "core/globals.h"
 #include "platform/audio/SoundPlayer.h"
@@ -19,16 +20,6 @@ using namespace vtx;
 namespace {
 constexpr int kCalls = 200;
 
-template <typename F> double bestOf(int runs, F f)
-{
-    double best = 1e99;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -48,11 +39,11 @@ int main(int argc, char **argv)
     core::g_SoundType = 1;
     platform::audio::setOutputDevice(QStringLiteral("null"));
 
-    const double bare = bestOf(5, [&] {
+    const double bare = vtx::bench::bestOf(5, [&] {
         for (int i = 0; i < kCalls; ++i)
             platform::audio::readWave(wave);
     });
-    const double played = bestOf(5, [&] {
+    const double played = vtx::bench::bestOf(5, [&] {
         for (int i = 0; i < kCalls; ++i)
             core::Play_Sound(7, 0);
     });

@@ -2,6 +2,7 @@
 // game recomputed and written back) and Fill_Records(-1), each against the bare SQLite work of the same
 // queries in the same run; and the start from process start to a filled, shown main window.
 // Targets: Fill_Records(0) within 2x of its bare queries; start-up under 0.5 s on a warm machine.
+#include "bench/BestOf.h"
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/ProgramFolder.h"
@@ -29,16 +30,6 @@ const int kConferences[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
 
 double ms(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-template <typename F> double bestOf(int runs, F f)
-{
-    double best = 1e99;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        f();
-        best = std::min(best, ms(t0));
-    }
-    return best;
-}
 
 QByteArray sqlOf(const char *name) { return core::weeklyQueries().find(QLatin1String(name)).value_or(QString()).toUtf8(); }
 
@@ -159,10 +150,10 @@ int main(int argc, char **argv)
         for (int conference : kConferences)
             bareFill(db, conference, writeBack);
     };
-    const double full = bestOf(5, [&] { fillAll(0); });
-    const double bareFull = bestOf(5, [&] { bareAll(true); });
-    const double sortOnly = bestOf(5, [&] { fillAll(-1); });
-    const double bareSort = bestOf(5, [&] { bareAll(false); });
+    const double full = vtx::bench::bestOf(5, [&] { fillAll(0); });
+    const double bareFull = vtx::bench::bestOf(5, [&] { bareAll(true); });
+    const double sortOnly = vtx::bench::bestOf(5, [&] { fillAll(-1); });
+    const double bareSort = vtx::bench::bestOf(5, [&] { bareAll(false); });
 
     std::printf("Fill_Records(0), all conferences:  %8.2f ms   bare SQLite %8.2f ms   ratio %.2f (target <= 2)\n", full,
                 bareFull, full / std::max(bareFull, 1e-6));
