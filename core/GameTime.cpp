@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/globals.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTimeZone>
 #include <optional>
@@ -184,7 +185,15 @@ QTimeZone userTimeZone()
 {
     if (userZoneOverride())
         return *userZoneOverride();
-    return QTimeZone::systemTimeZone();
+    // Asking the system reads its zone files; lists ask once per row, so the answer is kept for a second
+    // (a change of the user's zone still shows almost at once).
+    static QTimeZone cached;
+    static QElapsedTimer age;
+    if (!age.isValid() || age.elapsed() > 1000) {
+        cached = QTimeZone::systemTimeZone();
+        age.start();
+    }
+    return cached;
 }
 
 void setUserTimeZone(const QTimeZone &zone)
