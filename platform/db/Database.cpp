@@ -265,6 +265,32 @@ void bindValue(Connection &c, sqlite3_stmt *st, int idx, const QVariant &v)
         c.fail(rc);
 }
 
+// Binds `params` in order; on a failure the statement goes back to the connection first.
+void bindAll(Connection &c, const QString &sql, sqlite3_stmt *st, const QVariantList &params)
+{
+    try {
+        for (int i = 0; i < params.size(); ++i)
+            bindValue(c, st, i + 1, params[i]);
+    } catch (...) {
+        c.release(sql, st);
+        throw;
+    }
+}
+
+// Steps a statement to its end and gives it back to the connection, failing with the engine's message.
+void stepToEndAndRelease(Connection &c, const QString &sql, sqlite3_stmt *st)
+{
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(c.db)));
+        c.release(sql, st);
+        throw e;
+    }
+    c.release(sql, st);
+}
+
 QVariant readColumn(sqlite3_stmt *st, int i, FieldType t)
 {
     const int storage = sqlite3_column_type(st, i);
@@ -1087,21 +1113,8 @@ void Recordset::update()
                                     .arg(quoteIdentifier(r.baseTable), sets.join(QLatin1String(", ")));
             InternalScope scope(c);
             sqlite3_stmt *st = acquire(c, sql);
-            int rc = SQLITE_OK;
-            try {
-                for (int i = 0; i < vals.size(); ++i)
-                    bindValue(c, st, i + 1, vals[i]);
-                rc = sqlite3_step(st);
-            } catch (...) {
-                c.release(sql, st);
-                throw;
-            }
-            if (rc != SQLITE_DONE) {
-                const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(c.db)));
-                c.release(sql, st);
-                throw e;
-            }
-            c.release(sql, st);
+            bindAll(c, sql, st, vals);
+            stepToEndAndRelease(c, sql, st);
             for (auto it = r.pending.constBegin(); it != r.pending.constEnd(); ++it)
                 r.cells[size_t(r.pos) * w + size_t(r.visible[size_t(it.key())])] = it.value();
         }
@@ -1226,16 +1239,7 @@ Recordset QueryDef::openRecordset(RecordsetType type)
 
 int QueryDef::execute()
 {
-    sqlite3_stmt *st = prepareBound(*m_conn, m_sql, m_values);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(m_conn->db)));
-        m_conn->release(m_sql, st);
-        throw e;
-    }
-    m_conn->release(m_sql, st);
+    stepToEndAndRelease(*m_conn, m_sql, prepareBound(*m_conn, m_sql, m_values));
     return sqlite3_changes(m_conn->db);
 }
 
@@ -1358,14 +1362,7 @@ Recordset Database::openSql(const QString &sql, const QVariantList &params, Reco
     if (type == RecordsetType::Table)
         type = RecordsetType::Dynaset;
     sqlite3_stmt *st = acquire(c, sql);
-    for (int i = 0; i < params.size(); ++i) {
-        try {
-            bindValue(c, st, i + 1, params[i]);
-        } catch (...) {
-            c.release(sql, st);
-            throw;
-        }
-    }
+    bindAll(c, sql, st, params);
     return Recordset(openOver(m_conn, st, type, sql));
 }
 
@@ -1373,22 +1370,8 @@ int Database::execute(const QString &sql, const QVariantList &params) const
 {
     Connection &c = needConn(m_conn);
     sqlite3_stmt *st = acquire(c, sql);
-    int rc = SQLITE_OK;
-    try {
-        for (int i = 0; i < params.size(); ++i)
-            bindValue(c, st, i + 1, params[i]);
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        }
-    } catch (...) {
-        c.release(sql, st);
-        throw;
-    }
-    if (rc != SQLITE_DONE) {
-        const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(c.db)));
-        c.release(sql, st);
-        throw e;
-    }
-    c.release(sql, st);
+    bindAll(c, sql, st, params);
+    stepToEndAndRelease(c, sql, st);
     return sqlite3_changes(c.db);
 }
 
