@@ -149,7 +149,10 @@ frmPrint::frmPrint(QWidget *parent) : QDialog(parent)
     buildControls();
 }
 
-frmPrint::~frmPrint() = default;
+frmPrint::~frmPrint()
+{
+    delete vspMain; // before the printer it draws on
+}
 
 void frmPrint::buildControls()
 {
@@ -205,6 +208,7 @@ void frmPrint::buildControls()
     nav->addWidget(scrPage, 0, 0);
     nav->addWidget(cmdButton[0], 0, 1, 2, 1);
     nav->addWidget(lblPage, 1, 0);
+    nav->setColumnStretch(0, 1);
     left->addWidget(fra3D);
 
     // The panel at the right.
@@ -698,7 +702,7 @@ bool frmPrint::printToPrinter(QString *error, bool *cancelled)
 {
     *cancelled = false;
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        *error = QLatin1Char('\'') + printerName() + QStringLiteral("' is not available.");
+        *error = QStringLiteral("No printer is installed.");
         return false;
     }
     m_Printer.setOutputFormat(QPrinter::NativeFormat);

@@ -9,6 +9,7 @@
 #include "output/frmPrint.h"
 #include "platform/os/Process.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -416,6 +418,61 @@ TEST_F(PrintTest, OnePageListHasNoNavigationAndRichTextPrints)
     exportTo(g_ExportPDF, g_ExportPDFFile, file("picture.pdf"), &picture, QStringLiteral("Picture"));
     EXPECT_TRUE(Print_Succeeded());
     EXPECT_EQ(pdfPages(file("picture.pdf")), 1);
+}
+
+TEST_F(PrintTest, GoToPageTakesANumberInRangeAndOtherwiseTheNearestEnd)
+{
+    fill(200);
+    struct Case {
+        int from;
+        const char *answer;
+        int page;
+    };
+    const Case cases[] = {{1, "3", 3}, {2, "0", 1}, {2, "999", -1}, {3, "", 3}, {3, "-4", 1}};
+    QList<int> pages;
+    int count = 0;
+    QString answer;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        if (auto *box = qobject_cast<QInputDialog *>(d)) {
+            box->setTextValue(answer);
+            return int(answer.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        }
+        auto *window = qobject_cast<frmPrint *>(d);
+        count = window->vspMain->pageCount();
+        for (const Case &c : cases) {
+            window->setCurrentPage(c.from);
+            answer = QLatin1String(c.answer);
+            window->cmdButton[0]->click();
+            pages << window->currentPage();
+        }
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+    ASSERT_EQ(pages.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pages[i], cases[i].page < 0 ? count : cases[i].page) << "answer " << cases[i].answer;
+}
+
+TEST_F(PrintTest, GridPrintsLandscapeWithoutPageSetupAndLeavesTheOrientationAlone)
+{
+    vtx::platform::GridView grid;
+    grid.setCols(14);
+    grid.setRows(6);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 14; ++c)
+            grid.setTextMatrix(r, c, QString::number(r * c));
+    bool setupHidden = false;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *window = qobject_cast<frmPrint *>(d);
+        setupHidden = window->cmdButton[1]->isHidden();
+        orientation = window->document().pageLayout.orientation();
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&grid, QStringLiteral("Statistics"), -1);
+    EXPECT_TRUE(setupHidden);
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("Orientation")), "0");
 }
 
 TEST_F(PrintTest, PrintingWithoutAPrinterOrWithTheDialogCancelledClaimsNothing)
