@@ -1,10 +1,16 @@
 #include "mainwindow/Handovers.h"
 
+#include "output/PrintJob.h"
+#include "platform/ui/ListView.h"
+
 namespace vtx::mainwindow {
 
 // Printing, export, the datafile import and the web-link routines come with their own libraries' work;
 // until then these commands leave everything as it is.
-void printTeamList(platform::ListView *, const QString &, int) {}
+void printTeamList(platform::ListView *list, const QString &title, int preview)
+{
+    output::Print_Object(list, title, preview);
+}
 void exportTeamList(platform::ListView *, int, const QString &) {}
 void importWeeklyDatafile() {}
 void openTeamWebLink(int, int) {}
