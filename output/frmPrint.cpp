@@ -701,15 +701,17 @@ void frmPrint::Page_Setup()
 bool frmPrint::printToPrinter(QString *error, bool *cancelled)
 {
     *cancelled = false;
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        *error = QStringLiteral("No printer is installed.");
-        return false;
-    }
-    m_Printer.setOutputFormat(QPrinter::NativeFormat);
+    // Without an installed printer the dialog still offers printing to a file.
+    const bool printers = !QPrinterInfo::availablePrinterNames().isEmpty();
+    m_Printer.setOutputFormat(printers ? QPrinter::NativeFormat : QPrinter::PdfFormat);
     QPrintDialog dialog(&m_Printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (platform::showModal(&dialog) != QDialog::Accepted) {
         *cancelled = true;
+        return false;
+    }
+    if (m_Printer.outputFormat() == QPrinter::PdfFormat && m_Printer.outputFileName().isEmpty()) {
+        *error = QStringLiteral("No printer is installed.");
         return false;
     }
     m_Printer.setFullPage(true);

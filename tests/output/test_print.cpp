@@ -208,6 +208,29 @@ TEST_F(PrintTest, CellWithSeparatorsPrintsInItsOwnCell)
     EXPECT_TRUE(pdfPageText(file("t.pdf"), 1).contains(QStringLiteral("A|B;C")));
 }
 
+TEST_F(PrintTest, IconColumnKeyWordsToolTipsAndEmptyLists)
+{
+    auto headers = m_list.columnHeaders();
+    headers.add(QString(), QStringLiteral(" "), 300);                 // an icon column
+    headers.add(QStringLiteral("Rank"), QStringLiteral("#"), 500);    // a key word prints as the header
+    headers.add(QString(), QStringLiteral("  Team**"), 2000);
+    const auto read = [this] {
+        exportTo(g_ExportHTML, g_ExportHTMLFile, file("l.html"), &m_list, QStringLiteral("Teams"));
+        QFile f(file("l.html"));
+        f.open(QIODevice::ReadOnly);
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(f.readAll()));
+        return tableCells(doc);
+    };
+    EXPECT_EQ(read(), QList<QStringList>({{"Rank", "Team"}})) << "no rows: the header row alone";
+
+    auto item = m_list.listItems().add(QString(), QStringLiteral("icon"));
+    item.setForeColor(Qt::red);
+    item.listSubItems().add(QStringLiteral("1"));
+    item.listSubItems().add(QString(), QString(), 0, QStringLiteral("Not Applicable"));
+    EXPECT_EQ(read(), QList<QStringList>({{"Rank", "Team"}, {"1", "Not Applicable"}}));
+}
+
 TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
 {
     fill(3);
