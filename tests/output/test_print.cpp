@@ -15,6 +15,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vtx::output;
@@ -46,7 +49,7 @@ QString run(const QString &program, const QStringList &arguments)
 QString pdfPageText(const QString &file, int page)
 {
     QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), file, QStringLiteral("-")});
+                                                     QString::number(page), file, QStringLiteral("-")});
     return text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl")).simplified();
 }
 
@@ -59,9 +62,9 @@ int pdfPages(const QString &file)
 // The left edge, in points, of each word of page 1.
 QMultiHash<QString, double> wordLefts(const QString &file)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                           QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), file, QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
     QMultiHash<QString, double> lefts;
     const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
@@ -165,7 +168,8 @@ TEST_F(PrintTest, ListPrintsPageByPageWithTitleHeaderFooterAndWidths)
     EXPECT_TRUE(first.contains(QStringLiteral("(as of November 10, 2007)")));
     EXPECT_FALSE(first.contains(QStringLiteral("(continued)")));
     EXPECT_FALSE(first.contains(QStringLiteral("Page 1")));
-    EXPECT_TRUE(first.contains(QStringLiteral("Created using Varsitex Football 2008 (Datafile Date of November 10, 2007)")));
+    EXPECT_TRUE(
+        first.contains(QStringLiteral("Created using Varsitex Football 2008 (Datafile Date of November 10, 2007)")));
     for (int page = 1; page <= pages; ++page) {
         const QString text = pdfPageText(pdf, page);
         EXPECT_TRUE(text.contains(QStringLiteral("Team")) && text.contains(QStringLiteral("Wins")) &&
@@ -173,8 +177,7 @@ TEST_F(PrintTest, ListPrintsPageByPageWithTitleHeaderFooterAndWidths)
             << "header row on page " << page;
         EXPECT_FALSE(text.contains(QStringLiteral("Team*"))) << "asterisks are not printed";
         if (page > 1) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Big East Teams (as of November 10, 2007) (continued)")))
-                << page;
+            EXPECT_TRUE(text.contains(QStringLiteral("Big East Teams (as of November 10, 2007) (continued)"))) << page;
             EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(page))) << page;
         }
     }
@@ -211,8 +214,8 @@ TEST_F(PrintTest, CellWithSeparatorsPrintsInItsOwnCell)
 TEST_F(PrintTest, IconColumnKeyWordsToolTipsAndEmptyLists)
 {
     auto headers = m_list.columnHeaders();
-    headers.add(QString(), QStringLiteral(" "), 300);                 // an icon column
-    headers.add(QStringLiteral("Rank"), QStringLiteral("#"), 500);    // a key word prints as the header
+    headers.add(QString(), QStringLiteral(" "), 300);              // an icon column
+    headers.add(QStringLiteral("Rank"), QStringLiteral("#"), 500); // a key word prints as the header
     headers.add(QString(), QStringLiteral("  Team**"), 2000);
     const auto read = [this] {
         exportTo(g_ExportHTML, g_ExportHTMLFile, file("l.html"), &m_list, QStringLiteral("Teams"));
@@ -235,8 +238,8 @@ TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
 {
     fill(3);
     m_list.listItems().item(2).setText(QStringLiteral("Señor {x} \\y"));
-    for (auto [flag, path, name] : {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"},
-                                    std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
+    for (auto [flag, path, name] :
+         {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"}, std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
         exportTo(*flag, *path, file(name), &m_list, QStringLiteral("Teams"));
         ASSERT_TRUE(Print_Succeeded()) << name;
         QFile f(file(name));
@@ -264,7 +267,8 @@ TEST_F(PrintTest, WebPageWrapsTheTableByAlignment)
         const QString html = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(html.contains(QStringLiteral("<DIV ALIGN=%1><TABLE ").arg(QLatin1String(word)))) << word;
         EXPECT_TRUE(html.contains(QStringLiteral("</TABLE></DIV>")));
-        EXPECT_TRUE(html.contains(QStringLiteral("Created using Varsitex Football 2008"))) << "the export's own footer line";
+        EXPECT_TRUE(html.contains(QStringLiteral("Created using Varsitex Football 2008")))
+            << "the export's own footer line";
     }
 }
 
@@ -378,11 +382,15 @@ TEST_F(PrintTest, OnePageListHasNoNavigationAndRichTextPrints)
         auto *window = qobject_cast<frmPrint *>(d);
         navigation = window->scrPage->isEnabled() || window->cmdButton[0]->isEnabled();
         label = window->lblPage->text();
+        QTest::keyClick(window, Qt::Key_O, Qt::AltModifier); // copies the page
         return int(QDialog::Rejected);
     });
     Print_Object(&m_list, QStringLiteral("Teams"), -1);
     EXPECT_FALSE(navigation);
     EXPECT_EQ(label, "Page 1 of 1");
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_GT(copied.width(), 700) << "a letter page at 96 dots an inch";
+    EXPECT_GT(copied.height(), copied.width());
 
     QTextEdit notes;
     notes.setHtml(QStringLiteral("<p>First <b>bold</b> note</p><p>Second note</p>"));
