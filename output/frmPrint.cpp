@@ -1,6 +1,7 @@
 #include "output/frmPrint.h"
 
 #include "core/ImageLists.h"
+#include "core/MainWindowServices.h"
 #include "core/Placement.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
@@ -835,6 +836,8 @@ void frmPrint::done(int result)
         if (m_Ready == 1) {
             hide();
             writeLayout();
+            core::mainWindow().setToolbarButtonToolTip(QStringLiteral("print"),
+                                                       QStringLiteral("Print  (") + printerName() + QLatin1Char(')'));
             core::Window_Position_Save(this);
             core::Window_Size_Save(this);
             core::Play_Sound(11);

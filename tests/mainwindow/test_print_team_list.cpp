@@ -12,6 +12,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
 
 #include <QPrintPreviewWidget>
@@ -89,11 +90,14 @@ TEST_F(PrintTeamListTest, TeamListPreviewsAndSavesAsPdf)
         }
         return int(QDialog::Rejected);
     });
+    m_window->tbrToolbar->buttons().item(QStringLiteral("print")).setToolTipText(QStringLiteral("Print"));
     m_window->menuItem(QStringLiteral("mnuFileSub"), 6)->trigger(); // File > Print Preview...
     EXPECT_TRUE(vtx::output::Print_Succeeded());
     EXPECT_EQ(caption, "Print Preview");
     EXPECT_TRUE(title.startsWith(m_window->printTitle() + QLatin1Char('\n'))) << title.toStdString();
     EXPECT_GE(pages, 1);
+    EXPECT_TRUE(m_window->tbrToolbar->buttons().item(QStringLiteral("print")).toolTipText().startsWith("Print  ("))
+        << "closing the preview names the printer on the main toolbar";
 
     const QString pdf = m_files.filePath(QStringLiteral("teams.pdf"));
     vtx::output::g_ExportPDF = -1;
