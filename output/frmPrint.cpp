@@ -383,7 +383,7 @@ void frmPrint::Form_Load()
     // 1. The stored printer, when it is still installed; else the default one.
     const QString stored = setting("DeviceName");
     const QStringList printers = QPrinterInfo::availablePrinterNames();
-    m_Printer.setPrinterName(printers.contains(stored) ? stored : QString());
+    m_Printer.setPrinterName(printers.contains(stored) ? stored : QPrinterInfo::defaultPrinterName());
     // A PDF or a preview needs no printer.
     if (printers.isEmpty())
         m_Printer.setOutputFormat(QPrinter::PdfFormat);

@@ -23,6 +23,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPrintPreviewWidget>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -464,11 +465,27 @@ TEST_F(PrintTest, GridPrintsLandscapeWithoutPageSetupAndLeavesTheOrientationAlon
     EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("Orientation")), "0");
 }
 
-TEST_F(PrintTest, PrintingWithoutAPrinterOrWithTheDialogCancelledClaimsNothing)
+TEST_F(PrintTest, PrintingGoesThroughThePrintDialogAndACancelClaimsNothing)
 {
     fill(2);
-    Print_Object(&m_list, QStringLiteral("Teams"), 0);
+    Print_Object(&m_list, QStringLiteral("Teams"), 0); // the test main cancels every dialog
     EXPECT_FALSE(Print_Succeeded());
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "a cancel is silent";
+
+    const QString printed = file("printed.pdf");
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(printed);
+        return int(QDialog::Accepted);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), 0);
+    EXPECT_TRUE(Print_Succeeded());
+    const QString text = pdfPageText(printed, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Team2"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Printed from Varsitex Football 2008"))) << "paper says Printed from";
 }
 
 } // namespace
