@@ -241,7 +241,8 @@ void ListFrame::markFavoriteTeam(ListItem item, int teamId, bool selectFirst)
     core::Highlight_Favorite_Team(item);
     if (selectFirst && core::g_HighlightFavoriteTeam == 1) {
         ListView *lsv = item.listView();
-        if (lsv && (lsv->selectedItem().isNull() || !lsv->selectedItem().bold())) {
+        // Rows come in list order after a clear, so the first favourite row finds nothing selected.
+        if (lsv && lsv->selectedItem().isNull()) {
             lsv->setSelectedItem(item);
             item.ensureVisible();
         }
