@@ -146,19 +146,9 @@ void Show_NFL_Former_Names()
     showDocument(QStringLiteral("Former Names of Current NFL\u00AE Franchises"), "FORMER_NAMES_OF_NFL_FRANCHISES", 100);
 }
 
-void Show_Rule_Changes()
+void Show_Datafile_Document(const QString &caption, const QString &key, int iconId)
 {
-    showDocument(QLatin1String("NCAA Football Rule Changes for the ") + QString::number(g_SeasonYear) +
-                     QLatin1String(" Season"),
-                 "RULECHANGES", 100);
-}
-
-void Show_Hall_Of_Fame_Requirements(bool professional)
-{
-    if (professional)
-        showDocument(QStringLiteral("Pro Football Hall of Fame Induction Requirements"), "NFL_HOF_REQUIREMENTS", 100);
-    else
-        showDocument(QStringLiteral("College Football Hall of Fame Induction Requirements"), "HOF_REQUIREMENTS", 100);
+    showDocument(caption, key.toLatin1().constData(), iconId);
 }
 
 void Enable_Notes_Menu()
@@ -176,6 +166,19 @@ void Show_Find(QTextEdit *box, const QString &searchText)
         if (auto *txtFind = w->findChild<QLineEdit *>(QStringLiteral("txtFind")))
             txtFind->setText(searchText);
     });
+}
+
+void Show_Window(const QString &name)
+{
+    if (!isWindowRegistered(name))
+        return;
+    showWindowModally(name);
+}
+
+void openInBrowser(const QString &address)
+{
+    if (browserLauncher() && !address.isEmpty())
+        browserLauncher()(address);
 }
 
 void setBoxScoreViewer(std::function<void()> showBoxScoreViewer)

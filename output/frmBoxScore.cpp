@@ -183,8 +183,7 @@ void frmBoxScore::tbrCopy_ButtonClick(const platform::ToolButton &button)
 #ifdef VTX_HAVE_PRINT_JOB
     } else if (key == QLatin1String("print") || key == QLatin1String("printpreview")) {
         // The caption is the whole title: no date line.
-        g_PrintRawTitle = -1;
-        Print_Object(rtfBoxScore, windowTitle(), key == QLatin1String("print") ? 0 : -1);
+        Print_Object(rtfBoxScore, windowTitle(), key == QLatin1String("print") ? 0 : -1, 1, 1, 0, -1);
 #endif
     } else if (key == QLatin1String("growfont")) {
         if (m_FontSize <= 127) {
