@@ -8,6 +8,8 @@
 #endif
 #if __has_include("output/Export.h")
 #include "output/Export.h"
+#include "platform/ui/GridView.h"
+#include <QChartView>
 #define VTX_HAVE_EXPORT 1
 #endif
 
@@ -18,6 +20,10 @@ void ListFrame::exportObject(QWidget *object, int mode)
 #ifdef VTX_HAVE_EXPORT
     if (auto *lsv = qobject_cast<platform::ListView *>(object))
         Export_ListView(lsv, mode, 0, documentTitle(), m_RawTitle);
+    else if (auto *grid = qobject_cast<platform::GridView *>(object))
+        Export_FlexGrid(grid, mode, 0, documentTitle(), 0);
+    else if (auto *chart = qobject_cast<QChartView *>(object))
+        Export_Graph(chart, mode);
 #else
     Q_UNUSED(object);
     Q_UNUSED(mode);
