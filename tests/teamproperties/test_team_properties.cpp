@@ -182,6 +182,27 @@ TEST_F(TeamPropertiesTest, BackgroundFillFillsTheOtherPanesAfterTheLoad)
     });
 }
 
+TEST_F(TeamPropertiesTest, EnterOnTheTeamListOpensItForThatTeam)
+{
+    vtx::mainwindow::frmMain main;
+    g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
+    main.Fill_Conference_Tree();
+    g_CurrentConferenceID = 40;
+    main.Fill_Records(0);
+    main.show();
+    const auto row = main.lsvMain->listItems().item(QStringLiteral("545a"));
+    ASSERT_FALSE(row.isNull());
+    main.lsvMain->flush();
+    const QRect cell = main.lsvMain->visualRect(main.lsvMain->model()->index(row.index() - 1, 0));
+    QTest::mouseClick(main.lsvMain->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(g_CurrentTeamID, kPittsburgh);
+    onShow = [](frmTeamProperties *w) { w->close(); };
+    QTest::keyClick(main.lsvMain, Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].team, kPittsburgh);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Team Properties"));
+}
+
 TEST_F(TeamPropertiesTest, ATeamSwitchReopensThroughTheMainWindow)
 {
     vtx::mainwindow::frmMain main;
