@@ -3,6 +3,7 @@
 // itself while it exists; until then a do-nothing stand-in answers.
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -58,6 +59,18 @@ public:
         Q_UNUSED(menuArray);
         Q_UNUSED(index);
         Q_UNUSED(caption);
+    }
+    // The shared web-link sub-menus ("Tickets": the ticket sub-menus of the Team menu and the game popup;
+    // "LocalMedia": their local and regional media sub-menus), item by item from 0.
+    struct MenuItemState {
+        QString caption;
+        QString tag;
+        bool visible = false;
+    };
+    virtual void setSharedMenuItems(const QString &menu, const QList<MenuItemState> &items)
+    {
+        Q_UNUSED(menu);
+        Q_UNUSED(items);
     }
     // The font of the team list lsvMain, which the spelling and thesaurus windows borrow.
     virtual std::optional<QFont> teamListFont() const { return std::nullopt; }

@@ -131,6 +131,7 @@ inline int g_CurrentConferenceID = 0;   // the conference the team list shows
 inline int g_DivisionIndicators = 1;
 inline int g_ConferencesCollapsed = 0;
 inline int g_TrayNextGame = 1;
+inline int g_OptionsTab = 0; // the tab the options dialog opens on
 inline int g_HighlightFavoriteConference = 1;
 inline int g_ShowTeamRankings = 1;
 inline int g_TimeZoneID = 60;

@@ -1,4 +1,5 @@
 #include "mainwindow/frmMain.h"
+#include "tray/frmSysTray.h"
 
 #include "core/Controls.h"
 #include "core/Startup.h"

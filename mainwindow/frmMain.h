@@ -5,8 +5,10 @@
 
 #include "core/MainWindowServices.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -22,6 +24,10 @@ class ListItem;
 class ListView;
 class ToolBar;
 } // namespace vtx::platform
+
+namespace vtx::tray {
+class frmSysTray;
+}
 
 namespace vtx::mainwindow {
 
@@ -87,6 +93,17 @@ public:
     void displayChanged();
     void workAreaChanged();
     void systemColorsChanged();
+
+    // The favourite team's next game in the notification area.
+    void Add_SystemTray_Icon();
+    void m_frmSysTray_SysTrayDoubleClick(int button);
+    void m_frmSysTray_SysTrayMouseUp(int button);
+    void m_frmSysTray_MenuClick(int index, const QString &key);
+    tray::frmSysTray *systemTrayIcon() const { return m_frmSysTray.get(); }
+    void setSharedMenuItems(const QString &menu, const QList<MenuItemState> &items) override;
+    std::unique_ptr<tray::frmSysTray> m_frmSysTray;
+    int m_TrayHasNextGame = 0;
+    QHash<QString, QList<MenuItemState>> m_sharedMenuItems;
 
     // Conference tree and team list
     void Fill_Records(int sortOnly) override;
