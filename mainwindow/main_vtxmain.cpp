@@ -2,6 +2,7 @@
 #include "core/Startup.h"
 #include "mainwindow/RegisterWindows.h"
 #include "output/RegisterWindows.h"
+#include "output/WebLinks.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "teamproperties/RegisterWindows.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
     vtx::output::registerWindows();
+    vtx::output::installWebLinks();
     vtx::teamproperties::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
