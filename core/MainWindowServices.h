@@ -4,6 +4,7 @@
 // main window. The interface has no defaults, so a service the main window lacks fails to compile.
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -56,6 +57,14 @@ public:
     virtual QTreeWidget *conferenceTree() const = 0;
     // The caption of an item of one of the window's menu arrays, such as ("mnuViewConferenceSub", 3).
     virtual void setMenuItemCaption(const QString &menuArray, int index, const QString &caption) = 0;
+    // The shared web-link sub-menus ("Tickets": the ticket sub-menus of the Team menu and the game popup;
+    // "LocalMedia": the local and regional media sub-menu), item by item from 0.
+    struct MenuItemState {
+        QString caption;
+        QString tag;
+        bool visible = false;
+    };
+    virtual void setSharedMenuItems(const QString &menu, const QList<MenuItemState> &items) = 0;
     // The font of the team list lsvMain, which the spelling and thesaurus windows borrow.
     virtual std::optional<QFont> teamListFont() const = 0;
     // The shared popup menus other windows show as their own: "mnuPopup" (the game popup),
@@ -85,6 +94,7 @@ public:
     void setMenuItemEnabled(const QString &, int, bool) override {}
     QTreeWidget *conferenceTree() const override { return nullptr; }
     void setMenuItemCaption(const QString &, int, const QString &) override {}
+    void setSharedMenuItems(const QString &, const QList<MenuItemState> &) override {}
     std::optional<QFont> teamListFont() const override { return std::nullopt; }
     QMenu *popupMenu(const QString &) const override { return nullptr; }
 };

@@ -151,6 +151,24 @@ void Show_Datafile_Document(const QString &caption, const QString &key, int icon
     showDocument(caption, key.toLatin1().constData(), iconId);
 }
 
+void Show_Document_Viewer(const QString &caption, const QString &footnote, const QString &text, bool isRtf)
+{
+    if (!isWindowRegistered(QStringLiteral("frmBoxScore"))) {
+        setMousePointer(MousePointer::Default);
+        return;
+    }
+    showWindowModally(QStringLiteral("frmBoxScore"), [&](QWidget *w) {
+        w->setWindowTitle(caption);
+        if (auto *viewer = dynamic_cast<DocumentViewer *>(w)) {
+            viewer->setFootnote(footnote);
+            if (isRtf)
+                viewer->setDocumentRTF(text);
+            else
+                viewer->setDocumentText(text);
+        }
+    });
+}
+
 void Enable_Notes_Menu()
 {
     const bool hasNotes = !Read_Datafile_Registry(QStringLiteral("VARSITEXNOTES")).isEmpty();

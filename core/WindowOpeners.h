@@ -36,6 +36,10 @@ void Show_NFL_Former_Names();
 // Any document of the key/value table in the viewer, with its caption and icon.
 void Show_Datafile_Document(const QString &caption, const QString &key, int iconId);
 
+// The document viewer frmBoxScore with a caption, a footnote and a plain or rich text, modally (the caller
+// sets g_ViewerIconID and g_ViewerDocKind). Nothing when the viewer is not there.
+void Show_Document_Viewer(const QString &caption, const QString &footnote, const QString &text, bool isRtf);
+
 // Enables the notes item (5) of the Data menu's mnuDataSubGlance exactly when VARSITEXNOTES is not empty.
 void Enable_Notes_Menu();
 

@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/TeamColumns.h"
+#include "tray/frmSysTray.h"
 
 #include "core/Controls.h"
 #include "core/Startup.h"

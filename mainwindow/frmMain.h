@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QVector>
 #include <array>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -27,6 +28,10 @@ class ListItem;
 class ListView;
 class ToolBar;
 } // namespace vtx::platform
+
+namespace vtx::tray {
+class frmSysTray;
+}
 
 namespace vtx::mainwindow {
 
@@ -145,6 +150,16 @@ public:
     void displayChanged();
     void workAreaChanged();
     void systemColorsChanged();
+
+    // The favourite team's next game in the notification area.
+    void Add_SystemTray_Icon();
+    void m_frmSysTray_SysTrayDoubleClick(int button);
+    void m_frmSysTray_SysTrayMouseUp(int button);
+    void m_frmSysTray_MenuClick(int index, const QString &key);
+    tray::frmSysTray *systemTrayIcon() const { return m_frmSysTray.get(); }
+    void setSharedMenuItems(const QString &menu, const QList<MenuItemState> &items) override;
+    std::unique_ptr<tray::frmSysTray> m_frmSysTray;
+    int m_TrayHasNextGame = 0;
 
     // Conference tree and team list
     void Fill_Records(int sortOnly) override;

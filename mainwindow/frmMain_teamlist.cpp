@@ -410,6 +410,8 @@ void frmMain::Fill_Records(int sortOnly)
         } catch (const DbError &) {
         }
         c::Show_Status_Text(full + QStringLiteral(";  right-click conference name for more info") + legend);
+        if (c::g_TrayNextGame == 1)
+            Add_SystemTray_Icon();
     } catch (const DbError &) {
         // The fill ends here; the rows already listed stay.
     }

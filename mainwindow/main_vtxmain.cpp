@@ -1,7 +1,10 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
 #include "mainwindow/RegisterWindows.h"
+#include "output/RegisterWindows.h"
+#include "output/WebLinks.h"
 #include "platform/app/FileTypeRegistration.h"
+#include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
 
@@ -11,6 +14,9 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::output::registerWindows();
+    vtx::output::installWebLinks();
+    vtx::teamproperties::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
 }

@@ -18,7 +18,9 @@ QString dataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-bool writeAtomically(const QString &path, const QByteArray &content, QString *error)
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &content, QString *error)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)
@@ -35,7 +37,7 @@ bool writeAtomically(const QString &path, const QByteArray &content, QString *er
 }
 
 // A desktop entry's string values take \s \n \t \r \\ as escapes.
-QString escapeDesktopString(const QString &value)
+QString desktopStringValue(const QString &value)
 {
     QString out;
     for (QChar c : value) {
@@ -52,6 +54,8 @@ QString escapeDesktopString(const QString &value)
     }
     return out;
 }
+
+namespace {
 
 void runTool(const QString &name, const QString &folder)
 {
@@ -104,7 +108,7 @@ bool registerFileType(const FileTypeRegistration &r, QString *error)
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    if (!writeAtomically(mimePackagePath(r.id), xml, error))
+    if (!writeFileAtomically(mimePackagePath(r.id), xml, error))
         return false;
 
     // The file goes after "--", where the program stops looking for its switches: a path full of
@@ -113,11 +117,11 @@ bool registerFileType(const FileTypeRegistration &r, QString *error)
     const QString entry = QLatin1String("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=") +
-                          escapeDesktopString(r.applicationName) + QLatin1String("\nComment=") +
-                          escapeDesktopString(r.comment) + QLatin1String("\nExec=") + escapeDesktopString(exec) +
+                          desktopStringValue(r.applicationName) + QLatin1String("\nComment=") +
+                          desktopStringValue(r.comment) + QLatin1String("\nExec=") + desktopStringValue(exec) +
                           QLatin1String("\nMimeType=") + r.mimeType +
                           QLatin1String(";\nTerminal=false\nNoDisplay=true\n");
-    if (!writeAtomically(desktopEntryPath(r.id), entry.toUtf8(), error))
+    if (!writeFileAtomically(desktopEntryPath(r.id), entry.toUtf8(), error))
         return false;
 
     if (g_refresh) {

@@ -24,6 +24,10 @@ QString desktopEntryPath(const QString &id);
 // One argument of a desktop entry's Exec key, quoted so that any path survives: blanks, quotes, "$",
 // "`", "\" and "%" included.
 QString desktopExecArgument(const QString &argument);
+// A desktop entry's string value with its escapes (\\, \n, \t, \r).
+QString desktopStringValue(const QString &value);
+// Writes a file whole or not at all, making its folder; false with the reason.
+bool writeFileAtomically(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 // Whether registerFileType runs the desktop's database tools afterwards (off unless the program turns it
 // on, so that tests never touch them).

@@ -2,6 +2,7 @@
 // with a small season laid over them; the program date is Saturday, November 10, 2007.
 
 #include "mainwindow/frmMain.h"
+#include "tray/frmSysTray.h"
 
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
@@ -18,7 +19,9 @@
 #include "platform/ui/Twips.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTreeWidget>
@@ -344,3 +347,29 @@ TEST_F(TeamListTest, TreeClicksAndCollapsedViewFollowTheCurrentConference)
 }
 
 } // namespace
+
+TEST_F(TeamListTest, FavouriteTeamsNextGameInTheTray)
+{
+    g_TrayNextGame = 1;
+    show(40);
+    vtx::tray::frmSysTray *tray = m_window->systemTrayIcon();
+    ASSERT_NE(tray, nullptr) << "each fill rebuilds the icon";
+    EXPECT_TRUE(tray->ToolTip().startsWith(QLatin1String("West Virginia"))) << tray->ToolTip().toStdString();
+    EXPECT_FALSE(tray->ToolTip().contains(QLatin1String("Complete")));
+    const QList<QAction *> items = tray->menu()->actions();
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_EQ(tray->DefaultMenuIndex(), 2) << "the matchup is the default item";
+    EXPECT_TRUE(items.at(0)->isEnabled());
+
+    m_opened.clear();
+    m_window->m_frmSysTray_SysTrayDoubleClick(1);
+    ASSERT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opened[0].window, "frmMatchup");
+    EXPECT_EQ(m_opened[0].team, 768);
+    EXPECT_EQ(m_opened[0].opponent, 545);
+
+    m_window->m_frmSysTray_MenuClick(5, QStringLiteral("hide"));
+    EXPECT_EQ(m_window->systemTrayIcon(), nullptr);
+    EXPECT_EQ(g_TrayNextGame, 0);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("FavoriteTeamsNextGameInSystemTray")), "0");
+}

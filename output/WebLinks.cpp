@@ -1,0 +1,452 @@
+#include "output/WebLinks.h"
+
+#include "core/Datafiles.h"
+#include "core/Format.h"
+#include "core/GameTime.h"
+#include "core/Lookups.h"
+#include "core/MainWindowServices.h"
+#include "core/Settings.h"
+#include "core/WindowOpeners.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QWidget>
+
+namespace vtx::output {
+
+using core::Read_Datafile_Registry;
+using platform::MessageBox;
+using platform::db::Recordset;
+using platform::db::RecordsetType;
+
+namespace {
+
+QString key(const char *name)
+{
+    return Read_Datafile_Registry(QLatin1String(name));
+}
+
+QString text(const Recordset &rs, const char *field)
+{
+    const QVariant v = rs.value(QLatin1String(field));
+    return v.isNull() ? QString() : v.toString();
+}
+
+Recordset runById(const char *query, const char *parameter, int id)
+{
+    platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QLatin1String(query));
+    q.setParameter(QLatin1String(parameter), id);
+    return q.openRecordset(RecordsetType::ForwardOnly);
+}
+
+struct TeamSource {
+    int type;
+    const char *prefixKey; // nullptr: "http://"
+    const char *field;
+    const char *suffixKey;
+};
+
+// The team-page sources and the parts their addresses are made of.
+constexpr TeamSource teamSources[] = {
+    {0, "CBSSPORTSLINETEAMPAGEPREFIX", "SportsLine URL", nullptr},
+    {1, "CFNTEAMPAGEPREFIX", "College Football News URL", nullptr},
+    {2, "ESPNETTEAMPAGEPREFIX", "ESPNET URL", nullptr},
+    {3, "FOXTEAMPAGEPREFIX", "FOX URL", "FOXTEAMPAGESUFFIX"},
+    {4, "SITEAMPAGEPREFIX", "SI URL", nullptr},
+    {5, "TSNTEAMPAGEPREFIX", "TSN URL", nullptr},
+    {6, "USATODAYTEAMPAGEPREFIX", "USA Today URL", nullptr},
+    {7, "YAHOOTEAMURLPREFIX", "Yahoo URL", nullptr},
+    {9, nullptr, "Official Football URL", nullptr},
+    {10, nullptr, "Unofficial Team URL", nullptr},
+    {11, nullptr, "Conference Football URL", nullptr},
+    {17, "ALUMNITRACKERURLPREFIX", "Alumni Tracker URL", "ALUMNITRACKERURLSUFFIX"},
+    {19, "WIKIPEDIAURLPREFIX", "Wikipedia Football URL", nullptr},
+};
+
+struct WeatherSource {
+    int type;
+    const char *prefixKey;
+    const char *field;
+    const char *suffixKey;
+};
+
+constexpr WeatherSource weatherSources[] = {
+    {0, "ACCUWEATHERURLPREFIX", "AccuWeather URL", "ACCUWEATHERURLSUFFIX"},
+    {1, "CNNWEATHERURLPREFIX", "CNN Weather URL", nullptr},
+    {2, "NWSWEATHERURLPREFIX", "NWS Weather URL", nullptr},
+    {3, "NBCWEATHERPLUSWEATHERURLPREFIX", "NBC Weather Plus URL", nullptr},
+    {4, "NETSCAPEWEATHERURLPREFIX", "Netscape Weather URL", nullptr},
+    {5, "USATODAYWEATHERURLPREFIX", "USA Today Weather URL", nullptr},
+    {6, "THEWEATHERCHANNELWEATHERURLPREFIX", "TWC Weather URL", nullptr},
+    {7, "WUWEATHERURLPREFIX", "WU Weather URL", nullptr},
+    {8, "YAHOOWEATHERURLPREFIX", "Yahoo Weather URL", nullptr},
+};
+
+QString missingTeamPage()
+{
+    return key("TOLVUSURL-MISSINGTEAMPAGE");
+}
+
+// "" when the address is the missing page; a null string when the source builds no address.
+QString teamAddress(int teamId, int linkType, bool *missing)
+{
+    *missing = false;
+    Recordset rs = runById("GET_TEAM_URLS", "ID", teamId);
+    if (rs.eof()) {
+        *missing = true;
+        return QString();
+    }
+    auto build = [&](const QString &prefix, const QString &field, const QString &suffix) {
+        const QString address = prefix + field + suffix;
+        if (address == prefix + suffix)
+            *missing = true;
+        return address;
+    };
+    for (const TeamSource &s : teamSources) {
+        if (s.type != linkType)
+            continue;
+        const QString prefix = s.prefixKey ? key(s.prefixKey) : QStringLiteral("http://");
+        const QString suffix = s.suffixKey ? key(s.suffixKey) : QString();
+        return build(prefix, text(rs, s.field), suffix);
+    }
+    if (linkType == 13) {
+        Recordset v = runById("GET_VELLACAST_URL_AND_TEAM_LINE_CODE", "ID", teamId);
+        const QString field = v.eof() ? QString() : text(v, "Vellacast URL");
+        return build(key("VELLACASTURLPREFIX"), field, key("VELLACASTURLSUFFIX"));
+    }
+    if (linkType == 15) {
+        // Recruiting news falls back to the service's own front page, never the missing page.
+        if (rs.isNull(QStringLiteral("Tarnlink URL")))
+            return key("TARNLINKURL");
+        return QLatin1String("http://") + key("TARNLINKTEAMURLPREFIX") + text(rs, "Tarnlink URL") +
+               key("TARNLINKTEAMURLSUFFIX");
+    }
+    return QString();
+}
+
+} // namespace
+
+bool isOpenableAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().isEmpty();
+    return false;
+}
+
+QString mailtoAddress(const QString &mailAddress)
+{
+    // Percent-encoding "?", "&", "," and the rest keeps the address one recipient without headers.
+    return QLatin1String("mailto:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(mailAddress.trimmed(), QByteArrayLiteral("@.+-_")));
+}
+
+int Launch_Browser(const QString &address)
+{
+    const QString target = address.isNull() ? QLatin1String("http://") + key("TOLVARURL") : address.trimmed();
+    if (!isOpenableAddress(target)) {
+        MessageBox::show(QStringLiteral("Unable to run default web browser at this time.") + core::g_CrLf2 +
+                             QStringLiteral("ERROR = The address '") + target +
+                             QStringLiteral("' is not a web or mail address, so it was not opened.") +
+                             core::g_CrLf2 +
+                             QStringLiteral("Please check your web browser and Control Panel Internet settings and "
+                                            "try again."),
+                         MessageBox::Exclamation);
+        return 0;
+    }
+    // A failure the desktop reports only through its result is not shown, as with the shell.
+    return QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode)) ? 1 : 0;
+}
+
+QString teamWebLinkAddress(int teamId, int linkType)
+{
+    bool missing = false;
+    const QString address = teamAddress(teamId, linkType, &missing);
+    if (missing)
+        return missingTeamPage();
+    return QString(address).remove(QLatin1Char('|'));
+}
+
+void Open_Team_WebLink(int teamId, int linkType)
+{
+    const QString address = teamWebLinkAddress(teamId, linkType < 0 ? core::g_TeamWebLinksType : linkType);
+    if (!address.isEmpty())
+        Launch_Browser(address);
+}
+
+QString weatherWebLinkAddress(int teamId, int linkType)
+{
+    Recordset rs = runById("GET_WEATHER_URLS", "ID", teamId);
+    for (const WeatherSource &s : weatherSources) {
+        if (s.type != linkType)
+            continue;
+        // A team without weather addresses is a missing page, as a team without team addresses is.
+        const QString field = rs.eof() ? QString() : text(rs, s.field);
+        if (field.isEmpty())
+            return missingTeamPage();
+        return key(s.prefixKey) + field + (s.suffixKey ? key(s.suffixKey) : QString());
+    }
+    return QString();
+}
+
+void Open_Weather_WebLink(int teamId, int linkType)
+{
+    const QString address = weatherWebLinkAddress(teamId, linkType < 0 ? core::g_WeatherWebLinksType : linkType);
+    if (!address.isEmpty())
+        Launch_Browser(address);
+}
+
+QString Get_Team_URL(const QString &schoolName)
+{
+    Recordset rs = runById("GET_TEAM_URLS", "ID", core::Get_School_ID(schoolName));
+    if (rs.eof() || text(rs, "Official Football URL").isEmpty())
+        return QStringLiteral("NA");
+    return QLatin1String("http://") + text(rs, "Official Football URL");
+}
+
+namespace {
+
+QString shortName(const QString &linkType, int linkId)
+{
+    platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_TOOLTIP_TEXT"));
+    q.setParameter(QStringLiteral("LinkType"), linkType);
+    q.setParameter(QStringLiteral("LinkID"), linkId);
+    Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
+    return rs.eof() ? QString() : text(rs, "Short Name");
+}
+
+void setLinkToolTip(QWidget *button, const QString &text, const QString &linkType, int linkId,
+                    const QString &fallback)
+{
+    if (!button)
+        return;
+    const QString name = text.isEmpty() ? QString() : shortName(linkType, linkId);
+    button->setToolTip(name.isEmpty() ? fallback : text + QLatin1String("  (") + name + QLatin1Char(')'));
+}
+
+} // namespace
+
+void Set_Team_WebLink_ToolTip(QWidget *button, const QString &text)
+{
+    setLinkToolTip(button, text, QStringLiteral("TEAM"), core::g_TeamWebLinksType, QStringLiteral("Team WebLink"));
+}
+
+void Set_Weather_WebLink_ToolTip(QWidget *button, const QString &text)
+{
+    setLinkToolTip(button, text, QStringLiteral("WEATHER"), core::g_WeatherWebLinksType,
+                   QStringLiteral("Game Site Weather WebLink"));
+}
+
+void Set_Tickets_WebLink_ToolTip(QWidget *button, int teamId, const QString &text)
+{
+    QString source = QStringLiteral("Official");
+    if (core::g_TicketsWebLinksType != 0) {
+        Recordset rs = runById("GET_TICKET_WEBLINKS_BY_TEAM", "IDer", teamId);
+        const int field = core::g_TicketsWebLinksType - 1;
+        if (rs.eof() || field >= rs.fieldCount() || rs.value(field).isNull())
+            core::g_TicketsWebLinksType = 0;
+        else
+            source = rs.fieldName(field).remove(QLatin1String(" URL"));
+    }
+    if (button)
+        button->setToolTip(text + QLatin1String("  (") + source + QLatin1Char(')'));
+}
+
+bool Is_WebLink_Type_Valid(const QString &linkType, int linkId)
+{
+    if (linkType.compare(QLatin1String("TICKETS"), Qt::CaseInsensitive) == 0) {
+        if (!core::g_WeeklyDatafile.tableDef(QStringLiteral("Ticket Merchants")))
+            return false;
+        return core::g_WeeklyDatafile.openRecordset(QStringLiteral("Ticket Merchants"), RecordsetType::ForwardOnly)
+                   .fieldCount() >= linkId;
+    }
+    platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_TOOLTIP_TEXT"));
+    q.setParameter(QStringLiteral("LinkType"), linkType);
+    q.setParameter(QStringLiteral("LinkID"), linkId);
+    Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
+    if (rs.eof())
+        return false;
+    const QVariant visible = rs.value(QStringLiteral("Visible"));
+    return visible.isNull() || visible.toBool();
+}
+
+void Open_Tickets_WebLink()
+{
+    Recordset rs = runById("GET_TICKET_WEBLINKS_BY_TEAM", "IDer", core::g_TicketsTeamID);
+    if (rs.eof())
+        return;
+    const int field = core::g_TicketsWebLinksType - 1;
+    QString page;
+    if (core::g_TicketsWebLinksType != 0 && field < rs.fieldCount() && !rs.value(field).isNull())
+        page = rs.value(field).toString();
+    else
+        page = text(rs, "Official");
+    Launch_Browser(QLatin1String("http://") + page);
+}
+
+QList<WebMenuItem> ticketsMenuItems()
+{
+    QList<WebMenuItem> items(12);
+    items[0] = {QStringLiteral("Official"), QString(), true};
+    items[1] = {QStringLiteral("-"), QString(), true};
+    Recordset rs = runById("GET_TICKET_WEBLINKS_BY_TEAM", "IDer", core::g_TicketsTeamID);
+    if (rs.eof())
+        return items;
+    // The last field is the team id; merchants beyond the menu's ten places are not offered.
+    for (int i = 1; i <= rs.fieldCount() - 2 && i + 1 < items.size(); ++i) {
+        if (rs.value(i).isNull())
+            continue;
+        items[i + 1] = {rs.fieldName(i).remove(QLatin1String(" URL")) + QLatin1String(" (tm)"), QString(), true};
+    }
+    return items;
+}
+
+QList<WebMenuItem> localMediaMenuItems(int teamId)
+{
+    QList<WebMenuItem> items(13);
+    Recordset rs = runById("GET_LOCAL_AND_REGIONAL_MEDIA_LINKS_LABELS_BY_TEAM", "IDer", teamId);
+    for (int k = 0; k < items.size() && !rs.eof(); ++k, rs.moveNext()) {
+        QString caption = core::Escape_Ampersands(text(rs, "Organization"));
+        if (rs.value(QStringLiteral("On Campus")).toBool())
+            caption += QLatin1String("  [On Campus]");
+        items[k] = {caption, text(rs, "url"), true};
+    }
+    return items;
+}
+
+void Fill_Tickets_Menu()
+{
+    if (core::g_TicketsTeamID == 0)
+        return;
+    core::mainWindow().setSharedMenuItems(QStringLiteral("Tickets"), ticketsMenuItems());
+}
+
+void Fill_Local_Media_Menu(int teamId)
+{
+    if (teamId == 0)
+        return;
+    core::mainWindow().setSharedMenuItems(QStringLiteral("LocalMedia"), localMediaMenuItems(teamId));
+}
+
+QString stadiumMapAddress(int teamId, int mapType)
+{
+    static const char *types[] = {"&t=m", "&t=k", "&t=h"};
+    if (mapType < 0 || mapType > 2)
+        return QString();
+    Recordset rs = runById("GET_STADIUM_URL", "ID", teamId);
+    if (rs.eof())
+        return QString();
+    QString address = key("MAPSURLPREFIXGOOGLE") + QLatin1String("&q=") + QLatin1String("&ll=") +
+                      text(rs, "Latitude") + QLatin1Char(',') + text(rs, "Longitude") +
+                      QLatin1String(types[mapType]);
+    const int zoom = core::settingNumber(core::Read_Setting(QStringLiteral("Options"), QStringLiteral("StadiumMapZoomLevel")));
+    if (zoom != 99)
+        address += QLatin1String("&z=") + QString::number(zoom);
+    else if (mapType == 0)
+        address += QLatin1String("&z=19");
+    else
+        address += QLatin1String("&z=") + text(rs, "Max Zoom (Google)");
+    return address + key("MAPSURLSUFFIXGOOGLE");
+}
+
+int Show_Stadium_Map(int teamId, int mapType)
+{
+    const QString address = stadiumMapAddress(teamId, mapType);
+    return address.isEmpty() ? 0 : Launch_Browser(address);
+}
+
+void Show_Box_Score_Viewer()
+{
+    using platform::MousePointer;
+    platform::setMousePointer(MousePointer::Hourglass);
+    core::g_ViewerIconID = 216;
+    core::g_ViewerDocKind = 2;
+    platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_GAME_BOX_SCORE"));
+    q.setParameter(QStringLiteral("Teamer"), core::Get_School_Name(core::g_MatchupTeamID));
+    q.setParameter(QStringLiteral("dater"), core::g_MatchupGameDate);
+    Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
+    if (rs.eof() || rs.isNull(QStringLiteral("Box Score"))) {
+        MessageBox::show(
+            QStringLiteral("No box score is available for this game at this time.") + core::g_CrLf2 +
+                QStringLiteral("If you have not updated your Weekly Statistics Datafile recently, do so and try "
+                               "viewing this box score again.") +
+                core::g_CrLf2 +
+                QStringLiteral("NOTE: Your current Datafile date is shown in lower right-hand corner of the main "
+                               "screen."),
+            MessageBox::Information);
+        platform::setMousePointer(MousePointer::Default);
+        return;
+    }
+    const QString where = text(rs, "Where");
+    QString title;
+    if (where == QLatin1String("A"))
+        title = text(rs, "Team 1") + QLatin1String(" at ") + text(rs, "Team 2");
+    else if (where == QLatin1String("H"))
+        title = text(rs, "Team 2") + QLatin1String(" at ") + text(rs, "Team 1");
+    else if (where == QLatin1String("N"))
+        title = text(rs, "Team 1") + QLatin1String(" vs. ") + text(rs, "Team 2");
+    if (!title.isEmpty() && !rs.isNull(QStringLiteral("site")))
+        title += QLatin1String(" (") + text(rs, "site") + QLatin1Char(')');
+    const QDateTime shown = core::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                   rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+    const QString caption =
+        title + QLatin1String(" - (") + QLocale(QLocale::English).toString(shown, QStringLiteral("dddd, MMMM d, yyyy")) +
+        QLatin1Char(')');
+    core::Show_Document_Viewer(caption,
+                               QLatin1String("Game date is shown in ") + core::Get_Time_Zone_Name(-1, -1, 0),
+                               text(rs, "Box Score"), false);
+}
+
+void Show_Historic_Box_Score(const QString &team1, const QString &team2, const QDateTime &date, const QString &site,
+                             const QString &titleSuffix)
+{
+    using platform::MousePointer;
+    platform::setMousePointer(MousePointer::Hourglass);
+    core::g_ViewerIconID = 216;
+    core::g_ViewerDocKind = 2;
+    platform::db::QueryDef q = core::g_HistoricDatafile.queryDef(QStringLiteral("GET_HISTORIC_GAME_BOX_SCORE"));
+    q.setParameter(QStringLiteral("Team 1"), team1);
+    q.setParameter(QStringLiteral("Team 2"), team2);
+    q.setParameter(QStringLiteral("dater"), date);
+    Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
+    if (rs.eof() || rs.isNull(QStringLiteral("Box Score"))) {
+        QApplication::beep();
+        platform::setMousePointer(MousePointer::Default);
+        return;
+    }
+    const QString boxScore = text(rs, "Box Score");
+    if (boxScore.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
+        Launch_Browser(boxScore);
+        platform::setMousePointer(MousePointer::Default);
+        return;
+    }
+    QString title = site == QLatin1String("Z")
+                        ? text(rs, "Home Team") + QLatin1String(" vs. ") + text(rs, "Away Team")
+                        : text(rs, "Away Team") + QLatin1String(" at ") + text(rs, "Home Team");
+    title += titleSuffix;
+    const QString caption = title + QLatin1String(" - (") +
+                            QLocale(QLocale::English)
+                                .toString(rs.value(QStringLiteral("Date")).toDateTime(),
+                                          QStringLiteral("dddd, MMMM d, yyyy")) +
+                            QLatin1Char(')');
+    core::Show_Document_Viewer(caption, QStringLiteral("Game date is shown in US Eastern Time"), boxScore, false);
+}
+
+void installWebLinks()
+{
+    core::setBrowserLauncher([](const QString &address) { Launch_Browser(address); });
+    core::setBoxScoreViewer([] { Show_Box_Score_Viewer(); });
+}
+
+} // namespace vtx::output

@@ -1,0 +1,57 @@
+#pragma once
+// Every web page the program opens: team, weather, ticket and local-media pages built from the datafile's
+// addresses and its key/value table, stadium maps, and box scores in the browser or the document viewer.
+// Only http, https and mailto addresses are ever handed to the desktop.
+
+#include "core/MainWindowServices.h"
+
+#include <QString>
+#include <QDateTime>
+
+class QWidget;
+
+namespace vtx::output {
+
+// Opens the address in the desktop's browser (mail program for mailto); no address opens the maker's
+// home page. 1 when the desktop took it, 0 otherwise (a refused address says why).
+int Launch_Browser(const QString &address = QString());
+// Whether an address may be opened at all: http, https or mailto with something after the scheme.
+bool isOpenableAddress(const QString &address);
+// A mailto address for a mail address, encoded so that the address cannot add headers or recipients.
+QString mailtoAddress(const QString &mailAddress);
+
+void Open_Team_WebLink(int teamId, int linkType = -1);
+void Open_Weather_WebLink(int teamId, int linkType = -1);
+// "http://" and the team's official football address; "NA" when there is none.
+QString Get_Team_URL(const QString &schoolName);
+
+// The addresses the two builders make, without opening them; empty when the source builds none.
+QString teamWebLinkAddress(int teamId, int linkType);
+QString weatherWebLinkAddress(int teamId, int linkType);
+QString stadiumMapAddress(int teamId, int mapType);
+
+void Set_Team_WebLink_ToolTip(QWidget *button, const QString &text = QString());
+void Set_Weather_WebLink_ToolTip(QWidget *button, const QString &text = QString());
+void Set_Tickets_WebLink_ToolTip(QWidget *button, int teamId, const QString &text);
+bool Is_WebLink_Type_Valid(const QString &linkType, int linkId);
+
+void Open_Tickets_WebLink();
+
+using WebMenuItem = core::MainWindowServices::MenuItemState;
+// The ticket sub-menus' twelve items (0 "Official", 1 a separator, merchants from 2) for g_TicketsTeamID.
+QList<WebMenuItem> ticketsMenuItems();
+// The local and regional media sub-menus' thirteen items for a team.
+QList<WebMenuItem> localMediaMenuItems(int teamId);
+void Fill_Tickets_Menu();
+void Fill_Local_Media_Menu(int teamId);
+
+int Show_Stadium_Map(int teamId, int mapType);
+
+void Show_Box_Score_Viewer();
+void Show_Historic_Box_Score(const QString &team1, const QString &team2, const QDateTime &date, const QString &site,
+                             const QString &titleSuffix);
+
+// Hands Launch_Browser and Show_Box_Score_Viewer to core's openers (at program start).
+void installWebLinks();
+
+} // namespace vtx::output

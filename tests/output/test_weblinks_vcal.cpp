@@ -1,0 +1,288 @@
+// Web links, calendar and contact files over the sample datafiles: addresses built from the datafile,
+// only web and mail addresses handed to the desktop, and the two file formats read back by a real parser.
+
+#include "core/Datafiles.h"
+#include "core/GameTime.h"
+#include "core/Lookups.h"
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "output/SaveDialog.h"
+#include "output/VCalendar.h"
+#include "output/WebLinks.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+using namespace vtx::output;
+using vtx::platform::MessageBox;
+
+namespace {
+
+// Takes the addresses the desktop would have opened.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher()
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    Q_INVOKABLE void open(const QUrl &url) { opened << url.toString(); }
+    QStringList opened;
+};
+
+QJsonObject parseWithVobject(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {vtx::test::sourceDir() + QLatin1String("/tests/data/vobject/dump.py"), path});
+    p.waitForFinished(20000);
+    if (p.exitCode() != 0)
+        ADD_FAILURE() << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QString first(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toArray().at(0).toString();
+}
+
+class WebLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::clearShownMessages();
+        g_CrLf2 = QStringLiteral("\r\n\r\n");
+        g_Quote = QStringLiteral("\"");
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+        g_ShowMyTimes = 0;
+    }
+    void TearDown() override
+    {
+        g_WeeklyDatafile.close();
+        g_HistoricDatafile.close();
+        g_Workspace.reset();
+        resetUserTimeZone();
+        vtx::platform::Registry::setStoreFolder(QString());
+        setNextSaveDialogAnswers({});
+    }
+    QString keyValue(const char *key) { return Read_Datafile_Registry(QLatin1String(key)); }
+    int teamId(const char *school)
+    {
+        return Get_School_ID(QLatin1String(school));
+    }
+
+    QTemporaryDir m_settings;
+    vtx::test::ProgramFolder m_folder;
+    UrlCatcher m_urls;
+};
+
+TEST_F(WebLinksTest, OnlyWebAndMailAddressesReachTheDesktop)
+{
+    struct Case {
+        const char *address;
+        bool opens;
+    } cases[] = {
+        {"http://www.example.org/team", true},
+        {"https://example.org/a?b=c", true},
+        {"mailto:info@example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},
+        {"ftp://example.org/x", false},
+        {"http://", false},
+    };
+    for (const Case &c : cases) {
+        m_urls.opened.clear();
+        MessageBox::clearShownMessages();
+        EXPECT_EQ(Launch_Browser(QLatin1String(c.address)), c.opens ? 1 : 0) << c.address;
+        EXPECT_EQ(m_urls.opened.size(), c.opens ? 1 : 0) << c.address;
+        EXPECT_EQ(MessageBox::shownMessages().size(), c.opens ? 0 : 1) << "a refused address is said";
+    }
+    EXPECT_EQ(mailtoAddress(QStringLiteral("a@b.org?cc=x@y.org&body=hi")),
+              "mailto:a@b.org%3Fcc%3Dx@y.org%26body%3Dhi")
+        << "a mail address cannot add recipients or headers";
+    m_urls.opened.clear();
+    Launch_Browser();
+    EXPECT_EQ(m_urls.opened, QStringList{QLatin1String("http://") + keyValue("TOLVARURL")}) << "the maker's home page";
+}
+
+TEST_F(WebLinksTest, TeamPagesAreBuiltFromTheDatafile)
+{
+    const int id = teamId("West Virginia");
+    ASSERT_GT(id, 0);
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Team URLs\" SET \"ESPNET URL\" = '12|3', \"FOX URL\" = NULL, "
+                                            "\"Tarnlink URL\" = NULL WHERE \"ID\" = ?"),
+                             {id});
+    EXPECT_EQ(teamWebLinkAddress(id, 2), keyValue("ESPNETTEAMPAGEPREFIX") + QLatin1String("123"))
+        << "the bars of a stored address are dropped";
+    EXPECT_EQ(teamWebLinkAddress(id, 3), keyValue("TOLVUSURL-MISSINGTEAMPAGE"))
+        << "an empty source field is the missing page, not the prefix and suffix";
+    EXPECT_EQ(teamWebLinkAddress(id, 15), keyValue("TARNLINKURL")) << "recruiting news falls back to its front page";
+    EXPECT_EQ(teamWebLinkAddress(99999, 2), keyValue("TOLVUSURL-MISSINGTEAMPAGE")) << "a team without addresses";
+    EXPECT_TRUE(teamWebLinkAddress(id, 8).isEmpty()) << "a separator's number builds nothing";
+    EXPECT_TRUE(Get_Team_URL(QStringLiteral("West Virginia")).startsWith(QLatin1String("http://")));
+
+    m_urls.opened.clear();
+    Open_Team_WebLink(id, 2);
+    EXPECT_EQ(m_urls.opened.size(), 1);
+}
+
+TEST_F(WebLinksTest, StadiumMapZoomFollowsTheSetting)
+{
+    const int id = teamId("West Virginia");
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("StadiumMapZoomLevel"), QStringLiteral("99"));
+    const QString road = stadiumMapAddress(id, 0);
+    const QString satellite = stadiumMapAddress(id, 1);
+    EXPECT_TRUE(road.contains(QLatin1String("&t=m&z=19"))) << road.toStdString();
+    EXPECT_TRUE(satellite.contains(QLatin1String("&t=k&z="))) << satellite.toStdString();
+    EXPECT_FALSE(satellite.contains(QLatin1String("&z=19"))) << "the stadium's own greatest zoom";
+    EXPECT_TRUE(stadiumMapAddress(id, 7).isEmpty());
+}
+
+TEST_F(WebLinksTest, MenusOfTicketsAndLocalMedia)
+{
+    g_TicketsTeamID = teamId("West Virginia");
+    const QList<WebMenuItem> tickets = ticketsMenuItems();
+    ASSERT_EQ(tickets.size(), 12);
+    EXPECT_EQ(tickets.at(0).caption, "Official");
+    for (int i = 2; i < tickets.size(); ++i)
+        if (tickets.at(i).visible)
+            EXPECT_TRUE(tickets.at(i).caption.endsWith(QLatin1String(" (tm)"))) << i;
+    g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"Local Media\""));
+    g_WeeklyDatafile.execute(QStringLiteral("INSERT INTO \"Local Media\" (\"ID\", \"Organization\", \"On Campus\", "
+                                            "\"url\", \"Menu Order\") VALUES (?, 'WVU Sports & News', -1, "
+                                            "'http://radio.example.org', 1)"),
+                             {g_TicketsTeamID});
+    const QList<WebMenuItem> media = localMediaMenuItems(g_TicketsTeamID);
+    ASSERT_EQ(media.size(), 13);
+    EXPECT_EQ(media.at(0).caption, "WVU Sports && News  [On Campus]");
+    EXPECT_EQ(media.at(0).tag, "http://radio.example.org");
+    EXPECT_FALSE(media.at(1).visible);
+}
+
+TEST_F(WebLinksTest, GameEventOfASampleGameAndItsCalendarFile)
+{
+    vtx::platform::db::Recordset rs = g_WeeklyDatafile.openSql(
+        QStringLiteral("SELECT \"Team\", \"Opponent\", \"Date & Time (ET)\", \"Date & Time (UTC)\", \"Where\" FROM "
+                       "\"Schedule & Results\" WHERE \"Where\" = 'H' AND \"Opponent ID\" > 0 AND "
+                       "CAST(strftime('%M', \"Date & Time (ET)\") AS INTEGER) % 10 <> 9 ORDER BY \"Date & Time (UTC)\""));
+    ASSERT_FALSE(rs.eof());
+    const QString team = rs.value(0).toString(), opponent = rs.value(1).toString();
+    const QDateTime et = rs.value(2).toDateTime();
+    const QDateTime utc = rs.value(3).toDateTime();
+    const QString etText = QLocale::c().toString(et, QStringLiteral("M/d/yyyy h:mm AP"));
+
+    GameEvent event;
+    Build_Game_Event(event, team, opponent, etText);
+    ASSERT_FALSE(event.FileTitle.isEmpty());
+    EXPECT_EQ(event.Summary, QLatin1String("NCAA Football:  ") + opponent + QLatin1String(" @ ") + team);
+    EXPECT_EQ(event.StartTime, utc);
+    EXPECT_EQ(event.StartTime.secsTo(event.EndTime), 3 * 3600 + 1800);
+    EXPECT_TRUE(event.Description.startsWith(QLatin1String("MATCHUP INFORMATION\n\nOfficial Team Websites ---")));
+    EXPECT_TRUE(event.Description.contains(QLatin1String("Series Summary "))) << event.Description.toStdString();
+
+    GameEvent missing;
+    missing.FileTitle = QStringLiteral("x");
+    Build_Game_Event(missing, team, opponent, QStringLiteral("1/1/1999 1:00 PM"));
+    EXPECT_TRUE(missing.FileTitle.isEmpty()) << "a game that is not found";
+
+    // Text from the datafile with the characters that could break the file's layout.
+    event.Location = QStringLiteral("Stade Olympique;  Montréal\nQC");
+    event.Description += QStringLiteral("\nA=B; C");
+    QTemporaryDir dir;
+    const QString path = dir.path() + QLatin1String("/game.vcs");
+    QList<GameEvent> events{event};
+    setNextSaveDialogAnswers({SaveDialogAnswer{path, 1}});
+    m_urls.opened.clear();
+    Export_VCalendar(events, -1);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(saveDialogRequests().at(0).title, "Export vCalendar File");
+    EXPECT_FALSE(saveDialogRequests().at(0).fileName.contains(QLatin1Char('/')));
+    EXPECT_EQ(m_urls.opened, QStringList{QUrl::fromLocalFile(path).toString()}) << "opened by the desktop";
+    const QJsonObject parsed = parseWithVobject(path);
+    EXPECT_EQ(first(parsed, "VEVENT.LOCATION"), QStringLiteral("Stade Olympique;  Montréal\r\nQC"));
+    EXPECT_EQ(first(parsed, "VEVENT.SUMMARY"), event.Summary);
+    EXPECT_EQ(first(parsed, "VEVENT.CATEGORIES"), "Sporting Events");
+    const QString description = first(parsed, "VEVENT.DESCRIPTION");
+    EXPECT_TRUE(description.contains(QLatin1String("\r\nA=B; C\r\n\r\n\r\nThis vCalendar was created by \"Varsitex "
+                                                   "Football\"")))
+        << description.toStdString();
+    EXPECT_EQ(g_ExportPath, dir.path());
+
+    setNextSaveDialogAnswers({std::nullopt});
+    Export_VCalendar(events, 0);
+    EXPECT_EQ(MessageBox::shownMessages().size(), 0) << "a cancelled dialog is silent";
+}
+
+TEST_F(WebLinksTest, ContactCardReadBackWithItsFieldsIntact)
+{
+    ContactCard card;
+    card.LastName = QStringLiteral("Müller; Jr");
+    card.FirstName = QStringLiteral("Jean=Luc");
+    card.NameSuffix = QStringLiteral("III");
+    card.Organization = QStringLiteral("Athletics;  Football");
+    card.Street1 = QStringLiteral("1 Stadium Way");
+    card.Street2 = QStringLiteral("Suite=5");
+    card.City = QStringLiteral("Morgantown");
+    card.State = QStringLiteral("WV");
+    card.PostalCode = QStringLiteral("26505");
+    card.Email = QStringLiteral("sid@example.edu");
+    card.Note = QStringLiteral("Line one\nLine two: café");
+    QTemporaryDir dir;
+    const QString path = dir.path() + QLatin1String("/card.vcf");
+    setNextSaveDialogAnswers({SaveDialogAnswer{path, 1}});
+    Export_VCard(QStringLiteral("Tolvar/Software"), card, 0);
+    EXPECT_EQ(saveDialogRequests().at(0).fileName, "Tolvar-Software");
+    EXPECT_EQ(card.Country, "United States of America") << "the caller's card gets the country too";
+    const QJsonObject parsed = parseWithVobject(path);
+    const QJsonArray n = parsed.value(QStringLiteral("N")).toArray().at(0).toArray();
+    EXPECT_EQ(n.at(0).toString(), "Müller; Jr");
+    EXPECT_EQ(n.at(1).toString(), "Jean=Luc");
+    EXPECT_EQ(n.at(4).toString(), "III");
+    EXPECT_EQ(first(parsed, "FN"), "Jean=Luc Müller; Jr III");
+    const QJsonArray adr = parsed.value(QStringLiteral("ADR")).toArray().at(0).toArray();
+    EXPECT_EQ(adr.at(2).toString(), "1 Stadium Way\r\nSuite=5\r\n");
+    EXPECT_EQ(adr.at(3).toString(), "Morgantown");
+    EXPECT_EQ(adr.at(6).toString(), "United States of America");
+    EXPECT_EQ(first(parsed, "EMAIL"), "sid@example.edu");
+    EXPECT_TRUE(first(parsed, "NOTE").startsWith(QStringLiteral("Line one\r\nLine two: café\r\n\r\n\r\nThis vCard")))
+        << first(parsed, "NOTE").toStdString();
+}
+
+TEST(SaveDialogNames, FileNamesFromOutsideTextStayInTheFolder)
+{
+    EXPECT_EQ(cleanFileName(QStringLiteral("Texas A&M @ Miami (Ohio)  (October 6, 2007)")),
+              "Texas A&M @ Miami (Ohio)  (October 6, 2007)");
+    EXPECT_EQ(cleanFileName(QStringLiteral("a/b\\c")), "a-b-c");
+    EXPECT_EQ(cleanFileName(QStringLiteral("../../etc")), "..-..-etc");
+    EXPECT_EQ(cleanFileName(QStringLiteral("..")), "export");
+    EXPECT_EQ(cleanFileName(QStringLiteral("what?<x>|\"y\":*")), "what__x___y___");
+}
+
+} // namespace
+
+#include "test_weblinks_vcal.moc"
