@@ -133,4 +133,36 @@ bool Workspace::repairDatabase(const QString &path, const QString &connect)
     renameOver(tmp, path);
     return true;
 }
+Workspace::FileCheck Workspace::inspectDatabase(const QString &path, const QString &connect)
+{
+    if (!QFileInfo::exists(path))
+        throw DbError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    const int lockFd = takeLock(path, false, true);
+    auto c = openConnection(path, false, true);
+    c->lockFd = lockFd;
+    checkPassword(*c, QStringLiteral("main"), parseConnect(connect).value(QStringLiteral("PWD")));
+    FileCheck check;
+    InternalScope scope(*c);
+    try {
+        Stmt st(prepare(*c, QStringLiteral("PRAGMA integrity_check")));
+        check.intact = sqlite3_step(st.s) == SQLITE_ROW &&
+                       qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(st.s, 0)), "ok") == 0;
+    } catch (const DbError &) {
+        check.intact = false;
+    }
+    if (!check.intact)
+        return check;
+    Stmt st(prepare(*c, QStringLiteral("SELECT type, name FROM main.sqlite_schema WHERE name NOT LIKE "
+                                       "'sqlite\\_%' ESCAPE '\\'")));
+    while (sqlite3_step(st.s) == SQLITE_ROW) {
+        const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.s, 0)));
+        const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.s, 1)));
+        if (type == QLatin1String("table"))
+            check.tables << name;
+        else if (type != QLatin1String("index"))
+            check.otherObjects << type + QLatin1Char(' ') + name;
+    }
+    return check;
+}
+
 } // namespace vtx::platform::db

@@ -3,6 +3,7 @@
 // compacts and repairs files that are not open.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,6 +36,16 @@ public:
     // Checks the file and, when it is damaged, rebuilds it from what can still be read. Returns true
     // when a rebuild was needed.
     static bool repairDatabase(const QString &path, const QString &connect = {});
+
+    // What a file offered to replace a datafile is made of, read without changing it: whether it passes
+    // the integrity check, its tables, and any other schema objects (views, triggers) it carries. Throws
+    // DbError when it cannot be opened or the password is wrong.
+    struct FileCheck {
+        bool intact = false;
+        QStringList tables;
+        QStringList otherObjects; // "trigger x", "view y"
+    };
+    static FileCheck inspectDatabase(const QString &path, const QString &connect = {});
 
 private:
     QString m_name;
