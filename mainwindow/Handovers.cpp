@@ -1,5 +1,6 @@
 #include "mainwindow/Handovers.h"
 
+#include "core/DatafileImport.h"
 #include "core/globals.h"
 #include "output/Export.h"
 #include "output/PrintJob.h"
@@ -13,8 +14,10 @@ void printTeamList(platform::ListView *list, const QString &title, int preview)
     output::Print_Object(list, title, preview);
 }
 
-// The datafile import comes with its own work; until then the command leaves everything as it is.
-void importWeeklyDatafile() {}
+void importWeeklyDatafile()
+{
+    core::Import_Datafile(1);
+}
 
 void openTeamWebLink(int teamId, int linkType)
 {
