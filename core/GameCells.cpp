@@ -4,8 +4,11 @@
 #include "core/Format.h"
 #include "core/GameTime.h"
 #include "core/ListTags.h"
+#include "core/globals.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QLocale>
+#include <QTimeZone>
 #include <QUrl>
 
 namespace vtx::core {
@@ -65,6 +68,45 @@ QString opponentWithMarks(const QString &prefix, const QString &where, const QSt
 }
 
 } // namespace
+
+QDate datafileDate()
+{
+    return usEnglish().toDate(g_DatafileDate.trimmed(), QStringLiteral("MMMM d, yyyy"));
+}
+
+QDateTime presentUtcMoment()
+{
+    const QTimeZone zone = userTimeZone();
+    if (!zone.isValid())
+        return QDateTime::currentDateTimeUtc();
+    return zoneToUtc(presentMoment(), zone);
+}
+
+QString easternTimeText(const QDateTime &et)
+{
+    return et.isValid() ? usEnglish().toString(et, QStringLiteral("M/d/yyyy h:mm AP")) : QString();
+}
+
+void takeSelectedGame(const QString &gameRowTag)
+{
+    const QString team = Get_Tag_Field(gameRowTag, 1), opponent = Get_Tag_Field(gameRowTag, 2);
+    if (!team.isEmpty() && !opponent.isEmpty()) {
+        g_MatchupTeamID = team.toInt();
+        g_MatchupOpponentID = opponent.toInt();
+        g_MatchupGameDate = Get_Tag_Field(gameRowTag, 3);
+    } else {
+        g_MatchupTeamID = 0;
+        g_MatchupOpponentID = 0;
+        g_MatchupGameDate.clear();
+    }
+}
+
+void showMatchupsOnlyForFbsMessage()
+{
+    platform::MessageBox::show(
+        QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS teams."),
+        platform::MessageBox::Information);
+}
 
 SplitRadioIcons readSplitRadioIcons()
 {

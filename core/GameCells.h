@@ -34,6 +34,20 @@ struct SplitRadioIcons {
 // Reads the four keys from the weekly datafile; a missing key counts 0.
 SplitRadioIcons readSplitRadioIcons();
 
+// g_DatafileDate ("mmmm d, yyyy") as a date; invalid when it reads as none.
+QDate datafileDate();
+// The present moment as UTC, on the same clock as presentMoment() (which tests may fix).
+QDateTime presentUtcMoment();
+
+// A stored Eastern kick-off as the tags and parameters carry it: "9/1/2007 3:30 PM".
+QString easternTimeText(const QDateTime &et);
+
+// The selected game of a list from its row's GameRowTag: the matchup variables, or 0, 0 and "" when the
+// first or second field is empty.
+void takeSelectedGame(const QString &gameRowTag);
+// The information message for a game without two Division I FBS teams.
+void showMatchupsOnlyForFbsMessage();
+
 // ---- Team Properties' schedule ------------------------------------------------------------------------
 
 // "vs. " / "at " before the opponent, capitals for a home game when asked, the rank suffix, the site and

@@ -1,0 +1,80 @@
+#include "output/GameLinks.h"
+
+#include "core/GameCells.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace vtx::output {
+
+namespace {
+
+std::function<bool(const QString &)> &opener()
+{
+    static std::function<bool(const QString &)> f;
+    return f;
+}
+
+void notYetAvailable(const QString &what)
+{
+    platform::MessageBox::show(what + QStringLiteral(" cannot be made by this version of the program."),
+                               platform::MessageBox::Information);
+}
+
+} // namespace
+
+bool calendarGameFound(const CalendarGame &game)
+{
+    try {
+        platform::db::QueryDef q =
+            core::g_WeeklyDatafile.queryDef(QStringLiteral("MATCHUP_GET_GAME_DETAILS_WITH_DATE_(ET)"));
+        q.setParameter(QStringLiteral("team1"), game.team1);
+        q.setParameter(QStringLiteral("team2"), game.team2);
+        q.setParameter(QStringLiteral("dater"), game.easternTime);
+        return !q.openRecordset(platform::db::RecordsetType::ForwardOnly).eof();
+    } catch (const platform::db::DbError &) {
+        return false;
+    }
+}
+
+void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const QString &fileName)
+{
+    Q_UNUSED(games);
+    Q_UNUSED(openAfter);
+    Q_UNUSED(fileName);
+    notYetAvailable(QStringLiteral("vCalendar files"));
+}
+
+void openTeamWebLink(int teamId)
+{
+    Q_UNUSED(teamId);
+    notYetAvailable(QStringLiteral("Team web links"));
+}
+
+bool openWebAddress(const QString &address)
+{
+    const QString checked = core::checkedWebAddress(address);
+    if (checked.isEmpty()) {
+        platform::MessageBox::show(QStringLiteral("This address is not a web page and was not opened:") +
+                                       core::g_CrLf2 + address,
+                                   platform::MessageBox::Exclamation);
+        return false;
+    }
+    const bool ok = opener() ? opener()(checked) : QDesktopServices::openUrl(QUrl(checked));
+    if (!ok)
+        platform::MessageBox::show(
+            QStringLiteral("Unable to run default web browser at this time.") + core::g_CrLf2 +
+                QStringLiteral("Please check your web browser and Control Panel Internet settings and try again."),
+            platform::MessageBox::Exclamation);
+    return ok;
+}
+
+void setWebAddressOpener(std::function<bool(const QString &)> f)
+{
+    opener() = std::move(f);
+}
+
+} // namespace vtx::output
