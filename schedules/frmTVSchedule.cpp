@@ -111,6 +111,7 @@ void frmTVSchedule::Load_Window()
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
     cboWeek->setToolTip(QStringLiteral("Select Week"));
     cboWeek->setMinimumWidth(platform::twipsToPixelsX(3500));
+    cboWeek->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblWeek->setBuddy(cboWeek);
     chkESPNGamePlanChannels = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), this);
     chkESPNGamePlanChannels->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
@@ -293,6 +294,14 @@ void frmTVSchedule::keyPressEvent(QKeyEvent *event)
         return;
     }
     ListWindow::keyPressEvent(event);
+}
+
+void frmTVSchedule::resizeEvent(QResizeEvent *event)
+{
+    ListWindow::resizeEvent(event);
+    // The matchup column takes what the window's width leaves.
+    if (lsvMain)
+        c::Column_Width_Fill(this, lsvMain, 3, 14, 3000);
 }
 
 } // namespace vtx::schedules

@@ -29,6 +29,7 @@ protected:
     void Fill_Lists() override { Fill_TV_Listings(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fillWeeks();
