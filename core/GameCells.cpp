@@ -409,8 +409,12 @@ GameSides gameSides(const QString &gameRowTag)
 
 QString winningPercentage(int wins, int losses, int ties)
 {
-    const double pct = (wins + ties / 2.0) / (wins + losses + ties + 0.00001);
-    QString text = QString::number(pct, 'f', 3);
+    return thousandthsText((wins + ties / 2.0) / (wins + losses + ties + 0.00001));
+}
+
+QString thousandthsText(double fraction)
+{
+    QString text = QString::number(fraction, 'f', 3);
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);
     return text;

@@ -142,6 +142,8 @@ GameSides gameSides(const QString &gameRowTag);
 QString seriesHeading(const QString &team, int wins, int losses, int ties, int firstYear);
 // (W + T / 2) / (W + L + T + 0.00001) as "#.000" (".694").
 QString winningPercentage(int wins, int losses, int ties);
+// A fraction as "#.000": ".694", "1.000".
+QString thousandthsText(double fraction);
 
 // An address from the datafile, opened only when it is http or https (the scheme added when missing).
 // Empty when the address is not one.
