@@ -3,6 +3,7 @@
 #include "mainwindow/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "schedules/RegisterWindows.h"
+#include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
     vtx::schedules::registerWindows();
+    vtx::teamproperties::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
 }
