@@ -24,6 +24,17 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
+#include "teamproperties/frmTeamProperties.h"
+
+#if __has_include("output/PrintJob.h")
+#include "output/PrintJob.h"
+#define VTX_HAVE_PRINT 1
+#endif
+#if __has_include("output/Export.h")
+#include "output/Export.h"
+#define VTX_HAVE_EXPORT 1
+#endif
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -142,6 +153,26 @@ const char *const kHintMatchup =
     "Opponent WebLinks.   * SR = Satellite Radio services (subscription-based).";
 
 } // namespace
+
+ScheduleResultsPane *Add_Schedule_Pane(frmTeamProperties *window)
+{
+    auto *pane = new ScheduleResultsPane(window->picPane[0]);
+    auto *layout = new QVBoxLayout(window->picPane[0]);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pane);
+    window->m_PaneFill[0] = [window, pane] {
+        ShownTeam team;
+        team.TeamID = window->TeamID;
+        team.TeamFullName = window->TeamFullName;
+        team.TeamRecordText = window->TeamRecordText;
+        team.AllowBoxScores = window->AllowBoxScores;
+        pane->Fill_Pane(team, [window] { return window->TabsReady == 1; });
+    };
+    QObject::connect(pane, &ScheduleResultsPane::opponentDoubleClicked, window, [window] { window->Open_Opponent(); });
+    QObject::connect(pane->chkDoubleClickAction, &QCheckBox::toggled, window,
+                     [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
+    return pane;
+}
 
 ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
 {
@@ -320,9 +351,11 @@ void ScheduleResultsPane::buildToolbar()
     add("vcalendars", 56, "Export Entire Schedule as vCalendar");
     separator();
     add("www", 11, "Team WebLink", platform::ButtonStyle::DropDown);
-    if (!outputAction)
-        for (const char *key : {"export", "copy", "print", "printpreview"})
-            buttons.item(QLatin1String(key)).setEnabled(false);
+#if !defined(VTX_HAVE_PRINT) || !defined(VTX_HAVE_EXPORT)
+    // Without the print and export routines linked in, their buttons stay off.
+    for (const char *key : {"export", "copy", "print", "printpreview"})
+        buttons.item(QLatin1String(key)).setEnabled(false);
+#endif
 }
 
 void ScheduleResultsPane::Fill_Pane(const ShownTeam &team, std::function<bool()> tabsReady)
@@ -694,8 +727,14 @@ void ScheduleResultsPane::tbrScheduleToolbar_ButtonClick(const QString &key)
     c::Play_Sound(9);
     if (key == QLatin1String("export") || key == QLatin1String("copy") || key == QLatin1String("print") ||
         key == QLatin1String("printpreview")) {
-        if (outputAction)
-            outputAction(lsvMain, key, documentTitle());
+#ifdef VTX_HAVE_EXPORT
+        if (key == QLatin1String("export") || key == QLatin1String("copy"))
+            output::Export_ListView(lsvMain, key == QLatin1String("export") ? 1 : 2, 0, documentTitle(), 0);
+#endif
+#ifdef VTX_HAVE_PRINT
+        if (key == QLatin1String("print") || key == QLatin1String("printpreview"))
+            output::Print_Object(lsvMain, documentTitle(), key == QLatin1String("printpreview") ? -1 : 0);
+#endif
         return;
     }
     if (key == QLatin1String("grid")) {

@@ -19,6 +19,12 @@ class ToolButton;
 
 namespace vtx::teamproperties {
 
+class frmTeamProperties;
+class ScheduleResultsPane;
+
+// Builds the Schedule and Results pane into the window's first pane and gives the window its fill.
+ScheduleResultsPane *Add_Schedule_Pane(frmTeamProperties *window);
+
 // What the window tells the pane about the team it shows.
 struct ShownTeam {
     int TeamID = 0;
@@ -45,9 +51,6 @@ public:
     void tbrScheduleToolbar_ButtonClick(const QString &key);
     void lsvHistoricMatchups_DblClick();
     void showHistoricMatchups();
-
-    // Export, copy, print and preview of the schedule go through the window's list frame.
-    std::function<void(platform::ListView *list, const QString &key, const QString &title)> outputAction;
 
     platform::ListView *lsvMain = nullptr;
     platform::ToolBar *tbrScheduleToolbar = nullptr;
