@@ -1,6 +1,7 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
 #include "mainwindow/RegisterWindows.h"
+#include "output/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "schedules/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     vtx::mainwindow::registerWindows();
     vtx::schedules::registerWindows();
     vtx::teamproperties::registerWindows();
+    vtx::output::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
 }
