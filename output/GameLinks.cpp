@@ -1,11 +1,14 @@
 #include "output/GameLinks.h"
 
 #include "core/GameCells.h"
+#include "core/MainWindowServices.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QUrl>
 
 namespace vtx::output {
@@ -70,6 +73,56 @@ bool openWebAddress(const QString &address)
                 QStringLiteral("Please check your web browser and Control Panel Internet settings and try again."),
             platform::MessageBox::Exclamation);
     return ok;
+}
+
+void openBrowserAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (url.isValid() && url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 &&
+        !url.path().isEmpty()) {
+        if (!(opener() ? opener()(url.toString()) : QDesktopServices::openUrl(url)))
+            platform::MessageBox::show(QStringLiteral("Unable to run default web browser at this time."),
+                                       platform::MessageBox::Exclamation);
+        return;
+    }
+    openWebAddress(address);
+}
+
+bool showGamePopup(const QPoint &globalPos, const QList<int> &hidden, int defaultIndex,
+                   const std::function<void(const QList<QAction *> &items)> &prepare)
+{
+    QMenu *popup = core::mainWindow().popupMenu(QStringLiteral("mnuPopup"));
+    if (!popup)
+        return false;
+    const QList<QAction *> items = popup->actions();
+    QList<QAction *> hiddenHere;
+    for (int i : hidden)
+        if (i >= 0 && i < items.size() && items[i]->isVisible()) {
+            items[i]->setVisible(false);
+            hiddenHere << items[i];
+        }
+    if (prepare)
+        prepare(items);
+    QAction *defaultItem = defaultIndex >= 0 && defaultIndex < items.size() ? items[defaultIndex] : nullptr;
+    popup->setDefaultAction(defaultItem);
+    popup->exec(globalPos);
+    popup->setDefaultAction(nullptr);
+    for (QAction *item : hiddenHere)
+        item->setVisible(true);
+    return true;
+}
+
+bool showTeamWebLinksPopup(const QPoint &globalPos)
+{
+    QMenu *links = core::mainWindow().popupMenu(QStringLiteral("mnuPopupSub(12)"));
+    if (!links)
+        return false;
+    const QList<QAction *> items = links->actions();
+    const int current = core::g_TeamWebLinksType + 2;
+    links->setDefaultAction(current >= 0 && current < items.size() ? items[current] : nullptr);
+    links->exec(globalPos);
+    links->setDefaultAction(nullptr);
+    return true;
 }
 
 void setWebAddressOpener(std::function<bool(const QString &)> f)

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class QAction;
+class QPoint;
+
 namespace vtx::output {
 
 // One game of a list for a calendar file: the two school names as the datafile spells them and the
@@ -30,7 +33,19 @@ void openTeamWebLink(int teamId);
 // without a scheme is a web address); any other address is refused with a message. False when
 // nothing was opened.
 bool openWebAddress(const QString &address);
+// The browser routine of the program: web addresses as openWebAddress, "mailto:" addresses to the
+// desktop's mail program; anything else is refused.
+void openBrowserAddress(const QString &address);
 // Replaces how openWebAddress hands an accepted address to the desktop (tests).
 void setWebAddressOpener(std::function<bool(const QString &)> opener);
+
+// The main window's game popup (mnuPopup) shown over another window: the items of `hidden` (by index)
+// are hidden while it shows, `defaultIndex` is its default item, `prepare` may change items first; every
+// item hidden here is shown again afterwards. False when there is no main window to borrow it from.
+bool showGamePopup(const QPoint &globalPos, const QList<int> &hidden, int defaultIndex,
+                   const std::function<void(const QList<QAction *> &items)> &prepare = {});
+// The main window's team web-link menu (the popup's item 12) at a point, the current link source as its
+// default item.
+bool showTeamWebLinksPopup(const QPoint &globalPos);
 
 } // namespace vtx::output

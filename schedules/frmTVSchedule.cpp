@@ -14,6 +14,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "output/GameLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -84,6 +85,14 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
     setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), output::TieBreak::Direction::Asc},
                            {QStringLiteral("Team"), output::TieBreak::Direction::Asc}});
     setGameList(lsvMain);
+    // After the frame's selection step: the right button shows the game menu with the matchup only.
+    connect(lsvMain, &platform::ListView::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+                if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
+                    return;
+                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                      3);
+            });
 }
 
 QString frmTVSchedule::caption() const

@@ -9,6 +9,7 @@
 #include "core/Lookups.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
+#include "core/MainWindowServices.h"
 #include "core/globals.h"
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
@@ -16,7 +17,10 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -94,9 +98,24 @@ frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLitera
                       QStringLiteral("Landscape"));
     setGameList(lsvMain);
     // After the frame's own selection step: the web-link buttons of the chosen row.
-    connect(lsvMain, &platform::ListView::mouseDown, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
-        if (!lsvMain->hitTest(pos).isNull())
-            afterSelection();
+    connect(lsvMain, &platform::ListView::mouseDown, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+        if (lsvMain->hitTest(pos).isNull())
+            return;
+        afterSelection();
+        if (button != Qt::RightButton)
+            return;
+        const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
+        const platform::ToolButton box = tbrExportCopy->buttons().item(QStringLiteral("boxscore"));
+        const bool boxScore = !box.isNull() && box.enabled();
+        output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 8, 9, 10, 11, 12}, 3,
+                              [pair, boxScore](const QList<QAction *> &items) {
+                                  if (items.size() > 7) {
+                                      items[3]->setEnabled(pair);
+                                      items[7]->setEnabled(boxScore);
+                                  }
+                              });
+        if (QMenu *popup = c::mainWindow().popupMenu(QStringLiteral("mnuPopup")); popup && popup->actions().size() > 7)
+            popup->actions()[7]->setEnabled(true);
     });
 }
 
@@ -221,6 +240,14 @@ void frmThisWeeksGames::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
         b.setToolTipText(QString::fromLatin1(tip));
         b.setEnabled(false);
     }
+    // The arrow of a web-link button: the main window's team web-link menu for that side's team.
+    connect(toolbar, &platform::ToolBar::buttonDropDown, this, [this, toolbar](platform::ToolButton button) {
+        const int id = sideId(button.key());
+        if (id >= 0)
+            c::g_WebLinksTeamID = id;
+        QWidget *w = toolbar->widgetForAction(button.action());
+        output::showTeamWebLinksPopup(w ? w->mapToGlobal(w->rect().bottomLeft()) : QCursor::pos());
+    });
     if (c::Read_Datafile_Registry(QStringLiteral("ALLOWODDSBUTTON")) == QLatin1String("1")) {
         addToolbarSeparator(toolbar);
         addToolbarButton(toolbar, QStringLiteral("odds"), 80, QStringLiteral("Latest Las Vegas Lines Online"));

@@ -35,7 +35,9 @@
 #define VTX_HAVE_EXPORT 1
 #endif
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -307,6 +309,11 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     });
     connect(tbrScheduleToolbar, &platform::ToolBar::buttonClick, this,
             [this](platform::ToolButton button) { tbrScheduleToolbar_ButtonClick(button.key()); });
+    connect(tbrScheduleToolbar, &platform::ToolBar::buttonDropDown, this, [this](platform::ToolButton button) {
+        c::g_WebLinksTeamID = c::g_MatchupOpponentID;
+        QWidget *w = tbrScheduleToolbar->widgetForAction(button.action());
+        output::showTeamWebLinksPopup(w ? w->mapToGlobal(w->rect().bottomLeft()) : QCursor::pos());
+    });
     lsvMain->installEventFilter(this);
     lblOpponentScheduleLbl->installEventFilter(this);
     picOpponentIcon->installEventFilter(this);
@@ -831,7 +838,47 @@ void ScheduleResultsPane::showHistoricMatchups()
 
 void ScheduleResultsPane::showGamePopup(const QPoint &globalPos)
 {
-    Q_UNUSED(globalPos);
+    bool boxScore = false;
+    try {
+        boxScore = c::Has_Box_Score();
+    } catch (const DbError &) {
+    }
+    tbrScheduleToolbar->buttons().item(QStringLiteral("boxscore")).setEnabled(boxScore);
+    c::g_WebLinksTeamID = c::g_MatchupOpponentID;
+    const int keptTickets = c::g_TicketsTeamID;
+    c::g_TicketsTeamID = c::g_MatchupOpponentID;
+    const bool opponent = c::g_MatchupOpponentID != 0;
+    QAction *links = nullptr, *tickets = nullptr;
+    QString linksCaption, ticketsCaption;
+    output::showGamePopup(globalPos, {0, 1, 2, 4, 5, 9, 10, 11}, completedGameWithBoxScoreChoice() ? 7 : 3,
+                          [&](const QList<QAction *> &items) {
+                              // The web-link and ticket sub-menus speak of the opponent here.
+                              for (QAction *item : items) {
+                                  if (item->text().contains(QLatin1String("&WebLinks")))
+                                      links = item;
+                                  else if (item->text().contains(QLatin1String("Tic&kets")))
+                                      tickets = item;
+                              }
+                              if (links) {
+                                  linksCaption = links->text();
+                                  links->setText(QStringLiteral("Opponent &WebLinks"));
+                                  links->setEnabled(opponent);
+                              }
+                              if (tickets) {
+                                  ticketsCaption = tickets->text();
+                                  tickets->setText(QStringLiteral("Opponent Tic&kets WebLinks"));
+                                  tickets->setEnabled(opponent);
+                              }
+                          });
+    if (links) {
+        links->setText(linksCaption);
+        links->setEnabled(true);
+    }
+    if (tickets) {
+        tickets->setText(ticketsCaption);
+        tickets->setEnabled(true);
+    }
+    c::g_TicketsTeamID = keptTickets;
 }
 
 bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)
