@@ -151,21 +151,6 @@ void Show_Datafile_Document(const QString &caption, const QString &key, int icon
     showDocument(caption, key.toLatin1().constData(), iconId);
 }
 
-void Show_Rule_Changes()
-{
-    showDocument(QLatin1String("NCAA Football Rule Changes for the ") + QString::number(g_SeasonYear) +
-                     QLatin1String(" Season"),
-                 "RULECHANGES", 100);
-}
-
-void Show_Hall_Of_Fame_Requirements(bool professional)
-{
-    if (professional)
-        showDocument(QStringLiteral("Pro Football Hall of Fame Induction Requirements"), "NFL_HOF_REQUIREMENTS", 100);
-    else
-        showDocument(QStringLiteral("College Football Hall of Fame Induction Requirements"), "HOF_REQUIREMENTS", 100);
-}
-
 void Enable_Notes_Menu()
 {
     const bool hasNotes = !Read_Datafile_Registry(QStringLiteral("VARSITEXNOTES")).isEmpty();

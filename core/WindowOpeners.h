@@ -35,9 +35,6 @@ void Show_Ratings_Description();
 void Show_NFL_Former_Names();
 // Any document of the key/value table in the viewer, with its caption and icon.
 void Show_Datafile_Document(const QString &caption, const QString &key, int iconId);
-void Show_Rule_Changes();
-// The induction requirements of the professional (true) or the college hall of fame.
-void Show_Hall_Of_Fame_Requirements(bool professional);
 
 // Enables the notes item (5) of the Data menu's mnuDataSubGlance exactly when VARSITEXNOTES is not empty.
 void Enable_Notes_Menu();

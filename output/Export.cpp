@@ -71,7 +71,7 @@ QString listText(platform::ListView *list, QChar separator, Quoting quoting, boo
 }
 
 #ifdef VTX_HAVE_PRINT_JOB
-bool printToFile(QWidget *object, ListKind kind, const QString &path, const QString &title)
+bool printToFile(QWidget *object, ListKind kind, const QString &path, const QString &title, int rawTitle)
 {
     g_ExportPDF = kind == Pdf ? -1 : 0;
     g_ExportHTML = kind == Html ? -1 : 0;
@@ -81,7 +81,7 @@ bool printToFile(QWidget *object, ListKind kind, const QString &path, const QStr
     g_ExportHTMLFile = kind == Html ? path : QString();
     g_ExportDOCFile = kind == Doc ? path : QString();
     g_ExportRTFFile = kind == Rtf ? path : QString();
-    Print_Object(object, title, 0);
+    Print_Object(object, title, 0, 1, 1, -1, rawTitle);
     return Print_Succeeded();
 }
 #endif
@@ -163,7 +163,6 @@ void Export_ListView_Table(platform::ListView *list, const QString &fileName)
 
 void Export_ListView(platform::ListView *list, int mode, int quote, const QString &title, int rawTitle)
 {
-    Q_UNUSED(rawTitle); // the print job's own title rule applies to the document kinds
     if (!list)
         return;
     const QString docTitle = title.isEmpty() ? activeCaption() : title;
@@ -212,7 +211,7 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
     case Rtf: {
 #ifdef VTX_HAVE_PRINT_JOB
         Hourglass hourglass;
-        ok = printToFile(list, kind, choice->path, docTitle);
+        ok = printToFile(list, kind, choice->path, docTitle, rawTitle);
 #endif
         break;
     }

@@ -151,7 +151,6 @@ QString decodeText(const QByteArray &bytes)
 
 void Export_FlexGrid(platform::GridView *grid, int mode, int quote, const QString &title, int rawTitle)
 {
-    Q_UNUSED(rawTitle);
     if (!grid)
         return;
     const QString docTitle = title.isEmpty() ? activeCaption() : title;
@@ -185,7 +184,7 @@ void Export_FlexGrid(platform::GridView *grid, int mode, int quote, const QStrin
         g_ExportPDF = -1;
         g_ExportPDFFile = choice->path;
         g_ExportHTML = g_ExportDOC = g_ExportRTF = 0;
-        Print_Object(grid, docTitle, 0);
+        Print_Object(grid, docTitle, 0, 1, 1, -1, rawTitle);
         ok = Print_Succeeded();
 #endif
     } else {

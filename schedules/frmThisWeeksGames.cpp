@@ -409,10 +409,9 @@ void frmThisWeeksGames::Fill_Games_List()
         lsvMain->listItems().clear();
     }
 
-    const bool output = outputRoutinesPresent();
     if (lsvMain->listItems().count() > 0) {
         for (const char *key : {"export", "copy", "print", "printpreview"})
-            setButton(key, output);
+            setButton(key, true);
         lsvMain->setEnabled(true);
         lblFootnote->setText(QStringLiteral("Dates and times are shown in ") + zone +
                              QStringLiteral(" and are, along with television coverage, subject to change.") +

@@ -15,7 +15,9 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "output/Capture.h"
+#include "output/Export.h"
 #include "output/GameLinks.h"
+#include "output/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ImageList.h"
@@ -26,14 +28,6 @@
 
 #include "teamproperties/frmTeamProperties.h"
 
-#if __has_include("output/PrintJob.h")
-#include "output/PrintJob.h"
-#define VTX_HAVE_PRINT 1
-#endif
-#if __has_include("output/Export.h")
-#include "output/Export.h"
-#define VTX_HAVE_EXPORT 1
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -358,11 +352,6 @@ void ScheduleResultsPane::buildToolbar()
     add("vcalendars", 56, "Export Entire Schedule as vCalendar");
     separator();
     add("www", 11, "Team WebLink", platform::ButtonStyle::DropDown);
-#if !defined(VTX_HAVE_PRINT) || !defined(VTX_HAVE_EXPORT)
-    // Without the print and export routines linked in, their buttons stay off.
-    for (const char *key : {"export", "copy", "print", "printpreview"})
-        buttons.item(QLatin1String(key)).setEnabled(false);
-#endif
 }
 
 void ScheduleResultsPane::Fill_Pane(const ShownTeam &team, std::function<bool()> tabsReady)
@@ -734,14 +723,10 @@ void ScheduleResultsPane::tbrScheduleToolbar_ButtonClick(const QString &key)
     c::Play_Sound(9);
     if (key == QLatin1String("export") || key == QLatin1String("copy") || key == QLatin1String("print") ||
         key == QLatin1String("printpreview")) {
-#ifdef VTX_HAVE_EXPORT
         if (key == QLatin1String("export") || key == QLatin1String("copy"))
             output::Export_ListView(lsvMain, key == QLatin1String("export") ? 1 : 2, 0, documentTitle(), 0);
-#endif
-#ifdef VTX_HAVE_PRINT
-        if (key == QLatin1String("print") || key == QLatin1String("printpreview"))
+        else
             output::Print_Object(lsvMain, documentTitle(), key == QLatin1String("printpreview") ? -1 : 0);
-#endif
         return;
     }
     if (key == QLatin1String("grid")) {

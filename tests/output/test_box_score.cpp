@@ -6,6 +6,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/PrintJob.h"
 #include "output/RegisterWindows.h"
 #include "output/frmBoxScore.h"
 #include "platform/db/Database.h"
@@ -14,6 +15,9 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -26,13 +30,6 @@ namespace {
 
 class TimerMainWindow : public MainWindowStandIn {
 public:
-    void setStatusPanelText(int, const QString &) override {}
-    std::optional<QRect> placementTwips() const override { return std::nullopt; }
-    std::optional<bool> isToolbarButtonPressed(const QString &) const override { return std::nullopt; }
-    void Column_Widths_Save() override {}
-    void hideMainWindow() override {}
-    void Fill_Records(int) override {}
-    void showProgramDate(const QString &, bool) override {}
     void setPopupTimerEnabled(bool enabled) override { popupTimer = enabled; }
     bool popupTimer = true;
 };
@@ -63,12 +60,12 @@ protected:
     TimerMainWindow m_main;
 };
 
-TEST_F(BoxScoreTest, RuleChangesOfTheDataMenuShowTheDatafilesDocument)
+TEST_F(BoxScoreTest, WhatsNewShowsTheDatafilesDocumentInItsOwnFonts)
 {
     test::ProgramFolder folder;
     g_DataPath = folder.dataPath();
     Open_Datafiles();
-    g_SeasonYear = 2007;
+    g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
     QString caption, text, objectName;
     bool growEnabled = true;
     platform::setModalHandler([&](QDialog *d) {
@@ -80,10 +77,10 @@ TEST_F(BoxScoreTest, RuleChangesOfTheDataMenuShowTheDatafilesDocument)
         d->reject();
         return int(QDialog::Rejected);
     });
-    Show_Rule_Changes();
+    Show_Whats_New();
     EXPECT_EQ(objectName, QStringLiteral("frmBoxScore"));
-    EXPECT_EQ(caption, QStringLiteral("NCAA Football Rule Changes for the 2007 Season"));
-    EXPECT_TRUE(text.startsWith(QLatin1String("Rule Changes for 2007"))) << text.toStdString();
+    EXPECT_EQ(caption, QStringLiteral("What's New in Varsitex Football 2008"));
+    EXPECT_TRUE(text.startsWith(QLatin1String("What's New in Varsitex Football 2008"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("\\par"))) << "the document is read, not shown as RTF";
     EXPECT_FALSE(growEnabled) << "a document keeps its own fonts";
     EXPECT_FALSE(m_main.popupTimer) << "the request timer stops while the viewer is up";
@@ -116,6 +113,31 @@ TEST_F(BoxScoreTest, BoxScoreOpensInCourierAtTheRememberedSizeAndKeepsTheNewOne)
     w->reject();
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("RTFFontSize")), QStringLiteral("4"));
     EXPECT_EQ(g_ViewerDocKind, 0);
+}
+
+TEST_F(BoxScoreTest, PrintWritesTheBoxScoreUnderItsCaption)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    g_ViewerDocKind = 2;
+    std::unique_ptr<QWidget> window(createWindow(QStringLiteral("frmBoxScore")));
+    auto *w = static_cast<output::frmBoxScore *>(window.get());
+    w->setWindowTitle(QStringLiteral("Box Score"));
+    w->setDocumentText(QStringLiteral("OHIO ST   7  3  7  7 - 24\nMICHIGAN  0  7  0  7 - 14"));
+    QTemporaryDir dir;
+    output::g_ExportPDF = -1;
+    output::g_ExportPDFFile = dir.filePath(QStringLiteral("box.pdf"));
+    press(w, "print");
+    ASSERT_TRUE(output::Print_Succeeded());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("box.pdf")),
+                                          QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QLatin1String("Box Score"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("as of"))) << "the caption is the whole title";
+    EXPECT_TRUE(text.contains(QLatin1String("MICHIGAN")) && text.contains(QLatin1String("- 14"))) << text.toStdString();
+    w->reject();
 }
 
 TEST_F(BoxScoreTest, GrowStopsAbove127Points)

@@ -1,7 +1,6 @@
 // List, grid and rich-text export, and the rich-text import: every kind written through the Save dialog
 // as a user picks it, then read back by a reader that is not ours.
 #include "core/Datafiles.h"
-#include "core/MainWindowServices.h"
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "output/Export.h"
@@ -34,17 +33,6 @@ using namespace vtx::core;
 using vtx::platform::MessageBox;
 
 namespace {
-
-class QuietMainWindow : public MainWindowStandIn {
-public:
-    void setStatusPanelText(int, const QString &) override {}
-    std::optional<QRect> placementTwips() const override { return std::nullopt; }
-    std::optional<bool> isToolbarButtonPressed(const QString &) const override { return std::nullopt; }
-    void Column_Widths_Save() override {}
-    void hideMainWindow() override {}
-    void Fill_Records(int) override {}
-    void showProgramDate(const QString &, bool) override {}
-};
 
 // The sample list: values with commas, quotes, line breaks and letters beyond ASCII, a numeric column
 // with a "½", a right-aligned date column that stays text, and a cell whose text is in its tool tip.
@@ -120,7 +108,6 @@ protected:
     }
     void SetUp() override
     {
-        setMainWindow(&m_main);
         g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
         g_DatafileDate = QStringLiteral("December 2, 2007");
         g_SeasonYear = 2007;
@@ -132,7 +119,6 @@ protected:
     void TearDown() override
     {
         platform::closeModalsAtOnce();
-        setMainWindow(nullptr);
     }
 
     // The user picks the entry whose pattern is `pattern` and types `name`; an input box gets `answer`.
@@ -161,7 +147,6 @@ protected:
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
 
     static inline test::ProgramFolder *s_folder = nullptr;
-    QuietMainWindow m_main;
     QTemporaryDir m_dir;
     QStringList m_dialogTitles, m_offered;
     QString m_preselected, m_inputDefault;
