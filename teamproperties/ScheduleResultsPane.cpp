@@ -95,7 +95,8 @@ const Column kOpponentSchedule[3] = {
 };
 
 const Column kHistoric[4] = {
-    {"Year", 835, L, "", "DESC", "[Year]"},
+    // The design's 835 twips and room for the team icon beside the year.
+    {"Year", 1075, L, "", "DESC", "[Year]"},
     {"R", 370, C, "", "DESC", "[Result]"},
     {"Score", 700, R, "", "DESC", "[Result]"},
     {"", 240, L, "", "DESC", "[Year]"},
@@ -864,6 +865,28 @@ void ScheduleResultsPane::showGamePopup(const QPoint &globalPos)
         tickets->setEnabled(true);
     }
     c::g_TicketsTeamID = keptTickets;
+}
+
+void ScheduleResultsPane::fillColumnWidths()
+{
+    if (!m_Filled)
+        return;
+    c::Column_Width_Fill(this, lsvMain, 1, 14, 1821);
+    c::Column_Width_Fill(this, lsvOpponentSchedule, 3, 14, 1785);
+    if (lsvHistoricMatchups->columnHeaders().item(4).width() > 0)
+        c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
+}
+
+void ScheduleResultsPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fillColumnWidths();
+}
+
+void ScheduleResultsPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fillColumnWidths();
 }
 
 bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)

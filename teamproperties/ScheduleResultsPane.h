@@ -78,9 +78,13 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildToolbar();
+    // The opponent, opponent-schedule and score columns take what the lists' widths leave.
+    void fillColumnWidths();
     void takeSelectedGame(bool withButtons);
     void gameSelected();
     void showGamePopup(const QPoint &globalPos);
