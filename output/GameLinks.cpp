@@ -51,6 +51,23 @@ void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const 
     notYetAvailable(QStringLiteral("vCalendar files"));
 }
 
+QString teamWebLinkToolTip(const QString &text)
+{
+    QVariant name;
+    try {
+        platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_TOOLTIP_TEXT"));
+        q.setParameter(QStringLiteral("LinkType"), QStringLiteral("TEAM"));
+        q.setParameter(QStringLiteral("LinkID"), core::g_TeamWebLinksType);
+        platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
+        if (!rs.eof())
+            name = rs.value(QStringLiteral("Short Name"));
+    } catch (const platform::db::DbError &) {
+    }
+    if (text.isEmpty() || name.isNull())
+        return QStringLiteral("Team WebLink");
+    return text + QStringLiteral("  (") + name.toString() + QLatin1Char(')');
+}
+
 void openTeamWebLink(int teamId)
 {
     Q_UNUSED(teamId);

@@ -26,6 +26,9 @@ bool calendarGameFound(const CalendarGame &game);
 // Writes the games as one calendar file and, with openAfter, opens it; fileName "" asks for one.
 void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const QString &fileName);
 
+// "<text>  (<short name of the default team web-link source>)"; "Team WebLink" without a text or a name.
+QString teamWebLinkToolTip(const QString &text);
+
 // The team's page of the default web-link source.
 void openTeamWebLink(int teamId);
 

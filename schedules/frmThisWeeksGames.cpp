@@ -240,6 +240,7 @@ void frmThisWeeksGames::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
         b.setToolTipText(QString::fromLatin1(tip));
         b.setEnabled(false);
     }
+    toolbar->installEventFilter(this);
     // The arrow of a web-link button: the main window's team web-link menu for that side's team.
     connect(toolbar, &platform::ToolBar::buttonDropDown, this, [this, toolbar](platform::ToolButton button) {
         const int id = sideId(button.key());
@@ -498,6 +499,13 @@ void frmThisWeeksGames::ownButtonClick(const QString &key)
 
 bool frmThisWeeksGames::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
+        // The web-link buttons name the current link source.
+        tbrExportCopy->buttons().item(QStringLiteral("wwwvisiting"))
+            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Visiting Team WebLink")));
+        tbrExportCopy->buttons().item(QStringLiteral("wwwhome"))
+            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Home Team WebLink")));
+    }
     if (watched == lblDate && event->type() == QEvent::MouseButtonDblClick) {
         lblDate_DblClick();
         return true;

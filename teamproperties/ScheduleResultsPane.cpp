@@ -891,7 +891,10 @@ void ScheduleResultsPane::showEvent(QShowEvent *event)
 
 bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && event->type() == QEvent::KeyRelease) {
+    if (watched == tbrScheduleToolbar && event->type() == QEvent::Enter) {
+        tbrScheduleToolbar->buttons().item(QStringLiteral("www"))
+            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Opponent WebLink")));
+    } else if (watched == lsvMain && event->type() == QEvent::KeyRelease) {
         gameSelected();
     } else if ((watched == lblOpponentScheduleLbl || watched == picOpponentIcon) &&
                event->type() == QEvent::MouseButtonDblClick) {
