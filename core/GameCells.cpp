@@ -141,12 +141,18 @@ QString opponentScheduleText(const QString &where, const QString &opponent, bool
 QString overtimeWords(int overtimes)
 {
     switch (overtimes) {
-    case 1: return QStringLiteral(" in Overtime");
-    case 2: return QStringLiteral(" in Double Overtime");
-    case 3: return QStringLiteral(" in Triple Overtime");
-    case 4: return QStringLiteral(" in Quadruple Overtime");
-    case 5: return QStringLiteral(" in Quintuple Overtime");
-    default: return QString();
+    case 1:
+        return QStringLiteral(" in Overtime");
+    case 2:
+        return QStringLiteral(" in Double Overtime");
+    case 3:
+        return QStringLiteral(" in Triple Overtime");
+    case 4:
+        return QStringLiteral(" in Quadruple Overtime");
+    case 5:
+        return QStringLiteral(" in Quintuple Overtime");
+    default:
+        return QString();
     }
 }
 
@@ -156,7 +162,9 @@ GameCell resultCell(const QVariant &we, const QVariant &they, int overtimes)
         return {QStringLiteral(" "), QStringLiteral("TBD"), 0};
     const int us = we.toInt(), them = they.toInt();
     const QString letter = us > them ? QStringLiteral("W") : us < them ? QStringLiteral("L") : QStringLiteral("T");
-    const QString verb = us > them ? QStringLiteral("Won") : us < them ? QStringLiteral("Lost") : QStringLiteral("Tied");
+    const QString verb = us > them   ? QStringLiteral("Won")
+                         : us < them ? QStringLiteral("Lost")
+                                     : QStringLiteral("Tied");
     GameCell cell;
     cell.text = letter;
     if (overtimes > 0)
@@ -183,10 +191,9 @@ GameCell scheduleTvCell(const QVariant &tv, const QVariant &tvFullName, const QV
     return cell;
 }
 
-GameCell scheduleRadioCell(const QString &radioFullName, const QVariant &radioIconId,
-                           const QString &radioAwayFullName, const QVariant &radioAwayIconId,
-                           const QString &radioTwoHead, const QString &teamName, const QString &opponent,
-                           const SplitRadioIcons &icons)
+GameCell scheduleRadioCell(const QString &radioFullName, const QVariant &radioIconId, const QString &radioAwayFullName,
+                           const QVariant &radioAwayIconId, const QString &radioTwoHead, const QString &teamName,
+                           const QString &opponent, const SplitRadioIcons &icons)
 {
     const bool ours = radioFullName != QLatin1String("Z");
     const bool theirs = radioAwayFullName != QLatin1String("Z");
@@ -197,8 +204,7 @@ GameCell scheduleRadioCell(const QString &radioFullName, const QVariant &radioIc
     } else if (ours && theirs) {
         cell.toolTip = radioFullName + QStringLiteral(" (") + teamName + QStringLiteral(")  &  ") + radioAwayFullName +
                        QStringLiteral(" (") + opponent + QLatin1Char(')');
-        const int split =
-            splitIconFor(radioTwoHead, icons.siriusX2, icons.siriusXm, icons.xmX2, icons.xmSirius);
+        const int split = splitIconFor(radioTwoHead, icons.siriusX2, icons.siriusXm, icons.xmX2, icons.xmSirius);
         cell.icon = split < 0 ? 0 : split + kBroadcastIconOffset;
     } else if (theirs) {
         cell.icon = iconOf(radioAwayIconId);
@@ -220,8 +226,7 @@ QString weekdayAndTime(const QDateTime &shown)
 {
     const QString time = isTbaTime(shown) ? QStringLiteral("Game Time TBA")
                                           : usEnglish().toString(shown.time(), QStringLiteral("h:mm AP"));
-    return usEnglish().toString(shown.date(), QStringLiteral("dddd")) + QStringLiteral("  (") + time +
-           QLatin1Char(')');
+    return usEnglish().toString(shown.date(), QStringLiteral("dddd")) + QStringLiteral("  (") + time + QLatin1Char(')');
 }
 
 GameCell weeklyTvCell(const QVariant &tv, const QVariant &tvFullName, const QVariant &gpAbbreviation,
@@ -300,11 +305,20 @@ QString periodCaption(int periodDays, const QDate &start)
 {
     QString period;
     switch (periodDays) {
-    case 1: period = usEnglish().toString(start, QStringLiteral("dddd")) + QStringLiteral(", "); break;
-    case 7: period = QStringLiteral("7-Day Period Beginning "); break;
-    case 28: period = QStringLiteral("28-Day Period Beginning "); break;
-    case 180: period = QStringLiteral("Remainder of Season, Beginning "); break;
-    default: break;
+    case 1:
+        period = usEnglish().toString(start, QStringLiteral("dddd")) + QStringLiteral(", ");
+        break;
+    case 7:
+        period = QStringLiteral("7-Day Period Beginning ");
+        break;
+    case 28:
+        period = QStringLiteral("28-Day Period Beginning ");
+        break;
+    case 180:
+        period = QStringLiteral("Remainder of Season, Beginning ");
+        break;
+    default:
+        break;
     }
     return QStringLiteral("Division I FBS Schedule for ") + period +
            usEnglish().toString(start, QStringLiteral("MMMM d, yyyy"));
@@ -357,9 +371,8 @@ int currentTvWeekIndex(const std::vector<TvWeek> &weeks, const QDateTime &nowUtc
 }
 
 GameCell listingsRadioCell(const QString &radioCombined, const QString &awayShort, const QVariant &radioIconId,
-                           const QString &radioFullName, const QString &radioAwayFullName,
-                           const QString &radioTwoHead, const QString &team, const QString &opponent,
-                           const SplitRadioIcons &icons)
+                           const QString &radioFullName, const QString &radioAwayFullName, const QString &radioTwoHead,
+                           const QString &team, const QString &opponent, const SplitRadioIcons &icons)
 {
     GameCell cell;
     if (radioCombined == QLatin1String("ZZ")) {

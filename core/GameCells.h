@@ -26,10 +26,10 @@ constexpr int kBoxScoreIcon = 439;
 
 // The icon numbers of the four split satellite-radio icons (datafile keys SPLITRADIOICONID_...).
 struct SplitRadioIcons {
-    int siriusX2 = 0;    // "SS"
-    int siriusXm = 0;    // "SX"
-    int xmX2 = 0;        // "XX"
-    int xmSirius = 0;    // "XS"
+    int siriusX2 = 0; // "SS"
+    int siriusXm = 0; // "SX"
+    int xmX2 = 0;     // "XX"
+    int xmSirius = 0; // "XS"
 };
 // Reads the four keys from the weekly datafile; a missing key counts 0.
 SplitRadioIcons readSplitRadioIcons();
@@ -67,10 +67,9 @@ GameCell scheduleTvCell(const QVariant &tv, const QVariant &tvFullName, const QV
                         const QVariant &gpFullName, const QVariant &gpIconId, const QVariant &gpChannel,
                         int gamePlanChannels);
 // The satellite-radio cell of a team's schedule: the team's own service, the opponent's, or both.
-GameCell scheduleRadioCell(const QString &radioFullName, const QVariant &radioIconId,
-                           const QString &radioAwayFullName, const QVariant &radioAwayIconId,
-                           const QString &radioTwoHead, const QString &teamName, const QString &opponent,
-                           const SplitRadioIcons &icons);
+GameCell scheduleRadioCell(const QString &radioFullName, const QVariant &radioIconId, const QString &radioAwayFullName,
+                           const QVariant &radioAwayIconId, const QString &radioTwoHead, const QString &teamName,
+                           const QString &opponent, const SplitRadioIcons &icons);
 // "S 13" and "S   6": the month's first letter and the day, lined up.
 QString compactDate(const QDate &date);
 // "Saturday  (7:00 PM)" or "Saturday  (Game Time TBA)".
@@ -119,9 +118,8 @@ int currentTvWeekIndex(const std::vector<TvWeek> &weeks, const QDateTime &nowUtc
                        const QDate &seasonEnd);
 // The satellite-radio cell of the TV listings: the home service, or both with the split icon.
 GameCell listingsRadioCell(const QString &radioCombined, const QString &awayShort, const QVariant &radioIconId,
-                           const QString &radioFullName, const QString &radioAwayFullName,
-                           const QString &radioTwoHead, const QString &team, const QString &opponent,
-                           const SplitRadioIcons &icons);
+                           const QString &radioFullName, const QString &radioAwayFullName, const QString &radioTwoHead,
+                           const QString &team, const QString &opponent, const SplitRadioIcons &icons);
 // The TV cell of the TV listings: the network's icon and name.
 GameCell listingsTvCell(const QVariant &tv, const QVariant &tvFullName, const QVariant &tvIconId,
                         const QVariant &gpFullName, const QVariant &gpIconId, const QVariant &gpChannel,

@@ -21,15 +21,15 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QAbstractItemView>
-#include <QVBoxLayout>
-#include <QHBoxLayout>
 #include <QSet>
+#include <QVBoxLayout>
 
 namespace vtx::schedules {
 
@@ -52,7 +52,8 @@ const QLocale &usEnglish()
 const std::vector<output::ListColumn> &columns()
 {
     static const std::vector<output::ListColumn> table = {
-        {QString(), QString(), 0, ColumnAlignment::Left, QStringLiteral("ASC|ASC"), QStringLiteral("Date & Time (UTC)")},
+        {QString(), QString(), 0, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
+         QStringLiteral("Date & Time (UTC)")},
         {QString(), QStringLiteral("Date"), 700, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
          QStringLiteral("Date & Time (UTC)")},
         {QStringLiteral("4000Widen"), QStringLiteral("Matchup"), 3000, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
@@ -80,19 +81,20 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_IconID = 202;
     m_RawTitle = -1;
-    lsvMain = addList(QStringLiteral("lsvMain"), columns(), 1, [this] { Fill_TV_Listings(); }, output::TeamIcons::None,
-                      QStringLiteral("Landscape"));
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), columns(), 1, [this] { Fill_TV_Listings(); }, output::TeamIcons::None,
+        QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), output::TieBreak::Direction::Asc},
                            {QStringLiteral("Team"), output::TieBreak::Direction::Asc}});
     setGameList(lsvMain);
     // After the frame's selection step: the right button shows the game menu with the matchup only.
-    connect(lsvMain, &platform::ListView::mouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
-                if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
-                    return;
-                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                                      3);
-            });
+    connect(
+        lsvMain, &platform::ListView::mouseDown, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+            if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
+                return;
+            output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3);
+        });
 }
 
 QString frmTVSchedule::caption() const
@@ -191,14 +193,17 @@ void frmTVSchedule::Fill_TV_Listings()
     if (cboWeek->currentIndex() < 0)
         return;
     try {
-        platform::db::QueryDef range = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TV_GAMES_DATE_RANGE_BY_WEEK_ID"));
+        platform::db::QueryDef range =
+            c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TV_GAMES_DATE_RANGE_BY_WEEK_ID"));
         range.setParameter(QStringLiteral("IDer"), cboWeek->currentIndex() + 1);
         Recordset week = range.openRecordset(RecordsetType::ForwardOnly);
         if (week.eof())
             return;
         platform::db::QueryDef games = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_THIS_WEEK'S_GAMES"));
-        games.setParameter(QStringLiteral("DateRangeStart"), week.value(QStringLiteral("TV Listings Day Range Start (UTC)")));
-        games.setParameter(QStringLiteral("DateRangeEnd"), week.value(QStringLiteral("TV Listings Day Range end (UTC)")));
+        games.setParameter(QStringLiteral("DateRangeStart"),
+                           week.value(QStringLiteral("TV Listings Day Range Start (UTC)")));
+        games.setParameter(QStringLiteral("DateRangeEnd"),
+                           week.value(QStringLiteral("TV Listings Day Range end (UTC)")));
         games.setParameter(QStringLiteral("BottomID"), 0);
         games.setParameter(QStringLiteral("TopID"), 200);
         Recordset sorted = games.openRecordset(RecordsetType::Dynaset);
@@ -252,10 +257,10 @@ void frmTVSchedule::Fill_TV_Listings()
                 rs.value(QStringLiteral("ESPN GP TV FULL NAME")), rs.value(QStringLiteral("ESPN GP TV ICON ID")),
                 rs.value(QStringLiteral("ESPN GamePlan Channel")), c::g_GamePlanChannels);
             subs.add(QString(), QString(), tvCell.icon, tvCell.toolTip);
-            const c::GameCell radio = c::listingsRadioCell(
-                text(rs, "RadioCombined"), text(rs, "AwayShortRadio"), rs.value(QStringLiteral("Radio Icon ID")),
-                text(rs, "Radio Full Name"), text(rs, "Radio Away Full Name"), text(rs, "RadioTwoHead"), team,
-                opponent, icons);
+            const c::GameCell radio =
+                c::listingsRadioCell(text(rs, "RadioCombined"), text(rs, "AwayShortRadio"),
+                                     rs.value(QStringLiteral("Radio Icon ID")), text(rs, "Radio Full Name"),
+                                     text(rs, "Radio Away Full Name"), text(rs, "RadioTwoHead"), team, opponent, icons);
             subs.add(radio.text, QString(), radio.icon, radio.toolTip);
             c::Set_SubItem_ToolTip(this, lsvMain, matchupCell);
 
@@ -263,8 +268,8 @@ void frmTVSchedule::Fill_TV_Listings()
             item.setTag(text(rs, "teamid") + QLatin1Char('|') + opponentId + QLatin1Char('|') +
                         c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
                         QLatin1Char('|') + opponent + QLatin1Char('|') + where);
-            if (c::g_FavoriteTeamID != 0 && (text(rs, "teamid").toInt() == c::g_FavoriteTeamID ||
-                                             opponentId.toInt() == c::g_FavoriteTeamID))
+            if (c::g_FavoriteTeamID != 0 &&
+                (text(rs, "teamid").toInt() == c::g_FavoriteTeamID || opponentId.toInt() == c::g_FavoriteTeamID))
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {

@@ -7,9 +7,9 @@
 #include "core/ListTags.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
+#include "core/MainWindowServices.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
-#include "core/MainWindowServices.h"
 #include "core/globals.h"
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
@@ -19,16 +19,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
-#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,8 +56,8 @@ const QLocale &usEnglish()
 const std::vector<output::ListColumn> &columns()
 {
     auto col = [](const char *caption, int width, ColumnAlignment align, const char *tag, const char *field) {
-        return output::ListColumn{QString(), QString::fromLatin1(caption), width, align, QString::fromLatin1(tag),
-                                  QString::fromLatin1(field)};
+        return output::ListColumn{QString(), QString::fromLatin1(caption), width,
+                                  align,     QString::fromLatin1(tag),     QString::fromLatin1(field)};
     };
     constexpr auto L = ColumnAlignment::Left, R = ColumnAlignment::Right;
     static const std::vector<output::ListColumn> table = {
@@ -94,29 +94,32 @@ frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLitera
     m_IconID = 202;
     m_Sizable = true;
     m_RawTitle = -1;
-    lsvMain = addList(QStringLiteral("lsvMain"), columns(), 3, [this] { Fill_Games_List(); }, output::TeamIcons::None,
-                      QStringLiteral("Landscape"));
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), columns(), 3, [this] { Fill_Games_List(); }, output::TeamIcons::None,
+        QStringLiteral("Landscape"));
     setGameList(lsvMain);
     // After the frame's own selection step: the web-link buttons of the chosen row.
-    connect(lsvMain, &platform::ListView::mouseDown, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
-        if (lsvMain->hitTest(pos).isNull())
-            return;
-        afterSelection();
-        if (button != Qt::RightButton)
-            return;
-        const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
-        const platform::ToolButton box = tbrExportCopy->buttons().item(QStringLiteral("boxscore"));
-        const bool boxScore = !box.isNull() && box.enabled();
-        output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 8, 9, 10, 11, 12}, 3,
-                              [pair, boxScore](const QList<QAction *> &items) {
-                                  if (items.size() > 7) {
-                                      items[3]->setEnabled(pair);
-                                      items[7]->setEnabled(boxScore);
-                                  }
-                              });
-        if (QMenu *popup = c::mainWindow().popupMenu(QStringLiteral("mnuPopup")); popup && popup->actions().size() > 7)
-            popup->actions()[7]->setEnabled(true);
-    });
+    connect(lsvMain, &platform::ListView::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+                if (lsvMain->hitTest(pos).isNull())
+                    return;
+                afterSelection();
+                if (button != Qt::RightButton)
+                    return;
+                const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
+                const platform::ToolButton box = tbrExportCopy->buttons().item(QStringLiteral("boxscore"));
+                const bool boxScore = !box.isNull() && box.enabled();
+                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 8, 9, 10, 11, 12}, 3,
+                                      [pair, boxScore](const QList<QAction *> &items) {
+                                          if (items.size() > 7) {
+                                              items[3]->setEnabled(pair);
+                                              items[7]->setEnabled(boxScore);
+                                          }
+                                      });
+                if (QMenu *popup = c::mainWindow().popupMenu(QStringLiteral("mnuPopup"));
+                    popup && popup->actions().size() > 7)
+                    popup->actions()[7]->setEnabled(true);
+            });
 }
 
 int frmThisWeeksGames::periodDays() const
@@ -234,9 +237,10 @@ void frmThisWeeksGames::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
     addToolbarButton(toolbar, QStringLiteral("vcalendar"), 55, QStringLiteral("Export and Open Game as vCalendar"))
         .setEnabled(false);
     addToolbarSeparator(toolbar);
-    for (const auto &[key, tip] : {std::pair{"wwwvisiting", "Visting Team WebLink"}, {"wwwhome", "Home Team WebLink"}}) {
-        platform::ToolButton b = toolbar->buttons().add(QString::fromLatin1(key), QString(),
-                                                        platform::ButtonStyle::DropDown, 11);
+    for (const auto &[key, tip] :
+         {std::pair{"wwwvisiting", "Visting Team WebLink"}, {"wwwhome", "Home Team WebLink"}}) {
+        platform::ToolButton b =
+            toolbar->buttons().add(QString::fromLatin1(key), QString(), platform::ButtonStyle::DropDown, 11);
         b.setToolTipText(QString::fromLatin1(tip));
         b.setEnabled(false);
     }
@@ -374,7 +378,7 @@ void frmThisWeeksGames::Fill_Games_List()
 
             platform::ListItem item = lsvMain->listItems().add(QString(), visiting);
             auto subs = item.listSubItems();
-            subs.add(where == QLatin1String("H") ? QStringLiteral("at")
+            subs.add(where == QLatin1String("H")   ? QStringLiteral("at")
                      : where == QLatin1String("N") ? QStringLiteral("vs")
                                                    : QString());
             platform::ListSubItem homeCell = subs.add(home);
@@ -386,9 +390,9 @@ void frmThisWeeksGames::Fill_Games_List()
                 rs.value(QStringLiteral("ESPN GP TV ABBREVIATION")), rs.value(QStringLiteral("ESPN GP TV FULL NAME")),
                 rs.value(QStringLiteral("ESPN GamePlan Channel")), c::g_GamePlanChannels);
             subs.add(tv.text, QString(), 0, tv.toolTip);
-            const c::GameCell radio = c::weeklyRadioCell(text(rs, "RadioCombined"), text(rs, "HomeShortRadio"),
-                                                         text(rs, "AwayShortRadio"), text(rs, "Radio Full Name"),
-                                                         text(rs, "Radio Away Full Name"), team, opponent);
+            const c::GameCell radio =
+                c::weeklyRadioCell(text(rs, "RadioCombined"), text(rs, "HomeShortRadio"), text(rs, "AwayShortRadio"),
+                                   text(rs, "Radio Full Name"), text(rs, "Radio Away Full Name"), team, opponent);
             subs.add(radio.text, QString(), 0, radio.toolTip);
             const QString favorite = text(rs, "Favorite");
             const c::GameCell fav = c::favoriteCell(favorite, rs.value(QStringLiteral("line")));
@@ -501,9 +505,11 @@ bool frmThisWeeksGames::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
         // The web-link buttons name the current link source.
-        tbrExportCopy->buttons().item(QStringLiteral("wwwvisiting"))
+        tbrExportCopy->buttons()
+            .item(QStringLiteral("wwwvisiting"))
             .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Visiting Team WebLink")));
-        tbrExportCopy->buttons().item(QStringLiteral("wwwhome"))
+        tbrExportCopy->buttons()
+            .item(QStringLiteral("wwwhome"))
             .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Home Team WebLink")));
     }
     if (watched == lblDate && event->type() == QEvent::MouseButtonDblClick) {

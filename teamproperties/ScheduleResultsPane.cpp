@@ -28,11 +28,10 @@
 
 #include "teamproperties/frmTeamProperties.h"
 
-
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -107,7 +106,8 @@ template <size_t N> void addColumns(platform::ListView *list, const Column (&col
     for (const Column &col : columns) {
         platform::ColumnHeader h = list->columnHeaders().add(QString::fromLatin1(col.key),
                                                              QString::fromLatin1(col.caption), col.width, col.align);
-        h.setTag(QString::fromLatin1(col.defaultDirection) + QLatin1Char('|') + QString::fromLatin1(col.defaultDirection));
+        h.setTag(QString::fromLatin1(col.defaultDirection) + QLatin1Char('|') +
+                 QString::fromLatin1(col.defaultDirection));
     }
 }
 
@@ -206,9 +206,8 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     cmdVoters->setToolTip(QStringLiteral("View More Details of Historic Matchups"));
     cmdVoters->setAutoDefault(false);
 
-    chkDoubleClickAction =
-        new QCheckBox(QStringLiteral("Double-clicking a completed game shows &Box Score instead of Head-to-Head Matchup"),
-                      this);
+    chkDoubleClickAction = new QCheckBox(
+        QStringLiteral("Double-clicking a completed game shows &Box Score instead of Head-to-Head Matchup"), this);
     chkDoubleClickAction->setObjectName(QStringLiteral("chkDoubleClickAction"));
     chkDoubleClickAction->setToolTip(QStringLiteral(
         "NOTE: Even with This Setting Enabled, a Head-to-Head Matchup for a Completed Game Can Still Be Viewed by "
@@ -286,7 +285,8 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
             lsvMain_Enter();
     });
     connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) {
-        lblScheduleFootnote->setText(QString::fromLatin1(chkDoubleClickAction->isChecked() ? kHintBoxScore : kHintMatchup));
+        lblScheduleFootnote->setText(
+            QString::fromLatin1(chkDoubleClickAction->isChecked() ? kHintBoxScore : kHintMatchup));
     });
     connect(lsvHistoricMatchups, &platform::ListView::dblClick, this, [this] { lsvHistoricMatchups_DblClick(); });
     connect(cmdVoters, &QPushButton::clicked, this, [this] { showHistoricMatchups(); });
@@ -326,7 +326,8 @@ void ScheduleResultsPane::buildToolbar()
 {
     c::Set_ImageList(tbrScheduleToolbar, &c::mainImageLists().imlToolbarIcons, 0);
     auto buttons = tbrScheduleToolbar->buttons();
-    auto add = [&](const char *key, int image, const char *tip, platform::ButtonStyle style = platform::ButtonStyle::Default) {
+    auto add = [&](const char *key, int image, const char *tip,
+                   platform::ButtonStyle style = platform::ButtonStyle::Default) {
         platform::ToolButton b = buttons.add(QString::fromLatin1(key), QString(), style, image);
         b.setToolTipText(QString::fromLatin1(tip));
         return b;
@@ -388,7 +389,8 @@ void ScheduleResultsPane::Fill_Schedule()
         Recordset dynaset = q.openRecordset(RecordsetType::Dynaset);
         if (!dynaset.eof())
             lsvMain->columnHeaders().item(12).setText(text(dynaset, "Abbreviated Name"));
-        dynaset.setSort(sortClause(lsvMain, kSchedule, m_ScheduleSortIndex, QStringLiteral(", [Date & Time (UTC)] ASC")));
+        dynaset.setSort(
+            sortClause(lsvMain, kSchedule, m_ScheduleSortIndex, QStringLiteral(", [Date & Time (UTC)] ASC")));
         Recordset rs = dynaset.openRecordset();
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
@@ -421,7 +423,8 @@ void ScheduleResultsPane::Fill_Schedule()
             platform::ListSubItem w = subs.add(fieldOrQuestion(rs, "OW"));
             w.setTag(text(rs, "Description"));
             subs.add(fieldOrQuestion(rs, "OL"));
-            subs.add(rs.isNull(QStringLiteral("O%")) ? QStringLiteral("?") : c::thousandthsText(rs.value(QStringLiteral("O%")).toDouble()));
+            subs.add(rs.isNull(QStringLiteral("O%")) ? QStringLiteral("?")
+                                                     : c::thousandthsText(rs.value(QStringLiteral("O%")).toDouble()));
             subs.add(rs.isNull(QStringLiteral("Rating"))
                          ? QStringLiteral("NA")
                          : QString::number(rs.value(QStringLiteral("Rating")).toDouble(), 'f', 1));
@@ -437,14 +440,13 @@ void ScheduleResultsPane::Fill_Schedule()
                 rs.value(QStringLiteral("ESPN GP TV ICON ID")), rs.value(QStringLiteral("ESPN GamePlan Channel")),
                 c::g_GamePlanChannels);
             subs.add(QString(), QString(), tv.icon, tv.toolTip);
-            const c::GameCell radio = c::scheduleRadioCell(
-                text(rs, "Radio Full Name"), rs.value(QStringLiteral("Radio Icon ID")), text(rs, "Radio Away Full Name"),
-                rs.value(QStringLiteral("Radio Away Icon ID")), text(rs, "RadioTwoHead"), text(rs, "Varsitex Full Name"),
-                opponent, icons);
+            const c::GameCell radio =
+                c::scheduleRadioCell(text(rs, "Radio Full Name"), rs.value(QStringLiteral("Radio Icon ID")),
+                                     text(rs, "Radio Away Full Name"), rs.value(QStringLiteral("Radio Away Icon ID")),
+                                     text(rs, "RadioTwoHead"), text(rs, "Varsitex Full Name"), opponent, icons);
             subs.add(QString(), QString(), radio.icon, radio.toolTip);
-            const c::GameCell result =
-                c::resultCell(rs.value(QStringLiteral("we")), rs.value(QStringLiteral("they")),
-                              rs.value(QStringLiteral("ot")).toInt());
+            const c::GameCell result = c::resultCell(rs.value(QStringLiteral("we")), rs.value(QStringLiteral("they")),
+                                                     rs.value(QStringLiteral("ot")).toInt());
             subs.add(result.text, QString(), 0, result.toolTip);
             const bool played = !rs.isNull(QStringLiteral("we")) && !rs.isNull(QStringLiteral("they"));
             subs.add(played ? text(rs, "we") : QStringLiteral(" "));
@@ -552,7 +554,8 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
     }
     picOpponentIcon->clear();
     try {
-        picOpponentIcon->setPixmap(c::mainImageLists().imlTeamIcons.picture(c::Get_Icon_Number(c::g_MatchupOpponentID)));
+        picOpponentIcon->setPixmap(
+            c::mainImageLists().imlTeamIcons.picture(c::Get_Icon_Number(c::g_MatchupOpponentID)));
     } catch (const DbError &) {
     }
 
@@ -892,7 +895,8 @@ void ScheduleResultsPane::showEvent(QShowEvent *event)
 bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == tbrScheduleToolbar && event->type() == QEvent::Enter) {
-        tbrScheduleToolbar->buttons().item(QStringLiteral("www"))
+        tbrScheduleToolbar->buttons()
+            .item(QStringLiteral("www"))
             .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Opponent WebLink")));
     } else if (watched == lsvMain && event->type() == QEvent::KeyRelease) {
         gameSelected();

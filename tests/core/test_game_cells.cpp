@@ -51,10 +51,8 @@ TEST_F(GameCellsTest, ResultsNameTheMarginAndTheOvertimes)
         int ot;
         const char *text, *tip;
     } cases[] = {
-        {QVariant(), QVariant(), 0, " ", "TBD"},
-        {31, 28, 2, "W (2ot)", "Won by 3 in Double Overtime"},
-        {10, 24, 0, "L", "Lost by 14"},
-        {17, 17, 1, "T (1ot)", "Tied by 0 in Overtime"},
+        {QVariant(), QVariant(), 0, " ", "TBD"}, {31, 28, 2, "W (2ot)", "Won by 3 in Double Overtime"},
+        {10, 24, 0, "L", "Lost by 14"},          {17, 17, 1, "T (1ot)", "Tied by 0 in Overtime"},
         {45, 42, 6, "W (6ot)", "Won by 3"},
     };
     for (const Case &c : cases) {
@@ -185,12 +183,12 @@ TEST_F(GameCellsTest, TvWeekFollowsTheUtcClockAtItsBoundariesAndTheSeasonEnd)
         QDateTime utc, localWall;
         int index;
     } cases[] = {
-        {wall(2007, 8, 1, 12, 0), wall(2007, 8, 1, 7, 0), 0},     // before the first week
-        {wall(2007, 9, 4, 8, 59), wall(2007, 9, 4, 3, 59), 0},    // a minute before week 2
-        {wall(2007, 9, 4, 9, 0), wall(2007, 9, 4, 4, 0), 1},      // week 2's first minute
-        {wall(2007, 10, 1, 12, 0), wall(2007, 10, 1, 7, 0), 0},   // between weeks: the first entry
-        {wall(2008, 1, 8, 9, 59), wall(2008, 1, 8, 4, 59), 2},    // inside the bowl week still
-        {wall(2008, 1, 8, 11, 0), wall(2008, 1, 8, 5, 0), 2},     // 5:00 AM after the season's end
+        {wall(2007, 8, 1, 12, 0), wall(2007, 8, 1, 7, 0), 0},   // before the first week
+        {wall(2007, 9, 4, 8, 59), wall(2007, 9, 4, 3, 59), 0},  // a minute before week 2
+        {wall(2007, 9, 4, 9, 0), wall(2007, 9, 4, 4, 0), 1},    // week 2's first minute
+        {wall(2007, 10, 1, 12, 0), wall(2007, 10, 1, 7, 0), 0}, // between weeks: the first entry
+        {wall(2008, 1, 8, 9, 59), wall(2008, 1, 8, 4, 59), 2},  // inside the bowl week still
+        {wall(2008, 1, 8, 11, 0), wall(2008, 1, 8, 5, 0), 2},   // 5:00 AM after the season's end
     };
     for (const Case &c : cases)
         EXPECT_EQ(currentTvWeekIndex(weeks, c.utc, c.localWall, end), c.index) << c.utc.toString().toStdString();

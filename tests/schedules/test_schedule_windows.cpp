@@ -141,8 +141,8 @@ TEST_F(ScheduleWindows, PeriodsAndStepsMoveTheStartDate)
     struct Step {
         const char *key;
         const char *date;
-    } steps[] = {{"fweek", "Sep 8, 2007"}, {"fmonth", "Oct 8, 2007"}, {"bday", "Oct 7, 2007"}, {"bmonth", "Sep 7, 2007"},
-                 {"bweek", "Aug 31, 2007"}, {"fday", "Sep 1, 2007"}};
+    } steps[] = {{"fweek", "Sep 8, 2007"},  {"fmonth", "Oct 8, 2007"}, {"bday", "Oct 7, 2007"},
+                 {"bmonth", "Sep 7, 2007"}, {"bweek", "Aug 31, 2007"}, {"fday", "Sep 1, 2007"}};
     for (const Step &s : steps) {
         w->tbrTimeController_ButtonClick(QString::fromLatin1(s.key));
         EXPECT_EQ(w->lblDate->text(), QString::fromLatin1(s.date)) << s.key;
@@ -172,7 +172,8 @@ TEST_F(ScheduleWindows, TvListingsOpenAtTheWeekOfTheUtcMomentAndListEachTelevise
     ASSERT_TRUE(w);
     EXPECT_EQ(w->cboWeek->currentIndex(), 1);
     EXPECT_EQ(w->cboWeek->currentText(), QStringLiteral("Week 2  (September 4 to September 10)"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("College Football TV & Radio Listings, Week 2  (September 4 to September 10)"));
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("College Football TV & Radio Listings, Week 2  (September 4 to September 10)"));
     ASSERT_GT(w->lsvMain->listItems().count(), 5);
     QSet<QString> seen;
     for (const ListItem &item : w->lsvMain->listItems()) {

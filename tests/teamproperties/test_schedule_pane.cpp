@@ -176,8 +176,9 @@ TEST_F(SchedulePaneTest, GamesOutsideDivisionOneOfferNoMatchup)
     MessageBox::clearShownMessages();
     pane->lsvMain_Enter();
     ASSERT_EQ(MessageBox::shownMessages().size(), 1);
-    EXPECT_EQ(MessageBox::shownMessages().last().text,
-              QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS teams."));
+    EXPECT_EQ(
+        MessageBox::shownMessages().last().text,
+        QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS teams."));
     EXPECT_TRUE(matchups.isEmpty());
 }
 

@@ -64,8 +64,10 @@ TEST_F(ScheduleQueries, WeeksGamesAreSeenFromTheHostOrFromEachSideOfANeutralSite
     EXPECT_TRUE(westVirginiaAtHome);
     // Only the range's conferences.
     EXPECT_TRUE(run(false, "GET_THIS_WEEK'S_GAMES",
-                    {{"DateRangeStart", utc(2007, 9, 1, 9, 0)}, {"DateRangeEnd", utc(2007, 9, 2, 8, 59)},
-                     {"BottomID", 300}, {"TopID", 400}})
+                    {{"DateRangeStart", utc(2007, 9, 1, 9, 0)},
+                     {"DateRangeEnd", utc(2007, 9, 2, 8, 59)},
+                     {"BottomID", 300},
+                     {"TopID", 400}})
                     .empty());
 }
 
@@ -91,9 +93,10 @@ TEST_F(ScheduleQueries, ATeamsScheduleCarriesOpponentRecordsBroadcastsAndResults
     EXPECT_EQ(first.value("Opponent").toString(), "Western Michigan");
     EXPECT_FALSE(first.value("OW").isNull());
     EXPECT_EQ(first.value("Result").toInt(), first.value("we").toInt() - first.value("they").toInt());
-    for (const char *f : {"Abbreviated Name", "Time (ET)", "Night Game", "Description", "Rating", "ot", "TV Full Name",
-                          "TV Icon ID", "ESPN GP TV FULL NAME", "ESPN GP TV ICON ID", "Radio Full Name",
-                          "Radio Away Full Name", "Radio Icon ID", "Radio Away Icon ID", "RadioTwoHead", "RadioCombined"})
+    for (const char *f :
+         {"Abbreviated Name", "Time (ET)", "Night Game", "Description", "Rating", "ot", "TV Full Name", "TV Icon ID",
+          "ESPN GP TV FULL NAME", "ESPN GP TV ICON ID", "Radio Full Name", "Radio Away Full Name", "Radio Icon ID",
+          "Radio Away Icon ID", "RadioTwoHead", "RadioCombined"})
         EXPECT_TRUE(first.contains(f)) << f;
     // The last games are still to be played.
     EXPECT_TRUE(rows.back().value("we").isNull());
