@@ -1,5 +1,7 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
+#include "core/WindowOpeners.h"
+#include "mainwindow/Handovers.h"
 #include "mainwindow/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::core::setBrowserLauncher(vtx::mainwindow::openWebAddress);
     vtx::core::Main();
     return QApplication::exec();
 }

@@ -8,6 +8,8 @@
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
+#include "core/WindowOpeners.h"
+#include "mainwindow/Handovers.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
@@ -22,11 +24,14 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
@@ -481,3 +486,74 @@ TEST_F(MenusTest, DateToolTipsNameEasternUnlessTheUsersOwnTimesAreShown)
 }
 
 } // namespace
+
+namespace {
+
+// Receives the addresses the desktop would open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl &url) { urls << url.toString(); }
+};
+
+TEST_F(MenusTest, NotesItemAndRequestTimerAreTheWindowsOwn)
+{
+    setDatafileKey(QStringLiteral("VARSITEXNOTES"), QString());
+    Enable_Notes_Menu();
+    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSubGlance"), 5)->isEnabled());
+    setDatafileKey(QStringLiteral("VARSITEXNOTES"), QStringLiteral("{\\rtf1 News}"));
+    Enable_Notes_Menu();
+    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuDataSubGlance"), 5)->isEnabled());
+
+    // A window that opens first stops a request still pending.
+    m_window->menuItem(QStringLiteral("mnuTeamSub"), 5)->trigger();
+    EXPECT_TRUE(m_window->timPopupFire->isActive());
+    Stop_Popup_Timer();
+    EXPECT_FALSE(m_window->timPopupFire->isActive());
+    QTest::qWait(200);
+    EXPECT_TRUE(m_opened.empty());
+}
+
+TEST_F(MenusTest, AltKeysOpenTheirMenus)
+{
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window->lsvMain, Qt::Key_W, Qt::AltModifier);
+    QMenu *week = m_window->menu(QStringLiteral("mnuDataSubGlance"));
+    EXPECT_TRUE(vtx::test::waitUntil([&] { return week->isVisible(); }, 2000));
+    week->close();
+}
+
+TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
+{
+    UrlCatcher catcher;
+    for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    setBrowserLauncher(vtx::mainwindow::openWebAddress);
+    for (const char *address : {"http://www.varsitex.example/", "mailto:feedback@varsitex.example",
+                                "file:///etc/passwd", "ftp://example.com/x", "/usr/bin/xterm"})
+        openInBrowser(QLatin1String(address));
+    EXPECT_EQ(catcher.urls, (QStringList{"http://www.varsitex.example/", "mailto:feedback@varsitex.example"}));
+
+    // The datafile date in the status bar leads to the datafile page.
+    catcher.urls.clear();
+    m_window->resize(1000, 700);
+    m_window->show();
+    QLabel *date = nullptr;
+    for (QLabel *label : m_window->sbrStatus->findChildren<QLabel *>())
+        if (label->toolTip() == QLatin1String("Date of Weekly Statistics Datafile in Use"))
+            date = label;
+    ASSERT_NE(date, nullptr);
+    QTest::mouseDClick(m_window->sbrStatus, Qt::LeftButton, {}, date->geometry().center());
+    EXPECT_EQ(catcher.urls.size(), 1);
+    for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    setBrowserLauncher({});
+}
+
+} // namespace
+
+#include "test_menus.moc"
