@@ -1,5 +1,8 @@
 #include "mainwindow/Handovers.h"
 
+#include "output/PrintJob.h"
+#include "platform/ui/ListView.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -15,10 +18,14 @@ void openWebAddress(const QString &address)
     QDesktopServices::openUrl(url);
 }
 
-// Printing, export, the datafile import and the web-link routines come with their own libraries' work;
-// until then these commands leave everything as it is.
-void printTeamList(platform::ListView *, const QString &, int) {}
+void printTeamList(platform::ListView *list, const QString &title, int preview)
+{
+    output::Print_Object(list, title, preview);
+}
 void exportTeamList(platform::ListView *, int, const QString &) {}
+
+// The datafile import and the web-link routines come with their own libraries' work; until then these
+// commands leave everything as it is.
 void importWeeklyDatafile() {}
 void openTeamWebLink(int, int) {}
 void openTicketsWebLink(int, int) {}
