@@ -1,5 +1,6 @@
 #include "mainwindow/Handovers.h"
 
+#include "output/Export.h"
 #include "output/PrintJob.h"
 #include "platform/ui/ListView.h"
 
@@ -22,7 +23,11 @@ void printTeamList(platform::ListView *list, const QString &title, int preview)
 {
     output::Print_Object(list, title, preview);
 }
-void exportTeamList(platform::ListView *, int, const QString &) {}
+
+void exportTeamList(platform::ListView *list, int mode, const QString &title)
+{
+    output::Export_ListView(list, mode, 0, title, 0);
+}
 
 // The datafile import and the web-link routines come with their own libraries' work; until then these
 // commands leave everything as it is.

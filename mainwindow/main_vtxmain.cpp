@@ -3,6 +3,7 @@
 #include "core/WindowOpeners.h"
 #include "mainwindow/Handovers.h"
 #include "mainwindow/RegisterWindows.h"
+#include "output/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::output::registerWindows();
     vtx::core::setBrowserLauncher(vtx::mainwindow::openWebAddress);
     vtx::core::Main();
     return QApplication::exec();
