@@ -25,7 +25,9 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -552,6 +554,19 @@ TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
     for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     setBrowserLauncher({});
+}
+
+TEST_F(MenusTest, CopyAndPrintPreviewTakeTheTeamList)
+{
+    m_window->menuItem(QStringLiteral("mnuEditSub"), 0)->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QLatin1String("West Virginia")));
+    EXPECT_TRUE(copied.contains(QLatin1String("Pittsburgh")));
+
+    QStringList shown;
+    m_whileOpen = [&](QDialog *dialog) { shown << dialog->objectName(); };
+    m_window->menuItem(QStringLiteral("mnuFileSub"), 6)->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("frmPrint")});
 }
 
 } // namespace
