@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -567,6 +568,48 @@ TEST_F(MenusTest, CopyAndPrintPreviewTakeTheTeamList)
     m_whileOpen = [&](QDialog *dialog) { shown << dialog->objectName(); };
     m_window->menuItem(QStringLiteral("mnuFileSub"), 6)->trigger();
     EXPECT_EQ(shown, QStringList{QStringLiteral("frmPrint")});
+}
+
+TEST_F(MenusTest, TeamMenuOffersTheOpponentOnlyWhenThereIsOne)
+{
+    const struct {
+        QDateTime date;
+        bool opponent;
+    } cases[] = {{wall(2007, 8, 30), true}, {wall(2008, 2, 1), false}};
+    for (const auto &c : cases) {
+        g_VarsitexDate = c.date;
+        m_window->Fill_Records(0);
+        m_window->mnuTeam_Click();
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 1)->isEnabled(), c.opponent);
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 3)->isEnabled(), c.opponent);
+        EXPECT_EQ(g_WebLinksTeamID, g_MatchupTeamID);
+    }
+}
+
+TEST_F(MenusTest, NationalRankButtonTwiceGivesBackTheSortTags)
+{
+    g_MainLoaded = 1;
+    auto headers = m_window->lsvMain->columnHeaders();
+    const QString pf = headers.item(8).tag(), yf = headers.item(10).tag();
+    auto rank = m_window->tbrToolbar->buttons().item(QStringLiteral("nationalrank"));
+    for (int i = 0; i < 2; ++i) {
+        rank.setPressed(!rank.pressed());
+        m_window->tbrToolbar_ButtonClick(QStringLiteral("nationalrank"));
+    }
+    EXPECT_EQ(headers.item(8).tag(), pf);
+    EXPECT_EQ(headers.item(10).tag(), yf);
+    g_MainLoaded = 0;
+}
+
+TEST_F(MenusTest, CalendarClosedWithEscapeLeavesTheDate)
+{
+    m_window->show();
+    m_window->Show_Calendar();
+    QPointer<QWidget> calendar = m_window->calendar;
+    ASSERT_TRUE(calendar);
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    EXPECT_TRUE(vtx::test::waitUntil([&] { return !calendar || !calendar->isVisible(); }, 1000));
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 10));
 }
 
 } // namespace
