@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -455,11 +456,14 @@ QString checkedWebAddress(const QString &address)
     QString text = address.trimmed();
     if (text.isEmpty())
         return QString();
-    if (!text.contains(QLatin1String("://")))
+    // A stored address without a scheme is a web address; any scheme given must be a web one.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+-]*:"));
+    if (!scheme.match(text).hasMatch())
         text.prepend(QLatin1String("http://"));
     const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    const QString given = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
+        (given != QLatin1String("http") && given != QLatin1String("https")))
         return QString();
     return url.toString();
 }

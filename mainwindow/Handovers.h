@@ -19,6 +19,10 @@ void exportTeamList(platform::ListView *list, int mode, const QString &title);
 // A newly published weekly datafile imported.
 void importWeeklyDatafile();
 
+// Opens a web or mail address in the desktop's browser or mail program: http, https and mailto only,
+// so that an address from a datafile can never start a program or open a local file.
+void openWebAddress(const QString &address);
+
 // Web links of a team, its tickets and the game site's weather; the stadium map of a team.
 void openTeamWebLink(int teamId, int linkType);
 void openTicketsWebLink(int teamId, int linkType);

@@ -42,6 +42,7 @@ public:
     void setStatusPanelText(int panel, const QString &text) override;
     std::optional<QRect> placementTwips() const override;
     std::optional<bool> isToolbarButtonPressed(const QString &key) const override;
+    void setToolbarButtonToolTip(const QString &key, const QString &text) override;
     void Column_Widths_Save() override;
     void hideMainWindow() override;
     void showProgramDate(const QString &text, bool otherThanToday) override;
@@ -138,6 +139,8 @@ public:
     // The window's outer width and height in twips, as the design's arithmetic counts them.
     int outerWidthTwips() const;
     int outerHeightTwips() const;
+    // The conference list's width in twips that shows every conference and division name whole.
+    int fittedConferenceListWidth() const;
 
     // Start-up alerts and system events.
     void Show_Display_Recommendations();

@@ -1,8 +1,8 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
+#include "mainwindow/Handovers.h"
 #include "mainwindow/RegisterWindows.h"
-#include "output/GameLinks.h"
 #include "output/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "schedules/RegisterWindows.h"
@@ -19,8 +19,7 @@ int main(int argc, char **argv)
     vtx::schedules::registerWindows();
     vtx::teamproperties::registerWindows();
     vtx::output::registerWindows();
-    // Addresses from the datafile open only as web pages (or mail addresses).
-    vtx::core::setBrowserLauncher(vtx::output::openBrowserAddress);
+    vtx::core::setBrowserLauncher(vtx::mainwindow::openWebAddress);
     vtx::core::Main();
     return QApplication::exec();
 }

@@ -92,19 +92,6 @@ bool openWebAddress(const QString &address)
     return ok;
 }
 
-void openBrowserAddress(const QString &address)
-{
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (url.isValid() && url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 &&
-        !url.path().isEmpty()) {
-        if (!(opener() ? opener()(url.toString()) : QDesktopServices::openUrl(url)))
-            platform::MessageBox::show(QStringLiteral("Unable to run default web browser at this time."),
-                                       platform::MessageBox::Exclamation);
-        return;
-    }
-    openWebAddress(address);
-}
-
 bool showGamePopup(const QPoint &globalPos, const QList<int> &hidden, int defaultIndex,
                    const std::function<void(const QList<QAction *> &items)> &prepare)
 {

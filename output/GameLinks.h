@@ -36,9 +36,6 @@ void openTeamWebLink(int teamId);
 // without a scheme is a web address); any other address is refused with a message. False when
 // nothing was opened.
 bool openWebAddress(const QString &address);
-// The browser routine of the program: web addresses as openWebAddress, "mailto:" addresses to the
-// desktop's mail program; anything else is refused.
-void openBrowserAddress(const QString &address);
 // Replaces how openWebAddress hands an accepted address to the desktop (tests).
 void setWebAddressOpener(std::function<bool(const QString &)> opener);
 

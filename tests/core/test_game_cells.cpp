@@ -212,6 +212,7 @@ TEST_F(GameCellsTest, OnlyWebAddressesOpen)
 {
     EXPECT_EQ(checkedWebAddress("www.vegas.example/odds/"), "http://www.vegas.example/odds/");
     EXPECT_EQ(checkedWebAddress("https://x.example/a?b=c"), "https://x.example/a?b=c");
-    for (const char *bad : {"", "file:///etc/passwd", "javascript:alert(1)", "smb://host/share", "http://"})
+    for (const char *bad : {"", "file:///etc/passwd", "javascript:alert(1)", "smb://host/share", "http://",
+                            "mailto:sid@school.example", "http://user:pw@evil.example/"})
         EXPECT_TRUE(checkedWebAddress(bad).isEmpty()) << bad;
 }

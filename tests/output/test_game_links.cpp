@@ -8,7 +8,7 @@
 
 using vtx::platform::MessageBox;
 
-TEST(GameLinks, OnlyWebAndMailAddressesReachTheDesktop)
+TEST(GameLinks, OnlyWebAddressesFromTheDatafileReachTheDesktop)
 {
     MessageBox::setUnattended(true);
     QStringList opened;
@@ -22,7 +22,7 @@ TEST(GameLinks, OnlyWebAndMailAddressesReachTheDesktop)
     } cases[] = {
         {"www.vegas.example/odds/", "http://www.vegas.example/odds/"},
         {"https://injuries.example/cfb", "https://injuries.example/cfb"},
-        {"mailto:sid@school.example", "mailto:sid@school.example"},
+        {"mailto:sid@school.example", nullptr},
         {"file:///etc/passwd", nullptr},
         {"javascript:alert(1)", nullptr},
         {"smb://server/share", nullptr},
@@ -30,7 +30,7 @@ TEST(GameLinks, OnlyWebAndMailAddressesReachTheDesktop)
     for (const Case &c : cases) {
         opened.clear();
         MessageBox::clearShownMessages();
-        vtx::output::openBrowserAddress(QString::fromLatin1(c.address));
+        vtx::output::openWebAddress(QString::fromLatin1(c.address));
         if (c.opens) {
             EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opens)}) << c.address;
             EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << c.address;
