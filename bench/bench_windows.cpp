@@ -8,12 +8,14 @@
 
 #include "bench/BestOf.h"
 #include "core/Datafiles.h"
+#include "core/GameTime.h"
 #include "core/ProgramFolder.h"
 #include "core/StoredQueries.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "schedules/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
@@ -65,7 +67,30 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_ALL_TEAMS", {}, "GET_ICON_NUMBER_FROM_ID", "ID", "teamid"},
           {"weekly", "GET_TEAM_MAIN_NICKNAME", {{"teamid", 768}}},
           {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}},
-          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}}}},
+          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
+          // The Schedule and Results tab, the start tab: the season, the next opponent's season and the series.
+          {"weekly", "GET_TEAM'S_SCHEDULE", {{"ID", 768}}, "GET_ICON_NUMBER_FROM_ID", "OpponentID", "teamid"},
+          {"weekly", "GET_TEAM'S_SCHEDULE", {{"ID", 164}}},
+          {"historic", "GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT_WITH_DATE",
+           {{"Team", "West Virginia"}, {"Opponent", "Connecticut"}}}}},
+        {"frmThisWeeksGames",
+         "7 days from November 10, 2007",
+         [] { core::setPresentMoment(core::g_VarsitexDate); },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "DATESEASONSTART"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWODDSBUTTON"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWINJURIESBUTTON"}}},
+          {"weekly", "GET_THIS_WEEK'S_GAMES",
+           {{"DateRangeStart", "2007-11-10 10:00:00"}, {"DateRangeEnd", "2007-11-17 09:59:00"}, {"BottomID", 0},
+            {"TopID", 200}}}}},
+        {"frmTVSchedule",
+         "the week of November 10, 2007",
+         [] { core::setPresentMoment(core::g_VarsitexDate); },
+         {{"weekly", "GET_CURRENT_SEASON_STANDARD_GAME_DATES", {}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "DATESEASONEND"}}},
+          {"weekly", "GET_TV_GAMES_DATE_RANGE_BY_WEEK_ID", {{"IDer", 11}}},
+          {"weekly", "GET_THIS_WEEK'S_GAMES",
+           {{"DateRangeStart", "2007-11-06 10:00:00"}, {"DateRangeEnd", "2007-11-13 10:00:00"}, {"BottomID", 0},
+            {"TopID", 200}}}}},
     };
     return cases;
 }
@@ -140,6 +165,7 @@ int main(int argc, char **argv)
     core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
     core::Open_Datafiles();
     teamproperties::registerWindows();
+    schedules::registerWindows();
 
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
     for (const WindowCase &w : windows()) {

@@ -181,13 +181,15 @@ qint32 Get_Team_Color2(int teamId)
     return teamColor(teamId, 2);
 }
 
-QString Get_Team_Ranking(const QString &schoolName, const QString &format, const std::optional<QString> &pollName)
+QString Get_Team_Ranking(const QString &schoolName, const QString &format, const std::optional<QString> &pollName,
+                         const std::optional<QString> &pollWeek)
 {
     QueryDef q = weeklyQuery("GET_TEAM_RANKING");
     q.setParameter(QStringLiteral("SchoolName"), schoolName);
     q.setParameter(QStringLiteral("pollname"),
                    pollName ? *pollName : Read_Datafile_Registry(QStringLiteral("TEAMPOLLRANKINGPOLLNAME")));
-    q.setParameter(QStringLiteral("PollWeek"), Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER")));
+    q.setParameter(QStringLiteral("PollWeek"),
+                   pollWeek ? *pollWeek : Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER")));
     Recordset rs = firstRow(q);
     if (rs.eof() || rs.isNull(QStringLiteral("Place")))
         return {};

@@ -30,8 +30,10 @@ qint32 Get_Team_Color1(int teamId);
 qint32 Get_Team_Color2(int teamId);
 // The rank in the given poll (else the datafile's default poll) of the current poll week, formatted as
 // "Suffix_Brace_2_Space_Lead", "Suffix_Brace_1_Space_Lead", "Prefix" or "Raw"; "" when unranked.
+// A caller that asks for many teams at once may give the poll week it read itself.
 QString Get_Team_Ranking(const QString &schoolName, const QString &format,
-                         const std::optional<QString> &pollName = std::nullopt);
+                         const std::optional<QString> &pollName = std::nullopt,
+                         const std::optional<QString> &pollWeek = std::nullopt);
 // The next opponent from the program date on: 0 for one that is not a Division I-A team, the team's own
 // id when no game is left.
 int Get_Next_Opponent_ID(int teamId);

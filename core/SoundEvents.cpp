@@ -4,7 +4,6 @@
 #include "core/Registry.h"
 #include "core/globals.h"
 #include "platform/audio/SoundPlayer.h"
-#include "platform/audio/SoundTheme.h"
 
 #include <array>
 
@@ -33,17 +32,8 @@ const std::array<SoundEvent, kSoundEventCount> &table()
     return events;
 }
 
-// The browsing events: the scheme's navigation events, the desktop theme's sound of that meaning, and
-// the program's own sound when the desktop has none.
-struct Navigation {
-    const char *explorerLabel;
-    const char *themeName;
-    const char *ownFile;
-};
-constexpr Navigation kNavigation[2] = {
-    {"Navigating", "link-pressed", "navstart.wav"},
-    {"ActivatingDocument", "link-released", "navend.wav"},
-};
+// The browsing events 3 and 4 are the scheme's own navigation events.
+constexpr const char *kNavigationLabels[2] = {"Navigating", "ActivatingDocument"};
 
 QString soundsFolder()
 {
@@ -83,12 +73,7 @@ int Play_Sound(int event, int wait)
     if (e.label) {
         file = schemeFile(soundSchemeAppKey() + QLatin1String(e.label));
     } else {
-        const Navigation &nav = kNavigation[event - 3];
-        file = schemeFile(soundSchemeExplorerKey() + QLatin1String(nav.explorerLabel));
-        if (file.isEmpty())
-            file = platform::audio::findThemeSound(QLatin1String(nav.themeName));
-        if (file.isEmpty())
-            file = soundsFolder() + QLatin1Char('/') + QLatin1String(nav.ownFile);
+        file = schemeFile(soundSchemeExplorerKey() + QLatin1String(kNavigationLabels[event - 3]));
     }
     // Never the desktop's default sound: no file in the scheme, or a missing file, is silence.
     if (file.isEmpty())

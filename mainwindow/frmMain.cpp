@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -91,6 +92,11 @@ void frmMain::buildFrame()
     placeTwips(picToolbarCont, 5, 35, 14975, 360);
     tbrToolbar = new platform::ToolBar(picToolbarCont);
     tbrToolbar->setObjectName(QStringLiteral("tbrToolbar"));
+    // Tight buttons, so that the whole row fits beside the date controls as the design's 16-pixel row did.
+    tbrToolbar->setIconSize(QSize(16, 16));
+    tbrToolbar->setStyleSheet(
+        QStringLiteral("QToolButton { padding: 1px; margin: 0px; } QToolBar::separator { width: 5px; }"));
+    tbrToolbar->layout()->setSpacing(0);
     placeTwips(tbrToolbar, -7, 15, 12305, 330);
     picTimeController = makeBox(picToolbarCont, "picTimeController");
     placeTwips(picTimeController, 12310, 20, 2540, 330);

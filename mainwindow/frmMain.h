@@ -144,6 +144,8 @@ public:
     // The window's outer width and height in twips, as the design's arithmetic counts them.
     int outerWidthTwips() const;
     int outerHeightTwips() const;
+    // The conference list's width in twips that shows every conference and division name whole.
+    int fittedConferenceListWidth() const;
 
     // Start-up alerts and system events.
     void Show_Display_Recommendations();

@@ -84,6 +84,9 @@ void frmMain::buildDateControls()
         auto *bar = new platform::ToolBar(picTimeController);
         bar->setObjectName(QStringLiteral("tbrTimeController(%1)").arg(side));
         bar->setImageList(images);
+        bar->setIconSize(QSize(16, 16));
+        bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
+        bar->layout()->setSpacing(0);
         for (int i = 0; i < 3; ++i) {
             const auto &b = side == 0 ? back[i] : forward[i];
             bar->buttons()
@@ -102,6 +105,8 @@ void frmMain::buildDateControls()
     auto *box = new DateBox(picTimeController);
     box->setObjectName(QStringLiteral("cboVarsitexDate"));
     box->addItem(QString());
+    // Wide enough for the longest date, no wider: the toolbar beside it needs the room.
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Sep 30, 2007")) + 40);
     box->onDropDown = [this] { Show_Calendar(); };
     box->installEventFilter(this);
     cboVarsitexDate = box;

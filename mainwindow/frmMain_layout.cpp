@@ -16,6 +16,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QStyle>
+#include <QTreeWidget>
+#include <functional>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -32,6 +37,7 @@ using platform::MessageBox;
 namespace {
 
 const QString kColumns = QStringLiteral("Columns");
+constexpr int kDefaultConferenceListWidth = 2095;
 const QString kOptions = QStringLiteral("Options");
 
 int pixelX() { return static_cast<int>(std::lround(platform::twipsPerPixelX())); }
@@ -65,6 +71,34 @@ void frmMain::applyLayout()
     picXClose->move(twipsToPixelsX(l.xCloseLeft), picXClose->y());
     picXClose->setVisible(l.xCloseVisible);
     lsvMain->setGeometry(twipsToPixelsX(l.listLeft), 0, twipsToPixelsX(l.listWidth), twipsToPixelsY(l.listHeight));
+
+    // The toolbar takes the room its buttons need in our fonts and pictures; the date controls follow it.
+    picToolbarCont->resize(std::max(0, width() - picToolbarCont->x()), picToolbarCont->height());
+    const int timeWidth = picTimeController->layout() ? picTimeController->layout()->sizeHint().width()
+                                                      : picTimeController->width();
+    const int barWidth = std::min(tbrToolbar->sizeHint().width(), std::max(0, picToolbarCont->width() - timeWidth - 8));
+    tbrToolbar->resize(barWidth, tbrToolbar->height());
+    picToolbarCont->raise();
+    picTimeController->setGeometry(tbrToolbar->x() + barWidth + 4, picTimeController->y(), timeWidth,
+                                   picTimeController->height());
+}
+
+int frmMain::fittedConferenceListWidth() const
+{
+    // Every conference and division name whole, as the design's 8-point font showed them.
+    const QFontMetrics metrics(tvMain->font());
+    int widest = 0;
+    std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem *item, int depth) {
+        const QList<QSize> sizes = item->icon(0).availableSizes();
+        const int icon = item->icon(0).isNull() ? 0 : (sizes.isEmpty() ? 16 : sizes.first().width()) + 8;
+        widest = std::max(widest, (depth + 1) * tvMain->indentation() + icon + metrics.horizontalAdvance(item->text(0)));
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tvMain->topLevelItemCount(); ++i)
+        walk(tvMain->topLevelItem(i), 0);
+    const int pixels = widest + 2 * tvMain->frameWidth() + tvMain->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    return std::max(2000, platform::pixelsToTwipsX(pixels));
 }
 
 void frmMain::Size_Main_Form()
@@ -153,9 +187,16 @@ void frmMain::Restore_Column_Layout()
             headers.item(i).setPosition(position);
 
     const int frameWidth = settingNumber(Read_Setting(kColumns, QStringLiteral("ConferenceListWidth")));
-    if (frameWidth >= 0) {
+    if (frameWidth == kDefaultConferenceListWidth) {
+        // The first-run width was measured for an 8-point font; ours is larger, so it grows to fit the names.
+        m_layout.frameWidth = std::max(frameWidth, fittedConferenceListWidth());
+        m_layout.xCloseLeft = m_layout.frameWidth - 370;
+    } else if (frameWidth >= 0) {
         m_layout.frameWidth = frameWidth;
         m_layout.xCloseLeft = frameWidth - 370;
+    } else {
+        m_layout.frameWidth = fittedConferenceListWidth();
+        m_layout.xCloseLeft = m_layout.frameWidth - 370;
     }
     m_layout.listLeft = listLeftTwips();
     applyLayout();
@@ -176,8 +217,8 @@ void frmMain::Column_Widths_Reset()
 {
     Apply_Default_Size();
     core::Center_In_Work_Area(this);
-    m_layout.frameWidth = 2095;
-    m_layout.xCloseLeft = 1725;
+    m_layout.frameWidth = std::max(kDefaultConferenceListWidth, fittedConferenceListWidth());
+    m_layout.xCloseLeft = m_layout.frameWidth - 370;
     m_layout.xCloseVisible = true;
     Size_Main_Form();
 

@@ -6,6 +6,7 @@
 #include "mainwindow/TeamColumns.h"
 
 #include "core/Conferences.h"
+#include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
 #include "core/ListTags.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+
+#include <array>
 
 #include <QAction>
 #include <QComboBox>
@@ -94,14 +97,33 @@ QString divisionMark(int cid)
 }
 
 
-QString ranking(const QString &school)
-{
-    try {
-        return c::Get_Team_Ranking(school, QStringLiteral("Suffix_Brace_2_Space_Lead"));
-    } catch (const DbError &) {
-        return QString();
+// The poll ranks shown after the teams: the poll and its week are read once a fill, and a school that
+// appears twice (as a team and as an opponent) is looked up once.
+class Rankings {
+public:
+    QString of(const QString &school)
+    {
+        try {
+            if (!m_read) {
+                m_read = true;
+                m_poll = c::Read_Datafile_Registry(QStringLiteral("TEAMPOLLRANKINGPOLLNAME"));
+                m_week = c::Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER"));
+            }
+            auto it = m_known.constFind(school);
+            if (it == m_known.constEnd())
+                it = m_known.insert(school,
+                                    c::Get_Team_Ranking(school, QStringLiteral("Suffix_Brace_2_Space_Lead"), m_poll, m_week));
+            return *it;
+        } catch (const DbError &) {
+            return QString();
+        }
     }
-}
+
+private:
+    bool m_read = false;
+    QString m_poll, m_week;
+    QHash<QString, QString> m_known;
+};
 
 // The Date column: "Today", the weekday within the coming week, else month and day.
 QString nextGameDateText(const QDateTime &shown)
@@ -145,6 +167,10 @@ Recordset openCustomRecords()
     return c::g_WeeklyDatafile.openSql(sql, params, RecordsetType::Dynaset);
 }
 
+// The fields of a team's next game in "Records", in the order writeBackNextGames fills them.
+const char *const kNextGameFields[8] = {"Date & Time (UTC)", "Date & Time (ET)", "Opponent", "Opponent ID",
+                                        "Where", "site", "Homecoming", "Conference ID"};
+
 // Every listed team's next game from the program date on, written back in one transaction.
 void writeBackNextGames(Recordset &records)
 {
@@ -157,32 +183,33 @@ void writeBackNextGames(Recordset &records)
         for (records.moveFirst(); !records.eof(); records.moveNext()) {
             schedules.setParameter(QStringLiteral("WhichTeam"), records.value(QStringLiteral("Team")));
             Recordset game = schedules.openRecordset(RecordsetType::ForwardOnly);
-            records.edit();
+            std::array<QVariant, 8> next;
             if (game.eof()) {
-                records.setValue(QStringLiteral("Date & Time (UTC)"), QVariant());
-                records.setValue(QStringLiteral("Date & Time (ET)"), QVariant());
-                records.setValue(QStringLiteral("Opponent"), QString());
-                records.setValue(QStringLiteral("Opponent ID"), 0);
-                records.setValue(QStringLiteral("Where"), QString());
-                records.setValue(QStringLiteral("site"), QString());
-                records.setValue(QStringLiteral("Homecoming"), false);
-                records.setValue(QStringLiteral("Conference ID"), 0);
+                next = {QVariant(), QVariant(), QString(), 0, QString(), QString(), false, 0};
             } else {
-                records.setValue(QStringLiteral("Date & Time (UTC)"), game.value(QStringLiteral("Date & Time (UTC)")));
-                records.setValue(QStringLiteral("Date & Time (ET)"), game.value(QStringLiteral("Date & Time (ET)")));
-                if (game.isNull(QStringLiteral("Varsitex Full Name"))) {
-                    // Not in the team table, so not a Division I-A opponent.
-                    records.setValue(QStringLiteral("Opponent"), game.value(QStringLiteral("Abbreviated Opponent")));
-                    records.setValue(QStringLiteral("Opponent ID"), 0);
-                } else {
-                    records.setValue(QStringLiteral("Opponent"), game.value(QStringLiteral("Varsitex Full Name")));
-                    records.setValue(QStringLiteral("Opponent ID"), game.value(QStringLiteral("ID")));
-                }
-                records.setValue(QStringLiteral("Where"), game.value(QStringLiteral("Where")));
-                records.setValue(QStringLiteral("site"), game.value(QStringLiteral("site")));
-                records.setValue(QStringLiteral("Homecoming"), game.value(QStringLiteral("Homecoming")));
-                records.setValue(QStringLiteral("Conference ID"), game.value(QStringLiteral("Conference ID")));
+                // An opponent missing from the team table is not a Division I-A team.
+                const bool listed = !game.isNull(QStringLiteral("Varsitex Full Name"));
+                next = {game.value(QStringLiteral("Date & Time (UTC)")),
+                        game.value(QStringLiteral("Date & Time (ET)")),
+                        listed ? game.value(QStringLiteral("Varsitex Full Name"))
+                               : game.value(QStringLiteral("Abbreviated Opponent")),
+                        listed ? game.value(QStringLiteral("ID")) : QVariant(0),
+                        game.value(QStringLiteral("Where")),
+                        game.value(QStringLiteral("site")),
+                        game.value(QStringLiteral("Homecoming")),
+                        game.value(QStringLiteral("Conference ID"))};
             }
+            // A date step leaves most teams' next game where it was: only changed rows are written.
+            bool changed = false;
+            for (size_t i = 0; i < next.size() && !changed; ++i) {
+                const QVariant now = records.value(QLatin1String(kNextGameFields[i]));
+                changed = now.isNull() != next[i].isNull() || (!now.isNull() && now != next[i]);
+            }
+            if (!changed)
+                continue;
+            records.edit();
+            for (size_t i = 0; i < next.size(); ++i)
+                records.setValue(QLatin1String(kNextGameFields[i]), next[i]);
             records.update();
         }
     } catch (...) {
@@ -206,6 +233,7 @@ platform::ToolButton toolButton(platform::ToolBar *bar, const char *key)
 }
 
 } // namespace
+
 
 void frmMain::Fill_Records(int sortOnly)
 {
@@ -276,6 +304,7 @@ void frmMain::Fill_Records(int sortOnly)
         const QString notApplicable = QStringLiteral("Not Applicable");
         const QString dash = QStringLiteral("-");
         platform::ListItem toSelect;
+        Rankings rankings;
 
         for (; !rs.eof(); rs.moveNext()) {
             const int id = rs.value(QStringLiteral("ID")).toInt();
@@ -285,7 +314,7 @@ void frmMain::Fill_Records(int sortOnly)
             if (marks)
                 caption += divisionMark(rs.value(QStringLiteral("CID")).toInt());
             if (ranks)
-                caption += ranking(fullName);
+                caption += rankings.of(fullName);
             platform::ListItem item = items.add(QString::number(id) + QLatin1Char('a'), caption,
                                                 icons ? rs.value(QStringLiteral("Icon ID")).toInt() : 0);
             if (item.isNull())
@@ -348,7 +377,7 @@ void frmMain::Fill_Records(int sortOnly)
                     opponent = opponent.toUpper();
                 opponentText += opponent;
                 if (ranks)
-                    opponentText += ranking(rs.value(QStringLiteral("Opponent")).toString());
+                    opponentText += rankings.of(rs.value(QStringLiteral("Opponent")).toString());
                 if (!rs.isNull(QStringLiteral("site")))
                     opponentText += QStringLiteral("  [") + rs.value(QStringLiteral("site")).toString() +
                                     QLatin1Char(']');

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QPainter>
 #include <QToolButton>
 
@@ -459,6 +460,18 @@ void frmMain::lblQuickLinks_Click(int index)
 
 bool frmMain::quickLinksEvent(QObject *watched, QEvent *event)
 {
+    // A double-click on the datafile date offers the newer datafile on the web.
+    if (watched == static_cast<QObject *>(sbrStatus) && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (m_panel2->isVisible() && m_panel2->geometry().contains(at)) {
+            try {
+                c::openInBrowser(c::Read_Datafile_Registry(QStringLiteral("TOLVARURL-DOWNLOAD_DATAFILE")));
+            } catch (const platform::db::DbError &) {
+            }
+            return true;
+        }
+        return false;
+    }
     if (!lblQuickLinksHeader || (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress))
         return false;
     const bool press = event->type() == QEvent::MouseButtonPress &&

@@ -4,6 +4,7 @@
 #include "output/RegisterWindows.h"
 #include "output/WebLinks.h"
 #include "platform/app/FileTypeRegistration.h"
+#include "schedules/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
@@ -14,9 +15,10 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::schedules::registerWindows();
+    vtx::teamproperties::registerWindows();
     vtx::output::registerWindows();
     vtx::output::installWebLinks();
-    vtx::teamproperties::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
 }

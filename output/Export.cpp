@@ -63,11 +63,10 @@ struct Hourglass {
 // The delimited text of a list with its credit line: the text files and the clipboard.
 QString listText(platform::ListView *list, QChar separator, Quoting quoting, bool longDate)
 {
-    const ExportData data = listExportData(list, false);
     QString credit = creditLine(longDate, true);
     if (quoting == Quoting::All || credit.contains(separator))
         credit = quoteField(credit, separator, Quoting::All);
-    return delimitedText(data, separator, quoting) + QLatin1String("\r\n") + credit;
+    return listDelimitedText(list, separator, quoting) + QLatin1String("\r\n") + credit;
 }
 
 #ifdef VTX_HAVE_PRINT_JOB

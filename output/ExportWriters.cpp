@@ -1,5 +1,7 @@
 #include "output/ExportWriters.h"
 
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
 
 #include <QDir>
@@ -48,7 +50,7 @@ QString headerName(const platform::ColumnHeader &header)
 QString cellText(const QString &text, const QString &toolTip)
 {
     const QString t = text.trimmed();
-    return t.isEmpty() ? toolTip.trimmed() : t;
+    return t.isEmpty() && !toolTip.isEmpty() ? toolTip.trimmed() : t;
 }
 
 // A path beside the target for the new file, so that the final rename stays on one file system.
@@ -92,58 +94,119 @@ ExportData listExportData(platform::ListView *list, bool forTable)
         const platform::ColumnHeader h = headers.item(c);
         data.columns.append({headerName(h), forTable && isNumericColumn(h)});
     }
-    const platform::ListItems items = list->listItems();
-    data.rows.reserve(items.count());
-    for (const platform::ListItem item : items) {
-        QStringList row;
-        row.reserve(columns);
-        if (!skipFirst)
-            row.append(cellText(item.text(), item.toolTipText()));
-        const platform::ListSubItems subs = item.listSubItems();
-        for (int k = 1; k < columns; ++k) {
-            const platform::ListSubItem sub = subs.item(k);
-            row.append(sub.isNull() ? QString() : cellText(sub.text(), sub.toolTipText()));
+    // Straight from the rows: a list of many thousand rows is read once, without item handles.
+    const platform::ListModel *model = list->listModel();
+    const int count = model->count();
+    data.rows.reserve(count);
+    for (int r = 0; r < count; ++r) {
+        const platform::ListRow *row = model->rowAt(r);
+        QStringList texts;
+        texts.reserve(columns);
+        for (int k = skipFirst ? 1 : 0; k < columns; ++k) {
+            const platform::ListCell *cell = row->cellIf(k);
+            texts.append(cell ? cellText(cell->text, cell->extra ? cell->extra->toolTip : QString()) : QString());
         }
-        data.rows.append(row);
+        data.rows.append(std::move(texts));
     }
     return data;
 }
 
-QString quoteField(const QString &value, QChar separator, Quoting quoting)
+namespace {
+
+void appendField(QString &out, const QString &value, QChar separator, Quoting quoting)
 {
-    if (quoting == Quoting::None)
-        return value;
-    const bool needed = quoting == Quoting::All || value.contains(separator) || value.contains(QLatin1Char(',')) ||
-                        value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n')) ||
-                        value.contains(QLatin1Char('\r'));
-    if (!needed)
-        return value;
-    QString out;
-    out.reserve(value.size() + 2);
-    out.append(QLatin1Char('"'));
+    bool needed = quoting == Quoting::All;
+    if (quoting == Quoting::WhenNeeded) {
+        for (const QChar c : value) {
+            if (c == separator || c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
+                needed = true;
+                break;
+            }
+        }
+    }
+    if (!needed) {
+        out.append(value);
+        return;
+    }
+    out.append(u'"');
     for (const QChar c : value) {
-        if (c == QLatin1Char('"'))
-            out.append(QLatin1Char('"'));
+        if (c == u'"')
+            out.append(u'"');
         out.append(c);
     }
-    out.append(QLatin1Char('"'));
+    out.append(u'"');
+}
+
+} // namespace
+
+QString listDelimitedText(platform::ListView *list, QChar separator, Quoting quoting)
+{
+    // The header from the columns' description; the rows straight from the model into the text, so that
+    // a long list is neither copied nor split into lists of cells on the way.
+    ExportData head;
+    const int columns = list->columnHeaders().count();
+    if (columns == 0)
+        return QString();
+    {
+        platform::ColumnHeaders headers = list->columnHeaders();
+        const platform::ColumnHeader first = headers.item(1);
+        const bool skipFirst = first.text().isEmpty() || first.text() == QLatin1String(" ") || first.width() == 0;
+        for (int c = skipFirst ? 2 : 1; c <= columns; ++c)
+            head.columns.append({headerName(headers.item(c)), false});
+        QString out = delimitedText(head, separator, quoting);
+        const platform::ListModel *model = list->listModel();
+        const int count = model->count();
+        out.reserve(out.size() + qsizetype(count) * columns * 8);
+        auto isBlank = [](QChar c) { return c.isSpace(); };
+        for (int r = 0; r < count; ++r) {
+            const platform::ListRow *row = model->rowAt(r);
+            out.append(QLatin1String("\r\n"));
+            for (int k = skipFirst ? 1 : 0; k < columns; ++k) {
+                if (k > (skipFirst ? 1 : 0))
+                    out.append(separator);
+                const platform::ListCell *cell = row->cellIf(k);
+                if (!cell)
+                    continue;
+                const QString *text = &cell->text;
+                if (text->isEmpty() && cell->extra)
+                    text = &cell->extra->toolTip;
+                if (!text->isEmpty() && (isBlank(text->front()) || isBlank(text->back())))
+                    appendField(out, text->trimmed(), separator, quoting);
+                else
+                    appendField(out, *text, separator, quoting);
+            }
+        }
+        return out;
+    }
+}
+
+QString quoteField(const QString &value, QChar separator, Quoting quoting)
+{
+    QString out;
+    appendField(out, value, separator, quoting);
     return out;
 }
 
 QString delimitedText(const ExportData &data, QChar separator, Quoting quoting)
 {
     QString out;
-    auto line = [&](auto field, int n) {
-        for (int i = 0; i < n; ++i) {
-            if (i > 0)
-                out.append(separator);
-            out.append(quoteField(field(i), separator, quoting));
-        }
-    };
-    line([&](int i) { return data.columns[i].name; }, int(data.columns.size()));
+    const int columns = int(data.columns.size());
+    out.reserve((data.rows.size() + 1) * columns * 10);
+    for (int i = 0; i < columns; ++i) {
+        if (i > 0)
+            out.append(separator);
+        appendField(out, data.columns[i].name, separator, quoting);
+    }
     for (const QStringList &row : data.rows) {
         out.append(QLatin1String("\r\n"));
-        line([&](int i) { return row.value(i); }, int(data.columns.size()));
+        for (int i = 0; i < columns; ++i) {
+            if (i > 0)
+                out.append(separator);
+            if (i < row.size())
+                appendField(out, row[i], separator, quoting);
+            else
+                appendField(out, QString(), separator, quoting);
+        }
     }
     return out;
 }

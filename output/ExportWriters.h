@@ -35,6 +35,8 @@ ExportData listExportData(platform::ListView *list, bool forTable);
 enum class Quoting { None, WhenNeeded, All };
 QString quoteField(const QString &value, QChar separator, Quoting quoting);
 QString delimitedText(const ExportData &data, QChar separator, Quoting quoting);
+// The same for a list (the text kinds' columns), read straight from its rows.
+QString listDelimitedText(platform::ListView *list, QChar separator, Quoting quoting);
 
 // A list value as a number: "½" counts as .5; nullopt when the text is no number.
 std::optional<double> exportNumber(const QString &text);

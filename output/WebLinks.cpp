@@ -32,7 +32,7 @@ QString key(const char *name)
     return Read_Datafile_Registry(QLatin1String(name));
 }
 
-QString text(const Recordset &rs, const char *field)
+QString fieldText(const Recordset &rs, const char *field)
 {
     const QVariant v = rs.value(QLatin1String(field));
     return v.isNull() ? QString() : v.toString();
@@ -113,18 +113,18 @@ QString teamAddress(int teamId, int linkType, bool *missing)
             continue;
         const QString prefix = s.prefixKey ? key(s.prefixKey) : QStringLiteral("http://");
         const QString suffix = s.suffixKey ? key(s.suffixKey) : QString();
-        return build(prefix, text(rs, s.field), suffix);
+        return build(prefix, fieldText(rs, s.field), suffix);
     }
     if (linkType == 13) {
         Recordset v = runById("GET_VELLACAST_URL_AND_TEAM_LINE_CODE", "ID", teamId);
-        const QString field = v.eof() ? QString() : text(v, "Vellacast URL");
+        const QString field = v.eof() ? QString() : fieldText(v, "Vellacast URL");
         return build(key("VELLACASTURLPREFIX"), field, key("VELLACASTURLSUFFIX"));
     }
     if (linkType == 15) {
         // Recruiting news falls back to the service's own front page, never the missing page.
         if (rs.isNull(QStringLiteral("Tarnlink URL")))
             return key("TARNLINKURL");
-        return QLatin1String("http://") + key("TARNLINKTEAMURLPREFIX") + text(rs, "Tarnlink URL") +
+        return QLatin1String("http://") + key("TARNLINKTEAMURLPREFIX") + fieldText(rs, "Tarnlink URL") +
                key("TARNLINKTEAMURLSUFFIX");
     }
     return QString();
@@ -192,7 +192,7 @@ QString weatherWebLinkAddress(int teamId, int linkType)
         if (s.type != linkType)
             continue;
         // A team without weather addresses is a missing page, as a team without team addresses is.
-        const QString field = rs.eof() ? QString() : text(rs, s.field);
+        const QString field = rs.eof() ? QString() : fieldText(rs, s.field);
         if (field.isEmpty())
             return missingTeamPage();
         return key(s.prefixKey) + field + (s.suffixKey ? key(s.suffixKey) : QString());
@@ -210,32 +210,38 @@ void Open_Weather_WebLink(int teamId, int linkType)
 QString Get_Team_URL(const QString &schoolName)
 {
     Recordset rs = runById("GET_TEAM_URLS", "ID", core::Get_School_ID(schoolName));
-    if (rs.eof() || text(rs, "Official Football URL").isEmpty())
+    if (rs.eof() || fieldText(rs, "Official Football URL").isEmpty())
         return QStringLiteral("NA");
-    return QLatin1String("http://") + text(rs, "Official Football URL");
+    return QLatin1String("http://") + fieldText(rs, "Official Football URL");
 }
 
 namespace {
 
-QString shortName(const QString &linkType, int linkId)
-{
-    platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_TOOLTIP_TEXT"));
-    q.setParameter(QStringLiteral("LinkType"), linkType);
-    q.setParameter(QStringLiteral("LinkID"), linkId);
-    Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
-    return rs.eof() ? QString() : text(rs, "Short Name");
-}
-
 void setLinkToolTip(QWidget *button, const QString &text, const QString &linkType, int linkId,
                     const QString &fallback)
 {
-    if (!button)
-        return;
-    const QString name = text.isEmpty() ? QString() : shortName(linkType, linkId);
-    button->setToolTip(name.isEmpty() ? fallback : text + QLatin1String("  (") + name + QLatin1Char(')'));
+    if (button)
+        button->setToolTip(webLinkToolTip(linkType, linkId, text, fallback));
 }
 
 } // namespace
+
+QString webLinkToolTip(const QString &linkType, int linkId, const QString &text, const QString &fallback)
+{
+    if (text.isEmpty())
+        return fallback;
+    QString name;
+    try {
+        platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_TOOLTIP_TEXT"));
+        q.setParameter(QStringLiteral("LinkType"), linkType);
+        q.setParameter(QStringLiteral("LinkID"), linkId);
+        Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
+        if (!rs.eof())
+            name = fieldText(rs, "Short Name");
+    } catch (const platform::db::DbError &) {
+    }
+    return name.isEmpty() ? fallback : text + QLatin1String("  (") + name + QLatin1Char(')');
+}
 
 void Set_Team_WebLink_ToolTip(QWidget *button, const QString &text)
 {
@@ -291,7 +297,7 @@ void Open_Tickets_WebLink()
     if (core::g_TicketsWebLinksType != 0 && field < rs.fieldCount() && !rs.value(field).isNull())
         page = rs.value(field).toString();
     else
-        page = text(rs, "Official");
+        page = fieldText(rs, "Official");
     Launch_Browser(QLatin1String("http://") + page);
 }
 
@@ -317,10 +323,10 @@ QList<WebMenuItem> localMediaMenuItems(int teamId)
     QList<WebMenuItem> items(13);
     Recordset rs = runById("GET_LOCAL_AND_REGIONAL_MEDIA_LINKS_LABELS_BY_TEAM", "IDer", teamId);
     for (int k = 0; k < items.size() && !rs.eof(); ++k, rs.moveNext()) {
-        QString caption = core::Escape_Ampersands(text(rs, "Organization"));
+        QString caption = core::Escape_Ampersands(fieldText(rs, "Organization"));
         if (rs.value(QStringLiteral("On Campus")).toBool())
             caption += QLatin1String("  [On Campus]");
-        items[k] = {caption, text(rs, "url"), true};
+        items[k] = {caption, fieldText(rs, "url"), true};
     }
     return items;
 }
@@ -348,7 +354,7 @@ QString stadiumMapAddress(int teamId, int mapType)
     if (rs.eof())
         return QString();
     QString address = key("MAPSURLPREFIXGOOGLE") + QLatin1String("&q=") + QLatin1String("&ll=") +
-                      text(rs, "Latitude") + QLatin1Char(',') + text(rs, "Longitude") +
+                      fieldText(rs, "Latitude") + QLatin1Char(',') + fieldText(rs, "Longitude") +
                       QLatin1String(types[mapType]);
     const int zoom = core::settingNumber(core::Read_Setting(QStringLiteral("Options"), QStringLiteral("StadiumMapZoomLevel")));
     if (zoom != 99)
@@ -356,7 +362,7 @@ QString stadiumMapAddress(int teamId, int mapType)
     else if (mapType == 0)
         address += QLatin1String("&z=19");
     else
-        address += QLatin1String("&z=") + text(rs, "Max Zoom (Google)");
+        address += QLatin1String("&z=") + fieldText(rs, "Max Zoom (Google)");
     return address + key("MAPSURLSUFFIXGOOGLE");
 }
 
@@ -388,16 +394,16 @@ void Show_Box_Score_Viewer()
         platform::setMousePointer(MousePointer::Default);
         return;
     }
-    const QString where = text(rs, "Where");
+    const QString where = fieldText(rs, "Where");
     QString title;
     if (where == QLatin1String("A"))
-        title = text(rs, "Team 1") + QLatin1String(" at ") + text(rs, "Team 2");
+        title = fieldText(rs, "Team 1") + QLatin1String(" at ") + fieldText(rs, "Team 2");
     else if (where == QLatin1String("H"))
-        title = text(rs, "Team 2") + QLatin1String(" at ") + text(rs, "Team 1");
+        title = fieldText(rs, "Team 2") + QLatin1String(" at ") + fieldText(rs, "Team 1");
     else if (where == QLatin1String("N"))
-        title = text(rs, "Team 1") + QLatin1String(" vs. ") + text(rs, "Team 2");
+        title = fieldText(rs, "Team 1") + QLatin1String(" vs. ") + fieldText(rs, "Team 2");
     if (!title.isEmpty() && !rs.isNull(QStringLiteral("site")))
-        title += QLatin1String(" (") + text(rs, "site") + QLatin1Char(')');
+        title += QLatin1String(" (") + fieldText(rs, "site") + QLatin1Char(')');
     const QDateTime shown = core::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
     const QString caption =
@@ -405,7 +411,7 @@ void Show_Box_Score_Viewer()
         QLatin1Char(')');
     core::Show_Document_Viewer(caption,
                                QLatin1String("Game date is shown in ") + core::Get_Time_Zone_Name(-1, -1, 0),
-                               text(rs, "Box Score"), false);
+                               fieldText(rs, "Box Score"), false);
 }
 
 void Show_Historic_Box_Score(const QString &team1, const QString &team2, const QDateTime &date, const QString &site,
@@ -425,15 +431,15 @@ void Show_Historic_Box_Score(const QString &team1, const QString &team2, const Q
         platform::setMousePointer(MousePointer::Default);
         return;
     }
-    const QString boxScore = text(rs, "Box Score");
+    const QString boxScore = fieldText(rs, "Box Score");
     if (boxScore.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
         Launch_Browser(boxScore);
         platform::setMousePointer(MousePointer::Default);
         return;
     }
     QString title = site == QLatin1String("Z")
-                        ? text(rs, "Home Team") + QLatin1String(" vs. ") + text(rs, "Away Team")
-                        : text(rs, "Away Team") + QLatin1String(" at ") + text(rs, "Home Team");
+                        ? fieldText(rs, "Home Team") + QLatin1String(" vs. ") + fieldText(rs, "Away Team")
+                        : fieldText(rs, "Away Team") + QLatin1String(" at ") + fieldText(rs, "Home Team");
     title += titleSuffix;
     const QString caption = title + QLatin1String(" - (") +
                             QLocale(QLocale::English)

@@ -30,6 +30,8 @@ QString teamWebLinkAddress(int teamId, int linkType);
 QString weatherWebLinkAddress(int teamId, int linkType);
 QString stadiumMapAddress(int teamId, int mapType);
 
+// "<text>  (<short name of the link source>)", or the fallback without a text or a name.
+QString webLinkToolTip(const QString &linkType, int linkId, const QString &text, const QString &fallback);
 void Set_Team_WebLink_ToolTip(QWidget *button, const QString &text = QString());
 void Set_Weather_WebLink_ToolTip(QWidget *button, const QString &text = QString());
 void Set_Tickets_WebLink_ToolTip(QWidget *button, int teamId, const QString &text);

@@ -18,6 +18,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "teamproperties/ScheduleResultsPane.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -82,6 +83,7 @@ void setLabelColours(QLabel *label, const QColor &fore, const QColor &back)
 frmTeamProperties::frmTeamProperties(QWidget *parent) : ListFrame(QStringLiteral("frmTeamProperties"), parent)
 {
     buildControls();
+    Add_Schedule_Pane(this);
 }
 
 frmTeamProperties::~frmTeamProperties() = default;

@@ -83,6 +83,12 @@ protected:
     {
         for (const QFileInfo &f : QDir(s_registered->path()).entryInfoList(QDir::Files))
             QFile::copy(f.filePath(), m_store.filePath(f.fileName()));
+        // The desktop scheme's navigation events, which the program does not register itself.
+        for (const auto &[label, file] : {std::pair{"Navigating", "navstart.wav"}, {"ActivatingDocument", "navend.wav"}})
+            Write_Registry_String(HKEY_CURRENT_USER,
+                                  QLatin1String("AppEvents\\Schemes\\Apps\\Explorer\\") + QLatin1String(label) +
+                                      QLatin1String("\\.current"),
+                                  QString(), own(file));
     }
 
     static void setAll(int value)
@@ -217,27 +223,21 @@ TEST_F(SoundEventsTest, theSchemeDecidesTheFileAndAnEmptyOrMissingOneIsSilence)
     EXPECT_EQ(m_played, QStringList{mine});
 }
 
-TEST_F(SoundEventsTest, browsingUsesTheSchemeThenTheDesktopThemeThenTheProgramsOwnSound)
+TEST_F(SoundEventsTest, browsingPlaysOnlyTheSchemesNavigationSounds)
 {
-    // No scheme entry and no theme: the program's own sounds.
-    EXPECT_EQ(Play_Sound(3, 0), 1);
-    EXPECT_EQ(Play_Sound(4, 0), 1);
-    EXPECT_EQ(m_played, (QStringList{own("navstart.wav"), own("navend.wav")}));
-
-    // A freedesktop theme with a navigation sound.
+    // No scheme entry: silence, even with a desktop theme that has a navigation sound.
     const QString theme = m_themeData.path() + QLatin1String("/sounds/freedesktop/stereo/link-pressed.wav");
     QDir().mkpath(QFileInfo(theme).absolutePath());
     ASSERT_TRUE(QFile::copy(own("click.wav"), theme));
-    m_played.clear();
-    Play_Sound(3, 0);
-    Play_Sound(4, 0);
-    EXPECT_EQ(m_played, (QStringList{theme, own("navend.wav")}));
+    EXPECT_EQ(Play_Sound(3, 0), 0);
+    EXPECT_EQ(Play_Sound(4, 0), 0);
+    EXPECT_TRUE(m_played.isEmpty());
 
-    // The scheme's own entry for Explorer's event comes first.
+    // The scheme's own entry for Explorer's event is played.
     Write_Registry_String(HKEY_CURRENT_USER, QStringLiteral("AppEvents\\Schemes\\Apps\\Explorer\\Navigating\\.current"),
                           QString(), own("pop.wav"));
-    m_played.clear();
-    Play_Sound(3, 0);
+    EXPECT_EQ(Play_Sound(3, 0), 1);
+    EXPECT_EQ(Play_Sound(4, 0), 0);
     EXPECT_EQ(m_played, QStringList{own("pop.wav")});
 }
 

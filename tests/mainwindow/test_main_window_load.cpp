@@ -498,12 +498,15 @@ TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
     EXPECT_TRUE(main->layoutTwips().xCloseVisible);
     EXPECT_EQ(main->layoutTwips().xCloseLeft, main->layoutTwips().frameWidth - 360);
 
-    // Reset: conference list 2095 wide, design widths, last column takes the rest less 70.
+    // Reset: conference list 2095 wide or as wide as its longest name, design widths, last column takes the
+    // rest less 70.
     main->Column_Widths_Reset();
-    EXPECT_EQ(main->layoutTwips().frameWidth, 2095);
-    EXPECT_EQ(setting("Columns", "ConferenceListWidth"), QStringLiteral("2095"));
+    const int fitted = std::max(2095, main->fittedConferenceListWidth());
+    EXPECT_GT(fitted, 2095) << "our fonts are larger than the design's 8 points";
+    EXPECT_EQ(main->layoutTwips().frameWidth, fitted);
+    EXPECT_EQ(setting("Columns", "ConferenceListWidth"), QString::number(fitted));
     const int last = main->lsvMain->columnHeaders().item(14).width();
-    EXPECT_NEAR(last, main->layoutTwips().listWidth - 9575 - 70, 15 * px);
+    EXPECT_NEAR(last, std::max(0, main->layoutTwips().listWidth - 9575 - 70), 15 * px);
     EXPECT_EQ(setting("Columns", "Col14Position"), QStringLiteral("14"));
 
     // Hiding the conference list asks first; No changes nothing.

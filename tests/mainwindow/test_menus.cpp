@@ -4,10 +4,13 @@
 
 #include "mainwindow/frmCalendar.h"
 #include "mainwindow/frmMain.h"
+#include "output/WebLinks.h"
 
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
+#include "core/WindowOpeners.h"
+#include "mainwindow/Handovers.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
@@ -22,11 +25,17 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
@@ -481,3 +490,129 @@ TEST_F(MenusTest, DateToolTipsNameEasternUnlessTheUsersOwnTimesAreShown)
 }
 
 } // namespace
+
+namespace {
+
+// Receives the addresses the desktop would open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl &url) { urls << url.toString(); }
+};
+
+TEST_F(MenusTest, NotesItemAndRequestTimerAreTheWindowsOwn)
+{
+    setDatafileKey(QStringLiteral("VARSITEXNOTES"), QString());
+    Enable_Notes_Menu();
+    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSubGlance"), 5)->isEnabled());
+    setDatafileKey(QStringLiteral("VARSITEXNOTES"), QStringLiteral("{\\rtf1 News}"));
+    Enable_Notes_Menu();
+    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuDataSubGlance"), 5)->isEnabled());
+
+    // A window that opens first stops a request still pending.
+    m_window->menuItem(QStringLiteral("mnuTeamSub"), 5)->trigger();
+    EXPECT_TRUE(m_window->timPopupFire->isActive());
+    Stop_Popup_Timer();
+    EXPECT_FALSE(m_window->timPopupFire->isActive());
+    QTest::qWait(200);
+    EXPECT_TRUE(m_opened.empty());
+}
+
+TEST_F(MenusTest, AltKeysOpenTheirMenus)
+{
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window->lsvMain, Qt::Key_W, Qt::AltModifier);
+    QMenu *week = m_window->menu(QStringLiteral("mnuDataSubGlance"));
+    EXPECT_TRUE(vtx::test::waitUntil([&] { return week->isVisible(); }, 2000));
+    week->close();
+}
+
+TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
+{
+    UrlCatcher catcher;
+    for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    vtx::output::installWebLinks();
+    for (const char *address : {"http://www.varsitex.example/", "mailto:feedback@varsitex.example",
+                                "file:///etc/passwd", "ftp://example.com/x", "/usr/bin/xterm"})
+        openInBrowser(QLatin1String(address));
+    EXPECT_EQ(catcher.urls, (QStringList{"http://www.varsitex.example/", "mailto:feedback@varsitex.example"}));
+
+    // The datafile date in the status bar leads to the datafile page.
+    catcher.urls.clear();
+    m_window->resize(1000, 700);
+    m_window->show();
+    QLabel *date = nullptr;
+    for (QLabel *label : m_window->sbrStatus->findChildren<QLabel *>())
+        if (label->toolTip() == QLatin1String("Date of Weekly Statistics Datafile in Use"))
+            date = label;
+    ASSERT_NE(date, nullptr);
+    QTest::mouseDClick(m_window->sbrStatus, Qt::LeftButton, {}, date->geometry().center());
+    EXPECT_EQ(catcher.urls.size(), 1);
+    for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    setBrowserLauncher({});
+}
+
+TEST_F(MenusTest, CopyAndPrintPreviewTakeTheTeamList)
+{
+    m_window->menuItem(QStringLiteral("mnuEditSub"), 0)->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QLatin1String("West Virginia")));
+    EXPECT_TRUE(copied.contains(QLatin1String("Pittsburgh")));
+
+    QStringList shown;
+    m_whileOpen = [&](QDialog *dialog) { shown << dialog->objectName(); };
+    m_window->menuItem(QStringLiteral("mnuFileSub"), 6)->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("frmPrint")});
+}
+
+TEST_F(MenusTest, TeamMenuOffersTheOpponentOnlyWhenThereIsOne)
+{
+    const struct {
+        QDateTime date;
+        bool opponent;
+    } cases[] = {{wall(2007, 8, 30), true}, {wall(2008, 2, 1), false}};
+    for (const auto &c : cases) {
+        g_VarsitexDate = c.date;
+        m_window->Fill_Records(0);
+        m_window->mnuTeam_Click();
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 1)->isEnabled(), c.opponent);
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 3)->isEnabled(), c.opponent);
+        EXPECT_EQ(g_WebLinksTeamID, g_MatchupTeamID);
+    }
+}
+
+TEST_F(MenusTest, NationalRankButtonTwiceGivesBackTheSortTags)
+{
+    g_MainLoaded = 1;
+    auto headers = m_window->lsvMain->columnHeaders();
+    const QString pf = headers.item(8).tag(), yf = headers.item(10).tag();
+    auto rank = m_window->tbrToolbar->buttons().item(QStringLiteral("nationalrank"));
+    for (int i = 0; i < 2; ++i) {
+        rank.setPressed(!rank.pressed());
+        m_window->tbrToolbar_ButtonClick(QStringLiteral("nationalrank"));
+    }
+    EXPECT_EQ(headers.item(8).tag(), pf);
+    EXPECT_EQ(headers.item(10).tag(), yf);
+    g_MainLoaded = 0;
+}
+
+TEST_F(MenusTest, CalendarClosedWithEscapeLeavesTheDate)
+{
+    m_window->show();
+    m_window->Show_Calendar();
+    QPointer<QWidget> calendar = m_window->calendar;
+    ASSERT_TRUE(calendar);
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    EXPECT_TRUE(vtx::test::waitUntil([&] { return !calendar || !calendar->isVisible(); }, 1000));
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 10));
+}
+
+} // namespace
+
+#include "test_menus.moc"

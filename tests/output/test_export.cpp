@@ -11,7 +11,13 @@
 #include "platform/ui/MessageBox.h"
 #include "support/TestSupport.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
+#include <QImage>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -321,6 +327,34 @@ TEST_F(ExportTest, GridExportsItsCellsWithTheSeasonYearAndCreditLine)
                                                     "(Datafile Date of 12/2/2007) - Available for FREE DOWNLOAD "
                                                     "AND TRIAL at www.varsitex.example]\r\n"));
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexFG")), QStringLiteral("3"));
+}
+
+TEST_F(ExportTest, ChartExportsItsDataAndItsPicture)
+{
+    auto *set = new QBarSet(QStringLiteral("Points"));
+    *set << 24 << 17.5;
+    auto *series = new QBarSeries;
+    series->append(set);
+    auto *chart = new QChart;
+    chart->addSeries(series);
+    auto *axis = new QBarCategoryAxis;
+    axis->append({QStringLiteral("Week 1"), QStringLiteral("Week 2")});
+    chart->addAxis(axis, Qt::AlignBottom);
+    series->attachAxis(axis);
+    chart->setTitle(QStringLiteral("Scoring/Game"));
+    QChartView view(chart);
+    view.resize(400, 300);
+
+    choose(QStringLiteral("*.txt"), path("graph.txt"));
+    output::Export_Graph(&view, 1);
+    EXPECT_EQ(m_dialogTitles.value(0), QStringLiteral("Export Graph"));
+    EXPECT_EQ(readAll(path("graph.txt")), QByteArray("\tWeek 1\tWeek 2\r\nPoints\t24\t17.5\r\n"));
+
+    choose(QStringLiteral("*.bmp"), path("graph.bmp"));
+    output::Export_Graph(&view, 1);
+    const QImage picture(path("graph.bmp"));
+    EXPECT_EQ(picture.size(), view.size());
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexGraph")), QStringLiteral("2"));
 }
 
 TEST_F(ExportTest, RichTextExportsAndImportsBack)

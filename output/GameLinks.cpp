@@ -1,0 +1,125 @@
+#include "output/GameLinks.h"
+
+#include "output/VCalendar.h"
+#include "output/WebLinks.h"
+
+#include "core/GameCells.h"
+#include "core/MainWindowServices.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
+
+namespace vtx::output {
+
+namespace {
+
+std::function<bool(const QString &)> &opener()
+{
+    static std::function<bool(const QString &)> f;
+    return f;
+}
+
+} // namespace
+
+bool calendarGameFound(const CalendarGame &game)
+{
+    try {
+        platform::db::QueryDef q =
+            core::g_WeeklyDatafile.queryDef(QStringLiteral("MATCHUP_GET_GAME_DETAILS_WITH_DATE_(ET)"));
+        q.setParameter(QStringLiteral("team1"), game.team1);
+        q.setParameter(QStringLiteral("team2"), game.team2);
+        q.setParameter(QStringLiteral("dater"), game.easternTime);
+        return !q.openRecordset(platform::db::RecordsetType::ForwardOnly).eof();
+    } catch (const platform::db::DbError &) {
+        return false;
+    }
+}
+
+void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const QString &fileName)
+{
+    QList<GameEvent> events;
+    for (const CalendarGame &game : games) {
+        GameEvent event;
+        try {
+            Build_Game_Event(event, game.team1, game.team2, game.easternTime);
+        } catch (const platform::db::DbError &) {
+            continue;
+        }
+        if (!event.FileTitle.isEmpty())
+            events << event;
+    }
+    if (events.isEmpty())
+        return;
+    Export_VCalendar(events, openAfter ? -1 : 0, fileName);
+}
+
+QString teamWebLinkToolTip(const QString &text)
+{
+    return webLinkToolTip(QStringLiteral("TEAM"), core::g_TeamWebLinksType, text, QStringLiteral("Team WebLink"));
+}
+
+void openTeamWebLink(int teamId)
+{
+    Open_Team_WebLink(teamId);
+}
+
+bool openWebAddress(const QString &address)
+{
+    const QString checked = core::checkedWebAddress(address);
+    if (checked.isEmpty()) {
+        platform::MessageBox::show(QStringLiteral("This address is not a web page and was not opened:") +
+                                       core::g_CrLf2 + address,
+                                   platform::MessageBox::Exclamation);
+        return false;
+    }
+    return opener() ? opener()(checked) : Launch_Browser(checked) == 1;
+}
+
+bool showGamePopup(const QPoint &globalPos, const QList<int> &hidden, int defaultIndex,
+                   const std::function<void(const QList<QAction *> &items)> &prepare)
+{
+    QMenu *popup = core::mainWindow().popupMenu(QStringLiteral("mnuPopup"));
+    if (!popup)
+        return false;
+    const QList<QAction *> items = popup->actions();
+    QList<QAction *> hiddenHere;
+    for (int i : hidden)
+        if (i >= 0 && i < items.size() && items[i]->isVisible()) {
+            items[i]->setVisible(false);
+            hiddenHere << items[i];
+        }
+    if (prepare)
+        prepare(items);
+    QAction *defaultItem = defaultIndex >= 0 && defaultIndex < items.size() ? items[defaultIndex] : nullptr;
+    popup->setDefaultAction(defaultItem);
+    popup->exec(globalPos);
+    popup->setDefaultAction(nullptr);
+    for (QAction *item : hiddenHere)
+        item->setVisible(true);
+    return true;
+}
+
+bool showTeamWebLinksPopup(const QPoint &globalPos)
+{
+    QMenu *links = core::mainWindow().popupMenu(QStringLiteral("mnuPopupSub(12)"));
+    if (!links)
+        return false;
+    const QList<QAction *> items = links->actions();
+    const int current = core::g_TeamWebLinksType + 2;
+    links->setDefaultAction(current >= 0 && current < items.size() ? items[current] : nullptr);
+    links->exec(globalPos);
+    links->setDefaultAction(nullptr);
+    return true;
+}
+
+void setWebAddressOpener(std::function<bool(const QString &)> f)
+{
+    opener() = std::move(f);
+}
+
+} // namespace vtx::output

@@ -1,0 +1,50 @@
+#pragma once
+// What the game lists hand on for calendar files and web pages. Addresses taken from the datafile are
+// opened only as web pages.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QPoint;
+
+namespace vtx::output {
+
+// One game of a list for a calendar file: the two school names as the datafile spells them and the
+// Eastern kick-off as the game row's tag carries it ("9/1/2007 3:30 PM").
+struct CalendarGame {
+    QString team1;
+    QString team2;
+    QString easternTime;
+};
+
+// Whether the datafile has that game (a calendar event can be built for it).
+bool calendarGameFound(const CalendarGame &game);
+// Writes the games as one calendar file and, with openAfter, opens it; fileName "" asks for one.
+void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const QString &fileName);
+
+// "<text>  (<short name of the default team web-link source>)"; "Team WebLink" without a text or a name.
+QString teamWebLinkToolTip(const QString &text);
+
+// The team's page of the default web-link source.
+void openTeamWebLink(int teamId);
+
+// Opens an address in the desktop's browser when it is an http or https address (a stored address
+// without a scheme is a web address); any other address is refused with a message. False when
+// nothing was opened.
+bool openWebAddress(const QString &address);
+// Replaces how openWebAddress hands an accepted address to the desktop (tests).
+void setWebAddressOpener(std::function<bool(const QString &)> opener);
+
+// The main window's game popup (mnuPopup) shown over another window: the items of `hidden` (by index)
+// are hidden while it shows, `defaultIndex` is its default item, `prepare` may change items first; every
+// item hidden here is shown again afterwards. False when there is no main window to borrow it from.
+bool showGamePopup(const QPoint &globalPos, const QList<int> &hidden, int defaultIndex,
+                   const std::function<void(const QList<QAction *> &items)> &prepare = {});
+// The main window's team web-link menu (the popup's item 12) at a point, the current link source as its
+// default item.
+bool showTeamWebLinksPopup(const QPoint &globalPos);
+
+} // namespace vtx::output

@@ -1,0 +1,321 @@
+#include "schedules/frmTVSchedule.h"
+
+#include "core/Datafiles.h"
+#include "core/GameCells.h"
+#include "core/GameTime.h"
+#include "core/ImageLists.h"
+#include "core/ListTags.h"
+#include "core/ListViews.h"
+#include "core/Lookups.h"
+#include "core/Placement.h"
+#include "core/Settings.h"
+#include "core/SoundEvents.h"
+#include "core/StatusBar.h"
+#include "core/Toolbars.h"
+#include "core/WindowOpeners.h"
+#include "core/globals.h"
+#include "output/GameLinks.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace vtx::schedules {
+
+using platform::ColumnAlignment;
+using platform::MousePointer;
+using platform::setMousePointer;
+using platform::db::DbError;
+using platform::db::Recordset;
+using platform::db::RecordsetType;
+namespace c = core;
+
+namespace {
+
+const QLocale &usEnglish()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+const std::vector<output::ListColumn> &columns()
+{
+    static const std::vector<output::ListColumn> table = {
+        {QString(), QString(), 0, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
+         QStringLiteral("Date & Time (UTC)")},
+        {QString(), QStringLiteral("Date"), 700, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
+         QStringLiteral("Date & Time (UTC)")},
+        {QStringLiteral("4000Widen"), QStringLiteral("Matchup"), 3000, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
+         QStringLiteral("Opponent")},
+        {QString(), QStringLiteral("Time"), 1000, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
+         QStringLiteral("Date & Time (UTC)")},
+        // Sorts by the GamePlan channel while that option is on, else by the network.
+        {QStringLiteral("3500Widen"), QStringLiteral("TV"), 520, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
+         QStringLiteral("ESPN GP TV SORT")},
+        {QStringLiteral("5000Widen"), QStringLiteral("SR*"), 520, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
+         QStringLiteral("RadioCombined")},
+    };
+    return table;
+}
+
+QString text(const Recordset &rs, const char *field)
+{
+    return rs.value(QLatin1String(field)).toString();
+}
+
+} // namespace
+
+frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTVSchedule"), parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_IconID = 202;
+    m_RawTitle = -1;
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), columns(), 1, [this] { Fill_TV_Listings(); }, output::TeamIcons::None,
+        QStringLiteral("Landscape"));
+    setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), output::TieBreak::Direction::Asc},
+                           {QStringLiteral("Team"), output::TieBreak::Direction::Asc}});
+    setGameList(lsvMain);
+    // After the frame's selection step: the right button shows the game menu with the matchup only.
+    connect(
+        lsvMain, &platform::ListView::mouseDown, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+            if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
+                return;
+            output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3);
+        });
+}
+
+QString frmTVSchedule::caption() const
+{
+    return QStringLiteral("College Football TV & Radio Listings, ") + c::g_SeasonLabel;
+}
+
+void frmTVSchedule::Load_Window()
+{
+    resize(platform::twipsToPixelsX(7575 - c::g_Border2X), platform::twipsToPixelsY(9345 - c::g_Border2Y));
+    body()->addWidget(lsvMain, 1);
+    lblFootnote = new QLabel(this);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
+    lblFootnote->setWordWrap(true);
+    QFont small = lblFootnote->font();
+    small.setPointSizeF(6.75);
+    lblFootnote->setFont(small);
+    body()->addWidget(lblFootnote);
+    lblFootnote->setText(QStringLiteral("Dates and times are shown in ") + c::Get_Time_Zone_Name(-1, -1, 0) +
+                         QStringLiteral(" and are, along with television coverage, subject to change.") +
+                         QLatin1Char('\n') + QStringLiteral("* SR = Satellite Radio services (subscription-based)."));
+
+    lblWeek = new QLabel(QStringLiteral("&Week:"), this);
+    cboWeek = new QComboBox(this);
+    cboWeek->setObjectName(QStringLiteral("cboWeek"));
+    cboWeek->setToolTip(QStringLiteral("Select Week"));
+    cboWeek->setMinimumWidth(platform::twipsToPixelsX(3500));
+    cboWeek->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lblWeek->setBuddy(cboWeek);
+    chkESPNGamePlanChannels = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), this);
+    chkESPNGamePlanChannels->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
+    chkESPNGamePlanChannels->setToolTip(
+        QStringLiteral("Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating Network"));
+    bottomRow()->insertWidget(0, lblWeek);
+    bottomRow()->insertWidget(1, cboWeek);
+    bottomRow()->insertWidget(2, chkESPNGamePlanChannels);
+
+    chkESPNGamePlanChannels->setChecked(c::g_GamePlanChannels == 1);
+    connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_Ready != 1)
+            return;
+        c::Play_Sound(6);
+        c::g_GamePlanChannels = on ? 1 : 0;
+        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels"), c::g_GamePlanChannels);
+        Fill_TV_Listings();
+    });
+    c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
+    fillWeeks();
+    // Opening the week list sounds as choosing a week does.
+    cboWeek->view()->window()->installEventFilter(this);
+    connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_Ready != 1)
+            return;
+        c::Play_Sound(13);
+        Fill_TV_Listings();
+    });
+}
+
+void frmTVSchedule::fillWeeks()
+{
+    try {
+        std::vector<c::TvWeek> weeks;
+        Recordset rs = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_CURRENT_SEASON_STANDARD_GAME_DATES"))
+                           .openRecordset(RecordsetType::ForwardOnly);
+        for (; !rs.eof(); rs.moveNext()) {
+            c::TvWeek w;
+            w.id = rs.value(QStringLiteral("ID")).toInt();
+            w.description = text(rs, "Description");
+            w.startUtc = rs.value(QStringLiteral("TV Listings Day Range Start (UTC)")).toDateTime();
+            w.endUtc = rs.value(QStringLiteral("TV Listings Day Range end (UTC)")).toDateTime();
+            weeks.push_back(w);
+            cboWeek->addItem(c::tvWeekEntry(w));
+        }
+        const QDate seasonEnd =
+            usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONEND")), QStringLiteral("M/d/yyyy"));
+        // The stored ranges are UTC: they are compared with the UTC moment, not the local clock.
+        const int current = c::currentTvWeekIndex(weeks, c::presentUtcMoment(), c::presentMoment(), seasonEnd);
+        if (current >= 0)
+            cboWeek->setCurrentIndex(current);
+    } catch (const DbError &) {
+    }
+}
+
+void frmTVSchedule::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
+{
+    addToolbarSeparator(toolbar);
+    addToolbarButton(toolbar, QStringLiteral("matchup"), 36, QStringLiteral("Head-to-Head Matchup")).setEnabled(false);
+}
+
+void frmTVSchedule::Fill_TV_Listings()
+{
+    setWindowTitle(QStringLiteral("College Football TV & Radio Listings, ") + cboWeek->currentText());
+    setWindowIcon(c::Load_Res_Icon(202));
+    const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
+    lsvMain->listItems().clear();
+    if (cboWeek->currentIndex() < 0)
+        return;
+    try {
+        platform::db::QueryDef range =
+            c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TV_GAMES_DATE_RANGE_BY_WEEK_ID"));
+        range.setParameter(QStringLiteral("IDer"), cboWeek->currentIndex() + 1);
+        Recordset week = range.openRecordset(RecordsetType::ForwardOnly);
+        if (week.eof())
+            return;
+        platform::db::QueryDef games = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_THIS_WEEK'S_GAMES"));
+        games.setParameter(QStringLiteral("DateRangeStart"),
+                           week.value(QStringLiteral("TV Listings Day Range Start (UTC)")));
+        games.setParameter(QStringLiteral("DateRangeEnd"),
+                           week.value(QStringLiteral("TV Listings Day Range end (UTC)")));
+        games.setParameter(QStringLiteral("BottomID"), 0);
+        games.setParameter(QStringLiteral("TopID"), 200);
+        Recordset sorted = games.openRecordset(RecordsetType::Dynaset);
+        QString clause = sortClause(lsvMain);
+        if (c::g_GamePlanChannels != 1)
+            clause.replace(QLatin1String("[ESPN GP TV SORT]"), QLatin1String("[TV]"));
+        sorted.setSort(clause);
+        Recordset rs = sorted.openRecordset();
+
+        const c::SplitRadioIcons icons = c::readSplitRadioIcons();
+        const QDate asOf = c::datafileDate();
+        QSet<QString> listed;
+        for (; !rs.eof(); rs.moveNext()) {
+            const QVariant tv = rs.value(QStringLiteral("TV"));
+            if (tv.isNull() || tv.toString() == QLatin1String("Z"))
+                continue;
+            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime());
+            const QString dateText = usEnglish().toString(d.date(), QStringLiteral("M/d/yyyy"));
+            const QString timeText = c::kickoffTimeText(d);
+            const QString team = text(rs, "Team"), opponent = text(rs, "Opponent");
+            // A game returned once from each side is listed once.
+            if (listed.contains(dateText + team + opponent + timeText) ||
+                listed.contains(dateText + opponent + team + timeText))
+                continue;
+            listed.insert(dateText + team + opponent + timeText);
+
+            auto rank = [&](const QString &name) {
+                if (c::g_ShowTeamRankings != 1 || !asOf.isValid() || d.date() < asOf)
+                    return QString();
+                try {
+                    return c::Get_Team_Ranking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
+                } catch (const DbError &) {
+                    return QString();
+                }
+            };
+            const QString where = text(rs, "Where");
+            QString matchupText = opponent + rank(opponent) +
+                                  (where == QLatin1String("N") ? QStringLiteral("  vs.  ") : QStringLiteral("  at  ")) +
+                                  team + rank(team);
+            if (!rs.isNull(QStringLiteral("site")))
+                matchupText += QStringLiteral("  [") + text(rs, "site") + QLatin1Char(']');
+
+            platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
+            auto subs = item.listSubItems();
+            subs.add(usEnglish().toString(d.date(), QStringLiteral("M/d")), QString(), 0,
+                     usEnglish().toString(d.date(), QStringLiteral("dddd")));
+            platform::ListSubItem matchupCell = subs.add(matchupText);
+            subs.add(timeText, QString(), 0, zone);
+            const c::GameCell tvCell = c::listingsTvCell(
+                tv, rs.value(QStringLiteral("TV Full Name")), rs.value(QStringLiteral("TV Icon ID")),
+                rs.value(QStringLiteral("ESPN GP TV FULL NAME")), rs.value(QStringLiteral("ESPN GP TV ICON ID")),
+                rs.value(QStringLiteral("ESPN GamePlan Channel")), c::g_GamePlanChannels);
+            subs.add(QString(), QString(), tvCell.icon, tvCell.toolTip);
+            const c::GameCell radio =
+                c::listingsRadioCell(text(rs, "RadioCombined"), text(rs, "AwayShortRadio"),
+                                     rs.value(QStringLiteral("Radio Icon ID")), text(rs, "Radio Full Name"),
+                                     text(rs, "Radio Away Full Name"), text(rs, "RadioTwoHead"), team, opponent, icons);
+            subs.add(radio.text, QString(), radio.icon, radio.toolTip);
+            c::Set_SubItem_ToolTip(this, lsvMain, matchupCell);
+
+            const QString opponentId = rs.isNull(QStringLiteral("OpponentID")) ? QString() : text(rs, "OpponentID");
+            item.setTag(text(rs, "teamid") + QLatin1Char('|') + opponentId + QLatin1Char('|') +
+                        c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
+                        QLatin1Char('|') + opponent + QLatin1Char('|') + where);
+            if (c::g_FavoriteTeamID != 0 &&
+                (text(rs, "teamid").toInt() == c::g_FavoriteTeamID || opponentId.toInt() == c::g_FavoriteTeamID))
+                c::Highlight_Favorite_Team(item);
+        }
+    } catch (const DbError &) {
+    }
+    c::Column_Width_Fill(this, lsvMain, 3, 14, 3000);
+    showSortArrow(lsvMain);
+}
+
+bool frmTVSchedule::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lsvMain) {
+        if (event->type() == QEvent::FocusOut) {
+            platform::ToolButton matchup = tbrExportCopy->buttons().item(QStringLiteral("matchup"));
+            if (!matchup.isNull())
+                matchup.setEnabled(false);
+        }
+        // Enter has no meaning of its own in these listings.
+        if (event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                selectGameRow(lsvMain);
+                return false;
+            }
+        }
+    } else if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
+        c::Play_Sound(13);
+    }
+    return ListWindow::eventFilter(watched, event);
+}
+
+void frmTVSchedule::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes without the button's sound.
+    if (event->key() == Qt::Key_Escape) {
+        done(Rejected);
+        return;
+    }
+    ListWindow::keyPressEvent(event);
+}
+
+void frmTVSchedule::resizeEvent(QResizeEvent *event)
+{
+    ListWindow::resizeEvent(event);
+    // The matchup column takes what the window's width leaves.
+    if (lsvMain)
+        c::Column_Width_Fill(this, lsvMain, 3, 14, 3000);
+}
+
+} // namespace vtx::schedules

@@ -1,0 +1,554 @@
+#include "schedules/frmThisWeeksGames.h"
+
+#include "core/Datafiles.h"
+#include "core/GameCells.h"
+#include "core/GameTime.h"
+#include "core/ImageLists.h"
+#include "core/ListTags.h"
+#include "core/ListViews.h"
+#include "core/Lookups.h"
+#include "core/MainWindowServices.h"
+#include "core/Settings.h"
+#include "core/SoundEvents.h"
+#include "core/globals.h"
+#include "output/GameLinks.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vtx::schedules {
+
+using platform::ColumnAlignment;
+using platform::MousePointer;
+using platform::setMousePointer;
+using platform::db::DbError;
+using platform::db::Recordset;
+using platform::db::RecordsetType;
+namespace c = core;
+
+namespace {
+
+const QLocale &usEnglish()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+const std::vector<output::ListColumn> &columns()
+{
+    auto col = [](const char *caption, int width, ColumnAlignment align, const char *tag, const char *field) {
+        return output::ListColumn{QString(), QString::fromLatin1(caption), width,
+                                  align,     QString::fromLatin1(tag),     QString::fromLatin1(field)};
+    };
+    constexpr auto L = ColumnAlignment::Left, R = ColumnAlignment::Right;
+    static const std::vector<output::ListColumn> table = {
+        col("Visiting Team", 1900, L, "ASC|ASC", "Opponent"),
+        col("", 460, R, "ASC|ASC", "Where"),
+        col("Home Team", 3100, L, "ASC|ASC", "Team"),
+        col("Date", 730, R, "ASC|ASC", "Date & Time (UTC)"),
+        col("Time", 1000, R, "ASC|ASC", "Time (ET)"),
+        // Sorts by the GamePlan channel while that option is on, else by the network.
+        col("TV", 2160, L, "ASC|ASC", "ESPN GP TV SORT"),
+        col("Satellite Radio", 1290, L, "ASC|ASC", "RadioCombined"),
+        col("Favorite", 1800, L, "ASC|ASC", "Favorite"),
+        col("Line*", 600, R, "DESC|DESC", "AbsLine"),
+        col("O/U*", 590, R, "DESC|DESC", "OverUnder"),
+    };
+    return table;
+}
+
+QString text(const Recordset &rs, const char *field)
+{
+    return rs.value(QLatin1String(field)).toString();
+}
+
+QPixmap standardPixmap(QStyle::StandardPixmap which)
+{
+    return QApplication::style()->standardIcon(which).pixmap(16, 16);
+}
+
+} // namespace
+
+frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLiteral("frmThisWeeksGames"), parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    m_IconID = 202;
+    m_Sizable = true;
+    m_RawTitle = -1;
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), columns(), 3, [this] { Fill_Games_List(); }, output::TeamIcons::None,
+        QStringLiteral("Landscape"));
+    setGameList(lsvMain);
+    // After the frame's own selection step: the web-link buttons of the chosen row.
+    connect(lsvMain, &platform::ListView::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+                if (lsvMain->hitTest(pos).isNull())
+                    return;
+                afterSelection();
+                if (button != Qt::RightButton)
+                    return;
+                const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
+                const platform::ToolButton box = tbrExportCopy->buttons().item(QStringLiteral("boxscore"));
+                const bool boxScore = !box.isNull() && box.enabled();
+                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 8, 9, 10, 11, 12}, 3,
+                                      [pair, boxScore](const QList<QAction *> &items) {
+                                          if (items.size() > 7) {
+                                              items[3]->setEnabled(pair);
+                                              items[7]->setEnabled(boxScore);
+                                          }
+                                      });
+                if (QMenu *popup = c::mainWindow().popupMenu(QStringLiteral("mnuPopup"));
+                    popup && popup->actions().size() > 7)
+                    popup->actions()[7]->setEnabled(true);
+            });
+}
+
+int frmThisWeeksGames::periodDays() const
+{
+    return cboPeriod ? cboPeriod->currentData().toInt() : 7;
+}
+
+void frmThisWeeksGames::Load_Window()
+{
+    resize(platform::twipsToPixelsX(14160 - c::g_Border2X), platform::twipsToPixelsY(8910 - c::g_Border2Y));
+    setMinimumSize(platform::twipsToPixelsX(14040 - c::g_Border2X), platform::twipsToPixelsY(3020 - c::g_Border2Y));
+    body()->addWidget(lsvMain, 1);
+
+    // The bottom panel: period, start date with its time controller, the GamePlan choice and the footnote.
+    picBaseline = new QWidget(this);
+    picBaseline->setObjectName(QStringLiteral("picBaseline"));
+    auto *grid = new QGridLayout(picBaseline);
+    grid->setContentsMargins(0, 0, 0, 0);
+    lblPeriodLbl = new QLabel(QStringLiteral("&View:"), picBaseline);
+    cboPeriod = new QComboBox(picBaseline);
+    cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
+    cboPeriod->setToolTip(QStringLiteral("Select Length of Period to View"));
+    lblPeriodLbl->setBuddy(cboPeriod);
+    lblStartDateLbl = new QLabel(QStringLiteral("Starting:"), picBaseline);
+
+    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSkipBackward), QStringLiteral("bmonth"));
+    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSeekBackward), QStringLiteral("bweek"));
+    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_ArrowLeft), QStringLiteral("bday"));
+    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_ArrowRight), QStringLiteral("fday"));
+    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSeekForward), QStringLiteral("fweek"));
+    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSkipForward), QStringLiteral("fmonth"));
+    const char *const keys[2][3] = {{"bmonth", "bweek", "bday"}, {"fday", "fweek", "fmonth"}};
+    const char *const tips[2][3] = {{"Back a Month", "Back a Week", "Back a Day"},
+                                    {"Forward a Day", "Forward a Week", "Forward a Month"}};
+    for (int t = 0; t < 2; ++t) {
+        auto *bar = new platform::ToolBar(picBaseline);
+        bar->setObjectName(QStringLiteral("tbrTimeController%1").arg(t));
+        bar->setImageList(&m_TimeMachineIcons);
+        for (int b = 0; b < 3; ++b) {
+            const QString key = QString::fromLatin1(keys[t][b]);
+            platform::ToolButton button =
+                bar->buttons().add(key, QString(), platform::ButtonStyle::Default, m_TimeMachineIcons.indexOf(key));
+            button.setToolTipText(QString::fromLatin1(tips[t][b]));
+        }
+        connect(bar, &platform::ToolBar::buttonClick, this,
+                [this](platform::ToolButton button) { tbrTimeController_ButtonClick(button.key()); });
+        tbrTimeController[size_t(t)] = bar;
+    }
+    lblDate = new QLabel(picBaseline);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    lblDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblDate->setAlignment(Qt::AlignCenter);
+    lblDate->setMinimumWidth(platform::twipsToPixelsX(1500));
+    lblDate->setToolTip(QStringLiteral("Schedule Date  (Double-Click to Reset to Current Varsitex Date)"));
+    lblDate->installEventFilter(this);
+
+    chkESPNGamePlanChannels = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), picBaseline);
+    chkESPNGamePlanChannels->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
+    chkESPNGamePlanChannels->setToolTip(
+        QStringLiteral("Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating Network"));
+    lblFootnote = new QLabel(picBaseline);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
+    lblFootnote->setWordWrap(true);
+    QFont small = lblFootnote->font();
+    small.setPointSizeF(6.75);
+    lblFootnote->setFont(small);
+
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(lblPeriodLbl);
+    dateRow->addWidget(cboPeriod);
+    dateRow->addSpacing(12);
+    dateRow->addWidget(lblStartDateLbl);
+    dateRow->addWidget(tbrTimeController[0]);
+    dateRow->addWidget(lblDate);
+    dateRow->addWidget(tbrTimeController[1]);
+    dateRow->addSpacing(12);
+    dateRow->addWidget(chkESPNGamePlanChannels);
+    dateRow->addStretch(1);
+    grid->addLayout(dateRow, 0, 0);
+    grid->addWidget(lblFootnote, 1, 0);
+    body()->addWidget(picBaseline);
+    barStatus = new QStatusBar(this);
+    barStatus->setSizeGripEnabled(true);
+    static_cast<QVBoxLayout *>(layout())->addWidget(barStatus);
+
+    chkESPNGamePlanChannels->setChecked(c::g_GamePlanChannels == 1);
+    connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_Ready != 1)
+            return;
+        c::Play_Sound(6);
+        c::g_GamePlanChannels = on ? 1 : 0;
+        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels"), c::g_GamePlanChannels);
+        Fill_Games_List();
+    });
+
+    // The program's date, or the season's start when that is later.
+    m_StartDate = c::g_VarsitexDate.date();
+    const QDate seasonStart =
+        usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONSTART")), QStringLiteral("M/d/yyyy"));
+    if (seasonStart.isValid() && (!m_StartDate.isValid() || seasonStart > m_StartDate))
+        m_StartDate = seasonStart;
+
+    for (const auto &[label, days] : {std::pair{"Day", 1}, {"Week", 7}, {"Month", 28}, {"Season", 180}})
+        cboPeriod->addItem(QString::fromLatin1(label), days);
+    cboPeriod->setCurrentIndex(1);
+    cboPeriod->view()->window()->installEventFilter(this);
+    connect(cboPeriod, &QComboBox::currentIndexChanged, this, [this] { cboPeriod_Click(); });
+}
+
+void frmThisWeeksGames::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
+{
+    addToolbarSeparator(toolbar);
+    addGameButtons(toolbar, QStringLiteral("matchup"), 34, false);
+    addToolbarSeparator(toolbar);
+    addToolbarButton(toolbar, QStringLiteral("vcalendar"), 55, QStringLiteral("Export and Open Game as vCalendar"))
+        .setEnabled(false);
+    addToolbarSeparator(toolbar);
+    for (const auto &[key, tip] :
+         {std::pair{"wwwvisiting", "Visting Team WebLink"}, {"wwwhome", "Home Team WebLink"}}) {
+        platform::ToolButton b =
+            toolbar->buttons().add(QString::fromLatin1(key), QString(), platform::ButtonStyle::DropDown, 11);
+        b.setToolTipText(QString::fromLatin1(tip));
+        b.setEnabled(false);
+    }
+    toolbar->installEventFilter(this);
+    // The arrow of a web-link button: the main window's team web-link menu for that side's team.
+    connect(toolbar, &platform::ToolBar::buttonDropDown, this, [this, toolbar](platform::ToolButton button) {
+        const int id = sideId(button.key());
+        if (id >= 0)
+            c::g_WebLinksTeamID = id;
+        QWidget *w = toolbar->widgetForAction(button.action());
+        output::showTeamWebLinksPopup(w ? w->mapToGlobal(w->rect().bottomLeft()) : QCursor::pos());
+    });
+    if (c::Read_Datafile_Registry(QStringLiteral("ALLOWODDSBUTTON")) == QLatin1String("1")) {
+        addToolbarSeparator(toolbar);
+        addToolbarButton(toolbar, QStringLiteral("odds"), 80, QStringLiteral("Latest Las Vegas Lines Online"));
+    }
+    if (c::Read_Datafile_Registry(QStringLiteral("ALLOWINJURIESBUTTON")) == QLatin1String("1")) {
+        addToolbarSeparator(toolbar);
+        addToolbarButton(toolbar, QStringLiteral("injuries"), 79, QStringLiteral("Latest Injury Reports Online"));
+    }
+}
+
+void frmThisWeeksGames::Fill_Lists()
+{
+    lblStartDateLbl->setText(periodDays() == 1 ? QStringLiteral("of:") : QStringLiteral("Starting:"));
+    Fill_Games_List();
+    showSortArrow(lsvMain);
+}
+
+void frmThisWeeksGames::cboPeriod_Click()
+{
+    setMousePointer(MousePointer::Hourglass);
+    if (m_Ready == 1)
+        c::Play_Sound(13);
+    lblStartDateLbl->setText(periodDays() == 1 ? QStringLiteral("of:") : QStringLiteral("Starting:"));
+    if (m_Ready == 1) {
+        c::Play_Sound(3);
+        Fill_Games_List();
+        c::Play_Sound(4);
+    }
+    setMousePointer(MousePointer::Default);
+}
+
+void frmThisWeeksGames::tbrTimeController_ButtonClick(const QString &key)
+{
+    c::Play_Sound(9);
+    setMousePointer(MousePointer::Hourglass);
+    m_StartDate = c::stepStartDate(m_StartDate, key);
+    c::Play_Sound(3);
+    Fill_Games_List();
+    c::Play_Sound(4);
+    setMousePointer(MousePointer::Default);
+}
+
+void frmThisWeeksGames::lblDate_DblClick()
+{
+    setMousePointer(MousePointer::Hourglass);
+    m_StartDate = c::g_VarsitexDate.date();
+    c::Play_Sound(3);
+    Fill_Games_List();
+    c::Play_Sound(4);
+    setMousePointer(MousePointer::Default);
+}
+
+void frmThisWeeksGames::setButton(const char *key, bool enabled)
+{
+    platform::ToolButton b = tbrExportCopy ? tbrExportCopy->buttons().item(QLatin1String(key)) : platform::ToolButton();
+    if (!b.isNull())
+        b.setEnabled(enabled);
+}
+
+void frmThisWeeksGames::Fill_Games_List()
+{
+    if (m_Ready == 1)
+        setMousePointer(MousePointer::Hourglass);
+    lsvMain->listItems().clear();
+    lsvMain->repaint();
+
+    const int days = periodDays();
+    setWindowTitle(c::periodCaption(days, m_StartDate));
+    const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
+    const auto [from, to] = c::periodRangeUtc(m_StartDate, days);
+
+    const QDate today = c::presentMoment().date();
+    lblDate->setText(usEnglish().toString(m_StartDate, QStringLiteral("MMM d, yyyy")));
+    QPalette pal = lblDate->palette();
+    pal.setColor(QPalette::WindowText, m_StartDate != today ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    lblDate->setPalette(pal);
+
+    QString clause = sortClause(lsvMain);
+    if (c::g_GamePlanChannels != 1)
+        clause.replace(QLatin1String("[ESPN GP TV SORT]"), QLatin1String("[TV]"));
+    const int sortColumn = sortIndex(lsvMain);
+    if (sortColumn == 8)
+        clause += QStringLiteral(", [Favorite] ASC");
+    clause += sortColumn == 2 ? QStringLiteral(", [Team] ASC") : QStringLiteral(", [Opponent] ASC");
+
+    bool fcs = false;
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_THIS_WEEK'S_GAMES"));
+        q.setParameter(QStringLiteral("DateRangeStart"), from);
+        q.setParameter(QStringLiteral("DateRangeEnd"), to);
+        q.setParameter(QStringLiteral("BottomID"), 0);
+        q.setParameter(QStringLiteral("TopID"), 200);
+        Recordset sorted = q.openRecordset(RecordsetType::Dynaset);
+        sorted.setSort(clause);
+        Recordset rs = sorted.openRecordset();
+
+        const QDate asOf = c::datafileDate();
+        const QDate programDate = c::g_VarsitexDate.date();
+        for (; !rs.eof(); rs.moveNext()) {
+            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            auto rank = [&](const QString &name) {
+                if (c::g_ShowTeamRankings != 1 || !asOf.isValid() || d.date() < asOf)
+                    return QString();
+                try {
+                    return c::Get_Team_Ranking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                } catch (const DbError &) {
+                    return QString();
+                }
+            };
+            const QString team = text(rs, "Team"), opponent = text(rs, "Opponent"), where = text(rs, "Where");
+            const bool outsideFbs = rs.isNull(QStringLiteral("OpponentID"));
+            fcs = fcs || outsideFbs;
+
+            QString visiting = outsideFbs ? QLatin1Char('[') + opponent + QLatin1Char(']') : opponent;
+            visiting += rank(opponent);
+            QString home = where == QLatin1String("H") && c::g_HomeGamesInUpperCase == 1 ? team.toUpper() : team;
+            home += rank(team);
+            if (!rs.isNull(QStringLiteral("site")))
+                home += QStringLiteral("  [") + text(rs, "site") + QLatin1Char(']');
+            if (rs.value(QStringLiteral("Homecoming")).toBool())
+                home += QStringLiteral("  [Homecoming]");
+
+            platform::ListItem item = lsvMain->listItems().add(QString(), visiting);
+            auto subs = item.listSubItems();
+            subs.add(where == QLatin1String("H")   ? QStringLiteral("at")
+                     : where == QLatin1String("N") ? QStringLiteral("vs")
+                                                   : QString());
+            platform::ListSubItem homeCell = subs.add(home);
+            subs.add(c::gameDateText(d, programDate, today), QString(), 0,
+                     usEnglish().toString(d.date(), QStringLiteral("dddd")));
+            subs.add(c::kickoffTimeText(d), QString(), 0, zone);
+            const c::GameCell tv = c::weeklyTvCell(
+                rs.value(QStringLiteral("TV")), rs.value(QStringLiteral("TV Full Name")),
+                rs.value(QStringLiteral("ESPN GP TV ABBREVIATION")), rs.value(QStringLiteral("ESPN GP TV FULL NAME")),
+                rs.value(QStringLiteral("ESPN GamePlan Channel")), c::g_GamePlanChannels);
+            subs.add(tv.text, QString(), 0, tv.toolTip);
+            const c::GameCell radio =
+                c::weeklyRadioCell(text(rs, "RadioCombined"), text(rs, "HomeShortRadio"), text(rs, "AwayShortRadio"),
+                                   text(rs, "Radio Full Name"), text(rs, "Radio Away Full Name"), team, opponent);
+            subs.add(radio.text, QString(), 0, radio.toolTip);
+            const QString favorite = text(rs, "Favorite");
+            const c::GameCell fav = c::favoriteCell(favorite, rs.value(QStringLiteral("line")));
+            subs.add(fav.text, QString(), 0, fav.toolTip);
+            subs.add(c::lineText(favorite, rs.value(QStringLiteral("line"))));
+            subs.add(c::overUnderText(rs.value(QStringLiteral("OverUnder"))));
+
+            c::Set_Item_ToolTip(this, lsvMain, item, 0);
+            c::Set_SubItem_ToolTip(this, lsvMain, homeCell);
+            const QString opponentId = outsideFbs ? QStringLiteral("0") : text(rs, "OpponentID");
+            item.setTag(text(rs, "teamid") + QLatin1Char('|') + opponentId + QLatin1Char('|') +
+                        c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
+                        QLatin1Char('|') + opponent + QLatin1Char('|') + where);
+            if (c::g_FavoriteTeamID != 0 &&
+                (text(rs, "teamid").toInt() == c::g_FavoriteTeamID || opponentId.toInt() == c::g_FavoriteTeamID))
+                c::Highlight_Favorite_Team(item);
+        }
+    } catch (const DbError &) {
+        lsvMain->listItems().clear();
+    }
+
+    if (lsvMain->listItems().count() > 0) {
+        for (const char *key : {"export", "copy", "print", "printpreview"})
+            setButton(key, true);
+        lsvMain->setEnabled(true);
+        lblFootnote->setText(QStringLiteral("Dates and times are shown in ") + zone +
+                             QStringLiteral(" and are, along with television coverage, subject to change.") +
+                             (fcs ? QStringLiteral("  Division I FCS teams in [brackets].") : QString()) +
+                             QStringLiteral("  * Vegas Line and Over/Under (O/U) figures presented herein are "
+                                            "intended for entertainment purposes only and are subject to change."));
+        platform::ListItem first = lsvMain->listItems().item(1);
+        lsvMain->setSelectedItem(first);
+        c::takeSelectedGame(first.tag());
+        if (m_Ready == 1) {
+            selectGameRow(lsvMain);
+            Set_WebLink_Buttons(first);
+        }
+        c::Column_Width_Fill(this, lsvMain, 3, 25, 3100);
+    } else {
+        platform::ListItem none = lsvMain->listItems().add(QString(), QStringLiteral("[No games]"));
+        for (int k = 1; k <= 9; ++k)
+            none.setSubItem(k, QStringLiteral(" "));
+        for (const char *key : {"export", "copy", "print", "printpreview"})
+            setButton(key, false);
+        lsvMain->setSelectedItem(platform::ListItem());
+        lsvMain->setEnabled(false);
+    }
+    if (m_Ready == 1)
+        showSortArrow(lsvMain);
+    setMousePointer(MousePointer::Default);
+}
+
+int frmThisWeeksGames::sideId(const QString &key) const
+{
+    const platform::ListItem item = lsvMain->selectedItem();
+    const c::GameSides sides = c::gameSides(item.isNull() ? QString() : item.tag());
+    if (!sides.known)
+        return -1;
+    return key == QLatin1String("wwwvisiting") ? sides.visitingId : sides.homeId;
+}
+
+void frmThisWeeksGames::Set_WebLink_Buttons(const platform::ListItem &item)
+{
+    if (item.isNull())
+        return;
+    const c::GameSides sides = c::gameSides(item.tag());
+    if (!sides.known)
+        return;
+    setButton("wwwvisiting", sides.visitingId != 0);
+    setButton("wwwhome", sides.homeId != 0);
+}
+
+void frmThisWeeksGames::afterSelection()
+{
+    Set_WebLink_Buttons(lsvMain->selectedItem());
+}
+
+void frmThisWeeksGames::ownButtonClick(const QString &key)
+{
+    if (key == QLatin1String("vcalendar")) {
+        const platform::ListItem item = lsvMain->selectedItem();
+        if (item.isNull())
+            return;
+        setMousePointer(MousePointer::Hourglass);
+        QString team1;
+        try {
+            team1 = c::Get_School_Name(c::Get_Tag_Field(item.tag(), 1).toInt());
+        } catch (const DbError &) {
+        }
+        const output::CalendarGame game{team1, c::Get_Tag_Field(item.tag(), 4), c::Get_Tag_Field(item.tag(), 3)};
+        setMousePointer(MousePointer::Default);
+        if (!output::calendarGameFound(game))
+            QApplication::beep();
+        else
+            output::exportGameCalendar({game}, true, QString());
+    } else if (key == QLatin1String("wwwvisiting") || key == QLatin1String("wwwhome")) {
+        const int id = sideId(key);
+        if (id > 0) {
+            c::g_WebLinksTeamID = id;
+            output::openTeamWebLink(id);
+        }
+    } else if (key == QLatin1String("odds")) {
+        output::openWebAddress(c::Read_Datafile_Registry(QStringLiteral("ODDSURL")));
+    } else if (key == QLatin1String("injuries")) {
+        output::openWebAddress(c::Read_Datafile_Registry(QStringLiteral("INJURIESURL")));
+    }
+}
+
+bool frmThisWeeksGames::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
+        // The web-link buttons name the current link source.
+        tbrExportCopy->buttons()
+            .item(QStringLiteral("wwwvisiting"))
+            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Visiting Team WebLink")));
+        tbrExportCopy->buttons()
+            .item(QStringLiteral("wwwhome"))
+            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Home Team WebLink")));
+    }
+    if (watched == lblDate && event->type() == QEvent::MouseButtonDblClick) {
+        lblDate_DblClick();
+        return true;
+    }
+    if (cboPeriod && watched == cboPeriod->view()->window() && event->type() == QEvent::Show) {
+        c::Play_Sound(12);
+        return false;
+    }
+    const bool handled = ListWindow::eventFilter(watched, event);
+    if (watched == lsvMain) {
+        switch (event->type()) {
+        case QEvent::KeyRelease:
+            afterSelection();
+            break;
+        case QEvent::FocusIn:
+            afterSelection();
+            setButton("vcalendar", true);
+            break;
+        case QEvent::FocusOut:
+            for (const char *key : {"matchup", "boxscore", "vcalendar", "wwwvisiting", "wwwhome"})
+                setButton(key, false);
+            break;
+        default:
+            break;
+        }
+    }
+    return handled;
+}
+
+void frmThisWeeksGames::resizeEvent(QResizeEvent *event)
+{
+    ListWindow::resizeEvent(event);
+    if (lsvMain && lsvMain->listItems().count() > 0) {
+        c::Column_Width_Fill(this, lsvMain, 3, 25, 3100);
+        if (m_Ready == 1)
+            showSortArrow(lsvMain);
+    }
+}
+
+} // namespace vtx::schedules

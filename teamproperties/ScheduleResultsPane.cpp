@@ -1,0 +1,914 @@
+#include "teamproperties/ScheduleResultsPane.h"
+
+#include "core/DocumentViewer.h"
+#include "core/Format.h"
+#include "core/GameCells.h"
+#include "core/GameTime.h"
+#include "core/ImageLists.h"
+#include "core/ListTags.h"
+#include "core/ListViews.h"
+#include "core/Lookups.h"
+#include "core/Settings.h"
+#include "core/SoundEvents.h"
+#include "core/Toolbars.h"
+#include "core/WindowOpeners.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "output/Capture.h"
+#include "output/Export.h"
+#include "output/GameLinks.h"
+#include "output/PrintJob.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include "teamproperties/frmTeamProperties.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vtx::teamproperties {
+
+using platform::ColumnAlignment;
+using platform::ListItem;
+using platform::MousePointer;
+using platform::setMousePointer;
+using platform::db::DbError;
+using platform::db::Recordset;
+using platform::db::RecordsetType;
+namespace c = core;
+
+namespace {
+
+const QLocale &usEnglish()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+struct Column {
+    const char *caption;
+    int width;
+    ColumnAlignment align;
+    const char *key;
+    const char *defaultDirection;
+    const char *sortField;
+};
+
+constexpr auto L = ColumnAlignment::Left, R = ColumnAlignment::Right, C = ColumnAlignment::Center;
+
+const Column kSchedule[13] = {
+    {"Opponent", 1821, L, "2700_Opponent_Widen", "ASC", "[Opponent]"},
+    {"W", 400, R, "", "DESC", "[OW]"},
+    {"L", 400, R, "", "ASC", "[OL]"},
+    {"%", 680, R, "", "DESC", "[O%]"},
+    {"Rating", 645, R, "760Widen", "DESC", "[Rating]"},
+    {"D/N", 520, L, "1100Widen", "ASC", "[Night Game]"},
+    {"Date", 1400, L, "", "ASC", "[Date & Time (UTC)]"},
+    {"Time", 1000, R, "", "ASC", "[Time (ET)]"},
+    {"TV", 520, L, "2000Widen", "ASC", "[TV Full Name]"},
+    {"SR*", 520, L, "1500Widen", "ASC", "[RadioCombined]"},
+    {"Result", 820, C, "", "DESC", "[Result]"},
+    {"", 675, R, "", "DESC", "[We]"}, // the team's abbreviation, set at every fill
+    {"OPP", 675, R, "", "ASC", "[They]"},
+};
+
+const Column kOpponentSchedule[3] = {
+    {"", 0, L, "", "ASC", "[Date & Time (UTC)]"},
+    {"Date", 610, R, "", "ASC", "[Date & Time (UTC)]"},
+    {"Opponent", 1785, L, "", "ASC", "[Opponent]"},
+};
+
+const Column kHistoric[4] = {
+    // The design's 835 twips and room for the team icon beside the year.
+    {"Year", 1075, L, "", "DESC", "[Year]"},
+    {"R", 370, C, "", "DESC", "[Result]"},
+    {"Score", 700, R, "", "DESC", "[Result]"},
+    {"", 240, L, "", "DESC", "[Year]"},
+};
+
+template <size_t N> void addColumns(platform::ListView *list, const Column (&columns)[N])
+{
+    for (const Column &col : columns) {
+        platform::ColumnHeader h = list->columnHeaders().add(QString::fromLatin1(col.key),
+                                                             QString::fromLatin1(col.caption), col.width, col.align);
+        h.setTag(QString::fromLatin1(col.defaultDirection) + QLatin1Char('|') +
+                 QString::fromLatin1(col.defaultDirection));
+    }
+}
+
+template <size_t N>
+QString sortClause(platform::ListView *list, const Column (&columns)[N], int index, const QString &tieBreak)
+{
+    const QString direction = c::checkedSortDirection(list->columnHeaders().item(index + 1).tag());
+    return QString::fromLatin1(columns[index].sortField) + QLatin1Char(' ') + direction + tieBreak;
+}
+
+QString text(const Recordset &rs, const char *field)
+{
+    return rs.value(QLatin1String(field)).toString();
+}
+
+QString fieldOrQuestion(const Recordset &rs, const char *field)
+{
+    return rs.isNull(QLatin1String(field)) ? QStringLiteral("?") : text(rs, field);
+}
+
+void showWindowModally(const QString &name, const std::function<void(QWidget *)> &fill = {})
+{
+    QPointer<QWidget> window = c::createWindow(name);
+    auto *dialog = qobject_cast<QDialog *>(window.data());
+    if (!dialog) {
+        delete window.data();
+        return;
+    }
+    if (fill)
+        fill(window);
+    platform::showModal(dialog);
+    delete window.data();
+}
+
+const char *const kHintBoxScore =
+    "Double-click for Box Score (completed games) or Head-to-Head Matchup (non-completed games), or right-click for "
+    "more options like Opponent WebLinks.   * SR = Satellite Radio services (subscription-based).";
+const char *const kHintMatchup =
+    "Double-click for Head-to-Head Matchup, or right-click for more options like Box Score (completed games) and "
+    "Opponent WebLinks.   * SR = Satellite Radio services (subscription-based).";
+
+} // namespace
+
+ScheduleResultsPane *Add_Schedule_Pane(frmTeamProperties *window)
+{
+    auto *pane = new ScheduleResultsPane(window->picPane[0]);
+    auto *layout = new QVBoxLayout(window->picPane[0]);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pane);
+    window->m_PaneFill[0] = [window, pane] {
+        ShownTeam team;
+        team.TeamID = window->TeamID;
+        team.TeamFullName = window->TeamFullName;
+        team.TeamRecordText = window->TeamRecordText;
+        team.AllowBoxScores = window->AllowBoxScores;
+        pane->Fill_Pane(team, [window] { return window->TabsReady == 1; });
+    };
+    QObject::connect(pane, &ScheduleResultsPane::opponentDoubleClicked, window, [window] { window->Open_Opponent(); });
+    QObject::connect(pane->chkDoubleClickAction, &QCheckBox::toggled, window,
+                     [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
+    return pane;
+}
+
+ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picPane0"));
+    lsvMain = new platform::ListView(this);
+    lsvMain->setObjectName(QStringLiteral("lsvMain"));
+    lsvMain->setTag(QStringLiteral("Landscape"));
+    addColumns(lsvMain, kSchedule);
+    tbrScheduleToolbar = new platform::ToolBar(this);
+    tbrScheduleToolbar->setObjectName(QStringLiteral("tbrScheduleToolbar"));
+
+    lblOpponentScheduleLbl = new QLabel(this);
+    lblOpponentScheduleLbl->setObjectName(QStringLiteral("lblOpponentScheduleLbl"));
+    lblOpponentScheduleLbl->setFont(QFont(QStringLiteral("Arial")));
+    lblOpponentScheduleLbl->setAutoFillBackground(true);
+    picOpponentIcon = new QLabel(this);
+    picOpponentIcon->setObjectName(QStringLiteral("picOpponentIcon"));
+    picOpponentIcon->setFixedSize(36, 36);
+    lsvOpponentSchedule = new platform::ListView(this);
+    lsvOpponentSchedule->setObjectName(QStringLiteral("lsvOpponentSchedule"));
+    lsvOpponentSchedule->setTag(QStringLiteral("Flat"));
+    addColumns(lsvOpponentSchedule, kOpponentSchedule);
+
+    lblHistoricMatchupsLbl = new QLabel(this);
+    lblHistoricMatchupsLbl->setObjectName(QStringLiteral("lblHistoricMatchupsLbl"));
+    lblHistoricMatchupsLbl->setFont(QFont(QStringLiteral("Arial")));
+    lblHistoricMatchupsLbl->setToolTip(QStringLiteral("Double-Click to View More Details of Historic Matchups"));
+    lsvHistoricMatchups = new platform::ListView(this);
+    lsvHistoricMatchups->setObjectName(QStringLiteral("lsvHistoricMatchups"));
+    lsvHistoricMatchups->setTag(QStringLiteral("Flat"));
+    addColumns(lsvHistoricMatchups, kHistoric);
+    cmdVoters = new QPushButton(QStringLiteral("&Details..."), this);
+    cmdVoters->setObjectName(QStringLiteral("cmdVoters"));
+    cmdVoters->setToolTip(QStringLiteral("View More Details of Historic Matchups"));
+    cmdVoters->setAutoDefault(false);
+
+    chkDoubleClickAction = new QCheckBox(
+        QStringLiteral("Double-clicking a completed game shows &Box Score instead of Head-to-Head Matchup"), this);
+    chkDoubleClickAction->setObjectName(QStringLiteral("chkDoubleClickAction"));
+    chkDoubleClickAction->setToolTip(QStringLiteral(
+        "NOTE: Even with This Setting Enabled, a Head-to-Head Matchup for a Completed Game Can Still Be Viewed by "
+        "Right-Clicking the Game or by Using the Appropriate Toolbar Button to the Right"));
+    chkESPNGamePlanChannels = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), this);
+    chkESPNGamePlanChannels->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
+    chkESPNGamePlanChannels->setToolTip(
+        QStringLiteral("Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating Network"));
+    lblScheduleFootnote = new QLabel(this);
+    lblScheduleFootnote->setObjectName(QStringLiteral("lblScheduleFootnote"));
+    lblScheduleFootnote->setWordWrap(true);
+    QFont small = lblScheduleFootnote->font();
+    small.setPointSizeF(6.75);
+    lblScheduleFootnote->setFont(small);
+
+    auto *grid = new QGridLayout(this);
+    auto *left = new QVBoxLayout;
+    left->addWidget(tbrScheduleToolbar);
+    left->addWidget(lsvMain, 1);
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(chkDoubleClickAction);
+    checks->addWidget(chkESPNGamePlanChannels);
+    checks->addStretch(1);
+    left->addLayout(checks);
+    left->addWidget(lblScheduleFootnote);
+    auto *right = new QVBoxLayout;
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(picOpponentIcon);
+    heading->addWidget(lblOpponentScheduleLbl, 1);
+    right->addLayout(heading);
+    right->addWidget(lsvOpponentSchedule, 3);
+    right->addWidget(lblHistoricMatchupsLbl);
+    right->addWidget(lsvHistoricMatchups, 2);
+    right->addWidget(cmdVoters, 0, Qt::AlignRight);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+
+    connect(lsvMain, &platform::ListView::columnClick, this, [this](platform::ColumnHeader header) {
+        if (ready())
+            setMousePointer(MousePointer::Hourglass);
+        c::Column_Sort_Click(header, m_ScheduleSortIndex);
+        Fill_Schedule();
+        setMousePointer(MousePointer::Default);
+    });
+    connect(lsvOpponentSchedule, &platform::ListView::columnClick, this, [this](platform::ColumnHeader header) {
+        c::Column_Sort_Click(header, m_OpponentSortIndex);
+        if (ready())
+            setMousePointer(MousePointer::Hourglass);
+        Fill_Opponent_Schedule();
+        setMousePointer(MousePointer::Default);
+    });
+    connect(lsvHistoricMatchups, &platform::ListView::columnClick, this, [this](platform::ColumnHeader header) {
+        c::Column_Sort_Click(header, m_HistoricSortIndex);
+        if (ready())
+            setMousePointer(MousePointer::Hourglass);
+        Fill_Historic_Matchups();
+        setMousePointer(MousePointer::Default);
+    });
+    connect(lsvMain, &platform::ListView::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
+                ListItem item = lsvMain->hitTest(pos);
+                if (item.isNull())
+                    return;
+                item.ensureVisible();
+                lsvMain->setSelectedItem(item);
+                gameSelected();
+                if (button == Qt::RightButton)
+                    showGamePopup(lsvMain->viewport()->mapToGlobal(pos));
+            });
+    connect(lsvMain, &platform::ListView::dblClick, this, [this] { lsvMain_DblClick(); });
+    connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            lsvMain_Enter();
+    });
+    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) {
+        lblScheduleFootnote->setText(
+            QString::fromLatin1(chkDoubleClickAction->isChecked() ? kHintBoxScore : kHintMatchup));
+    });
+    connect(lsvHistoricMatchups, &platform::ListView::dblClick, this, [this] { lsvHistoricMatchups_DblClick(); });
+    connect(cmdVoters, &QPushButton::clicked, this, [this] { showHistoricMatchups(); });
+    connect(chkDoubleClickAction, &QCheckBox::toggled, this, [this] {
+        if (m_Filled)
+            c::Play_Sound(6);
+    });
+    connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_Filled)
+            return;
+        c::Play_Sound(6);
+        c::g_GamePlanChannels = on ? 1 : 0;
+        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels"), c::g_GamePlanChannels);
+        Fill_Schedule();
+    });
+    connect(tbrScheduleToolbar, &platform::ToolBar::buttonClick, this,
+            [this](platform::ToolButton button) { tbrScheduleToolbar_ButtonClick(button.key()); });
+    connect(tbrScheduleToolbar, &platform::ToolBar::buttonDropDown, this, [this](platform::ToolButton button) {
+        c::g_WebLinksTeamID = c::g_MatchupOpponentID;
+        QWidget *w = tbrScheduleToolbar->widgetForAction(button.action());
+        output::showTeamWebLinksPopup(w ? w->mapToGlobal(w->rect().bottomLeft()) : QCursor::pos());
+    });
+    lsvMain->installEventFilter(this);
+    lblOpponentScheduleLbl->installEventFilter(this);
+    picOpponentIcon->installEventFilter(this);
+    lblHistoricMatchupsLbl->installEventFilter(this);
+    tbrScheduleToolbar->installEventFilter(this);
+}
+
+QString ScheduleResultsPane::documentTitle() const
+{
+    return m_Team.TeamFullName + QStringLiteral(" Schedule & Results") + QStringLiteral("  (") + m_Team.TeamRecordText +
+           QLatin1Char(')');
+}
+
+void ScheduleResultsPane::buildToolbar()
+{
+    c::Set_ImageList(tbrScheduleToolbar, &c::mainImageLists().imlToolbarIcons, 0);
+    auto buttons = tbrScheduleToolbar->buttons();
+    auto add = [&](const char *key, int image, const char *tip,
+                   platform::ButtonStyle style = platform::ButtonStyle::Default) {
+        platform::ToolButton b = buttons.add(QString::fromLatin1(key), QString(), style, image);
+        b.setToolTipText(QString::fromLatin1(tip));
+        return b;
+    };
+    auto separator = [&] { buttons.add(QString(), QString(), platform::ButtonStyle::Separator); };
+    add("export", 2, "Export");
+    add("copy", 6, "Copy");
+    separator();
+    add("print", 4, "Print");
+    add("printpreview", 45, "Print Preview");
+    separator();
+    platform::ToolButton grid = add("grid", 90, "Conference Composite Schedule");
+    try {
+        grid.setTag(QString::number(c::Get_Conference_ID(c::g_PropertiesTeamID, -1)));
+    } catch (const DbError &) {
+    }
+    separator();
+    add("wallpaper", 37, "Capture Screen as Wallpaper");
+    separator();
+    add("head-to-head", 36, "Head-to-Head Matchup");
+    add("boxscore", 34, "Box Score");
+    separator();
+    add("vcalendar", 55, "Export and Open Single Game as vCalendar");
+    add("vcalendars", 56, "Export Entire Schedule as vCalendar");
+    separator();
+    add("www", 11, "Team WebLink", platform::ButtonStyle::DropDown);
+}
+
+void ScheduleResultsPane::Fill_Pane(const ShownTeam &team, std::function<bool()> tabsReady)
+{
+    m_Team = team;
+    m_TabsReady = std::move(tabsReady);
+    c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
+    buildToolbar();
+    chkDoubleClickAction->setChecked(
+        c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("DoubleClickAction"))) == 1);
+    chkESPNGamePlanChannels->setChecked(c::g_GamePlanChannels == 1);
+    lsvOpponentSchedule->columnHeaders().item(2).setWidth(c::g_UseSpecialDisplayFont == 1 ? 550 : 610);
+    m_OpponentSortIndex = 1;
+    m_HistoricSortIndex = 0;
+    c::Init_ListView(lsvMain);
+    c::Init_ListView(lsvOpponentSchedule);
+    c::Init_ListView(lsvHistoricMatchups);
+    c::Set_ImageList(lsvOpponentSchedule, &c::mainImageLists().imlTeamIcons, 0);
+    c::Set_ImageList(lsvHistoricMatchups, &c::mainImageLists().imlTeamIconsSmall, 0);
+    Fill_Schedule();
+    m_Filled = true;
+}
+
+void ScheduleResultsPane::Fill_Schedule()
+{
+    const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
+    lsvMain->listItems().clear();
+    const c::SplitRadioIcons icons = c::readSplitRadioIcons();
+    ListItem first, upcoming;
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_SCHEDULE"));
+        q.setParameter(QStringLiteral("ID"), m_Team.TeamID);
+        Recordset dynaset = q.openRecordset(RecordsetType::Dynaset);
+        if (!dynaset.eof())
+            lsvMain->columnHeaders().item(12).setText(text(dynaset, "Abbreviated Name"));
+        dynaset.setSort(
+            sortClause(lsvMain, kSchedule, m_ScheduleSortIndex, QStringLiteral(", [Date & Time (UTC)] ASC")));
+        Recordset rs = dynaset.openRecordset();
+        for (; !rs.eof(); rs.moveNext()) {
+            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const QString opponent = text(rs, "Opponent"), where = text(rs, "Where");
+            const bool fbs = !rs.isNull(QStringLiteral("OpponentID"));
+            QString rank;
+            if (c::g_ShowTeamRankings == 1) {
+                try {
+                    rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                } catch (const DbError &) {
+                }
+            }
+            const QString main = c::scheduleOpponentText(where, opponent, c::g_HomeGamesInUpperCase == 1, rank,
+                                                         rs.value(QStringLiteral("site")),
+                                                         rs.value(QStringLiteral("Homecoming")).toBool());
+            int icon = 120;
+            if (fbs) {
+                try {
+                    icon = c::Get_Icon_Number(rs.value(QStringLiteral("OpponentID")).toInt());
+                } catch (const DbError &) {
+                }
+            }
+            const QString et = c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            ListItem item = lsvMain->listItems().add(
+                text(rs, "Varsitex Full Name") + QLatin1Char('|') + opponent + QLatin1Char('|') + et, main, icon);
+            if (item.isNull())
+                continue;
+            auto subs = item.listSubItems();
+            platform::ListSubItem w = subs.add(fieldOrQuestion(rs, "OW"));
+            w.setTag(text(rs, "Description"));
+            subs.add(fieldOrQuestion(rs, "OL"));
+            subs.add(rs.isNull(QStringLiteral("O%")) ? QStringLiteral("?")
+                                                     : c::thousandthsText(rs.value(QStringLiteral("O%")).toDouble()));
+            subs.add(rs.isNull(QStringLiteral("Rating"))
+                         ? QStringLiteral("NA")
+                         : QString::number(rs.value(QStringLiteral("Rating")).toDouble(), 'f', 1));
+            const bool night = rs.value(QStringLiteral("Night Game")).toBool();
+            subs.add(QString(), QString(), night ? c::kNightGameIcon : 0,
+                     night ? QStringLiteral("Night Game") : QString());
+            subs.add(usEnglish().toString(d.date(), QStringLiteral("MMMM d")), QString(), 0,
+                     usEnglish().toString(d.date(), QStringLiteral("dddd")));
+            subs.add(c::kickoffTimeText(d), QString(), 0, zone);
+            const c::GameCell tv = c::scheduleTvCell(
+                rs.value(QStringLiteral("TV")), rs.value(QStringLiteral("TV Full Name")),
+                rs.value(QStringLiteral("TV Icon ID")), rs.value(QStringLiteral("ESPN GP TV FULL NAME")),
+                rs.value(QStringLiteral("ESPN GP TV ICON ID")), rs.value(QStringLiteral("ESPN GamePlan Channel")),
+                c::g_GamePlanChannels);
+            subs.add(QString(), QString(), tv.icon, tv.toolTip);
+            const c::GameCell radio =
+                c::scheduleRadioCell(text(rs, "Radio Full Name"), rs.value(QStringLiteral("Radio Icon ID")),
+                                     text(rs, "Radio Away Full Name"), rs.value(QStringLiteral("Radio Away Icon ID")),
+                                     text(rs, "RadioTwoHead"), text(rs, "Varsitex Full Name"), opponent, icons);
+            subs.add(QString(), QString(), radio.icon, radio.toolTip);
+            const c::GameCell result = c::resultCell(rs.value(QStringLiteral("we")), rs.value(QStringLiteral("they")),
+                                                     rs.value(QStringLiteral("ot")).toInt());
+            subs.add(result.text, QString(), 0, result.toolTip);
+            const bool played = !rs.isNull(QStringLiteral("we")) && !rs.isNull(QStringLiteral("they"));
+            subs.add(played ? text(rs, "we") : QStringLiteral(" "));
+            subs.add(played ? text(rs, "they") : QStringLiteral(" "));
+
+            item.setTag(QString::number(c::g_PropertiesTeamID) + QLatin1Char('|') +
+                        (fbs ? text(rs, "OpponentID") : QStringLiteral("0")) + QLatin1Char('|') + et);
+            if (fbs && rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID)
+                c::Highlight_Favorite_Team(item);
+            // The first game on or after the program's date, else the first row.
+            if (first.isNull())
+                first = item;
+            if (upcoming.isNull() && d >= c::g_VarsitexDate)
+                upcoming = item;
+        }
+    } catch (const DbError &) {
+    }
+    ListItem selected = upcoming.isNull() ? first : upcoming;
+    if (!selected.isNull()) {
+        lsvMain->setSelectedItem(selected);
+        selected.ensureVisible();
+    }
+
+    c::Column_Width_Fill(this, lsvMain, 1, 14, 1821);
+    const int margin = platform::twipsToPixelsX(600);
+    const QFontMetrics metrics(lsvMain->font());
+    const int width = platform::twipsToPixelsX(lsvMain->columnHeaders().item(1).width());
+    for (ListItem item : lsvMain->listItems()) {
+        QString tip = metrics.horizontalAdvance(item.text()) > width - margin ? item.text() : QString();
+        const QString description = item.listSubItems().item(1).tag();
+        if (!description.isEmpty())
+            tip = tip.isEmpty() ? description : tip + QStringLiteral("  ") + description;
+        item.setToolTipText(tip);
+    }
+
+    QString footnote = QStringLiteral("Dates and times are shown in ") + zone +
+                       QStringLiteral(" and are, along with television coverage, subject to change.");
+    if (c::g_HomeGamesInUpperCase == 1)
+        footnote += QStringLiteral("  Home games are shown in CAPITAL letters.");
+    footnote += QStringLiteral(
+        "  Night games are defined as those starting after 5:00 PM local (game site) time for standard home or away "
+        "games, and 5:00 PM Eastern Time for neutral site games (TBAs are assumed to be day games).   * SR = "
+        "Satellite Radio services (subscription-based).");
+    lblScheduleFootnote->setText(footnote);
+
+    takeSelectedGame(true);
+    Fill_Opponent_Schedule();
+    Fill_Historic_Matchups();
+    bool boxScore = false;
+    try {
+        boxScore = c::Has_Box_Score();
+    } catch (const DbError &) {
+    }
+    tbrScheduleToolbar->buttons().item(QStringLiteral("boxscore")).setEnabled(boxScore);
+    c::Show_Sort_Arrow(lsvMain, m_ScheduleSortIndex + 1);
+}
+
+void ScheduleResultsPane::takeSelectedGame(bool withButtons)
+{
+    const ListItem item = lsvMain->selectedItem();
+    c::takeSelectedGame(item.isNull() ? QString() : item.tag());
+    if (withButtons) {
+        const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
+        tbrScheduleToolbar->buttons().item(QStringLiteral("head-to-head")).setEnabled(pair);
+        tbrScheduleToolbar->buttons().item(QStringLiteral("www")).setEnabled(pair);
+    }
+}
+
+void ScheduleResultsPane::gameSelected()
+{
+    // Another game: the series starts again at the newest meeting.
+    m_HistoricSortIndex = 0;
+    lsvHistoricMatchups->columnHeaders().item(1).setTag(QStringLiteral("DESC|DESC"));
+    if (ready()) {
+        setMousePointer(MousePointer::Hourglass);
+        c::Play_Sound(3);
+    }
+    takeSelectedGame(true);
+    Fill_Opponent_Schedule();
+    Fill_Historic_Matchups();
+    if (ready()) {
+        c::Play_Sound(4);
+        setMousePointer(MousePointer::Default);
+    }
+    bool boxScore = false;
+    try {
+        boxScore = c::Has_Box_Score();
+    } catch (const DbError &) {
+    }
+    tbrScheduleToolbar->buttons().item(QStringLiteral("boxscore")).setEnabled(boxScore);
+}
+
+void ScheduleResultsPane::Fill_Opponent_Schedule()
+{
+    const ListItem game = lsvMain->selectedItem();
+    const QString opponentName = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 2);
+    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + c::Escape_Ampersands(opponentName) + QLatin1Char('\n') +
+                                    QStringLiteral("  %1 Schedule").arg(c::g_SeasonYear));
+    try {
+        QPalette pal = lblOpponentScheduleLbl->palette();
+        pal.setColor(QPalette::WindowText, platform::colorFromValue(c::Get_Team_Color1(c::g_MatchupOpponentID)));
+        pal.setColor(QPalette::Window, platform::colorFromValue(c::Get_Team_Color2(c::g_MatchupOpponentID)));
+        lblOpponentScheduleLbl->setPalette(pal);
+    } catch (const DbError &) {
+    }
+    picOpponentIcon->clear();
+    try {
+        picOpponentIcon->setPixmap(
+            c::mainImageLists().imlTeamIcons.picture(c::Get_Icon_Number(c::g_MatchupOpponentID)));
+    } catch (const DbError &) {
+    }
+
+    lsvOpponentSchedule->listItems().clear();
+    const QString selectedEt = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 3);
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_SCHEDULE"));
+        q.setParameter(QStringLiteral("ID"), c::g_MatchupOpponentID);
+        Recordset dynaset = q.openRecordset(RecordsetType::Dynaset);
+        dynaset.setSort(sortClause(lsvOpponentSchedule, kOpponentSchedule, m_OpponentSortIndex,
+                                   QStringLiteral(", [Date & Time (UTC)] ASC")));
+        Recordset rs = dynaset.openRecordset();
+        if (rs.eof()) {
+            // Not a Division I FBS team: its schedule is not in the datafile.
+            ListItem none = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
+            none.setSubItem(1, QStringLiteral(" "));
+            none.setSubItem(2, QStringLiteral("FCS Schedules NA"));
+        }
+        for (; !rs.eof(); rs.moveNext()) {
+            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const QString opponent = text(rs, "Opponent");
+            QString rank;
+            if (c::g_ShowTeamRankings == 1) {
+                try {
+                    rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                } catch (const DbError &) {
+                }
+            }
+            ListItem item = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
+            auto subs = item.listSubItems();
+            subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(d));
+            platform::ListSubItem name = subs.add(c::opponentScheduleText(
+                text(rs, "Where"), opponent, c::g_HomeGamesInUpperCase == 1, rank, rs.value(QStringLiteral("site")),
+                rs.value(QStringLiteral("Homecoming")).toBool()));
+            if (c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) == selectedEt)
+                c::Bold_ListItem(item);
+            if (!rs.isNull(QStringLiteral("OpponentID")) &&
+                rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID)
+                c::Highlight_Favorite_Team(item);
+            c::Set_SubItem_ToolTip(this, lsvOpponentSchedule, name);
+        }
+    } catch (const DbError &) {
+    }
+    c::Column_Width_Fill(this, lsvOpponentSchedule, 3, 14, 1785);
+    c::Show_Sort_Arrow(lsvOpponentSchedule, m_OpponentSortIndex + 1);
+}
+
+void ScheduleResultsPane::Fill_Historic_Matchups()
+{
+    const ListItem game = lsvMain->selectedItem();
+    const QString opponent = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 2);
+    QString team;
+    try {
+        team = c::Get_School_Name(m_Team.TeamID);
+    } catch (const DbError &) {
+    }
+    lsvHistoricMatchups->listItems().clear();
+    int wins = 0, losses = 0, ties = 0;
+    try {
+        platform::db::QueryDef q =
+            c::g_HistoricDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT_WITH_DATE"));
+        q.setParameter(QStringLiteral("Team"), team);
+        q.setParameter(QStringLiteral("Opponent"), opponent);
+        Recordset dynaset = q.openRecordset(RecordsetType::Dynaset);
+        dynaset.setSort(
+            sortClause(lsvHistoricMatchups, kHistoric, m_HistoricSortIndex, QStringLiteral(", [Date] DESC")));
+        Recordset rs = dynaset.openRecordset();
+        int teamIcon = 120, opponentIcon = 120;
+        try {
+            teamIcon = c::Get_Icon_Number(m_Team.TeamID);
+            opponentIcon = c::Get_Icon_Number(c::g_MatchupOpponentID);
+        } catch (const DbError &) {
+        }
+        for (; !rs.eof(); rs.moveNext()) {
+            const int result = rs.value(QStringLiteral("Result")).toInt();
+            ListItem item = lsvHistoricMatchups->listItems().add(QString(), text(rs, "year") + QLatin1Char(' '));
+            if (!rs.isNull(QStringLiteral("Date")))
+                item.setToolTipText(usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
+                                                         QStringLiteral("dddd, MMMM d, yyyy")));
+            QString letter, tip;
+            if (result > 0) {
+                item.setSmallIcon(teamIcon);
+                letter = QStringLiteral("W");
+                tip = team + QStringLiteral(" Won by ") + QString::number(result);
+                ++wins;
+            } else if (result < 0) {
+                item.setSmallIcon(opponentIcon);
+                letter = QStringLiteral("L");
+                tip = team + QStringLiteral(" Lost by ") + QString::number(-result);
+                ++losses;
+            } else {
+                letter = QStringLiteral("T");
+                tip = team + QStringLiteral(" and ") + opponent + QStringLiteral(" Tied");
+                ++ties;
+            }
+            auto subs = item.listSubItems();
+            subs.add(letter, QString(), 0, tip);
+            subs.add(text(rs, "Team Score") + QLatin1Char('-') + text(rs, "Opponent Score"));
+            platform::ListSubItem box = subs.add(QString());
+            if (m_Team.AllowBoxScores == 1) {
+                const QString boxScore = text(rs, "BX1") + text(rs, "BX2");
+                if (boxScore.isEmpty()) {
+                    box.setToolTipText(QStringLiteral("No Box Score Available at This Time"));
+                } else {
+                    box.setTag(boxScore);
+                    box.setReportIcon(c::kBoxScoreIcon);
+                    box.setToolTipText(QStringLiteral("Box Score Available (Double-Click to View)"));
+                }
+            }
+            if (c::g_MatchupOpponentID != 0 && c::g_MatchupOpponentID == c::g_FavoriteTeamID)
+                c::Highlight_Favorite_Team(item);
+        }
+    } catch (const DbError &) {
+    }
+    if (wins + losses + ties == 0) {
+        ListItem none = lsvHistoricMatchups->listItems().add(QString(), QStringLiteral(" "));
+        none.setSubItem(1, QStringLiteral(" "));
+        none.setSubItem(2, QStringLiteral("1st Meeting"));
+        none.setSubItem(3, QStringLiteral(" "));
+        lsvHistoricMatchups->columnHeaders().item(4).setWidth(0);
+        cmdVoters->setEnabled(false);
+        lblHistoricMatchupsLbl->setText(c::seriesHeading(team, 0, 0, 0, 0));
+    } else {
+        lsvHistoricMatchups->columnHeaders().item(4).setWidth(240);
+        cmdVoters->setEnabled(true);
+        int firstYear = 0;
+        try {
+            firstYear = c::Get_Matchup_Year(team, opponent, 0);
+        } catch (const DbError &) {
+        }
+        lblHistoricMatchupsLbl->setText(c::seriesHeading(team, wins, losses, ties, firstYear));
+    }
+    c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
+    c::Show_Sort_Arrow(lsvHistoricMatchups, m_HistoricSortIndex + 1);
+}
+
+bool ScheduleResultsPane::completedGameWithBoxScoreChoice() const
+{
+    if (!chkDoubleClickAction->isChecked())
+        return false;
+    const QDateTime when = usEnglish().toDateTime(c::g_MatchupGameDate, QStringLiteral("M/d/yyyy h:mm AP"));
+    const QDate asOf = c::datafileDate();
+    return when.isValid() && asOf.isValid() && when.date() <= asOf;
+}
+
+void ScheduleResultsPane::lsvMain_DblClick()
+{
+    const ListItem item = lsvMain->selectedItem();
+    if (item.isNull())
+        return;
+    c::takeSelectedGame(item.tag());
+    if (completedGameWithBoxScoreChoice())
+        c::Show_Box_Score();
+    else
+        lsvMain_Enter();
+}
+
+void ScheduleResultsPane::lsvMain_Enter()
+{
+    if (c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0)
+        c::Show_Matchup();
+    else
+        c::showMatchupsOnlyForFbsMessage();
+}
+
+void ScheduleResultsPane::tbrScheduleToolbar_ButtonClick(const QString &key)
+{
+    c::Play_Sound(9);
+    if (key == QLatin1String("export") || key == QLatin1String("copy") || key == QLatin1String("print") ||
+        key == QLatin1String("printpreview")) {
+        if (key == QLatin1String("export") || key == QLatin1String("copy"))
+            output::Export_ListView(lsvMain, key == QLatin1String("export") ? 1 : 2, 0, documentTitle(), 0);
+        else
+            output::Print_Object(lsvMain, documentTitle(), key == QLatin1String("printpreview") ? -1 : 0);
+        return;
+    }
+    if (key == QLatin1String("grid")) {
+        const int kept = c::g_CurrentConferenceID;
+        c::g_CurrentConferenceID = tbrScheduleToolbar->buttons().item(QStringLiteral("grid")).tag().toInt();
+        showWindowModally(QStringLiteral("frmConferenceCompositeSchedule"));
+        c::g_CurrentConferenceID = kept;
+        return;
+    }
+    if (key == QLatin1String("wallpaper")) {
+        output::Capture_Wallpaper(lsvMain, 0, -1);
+        return;
+    }
+    if (key == QLatin1String("www")) {
+        c::g_WebLinksTeamID = c::g_MatchupOpponentID;
+        output::openTeamWebLink(c::g_MatchupOpponentID);
+        return;
+    }
+    // The game buttons act on the selected game.
+    ListItem item = lsvMain->selectedItem();
+    if (!item.isNull()) {
+        item.ensureVisible();
+        takeSelectedGame(false);
+    }
+    if (key == QLatin1String("head-to-head")) {
+        c::Show_Matchup();
+    } else if (key == QLatin1String("boxscore")) {
+        c::Show_Box_Score();
+    } else if (key == QLatin1String("vcalendar")) {
+        if (item.isNull())
+            return;
+        const output::CalendarGame game{c::Get_Tag_Field(item.key(), 1), c::Get_Tag_Field(item.key(), 2),
+                                        c::Get_Tag_Field(item.key(), 3)};
+        setMousePointer(MousePointer::Hourglass);
+        const bool found = output::calendarGameFound(game);
+        setMousePointer(MousePointer::Default);
+        if (found)
+            output::exportGameCalendar({game}, true, QString());
+        else
+            QApplication::beep();
+    } else if (key == QLatin1String("vcalendars")) {
+        QList<output::CalendarGame> games;
+        setMousePointer(MousePointer::Hourglass);
+        for (const ListItem &row : lsvMain->listItems()) {
+            const output::CalendarGame game{c::Get_Tag_Field(row.key(), 1), c::Get_Tag_Field(row.key(), 2),
+                                            c::Get_Tag_Field(row.key(), 3)};
+            // One game not found stops the whole file.
+            if (!output::calendarGameFound(game)) {
+                setMousePointer(MousePointer::Default);
+                QApplication::beep();
+                return;
+            }
+            games << game;
+        }
+        setMousePointer(MousePointer::Default);
+        output::exportGameCalendar(
+            games, false, m_Team.TeamFullName + QStringLiteral(" %1 Schedule  (Multiple Events)").arg(c::g_SeasonYear));
+    }
+}
+
+void ScheduleResultsPane::lsvHistoricMatchups_DblClick()
+{
+    if (m_Team.AllowBoxScores == 0)
+        return;
+    const ListItem item = lsvHistoricMatchups->selectedItem();
+    const QString box = item.isNull() ? QString() : item.listSubItems().item(3).tag();
+    if (box.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    if (box.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        box.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        output::openWebAddress(box);
+        return;
+    }
+    c::g_ViewerDocKind = 2;
+    c::g_ViewerIconID = 203;
+    showWindowModally(QStringLiteral("frmBoxScore"), [&](QWidget *w) {
+        w->setWindowTitle(QStringLiteral("Box Score"));
+        if (auto *viewer = dynamic_cast<c::DocumentViewer *>(w))
+            viewer->setDocumentRTF(box);
+    });
+}
+
+void ScheduleResultsPane::showHistoricMatchups()
+{
+    const ListItem game = lsvMain->selectedItem();
+    if (game.isNull())
+        return;
+    c::g_HistoricMatchupPair =
+        c::Get_Tag_Field(game.key(), 2) + QLatin1Char('|') + c::Get_Tag_Field(game.key(), 1) + QStringLiteral("||");
+    showWindowModally(QStringLiteral("frmHistoricMatchups"));
+}
+
+void ScheduleResultsPane::showGamePopup(const QPoint &globalPos)
+{
+    bool boxScore = false;
+    try {
+        boxScore = c::Has_Box_Score();
+    } catch (const DbError &) {
+    }
+    tbrScheduleToolbar->buttons().item(QStringLiteral("boxscore")).setEnabled(boxScore);
+    c::g_WebLinksTeamID = c::g_MatchupOpponentID;
+    const int keptTickets = c::g_TicketsTeamID;
+    c::g_TicketsTeamID = c::g_MatchupOpponentID;
+    const bool opponent = c::g_MatchupOpponentID != 0;
+    QAction *links = nullptr, *tickets = nullptr;
+    QString linksCaption, ticketsCaption;
+    output::showGamePopup(globalPos, {0, 1, 2, 4, 5, 9, 10, 11}, completedGameWithBoxScoreChoice() ? 7 : 3,
+                          [&](const QList<QAction *> &items) {
+                              // The web-link and ticket sub-menus speak of the opponent here.
+                              for (QAction *item : items) {
+                                  if (item->text().contains(QLatin1String("&WebLinks")))
+                                      links = item;
+                                  else if (item->text().contains(QLatin1String("Tic&kets")))
+                                      tickets = item;
+                              }
+                              if (links) {
+                                  linksCaption = links->text();
+                                  links->setText(QStringLiteral("Opponent &WebLinks"));
+                                  links->setEnabled(opponent);
+                              }
+                              if (tickets) {
+                                  ticketsCaption = tickets->text();
+                                  tickets->setText(QStringLiteral("Opponent Tic&kets WebLinks"));
+                                  tickets->setEnabled(opponent);
+                              }
+                          });
+    if (links) {
+        links->setText(linksCaption);
+        links->setEnabled(true);
+    }
+    if (tickets) {
+        tickets->setText(ticketsCaption);
+        tickets->setEnabled(true);
+    }
+    c::g_TicketsTeamID = keptTickets;
+}
+
+void ScheduleResultsPane::fillColumnWidths()
+{
+    if (!m_Filled)
+        return;
+    c::Column_Width_Fill(this, lsvMain, 1, 14, 1821);
+    c::Column_Width_Fill(this, lsvOpponentSchedule, 3, 14, 1785);
+    if (lsvHistoricMatchups->columnHeaders().item(4).width() > 0)
+        c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
+}
+
+void ScheduleResultsPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fillColumnWidths();
+}
+
+void ScheduleResultsPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fillColumnWidths();
+}
+
+bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tbrScheduleToolbar && event->type() == QEvent::Enter) {
+        tbrScheduleToolbar->buttons()
+            .item(QStringLiteral("www"))
+            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Opponent WebLink")));
+    } else if (watched == lsvMain && event->type() == QEvent::KeyRelease) {
+        gameSelected();
+    } else if ((watched == lblOpponentScheduleLbl || watched == picOpponentIcon) &&
+               event->type() == QEvent::MouseButtonDblClick) {
+        emit opponentDoubleClicked();
+        return true;
+    } else if (watched == lblHistoricMatchupsLbl && event->type() == QEvent::MouseButtonDblClick) {
+        showHistoricMatchups();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vtx::teamproperties

@@ -1,0 +1,189 @@
+// This week's games and the TV listings over the sample season: the games of a schedule day in Eastern
+// time and in another zone, TBA kick-offs, the period and its steps, and the TV week the window opens at.
+
+#include "core/Datafiles.h"
+#include "core/GameTime.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "schedules/RegisterWindows.h"
+#include "schedules/frmTVSchedule.h"
+#include "schedules/frmThisWeeksGames.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+using vtx::platform::ListItem;
+using vtx::platform::MessageBox;
+using vtx::schedules::frmThisWeeksGames;
+using vtx::schedules::frmTVSchedule;
+
+namespace {
+
+QDateTime wall(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+}
+
+class ScheduleWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::clearShownMessages();
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        Read_Datafile_Date();
+        g_SeasonLabel = QStringLiteral("2007-08");
+        g_ShowMyTimes = 0;
+        g_ShowTeamRankings = 0;
+        g_HomeGamesInUpperCase = 1;
+        g_GamePlanChannels = 0;
+        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+        vtx::schedules::registerWindows();
+    }
+    void TearDown() override
+    {
+        g_ShowMyTimes = 0;
+        resetUserTimeZone();
+        setPresentMoment(QDateTime());
+        g_HistoricDatafile.close();
+        g_WeeklyDatafile.close();
+        g_Workspace.reset();
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+
+    // Opens the games window at the program's date, then shows `days` from it.
+    std::unique_ptr<frmThisWeeksGames> openGames(const QDate &date, int periodIndex)
+    {
+        g_VarsitexDate = QDateTime(date, QTime(12, 0), Qt::UTC);
+        setPresentMoment(g_VarsitexDate);
+        std::unique_ptr<frmThisWeeksGames> w(
+            static_cast<frmThisWeeksGames *>(createWindow(QStringLiteral("frmThisWeeksGames"))));
+        w->cboPeriod->setCurrentIndex(periodIndex);
+        return w;
+    }
+    static ListItem rowOf(vtx::platform::ListView *list, const QString &homeTeamStart)
+    {
+        for (const ListItem &item : list->listItems())
+            if (item.subItem(2).startsWith(homeTeamStart, Qt::CaseInsensitive))
+                return item;
+        return {};
+    }
+
+    vtx::test::ProgramFolder m_folder;
+    QTemporaryDir m_settings;
+};
+
+} // namespace
+
+TEST_F(ScheduleWindows, ADayListsItsGamesUntilFiveInTheMorningInEasternTime)
+{
+    auto w = openGames(QDate(2007, 9, 22), 0); // Saturday; Hawaii kicks off at 12:05 AM Sunday Eastern
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Division I FBS Schedule for Saturday, September 22, 2007"));
+    EXPECT_EQ(w->lblStartDateLbl->text(), QStringLiteral("of:"));
+    const ListItem hawaii = rowOf(w->lsvMain, QStringLiteral("HAWAII"));
+    ASSERT_FALSE(hawaii.isNull());
+    EXPECT_EQ(hawaii.text(), QStringLiteral("San Diego State"));
+    EXPECT_EQ(hawaii.subItem(1), QStringLiteral("at"));
+    EXPECT_EQ(hawaii.subItem(3), QStringLiteral("9/23"));
+    EXPECT_EQ(hawaii.subItem(4), QStringLiteral("12:05 AM"));
+    EXPECT_EQ(hawaii.listSubItems().item(4).toolTipText(), QStringLiteral("Eastern Time"));
+    EXPECT_EQ(hawaii.tag().section('|', 2), QStringLiteral("9/23/2007 12:05 AM|San Diego State|H"));
+    EXPECT_TRUE(w->lblFootnote->text().startsWith(QStringLiteral("Dates and times are shown in Eastern Time")));
+    // The first row is the selected game.
+    EXPECT_EQ(g_MatchupTeamID, w->lsvMain->listItems().item(1).tag().section('|', 0, 0).toInt());
+
+    // The next day starts at 5:00 AM: Hawaii's game is not Sunday's.
+    w->tbrTimeController_ButtonClick(QStringLiteral("fday"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Division I FBS Schedule for Sunday, September 23, 2007"));
+    EXPECT_TRUE(rowOf(w->lsvMain, QStringLiteral("HAWAII")).isNull());
+}
+
+TEST_F(ScheduleWindows, TheUsersOwnZoneShowsTheSameGameOnItsOwnEvening)
+{
+    g_ShowMyTimes = -1;
+    setUserTimeZone(QTimeZone(QByteArrayLiteral("America/Los_Angeles")));
+    auto w = openGames(QDate(2007, 9, 22), 0);
+    const ListItem hawaii = rowOf(w->lsvMain, QStringLiteral("HAWAII"));
+    ASSERT_FALSE(hawaii.isNull());
+    EXPECT_EQ(hawaii.subItem(3), QStringLiteral("Today"));
+    EXPECT_EQ(hawaii.subItem(4), QStringLiteral("9:05 PM"));
+    EXPECT_EQ(hawaii.listSubItems().item(4).toolTipText(), QStringLiteral("Pacific Time"));
+    // The tag keeps the Eastern time the datafile looks games up by.
+    EXPECT_EQ(hawaii.tag().section('|', 2, 2), QStringLiteral("9/23/2007 12:05 AM"));
+}
+
+TEST_F(ScheduleWindows, KickOffsStillToBeAnnouncedShowTba)
+{
+    auto w = openGames(QDate(2007, 11, 17), 0);
+    const ListItem cal = rowOf(w->lsvMain, QStringLiteral("CALIFORNIA"));
+    ASSERT_FALSE(cal.isNull());
+    EXPECT_EQ(cal.subItem(4), QStringLiteral("TBA"));
+    EXPECT_EQ(cal.subItem(5), QStringLiteral("ESPN2"));
+}
+
+TEST_F(ScheduleWindows, PeriodsAndStepsMoveTheStartDate)
+{
+    auto w = openGames(QDate(2007, 9, 1), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Division I FBS Schedule for 7-Day Period Beginning September 1, 2007"));
+    const int week = w->lsvMain->listItems().count();
+    struct Step {
+        const char *key;
+        const char *date;
+    } steps[] = {{"fweek", "Sep 8, 2007"},  {"fmonth", "Oct 8, 2007"}, {"bday", "Oct 7, 2007"},
+                 {"bmonth", "Sep 7, 2007"}, {"bweek", "Aug 31, 2007"}, {"fday", "Sep 1, 2007"}};
+    for (const Step &s : steps) {
+        w->tbrTimeController_ButtonClick(QString::fromLatin1(s.key));
+        EXPECT_EQ(w->lblDate->text(), QString::fromLatin1(s.date)) << s.key;
+    }
+    EXPECT_EQ(w->lsvMain->listItems().count(), week);
+    w->cboPeriod->setCurrentIndex(2);
+    EXPECT_GT(w->lsvMain->listItems().count(), week);
+    EXPECT_EQ(w->lblStartDateLbl->text(), QStringLiteral("Starting:"));
+
+    // A period without games: one row, a disabled list, no export.
+    w->tbrTimeController_ButtonClick(QStringLiteral("bmonth"));
+    w->cboPeriod->setCurrentIndex(0);
+    ASSERT_EQ(w->lsvMain->listItems().count(), 1);
+    EXPECT_EQ(w->lsvMain->listItems().item(1).text(), QStringLiteral("[No games]"));
+    EXPECT_FALSE(w->lsvMain->isEnabled());
+    EXPECT_FALSE(w->tbrExportCopy->buttons().item(QStringLiteral("export")).enabled());
+
+    // The date label's double-click goes back to the program's date.
+    w->lblDate_DblClick();
+    EXPECT_EQ(w->m_StartDate, QDate(2007, 9, 1));
+}
+
+TEST_F(ScheduleWindows, TvListingsOpenAtTheWeekOfTheUtcMomentAndListEachTelevisedGameOnce)
+{
+    setPresentMoment(wall(2007, 9, 5, 12, 0));
+    std::unique_ptr<frmTVSchedule> w(static_cast<frmTVSchedule *>(createWindow(QStringLiteral("frmTVSchedule"))));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->cboWeek->currentIndex(), 1);
+    EXPECT_EQ(w->cboWeek->currentText(), QStringLiteral("Week 2  (September 4 to September 10)"));
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("College Football TV & Radio Listings, Week 2  (September 4 to September 10)"));
+    ASSERT_GT(w->lsvMain->listItems().count(), 5);
+    QSet<QString> seen;
+    for (const ListItem &item : w->lsvMain->listItems()) {
+        EXPECT_FALSE(item.listSubItems().item(4).toolTipText().isEmpty()); // televised, with its network
+        const QString game = item.subItem(1) + item.subItem(3) + item.tag().section('|', 0, 1);
+        EXPECT_FALSE(seen.contains(game));
+        seen.insert(game);
+    }
+    // After the season's end the last week.
+    setPresentMoment(wall(2008, 1, 8, 5, 0));
+    std::unique_ptr<frmTVSchedule> after(static_cast<frmTVSchedule *>(createWindow(QStringLiteral("frmTVSchedule"))));
+    EXPECT_EQ(after->cboWeek->currentIndex(), after->cboWeek->count() - 1);
+}

@@ -1,0 +1,204 @@
+// The Schedule and Results tab over the sample season: the team's games with sites, results and
+// kick-offs, the game chosen at opening, the opponent's schedule and the series of the two teams, and the
+// double-click, Enter and toolbar game actions.
+
+#include "teamproperties/RegisterWindows.h"
+#include "teamproperties/ScheduleResultsPane.h"
+#include "teamproperties/frmTeamProperties.h"
+
+#include "core/Datafiles.h"
+#include "core/GameTime.h"
+#include "core/Settings.h"
+#include "core/WindowOpeners.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+using vtx::platform::ListItem;
+using vtx::platform::MessageBox;
+using vtx::teamproperties::frmTeamProperties;
+using vtx::teamproperties::ScheduleResultsPane;
+
+namespace {
+
+constexpr int kWestVirginia = 768;
+constexpr int kKansas = 328;
+
+class SchedulePaneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::clearShownMessages();
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        Read_Datafile_Date();
+        vtx::teamproperties::registerWindows();
+        g_LoadTabsOnDemand = 1;
+        g_ShowTeamRankings = 0;
+        g_HomeGamesInUpperCase = 1;
+        g_ShowMyTimes = 0;
+        g_SeasonYear = 2007;
+        g_VarsitexDate = QDateTime(QDate(2007, 11, 12), QTime(12, 0), Qt::UTC);
+        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+        // The head-to-head window stands in as an empty dialog that records the game it was asked for.
+        registerWindow(QStringLiteral("frmMatchup"), [this] {
+            matchups << g_MatchupGameDate;
+            return static_cast<QWidget *>(new QDialog);
+        });
+        setBoxScoreViewer([this] { boxScores << g_MatchupGameDate; });
+        vtx::platform::closeModalsAtOnce();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        vtx::platform::setModalHandler({});
+        setBoxScoreViewer({});
+        unregisterWindow(QStringLiteral("frmMatchup"));
+        unregisterWindow(QStringLiteral("frmTeamProperties"));
+        resetUserTimeZone();
+        g_HistoricDatafile.close();
+        g_WeeklyDatafile.close();
+        g_Workspace.reset();
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+
+    ScheduleResultsPane *open(int team)
+    {
+        g_PropertiesTeamID = team;
+        g_CurrentTeamID = team;
+        window.reset(static_cast<frmTeamProperties *>(createWindow(QStringLiteral("frmTeamProperties"))));
+        return window->picPane[0]->findChild<ScheduleResultsPane *>();
+    }
+    static ListItem row(ScheduleResultsPane *pane, const QString &opponentStart)
+    {
+        for (const ListItem &item : pane->lsvMain->listItems())
+            if (item.key().section('|', 1, 1).startsWith(opponentStart))
+                return item;
+        return {};
+    }
+    static void select(ScheduleResultsPane *pane, const ListItem &item)
+    {
+        pane->lsvMain->setSelectedItem(item);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(pane->lsvMain, &release);
+    }
+
+    vtx::test::ProgramFolder m_folder;
+    QTemporaryDir m_settings;
+    std::unique_ptr<frmTeamProperties> window;
+    QStringList matchups, boxScores;
+};
+
+} // namespace
+
+TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
+{
+    ScheduleResultsPane *pane = open(kWestVirginia);
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(pane->lsvMain->listItems().count(), 12);
+    const ListItem first = pane->lsvMain->listItems().item(1);
+    EXPECT_EQ(first.text(), QStringLiteral("WESTERN MICHIGAN"));
+    EXPECT_EQ(first.subItem(6), QStringLiteral("September 1"));
+    EXPECT_EQ(first.listSubItems().item(6).toolTipText(), QStringLiteral("Saturday"));
+    EXPECT_EQ(first.subItem(7), QStringLiteral("12:00 PM"));
+    EXPECT_EQ(first.subItem(10), QStringLiteral("W"));
+    EXPECT_EQ(first.listSubItems().item(10).toolTipText(), QStringLiteral("Won by 38"));
+    EXPECT_EQ(first.subItem(11), QStringLiteral("62"));
+    EXPECT_EQ(first.tag(), QStringLiteral("768|774|9/1/2007 12:00 PM"));
+    EXPECT_EQ(row(pane, "Marshall").text(), QStringLiteral("at Marshall"));
+    EXPECT_EQ(row(pane, "South Florida").subItem(10), QStringLiteral("L"));
+    EXPECT_EQ(pane->lsvMain->columnHeaders().item(12).text(), QStringLiteral("WVU"));
+    // A game still to come has no result.
+    const ListItem connecticut = row(pane, "Connecticut");
+    EXPECT_EQ(connecticut.subItem(10), QStringLiteral(" "));
+    EXPECT_EQ(connecticut.listSubItems().item(10).toolTipText(), QStringLiteral("TBD"));
+
+    // The first game on or after the program's date is the selected game.
+    EXPECT_EQ(pane->lsvMain->selectedItem(), connecticut);
+    EXPECT_EQ(g_MatchupOpponentID, 164);
+    EXPECT_EQ(g_MatchupGameDate, QStringLiteral("11/24/2007 12:00 PM"));
+    EXPECT_EQ(pane->lblOpponentScheduleLbl->text(), QStringLiteral(" Connecticut\n  2007 Schedule"));
+    EXPECT_TRUE(pane->lblScheduleFootnote->text().contains(QStringLiteral("Home games are shown in CAPITAL letters.")));
+
+    // Sorting the date column the other way puts the last game first.
+    emit pane->lsvMain->columnClick(pane->lsvMain->columnHeaders().item(7));
+    EXPECT_EQ(pane->lsvMain->listItems().item(1).key().section('|', 1, 1), QStringLiteral("Pittsburgh"));
+}
+
+TEST_F(SchedulePaneTest, ChoosingAGameShowsTheOpponentsScheduleAndTheSeries)
+{
+    ScheduleResultsPane *pane = open(kWestVirginia);
+    select(pane, row(pane, "Pittsburgh"));
+    EXPECT_EQ(g_MatchupOpponentID, 545);
+    const QStringList heading = pane->lblHistoricMatchupsLbl->text().split('\n');
+    ASSERT_EQ(heading.size(), 3);
+    EXPECT_EQ(heading[0], QStringLiteral(" Historic Matchups (s. 1895):"));
+    EXPECT_EQ(heading[1], QStringLiteral("  West Virginia trails"));
+    EXPECT_EQ(heading[2], QStringLiteral("  46 - 64 - 3   (.420)"));
+    EXPECT_EQ(pane->lsvHistoricMatchups->listItems().count(), 113);
+    EXPECT_TRUE(pane->cmdVoters->isEnabled());
+    // The opponent's own schedule, this game in bold, with the site marks of that list.
+    bool boldGame = false;
+    for (const ListItem &item : pane->lsvOpponentSchedule->listItems())
+        if (item.subItem(2) == QStringLiteral("@ West Virginia"))
+            boldGame = item.bold();
+    EXPECT_TRUE(boldGame);
+}
+
+TEST_F(SchedulePaneTest, GamesOutsideDivisionOneOfferNoMatchup)
+{
+    ScheduleResultsPane *pane = open(kKansas);
+    const ListItem fcs = row(pane, "Alabama State");
+    ASSERT_FALSE(fcs.isNull());
+    select(pane, fcs);
+    EXPECT_EQ(g_MatchupOpponentID, 0);
+    EXPECT_FALSE(pane->tbrScheduleToolbar->buttons().item(QStringLiteral("head-to-head")).enabled());
+    EXPECT_FALSE(pane->tbrScheduleToolbar->buttons().item(QStringLiteral("www")).enabled());
+    EXPECT_EQ(pane->lsvOpponentSchedule->listItems().item(1).subItem(2), QStringLiteral("FCS Schedules NA"));
+    MessageBox::clearShownMessages();
+    pane->lsvMain_Enter();
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_EQ(
+        MessageBox::shownMessages().last().text,
+        QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS teams."));
+    EXPECT_TRUE(matchups.isEmpty());
+}
+
+TEST_F(SchedulePaneTest, DoubleClickOpensTheBoxScoreOfCompletedGamesWhenAsked)
+{
+    ScheduleResultsPane *pane = open(kWestVirginia);
+    pane->lsvMain->setSelectedItem(row(pane, "Cincinnati"));
+    pane->lsvMain_DblClick();
+    EXPECT_EQ(matchups, QStringList{QStringLiteral("11/10/2007 12:00 PM")});
+
+    pane->chkDoubleClickAction->setChecked(true);
+    EXPECT_EQ(window->m_DoubleClickAction, 1);
+    pane->lsvMain_DblClick();
+    EXPECT_EQ(boxScores, QStringList{QStringLiteral("11/10/2007 12:00 PM")});
+    // A game after the datafile's date still opens the head-to-head window; Enter always does.
+    pane->lsvMain->setSelectedItem(row(pane, "Pittsburgh"));
+    pane->lsvMain_DblClick();
+    pane->lsvMain->setSelectedItem(row(pane, "Cincinnati"));
+    select(pane, row(pane, "Cincinnati"));
+    pane->lsvMain_Enter();
+    EXPECT_EQ(matchups, (QStringList{"11/10/2007 12:00 PM", "12/1/2007 7:45 PM", "11/10/2007 12:00 PM"}));
+    EXPECT_EQ(boxScores.size(), 1);
+}
