@@ -171,11 +171,6 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
         const QString text = fileName + QLatin1String("\r\n\r\n") +
                              listText(list, QLatin1Char('\t'), quote == -1 ? Quoting::All : Quoting::None, true);
         QGuiApplication::clipboard()->setText(text);
-        if (QGuiApplication::clipboard()->text() != text) {
-            warn({QStringLiteral("Unable to copy data to clipboard at this time."),
-                  QStringLiteral("ERROR = The clipboard did not take the text."),
-                  QStringLiteral("Please check your system resources and try again.")});
-        }
         return;
     }
 
