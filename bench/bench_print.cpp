@@ -99,7 +99,8 @@ int main(int argc, char **argv)
             pages = window->vspMain->pageCount();
         return int(QDialog::Rejected);
     });
-    const double preview = bench::bestOf(3, [&] { output::Print_Object(&list, QStringLiteral("Teams"), -1, 1, 1, 0, -1); });
+    const double preview =
+        bench::bestOf(3, [&] { output::Print_Object(&list, QStringLiteral("Teams"), -1, 1, 1, 0, -1); });
     const double qtPreview = bench::bestOf(1, [&] {
         QPrinter printer(QPrinter::HighResolution);
         QPrintPreviewWidget widget(&printer);

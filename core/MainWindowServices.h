@@ -22,6 +22,8 @@ public:
     virtual std::optional<QRect> placementTwips() const = 0;
     // Whether a toolbar button of the main toolbar is pressed; nullopt when there is no such button.
     virtual std::optional<bool> isToolbarButtonPressed(const QString &key) const = 0;
+    // The tool tip of a button of the main toolbar; nothing when there is no such button.
+    virtual void setToolbarButtonToolTip(const QString &key, const QString &text) = 0;
     // Saves the team list's column widths and order.
     virtual void Column_Widths_Save() = 0;
     virtual void hideMainWindow() = 0;
@@ -68,6 +70,7 @@ public:
     void setStatusPanelText(int, const QString &) override {}
     std::optional<QRect> placementTwips() const override { return std::nullopt; }
     std::optional<bool> isToolbarButtonPressed(const QString &) const override { return std::nullopt; }
+    void setToolbarButtonToolTip(const QString &, const QString &) override {}
     void Column_Widths_Save() override {}
     void hideMainWindow() override {}
     void Fill_Records(int) override {}

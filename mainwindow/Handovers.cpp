@@ -1,12 +1,17 @@
 #include "mainwindow/Handovers.h"
 
 #include "output/Export.h"
+#include "output/PrintJob.h"
+#include "platform/ui/ListView.h"
 
 namespace vtx::mainwindow {
 
 // Printing, export, the datafile import and the web-link routines come with their own libraries' work;
 // until then these commands leave everything as it is.
-void printTeamList(platform::ListView *, const QString &, int) {}
+void printTeamList(platform::ListView *list, const QString &title, int preview)
+{
+    output::Print_Object(list, title, preview);
+}
 void importWeeklyDatafile() {}
 void openTeamWebLink(int, int) {}
 void openTicketsWebLink(int, int) {}

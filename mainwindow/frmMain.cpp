@@ -207,6 +207,13 @@ std::optional<bool> frmMain::isToolbarButtonPressed(const QString &key) const
     return button.pressed();
 }
 
+void frmMain::setToolbarButtonToolTip(const QString &key, const QString &text)
+{
+    platform::ToolButton button = tbrToolbar->buttons().item(key);
+    if (!button.isNull())
+        button.setToolTipText(text);
+}
+
 void frmMain::hideMainWindow() { hide(); }
 
 

@@ -42,6 +42,7 @@ public:
     void setStatusPanelText(int panel, const QString &text) override;
     std::optional<QRect> placementTwips() const override;
     std::optional<bool> isToolbarButtonPressed(const QString &key) const override;
+    void setToolbarButtonToolTip(const QString &key, const QString &text) override;
     void Column_Widths_Save() override;
     void hideMainWindow() override;
     void showProgramDate(const QString &text, bool otherThanToday) override;

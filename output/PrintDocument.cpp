@@ -82,10 +82,10 @@ enum class ItemKind { Paragraph, Table, RichText, Picture };
 struct PlacedItem {
     ItemKind kind;
     int block;
-    QRectF rect;          // device units
-    int firstRow = 0;     // table: body rows [firstRow, lastRow), 0-based
+    QRectF rect;      // device units
+    int firstRow = 0; // table: body rows [firstRow, lastRow), 0-based
     int lastRow = 0;
-    double sliceTop = 0;  // rich text: the slice of the document, in its own units
+    double sliceTop = 0; // rich text: the slice of the document, in its own units
     double sliceHeight = 0;
 };
 
@@ -118,8 +118,7 @@ struct PrintDocument::Layout {
 };
 
 PrintDocument::PrintDocument()
-    : pageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.75),
-                 QPageLayout::Inch)
+    : pageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.75), QPageLayout::Inch)
 {
     headerFooterFont = printFont(QStringLiteral("Arial"), 7.5);
 }
@@ -150,9 +149,9 @@ void PrintDocument::layOut(QPaintDevice *device)
     const QSizeF paperInches = pageLayout.fullRect(QPageLayout::Inch).size();
     const QMarginsF margins = pageLayout.margins(QPageLayout::Inch);
     layout->paper = QRectF(0, 0, paperInches.width() * dpiX, paperInches.height() * dpiY);
-    layout->content = QRectF(QPointF(margins.left() * dpiX, margins.top() * dpiY),
-                             QPointF((paperInches.width() - margins.right()) * dpiX,
-                                     (paperInches.height() - margins.bottom()) * dpiY));
+    layout->content = QRectF(
+        QPointF(margins.left() * dpiX, margins.top() * dpiY),
+        QPointF((paperInches.width() - margins.right()) * dpiX, (paperInches.height() - margins.bottom()) * dpiY));
     if (layout->content.width() < dpiX || layout->content.height() < dpiY) // margins leave nothing: use half inches
         layout->content = layout->paper.adjusted(dpiX / 2.0, dpiY / 2.0, -dpiX / 2.0, -dpiY / 2.0);
 
@@ -194,8 +193,8 @@ void PrintDocument::layOut(QPaintDevice *device)
                 }
                 double widest = headerFm.horizontalAdvance(t->header.value(c));
                 for (int r = 0; r < t->rows.size(); ++r)
-                    widest = std::max(widest, (t->boldRows.contains(r + 1) ? boldFm : bodyFm)
-                                                  .horizontalAdvance(t->rows[r].value(c)));
+                    widest = std::max(
+                        widest, (t->boldRows.contains(r + 1) ? boldFm : bodyFm).horizontalAdvance(t->rows[r].value(c)));
                 g.widths[c] = widest + 2 * g.padX + 1;
             }
             g.totalWidth = 0;
@@ -215,7 +214,8 @@ void PrintDocument::layOut(QPaintDevice *device)
                 for (int c = 0; c < nCols && c < cells.size(); ++c) {
                     const double inner = g.widths[c] - 2 * g.padX;
                     const QString &text = cells[c];
-                    if (inner <= 0 || text.isEmpty() || (fm.horizontalAdvance(text) <= inner && !text.contains(QLatin1Char('\n'))))
+                    if (inner <= 0 || text.isEmpty() ||
+                        (fm.horizontalAdvance(text) <= inner && !text.contains(QLatin1Char('\n'))))
                         continue;
                     h = std::max(h, fm.boundingRect(QRectF(0, 0, inner, 1e9), Qt::TextWordWrap, text).height());
                 }
@@ -274,7 +274,8 @@ void PrintDocument::layOut(QPaintDevice *device)
                         continue;
                     }
                 }
-                PlacedItem item{ItemKind::RichText, b, QRectF(content.left(), y, content.width(), (end - top) * toDevice)};
+                PlacedItem item{ItemKind::RichText, b,
+                                QRectF(content.left(), y, content.width(), (end - top) * toDevice)};
                 item.sliceTop = top;
                 item.sliceHeight = end - top;
                 pages.back().push_back(item);
@@ -346,7 +347,9 @@ void PrintDocument::paintPage(QPainter &painter, QPaintDevice *device, int page)
         painter.drawRect(QRectF(QPointF(content.left() - gap / 2, headerRect.top() - gap / 2),
                                 QPointF(content.right() + gap / 2, footerRect.bottom() + gap / 2)));
 
-    const Qt::Alignment paragraphAlign = alignment == 1 ? Qt::AlignHCenter : alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment paragraphAlign = alignment == 1   ? Qt::AlignHCenter
+                                         : alignment == 2 ? Qt::AlignRight
+                                                          : Qt::AlignLeft;
     for (const PlacedItem &item : L.pages[size_t(page - 1)]) {
         const PrintBlock &block = blocks[size_t(item.block)];
         switch (item.kind) {

@@ -57,7 +57,14 @@ enum TableBorderStyle {
     TableBorderBelowHeader,
     TableBorderStyleCount
 };
-enum PageBorderStyle { PageBorderNone, PageBorderBottom, PageBorderTop, PageBorderTopBottom, PageBorderBox, PageBorderStyleCount };
+enum PageBorderStyle {
+    PageBorderNone,
+    PageBorderBottom,
+    PageBorderTop,
+    PageBorderTopBottom,
+    PageBorderBox,
+    PageBorderStyleCount
+};
 
 // The lines a table border style draws.
 struct TableLines {
@@ -84,7 +91,7 @@ struct PrintTable {
     QFont headerFont, bodyFont;
     QColor headerColor, bodyColor;
     QColor headerShade, bodyShade;
-    QSet<int> boldRows;              // body rows from 1
+    QSet<int> boldRows;                // body rows from 1
     QHash<quint64, QColor> cellColors; // cellKey(row from 1, column from 1)
     int border = TableBorderAll;
 
@@ -116,7 +123,7 @@ public:
     int alignment = 1;           // 0 left, 1 centre, 2 right: the title and the table
     QColor penColor = Qt::black; // lines and borders
     int pageBorder = PageBorderBottom;
-    bool showMargins = false;    // margin lines, in the preview only
+    bool showMargins = false; // margin lines, in the preview only
 
     // Page header and footer: "left|centre|right", "%d" the page number; the first page and the others.
     QString headerFirst, headerLater, footerFirst, footerLater;

@@ -85,7 +85,7 @@ QByteArray PrintDocument::toHtml() const
                 edge(e.left, "left");
                 edge(e.right, "right");
                 const Qt::Alignment a = t->columns[c].alignment;
-                s += (a & Qt::AlignRight) ? QLatin1String("text-align:right;")
+                s += (a & Qt::AlignRight)     ? QLatin1String("text-align:right;")
                      : (a & Qt::AlignHCenter) ? QLatin1String("text-align:center;")
                                               : QLatin1String("text-align:left;");
                 if (t->columns[c].widthTwips > 0)
@@ -94,8 +94,9 @@ QByteArray PrintDocument::toHtml() const
                             .arg(QLatin1String(tag), s, htmlCell(text));
             };
             html += QLatin1String("<tr>");
-            const QString headerStyle = cssFont(t->headerFont) + QStringLiteral("color:%1;background-color:%2;")
-                                                                     .arg(cssColor(t->headerColor), cssColor(t->headerShade));
+            const QString headerStyle =
+                cssFont(t->headerFont) +
+                QStringLiteral("color:%1;background-color:%2;").arg(cssColor(t->headerColor), cssColor(t->headerShade));
             for (int c = 0; c < columns; ++c)
                 if (t->columns[c].widthTwips != 0)
                     cell("th", 0, c, t->header.value(c), headerStyle);
@@ -126,7 +127,8 @@ QByteArray PrintDocument::toHtml() const
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             pic->image.save(&buffer, "PNG");
-            html += QStringLiteral("<p style=\"text-align:%1\"><img alt=\"\" width=\"%2\" src=\"data:image/png;base64,%3\"></p>\n")
+            html += QStringLiteral(
+                        "<p style=\"text-align:%1\"><img alt=\"\" width=\"%2\" src=\"data:image/png;base64,%3\"></p>\n")
                         .arg(align)
                         .arg(qRound(pic->image.width() * pic->scale))
                         .arg(QString::fromLatin1(png.toBase64()));
@@ -300,8 +302,11 @@ QByteArray PrintDocument::toRtf() const
                     o += '{';
                     QFont f = cf.font();
                     if (f.pointSizeF() <= 0)
-                        f.setPointSizeF(rt->document->defaultFont().pointSizeF() > 0 ? rt->document->defaultFont().pointSizeF() : 10);
-                    w.charFormat(f, cf.foreground().style() != Qt::NoBrush ? cf.foreground().color() : QColor(Qt::black));
+                        f.setPointSizeF(rt->document->defaultFont().pointSizeF() > 0
+                                            ? rt->document->defaultFont().pointSizeF()
+                                            : 10);
+                    w.charFormat(f,
+                                 cf.foreground().style() != Qt::NoBrush ? cf.foreground().color() : QColor(Qt::black));
                     w.text(frag.text().replace(QChar::LineSeparator, QLatin1Char('\n')));
                     o += '}';
                 }

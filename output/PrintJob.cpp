@@ -66,8 +66,8 @@ bool Save_As_PDF(PrintDocument &document, const QString &path, QString *error)
             writer.setResolution(600);
             writer.setTitle(document.name);
             writer.setCreator(QStringLiteral("Varsitex Football"));
-            writer.setPageLayout(QPageLayout(document.pageLayout.pageSize(), document.pageLayout.orientation(),
-                                             QMarginsF(0, 0, 0, 0)));
+            writer.setPageLayout(
+                QPageLayout(document.pageLayout.pageSize(), document.pageLayout.orientation(), QMarginsF(0, 0, 0, 0)));
             QPainter painter;
             if (!painter.begin(&writer)) {
                 *why = QStringLiteral("The PDF document could not be started.");

@@ -1,6 +1,7 @@
 #include "output/frmPrint.h"
 
 #include "core/ImageLists.h"
+#include "core/MainWindowServices.h"
 #include "core/Placement.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
@@ -76,11 +77,11 @@ int codeOfPageSize(const QPageSize &size)
     return 1;
 }
 
-const char *const kZoomTexts[] = {"500%", "200%", "150%", "100%", "75%", "50%", "25%", "10%",
-                                   "Page Width", "Whole Page", "Two Pages", "Thumbnails"};
+const char *const kZoomTexts[] = {"500%", "200%", "150%",       "100%",       "75%",       "50%",
+                                  "25%",  "10%",  "Page Width", "Whole Page", "Two Pages", "Thumbnails"};
 constexpr int kZoomPercent[] = {500, 200, 150, 100, 75, 50, 25, 10};
-const char *const kTableBorders[] = {"None", "Bottom", "Top", "Top & Bottom", "Box", "Columns",
-                                     "No Sides", "All", "Box & Rows", "Box & Columns", "Below Header"};
+const char *const kTableBorders[] = {"None",     "Bottom", "Top",        "Top & Bottom",  "Box",         "Columns",
+                                     "No Sides", "All",    "Box & Rows", "Box & Columns", "Below Header"};
 const char *const kPageBorders[] = {"None", "Bottom", "Top", "Top & Bottom", "Box"};
 
 QString setting(const char *key)
@@ -222,12 +223,14 @@ void frmPrint::buildControls()
     tbrPrint = new platform::ToolBar(panelWidget);
     tbrPrint->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     core::Set_ImageList(tbrPrint, &images.imlToolbarIcons, 0);
-    tbrPrint->buttons().add(QStringLiteral("print"), QStringLiteral(" &Print       "), platform::ButtonStyle::Default, 4);
+    tbrPrint->buttons().add(QStringLiteral("print"), QStringLiteral(" &Print       "), platform::ButtonStyle::Default,
+                            4);
     connect(tbrPrint, &platform::ToolBar::buttonClick, this, [this] { Print_Document(); });
     tbrCopy = new platform::ToolBar(panelWidget);
     tbrCopy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     core::Set_ImageList(tbrCopy, &images.imlToolbarIcons, 0);
-    tbrCopy->buttons().add(QStringLiteral("copy"), QStringLiteral(" C&opy      "), platform::ButtonStyle::Default, 6)
+    tbrCopy->buttons()
+        .add(QStringLiteral("copy"), QStringLiteral(" C&opy      "), platform::ButtonStyle::Default, 6)
         .setToolTipText(QStringLiteral("Copy Preview to Clipboard"));
     connect(tbrCopy, &platform::ToolBar::buttonClick, this, [this] { Copy_Page(); });
     panel->addWidget(tbrPrint);
@@ -380,25 +383,28 @@ void frmPrint::Form_Load()
     // 1. The stored printer, when it is still installed; else the default one.
     const QString stored = setting("DeviceName");
     const QStringList printers = QPrinterInfo::availablePrinterNames();
-    m_Printer.setPrinterName(printers.contains(stored) ? stored : QString());
+    m_Printer.setPrinterName(printers.contains(stored) ? stored : QPrinterInfo::defaultPrinterName());
     // A PDF or a preview needs no printer.
     if (printers.isEmpty())
         m_Printer.setOutputFormat(QPrinter::PdfFormat);
-    tbrPrint->buttons().item(QStringLiteral("print"))
+    tbrPrint->buttons()
+        .item(QStringLiteral("print"))
         .setToolTipText(QStringLiteral("Print Document  (") + printerName() + QLatin1Char(')'));
 
     // 3. Name and title.
     m_TitleText = g_PrintTitle;
-    m_Printer.setDocName(QString(g_PrintTitle).replace(QLatin1Char('\n'), QLatin1String(" - ")) +
-                         QLatin1String(" - ") + core::g_ProgramTitle);
+    m_Printer.setDocName(QString(g_PrintTitle).replace(QLatin1Char('\n'), QLatin1String(" - ")) + QLatin1String(" - ") +
+                         core::g_ProgramTitle);
 
     // 4. Status text.
     const bool exporting = g_ExportPDF == -1 || g_ExportDOC == -1 || g_ExportRTF == -1 || g_ExportHTML == -1;
     if (g_PrintPreview == -1) {
         core::Show_Status_Text(QStringLiteral("Loading ") + windowTitle() + QStringLiteral("..."));
     } else if (exporting) {
-        const std::pair<int, QString> flags[] = {
-            {g_ExportPDF, g_ExportPDFFile}, {g_ExportDOC, g_ExportDOCFile}, {g_ExportRTF, g_ExportRTFFile}, {g_ExportHTML, g_ExportHTMLFile}};
+        const std::pair<int, QString> flags[] = {{g_ExportPDF, g_ExportPDFFile},
+                                                 {g_ExportDOC, g_ExportDOCFile},
+                                                 {g_ExportRTF, g_ExportRTFFile},
+                                                 {g_ExportHTML, g_ExportHTMLFile}};
         for (const auto &[flag, path] : flags)
             if (flag == -1)
                 core::Show_Status_Text(QStringLiteral("Saving '") + path + QStringLiteral("'..."));
@@ -447,8 +453,8 @@ void frmPrint::Form_Load()
     // 13. The builder of the source's kind.
     const auto hideBorderLists = [this] {
         for (QWidget *w : std::initializer_list<QWidget *>{cboPageBorder, cboTableBorder,
-                                                            findChild<QLabel *>(QStringLiteral("lblPageBorder")),
-                                                            findChild<QLabel *>(QStringLiteral("lblTableBorder"))})
+                                                           findChild<QLabel *>(QStringLiteral("lblPageBorder")),
+                                                           findChild<QLabel *>(QStringLiteral("lblTableBorder"))})
             if (w)
                 w->hide();
     };
@@ -496,8 +502,8 @@ void frmPrint::Form_Load()
     QString error;
     m_Succeeded = runHiddenJob(&error);
     if (!m_Succeeded && !error.isEmpty())
-        MessageBox::show(QStringLiteral("Unable to print at this time.") + paragraphBreak() + QStringLiteral("ERROR = ") +
-                             error + paragraphBreak() +
+        MessageBox::show(QStringLiteral("Unable to print at this time.") + paragraphBreak() +
+                             QStringLiteral("ERROR = ") + error + paragraphBreak() +
                              QStringLiteral("Please check your printer connections and settings and try again."),
                          MessageBox::Exclamation);
     platform::setMousePointer(platform::MousePointer::Default);
@@ -576,8 +582,8 @@ void frmPrint::refreshPageLabel()
 {
     const int count = std::max(1, vspMain->pageCount());
     const int shown = vspMain->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2
-                      : vspMain->viewMode() == QPrintPreviewWidget::AllPagesView ? count
-                                                                               : 1;
+                      : vspMain->viewMode() == QPrintPreviewWidget::AllPagesView  ? count
+                                                                                  : 1;
     const int first = std::clamp(vspMain->currentPage(), 1, count);
     const int last = std::max(first, std::min(first + shown - 1, count));
     lblPage->setText(last > first ? QStringLiteral("Pages %1-%2 of %3").arg(first).arg(last).arg(count)
@@ -678,7 +684,8 @@ void frmPrint::Pick_Print_Back_Color(PrintFontSpec &spec)
 void frmPrint::Page_Setup()
 {
     sound(m_Ready, 9);
-    m_Printer.setPageLayout(QPageLayout(pageSizeOfCode(m_PaperSize), m_Orientation, m_MarginsInches, QPageLayout::Inch));
+    m_Printer.setPageLayout(
+        QPageLayout(pageSizeOfCode(m_PaperSize), m_Orientation, m_MarginsInches, QPageLayout::Inch));
     m_Printer.setFullPage(false);
     QPageSetupDialog dialog(&m_Printer, this);
     const bool confirmed = platform::showModal(&dialog) == QDialog::Accepted;
@@ -693,7 +700,8 @@ void frmPrint::Page_Setup()
     m_MarginsInches = chosen.margins(QPageLayout::Inch);
     applyPageSetup();
     writeSetting("DeviceName", m_Printer.printerName());
-    tbrPrint->buttons().item(QStringLiteral("print"))
+    tbrPrint->buttons()
+        .item(QStringLiteral("print"))
         .setToolTipText(QStringLiteral("Print Document  (") + printerName() + QLatin1Char(')'));
     Rebuild_Print_Document();
 }
@@ -701,15 +709,17 @@ void frmPrint::Page_Setup()
 bool frmPrint::printToPrinter(QString *error, bool *cancelled)
 {
     *cancelled = false;
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        *error = QStringLiteral("No printer is installed.");
-        return false;
-    }
-    m_Printer.setOutputFormat(QPrinter::NativeFormat);
+    // Without an installed printer the dialog still offers printing to a file.
+    const bool printers = !QPrinterInfo::availablePrinterNames().isEmpty();
+    m_Printer.setOutputFormat(printers ? QPrinter::NativeFormat : QPrinter::PdfFormat);
     QPrintDialog dialog(&m_Printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (platform::showModal(&dialog) != QDialog::Accepted) {
         *cancelled = true;
+        return false;
+    }
+    if (m_Printer.outputFormat() == QPrinter::PdfFormat && m_Printer.outputFileName().isEmpty()) {
+        *error = QStringLiteral("No printer is installed.");
         return false;
     }
     m_Printer.setFullPage(true);
@@ -741,8 +751,8 @@ void frmPrint::Print_Document()
         QString error;
         bool cancelled = false;
         if (!printToPrinter(&error, &cancelled) && !cancelled)
-            MessageBox::show(QStringLiteral("Unable to print at this time.") + paragraphBreak() + QStringLiteral("ERROR = ") +
-                                 error + paragraphBreak() +
+            MessageBox::show(QStringLiteral("Unable to print at this time.") + paragraphBreak() +
+                                 QStringLiteral("ERROR = ") + error + paragraphBreak() +
                                  QStringLiteral("Please check your printer connections and settings and try again."),
                              MessageBox::Exclamation);
         else if (!cancelled)
@@ -791,7 +801,8 @@ bool frmPrint::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::MouseMove)
-        vspMain->setToolTip(percentage ? QStringLiteral("Left Click to Zoom In or Right-Click to Zoom Out") : QString());
+        vspMain->setToolTip(percentage ? QStringLiteral("Left Click to Zoom In or Right-Click to Zoom Out")
+                                       : QString());
     return QDialog::eventFilter(watched, event);
 }
 
@@ -825,6 +836,8 @@ void frmPrint::done(int result)
         if (m_Ready == 1) {
             hide();
             writeLayout();
+            core::mainWindow().setToolbarButtonToolTip(QStringLiteral("print"),
+                                                       QStringLiteral("Print  (") + printerName() + QLatin1Char(')'));
             core::Window_Position_Save(this);
             core::Window_Size_Save(this);
             core::Play_Sound(11);

@@ -87,8 +87,8 @@ void frmPrint::startDocument(QPageLayout::Orientation orientation)
     d.headerFooterColor = colorFromValue(m_TitleFont.ForeColor);
     d.headerFooterFont = printFont(QStringLiteral("Arial"), 7.5);
     d.headerFirst = QStringLiteral("||");
-    d.headerLater = QString(m_TitleText).replace(QLatin1Char('\n'), QLatin1String("  ")) +
-                    QLatin1String("    (continued)||");
+    d.headerLater =
+        QString(m_TitleText).replace(QLatin1Char('\n'), QLatin1String("  ")) + QLatin1String("    (continued)||");
     const QString footer = footerText(g_ExportPDF == -1);
     d.footerFirst = footer + QLatin1String("||");
     d.footerLater = footer + QLatin1String("||Page %d");
@@ -97,8 +97,10 @@ void frmPrint::startDocument(QPageLayout::Orientation orientation)
 
 void frmPrint::addTitleBlock()
 {
-    m_Document.blocks.emplace_back(PrintParagraph{m_TitleText, printFont(m_TitleFont), colorFromValue(m_TitleFont.ForeColor)});
-    m_Document.blocks.emplace_back(PrintParagraph{QStringLiteral(" "), printFont(QStringLiteral("Arial"), 12), Qt::white});
+    m_Document.blocks.emplace_back(
+        PrintParagraph{m_TitleText, printFont(m_TitleFont), colorFromValue(m_TitleFont.ForeColor)});
+    m_Document.blocks.emplace_back(
+        PrintParagraph{QStringLiteral(" "), printFont(QStringLiteral("Arial"), 12), Qt::white});
 }
 
 void frmPrint::endDocument()

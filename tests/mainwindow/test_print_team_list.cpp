@@ -1,5 +1,5 @@
-// The main window's team list printed through the print job: in the preview window and as a PDF file
-// read back with pdftotext.
+// The main window's team list printed through the print job: in the preview window that File > Print
+// Preview opens, and as a PDF file read back with pdftotext.
 #include "mainwindow/frmMain.h"
 
 #include "core/Datafiles.h"
@@ -12,6 +12,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
 
 #include <QPrintPreviewWidget>
@@ -79,19 +80,24 @@ TEST_F(PrintTeamListTest, TeamListPreviewsAndSavesAsPdf)
     const QString firstTeam = list->listItems().item(1).text();
 
     int pages = 0;
-    QString caption;
+    QString caption, title;
     vtx::platform::setModalHandler([&](QDialog *d) {
         auto *window = qobject_cast<vtx::output::frmPrint *>(d);
         if (window) {
             pages = window->vspMain->pageCount();
             caption = window->windowTitle();
+            title = window->m_TitleText;
         }
         return int(QDialog::Rejected);
     });
-    vtx::output::Print_Object(list, QStringLiteral("All Teams"), -1);
+    m_window->tbrToolbar->buttons().item(QStringLiteral("print")).setToolTipText(QStringLiteral("Print"));
+    m_window->menuItem(QStringLiteral("mnuFileSub"), 6)->trigger(); // File > Print Preview...
     EXPECT_TRUE(vtx::output::Print_Succeeded());
     EXPECT_EQ(caption, "Print Preview");
+    EXPECT_TRUE(title.startsWith(m_window->printTitle() + QLatin1Char('\n'))) << title.toStdString();
     EXPECT_GE(pages, 1);
+    EXPECT_TRUE(m_window->tbrToolbar->buttons().item(QStringLiteral("print")).toolTipText().startsWith("Print  ("))
+        << "closing the preview names the printer on the main toolbar";
 
     const QString pdf = m_files.filePath(QStringLiteral("teams.pdf"));
     vtx::output::g_ExportPDF = -1;

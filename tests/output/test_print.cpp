@@ -15,12 +15,15 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPrintPreviewWidget>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -29,6 +32,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vtx::output;
@@ -46,7 +50,7 @@ QString run(const QString &program, const QStringList &arguments)
 QString pdfPageText(const QString &file, int page)
 {
     QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), file, QStringLiteral("-")});
+                                                     QString::number(page), file, QStringLiteral("-")});
     return text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl")).simplified();
 }
 
@@ -59,9 +63,9 @@ int pdfPages(const QString &file)
 // The left edge, in points, of each word of page 1.
 QMultiHash<QString, double> wordLefts(const QString &file)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                           QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), file, QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
     QMultiHash<QString, double> lefts;
     const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
@@ -165,7 +169,8 @@ TEST_F(PrintTest, ListPrintsPageByPageWithTitleHeaderFooterAndWidths)
     EXPECT_TRUE(first.contains(QStringLiteral("(as of November 10, 2007)")));
     EXPECT_FALSE(first.contains(QStringLiteral("(continued)")));
     EXPECT_FALSE(first.contains(QStringLiteral("Page 1")));
-    EXPECT_TRUE(first.contains(QStringLiteral("Created using Varsitex Football 2008 (Datafile Date of November 10, 2007)")));
+    EXPECT_TRUE(
+        first.contains(QStringLiteral("Created using Varsitex Football 2008 (Datafile Date of November 10, 2007)")));
     for (int page = 1; page <= pages; ++page) {
         const QString text = pdfPageText(pdf, page);
         EXPECT_TRUE(text.contains(QStringLiteral("Team")) && text.contains(QStringLiteral("Wins")) &&
@@ -173,8 +178,7 @@ TEST_F(PrintTest, ListPrintsPageByPageWithTitleHeaderFooterAndWidths)
             << "header row on page " << page;
         EXPECT_FALSE(text.contains(QStringLiteral("Team*"))) << "asterisks are not printed";
         if (page > 1) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Big East Teams (as of November 10, 2007) (continued)")))
-                << page;
+            EXPECT_TRUE(text.contains(QStringLiteral("Big East Teams (as of November 10, 2007) (continued)"))) << page;
             EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(page))) << page;
         }
     }
@@ -208,12 +212,35 @@ TEST_F(PrintTest, CellWithSeparatorsPrintsInItsOwnCell)
     EXPECT_TRUE(pdfPageText(file("t.pdf"), 1).contains(QStringLiteral("A|B;C")));
 }
 
+TEST_F(PrintTest, IconColumnKeyWordsToolTipsAndEmptyLists)
+{
+    auto headers = m_list.columnHeaders();
+    headers.add(QString(), QStringLiteral(" "), 300);              // an icon column
+    headers.add(QStringLiteral("Rank"), QStringLiteral("#"), 500); // a key word prints as the header
+    headers.add(QString(), QStringLiteral("  Team**"), 2000);
+    const auto read = [this] {
+        exportTo(g_ExportHTML, g_ExportHTMLFile, file("l.html"), &m_list, QStringLiteral("Teams"));
+        QFile f(file("l.html"));
+        f.open(QIODevice::ReadOnly);
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(f.readAll()));
+        return tableCells(doc);
+    };
+    EXPECT_EQ(read(), QList<QStringList>({{"Rank", "Team"}})) << "no rows: the header row alone";
+
+    auto item = m_list.listItems().add(QString(), QStringLiteral("icon"));
+    item.setForeColor(Qt::red);
+    item.listSubItems().add(QStringLiteral("1"));
+    item.listSubItems().add(QString(), QString(), 0, QStringLiteral("Not Applicable"));
+    EXPECT_EQ(read(), QList<QStringList>({{"Rank", "Team"}, {"1", "Not Applicable"}}));
+}
+
 TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
 {
     fill(3);
     m_list.listItems().item(2).setText(QStringLiteral("Señor {x} \\y"));
-    for (auto [flag, path, name] : {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"},
-                                    std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
+    for (auto [flag, path, name] :
+         {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"}, std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
         exportTo(*flag, *path, file(name), &m_list, QStringLiteral("Teams"));
         ASSERT_TRUE(Print_Succeeded()) << name;
         QFile f(file(name));
@@ -241,7 +268,8 @@ TEST_F(PrintTest, WebPageWrapsTheTableByAlignment)
         const QString html = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(html.contains(QStringLiteral("<DIV ALIGN=%1><TABLE ").arg(QLatin1String(word)))) << word;
         EXPECT_TRUE(html.contains(QStringLiteral("</TABLE></DIV>")));
-        EXPECT_TRUE(html.contains(QStringLiteral("Created using Varsitex Football 2008"))) << "the export's own footer line";
+        EXPECT_TRUE(html.contains(QStringLiteral("Created using Varsitex Football 2008")))
+            << "the export's own footer line";
     }
 }
 
@@ -355,11 +383,15 @@ TEST_F(PrintTest, OnePageListHasNoNavigationAndRichTextPrints)
         auto *window = qobject_cast<frmPrint *>(d);
         navigation = window->scrPage->isEnabled() || window->cmdButton[0]->isEnabled();
         label = window->lblPage->text();
+        QTest::keyClick(window, Qt::Key_O, Qt::AltModifier); // copies the page
         return int(QDialog::Rejected);
     });
     Print_Object(&m_list, QStringLiteral("Teams"), -1);
     EXPECT_FALSE(navigation);
     EXPECT_EQ(label, "Page 1 of 1");
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_GT(copied.width(), 700) << "a letter page at 96 dots an inch";
+    EXPECT_GT(copied.height(), copied.width());
 
     QTextEdit notes;
     notes.setHtml(QStringLiteral("<p>First <b>bold</b> note</p><p>Second note</p>"));
@@ -433,11 +465,27 @@ TEST_F(PrintTest, GridPrintsLandscapeWithoutPageSetupAndLeavesTheOrientationAlon
     EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("Orientation")), "0");
 }
 
-TEST_F(PrintTest, PrintingWithoutAPrinterOrWithTheDialogCancelledClaimsNothing)
+TEST_F(PrintTest, PrintingGoesThroughThePrintDialogAndACancelClaimsNothing)
 {
     fill(2);
-    Print_Object(&m_list, QStringLiteral("Teams"), 0);
+    Print_Object(&m_list, QStringLiteral("Teams"), 0); // the test main cancels every dialog
     EXPECT_FALSE(Print_Succeeded());
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "a cancel is silent";
+
+    const QString printed = file("printed.pdf");
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(printed);
+        return int(QDialog::Accepted);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), 0);
+    EXPECT_TRUE(Print_Succeeded());
+    const QString text = pdfPageText(printed, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Team2"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Printed from Varsitex Football 2008"))) << "paper says Printed from";
 }
 
 } // namespace
