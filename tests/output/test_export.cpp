@@ -355,6 +355,22 @@ TEST_F(ExportTest, ChartExportsItsDataAndItsPicture)
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexGraph")), QStringLiteral("2"));
 }
 
+TEST_F(ExportTest, DatafileDocumentsRoundTripThroughRtf)
+{
+    for (const char *key : {"VARSITEXNOTES", "WHATSNEWINTHISVERSION", "VARSITEX_RATINGS_DESCRIPTION",
+                            "FORMER_NAMES_OF_NFL_FRANCHISES", "RULECHANGES", "HOF_REQUIREMENTS"}) {
+        const QString stored = Read_Datafile_Registry(QLatin1String(key));
+        QTextDocument first;
+        ASSERT_TRUE(platform::rtf::readRtf(platform::rtf::toBytes(stored), &first)) << key;
+        EXPECT_FALSE(first.toPlainText().trimmed().isEmpty()) << key;
+        const QByteArray written = platform::rtf::writeRtf(first);
+        QTextDocument second;
+        ASSERT_TRUE(platform::rtf::readRtf(written, &second)) << key;
+        EXPECT_EQ(second.toPlainText(), first.toPlainText()) << key;
+        EXPECT_EQ(platform::rtf::writeRtf(second), written) << key;
+    }
+}
+
 TEST_F(ExportTest, RichTextExportsAndImportsBack)
 {
     QTextEdit box;
