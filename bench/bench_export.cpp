@@ -88,9 +88,8 @@ int main(int argc, char **argv)
     // The same without the dialog, the settings and the credit line: the list read and written.
     const double csvWrite = bench::bestOf(3, [&] {
         QString error;
-        output::writeFileReplacing(target,
-                                   output::listDelimitedText(&list, QLatin1Char(','), output::Quoting::WhenNeeded).toUtf8(),
-                                   &error);
+        output::writeFileReplacing(
+            target, output::listDelimitedText(&list, QLatin1Char(','), output::Quoting::WhenNeeded).toUtf8(), &error);
     });
     const std::string bareCsvPath = dir.filePath(QStringLiteral("bare.csv")).toStdString();
     const double bareCsv = bench::bestOf(3, [&] {

@@ -1,8 +1,8 @@
 #include "output/Export.h"
 
+#include "core/Format.h"
 #include "core/Settings.h"
 #include "core/StatusBar.h"
-#include "core/Format.h"
 #include "core/globals.h"
 #include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
@@ -46,12 +46,9 @@ QList<KindEntry> listKinds()
               {Doc, "Microsoft Word (*.doc)"},
               {Rtf, "Rich Text (*.rtf)"}};
 #endif
-    kinds += {{Txt, "Text (Tab delimited) (*.txt)"},
-              {Csv, "CSV (Comma delimited) (*.csv)"},
-              {Database, "SQLite Database (*.sqlite)"},
-              {Xlsx, "Excel Workbook (*.xlsx)"},
-              {XmlSheet, "XML Spreadsheet (*.xml)"},
-              {Dbf, "DBF 3 (dBASE III) (*.dbf)"}};
+    kinds += {{Txt, "Text (Tab delimited) (*.txt)"},    {Csv, "CSV (Comma delimited) (*.csv)"},
+              {Database, "SQLite Database (*.sqlite)"}, {Xlsx, "Excel Workbook (*.xlsx)"},
+              {XmlSheet, "XML Spreadsheet (*.xml)"},    {Dbf, "DBF 3 (dBASE III) (*.dbf)"}};
     return kinds;
 }
 
@@ -94,9 +91,9 @@ bool exportTable(platform::ListView *list, QString fileName)
     if (suffix != QLatin1String("sqlite") && suffix != QLatin1String("xlsx") && suffix != QLatin1String("xml") &&
         suffix != QLatin1String("dbf")) {
         warn({QLatin1String("The filename extension you provided (.") + suffix +
-                  QLatin1String(") does not match the output file type you selected.") + QLatin1String("\n\n") +
-                  QLatin1String("Now defaulting to Microsoft Excel format and appending its filename extension "
-                                "(.xlsx) accordingly to the filename and extension you provided.")});
+              QLatin1String(") does not match the output file type you selected.") + QLatin1String("\n\n") +
+              QLatin1String("Now defaulting to Microsoft Excel format and appending its filename extension "
+                            "(.xlsx) accordingly to the filename and extension you provided.")});
         fileName += QLatin1String(".xlsx");
         suffix = QStringLiteral("xlsx");
     }
@@ -174,11 +171,6 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
         const QString text = fileName + QLatin1String("\r\n\r\n") +
                              listText(list, QLatin1Char('\t'), quote == -1 ? Quoting::All : Quoting::None, true);
         QGuiApplication::clipboard()->setText(text);
-        if (QGuiApplication::clipboard()->text() != text) {
-            warn({QStringLiteral("Unable to copy data to clipboard at this time."),
-                  QStringLiteral("ERROR = The clipboard did not take the text."),
-                  QStringLiteral("Please check your system resources and try again.")});
-        }
         return;
     }
 

@@ -54,10 +54,9 @@ std::optional<FileChoice> askForFile(bool save, const QString &title, const QStr
     if (save && QFileInfo(choice.path).suffix().isEmpty() && !suffix.isEmpty()) {
         choice.path += QLatin1Char('.') + suffix;
         if (QFileInfo::exists(choice.path) &&
-            platform::MessageBox::show(QFileInfo(choice.path).fileName() +
-                                           QLatin1String(" already exists.\nDo you want to replace it?"),
-                                       platform::MessageBox::Exclamation, platform::MessageBox::YesNo, title,
-                                       2) != platform::MessageBox::Yes)
+            platform::MessageBox::show(
+                QFileInfo(choice.path).fileName() + QLatin1String(" already exists.\nDo you want to replace it?"),
+                platform::MessageBox::Exclamation, platform::MessageBox::YesNo, title, 2) != platform::MessageBox::Yes)
             return std::nullopt;
     }
     return choice;
@@ -94,8 +93,7 @@ QString creditLine(bool longDate, bool brackets)
         // Without the datafile the line names no site; the export itself goes on.
     }
     const QString line = QLatin1String("Created using ") + g_ProgramTitle + QLatin1String(" (Datafile Date of ") +
-                         datafileDate(longDate) + QLatin1String(") - Available for FREE DOWNLOAD AND TRIAL at ") +
-                         site;
+                         datafileDate(longDate) + QLatin1String(") - Available for FREE DOWNLOAD AND TRIAL at ") + site;
     return brackets ? QLatin1Char('[') + line + QLatin1Char(']') : line;
 }
 
@@ -117,8 +115,8 @@ void warn(const QStringList &paragraphs)
 
 void exportFailed(const QString &first, const QString &fileName, const QString &error, bool tabbedName)
 {
-    warn({first, (tabbedName ? QLatin1String("\t") : QLatin1String("")) + QLatin1String("  '") + fileName +
-                     QLatin1Char('\''),
+    warn({first,
+          (tabbedName ? QLatin1String("\t") : QLatin1String("")) + QLatin1String("  '") + fileName + QLatin1Char('\''),
           QStringLiteral("at this time."), QLatin1String("ERROR = ") + error,
           QStringLiteral("Please check your filename and destination drive and try again.")});
 }

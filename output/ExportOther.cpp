@@ -17,6 +17,7 @@
 #define VTX_HAVE_PRINT_JOB 1
 #endif
 
+#include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBuffer>
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QAbstractBarSeries>
 #include <QStringDecoder>
 #include <QTextEdit>
 #include <QXYSeries>

@@ -29,8 +29,12 @@ bool isNumericColumn(const platform::ColumnHeader &header)
     if (header.alignment() != platform::ColumnAlignment::Right)
         return false;
     const QString caption = header.text();
-    static const QStringList whole = {QString(), QStringLiteral(" "), QStringLiteral("Period"),
-                                      QStringLiteral("Change"), QStringLiteral("Place"), QStringLiteral("Class")};
+    static const QStringList whole = {QString(),
+                                      QStringLiteral(" "),
+                                      QStringLiteral("Period"),
+                                      QStringLiteral("Change"),
+                                      QStringLiteral("Place"),
+                                      QStringLiteral("Class")};
     if (whole.contains(caption))
         return false;
     for (const char *part : {"% Full", "Date", "Time", "Height"})

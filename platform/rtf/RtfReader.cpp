@@ -62,25 +62,15 @@ struct Font {
 
 int codePageOfCharset(int charset)
 {
-    switch (charset) {
-    case 0: return 1252;
-    case 2: return 0; // symbol fonts: bytes as they are
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 1252;
-    }
+    // Symbol fonts (2) take their bytes as they are.
+    static const std::pair<int, int> table[] = {
+        {0, 1252},   {2, 0},      {77, 10000}, {128, 932},  {129, 949},  {134, 936},  {136, 950}, {161, 1253},
+        {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874}, {238, 1250},
+    };
+    for (const auto &[set, codePage] : table)
+        if (set == charset)
+            return codePage;
+    return 1252;
 }
 
 bool isLetter(char c)
@@ -108,11 +98,40 @@ int hexValue(char c)
 bool isSkippedDestination(QByteArrayView word)
 {
     static const char *const words[] = {
-        "stylesheet", "info",     "pict",       "object",   "header",     "headerl",     "headerr",
-        "headerf",    "footer",   "footerl",    "footerr",  "footerf",    "listtable",   "listoverridetable",
-        "generator",  "themedata", "pntext",    "listtext", "fldinst",    "footnote",    "annotation",
-        "revtbl",     "rsidtbl",  "xmlnstbl",   "latentstyles", "datastore", "colorschememapping",
-        "filetbl",    "template", "private",    "atnid",    "atnauthor",  "bkmkstart",   "bkmkend",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "listtable",
+        "listoverridetable",
+        "generator",
+        "themedata",
+        "pntext",
+        "listtext",
+        "fldinst",
+        "footnote",
+        "annotation",
+        "revtbl",
+        "rsidtbl",
+        "xmlnstbl",
+        "latentstyles",
+        "datastore",
+        "colorschememapping",
+        "filetbl",
+        "template",
+        "private",
+        "atnid",
+        "atnauthor",
+        "bkmkstart",
+        "bkmkend",
     };
     for (const char *w : words)
         if (word == w)
@@ -183,7 +202,7 @@ private:
     int m_col = 0;
     bool m_rowPending = false;  // a \row ended the last row; the next cell text starts a new one
     bool m_cellPending = false; // a \cell ended the last cell; the next text goes into the next one
-    int m_rowCells = 0;        // \cellx of the current row definition
+    int m_rowCells = 0;         // \cellx of the current row definition
     // Cells are made only as fast as \cell words come, whatever the row definitions say.
     int m_cellsSeen = 0;
     int m_cellsMade = 0;
@@ -232,6 +251,7 @@ void Reader::textByte(char c)
     }
     switch (m_g.dest) {
     case Dest::Skip:
+    case Dest::ListDef: // the list's own number text
         return;
     case Dest::FontTable:
         if (c == ';') {

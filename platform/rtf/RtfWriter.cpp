@@ -114,8 +114,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
                             list->format().style() == QTextListFormat::ListCircle ||
                             list->format().style() == QTextListFormat::ListSquare;
         // The list text is for readers that do not number lists themselves.
-        const QByteArray item = bullet ? QByteArray("\\u8226?")
-                                       : QByteArray::number(list->itemNumber(block) + 1) + '.';
+        const QByteArray item = bullet ? QByteArray("\\u8226?") : QByteArray::number(list->itemNumber(block) + 1) + '.';
         m_out.append("{\\pntext ").append(item).append("\\tab}");
         m_out.append(bullet ? "{\\*\\pn\\pnlvlblt{\\pntxtb\\u8226?}}" : "{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}");
     }

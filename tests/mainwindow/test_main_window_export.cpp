@@ -86,7 +86,7 @@ TEST_F(MainWindowExportTest, FileExportWritesEveryKindOffered)
             f->selectFile(out.filePath(file.section(QLatin1Char('|'), 1)));
             return int(QDialog::Accepted);
         }
-        if (auto *input = qobject_cast<QInputDialog *>(d))
+        if (qobject_cast<QInputDialog *>(d))
             return int(QDialog::Accepted); // the table's default name
         return int(QDialog::Rejected);
     });
@@ -108,8 +108,7 @@ TEST_F(MainWindowExportTest, FileExportWritesEveryKindOffered)
         EXPECT_GT(QFileInfo(path).size(), 100) << filter.toStdString();
         written << suffix;
     }
-    EXPECT_TRUE(MessageBox::shownMessages().isEmpty())
-        << MessageBox::shownMessages().value(0).text.toStdString();
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << MessageBox::shownMessages().value(0).text.toStdString();
     QFile csv(out.filePath(QStringLiteral("teams.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().count("\r\n"), teams + 2) << "header, one line a team, the credit line";

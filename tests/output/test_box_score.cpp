@@ -130,8 +130,8 @@ TEST_F(BoxScoreTest, PrintWritesTheBoxScoreUnderItsCaption)
     press(w, "print");
     ASSERT_TRUE(output::Print_Succeeded());
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("box.pdf")),
-                                          QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), dir.filePath(QStringLiteral("box.pdf")), QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QLatin1String("Box Score"))) << text.toStdString();

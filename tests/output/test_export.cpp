@@ -17,10 +17,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QImage>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,10 +122,7 @@ protected:
         MessageBox::clearShownMessages();
         MessageBox::setUnattended(true);
     }
-    void TearDown() override
-    {
-        platform::closeModalsAtOnce();
-    }
+    void TearDown() override { platform::closeModalsAtOnce(); }
 
     // The user picks the entry whose pattern is `pattern` and types `name`; an input box gets `answer`.
     void choose(const QString &pattern, const QString &name, const QString &answer = QString())
@@ -198,7 +195,8 @@ TEST_F(ExportTest, SpreadsheetsReadBackWithNumbersAsNumbers)
     if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
         GTEST_SKIP() << "python3 is not installed";
     SampleList list;
-    for (const auto &[pattern, file, kind] : {std::tuple{"*.xlsx", "list.xlsx", "xlsx"}, {"*.xml", "list.xml", "xmlss"}}) {
+    for (const auto &[pattern, file, kind] :
+         {std::tuple{"*.xlsx", "list.xlsx", "xlsx"}, {"*.xml", "list.xml", "xmlss"}}) {
         choose(QLatin1String(pattern), path(file));
         output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
         const QJsonArray rows = readWithPython(kind, path(file));
@@ -357,6 +355,22 @@ TEST_F(ExportTest, ChartExportsItsDataAndItsPicture)
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexGraph")), QStringLiteral("2"));
 }
 
+TEST_F(ExportTest, DatafileDocumentsRoundTripThroughRtf)
+{
+    for (const char *key : {"VARSITEXNOTES", "WHATSNEWINTHISVERSION", "VARSITEX_RATINGS_DESCRIPTION",
+                            "FORMER_NAMES_OF_NFL_FRANCHISES", "RULECHANGES", "HOF_REQUIREMENTS"}) {
+        const QString stored = Read_Datafile_Registry(QLatin1String(key));
+        QTextDocument first;
+        ASSERT_TRUE(platform::rtf::readRtf(platform::rtf::toBytes(stored), &first)) << key;
+        EXPECT_FALSE(first.toPlainText().trimmed().isEmpty()) << key;
+        const QByteArray written = platform::rtf::writeRtf(first);
+        QTextDocument second;
+        ASSERT_TRUE(platform::rtf::readRtf(written, &second)) << key;
+        EXPECT_EQ(second.toPlainText(), first.toPlainText()) << key;
+        EXPECT_EQ(platform::rtf::writeRtf(second), written) << key;
+    }
+}
+
 TEST_F(ExportTest, RichTextExportsAndImportsBack)
 {
     QTextEdit box;
@@ -368,8 +382,9 @@ TEST_F(ExportTest, RichTextExportsAndImportsBack)
     output::Export_RTF(&box, QStringLiteral("Export User Notes"), QStringLiteral("Notes 12/2/2007"));
     EXPECT_EQ(m_dialogTitles.value(0), QStringLiteral("Export User Notes"));
     ASSERT_TRUE(QFile::exists(path("notes.rtf"))) << QDir(m_dir.path()).entryList().join(QLatin1Char(' ')).toStdString()
-        << MessageBox::shownMessages().value(0).text.toStdString();
-    EXPECT_EQ(platform::rtf::plainText(readAll(path("notes.rtf"))), QString::fromUtf8("Notes for M\u00fcnster\nsecond"));
+                                                  << MessageBox::shownMessages().value(0).text.toStdString();
+    EXPECT_EQ(platform::rtf::plainText(readAll(path("notes.rtf"))),
+              QString::fromUtf8("Notes for M\u00fcnster\nsecond"));
 
     // Imported into another box after the user confirms; a "No" leaves the box alone.
     QTextEdit notes;
@@ -380,9 +395,9 @@ TEST_F(ExportTest, RichTextExportsAndImportsBack)
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("old notes"));
     ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
     EXPECT_EQ(MessageBox::shownMessages().last().title, QStringLiteral("Confirm Replacement"));
-    EXPECT_EQ(MessageBox::shownMessages().last().text,
-              QStringLiteral("WARNING:  This replaces the notes.") + QStringLiteral("\r\n\r\n") +
-                  QStringLiteral("Are you sure you wish to continue?"));
+    EXPECT_EQ(MessageBox::shownMessages().last().text, QStringLiteral("WARNING:  This replaces the notes.") +
+                                                           QStringLiteral("\r\n\r\n") +
+                                                           QStringLiteral("Are you sure you wish to continue?"));
 
     MessageBox::setNextAnswers({MessageBox::Yes});
     output::Import_RTF(&notes, QStringLiteral("Import User Notes"), -1, QStringLiteral("This replaces the notes"));

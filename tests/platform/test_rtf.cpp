@@ -210,9 +210,28 @@ TEST(Rtf, RefusesWhatIsNotRtf)
 TEST(Rtf, SurvivesMutatedAndHostileInput)
 {
     const QList<QByteArray> seeds = {fixture("wordpad.rtf"), fixture("libreoffice.rtf")};
-    const QByteArray tokens[] = {"{", "}", "\\", "\\'", "\\u-", "\\bin999999999 ", "\\cell", "\\row", "\\intbl",
-                                 "\\trowd", "\\cellx99999999999", "\\par", "\\pard", "\\fs-5", "\\f99999",
-                                 "\\cf12345", "\\uc9", "\\*", "\\fonttbl", "\\colortbl", "\\pnlvlblt", "\\ls3"};
+    const QByteArray tokens[] = {"{",
+                                 "}",
+                                 "\\",
+                                 "\\'",
+                                 "\\u-",
+                                 "\\bin999999999 ",
+                                 "\\cell",
+                                 "\\row",
+                                 "\\intbl",
+                                 "\\trowd",
+                                 "\\cellx99999999999",
+                                 "\\par",
+                                 "\\pard",
+                                 "\\fs-5",
+                                 "\\f99999",
+                                 "\\cf12345",
+                                 "\\uc9",
+                                 "\\*",
+                                 "\\fonttbl",
+                                 "\\colortbl",
+                                 "\\pnlvlblt",
+                                 "\\ls3"};
     QRandomGenerator rng(20071201);
     for (int round = 0; round < 600; ++round) {
         QByteArray s = seeds[round % seeds.size()];
@@ -220,10 +239,18 @@ TEST(Rtf, SurvivesMutatedAndHostileInput)
         for (int e = 0; e < edits && !s.isEmpty(); ++e) {
             const int at = int(rng.bounded(quint32(s.size())));
             switch (rng.bounded(4)) {
-            case 0: s[at] = char(rng.bounded(256)); break;
-            case 1: s.insert(at, tokens[rng.bounded(quint32(std::size(tokens)))]); break;
-            case 2: s.remove(at, int(rng.bounded(40))); break;
-            case 3: s.truncate(at); break;
+            case 0:
+                s[at] = char(rng.bounded(256));
+                break;
+            case 1:
+                s.insert(at, tokens[rng.bounded(quint32(std::size(tokens)))]);
+                break;
+            case 2:
+                s.remove(at, int(rng.bounded(40)));
+                break;
+            case 3:
+                s.truncate(at);
+                break;
             }
         }
         QTextDocument doc;
