@@ -550,12 +550,29 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                         QStringLiteral("DPassPts"),   QStringLiteral("DPassPtsRank"),
                         QStringLiteral("PR"),         QStringLiteral("PRRank"),
                         QStringLiteral("TO"),         QStringLiteral("TORank")});
-    CsvTable individual(QStringLiteral("historic"), QStringLiteral("Historic Individual Leaders"),
-                        {QStringLiteral("year"), QStringLiteral("Category ID"), QStringLiteral("Rank"),
-                         QStringLiteral("First"), QStringLiteral("Last"), QStringLiteral("pos"), QStringLiteral("cl"),
-                         QStringLiteral("GM"), QStringLiteral("ID"), QStringLiteral("Stat 1"), QStringLiteral("Stat 2"),
-                         QStringLiteral("Stat 3"), QStringLiteral("Stat 4"), QStringLiteral("Stat 5"),
-                         QStringLiteral("Stat 6")});
+    // Individual leaders: one table per category, its statistics in column order with their decimals.
+    struct LeaderTable {
+        const char *name;
+        std::vector<const char *> stats;
+        std::vector<int> decimals; // -1 a whole number
+    };
+    const LeaderTable leaderDefs[] = {
+        {"Rushing", {"Att", "Yards", "Avg", "TD", "YDSPG"}, {-1, -1, 2, -1, 2}},
+        {"Passing Efficiency", {"Att", "Cmp", "Pct", "Int", "Yards", "TD"}, {-1, -1, 3, -1, -1, -1}},
+        {"Receiving", {"Rec", "Yards", "TD", "YDSPG"}, {-1, -1, -1, 2}},
+        {"Scoring", {"TD", "XPT", "FG", "Pts", "PTSPG"}, {-1, -1, -1, -1, 2}},
+        {"Total Offense", {"Plays", "Yards", "YDSPG"}, {-1, -1, 2}},
+        {"Interceptions", {"Int", "Yards", "TD", "INTPG"}, {-1, -1, -1, 3}}};
+    std::vector<CsvTable> individual;
+    for (const LeaderTable &def : leaderDefs) {
+        QStringList header = {QStringLiteral("year"), QStringLiteral("Rank"), QStringLiteral("First"),
+                              QStringLiteral("Last"), QStringLiteral("pos"),  QStringLiteral("cl"),
+                              QStringLiteral("GM"),   QStringLiteral("ID")};
+        for (const char *f : def.stats)
+            header << QString::fromLatin1(f);
+        individual.emplace_back(QStringLiteral("historic"),
+                                QStringLiteral("Historic Individual ") + QString::fromLatin1(def.name), header);
+    }
     // Champions of team statistics (weekly) need a value for every season from 1937.
     CsvTable champs(QStringLiteral("weekly"), QStringLiteral("Historic Team Stats Champions"),
                     {QStringLiteral("Category"), QStringLiteral("year"), QStringLiteral("Team"),
@@ -784,13 +801,14 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             std::stable_sort(list.begin(), list.end(), [&](const SeasonPlayer &a, const SeasonPlayer &b) {
                 return a.s[keyIndex] > b.s[keyIndex];
             });
+            const LeaderTable &def = leaderDefs[category - 1];
             for (size_t r = 0; r < list.size() && r < 50; ++r) {
                 const SeasonPlayer &p = list[r];
-                QStringList row = {num(year), num(category), num(int(r) + 1),       p.first, p.last, p.pos,
-                                   p.cls,     num(p.games),  num(w.team(p.team).id)};
-                for (int k = 0; k < 6; ++k)
-                    row << (k < stats ? num(p.s[k], 3) : QString());
-                individual.add(row);
+                QStringList row = {num(year), num(int(r) + 1), p.first, p.last, p.pos, p.cls, num(p.games),
+                                   num(w.team(p.team).id)};
+                for (int k = 0; k < stats; ++k)
+                    row << (def.decimals[size_t(k)] < 0 ? num(qint64(p.s[k])) : num(p.s[k], def.decimals[size_t(k)]));
+                individual[size_t(category - 1)].add(row);
             }
         };
         addLeaders(1, rbs, 4, 5);
@@ -801,9 +819,9 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         addLeaders(6, dbs, 3, 4);
     }
     // A season whose leaders included a player of the school that has since dropped football.
-    individual.add({num(1995), num(1), num(51), QStringLiteral("Sample"), QStringLiteral("Runner"),
-                    QStringLiteral("RB"), QStringLiteral("SR"), num(11), num(534), num(201, 3), num(1012, 3),
-                    num(5.03, 3), num(9, 3), num(92.0, 3), QString()});
+    individual[0].add({num(1995), num(51), QStringLiteral("Sample"), QStringLiteral("Runner"), QStringLiteral("RB"),
+                       QStringLiteral("SR"), num(11), num(534), num(201), num(1012), num(5.03, 2), num(9),
+                       num(92.0, 2)});
     for (size_t k = 0; k < std::size(trendDefs); ++k) {
         auto best = std::max_element(trendValues[k].begin(), trendValues[k].end(),
                                      [](const auto &a, const auto &b) { return a.second < b.second; });
@@ -813,9 +831,11 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
              QString(), best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
              k == 0 ? QStringLiteral("Sample datafile: national averages of the made-up seasons.") : QString()});
     }
-    for (CsvTable *t : {&passing, &rushing, &receiving, &touchdowns, &kicking, &teamStats, &individual, &champs,
-                        &trendsInfo, &trends})
+    for (CsvTable *t : {&passing, &rushing, &receiving, &touchdowns, &kicking, &teamStats, &champs, &trendsInfo,
+                        &trends})
         out.push_back(std::move(*t));
+    for (CsvTable &t : individual)
+        out.push_back(std::move(t));
 }
 
 } // namespace vtx::tools::sample
