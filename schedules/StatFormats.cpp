@@ -1,6 +1,7 @@
 #include "schedules/StatFormats.h"
 
 #include "core/ListTags.h"
+#include "core/NumberFormat.h"
 
 #include <cmath>
 
@@ -8,31 +9,7 @@ namespace vtx::schedules {
 
 QString formatNumber(double value, const QString &format)
 {
-    int decimals = 0;
-    if (format == QLatin1String("0.0"))
-        decimals = 1;
-    else if (format == QLatin1String("0.00"))
-        decimals = 2;
-    else if (format == QLatin1String("#.000"))
-        decimals = 3;
-    const double scale = std::pow(10.0, decimals);
-    double rounded = std::round(value * scale) / scale;
-    if (rounded == 0)
-        rounded = 0; // no "-0.0"
-    if (decimals == 0) {
-        QString digits = QString::number(static_cast<qint64>(std::llround(std::fabs(rounded))));
-        for (int i = digits.size() - 3; i > 0; i -= 3)
-            digits.insert(i, QLatin1Char(','));
-        return rounded < 0 ? QLatin1Char('-') + digits : digits;
-    }
-    QString text = QString::number(rounded, 'f', decimals);
-    if (format.startsWith(QLatin1Char('#'))) {
-        if (text.startsWith(QLatin1String("0.")))
-            text.remove(0, 1);
-        else if (text.startsWith(QLatin1String("-0.")))
-            text.remove(1, 1);
-    }
-    return text;
+    return core::Format_Number(value, format);
 }
 
 double cellValue(const QString &text)

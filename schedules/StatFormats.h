@@ -10,8 +10,7 @@
 
 namespace vtx::schedules {
 
-// The four number formats of the statistics lists: "0.0", "0.00", "#.000" (no leading zero) and "#,##0".
-// Halves round away from zero; a value that rounds to zero shows no minus sign.
+// A fixed number format of the statistics lists ("0.0", "0.00", "#.000", "#,##0").
 QString formatNumber(double value, const QString &format);
 
 // A cell text read the way the lists decide on red: blanks ignored, the leading number; 0 when none.
