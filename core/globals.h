@@ -160,4 +160,11 @@ inline int g_LeftColumnTeamID = 0;           // side-by-side statistics
 inline int g_RightColumnTeamID = 0;
 inline QString g_HistoricMatchupPair;        // "<opponent>|<team>||" for the historic results of a pair
 
+// Statistics windows: set by their openers before the show.
+inline int g_StatMonsterHistoric = 0;           // 1 the Stat Monsters show a past season, 0 this season
+inline int g_HistoricStatsLeadersTeamID = 0;    // the team of the past season's leaders; 0 after it closes
+inline int g_HistoricStatsLeadersYear = 0;      // the season it opens at
+inline int g_HistoricStatsLeadersDataType = 0;  // its panel for the data tools, kept between openings
+inline int g_ReturningLeadersTeamID = 0;        // the team of the returning leaders
+
 } // namespace vtx::core
