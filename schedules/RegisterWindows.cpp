@@ -1,6 +1,7 @@
 #include "schedules/RegisterWindows.h"
 
 #include "core/WindowRegistry.h"
+#include "schedules/frmStatMonsterIndividual.h"
 #include "schedules/frmStatMonsterTeam.h"
 
 namespace vtx::schedules {
@@ -9,6 +10,9 @@ void registerWindows()
 {
     core::registerWindow(QStringLiteral("frmStatMonsterTeam"),
                          [] { return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterTeam>()); });
+    core::registerWindow(QStringLiteral("frmStatMonsterIndividual"), [] {
+        return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterIndividual>());
+    });
 }
 
 } // namespace vtx::schedules
