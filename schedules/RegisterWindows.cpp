@@ -1,6 +1,7 @@
 #include "schedules/RegisterWindows.h"
 
 #include "core/WindowRegistry.h"
+#include "schedules/frmHistoricTeamStatsLeaders.h"
 #include "schedules/frmStatMonsterIndividual.h"
 #include "schedules/frmStatMonsterTeam.h"
 
@@ -10,6 +11,11 @@ void registerWindows()
 {
     core::registerWindow(QStringLiteral("frmStatMonsterTeam"),
                          [] { return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterTeam>()); });
+    core::registerWindow(QStringLiteral("frmHistoricTeamStatsLeaders"), [] {
+        return static_cast<QWidget *>(output::ListWindow::create<frmHistoricTeamStatsLeaders>());
+    });
+    core::registerWindow(QStringLiteral("frmTeamStatsLeaders"),
+                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmTeamStatsLeaders>()); });
     core::registerWindow(QStringLiteral("frmStatMonsterIndividual"), [] {
         return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterIndividual>());
     });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace vtx::tools::sample {
@@ -724,6 +725,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         if (year < 1996)
             continue;
         std::vector<SeasonPlayer> qbs, rbs, wrs, scorers, offense, dbs;
+        std::vector<std::pair<int, QStringList>> starters; // team, passing row without its rank
         for (int t = 0; t < n; ++t) {
             const SeasonTotals &x = tot[size_t(t)];
             if (!x.games)
@@ -745,10 +747,11 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             const int att1 = int(x.us.passAtt * 0.88), cmp1 = int(x.us.passComp * 0.88),
                       yds1 = int(x.us.passYds * 0.88);
             const int td1 = int(x.us.passTd * 0.9), int1 = int(x.us.passInt * 0.85);
-            passing.add({num(year), num(id), qb.first, qb.last, num(att1), num(cmp1),
-                         num(att1 ? double(cmp1) / att1 : 0, 3), num(yds1), num(td1), num(int1), QString()});
+            // The starter's national rank is known once every team's passers are in.
+            starters.push_back({t, {num(year), num(id), qb.first, qb.last, num(att1), num(cmp1),
+                                    num(att1 ? 100.0 * cmp1 / att1 : 0, 1), num(yds1), num(td1), num(int1)}});
             passing.add({num(year), num(id), qb2.first, qb2.last, num(x.us.passAtt - att1), num(x.us.passComp - cmp1),
-                         num(x.us.passAtt - att1 ? double(x.us.passComp - cmp1) / (x.us.passAtt - att1) : 0, 3),
+                         num(x.us.passAtt - att1 ? 100.0 * (x.us.passComp - cmp1) / (x.us.passAtt - att1) : 0, 1),
                          num(x.us.passYds - yds1), num(x.us.passTd - td1), num(x.us.passInt - int1), QString()});
             const int ra1 = int(x.us.rushAtt * 0.5), ry1 = int(x.us.rushYds * 0.52), rt1 = x.us.rushTd / 2;
             const int ra2 = int(x.us.rushAtt * 0.25), ry2 = int(x.us.rushYds * 0.24), rt2 = x.us.rushTd / 4;
@@ -813,6 +816,17 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         };
         addLeaders(1, rbs, 4, 5);
         addLeaders(2, qbs, 4, 6);
+        {
+            std::vector<SeasonPlayer> byYards = qbs;
+            std::stable_sort(byYards.begin(), byYards.end(),
+                             [](const SeasonPlayer &a, const SeasonPlayer &b) { return a.s[4] > b.s[4]; });
+            std::map<int, int> rankOf;
+            const size_t ranked = year > 2000 ? 100 : 50;
+            for (size_t r = 0; r < byYards.size() && r < ranked; ++r)
+                rankOf[byYards[r].team] = int(r) + 1;
+            for (auto &[team, row] : starters)
+                passing.add(row << (rankOf.count(team) ? num(rankOf[team]) : QString()));
+        }
         addLeaders(3, wrs, 3, 4);
         addLeaders(4, scorers, 4, 5);
         addLeaders(5, offense, 2, 3);
