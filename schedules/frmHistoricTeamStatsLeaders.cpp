@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -227,6 +228,7 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
     columns->addLayout(right);
     columns->addLayout(m_ToolsColumn);
     body()->addLayout(columns);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 frmHistoricTeamStatsLeaders::~frmHistoricTeamStatsLeaders() = default;
@@ -502,6 +504,7 @@ frmTeamStatsLeaders::frmTeamStatsLeaders() : ListWindow(QStringLiteral("frmTeamS
                         QStringLiteral("Value")}},
                       3, [this] { Fill_Leaders(); });
     lsvMain->setFixedSize(twipsToPixelsX(6135), twipsToPixelsY(2840));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     lblFootnote = new QLabel(this);
     lblFootnote->setWordWrap(true);
     QFont small = lblFootnote->font();

@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@ namespace {
 constexpr int kFixedColumns = 7;
 constexpr int kKeyTop = 4165;
 constexpr int kListHeightKeyHidden = 7670;
+constexpr int kListWidth = 11655;
 
 // The columns before the category's statistics; the sort fields name what the leaders query returns.
 std::vector<ListColumn> personalColumns(const QString &rankMarker, const PersonalColumnWidths &w)
@@ -97,7 +99,7 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
     body()->addWidget(rtfKey);
     body()->addWidget(lblStatement);
     body()->addStretch(1);
-    lsvMain->setFixedHeight(twipsToPixelsY(kListHeightKeyHidden));
+    lsvMain->setFixedSize(twipsToPixelsX(kListWidth), twipsToPixelsY(kListHeightKeyHidden));
     auto *footRow = new QHBoxLayout;
     footRow->addWidget(lblFootnote);
     footRow->addStretch(1);
@@ -107,7 +109,8 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
     topRow()->addSpacing(12);
     topRow()->addWidget(chkKey);
     topRow()->addSpacing(12);
-    setFixedSize(twipsToPixelsX(11895), twipsToPixelsY(8730));
+    // A fixed dialog: as large as its controls need.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 db::Database &frmStatMonsterIndividual::database() const

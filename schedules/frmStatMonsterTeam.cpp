@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -36,6 +37,7 @@ namespace {
 constexpr int kTeamColumnExtra = 255; // the team column is widened at load, the headings move with it
 constexpr int kListHeightKeyShown = 3020;
 constexpr int kListHeightKeyHidden = 7060;
+constexpr int kListWidth = 10620;
 
 std::vector<output::ListColumn> teamColumns()
 {
@@ -113,14 +115,15 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
     body()->addWidget(rtfKey);
     body()->addWidget(lblFootnote);
     body()->addStretch(1);
-    lsvMain->setFixedHeight(twipsToPixelsY(kListHeightKeyHidden));
+    lsvMain->setFixedSize(twipsToPixelsX(kListWidth), twipsToPixelsY(kListHeightKeyHidden));
     topRow()->addWidget(lblShow);
     topRow()->addWidget(optShow[0]);
     topRow()->addWidget(optShow[1]);
     topRow()->addSpacing(12);
     topRow()->addWidget(chkKey);
     topRow()->addSpacing(12);
-    setFixedSize(twipsToPixelsX(10860), twipsToPixelsY(8670));
+    // A fixed dialog: as large as its controls need.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 db::Database &frmStatMonsterTeam::database() const

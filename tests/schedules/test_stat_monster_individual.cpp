@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <memory>
 
 using namespace vtx::core;
@@ -139,3 +140,12 @@ TEST_F(IndividualMonsterTest, ALeadersQueryNameTheProgramDoesNotKnowShowsAnEmpty
 }
 
 } // namespace
+
+namespace {
+TEST_F(IndividualMonsterTest, DISABLED_Screenshot)
+{
+    auto w = open(1);
+    QApplication::processEvents();
+    w->grab().save("/tmp/stats_ind.png");
+}
+}

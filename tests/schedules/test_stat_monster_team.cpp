@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QCheckBox>
+#include <QApplication>
 #include <memory>
 
 using namespace vtx::core;
@@ -121,3 +122,12 @@ TEST_F(TeamMonsterTest, TheDisplayModeAndTheKeyOutliveTheWindow)
 }
 
 } // namespace
+
+namespace {
+TEST_F(TeamMonsterTest, DISABLED_Screenshot)
+{
+    auto w = open(0);
+    QApplication::processEvents();
+    w->grab().save("/tmp/stats_team.png");
+}
+}

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QApplication>
 #include <memory>
 
 using namespace vtx::core;
@@ -130,3 +131,12 @@ TEST_F(TeamStatsLeadersTest, ReturningLeadersSortByStatisticAndShowNAForATeamWit
 }
 
 } // namespace
+
+namespace {
+TEST_F(TeamStatsLeadersTest, DISABLED_Screenshot)
+{
+    auto w = open(kWestVirginia, 2004);
+    QApplication::processEvents();
+    w->grab().save("/tmp/stats_leaders.png");
+}
+}
