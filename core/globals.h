@@ -160,8 +160,28 @@ inline int g_LeftColumnTeamID = 0;           // side-by-side statistics
 inline int g_RightColumnTeamID = 0;
 inline QString g_HistoricMatchupPair;        // "<opponent>|<team>||" for the historic results of a pair
 
+// Menus, request timer and the windows they open (frmMain's menus; the windows read these in their load).
+inline int g_PopupRequest = -1;          // the request timPopupFire serves
+inline int g_VsConferencesTeamID = 0;    // frmTeamVsConferences
+inline int g_WeatherTeamID = 0;          // the weather popup's team
+inline QString g_HeadlinesURL;           // the news headlines address; nothing reads it yet
+inline int g_StatMonsterHistoric = 0;    // 1: the Stat Monster windows in historic mode
+inline int g_CoachesAlumniMode = 0;      // frmCoaches: 0 all head coaches
+inline int g_BowlsDefunctMode = 0;       // frmBowls: 1 defunct bowls
+inline int g_SelectedBowlID = 0;
+inline QString g_FilterTeamName;         // one school for the filtered windows; "" all
+inline int g_AllAmericansType = 0;       // frmAllAmericans: 0 consensus, 1 academic
+inline int g_HOFFromTeam = 0;            // frmHallofFame: -1 one-team mode
+inline int g_NFLHOFFromTeam = 0;         // frmNFLHallofFame: -1 one-team mode
+inline int g_PollstersPollID = 0;        // frmPollsters
+inline int g_PollstersYear = 0;
+inline int g_BCSYear = 0;                // frmBCS: 0 the current season
+inline int g_YearThatWasYear = 0;        // frmTheYearThatWas: 0 the newest season
+inline int g_SelectedAwardID = 0;        // frmAwards
+inline int g_SelectedAwardYear = 0;
+inline int g_OptionsTab = 0;             // the tab frmOptions opens on
+
 // Statistics windows: set by their openers before the show.
-inline int g_StatMonsterHistoric = 0;           // 1 the Stat Monsters show a past season, 0 this season
 inline int g_HistoricStatsLeadersTeamID = 0;    // the team of the past season's leaders; 0 after it closes
 inline int g_HistoricStatsLeadersYear = 0;      // the season it opens at
 inline int g_HistoricStatsLeadersDataType = 0;  // its panel for the data tools, kept between openings

@@ -28,16 +28,25 @@ void ListFrame::printObject(QWidget *object, int preview)
 {
 #ifdef VTX_HAVE_PRINT
     if (object)
-        Print_Object(object, documentTitle(), preview);
+        Print_Object(object, documentTitle(), preview, 1, 1, 0, m_RawTitle);
 #else
     Q_UNUSED(object);
     Q_UNUSED(preview);
 #endif
 }
 
-bool ListFrame::outputRoutinesPresent()
+bool ListFrame::printRoutinePresent()
 {
-#if defined(VTX_HAVE_PRINT) && defined(VTX_HAVE_EXPORT)
+#ifdef VTX_HAVE_PRINT
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool ListFrame::exportRoutinePresent()
+{
+#ifdef VTX_HAVE_EXPORT
     return true;
 #else
     return false;

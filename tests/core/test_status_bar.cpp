@@ -16,7 +16,7 @@ using namespace vtx::platform;
 namespace {
 
 // The part of frmMain these routines drive: sbrStatus with its help panel, and prgProgress over it.
-class StatusWindow : public MainWindowServices {
+class StatusWindow : public MainWindowStandIn {
 public:
     StatusWindow()
     {
@@ -43,6 +43,7 @@ public:
     void hideMainWindow() override {}
     void Fill_Records(int) override {}
     void showProgramDate(const QString &, bool) override {}
+    void setReloadTimerEnabled(bool) override {}
 
     std::optional<StatusBarMetrics> statusBarMetrics() const override
     {

@@ -58,7 +58,7 @@ public:
     QString rtfText;
 };
 
-class MenuWindow : public MainWindowServices {
+class MenuWindow : public MainWindowStandIn {
 public:
     void setStatusPanelText(int, const QString &) override {}
     std::optional<QRect> placementTwips() const override { return std::nullopt; }
@@ -67,6 +67,7 @@ public:
     void hideMainWindow() override {}
     void Fill_Records(int) override {}
     void showProgramDate(const QString &, bool) override {}
+    void setReloadTimerEnabled(bool) override {}
     void setPopupTimerEnabled(bool enabled) override { popupTimer = enabled; }
     void setMenuItemEnabled(const QString &menu, int index, bool enabled) override
     {

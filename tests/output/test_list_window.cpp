@@ -10,7 +10,9 @@
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/PrintJob.h"
 #include "platform/db/Database.h"
+#include "platform/os/Process.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -18,6 +20,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -239,6 +242,36 @@ TEST_F(ListWindowTest, GameRowsEnableTheMatchupButton)
               QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS "
                              "teams."));
     EXPECT_TRUE(window->isVisible()); // Enter is not the Close button's
+}
+
+TEST_F(ListWindowTest, PrintButtonsReachThePrintJob)
+{
+    if (vtx::platform::os::findProgram(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The print button prints at once; with the PDF flag set the job writes the file instead.
+    QTemporaryDir out;
+    using namespace vtx::output;
+    g_ExportPDF = -1;
+    g_ExportPDFFile = out.filePath(QStringLiteral("teams.pdf"));
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("print"));
+    ASSERT_TRUE(Print_Succeeded());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out.filePath(QStringLiteral("teams.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Sample Teams"))) << "the caption is the title";
+    EXPECT_TRUE(pdf.contains(window->lsvMain->listItems().item(1).text()));
+
+    QStringList previewed;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        previewed << d->objectName() << g_PrintTitle;
+        return int(QDialog::Rejected);
+    });
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("printpreview"));
+    vtx::platform::setModalHandler({});
+    ASSERT_EQ(previewed.size(), 2);
+    EXPECT_EQ(previewed[0], QStringLiteral("frmPrint"));
+    EXPECT_TRUE(previewed[1].startsWith(QStringLiteral("Sample Teams"))) << previewed[1].toStdString();
 }
 
 TEST_F(ListWindowTest, ClosingSavesThePlace)
