@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "schedules/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
@@ -66,6 +67,36 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_TEAM_MAIN_NICKNAME", {{"teamid", 768}}},
           {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}},
           {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}}}},
+        {"frmStatMonsterTeam",
+         "all 119 teams, this season",
+         [] { core::g_StatMonsterHistoric = 0; core::g_ShowTeamRankings = 0; },
+         {{"weekly", "FEED_THE_MONSTER:_TEAM", {{"LowerConfID", 0}, {"UpperConfID", 200}}}}},
+        {"frmStatMonsterTeam",
+         "all teams, 2006 final",
+         [] { core::g_StatMonsterHistoric = 1; },
+         {{"historic", "FEED_THE_MONSTER:_TEAM", {{"year", 2006}, {"LowerConfID", 0}, {"UpperConfID", 200}}}}},
+        {"frmStatMonsterIndividual",
+         "rushing leaders, this season",
+         [] { core::g_StatMonsterHistoric = 0; },
+         {{"weekly", "NCAA:_GET_INDIVIDUAL_STATISTICS_CATEGORIES", {}},
+          {"weekly", "BUILD_INDIVIDUAL_STAT_MONSTER", {{"ID", 1}}},
+          {"weekly", "FEED_THE_MONSTER:_INDIVIDUAL", {{"ID", 1}}},
+          {"weekly", "NCAA:_INDIVIDUAL_RUSHING_LEADERS", {}}}},
+        {"frmHistoricTeamStatsLeaders",
+         "West Virginia, 2004",
+         [] {
+             core::g_HistoricStatsLeadersTeamID = 768;
+             core::g_HistoricStatsLeadersYear = 2004;
+         },
+         {{"historic", "GET_HISTORIC_TEAM_STATS_PASSING", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_RUSHING", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_RECEIVING", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_TOUCHDOWNS", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_KICKING", {{"whichyear", 2004}, {"teamid", 768}}}}},
+        {"frmTeamStatsLeaders",
+         "West Virginia",
+         [] { core::g_ReturningLeadersTeamID = 768; },
+         {{"weekly", "GET_TEAM_RETURNING_STATS_LEADERS", {{"IDer", 768}}}}},
     };
     return cases;
 }
@@ -140,6 +171,7 @@ int main(int argc, char **argv)
     core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
     core::Open_Datafiles();
     teamproperties::registerWindows();
+    schedules::registerWindows();
 
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
     for (const WindowCase &w : windows()) {

@@ -141,10 +141,14 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
 
         lblFiller[size_t(i)] = new QLabel(panel);
         lblFiller[size_t(i)]->setFixedHeight(2);
-        lblFiller[size_t(i)]->setStyleSheet(QStringLiteral("background: #202020;"));
+        lblFiller[size_t(i)]->setAutoFillBackground(true);
+        lblFiller[size_t(i)]->setPalette(QPalette(QColor(0x20, 0x20, 0x20)));
         auto *banner = new QWidget(panel);
         banner->setAutoFillBackground(true);
-        banner->setStyleSheet(QStringLiteral("background: #404040;"));
+        QPalette dark = banner->palette();
+        dark.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        banner->setPalette(dark);
         auto *h = new QHBoxLayout(banner);
         h->setContentsMargins(4, 0, 4, 0);
         imgIcon[size_t(i)] = new QLabel(banner);
@@ -154,7 +158,6 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
         f.setPointSizeF(20.25);
         f.setBold(true);
         lblService[size_t(i)]->setFont(f);
-        lblService[size_t(i)]->setStyleSheet(QStringLiteral("color: white;"));
         optDataType[size_t(i)] = new QRadioButton(banner);
         optDataType[size_t(i)]->setObjectName(QStringLiteral("optDataType%1").arg(i));
         h->addWidget(imgIcon[size_t(i)]);
@@ -201,7 +204,9 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
     pf.setPointSizeF(27.75);
     pf.setBold(true);
     lblPrinting->setFont(pf);
-    lblPrinting->setStyleSheet(QStringLiteral("color: green;"));
+    QPalette green = lblPrinting->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    lblPrinting->setPalette(green);
     lblPrinting->setAlignment(Qt::AlignCenter);
     lblPrinting->hide();
 

@@ -97,11 +97,10 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
         f.setBold(true);
         lblGroup[i]->setFont(f);
         // The etched rule under each heading.
-        lblGroup[i]->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        lblGroup[i]->setFrameShape(QFrame::NoFrame);
-        lblGroup[i]->setStyleSheet(QStringLiteral("border-bottom: 1px solid palette(dark);"));
+        linGroup[i] = new QFrame(headings);
+        linGroup[i]->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     }
-    headings->setFixedHeight(lblGroup[0]->sizeHint().height() + 4);
+    headings->setFixedHeight(lblGroup[0]->sizeHint().height() + 6);
 
     rtfKey = new QTextEdit(this);
     rtfKey->setObjectName(QStringLiteral("rtfKey"));
@@ -261,8 +260,9 @@ void frmStatMonsterTeam::placeGroupHeadings()
         const int left = twipsToPixelsX(headers.item(firstColumn[g]).left());
         const auto last = headers.item(lastColumn[g]);
         const int right = twipsToPixelsX(last.left() + last.width());
-        lblGroup[g]->setGeometry(offset + left + 4, 0, std::max(0, right - left - 8),
-                                 lblGroup[g]->parentWidget()->height());
+        const int height = lblGroup[g]->parentWidget()->height();
+        lblGroup[g]->setGeometry(offset + left + 4, 0, std::max(0, right - left - 8), height - 4);
+        linGroup[g]->setGeometry(offset + left + 4, height - 3, std::max(0, right - left - 8), 2);
     }
 }
 

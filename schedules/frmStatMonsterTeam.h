@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QRadioButton;
 class QTextEdit;
@@ -29,6 +30,7 @@ public:
     QTextEdit *rtfKey = nullptr;
     QLabel *lblFootnote = nullptr;
     std::array<QLabel *, 3> lblGroup{}; // "Offensive Statistics", "Defensive Statistics", "Mixed"
+    std::array<QFrame *, 3> linGroup{};
 
     int displayMode() const { return m_DisplayMode; }
     QString exportTitle() const { return m_ExportTitle; }
