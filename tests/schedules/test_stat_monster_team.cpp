@@ -4,6 +4,9 @@
 
 #include "schedules/frmStatMonsterTeam.h"
 
+#include "core/WindowRegistry.h"
+#include "schedules/RegisterWindows.h"
+
 #include "StatsWindowFixture.h"
 #include "core/Settings.h"
 #include "schedules/StatFormats.h"
@@ -131,3 +134,24 @@ TEST_F(TeamMonsterTest, DISABLED_Screenshot)
     w->grab().save("/tmp/stats_team.png");
 }
 }
+
+namespace {
+// The menus open the statistics windows by these names.
+TEST_F(TeamMonsterTest, TheWindowsAreRegisteredUnderTheNamesTheMenusOpen)
+{
+    vtx::schedules::registerWindows();
+    for (const char *name : {"frmStatMonsterTeam", "frmStatMonsterIndividual", "frmHistoricTeamStatsLeaders",
+                             "frmTeamStatsLeaders"}) {
+        g_StatMonsterHistoric = 1;
+        g_HistoricStatsLeadersTeamID = 768;
+        g_HistoricStatsLeadersYear = 2004;
+        std::unique_ptr<QWidget> w(createWindow(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->objectName(), name);
+        EXPECT_FALSE(w->windowTitle().isEmpty()) << name;
+    }
+    g_StatMonsterHistoric = 1;
+    std::unique_ptr<QWidget> team(createWindow("frmStatMonsterTeam"));
+    EXPECT_TRUE(team->windowTitle().startsWith("2006 Final"));
+}
+} // namespace
