@@ -1,6 +1,7 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
 #include "mainwindow/RegisterWindows.h"
+#include "output/RegisterWindows.h"
 #include "schedules/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "teamproperties/RegisterWindows.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::output::registerWindows();
     vtx::teamproperties::registerWindows();
     vtx::schedules::registerWindows();
     vtx::core::Main();

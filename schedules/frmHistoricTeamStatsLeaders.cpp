@@ -284,9 +284,6 @@ void frmHistoricTeamStatsLeaders::Add_Toolbar_Buttons(platform::ToolBar *toolbar
     tbrPrint->setObjectName(QStringLiteral("tbrPrint"));
     addToolbarButton(tbrPrint, QStringLiteral("print"), 4, QStringLiteral("Print"));
     addToolbarButton(tbrPrint, QStringLiteral("printpreview"), 45, QStringLiteral("Print Preview"));
-    if (!printRoutinePresent())
-        for (const char *key : {"print", "printpreview"})
-            tbrPrint->buttons().item(QLatin1String(key)).setEnabled(false);
     connect(tbrPrint, &platform::ToolBar::buttonClick, this,
             [this](const platform::ToolButton &button) { toolbarButtonClick(tbrPrint, button.key()); });
     m_ToolsColumn->addWidget(new QLabel(QStringLiteral("Data tools:"), this));

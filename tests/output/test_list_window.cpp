@@ -18,7 +18,9 @@
 #include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -79,12 +81,13 @@ private:
     {
         ++fills;
         db::QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
-        fillList(lsvMain, q, [](db::Recordset &rs, vtx::platform::ListItem item) {
+        fillList(lsvMain, q, [this](db::Recordset &rs, vtx::platform::ListItem item) {
             const int id = rs.value(QStringLiteral("ID")).toInt();
             item.setText(rs.value(QStringLiteral("Varsitex Full Name")).toString());
             item.setSubItem(1, QString::number(id));
             // Odd ids play a Division I-A opponent, even ones a team outside it.
             item.setTag(QStringLiteral("%1|%2|9/1/2007 7:00 PM").arg(id).arg(id % 2 ? 1 : 0));
+            markFavoriteTeam(item, id, true);
         });
     }
 };
@@ -102,6 +105,9 @@ protected:
         ASSERT_TRUE(g_WeeklyDatafile.isOpen());
         g_SeasonYear = 2007;
         g_PreviousSeasonYear = 2006;
+        g_FavoriteTeamID = 768;
+        g_HighlightFavoriteTeam = 1;
+        g_HighlightUseBold = 1;
         window.reset(ListWindow::create<frmSampleTeams>());
         window->show();
     }
@@ -138,6 +144,9 @@ TEST_F(ListWindowTest, LoadsCaptionListAndStandardToolbar)
     std::sort(sorted.begin(), sorted.end(),
               [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(names, sorted);
+    // The favourite team's row is highlighted and selected.
+    EXPECT_EQ(window->lsvMain->selectedItem().text(), QStringLiteral("West Virginia"));
+    EXPECT_TRUE(window->lsvMain->selectedItem().bold());
     QStringList keys;
     for (int i = 1; i <= window->tbrExportCopy->buttons().count(); ++i)
         keys << window->tbrExportCopy->buttons().item(i).key();
@@ -242,6 +251,16 @@ TEST_F(ListWindowTest, GameRowsEnableTheMatchupButton)
               QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS "
                              "teams."));
     EXPECT_TRUE(window->isVisible()); // Enter is not the Close button's
+}
+
+TEST_F(ListWindowTest, CopyButtonPutsTheListOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("copy"));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), window->lsvMain->listItems().count());
+    const auto first = window->lsvMain->listItems().item(1);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(first.text() + QLatin1Char('\t') + first.subItem(1)));
 }
 
 TEST_F(ListWindowTest, PrintButtonsReachThePrintJob)

@@ -1,6 +1,6 @@
 // Lists printed through the one print entry: read back from the PDF with pdftotext and pdfinfo, from the
-// web page with Qt's HTML reader, from the rich text with a small reader of its groups and rows; the
-// preview window driven as a user drives it.
+// web page with Qt's HTML reader, from the rich text and the Word file with the program's own RTF reader;
+// the preview window driven as a user drives it.
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "output/PrintDocument.h"
@@ -9,6 +9,7 @@
 #include "output/frmPrint.h"
 #include "platform/os/Process.h"
 #include "platform/registry/Registry.h"
+#include "platform/rtf/Rtf.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
@@ -68,6 +69,29 @@ QMultiHash<QString, double> wordLefts(const QString &file)
         lefts.insert(m.captured(2), m.captured(1).toDouble());
     }
     return lefts;
+}
+
+// The cells of the first table of a document, row by row.
+QList<QStringList> tableCells(const QTextDocument &doc)
+{
+    QList<QStringList> rows;
+    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                QTextCursor cursor(cell.firstCursorPosition());
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells;
+        }
+        break;
+    }
+    return rows;
 }
 
 class PrintTest : public ::testing::Test {
@@ -175,81 +199,13 @@ TEST_F(PrintTest, CellWithSeparatorsPrintsInItsOwnCell)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QTextDocument doc;
     doc.setHtml(QString::fromUtf8(f.readAll()));
-    QTextTable *table = nullptr;
-    for (QTextFrame *frame : doc.rootFrame()->childFrames())
-        if ((table = qobject_cast<QTextTable *>(frame)))
-            break;
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rows(), 2);
-    ASSERT_EQ(table->columns(), 3);
-    const auto cell = [table](int r, int c) {
-        const QTextTableCell cell = table->cellAt(r, c);
-        QTextCursor cursor(cell.firstCursorPosition());
-        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        return cursor.selectedText();
-    };
-    EXPECT_EQ(cell(0, 0), "Team");
-    EXPECT_EQ(cell(1, 0), "A|B;C");
-    EXPECT_EQ(cell(1, 1), "7");
-    EXPECT_EQ(cell(1, 2), "x; y");
+    const QList<QStringList> rows = tableCells(doc);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
+    EXPECT_EQ(rows[1], QStringList({"A|B;C", "7", "x; y"}));
 
     exportTo(g_ExportPDF, g_ExportPDFFile, file("t.pdf"), &m_list, QStringLiteral("Odd cells"));
     EXPECT_TRUE(pdfPageText(file("t.pdf"), 1).contains(QStringLiteral("A|B;C")));
-}
-
-// A small reader of rich text: balanced groups, and the rows and cells of its tables.
-struct RtfRead {
-    bool balanced = false;
-    QList<QStringList> rows;
-};
-RtfRead readRtf(const QByteArray &rtf)
-{
-    RtfRead read;
-    int depth = 0;
-    QString text;
-    QStringList row;
-    for (int i = 0; i < rtf.size(); ++i) {
-        const char ch = rtf[i];
-        if (ch == '{') {
-            ++depth;
-        } else if (ch == '}') {
-            if (--depth < 0)
-                return read;
-        } else if (ch == '\\') {
-            if (i + 1 < rtf.size() && QByteArray("\\{}").contains(rtf[i + 1])) {
-                text += QLatin1Char(rtf[++i]);
-                continue;
-            }
-            int j = i + 1;
-            while (j < rtf.size() && std::isalpha(uchar(rtf[j])))
-                ++j;
-            const QByteArray word = rtf.mid(i + 1, j - i - 1);
-            int k = j;
-            while (k < rtf.size() && (std::isdigit(uchar(rtf[k])) || rtf[k] == '-'))
-                ++k;
-            const int number = rtf.mid(j, k - j).toInt();
-            if (k < rtf.size() && rtf[k] == ' ')
-                ++k;
-            if (word == "u") {
-                text += QChar(ushort(number));
-                if (k < rtf.size() && rtf[k] == '?')
-                    ++k;
-            } else if (word == "cell") {
-                row << text;
-                text.clear();
-            } else if (word == "row") {
-                read.rows << row;
-                row.clear();
-            } else if (word == "par" || word == "pard" || word == "trowd") {
-                text.clear();
-            }
-            i = k - 1;
-        } else if (ch != '\n' && ch != '\r') {
-            text += QLatin1Char(ch);
-        }
-    }
-    read.balanced = depth == 0;
-    return read;
 }
 
 TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
@@ -264,11 +220,13 @@ TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray rtf = f.readAll();
         EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << name;
-        const RtfRead read = readRtf(rtf);
-        EXPECT_TRUE(read.balanced) << name;
-        ASSERT_EQ(read.rows.size(), 4) << name;
-        EXPECT_EQ(read.rows[0], QStringList({"Team", "Wins", "Note"}));
-        EXPECT_EQ(read.rows[2], QStringList({"Señor {x} \\y", "2", "note2"}));
+        QTextDocument doc;
+        ASSERT_TRUE(vtx::platform::rtf::readRtf(rtf, &doc)) << name;
+        const QList<QStringList> rows = tableCells(doc);
+        ASSERT_EQ(rows.size(), 4) << name;
+        EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
+        EXPECT_EQ(rows[2], QStringList({"Señor {x} \\y", "2", "note2"}));
+        EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Created using Varsitex Football 2008")));
     }
 }
 
