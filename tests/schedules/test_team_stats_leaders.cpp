@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QApplication>
+#include <QClipboard>
 #include <memory>
 
 using namespace vtx::core;
@@ -85,7 +86,12 @@ TEST_F(TeamStatsLeadersTest, DataToolsAddTheTotalsRowForTheDocumentAndRemoveItAf
     w->Remove_Totals_Row(4);
     EXPECT_EQ(kicking->listItems().count(), rows);
 
-    w->toolbarButtonClick(w->tbrExportCopy, "copy"); // the list on screen keeps no totals row
+    QApplication::clipboard()->clear();
+    w->toolbarButtonClick(w->tbrExportCopy, "copy"); // the copy ends with the totals; the list keeps none
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("Kicking Leaders")) << copied.toStdString();
+    const QString lastPlayer = kicking->listItems().item(rows).text();
+    EXPECT_GT(copied.indexOf("Totals\t"), copied.indexOf(lastPlayer + "\t")) << copied.toStdString();
     EXPECT_EQ(kicking->listItems().count(), rows);
     EXPECT_TRUE(kicking->isVisible());
     EXPECT_TRUE(w->lsvTotals[4]->isVisible());
@@ -106,7 +112,11 @@ TEST_F(TeamStatsLeadersTest, APanelWithoutRowsShowsNAAndExportsNoTotals)
         EXPECT_EQ(w->lsvMain[i]->listItems().item(1).text(), "NA");
         EXPECT_FALSE(w->lsvTotals[i]->isVisible());
     }
-    w->Add_Totals_Row(2);
+    w->optDataType[2]->click();
+    QApplication::clipboard()->clear();
+    w->toolbarButtonClick(w->tbrExportCopy, "copy");
+    EXPECT_FALSE(QApplication::clipboard()->text().contains("Totals"));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("NA"));
     EXPECT_EQ(w->lsvMain[2]->listItems().count(), 1);
 }
 
