@@ -4,6 +4,7 @@
 #include "schedules/frmHistoricTeamStatsLeaders.h"
 #include "schedules/frmStatMonsterIndividual.h"
 #include "schedules/frmStatMonsterTeam.h"
+#include "schedules/frmTeamStatsLeaders.h"
 
 namespace vtx::schedules {
 
@@ -16,9 +17,8 @@ void registerWindows()
     });
     core::registerWindow(QStringLiteral("frmTeamStatsLeaders"),
                          [] { return static_cast<QWidget *>(output::ListWindow::create<frmTeamStatsLeaders>()); });
-    core::registerWindow(QStringLiteral("frmStatMonsterIndividual"), [] {
-        return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterIndividual>());
-    });
+    core::registerWindow(QStringLiteral("frmStatMonsterIndividual"),
+                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterIndividual>()); });
 }
 
 } // namespace vtx::schedules

@@ -61,8 +61,8 @@ const std::vector<TeamStatColumn> &teamStatColumns()
 QString teamColumnDefaultTag(int column, int displayMode)
 {
     const auto &cols = teamStatColumns();
-    const bool ascending = column < 0 || column >= int(cols.size()) || cols[size_t(column)].lowerIsBetter ||
-                           displayMode == 1;
+    const bool ascending =
+        column < 0 || column >= int(cols.size()) || cols[size_t(column)].lowerIsBetter || displayMode == 1;
     return ascending ? QStringLiteral("ASC|ASC") : QStringLiteral("DESC|DESC");
 }
 
@@ -78,13 +78,12 @@ QString teamMonsterSort(int sortColumn, int displayMode, const QString &directio
 }
 
 TeamMonsterTitles teamMonsterTitles(int historicYear, const QString &statsDate, int displayMode, int rows,
-                                    const QString &columnKey, const QString &columnCaption,
-                                    const QString &direction)
+                                    const QString &columnKey, const QString &columnCaption, const QString &direction)
 {
     const QString f = historicYear ? QString::number(historicYear) + QLatin1String(" Final") : QString();
     const QString a = historicYear ? QString() : QStringLiteral(" (as of ") + statsDate + QLatin1Char(')');
-    const QString s = displayMode == 0 ? QStringLiteral("Statistics")
-                                       : QStringLiteral("Statistical Rankings [out of %1]").arg(rows);
+    const QString s =
+        displayMode == 0 ? QStringLiteral("Statistics") : QStringLiteral("Statistical Rankings [out of %1]").arg(rows);
     const QString dir = core::Sort_Order_Name(direction);
     TeamMonsterTitles t;
     t.caption = f + QLatin1String(" Team Stat Monster") + a + QLatin1String(" - Sorted By ") + columnKey +
@@ -186,7 +185,8 @@ QString historicLeadersCaption(int year, const QString &school)
 QString historicLeadersDataNote(int year)
 {
     return QStringLiteral("NOTES:  Choose data tools type from five stats categories at left.") +
-           QString(38, QLatin1Char(' ')) + QLatin1String("Players marked in boldface were nationally ranked in the Top ") +
+           QString(38, QLatin1Char(' ')) +
+           QLatin1String("Players marked in boldface were nationally ranked in the Top ") +
            QString::number(year > 2000 ? 100 : 50) +
            QLatin1String(" in the given statistical category (national ranking shown in paren- theses).") +
            QLatin1String("\n\n") +

@@ -15,7 +15,10 @@ QString formatNumber(double value, const QString &format);
 
 // A cell text read the way the lists decide on red: blanks ignored, the leading number; 0 when none.
 double cellValue(const QString &text);
-inline bool readsBelowZero(const QString &text) { return cellValue(text) < 0; }
+inline bool readsBelowZero(const QString &text)
+{
+    return cellValue(text) < 0;
+}
 
 // The turnover margin in values mode: "+1.25", "- 0.50" (minus and a blank), and "0.00" for a margin that
 // shows as zero without a plus.
@@ -41,8 +44,7 @@ struct TeamMonsterTitles {
 };
 // historicYear 0 for current mode; rows is the number of teams read.
 TeamMonsterTitles teamMonsterTitles(int historicYear, const QString &statsDate, int displayMode, int rows,
-                                    const QString &columnKey, const QString &columnCaption,
-                                    const QString &direction);
+                                    const QString &columnKey, const QString &columnCaption, const QString &direction);
 QString teamMonsterFootnote(int historicYear, int seasonYear);
 
 // The individual Stat Monster.

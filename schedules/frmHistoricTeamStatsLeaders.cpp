@@ -72,7 +72,10 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
       {"Yds", 610, kDesc, "YDS", "YDS", false},
       {"TD", 420, kDesc, "TDS", "TDS", false},
       {"Int", 400, "ASC|ASC", "Int", "INT", false}},
-     4, 7, 5000, 1780,
+     4,
+     7,
+     5000,
+     1780,
      [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 100); }},
     {"     Rushing",
      "GET_HISTORIC_TEAM_STATS_RUSHING",
@@ -80,7 +83,10 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
       {"Yds", 610, kDesc, "YDS", "YDS", false},
       {"Avg", 590, kDesc, "Avg", "AVG", true},
       {"TD", 420, kDesc, "TDS", "TDS", false}},
-     2, 15, 4995, 3465,
+     2,
+     15,
+     4995,
+     3465,
      [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 1); }},
     {"     Receiving",
      "GET_HISTORIC_TEAM_STATS_RECEIVING",
@@ -88,7 +94,10 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
       {"Yds", 610, kDesc, "YDS", "YDS", false},
       {"Avg", 590, kDesc, "Avg", "AVG", true},
       {"TD", 420, kDesc, "TDS", "TDS", false}},
-     2, 15, 4995, 3465,
+     2,
+     15,
+     4995,
+     3465,
      [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 1); }},
     {"     Touchdowns",
      "GET_HISTORIC_TEAM_STATS_TOUCHDOWNS",
@@ -97,13 +106,21 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
       {"Rec", 510, kDesc, "REC", "REC", false},
       {"Ret", 470, kDesc, "ret", "RET", false},
       {"Pts", 520, kDesc, "PTS", "PTS", false}},
-     5, 15, 4995, 3465, nullptr},
+     5,
+     15,
+     4995,
+     3465,
+     nullptr},
     {"     Kicking",
      "GET_HISTORIC_TEAM_STATS_KICKING",
      {{"PAT", 500, kDesc, "PAT", "PAT", false},
       {"FG", 500, kDesc, "fg", "FG", false},
       {"Pts", 520, kDesc, "PTS", "PTS", false}},
-     3, 2, 5000, 730, nullptr},
+     3,
+     2,
+     5000,
+     730,
+     nullptr},
 };
 
 std::vector<ListColumn> panelColumns(const PanelDef &def, int panelWidth)
@@ -249,7 +266,9 @@ QString frmHistoricTeamStatsLeaders::schoolName() const
 
 QString frmHistoricTeamStatsLeaders::bannerName(int panel) const
 {
-    return QString::fromLatin1(kPanelDefs[panel].banner).trimmed().replace(QLatin1String("downs"), QLatin1String("down"));
+    return QString::fromLatin1(kPanelDefs[panel].banner)
+        .trimmed()
+        .replace(QLatin1String("downs"), QLatin1String("down"));
 }
 
 void frmHistoricTeamStatsLeaders::Load_Window()
@@ -259,9 +278,9 @@ void frmHistoricTeamStatsLeaders::Load_Window()
                 QLatin1String(" Offensive Statistics");
     core::Show_Progress(30);
     // Icons of Passing, Kicking, Touchdowns, Rushing and Receiving, in that order.
-    if (core::Load_ImageList_Strip(imlTeamStatsIcons, core::Pick_By_Color_Depth(QStringLiteral("teamst16.dll"),
-                                                                                QStringLiteral("teamst32.dll")),
-                                   5)) {
+    if (core::Load_ImageList_Strip(
+            imlTeamStatsIcons,
+            core::Pick_By_Color_Depth(QStringLiteral("teamst16.dll"), QStringLiteral("teamst32.dll")), 5)) {
         const int order[] = {0, 4, 3, 1, 2};
         for (int k = 0; k < 5; ++k)
             imgIcon[size_t(order[k])]->setPixmap(imlTeamStatsIcons->picture(k + 1));
@@ -300,12 +319,10 @@ void frmHistoricTeamStatsLeaders::Add_Toolbar_Buttons(platform::ToolBar *toolbar
 void frmHistoricTeamStatsLeaders::optDataType_Click(int panel)
 {
     core::g_HistoricStatsLeadersDataType = panel;
-    const QString name = QStringLiteral("  (") + QString::fromLatin1(kPanelDefs[panel].banner).trimmed() +
-                         QLatin1Char(')');
-    const std::pair<platform::ToolBar *, const char *> tips[] = {{tbrExportCopy, "export"},
-                                                                 {tbrExportCopy, "copy"},
-                                                                 {tbrPrint, "print"},
-                                                                 {tbrPrint, "printpreview"}};
+    const QString name =
+        QStringLiteral("  (") + QString::fromLatin1(kPanelDefs[panel].banner).trimmed() + QLatin1Char(')');
+    const std::pair<platform::ToolBar *, const char *> tips[] = {
+        {tbrExportCopy, "export"}, {tbrExportCopy, "copy"}, {tbrPrint, "print"}, {tbrPrint, "printpreview"}};
     const char *const texts[] = {"Export", "Copy", "Print", "Pritn Preview"};
     for (size_t k = 0; k < std::size(tips); ++k)
         if (tips[k].first)
@@ -329,8 +346,14 @@ void frmHistoricTeamStatsLeaders::Fill_Year()
     platform::setMousePointer(platform::MousePointer::Default);
 }
 
-void frmHistoricTeamStatsLeaders::Fill_Touchdowns() { Fill_Panel(3); }
-void frmHistoricTeamStatsLeaders::Fill_Kicking() { Fill_Panel(4); }
+void frmHistoricTeamStatsLeaders::Fill_Touchdowns()
+{
+    Fill_Panel(3);
+}
+void frmHistoricTeamStatsLeaders::Fill_Kicking()
+{
+    Fill_Panel(4);
+}
 
 void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
 {
@@ -357,7 +380,7 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
             platform::ListItem item = list->listItems().add(QString(), name);
             for (size_t k = 0; k < def.columns.size(); ++k) {
                 const QVariant v = rs.value(QString::fromLatin1(def.columns[k].field));
-                const QString text = v.isNull() ? QString()
+                const QString text = v.isNull()             ? QString()
                                      : def.columns[k].ratio ? formatNumber(v.toDouble(), QStringLiteral("0.0"))
                                                             : v.toString();
                 platform::ListSubItem cell = item.listSubItems().add(text);
@@ -384,7 +407,7 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
         platform::ListItem t = totals->listItems().add(QString(), QStringLiteral("  Totals"));
         for (size_t k = 0; k < def.columns.size(); ++k) {
             const QString text = def.columns[k].ratio && def.ratioTotal ? def.ratioTotal(sums)
-                                                                         : QString::number(static_cast<float>(sums[k]));
+                                                                        : QString::number(static_cast<float>(sums[k]));
             platform::ListSubItem cell = t.listSubItems().add(text);
             if (cellValue(text) < 0)
                 cell.setForeColor(kRed);
@@ -488,98 +511,6 @@ void frmHistoricTeamStatsLeaders::Clear_Module_Variables()
 {
     core::g_HistoricStatsLeadersTeamID = 0;
     core::g_HistoricStatsLeadersYear = core::g_PreviousSeasonYear;
-}
-
-// ---- returning leaders ----
-
-frmTeamStatsLeaders::frmTeamStatsLeaders() : ListWindow(QStringLiteral("frmTeamStatsLeaders"))
-{
-    m_IconID = 203;
-    m_RawTitle = -1;
-    const QString asc = QStringLiteral("ASC|ASC");
-    lsvMain = addList(QStringLiteral("lsvMain"),
-                      {{QStringLiteral("statistic"), QStringLiteral("Statistic"), 1340, ColumnAlignment::Left, asc,
-                        QStringLiteral("Statistic Name")},
-                       {QStringLiteral("player"), QStringLiteral("Player"), 1740, ColumnAlignment::Left, asc,
-                        QStringLiteral("PlayerFullName")},
-                       {QStringLiteral("value"), QStringLiteral("Value"), 3000, ColumnAlignment::Left, asc,
-                        QStringLiteral("Value")}},
-                      3, [this] { Fill_Leaders(); });
-    lsvMain->setFixedSize(twipsToPixelsX(6135), twipsToPixelsY(2840));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    lblFootnote = new QLabel(this);
-    lblFootnote->setWordWrap(true);
-    QFont small = lblFootnote->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    lblFootnote->setFont(small);
-    body()->addWidget(lsvMain);
-    body()->addWidget(lblFootnote);
-}
-
-void frmTeamStatsLeaders::Load_Window()
-{
-    QString school;
-    try {
-        school = core::Get_School_Name(core::g_ReturningLeadersTeamID);
-    } catch (const db::DbError &) {
-    }
-    m_Caption = school + QLatin1String(" Returning Statistical Leaders for ") + QString::number(core::g_SeasonYear);
-    core::Show_Progress(20);
-    QString asOf;
-    try {
-        asOf = core::Read_Datafile_Registry(QStringLiteral("TEAMSTATSRETURNINGLEADERSASOF"));
-    } catch (const db::DbError &) {
-    }
-    lblFootnote->setText(QStringLiteral("Each player's returning status was determined as of ") + asOf +
-                         QStringLiteral(", and is thus subject to change."));
-}
-
-void frmTeamStatsLeaders::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
-{
-    Q_UNUSED(toolbar);
-    core::Show_Progress(40);
-}
-
-void frmTeamStatsLeaders::Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
-{
-    Q_UNUSED(toolbar);
-    Q_UNUSED(key);
-    m_RawTitle = -1; // the caption is the title, used as it is
-}
-
-void frmTeamStatsLeaders::Fill_Leaders()
-{
-    lsvMain->listItems().clear();
-    lsvMain->setEnabled(true);
-    try {
-        db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM_RETURNING_STATS_LEADERS"));
-        q.setParameter(QStringLiteral("IDer"), core::g_ReturningLeadersTeamID);
-        db::Recordset dynaset = q.openRecordset(db::RecordsetType::Dynaset);
-        if (dynaset.eof()) {
-            lsvMain->listItems().add(QString(), QStringLiteral("Data NA"));
-            lsvMain->setEnabled(false);
-            core::Show_Sort_Arrow(lsvMain, 4);
-            return;
-        }
-        const int sorted = sortIndex(lsvMain);
-        // The first order is the datafile's order of statistics, without a direction.
-        dynaset.setSort(sorted >= 0 && sorted < 3 ? sortClause(lsvMain) + QStringLiteral(", [Statistic Name]")
-                                                  : QStringLiteral("[Stat ID], [Statistic Name]"));
-        db::Recordset rs = dynaset.openRecordset();
-        for (; !rs.eof(); rs.moveNext()) {
-            platform::ListItem item =
-                lsvMain->listItems().add(QString(), rs.value(QStringLiteral("Statistic Name")).toString());
-            const QString first = rs.value(QStringLiteral("Player First")).toString();
-            QString player = first + QLatin1Char(' ') + rs.value(QStringLiteral("Player Last")).toString();
-            if (first.endsWith(QLatin1String("Players")))
-                player += QLatin1String(" (Tie)");
-            item.listSubItems().add(player);
-            item.listSubItems().add(rs.value(QStringLiteral("Value")).toString());
-        }
-    } catch (const db::DbError &) {
-        // A failed step is skipped; the list keeps what was read.
-    }
-    core::Show_Sort_Arrow(lsvMain, sortIndex(lsvMain) + 1);
 }
 
 } // namespace vtx::schedules

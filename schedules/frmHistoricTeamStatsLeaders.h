@@ -72,25 +72,4 @@ private:
     QVBoxLayout *m_ToolsColumn = nullptr;
 };
 
-// The returning-leaders window: the categories in which the team's leading player returns next season.
-class frmTeamStatsLeaders : public output::ListWindow {
-    Q_OBJECT
-public:
-    frmTeamStatsLeaders();
-
-    platform::ListView *lsvMain = nullptr;
-    QLabel *lblFootnote = nullptr;
-
-protected:
-    QString caption() const override { return m_Caption; }
-    void Load_Window() override;
-    void Add_Toolbar_Buttons(platform::ToolBar *toolbar) override;
-    void Fill_Lists() override { Fill_Leaders(); }
-    void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key) override;
-
-private:
-    void Fill_Leaders();
-    QString m_Caption;
-};
-
 } // namespace vtx::schedules

@@ -66,8 +66,8 @@ QString textOrBlank(const QVariant &v)
 frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral("frmStatMonsterIndividual"))
 {
     m_IconID = 207;
-    lsvMain = addList(QStringLiteral("lsvMain"), personalColumns(QString(), {0, 0, 0}), 1,
-                      [this] { Fill_Player_Stats(); });
+    lsvMain =
+        addList(QStringLiteral("lsvMain"), personalColumns(QString(), {0, 0, 0}), 1, [this] { Fill_Player_Stats(); });
 
     lblCategory = new QLabel(QStringLiteral("Ca&tegory:"), this);
     cboCategory = new QComboBox(this);
@@ -200,14 +200,15 @@ void frmStatMonsterIndividual::Build_Category_Columns()
         // Without its descriptor the category shows the player columns only.
     }
     lblStatement->setText(
-        m_Historic == 1 ? QStringLiteral("All statistics for seasons prior to 2002 are for the regular season only.")
-                        : QString::number(core::g_SeasonYear) + QLatin1String(" statistics include postseason (bowl) games."));
+        m_Historic == 1
+            ? QStringLiteral("All statistics for seasons prior to 2002 are for the regular season only.")
+            : QString::number(core::g_SeasonYear) + QLatin1String(" statistics include postseason (bowl) games."));
     lblFootnote->setText(rankMarker.isEmpty() ? QString() : QStringLiteral("* Minimum ") + minimum);
 
     bool suppressed = false;
     try {
-        suppressed = core::Read_Datafile_Registry(QStringLiteral("STATMONSTERINDIVIDUALSUPRESSPOSCLGM")) ==
-                     QLatin1String("1");
+        suppressed =
+            core::Read_Datafile_Registry(QStringLiteral("STATMONSTERINDIVIDUALSUPRESSPOSCLGM")) == QLatin1String("1");
     } catch (const db::DbError &) {
     }
     std::vector<ListColumn> columns = personalColumns(rankMarker, personalColumnWidths(year, suppressed, categoryId()));

@@ -46,10 +46,9 @@ std::vector<output::ListColumn> teamColumns()
     for (size_t i = 0; i < cols.size(); ++i) {
         const TeamStatColumn &c = cols[i];
         const QString field = i == 0 ? QStringLiteral("Varsitex Full Name") : QString::fromLatin1(c.field);
-        out.push_back({QString::fromLatin1(c.key), QString::fromLatin1(c.caption),
-                       c.widthTwips + (i == 0 ? kTeamColumnExtra : 0),
-                       i == 0 ? ColumnAlignment::Left : ColumnAlignment::Right,
-                       teamColumnDefaultTag(int(i), 0), field});
+        out.push_back(
+            {QString::fromLatin1(c.key), QString::fromLatin1(c.caption), c.widthTwips + (i == 0 ? kTeamColumnExtra : 0),
+             i == 0 ? ColumnAlignment::Left : ColumnAlignment::Right, teamColumnDefaultTag(int(i), 0), field});
     }
     return out;
 }
@@ -65,7 +64,8 @@ bool followsMode(int column)
 frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMonsterTeam"))
 {
     m_IconID = 207;
-    lsvMain = addList(QStringLiteral("lsvMain"), teamColumns(), 0, [this] { Fill_Team_Stats(); }, output::TeamIcons::Small);
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), teamColumns(), 0, [this] { Fill_Team_Stats(); }, output::TeamIcons::Small);
 
     lblShow = new QLabel(QStringLiteral("Show:"), this);
     optShow[0] = new QRadioButton(QStringLiteral("&Values"), this);
@@ -205,8 +205,7 @@ void frmStatMonsterTeam::Fill_Team_Stats()
                 }
             }
             const int id = rs.value(idField).toInt();
-            platform::ListItem item =
-                lsvMain->listItems().add(QString(), team, rowTeamIcon(rs.value(iconField), id));
+            platform::ListItem item = lsvMain->listItems().add(QString(), team, rowTeamIcon(rs.value(iconField), id));
             for (size_t k = 0; k < fields.size(); ++k) {
                 const QVariant v = fields[k] >= 0 ? rs.value(fields[k]) : QVariant();
                 QString text;
@@ -232,9 +231,9 @@ void frmStatMonsterTeam::Fill_Team_Stats()
     }
 
     const TeamStatColumn &sorted = cols[size_t(std::clamp(sortColumn, 0, int(cols.size()) - 1))];
-    const TeamMonsterTitles t = teamMonsterTitles(year, core::g_StatsDate, m_DisplayMode, rows,
-                                                  QString::fromLatin1(sorted.key), QString::fromLatin1(sorted.caption),
-                                                  direction);
+    const TeamMonsterTitles t =
+        teamMonsterTitles(year, core::g_StatsDate, m_DisplayMode, rows, QString::fromLatin1(sorted.key),
+                          QString::fromLatin1(sorted.caption), direction);
     m_Caption = t.caption;
     m_ExportTitle = t.exportTitle;
     m_PrintTitle = t.printTitle;

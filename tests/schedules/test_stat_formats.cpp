@@ -11,9 +11,10 @@ TEST(StatFormats, NumbersTakeTheListsFormats)
     struct Case {
         double v;
         const char *format, *text;
-    } cases[] = {{21.25, "0.0", "21.3"},     {-0.04, "0.0", "0.0"},       {0.5, "0.00", "0.50"},
-                 {0.652, "#.000", ".652"},   {1, "#.000", "1.000"},       {-0.5, "#.000", "-.500"},
-                 {1234.4, "#,##0", "1,234"}, {-1234567, "#,##0", "-1,234,567"}, {99.5, "#,##0", "100"}};
+    } cases[] = {
+        {21.25, "0.0", "21.3"}, {-0.04, "0.0", "0.0"},    {0.5, "0.00", "0.50"},      {0.652, "#.000", ".652"},
+        {1, "#.000", "1.000"},  {-0.5, "#.000", "-.500"}, {1234.4, "#,##0", "1,234"}, {-1234567, "#,##0", "-1,234,567"},
+        {99.5, "#,##0", "100"}};
     for (const Case &c : cases)
         EXPECT_EQ(formatNumber(c.v, c.format), c.text) << c.v << " " << c.format;
 }
@@ -61,8 +62,8 @@ TEST(StatFormats, PersonalColumnsShowFrom2000UnlessSuppressed)
         int year;
         bool suppressed;
         int category, pos, cl, games;
-    } cases[] = {{1999, false, 1, 0, 0, 0},   {2000, false, 1, 520, 420, 420}, {2005, true, 1, 0, 0, 0},
-                 {2005, false, 2, 0, 420, 420}, {2005, false, 5, 0, 420, 420},  {2005, false, 7, 0, 420, 420}};
+    } cases[] = {{1999, false, 1, 0, 0, 0},     {2000, false, 1, 520, 420, 420}, {2005, true, 1, 0, 0, 0},
+                 {2005, false, 2, 0, 420, 420}, {2005, false, 5, 0, 420, 420},   {2005, false, 7, 0, 420, 420}};
     for (const Case &c : cases) {
         const auto w = personalColumnWidths(c.year, c.suppressed, c.category);
         EXPECT_EQ(w.pos, c.pos) << c.year << " " << c.category;
@@ -105,7 +106,8 @@ TEST(StatFormats, PastLeadersNamesRatiosAndNotes)
     EXPECT_EQ(leaderName("Team", "X"), "[Team]");
     EXPECT_EQ(leaderRatio(0, 0, 100), "0.0");
     EXPECT_EQ(leaderRatio(150, 250, 100), "60.0");
-    EXPECT_EQ(historicLeadersCaption(1996, "Ohio State"), "1996 Ohio State Offensive Statistics  (Regular Season Only)");
+    EXPECT_EQ(historicLeadersCaption(1996, "Ohio State"),
+              "1996 Ohio State Offensive Statistics  (Regular Season Only)");
     EXPECT_TRUE(historicLeadersCaption(2001, "X").endsWith("  (Including Bowl Games)"));
     struct Case {
         int year;

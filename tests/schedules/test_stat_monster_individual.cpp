@@ -7,10 +7,10 @@
 #include "StatsWindowFixture.h"
 #include "schedules/StatFormats.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <memory>
 
 using namespace vtx::core;
@@ -36,7 +36,10 @@ protected:
             out << w->lsvMain->columnHeaders().item(i).text();
         return out;
     }
-    static int width(frmStatMonsterIndividual *w, int column) { return w->lsvMain->columnHeaders().item(column).width(); }
+    static int width(frmStatMonsterIndividual *w, int column)
+    {
+        return w->lsvMain->columnHeaders().item(column).width();
+    }
 };
 
 TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormats)
@@ -44,8 +47,8 @@ TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormat
     auto w = open(0);
     ASSERT_EQ(w->cboCategory->count(), 6);
     EXPECT_EQ(w->cboCategory->currentText(), "Rushing");
-    EXPECT_EQ(captions(w.get()), (QStringList{"", "Rank*", "Player", "School", "Pos", "Cl", "G", "Att", "Yards", "Avg",
-                                              "TD", "Yds/G"}));
+    EXPECT_EQ(captions(w.get()),
+              (QStringList{"", "Rank*", "Player", "School", "Pos", "Cl", "G", "Att", "Yards", "Avg", "TD", "Yds/G"}));
     EXPECT_EQ(w->lblFootnote->text(), "* Minimum 75% of games played");
     EXPECT_EQ(w->windowTitle(),
               "Individual Stat Monster (as of November 11, 2007) - Rushing, Sorted By Rank* (Ascending)");
@@ -54,7 +57,7 @@ TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormat
     const auto first = w->lsvMain->listItems().item(1);
     EXPECT_EQ(first.subItem(1), "1");
     const QString avg = first.subItem(9), perGame = first.subItem(11);
-    EXPECT_EQ(avg.section('.', 1).size(), 3) << avg.toStdString();     // single: "#.000"
+    EXPECT_EQ(avg.section('.', 1).size(), 3) << avg.toStdString();         // single: "#.000"
     EXPECT_EQ(perGame.section('.', 1).size(), 1) << perGame.toStdString(); // YDSPG: "0.0"
     for (const QString &cl : column(w->lsvMain, 5))
         EXPECT_TRUE(cl == "Fr" || cl == "So" || cl == "Jr" || cl == "Sr") << cl.toStdString();
@@ -127,8 +130,8 @@ TEST_F(IndividualMonsterTest, ALeadersQueryNameTheProgramDoesNotKnowShowsAnEmpty
 {
     // Names a datafile may hold: an unknown query, a table, SQL text. None of them is run.
     for (const char *name : {"NO_SUCH_QUERY", "Team Lookup", "SELECT * FROM \"Team Lookup\""}) {
-        g_WeeklyDatafile.execute(
-            "UPDATE \"Individual Statistics Categories\" SET \"Query Name\" = ? WHERE \"ID\" = 3", {QString(name)});
+        g_WeeklyDatafile.execute("UPDATE \"Individual Statistics Categories\" SET \"Query Name\" = ? WHERE \"ID\" = 3",
+                                 {QString(name)});
         auto w = open(0);
         EXPECT_GT(w->lsvMain->listItems().count(), 0);
         w->cboCategory->setCurrentIndex(2);
@@ -148,4 +151,4 @@ TEST_F(IndividualMonsterTest, DISABLED_Screenshot)
     QApplication::processEvents();
     w->grab().save("/tmp/stats_ind.png");
 }
-}
+} // namespace

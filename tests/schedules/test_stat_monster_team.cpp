@@ -11,18 +11,18 @@
 #include "core/Settings.h"
 #include "schedules/StatFormats.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QCheckBox>
-#include <QApplication>
 #include <memory>
 
 using namespace vtx::core;
 using vtx::output::ListWindow;
-using vtx::schedules::frmStatMonsterTeam;
 using vtx::schedules::cellValue;
+using vtx::schedules::frmStatMonsterTeam;
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST_F(TeamMonsterTest, CurrentSeasonShowsEveryTeamsValuesByName)
     EXPECT_EQ(w->lblFootnote->text(), "2007 statistics include postseason (bowl) games.");
     EXPECT_EQ(w->optShow[1]->text(), "&Rankings  (out of 119)");
     const QStringList names = column(w->lsvMain, 0);
-    EXPECT_TRUE(ordered(names, [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
+    EXPECT_TRUE(
+        ordered(names, [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
     // Turnover margins: signed, green above zero, red below, plain at zero.
     int plus = 0, minus = 0;
     for (const auto &item : w->lsvMain->listItems()) {
@@ -133,15 +134,15 @@ TEST_F(TeamMonsterTest, DISABLED_Screenshot)
     QApplication::processEvents();
     w->grab().save("/tmp/stats_team.png");
 }
-}
+} // namespace
 
 namespace {
 // The menus open the statistics windows by these names.
 TEST_F(TeamMonsterTest, TheWindowsAreRegisteredUnderTheNamesTheMenusOpen)
 {
     vtx::schedules::registerWindows();
-    for (const char *name : {"frmStatMonsterTeam", "frmStatMonsterIndividual", "frmHistoricTeamStatsLeaders",
-                             "frmTeamStatsLeaders"}) {
+    for (const char *name :
+         {"frmStatMonsterTeam", "frmStatMonsterIndividual", "frmHistoricTeamStatsLeaders", "frmTeamStatsLeaders"}) {
         g_StatMonsterHistoric = 1;
         g_HistoricStatsLeadersTeamID = 768;
         g_HistoricStatsLeadersYear = 2004;

@@ -2,16 +2,17 @@
 // for the document and removed afterwards, and the returning leaders.
 
 #include "schedules/frmHistoricTeamStatsLeaders.h"
+#include "schedules/frmTeamStatsLeaders.h"
 
 #include "StatsWindowFixture.h"
 #include "platform/ui/ToolBar.h"
 #include "schedules/StatFormats.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QApplication>
-#include <QClipboard>
 #include <memory>
 
 using namespace vtx::core;
@@ -57,11 +58,14 @@ TEST_F(TeamStatsLeadersTest, FivePanelsWithTotalsComputedFromTheirRows)
     const auto totals = w->lsvTotals[0]->listItems().item(1);
     EXPECT_EQ(totals.subItem(1).toDouble(), att);
     EXPECT_EQ(totals.subItem(3), vtx::schedules::leaderRatio(cmp, att, 100));
-    EXPECT_TRUE(ordered(column(w->lsvMain[0], 4), [](const QString &a, const QString &b) { return a.toInt() > b.toInt(); }));
+    EXPECT_TRUE(
+        ordered(column(w->lsvMain[0], 4), [](const QString &a, const QString &b) { return a.toInt() > b.toInt(); }));
     clickHeader(w->lsvMain[0], 2); // attempts, most first, then fewest first
-    EXPECT_TRUE(ordered(column(w->lsvMain[0], 1), [](const QString &a, const QString &b) { return a.toInt() > b.toInt(); }));
+    EXPECT_TRUE(
+        ordered(column(w->lsvMain[0], 1), [](const QString &a, const QString &b) { return a.toInt() > b.toInt(); }));
     clickHeader(w->lsvMain[0], 2);
-    EXPECT_TRUE(ordered(column(w->lsvMain[0], 1), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); }));
+    EXPECT_TRUE(
+        ordered(column(w->lsvMain[0], 1), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); }));
 
     w->txtYear->setText("1996");
     EXPECT_EQ(w->windowTitle(), "1996 West Virginia Offensive Statistics  (Regular Season Only)");
@@ -149,4 +153,4 @@ TEST_F(TeamStatsLeadersTest, DISABLED_Screenshot)
     QApplication::processEvents();
     w->grab().save("/tmp/stats_leaders.png");
 }
-}
+} // namespace

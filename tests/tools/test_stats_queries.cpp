@@ -31,7 +31,7 @@ protected:
 SampleDatafiles *StatsQueries::s_sample = nullptr;
 
 const QStringList kTeamFields = {"OPtsPG", "OYPG", "ORushYdsPG", "OPassYdsPG", "NetPunt", "KOR",
-                                 "DPtsPG", "DYPG", "DRushYdsPG", "DPassPts", "PR",      "TO"};
+                                 "DPtsPG", "DYPG", "DRushYdsPG", "DPassPts",   "PR",      "TO"};
 
 QVariantMap monsterParams(int year)
 {
