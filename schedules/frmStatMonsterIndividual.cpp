@@ -91,7 +91,7 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
         platform::setMousePointer(platform::MousePointer::Default);
     });
     connectCheck(chkKey, [this] {
-        rtfKey->setVisible(!rtfKey->isVisible());
+        rtfKey->setHidden(!rtfKey->isHidden());
         Show_Stat_Key();
     });
 
@@ -296,7 +296,7 @@ void frmStatMonsterIndividual::Fill_Player_Stats()
 
 void frmStatMonsterIndividual::Show_Stat_Key()
 {
-    if (rtfKey->isVisible()) {
+    if (!rtfKey->isHidden()) {
         showRichKey(rtfKey, QStringLiteral("INDIVIDUALSTATMONSTER_KEY"));
         const int listTop = platform::pixelsToTwipsY(lsvMain->y());
         lsvMain->setFixedHeight(twipsToPixelsY(std::max(600, kKeyTop - listTop - 100)));

@@ -5,12 +5,15 @@
 #include "schedules/frmStatMonsterIndividual.h"
 
 #include "StatsWindowFixture.h"
+#include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <memory>
 
 using namespace vtx::core;
@@ -67,6 +70,10 @@ TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormat
     EXPECT_EQ(w->statisticColumns(), 6);
     EXPECT_EQ(width(w.get(), 5), 0);
     EXPECT_GT(width(w.get(), 6), 0);
+    w->chkKey->click(); // the key under a shorter list
+    EXPECT_TRUE(w->rtfKey->isVisible());
+    EXPECT_TRUE(w->rtfKey->toPlainText().contains("Yds/G"));
+    EXPECT_LT(w->lsvMain->height(), vtx::platform::twipsToPixelsY(7670));
     w->cboCategory->setCurrentIndex(2);
     EXPECT_EQ(w->lblFootnote->text(), "");
     EXPECT_EQ(captions(w.get())[1], "Rank");
