@@ -91,6 +91,36 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_THIS_WEEK'S_GAMES",
            {{"DateRangeStart", "2007-11-06 10:00:00"}, {"DateRangeEnd", "2007-11-13 10:00:00"}, {"BottomID", 0},
             {"TopID", 200}}}}},
+        {"frmStatMonsterTeam",
+         "all 119 teams, this season",
+         [] { core::g_StatMonsterHistoric = 0; core::g_ShowTeamRankings = 0; },
+         {{"weekly", "FEED_THE_MONSTER:_TEAM", {{"LowerConfID", 0}, {"UpperConfID", 200}}}}},
+        {"frmStatMonsterTeam",
+         "all teams, 2006 final",
+         [] { core::g_StatMonsterHistoric = 1; },
+         {{"historic", "FEED_THE_MONSTER:_TEAM", {{"year", 2006}, {"LowerConfID", 0}, {"UpperConfID", 200}}}}},
+        {"frmStatMonsterIndividual",
+         "rushing leaders, this season",
+         [] { core::g_StatMonsterHistoric = 0; },
+         {{"weekly", "NCAA:_GET_INDIVIDUAL_STATISTICS_CATEGORIES", {}},
+          {"weekly", "BUILD_INDIVIDUAL_STAT_MONSTER", {{"ID", 1}}},
+          {"weekly", "FEED_THE_MONSTER:_INDIVIDUAL", {{"ID", 1}}},
+          {"weekly", "NCAA:_INDIVIDUAL_RUSHING_LEADERS", {}}}},
+        {"frmHistoricTeamStatsLeaders",
+         "West Virginia, 2004",
+         [] {
+             core::g_HistoricStatsLeadersTeamID = 768;
+             core::g_HistoricStatsLeadersYear = 2004;
+         },
+         {{"historic", "GET_HISTORIC_TEAM_STATS_PASSING", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_RUSHING", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_RECEIVING", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_TOUCHDOWNS", {{"whichyear", 2004}, {"teamid", 768}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_KICKING", {{"whichyear", 2004}, {"teamid", 768}}}}},
+        {"frmTeamStatsLeaders",
+         "West Virginia",
+         [] { core::g_ReturningLeadersTeamID = 768; },
+         {{"weekly", "GET_TEAM_RETURNING_STATS_LEADERS", {{"IDer", 768}}}}},
     };
     return cases;
 }

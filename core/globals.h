@@ -182,4 +182,10 @@ inline int g_SelectedAwardID = 0;        // frmAwards
 inline int g_SelectedAwardYear = 0;
 inline int g_OptionsTab = 0;             // the tab frmOptions opens on
 
+// Statistics windows: set by their openers before the show.
+inline int g_HistoricStatsLeadersTeamID = 0;    // the team of the past season's leaders; 0 after it closes
+inline int g_HistoricStatsLeadersYear = 0;      // the season it opens at
+inline int g_HistoricStatsLeadersDataType = 0;  // its panel for the data tools, kept between openings
+inline int g_ReturningLeadersTeamID = 0;        // the team of the returning leaders
+
 } // namespace vtx::core

@@ -109,6 +109,17 @@ ListView *ListFrame::addList(const QString &name, const std::vector<ListColumn> 
     return lsv;
 }
 
+void ListFrame::replaceColumns(ListView *list, const std::vector<ListColumn> &columns)
+{
+    SortedList *e = entry(list);
+    if (!e)
+        return;
+    e->columns = columns;
+    list->columnHeaders().clear();
+    for (const ListColumn &c : columns)
+        list->columnHeaders().add(c.key, c.caption, c.width, c.alignment).setTag(c.sortTag);
+}
+
 void ListFrame::setTieBreaks(const ListView *list, std::vector<TieBreak> tieBreaks)
 {
     if (SortedList *e = entry(list))
@@ -316,6 +327,13 @@ QString ListFrame::documentTitle() const
 void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
 {
     core::Play_Sound(9, 0);
+    Before_Toolbar_Action(toolbar, key);
+    dispatchToolbarAction(toolbar, key);
+    After_Toolbar_Action(toolbar, key);
+}
+
+void ListFrame::dispatchToolbarAction(ToolBar *toolbar, const QString &key)
+{
     if (key == QLatin1String("export") || key == QLatin1String("copy")) {
         // The two are always the first buttons, so the index is the export mode.
         exportObject(exportTarget(toolbar), key == QLatin1String("export") ? 1 : 2);

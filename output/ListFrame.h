@@ -105,6 +105,9 @@ protected:
     platform::ListView *addList(const QString &name, const std::vector<ListColumn> &columns, int initialSortIndex,
                                 std::function<void()> fill, TeamIcons icons = TeamIcons::None,
                                 const QString &listTag = QString());
+    // A list whose columns change with its data (a category's own statistics) takes a new column table;
+    // its headers are rebuilt and the sort index is kept.
+    void replaceColumns(platform::ListView *list, const std::vector<ListColumn> &columns);
     void setTieBreaks(const platform::ListView *list, std::vector<TieBreak> tieBreaks);
     void setSortIndex(const platform::ListView *list, int sortIndex);
     // Init_ListView on every list and the team icons the option asks for.
@@ -148,6 +151,18 @@ protected:
     int m_RawTitle = 0;
     // A button key the frame does not know.
     virtual void ownButtonClick(const QString &key) { Q_UNUSED(key); }
+    // Around every toolbar action after its sound: a window whose title or raw flag depends on the
+    // action, or that changes its list for the document (and puts it back), does it here.
+    virtual void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+    {
+        Q_UNUSED(toolbar);
+        Q_UNUSED(key);
+    }
+    virtual void After_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+    {
+        Q_UNUSED(toolbar);
+        Q_UNUSED(key);
+    }
 
     // ---- year picker ----
     // Makes picCont with txtYear and scrYear, labelled "&Year:". The latest year is the current season
@@ -193,6 +208,7 @@ private:
     void txtYear_Change();
     bool txtYear_KeyEvent(QEvent *event);
     void updateGameButtons();
+    void dispatchToolbarAction(platform::ToolBar *toolbar, const QString &key);
     // The output routines, in one place.
     void exportObject(QWidget *object, int mode);
     void printObject(QWidget *object, int preview);

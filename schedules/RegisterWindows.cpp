@@ -3,6 +3,10 @@
 #include "core/WindowRegistry.h"
 #include "schedules/frmTVSchedule.h"
 #include "schedules/frmThisWeeksGames.h"
+#include "schedules/frmHistoricTeamStatsLeaders.h"
+#include "schedules/frmStatMonsterIndividual.h"
+#include "schedules/frmStatMonsterTeam.h"
+#include "schedules/frmTeamStatsLeaders.h"
 
 namespace vtx::schedules {
 
@@ -12,6 +16,15 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(output::ListWindow::create<frmThisWeeksGames>()); });
     core::registerWindow(QStringLiteral("frmTVSchedule"),
                          [] { return static_cast<QWidget *>(output::ListWindow::create<frmTVSchedule>()); });
+    core::registerWindow(QStringLiteral("frmStatMonsterTeam"),
+                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterTeam>()); });
+    core::registerWindow(QStringLiteral("frmHistoricTeamStatsLeaders"), [] {
+        return static_cast<QWidget *>(output::ListWindow::create<frmHistoricTeamStatsLeaders>());
+    });
+    core::registerWindow(QStringLiteral("frmTeamStatsLeaders"),
+                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmTeamStatsLeaders>()); });
+    core::registerWindow(QStringLiteral("frmStatMonsterIndividual"),
+                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterIndividual>()); });
 }
 
 } // namespace vtx::schedules

@@ -1,8 +1,8 @@
 #pragma once
+// Makes the schedule, standings and statistics windows known to core's openers by their names.
 
 namespace vtx::schedules {
 
-// Registers frmThisWeeksGames and frmTVSchedule with core's window registry.
 void registerWindows();
 
 } // namespace vtx::schedules

@@ -112,21 +112,45 @@ CREATE TABLE "Historic Team Statistics" (
     PRIMARY KEY ("year", "ID")
 );
 
--- Individual national leaders of earlier seasons; "Category ID" is a row of the weekly
--- "Individual Statistics Categories", "Stat 1".."Stat 6" its statistic columns in order.
-CREATE TABLE "Historic Individual Leaders" (
-    "year" SHORT NOT NULL,
-    "Category ID" INTEGER NOT NULL,
-    "Rank" SHORT,
-    "First" TEXT(50) COLLATE NOCASE,
-    "Last" TEXT(50) COLLATE NOCASE,
-    "pos" TEXT(5) COLLATE NOCASE,
-    "cl" TEXT(5) COLLATE NOCASE,
-    "GM" SHORT,
-    "ID" INTEGER,
-    "Stat 1" DOUBLE, "Stat 2" DOUBLE, "Stat 3" DOUBLE, "Stat 4" DOUBLE, "Stat 5" DOUBLE, "Stat 6" DOUBLE
+-- Individual national leaders of earlier seasons, one table per category of the weekly "Individual
+-- Statistics Categories", its statistics in column order. The declared types give each statistic its
+-- number format (CURRENCY two decimals, SINGLE three).
+CREATE TABLE "Historic Individual Rushing" (
+    "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
+    "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
+    "Att" SHORT, "Yards" SHORT, "Avg" SINGLE, "TD" SHORT, "YDSPG" CURRENCY
 );
-CREATE INDEX "Historic Individual Leaders by Year" ON "Historic Individual Leaders" ("year", "Category ID");
+CREATE INDEX "Historic Individual Rushing by Year" ON "Historic Individual Rushing" ("year", "Rank");
+CREATE TABLE "Historic Individual Passing Efficiency" (
+    "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
+    "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
+    "Att" SHORT, "Cmp" SHORT, "Pct" SINGLE, "Int" SHORT, "Yards" SHORT, "TD" SHORT
+);
+CREATE INDEX "Historic Individual Passing Efficiency by Year" ON "Historic Individual Passing Efficiency" ("year", "Rank");
+CREATE TABLE "Historic Individual Receiving" (
+    "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
+    "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
+    "Rec" SHORT, "Yards" SHORT, "TD" SHORT, "YDSPG" CURRENCY
+);
+CREATE INDEX "Historic Individual Receiving by Year" ON "Historic Individual Receiving" ("year", "Rank");
+CREATE TABLE "Historic Individual Scoring" (
+    "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
+    "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
+    "TD" SHORT, "XPT" SHORT, "FG" SHORT, "Pts" SHORT, "PTSPG" CURRENCY
+);
+CREATE INDEX "Historic Individual Scoring by Year" ON "Historic Individual Scoring" ("year", "Rank");
+CREATE TABLE "Historic Individual Total Offense" (
+    "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
+    "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
+    "Plays" SHORT, "Yards" SHORT, "YDSPG" CURRENCY
+);
+CREATE INDEX "Historic Individual Total Offense by Year" ON "Historic Individual Total Offense" ("year", "Rank");
+CREATE TABLE "Historic Individual Interceptions" (
+    "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
+    "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
+    "Int" SHORT, "Yards" SHORT, "TD" SHORT, "INTPG" SINGLE
+);
+CREATE INDEX "Historic Individual Interceptions by Year" ON "Historic Individual Interceptions" ("year", "Rank");
 
 -- Pro drafts. "ID" is the school's team id (Null outside Division I-A); "Draft Note ID" 3 is no note.
 CREATE TABLE "NFL Draft" (

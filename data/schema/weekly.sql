@@ -714,12 +714,12 @@ CREATE TABLE "Other Statistics Queries" (
 
 -- The individual Stat Monster's categories. The descriptor query returns "ID", then the caption and
 -- width (twips as text; ".0" hides the column before 2000) of each statistic column, then "Columns"
--- and "Minimum". "Format i" records each statistic's number format, which SQLite types cannot carry.
+-- and "Minimum". "Query Name" names the leaders query, in the weekly and the historic datafile alike;
+-- the declared types of its statistic fields give their number formats.
 CREATE TABLE "Individual Statistics Categories" (
     "ID" INTEGER PRIMARY KEY,
     "Category Label" TEXT(100) COLLATE NOCASE,
     "Query Name" TEXT(100) COLLATE NOCASE,
-    "Historic Query Name" TEXT(100) COLLATE NOCASE,
     "Caption 1" TEXT(20) COLLATE NOCASE, "Width 1" TEXT(10) COLLATE NOCASE,
     "Caption 2" TEXT(20) COLLATE NOCASE, "Width 2" TEXT(10) COLLATE NOCASE,
     "Caption 3" TEXT(20) COLLATE NOCASE, "Width 3" TEXT(10) COLLATE NOCASE,
@@ -727,9 +727,7 @@ CREATE TABLE "Individual Statistics Categories" (
     "Caption 5" TEXT(20) COLLATE NOCASE, "Width 5" TEXT(10) COLLATE NOCASE,
     "Caption 6" TEXT(20) COLLATE NOCASE, "Width 6" TEXT(10) COLLATE NOCASE,
     "Columns" SHORT,
-    "Minimum" TEXT(100) COLLATE NOCASE,
-    "Format 1" TEXT(10) COLLATE NOCASE, "Format 2" TEXT(10) COLLATE NOCASE, "Format 3" TEXT(10) COLLATE NOCASE,
-    "Format 4" TEXT(10) COLLATE NOCASE, "Format 5" TEXT(10) COLLATE NOCASE, "Format 6" TEXT(10) COLLATE NOCASE
+    "Minimum" TEXT(100) COLLATE NOCASE
 );
 
 -- Each team's returning leaders of last season, by statistic.

@@ -2,6 +2,7 @@
 #include "tools/sample/Sample.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTimeZone>
 
 namespace vtx::tools::sample {
@@ -67,9 +68,19 @@ bool generateSample(const Options &options, QString *error)
     writeHistoryTables(w, root.fork(5), out);
     writeReference(w, root.fork(6), out);
     writeRegistry(w, out);
-    for (const CsvTable &t : out)
+    QSet<QString> written;
+    for (const CsvTable &t : out) {
         if (!t.write(options.outDir, error))
             return false;
+        written.insert(t.kind() + QLatin1Char('/') + t.name() + QLatin1String(".csv"));
+    }
+    // A table the sample no longer makes would otherwise stay behind from an earlier run.
+    for (const char *kind : {"historic", "weekly", "notes"}) {
+        QDir dir(options.outDir + QLatin1String("/tables/") + QLatin1String(kind));
+        for (const QString &f : dir.entryList({QStringLiteral("*.csv")}, QDir::Files))
+            if (!written.contains(QLatin1String(kind) + QLatin1Char('/') + f))
+                dir.remove(f);
+    }
     return true;
 }
 

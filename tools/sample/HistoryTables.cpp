@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace vtx::tools::sample {
@@ -550,12 +551,29 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                         QStringLiteral("DPassPts"),   QStringLiteral("DPassPtsRank"),
                         QStringLiteral("PR"),         QStringLiteral("PRRank"),
                         QStringLiteral("TO"),         QStringLiteral("TORank")});
-    CsvTable individual(QStringLiteral("historic"), QStringLiteral("Historic Individual Leaders"),
-                        {QStringLiteral("year"), QStringLiteral("Category ID"), QStringLiteral("Rank"),
-                         QStringLiteral("First"), QStringLiteral("Last"), QStringLiteral("pos"), QStringLiteral("cl"),
-                         QStringLiteral("GM"), QStringLiteral("ID"), QStringLiteral("Stat 1"), QStringLiteral("Stat 2"),
-                         QStringLiteral("Stat 3"), QStringLiteral("Stat 4"), QStringLiteral("Stat 5"),
-                         QStringLiteral("Stat 6")});
+    // Individual leaders: one table per category, its statistics in column order with their decimals.
+    struct LeaderTable {
+        const char *name;
+        std::vector<const char *> stats;
+        std::vector<int> decimals; // -1 a whole number
+    };
+    const LeaderTable leaderDefs[] = {
+        {"Rushing", {"Att", "Yards", "Avg", "TD", "YDSPG"}, {-1, -1, 2, -1, 2}},
+        {"Passing Efficiency", {"Att", "Cmp", "Pct", "Int", "Yards", "TD"}, {-1, -1, 3, -1, -1, -1}},
+        {"Receiving", {"Rec", "Yards", "TD", "YDSPG"}, {-1, -1, -1, 2}},
+        {"Scoring", {"TD", "XPT", "FG", "Pts", "PTSPG"}, {-1, -1, -1, -1, 2}},
+        {"Total Offense", {"Plays", "Yards", "YDSPG"}, {-1, -1, 2}},
+        {"Interceptions", {"Int", "Yards", "TD", "INTPG"}, {-1, -1, -1, 3}}};
+    std::vector<CsvTable> individual;
+    for (const LeaderTable &def : leaderDefs) {
+        QStringList header = {QStringLiteral("year"), QStringLiteral("Rank"), QStringLiteral("First"),
+                              QStringLiteral("Last"), QStringLiteral("pos"),  QStringLiteral("cl"),
+                              QStringLiteral("GM"),   QStringLiteral("ID")};
+        for (const char *f : def.stats)
+            header << QString::fromLatin1(f);
+        individual.emplace_back(QStringLiteral("historic"),
+                                QStringLiteral("Historic Individual ") + QString::fromLatin1(def.name), header);
+    }
     // Champions of team statistics (weekly) need a value for every season from 1937.
     CsvTable champs(QStringLiteral("weekly"), QStringLiteral("Historic Team Stats Champions"),
                     {QStringLiteral("Category"), QStringLiteral("year"), QStringLiteral("Team"),
@@ -707,6 +725,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         if (year < 1996)
             continue;
         std::vector<SeasonPlayer> qbs, rbs, wrs, scorers, offense, dbs;
+        std::vector<std::pair<int, QStringList>> starters; // team, passing row without its rank
         for (int t = 0; t < n; ++t) {
             const SeasonTotals &x = tot[size_t(t)];
             if (!x.games)
@@ -728,10 +747,11 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             const int att1 = int(x.us.passAtt * 0.88), cmp1 = int(x.us.passComp * 0.88),
                       yds1 = int(x.us.passYds * 0.88);
             const int td1 = int(x.us.passTd * 0.9), int1 = int(x.us.passInt * 0.85);
-            passing.add({num(year), num(id), qb.first, qb.last, num(att1), num(cmp1),
-                         num(att1 ? double(cmp1) / att1 : 0, 3), num(yds1), num(td1), num(int1), QString()});
+            // The starter's national rank is known once every team's passers are in.
+            starters.push_back({t, {num(year), num(id), qb.first, qb.last, num(att1), num(cmp1),
+                                    num(att1 ? 100.0 * cmp1 / att1 : 0, 1), num(yds1), num(td1), num(int1)}});
             passing.add({num(year), num(id), qb2.first, qb2.last, num(x.us.passAtt - att1), num(x.us.passComp - cmp1),
-                         num(x.us.passAtt - att1 ? double(x.us.passComp - cmp1) / (x.us.passAtt - att1) : 0, 3),
+                         num(x.us.passAtt - att1 ? 100.0 * (x.us.passComp - cmp1) / (x.us.passAtt - att1) : 0, 1),
                          num(x.us.passYds - yds1), num(x.us.passTd - td1), num(x.us.passInt - int1), QString()});
             const int ra1 = int(x.us.rushAtt * 0.5), ry1 = int(x.us.rushYds * 0.52), rt1 = x.us.rushTd / 2;
             const int ra2 = int(x.us.rushAtt * 0.25), ry2 = int(x.us.rushYds * 0.24), rt2 = x.us.rushTd / 4;
@@ -784,26 +804,38 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             std::stable_sort(list.begin(), list.end(), [&](const SeasonPlayer &a, const SeasonPlayer &b) {
                 return a.s[keyIndex] > b.s[keyIndex];
             });
+            const LeaderTable &def = leaderDefs[category - 1];
             for (size_t r = 0; r < list.size() && r < 50; ++r) {
                 const SeasonPlayer &p = list[r];
-                QStringList row = {num(year), num(category), num(int(r) + 1),       p.first, p.last, p.pos,
-                                   p.cls,     num(p.games),  num(w.team(p.team).id)};
-                for (int k = 0; k < 6; ++k)
-                    row << (k < stats ? num(p.s[k], 3) : QString());
-                individual.add(row);
+                QStringList row = {num(year), num(int(r) + 1), p.first, p.last, p.pos, p.cls, num(p.games),
+                                   num(w.team(p.team).id)};
+                for (int k = 0; k < stats; ++k)
+                    row << (def.decimals[size_t(k)] < 0 ? num(qint64(p.s[k])) : num(p.s[k], def.decimals[size_t(k)]));
+                individual[size_t(category - 1)].add(row);
             }
         };
         addLeaders(1, rbs, 4, 5);
         addLeaders(2, qbs, 4, 6);
+        {
+            std::vector<SeasonPlayer> byYards = qbs;
+            std::stable_sort(byYards.begin(), byYards.end(),
+                             [](const SeasonPlayer &a, const SeasonPlayer &b) { return a.s[4] > b.s[4]; });
+            std::map<int, int> rankOf;
+            const size_t ranked = year > 2000 ? 100 : 50;
+            for (size_t r = 0; r < byYards.size() && r < ranked; ++r)
+                rankOf[byYards[r].team] = int(r) + 1;
+            for (auto &[team, row] : starters)
+                passing.add(row << (rankOf.count(team) ? num(rankOf[team]) : QString()));
+        }
         addLeaders(3, wrs, 3, 4);
         addLeaders(4, scorers, 4, 5);
         addLeaders(5, offense, 2, 3);
         addLeaders(6, dbs, 3, 4);
     }
     // A season whose leaders included a player of the school that has since dropped football.
-    individual.add({num(1995), num(1), num(51), QStringLiteral("Sample"), QStringLiteral("Runner"),
-                    QStringLiteral("RB"), QStringLiteral("SR"), num(11), num(534), num(201, 3), num(1012, 3),
-                    num(5.03, 3), num(9, 3), num(92.0, 3), QString()});
+    individual[0].add({num(1995), num(51), QStringLiteral("Sample"), QStringLiteral("Runner"), QStringLiteral("RB"),
+                       QStringLiteral("SR"), num(11), num(534), num(201), num(1012), num(5.03, 2), num(9),
+                       num(92.0, 2)});
     for (size_t k = 0; k < std::size(trendDefs); ++k) {
         auto best = std::max_element(trendValues[k].begin(), trendValues[k].end(),
                                      [](const auto &a, const auto &b) { return a.second < b.second; });
@@ -813,9 +845,11 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
              QString(), best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
              k == 0 ? QStringLiteral("Sample datafile: national averages of the made-up seasons.") : QString()});
     }
-    for (CsvTable *t : {&passing, &rushing, &receiving, &touchdowns, &kicking, &teamStats, &individual, &champs,
-                        &trendsInfo, &trends})
+    for (CsvTable *t : {&passing, &rushing, &receiving, &touchdowns, &kicking, &teamStats, &champs, &trendsInfo,
+                        &trends})
         out.push_back(std::move(*t));
+    for (CsvTable &t : individual)
+        out.push_back(std::move(t));
 }
 
 } // namespace vtx::tools::sample

@@ -1,0 +1,1 @@
+SELECT "Sign If Neg", "Sign If Pos" FROM "Other Statistics Queries" WHERE "ID" = :ID

@@ -1,0 +1,4 @@
+-- The team's value, then its opponents' (10000 when it cannot be worked out).
+SELECT o."Yds/Play" AS "Team", d."Yds/Play" AS "Opponents"
+FROM "NCAA:  TOTAL OFFENSE" AS o JOIN "NCAA:  TOTAL DEFENSE" AS d ON d."ID" = o."ID"
+WHERE o."ID" = :ID

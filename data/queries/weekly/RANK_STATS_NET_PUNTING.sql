@@ -1,0 +1,1 @@
+SELECT "Net Avg", "Rank" FROM "NCAA:  NET PUNTING" WHERE "ID" = :ID

@@ -1,0 +1,1 @@
+SELECT "Avg", "Rank" FROM "NCAA:  PUNT RETURNS" WHERE "ID" = :ID

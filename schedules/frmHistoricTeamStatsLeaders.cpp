@@ -1,0 +1,516 @@
+#include "schedules/frmHistoricTeamStatsLeaders.h"
+
+#include "core/Controls.h"
+#include "core/Datafiles.h"
+#include "core/ImageLists.h"
+#include "core/ListTags.h"
+#include "core/ListViews.h"
+#include "core/Lookups.h"
+#include "core/Placement.h"
+#include "core/SoundEvents.h"
+#include "core/StatusBar.h"
+#include "core/Toolbars.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "schedules/StatFormats.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vtx::schedules {
+
+namespace db = platform::db;
+using output::ListColumn;
+using platform::ColumnAlignment;
+using platform::twipsToPixelsX;
+using platform::twipsToPixelsY;
+
+namespace {
+
+// One statistic column of a panel: caption, width, default tag, the field it shows, the field it sorts
+// by, and whether its cell has one decimal (a ratio, recomputed for the totals rather than summed).
+struct StatColumn {
+    const char *caption;
+    int width;
+    const char *tag;
+    const char *field;
+    const char *sortField;
+    bool ratio;
+};
+
+struct PanelDef {
+    const char *banner;
+    const char *query;
+    std::vector<StatColumn> columns;
+    int initialSort;
+    int visibleRows;
+    int widthTwips;
+    int heightTwips;
+    // The ratio column's total from the sums of the other columns (by column position).
+    QString (*ratioTotal)(const std::vector<double> &sums);
+};
+
+const char *const kDesc = "DESC|DESC";
+
+const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
+    {"     Passing",
+     "GET_HISTORIC_TEAM_STATS_PASSING",
+     {{"Att", 510, kDesc, "att", "ATT", false},
+      {"Cmp", 530, kDesc, "CMP", "CMP", false},
+      {"%", 610, kDesc, "PCT", "PCT", true},
+      {"Yds", 610, kDesc, "YDS", "YDS", false},
+      {"TD", 420, kDesc, "TDS", "TDS", false},
+      {"Int", 400, "ASC|ASC", "Int", "INT", false}},
+     4,
+     7,
+     5000,
+     1780,
+     [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 100); }},
+    {"     Rushing",
+     "GET_HISTORIC_TEAM_STATS_RUSHING",
+     {{"Car", 510, kDesc, "att", "ATT", false},
+      {"Yds", 610, kDesc, "YDS", "YDS", false},
+      {"Avg", 590, kDesc, "Avg", "AVG", true},
+      {"TD", 420, kDesc, "TDS", "TDS", false}},
+     2,
+     15,
+     4995,
+     3465,
+     [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 1); }},
+    {"     Receiving",
+     "GET_HISTORIC_TEAM_STATS_RECEIVING",
+     {{"Rec", 510, kDesc, "REC", "REC", false},
+      {"Yds", 610, kDesc, "YDS", "YDS", false},
+      {"Avg", 590, kDesc, "Avg", "AVG", true},
+      {"TD", 420, kDesc, "TDS", "TDS", false}},
+     2,
+     15,
+     4995,
+     3465,
+     [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 1); }},
+    {"     Touchdowns",
+     "GET_HISTORIC_TEAM_STATS_TOUCHDOWNS",
+     {{"TD", 420, kDesc, "TDS", "TDS", false},
+      {"Rsh", 470, kDesc, "RUSH", "RUSH", false},
+      {"Rec", 510, kDesc, "REC", "REC", false},
+      {"Ret", 470, kDesc, "ret", "RET", false},
+      {"Pts", 520, kDesc, "PTS", "PTS", false}},
+     5,
+     15,
+     4995,
+     3465,
+     nullptr},
+    {"     Kicking",
+     "GET_HISTORIC_TEAM_STATS_KICKING",
+     {{"PAT", 500, kDesc, "PAT", "PAT", false},
+      {"FG", 500, kDesc, "fg", "FG", false},
+      {"Pts", 520, kDesc, "PTS", "PTS", false}},
+     3,
+     2,
+     5000,
+     730,
+     nullptr},
+};
+
+std::vector<ListColumn> panelColumns(const PanelDef &def, int panelWidth)
+{
+    int stats = 0;
+    for (const StatColumn &c : def.columns)
+        stats += c.width;
+    std::vector<ListColumn> out = {{QStringLiteral("player"), QStringLiteral("Player"),
+                                    std::max(600, panelWidth - stats - 120), ColumnAlignment::Left,
+                                    QStringLiteral("ASC|ASC"), QStringLiteral("Full Name")}};
+    for (const StatColumn &c : def.columns)
+        out.push_back({QString::fromLatin1(c.field), QString::fromLatin1(c.caption), c.width, ColumnAlignment::Right,
+                       QString::fromLatin1(c.tag), QString::fromLatin1(c.sortField)});
+    return out;
+}
+
+const QColor kRed(255, 0, 0);
+
+} // namespace
+
+frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringLiteral("frmHistoricTeamStatsLeaders"))
+{
+    m_IconID = 203;
+    m_PrintButtons = false; // print and preview have their own toolbar
+    m_RawTitle = -1;
+    imlTeamStatsIcons = new platform::ImageList(this);
+
+    std::array<QWidget *, kPanels> panels{};
+    for (int i = 0; i < kPanels; ++i) {
+        const PanelDef &def = kPanelDefs[i];
+        auto *panel = new QWidget(this);
+        auto *v = new QVBoxLayout(panel);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+
+        lblFiller[size_t(i)] = new QLabel(panel);
+        lblFiller[size_t(i)]->setFixedHeight(2);
+        lblFiller[size_t(i)]->setAutoFillBackground(true);
+        lblFiller[size_t(i)]->setPalette(QPalette(QColor(0x20, 0x20, 0x20)));
+        auto *banner = new QWidget(panel);
+        banner->setAutoFillBackground(true);
+        QPalette dark = banner->palette();
+        dark.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        banner->setPalette(dark);
+        auto *h = new QHBoxLayout(banner);
+        h->setContentsMargins(4, 0, 4, 0);
+        imgIcon[size_t(i)] = new QLabel(banner);
+        lblService[size_t(i)] = new QLabel(QString::fromLatin1(def.banner).trimmed(), banner);
+        lblService[size_t(i)]->setObjectName(QStringLiteral("lblService%1").arg(i));
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(20.25);
+        f.setBold(true);
+        lblService[size_t(i)]->setFont(f);
+        optDataType[size_t(i)] = new QRadioButton(banner);
+        optDataType[size_t(i)]->setObjectName(QStringLiteral("optDataType%1").arg(i));
+        h->addWidget(imgIcon[size_t(i)]);
+        h->addWidget(lblService[size_t(i)], 1);
+        h->addWidget(optDataType[size_t(i)]);
+        lblService[size_t(i)]->installEventFilter(this);
+        lblFiller[size_t(i)]->installEventFilter(this);
+
+        lsvMain[size_t(i)] = addList(QStringLiteral("lsvMain%1").arg(i), panelColumns(def, def.widthTwips),
+                                     def.initialSort, [this, i] { Fill_Panel(i); });
+        setTieBreaks(lsvMain[size_t(i)], {{QStringLiteral("Full Name"), output::TieBreak::Direction::Asc}});
+        lsvMain[size_t(i)]->setParent(panel);
+        lsvMain[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips), twipsToPixelsY(def.heightTwips));
+        lsvMain[size_t(i)]->installEventFilter(this);
+
+        std::vector<ListColumn> totals = panelColumns(def, def.widthTwips);
+        for (ListColumn &c : totals) {
+            c.caption.clear();
+            c.sortField.clear();
+        }
+        lsvTotals[size_t(i)] = addList(QStringLiteral("lsvMain%1").arg(i + 10), totals, 0, {}, output::TeamIcons::None,
+                                       QStringLiteral("No Column Color"));
+        lsvTotals[size_t(i)]->setParent(panel);
+        lsvTotals[size_t(i)]->setHeaderHidden(true);
+        lsvTotals[size_t(i)]->setEnabled(false);
+        lsvTotals[size_t(i)]->setFrameShape(QFrame::NoFrame);
+        lsvTotals[size_t(i)]->setBackgroundRole(QPalette::Button);
+        lsvTotals[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips - 45), twipsToPixelsY(300));
+
+        v->addWidget(lblFiller[size_t(i)]);
+        v->addWidget(banner);
+        v->addWidget(lsvMain[size_t(i)]);
+        auto *totalsRow = new QHBoxLayout;
+        totalsRow->addSpacing(twipsToPixelsX(45));
+        totalsRow->addWidget(lsvTotals[size_t(i)]);
+        v->addLayout(totalsRow);
+        panels[size_t(i)] = panel;
+
+        connectOption(optDataType[size_t(i)], [this, i] { optDataType_Click(i); });
+    }
+
+    lblPrinting = new QLabel(QStringLiteral("Printing..."), this);
+    QFont pf(QStringLiteral("Arial"));
+    pf.setPointSizeF(27.75);
+    pf.setBold(true);
+    lblPrinting->setFont(pf);
+    QPalette green = lblPrinting->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    lblPrinting->setPalette(green);
+    lblPrinting->setAlignment(Qt::AlignCenter);
+    lblPrinting->hide();
+
+    lblDataNote = new QLabel(this);
+    lblDataNote->setWordWrap(true);
+    QFont small = lblDataNote->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblDataNote->setFont(small);
+    lblDataNote->setFixedWidth(twipsToPixelsX(1500));
+
+    // Left: Passing, Kicking, Touchdowns; right: Rushing, Receiving; then the year and data tools.
+    auto *columns = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    m_ToolsColumn = new QVBoxLayout;
+    left->addWidget(panels[0]);
+    left->addWidget(panels[4]);
+    left->addWidget(panels[3]);
+    left->addStretch(1);
+    right->addWidget(panels[1]);
+    right->addWidget(panels[2]);
+    right->addStretch(1);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    columns->addLayout(m_ToolsColumn);
+    body()->addLayout(columns);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmHistoricTeamStatsLeaders::~frmHistoricTeamStatsLeaders() = default;
+
+QString frmHistoricTeamStatsLeaders::schoolName() const
+{
+    try {
+        return core::Get_School_Name(m_TeamID);
+    } catch (const db::DbError &) {
+        return QString();
+    }
+}
+
+QString frmHistoricTeamStatsLeaders::bannerName(int panel) const
+{
+    return QString::fromLatin1(kPanelDefs[panel].banner)
+        .trimmed()
+        .replace(QLatin1String("downs"), QLatin1String("down"));
+}
+
+void frmHistoricTeamStatsLeaders::Load_Window()
+{
+    m_TeamID = core::g_HistoricStatsLeadersTeamID;
+    m_Caption = QString::number(core::g_HistoricStatsLeadersYear) + QLatin1Char(' ') + schoolName() +
+                QLatin1String(" Offensive Statistics");
+    core::Show_Progress(30);
+    // Icons of Passing, Kicking, Touchdowns, Rushing and Receiving, in that order.
+    if (core::Load_ImageList_Strip(
+            imlTeamStatsIcons,
+            core::Pick_By_Color_Depth(QStringLiteral("teamst16.dll"), QStringLiteral("teamst32.dll")), 5)) {
+        const int order[] = {0, 4, 3, 1, 2};
+        for (int k = 0; k < 5; ++k)
+            imgIcon[size_t(order[k])]->setPixmap(imlTeamStatsIcons->picture(k + 1));
+    }
+    setupYearPicker(1996, QStringLiteral("NEWYEARITERATEHISTORYTEAMSTATSLEADERS"), core::g_HistoricStatsLeadersYear);
+    auto *yearRow = new QHBoxLayout;
+    yearRow->addWidget(lblYear);
+    yearRow->addWidget(picCont);
+    yearRow->addStretch(1);
+    m_ToolsColumn->addLayout(yearRow);
+    for (int i = 0; i < kPanels; ++i)
+        optDataType[size_t(i)]->setToolTip(QStringLiteral("Use ") + bannerName(i) +
+                                           QStringLiteral(" Stats for Data Tools"));
+}
+
+void frmHistoricTeamStatsLeaders::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
+{
+    topRow()->removeWidget(toolbar);
+    tbrPrint = new platform::ToolBar(this);
+    tbrPrint->setObjectName(QStringLiteral("tbrPrint"));
+    addToolbarButton(tbrPrint, QStringLiteral("print"), 4, QStringLiteral("Print"));
+    addToolbarButton(tbrPrint, QStringLiteral("printpreview"), 45, QStringLiteral("Print Preview"));
+    connect(tbrPrint, &platform::ToolBar::buttonClick, this,
+            [this](const platform::ToolButton &button) { toolbarButtonClick(tbrPrint, button.key()); });
+    m_ToolsColumn->addWidget(new QLabel(QStringLiteral("Data tools:"), this));
+    m_ToolsColumn->addWidget(toolbar);
+    m_ToolsColumn->addWidget(tbrPrint);
+    m_ToolsColumn->addWidget(lblDataNote);
+    m_ToolsColumn->addStretch(1);
+    // The panel last chosen, with its tool tips, without a sound.
+    const int panel = std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1);
+    optDataType[size_t(panel)]->setChecked(true);
+    optDataType_Click(panel);
+}
+
+void frmHistoricTeamStatsLeaders::optDataType_Click(int panel)
+{
+    core::g_HistoricStatsLeadersDataType = panel;
+    const QString name =
+        QStringLiteral("  (") + QString::fromLatin1(kPanelDefs[panel].banner).trimmed() + QLatin1Char(')');
+    const std::pair<platform::ToolBar *, const char *> tips[] = {
+        {tbrExportCopy, "export"}, {tbrExportCopy, "copy"}, {tbrPrint, "print"}, {tbrPrint, "printpreview"}};
+    const char *const texts[] = {"Export", "Copy", "Print", "Pritn Preview"};
+    for (size_t k = 0; k < std::size(tips); ++k)
+        if (tips[k].first)
+            if (platform::ToolButton b = tips[k].first->buttons().item(QLatin1String(tips[k].second)); !b.isNull())
+                b.setToolTipText(QString::fromLatin1(texts[k]) + name);
+}
+
+void frmHistoricTeamStatsLeaders::Fill_Year()
+{
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    for (int i = 0; i < kPanels; ++i)
+        Fill_Panel(i);
+    m_Caption = historicLeadersCaption(currentYear(), schoolName());
+    setWindowTitle(m_Caption);
+    for (int i = 0; i < kPanels; ++i)
+        for (int c = 1; c <= lsvMain[size_t(i)]->columnHeaders().count(); ++c)
+            lsvTotals[size_t(i)]->columnHeaders().item(c).setWidth(lsvMain[size_t(i)]->columnHeaders().item(c).width());
+    lblDataNote->setText(historicLeadersDataNote(currentYear()));
+    if (txtYear)
+        core::Select_All_Text(txtYear);
+    platform::setMousePointer(platform::MousePointer::Default);
+}
+
+void frmHistoricTeamStatsLeaders::Fill_Touchdowns()
+{
+    Fill_Panel(3);
+}
+void frmHistoricTeamStatsLeaders::Fill_Kicking()
+{
+    Fill_Panel(4);
+}
+
+void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
+{
+    const PanelDef &def = kPanelDefs[panel];
+    platform::ListView *list = lsvMain[size_t(panel)];
+    platform::ListView *totals = lsvTotals[size_t(panel)];
+    list->listItems().clear();
+    totals->listItems().clear();
+    std::vector<double> sums(def.columns.size(), 0.0);
+    int rows = 0;
+    try {
+        db::QueryDef q = core::g_HistoricDatafile.queryDef(QString::fromLatin1(def.query));
+        q.setParameter(QStringLiteral("whichyear"), currentYear());
+        q.setParameter(QStringLiteral("teamid"), m_TeamID);
+        db::Recordset rs = openSorted(q, list);
+        const bool passing = panel == 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            ++rows;
+            QString name = leaderName(rs.value(QStringLiteral("First Name")).toString(),
+                                      rs.value(QStringLiteral("Last Name")).toString());
+            const QVariant rank = passing ? rs.value(QStringLiteral("Rank")) : QVariant();
+            if (!rank.isNull() && rank.isValid())
+                name += QStringLiteral("  (") + rank.toString() + QLatin1Char(')');
+            platform::ListItem item = list->listItems().add(QString(), name);
+            for (size_t k = 0; k < def.columns.size(); ++k) {
+                const QVariant v = rs.value(QString::fromLatin1(def.columns[k].field));
+                const QString text = v.isNull()             ? QString()
+                                     : def.columns[k].ratio ? formatNumber(v.toDouble(), QStringLiteral("0.0"))
+                                                            : v.toString();
+                platform::ListSubItem cell = item.listSubItems().add(text);
+                if (!v.isNull() && v.toDouble() < 0)
+                    cell.setForeColor(kRed);
+                if (!def.columns[k].ratio)
+                    sums[k] += static_cast<float>(v.toDouble());
+                if (!rank.isNull() && rank.isValid())
+                    cell.setBold(true);
+            }
+            if (passing) {
+                if (!rank.isNull() && rank.isValid())
+                    item.setBold(true);
+                item.setToolTipText(name);
+            }
+        }
+    } catch (const db::DbError &) {
+        // A failed panel is skipped; the others fill on their own.
+    }
+    m_HasRows[size_t(panel)] = rows > 0;
+    if (rows > 0) {
+        totals->show();
+        core::Column_Width_Fill(this, list, 1, def.visibleRows, list->columnHeaders().item(1).width());
+        platform::ListItem t = totals->listItems().add(QString(), QStringLiteral("  Totals"));
+        for (size_t k = 0; k < def.columns.size(); ++k) {
+            const QString text = def.columns[k].ratio && def.ratioTotal ? def.ratioTotal(sums)
+                                                                        : QString::number(static_cast<float>(sums[k]));
+            platform::ListSubItem cell = t.listSubItems().add(text);
+            if (cellValue(text) < 0)
+                cell.setForeColor(kRed);
+        }
+        for (int c = 1; c <= list->columnHeaders().count(); ++c)
+            totals->columnHeaders().item(c).setWidth(list->columnHeaders().item(c).width());
+        core::Show_Sort_Arrow(list, sortIndex(list) + 1);
+        core::Show_Sort_Arrow(totals, sortIndex(list) + 1);
+    } else {
+        totals->hide();
+        platform::ListItem na = list->listItems().add(QString(), QStringLiteral("NA"));
+        for (size_t k = 0; k < def.columns.size(); ++k)
+            na.listSubItems().add(QStringLiteral(" "));
+        core::Show_Sort_Arrow(list, sortIndex(list) + 1);
+    }
+}
+
+QWidget *frmHistoricTeamStatsLeaders::exportTarget(platform::ToolBar *toolbar) const
+{
+    Q_UNUSED(toolbar);
+    return lsvMain[size_t(std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1))];
+}
+
+void frmHistoricTeamStatsLeaders::Add_Totals_Row(int panel)
+{
+    platform::ListView *totals = lsvTotals[size_t(panel)];
+    if (!m_HasRows[size_t(panel)] || totals->listItems().count() == 0)
+        return;
+    const platform::ListItem source = totals->listItems().item(1);
+    platform::ListItem copy = lsvMain[size_t(panel)]->listItems().add(QString(), source.text());
+    copy.setBold(true);
+    const int cells = source.listSubItems().count();
+    for (int k = 1; k <= cells; ++k) {
+        platform::ListSubItem cell = copy.listSubItems().add(source.subItem(k));
+        cell.setBold(true);
+        cell.setForeColor(source.listSubItems().item(k).foreColor());
+    }
+    m_AppendedTotals = panel;
+}
+
+void frmHistoricTeamStatsLeaders::Remove_Totals_Row(int panel)
+{
+    if (m_AppendedTotals != panel)
+        return;
+    platform::ListView *list = lsvMain[size_t(panel)];
+    list->listItems().remove(list->listItems().count());
+    m_AppendedTotals = -1;
+}
+
+void frmHistoricTeamStatsLeaders::Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+{
+    Q_UNUSED(toolbar);
+    const int panel = std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1);
+    m_DataToolsTitle = QString::number(currentYear()) + QLatin1Char(' ') + schoolName() + QLatin1Char(' ') +
+                       bannerName(panel) + QLatin1String(" Leaders");
+    platform::ListView *list = lsvMain[size_t(panel)];
+    lblPrinting->setText(key == QLatin1String("export") ? QStringLiteral("Exporting...")
+                         : key == QLatin1String("copy") ? QStringLiteral("Copying...")
+                                                        : QStringLiteral("Printing..."));
+    lblPrinting->setGeometry(QRect(list->mapTo(this, QPoint(0, 0)), list->size()));
+    list->hide();
+    lsvTotals[size_t(panel)]->hide();
+    lblPrinting->show();
+    lblPrinting->raise();
+    cmdClose->setFocus();
+    Add_Totals_Row(panel);
+}
+
+void frmHistoricTeamStatsLeaders::After_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+{
+    Q_UNUSED(toolbar);
+    Q_UNUSED(key);
+    const int panel = std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1);
+    Remove_Totals_Row(panel);
+    lsvMain[size_t(panel)]->show();
+    if (m_HasRows[size_t(panel)])
+        lsvTotals[size_t(panel)]->show();
+    lblPrinting->hide();
+    lsvMain[size_t(panel)]->setFocus();
+}
+
+bool frmHistoricTeamStatsLeaders::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < kPanels; ++i) {
+        if ((watched == lblService[size_t(i)] || watched == lblFiller[size_t(i)]) &&
+            event->type() == QEvent::MouseButtonRelease) {
+            optDataType[size_t(i)]->click();
+            return true;
+        }
+        if (watched == lsvMain[size_t(i)] && event->type() == QEvent::FocusIn && m_Ready == 1) {
+            // Clicking into a panel chooses it for the data tools, without the option's sound.
+            m_Ready = 0;
+            optDataType[size_t(i)]->setChecked(true);
+            m_Ready = 1;
+        }
+    }
+    return ListWindow::eventFilter(watched, event);
+}
+
+void frmHistoricTeamStatsLeaders::Clear_Module_Variables()
+{
+    core::g_HistoricStatsLeadersTeamID = 0;
+    core::g_HistoricStatsLeadersYear = core::g_PreviousSeasonYear;
+}
+
+} // namespace vtx::schedules
