@@ -612,6 +612,32 @@ TEST_F(MenusTest, CalendarClosedWithEscapeLeavesTheDate)
     EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 10));
 }
 
+TEST_F(MenusTest, PollstersAndBcsFollowTheDatafilesSwitches)
+{
+    const struct {
+        const char *ap, *usaToday, *harris, *bcs;
+        bool menu;
+        std::array<bool, 3> items;
+        bool bcsShown;
+    } cases[] = {{"1", "0", "1", "1", true, {true, false, true}, true},
+                 {"0", "0", "0", "0", false, {false, false, false}, false},
+                 {"", "2", "x", "", true, {false, true, false}, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ap);
+        setDatafileKey(QStringLiteral("DISPLAYPOLL_AP"), QLatin1String(c.ap));
+        setDatafileKey(QStringLiteral("DISPLAYPOLL_USATODAY"), QLatin1String(c.usaToday));
+        setDatafileKey(QStringLiteral("DISPLAYPOLL_HARRIS"), QLatin1String(c.harris));
+        setDatafileKey(QStringLiteral("ALLOWBCS"), QLatin1String(c.bcs));
+        m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 1)->setVisible(true);
+        m_window->Set_Data_Driven_Menus();
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSub"), 15)->isVisible(), c.menu);
+        if (c.menu)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSubPollstersSub"), i)->isVisible(), c.items[i]);
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 1)->isVisible(), c.bcsShown);
+    }
+}
+
 } // namespace
 
 #include "test_menus.moc"
