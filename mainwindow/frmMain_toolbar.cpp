@@ -32,6 +32,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QPainter>
@@ -365,6 +366,7 @@ void frmMain::buildQuickLinks()
         label->setFont(small);
         label->setToolTip(QString::fromUtf8(kQuickLinks[i].toolTip));
         label->setMouseTracking(true);
+        label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
         label->move(twipsToPixelsX(i < 8 ? 90 : 1120), twipsToPixelsY(270 + 180 * (i % 8)));
         paintLink(label, c::g_LinkColor);
@@ -397,7 +399,11 @@ void frmMain::hoverQuickLink(int index)
 
 void frmMain::lblQuickLinks_Click(int index)
 {
-    const QPoint at = QCursor::pos();
+    // Under the link when the keyboard followed it, else where the mouse clicked.
+    QPoint at = QCursor::pos();
+    if (index >= 0 && index < 16 && lblQuickLinks[index]->hasFocus() &&
+        !lblQuickLinks[index]->rect().contains(lblQuickLinks[index]->mapFromGlobal(at)))
+        at = lblQuickLinks[index]->mapToGlobal(QPoint(0, lblQuickLinks[index]->height()));
     switch (index) {
     case 0:
         Apply_Conference_Menu_Rule();
@@ -472,7 +478,27 @@ bool frmMain::quickLinksEvent(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (!lblQuickLinksHeader || (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress))
+    if (!lblQuickLinksHeader)
+        return false;
+    // The links take the keyboard too: Tab reaches them, Enter or Space follows one.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress) {
+        for (int i = 0; i < 16; ++i) {
+            if (watched != lblQuickLinks[i])
+                continue;
+            if (event->type() == QEvent::FocusIn) {
+                for (int j = 0; j < 16; ++j)
+                    paintLink(lblQuickLinks[j], j == i ? c::g_LinkHoverColor : c::g_LinkColor);
+                return false;
+            }
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                lblQuickLinks_Click(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress)
         return false;
     const bool press = event->type() == QEvent::MouseButtonPress &&
                        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;

@@ -390,6 +390,13 @@ TEST_F(MenusTest, QuickLinksOpenTheirWindowsAndPopups)
     EXPECT_TRUE(vtx::test::waitUntil([&] { return m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible(); },
                                      1000));
     EXPECT_EQ(m_window->lblQuickLinks[7]->text(), QStringLiteral("TV & Radio"));
+
+    // The keyboard follows a link as the mouse does.
+    m_opened.clear();
+    m_window->show();
+    m_window->lblQuickLinks[11]->setFocus();
+    QTest::keyClick(m_window->lblQuickLinks[11], Qt::Key_Return);
+    EXPECT_EQ(openedWindows(), QStringList{QStringLiteral("frmStadiums")});
 }
 
 TEST_F(MenusTest, ProgramDateMovesEveryWayAndTheNextGamesFollow)
