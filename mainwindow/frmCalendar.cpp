@@ -38,7 +38,10 @@ QDateTime datafileDate(const char *key)
     }
 }
 
-QString usDay(const QDate &d) { return QLocale::c().toString(d, QStringLiteral("M/d/yyyy")); }
+QString usDay(const QDate &d)
+{
+    return QLocale::c().toString(d, QStringLiteral("M/d/yyyy"));
+}
 
 void paintLink(QLabel *label, qint32 colour)
 {
@@ -129,12 +132,10 @@ frmCalendar::frmCalendar(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Framele
     lblJump[1]->setToolTip(QStringLiteral("Jump to Start of Season  (") +
                            (seasonStart.isValid() ? usDay(seasonStart.date()) : QString()) + QLatin1Char(')'));
 
-    connect(mvwCalendar, &QCalendarWidget::clicked, this, [this](QDate day) {
-        chooseDate(QDateTime(day, c::g_VarsitexDate.time()));
-    });
-    connect(mvwCalendar, &QCalendarWidget::activated, this, [this](QDate day) {
-        chooseDate(QDateTime(day, c::g_VarsitexDate.time()));
-    });
+    connect(mvwCalendar, &QCalendarWidget::clicked, this,
+            [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
+    connect(mvwCalendar, &QCalendarWidget::activated, this,
+            [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
     connect(mvwCalendar, &QCalendarWidget::currentPageChanged, this, [this] { refreshBoldDays(); });
     for (QWidget *w : {static_cast<QWidget *>(this), picContainer, static_cast<QWidget *>(mvwCalendar),
                        static_cast<QWidget *>(lblFootnote)}) {

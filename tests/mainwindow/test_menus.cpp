@@ -8,12 +8,12 @@
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
-#include "core/WindowOpeners.h"
-#include "mainwindow/Handovers.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
+#include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "mainwindow/Handovers.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
@@ -23,9 +23,9 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,12 +34,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimeZone>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace vtx::core;
@@ -48,18 +48,55 @@ using vtx::platform::MessageBox;
 
 namespace {
 
-QDateTime wall(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
+QDateTime wall(int y, int m, int d, int h = 10, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+}
 
-const char *const kWindows[] = {
-    "frmTeamProperties", "frmMatchup", "frmHypotheticalMatchup", "frmHistoricMatchups", "frmTeamVsConferences",
-    "frmBCS", "frmAcademicallyAdjustedPoll", "frmCurrentPolls", "frmHistoricPolls", "frmStatMonsterTeam",
-    "frmStatMonsterIndividual", "frmKickwire", "frmSportsPage", "frmThisWeeksGames", "frmTVSchedule",
-    "frmConferences", "frmConferenceCompositeSchedule", "frmGraphics", "frmConferenceChamps", "frmStandings",
-    "frmAllTime", "frmConferenceVsConferences", "frmCoaches", "frmStadiums", "frmAwards", "frmDrafts",
-    "frmChampions", "frmRatings", "frmStudentAthletes", "frmOfficialSignals", "frmProbation", "frmTheYearThatWas",
-    "frmBowlLineup", "frmBowls", "frmAllAmericans", "frmHallofFame", "frmNFLHallofFame", "frmPollsters",
-    "frmStatMonsterTeamHistoric", "frmStatMonsterDivision1ATrends", "frmOptions", "frmAbout", "frmBoxScore",
-    "frmTipoftheDay"};
+const char *const kWindows[] = {"frmTeamProperties",
+                                "frmMatchup",
+                                "frmHypotheticalMatchup",
+                                "frmHistoricMatchups",
+                                "frmTeamVsConferences",
+                                "frmBCS",
+                                "frmAcademicallyAdjustedPoll",
+                                "frmCurrentPolls",
+                                "frmHistoricPolls",
+                                "frmStatMonsterTeam",
+                                "frmStatMonsterIndividual",
+                                "frmKickwire",
+                                "frmSportsPage",
+                                "frmThisWeeksGames",
+                                "frmTVSchedule",
+                                "frmConferences",
+                                "frmConferenceCompositeSchedule",
+                                "frmGraphics",
+                                "frmConferenceChamps",
+                                "frmStandings",
+                                "frmAllTime",
+                                "frmConferenceVsConferences",
+                                "frmCoaches",
+                                "frmStadiums",
+                                "frmAwards",
+                                "frmDrafts",
+                                "frmChampions",
+                                "frmRatings",
+                                "frmStudentAthletes",
+                                "frmOfficialSignals",
+                                "frmProbation",
+                                "frmTheYearThatWas",
+                                "frmBowlLineup",
+                                "frmBowls",
+                                "frmAllAmericans",
+                                "frmHallofFame",
+                                "frmNFLHallofFame",
+                                "frmPollsters",
+                                "frmStatMonsterTeamHistoric",
+                                "frmStatMonsterDivision1ATrends",
+                                "frmOptions",
+                                "frmAbout",
+                                "frmBoxScore",
+                                "frmTipoftheDay"};
 
 struct Opened {
     QString window;
@@ -133,8 +170,8 @@ protected:
     // A key of the datafile's key/value table set to a value, as a published datafile would carry it.
     void setDatafileKey(const QString &key, const QString &value)
     {
-        auto rs = g_WeeklyDatafile.openRecordset(QStringLiteral("Tolvar Registry"),
-                                                 vtx::platform::db::RecordsetType::Table);
+        auto rs =
+            g_WeeklyDatafile.openRecordset(QStringLiteral("Tolvar Registry"), vtx::platform::db::RecordsetType::Table);
         for (; !rs.eof(); rs.moveNext()) {
             if (rs.value(QStringLiteral("Key")).toString() == key) {
                 rs.edit();
@@ -249,8 +286,8 @@ TEST_F(MenusTest, MenuBarCarriesEveryMenuWithItsAccessKey)
     for (QAction *top : m_window->menuBar()->actions())
         if (top->isVisible())
             titles << top->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Week", "&Conference", "&Team", "&Data", "We&b",
-                                   "&RSS", "&Podcasts", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Week", "&Conference", "&Team", "&Data", "We&b", "&RSS",
+                                   "&Podcasts", "&Tools", "&Help"}));
     EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuFileSub"), 4)->isVisible()) << "Page Setup stays hidden";
     EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSub"), 17)->text(), QStringLiteral("R&ule Changes for 2007"));
@@ -387,8 +424,8 @@ TEST_F(MenusTest, QuickLinksOpenTheirWindowsAndPopups)
     EXPECT_EQ(m_window->lastPopup, data);
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible()) << "Bowls is left out of MISC";
     data->close();
-    EXPECT_TRUE(vtx::test::waitUntil([&] { return m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible(); },
-                                     1000));
+    EXPECT_TRUE(
+        vtx::test::waitUntil([&] { return m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible(); }, 1000));
     EXPECT_EQ(m_window->lblQuickLinks[7]->text(), QStringLiteral("TV & Radio"));
 
     // The keyboard follows a link as the mouse does.
@@ -422,12 +459,12 @@ TEST_F(MenusTest, ProgramDateMovesEveryWayAndTheNextGamesFollow)
         const char *how;
         QDate expected;
     } steps[] = {
-        {"menu+0", QDate(2007, 11, 11)}, {"menu+1", QDate(2007, 11, 18)}, {"menu+2", QDate(2007, 12, 18)},
-        {"menu-2", QDate(2007, 11, 18)}, {"menu-1", QDate(2007, 11, 11)}, {"menu-0", QDate(2007, 11, 10)},
-        {"fday", QDate(2007, 11, 11)},   {"bday", QDate(2007, 11, 10)},   {"fweek", QDate(2007, 11, 17)},
-        {"bweek", QDate(2007, 11, 10)},  {"fmonth", QDate(2007, 12, 10)}, {"bmonth", QDate(2007, 11, 10)},
-        {"key-right", QDate(2007, 11, 17)}, {"key-left", QDate(2007, 11, 10)},
-        {"season", QDate(2007, 8, 30)},  {"today", QDate(2007, 11, 10)},
+        {"menu+0", QDate(2007, 11, 11)},    {"menu+1", QDate(2007, 11, 18)},   {"menu+2", QDate(2007, 12, 18)},
+        {"menu-2", QDate(2007, 11, 18)},    {"menu-1", QDate(2007, 11, 11)},   {"menu-0", QDate(2007, 11, 10)},
+        {"fday", QDate(2007, 11, 11)},      {"bday", QDate(2007, 11, 10)},     {"fweek", QDate(2007, 11, 17)},
+        {"bweek", QDate(2007, 11, 10)},     {"fmonth", QDate(2007, 12, 10)},   {"bmonth", QDate(2007, 11, 10)},
+        {"key-right", QDate(2007, 11, 17)}, {"key-left", QDate(2007, 11, 10)}, {"season", QDate(2007, 8, 30)},
+        {"today", QDate(2007, 11, 10)},
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(s.how);
@@ -460,9 +497,7 @@ TEST_F(MenusTest, CalendarBoldsGameDaysAndSetsTheChosenDate)
     m_window->Show_Calendar();
     auto *calendar = qobject_cast<vtx::mainwindow::frmCalendar *>(m_window->calendar.data());
     ASSERT_NE(calendar, nullptr);
-    const auto bold = [&](QDate d) {
-        return calendar->mvwCalendar->dateTextFormat(d).fontWeight() == QFont::Bold;
-    };
+    const auto bold = [&](QDate d) { return calendar->mvwCalendar->dateTextFormat(d).fontWeight() == QFont::Bold; };
     EXPECT_TRUE(bold(QDate(2007, 11, 10))) << "a Saturday of games";
     // Far before the season no day is bold and nothing is asked of the datafile.
     const QVector<bool> march = calendar->Bold_Days(QDate(2007, 2, 25), 42);
@@ -638,9 +673,10 @@ TEST_F(MenusTest, PollstersAndBcsFollowTheDatafilesSwitches)
         m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 1)->setVisible(true);
         m_window->Set_Data_Driven_Menus();
         EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSub"), 15)->isVisible(), c.menu);
-        if (c.menu)
+        if (c.menu) {
             for (int i = 0; i < 3; ++i)
                 EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSubPollstersSub"), i)->isVisible(), c.items[i]);
+        }
         EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 1)->isVisible(), c.bcsShown);
     }
 }
