@@ -570,6 +570,10 @@ TEST_F(MenusTest, AltKeysOpenTheirMenus)
     QMenu *week = m_window->menu(QStringLiteral("mnuDataSubGlance"));
     EXPECT_TRUE(vtx::test::waitUntil([&] { return week->isVisible(); }, 2000));
     week->close();
+
+    // Ctrl+M asks for the head-to-head matchup.
+    QTest::keyClick(m_window->lsvMain, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(g_PopupRequest, 3);
 }
 
 TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
