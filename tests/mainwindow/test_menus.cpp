@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -523,10 +524,22 @@ TEST_F(MenusTest, DateToolTipsNameEasternUnlessTheUsersOwnTimesAreShown)
 {
     setUserTimeZone(QTimeZone(QByteArrayLiteral("America/Los_Angeles")));
     m_window->Fill_Records(0);
+    // The zone named in the Date column's tool tips, for every row with a timed game.
+    const auto dateZones = [&] {
+        QSet<QString> zones;
+        for (const auto &item : m_window->lsvMain->listItems()) {
+            const QString tip = item.listSubItems().item(12).toolTipText();
+            if (tip.contains(QLatin1Char('(')))
+                zones << tip.section(QLatin1Char('('), 1).chopped(1);
+        }
+        return zones;
+    };
     EXPECT_EQ(m_window->cboVarsitexDate->toolTip(), QStringLiteral("Varsitex Date  (Eastern Time)"));
+    EXPECT_EQ(dateZones(), QSet<QString>{QStringLiteral("Eastern Time")});
     g_ShowMyTimes = -1;
     m_window->Fill_Records(0);
     EXPECT_EQ(m_window->cboVarsitexDate->toolTip(), QStringLiteral("Varsitex Date  (Pacific Time)"));
+    EXPECT_EQ(dateZones(), QSet<QString>{QStringLiteral("Pacific Time")});
     g_ShowMyTimes = 0;
 }
 
