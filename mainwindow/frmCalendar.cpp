@@ -13,6 +13,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFrame>
@@ -142,6 +143,10 @@ frmCalendar::frmCalendar(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Framele
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    // Keys reach the month view's grid of days, not the month view itself.
+    m_days = mvwCalendar->findChild<QAbstractItemView *>();
+    if (m_days)
+        m_days->installEventFilter(this);
     refreshBoldDays();
     platform::setMousePointer(platform::MousePointer::Default);
     c::Play_Sound(10);
@@ -248,7 +253,7 @@ bool frmCalendar::eventFilter(QObject *watched, QEvent *event)
         paintLink(lblJump[0], c::g_LinkColor);
         paintLink(lblJump[1], c::g_LinkColor);
     }
-    if (event->type() == QEvent::KeyPress && watched == mvwCalendar) {
+    if (event->type() == QEvent::KeyPress && (watched == mvwCalendar || watched == m_days)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Space) {
             chooseDate(QDateTime(mvwCalendar->selectedDate(), c::g_VarsitexDate.time()));

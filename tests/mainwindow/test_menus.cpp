@@ -21,6 +21,7 @@
 #include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -669,6 +670,16 @@ TEST_F(MenusTest, CalendarClosedWithEscapeLeavesTheDate)
     QTest::keyClick(calendar, Qt::Key_Escape);
     EXPECT_TRUE(vtx::test::waitUntil([&] { return !calendar || !calendar->isVisible(); }, 1000));
     EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 10));
+
+    // Space in the grid of days takes the day the keys moved to.
+    m_window->Show_Calendar();
+    auto *again = qobject_cast<vtx::mainwindow::frmCalendar *>(m_window->calendar.data());
+    ASSERT_NE(again, nullptr);
+    auto *days = again->mvwCalendar->findChild<QAbstractItemView *>();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Space);
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 11));
 }
 
 TEST_F(MenusTest, PollstersAndBcsFollowTheDatafilesSwitches)
