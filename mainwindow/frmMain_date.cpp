@@ -246,6 +246,9 @@ void frmMain::systemTimeChanged()
 
 void frmMain::Show_Calendar()
 {
+    // One calendar at a time: asking again while it is open leaves it as it is.
+    if (calendar && calendar->isVisible())
+        return;
     auto *calendarWindow = new frmCalendar(this);
     calendarWindow->placeUnder(cboVarsitexDate);
     calendar = calendarWindow;
