@@ -70,6 +70,13 @@ QList<WebLinkRow> webLinks(const QString &type)
     return rows;
 }
 
+// A caption of "-" makes the item a separator, as the link tables mark their groups.
+void setCaption(QAction *item, const QString &caption)
+{
+    item->setSeparator(caption == QLatin1String("-"));
+    item->setText(caption);
+}
+
 } // namespace
 
 void frmMain::Fill_Team_WebLinks_Menus()
@@ -83,7 +90,7 @@ void frmMain::Fill_Team_WebLinks_Menus()
             if (!row.visible || row.textNull)
                 item->setVisible(false);
             else
-                item->setText(row.text);
+                setCaption(item, row.text);
         }
         for (int i = 2 + int(rows.size()); i <= 24; ++i)
             if (QAction *item = menuItem(array, i))
@@ -96,7 +103,7 @@ void frmMain::Fill_Weather_WebLinks_Menu()
     const QString array = QStringLiteral("mnuWeatherWebLinksPopupSub");
     for (const WebLinkRow &row : webLinks(QStringLiteral("WEATHER"))) {
         if (QAction *item = menuItem(array, row.id)) {
-            item->setText(row.text);
+            setCaption(item, row.text);
             if (!row.visible)
                 item->setVisible(false);
         }
@@ -126,7 +133,7 @@ void frmMain::Fill_Web_Menus()
             if (!item || !row.visible)
                 continue;
             item->setVisible(true);
-            item->setText(row.text);
+            setCaption(item, row.text);
             item->setData(row.url);
         }
     }

@@ -298,6 +298,10 @@ TEST_F(MenusTest, MenuBarCarriesEveryMenuWithItsAccessKey)
     EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuEditVarsitexDateSub"), 4)->text(),
               QStringLiteral("&Season Start Date  (8/30/2007)"));
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSubGlanceNewsSub"), 3)->isVisible());
+    // Team link sources from the datafile, with its "-" rows as separators.
+    EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamWebLinksSub"), 11)->text(),
+              QStringLiteral("&Official Athletics Site"));
+    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuPopupWebLinksSub"), 14)->isSeparator());
 }
 
 TEST_F(MenusTest, RequestTimerServesOneRequestAndStopsWhileItsWindowIsUp)
