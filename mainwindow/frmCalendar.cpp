@@ -13,6 +13,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFrame>
@@ -38,7 +39,10 @@ QDateTime datafileDate(const char *key)
     }
 }
 
-QString usDay(const QDate &d) { return QLocale::c().toString(d, QStringLiteral("M/d/yyyy")); }
+QString usDay(const QDate &d)
+{
+    return QLocale::c().toString(d, QStringLiteral("M/d/yyyy"));
+}
 
 void paintLink(QLabel *label, qint32 colour)
 {
@@ -129,18 +133,20 @@ frmCalendar::frmCalendar(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Framele
     lblJump[1]->setToolTip(QStringLiteral("Jump to Start of Season  (") +
                            (seasonStart.isValid() ? usDay(seasonStart.date()) : QString()) + QLatin1Char(')'));
 
-    connect(mvwCalendar, &QCalendarWidget::clicked, this, [this](QDate day) {
-        chooseDate(QDateTime(day, c::g_VarsitexDate.time()));
-    });
-    connect(mvwCalendar, &QCalendarWidget::activated, this, [this](QDate day) {
-        chooseDate(QDateTime(day, c::g_VarsitexDate.time()));
-    });
+    connect(mvwCalendar, &QCalendarWidget::clicked, this,
+            [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
+    connect(mvwCalendar, &QCalendarWidget::activated, this,
+            [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
     connect(mvwCalendar, &QCalendarWidget::currentPageChanged, this, [this] { refreshBoldDays(); });
     for (QWidget *w : {static_cast<QWidget *>(this), picContainer, static_cast<QWidget *>(mvwCalendar),
                        static_cast<QWidget *>(lblFootnote)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    // Keys reach the month view's grid of days, not the month view itself.
+    m_days = mvwCalendar->findChild<QAbstractItemView *>();
+    if (m_days)
+        m_days->installEventFilter(this);
     refreshBoldDays();
     platform::setMousePointer(platform::MousePointer::Default);
     c::Play_Sound(10);
@@ -247,7 +253,7 @@ bool frmCalendar::eventFilter(QObject *watched, QEvent *event)
         paintLink(lblJump[0], c::g_LinkColor);
         paintLink(lblJump[1], c::g_LinkColor);
     }
-    if (event->type() == QEvent::KeyPress && watched == mvwCalendar) {
+    if (event->type() == QEvent::KeyPress && (watched == mvwCalendar || watched == m_days)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Space) {
             chooseDate(QDateTime(mvwCalendar->selectedDate(), c::g_VarsitexDate.time()));

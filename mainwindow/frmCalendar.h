@@ -48,6 +48,7 @@ private:
     bool m_accept = false;
     bool m_closing = false;
     int m_requests = 0;
+    QWidget *m_days = nullptr;
 };
 
 } // namespace vtx::mainwindow

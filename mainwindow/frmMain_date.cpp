@@ -43,7 +43,10 @@ public:
     }
 };
 
-QString usDay(const QDateTime &t) { return QLocale::c().toString(t.date(), QStringLiteral("M/d/yyyy")); }
+QString usDay(const QDateTime &t)
+{
+    return QLocale::c().toString(t.date(), QStringLiteral("M/d/yyyy"));
+}
 
 struct Hourglass {
     Hourglass() { platform::setMousePointer(platform::MousePointer::Hourglass); }
@@ -129,12 +132,20 @@ bool frmMain::dateBoxEvent(QObject *watched, QEvent *event)
     if (watched != cboVarsitexDate || event->type() != QEvent::KeyPress)
         return false;
     switch (static_cast<QKeyEvent *>(event)->key()) {
-    case Qt::Key_Space: Show_Calendar(); break;
-    case Qt::Key_Left: moveProgramDate(-7, 0); break;
-    case Qt::Key_Right: moveProgramDate(7, 0); break;
+    case Qt::Key_Space:
+        Show_Calendar();
+        break;
+    case Qt::Key_Left:
+        moveProgramDate(-7, 0);
+        break;
+    case Qt::Key_Right:
+        moveProgramDate(7, 0);
+        break;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return false;
-    default: break;
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
     }
     // The box is locked: no other key changes it.
     return true;
@@ -187,7 +198,9 @@ void frmMain::tbrTimeController_ButtonClick(const QString &key)
 void frmMain::mnuEditVarsitexDateSub_Click(int index)
 {
     switch (index) {
-    case 3: c::Set_Varsitex_Date(c::presentMoment()); break;
+    case 3:
+        c::Set_Varsitex_Date(c::presentMoment());
+        break;
     case 4: {
         QDateTime start;
         try {
@@ -199,8 +212,11 @@ void frmMain::mnuEditVarsitexDateSub_Click(int index)
             c::Set_Varsitex_Date(start);
         break;
     }
-    case 5: Show_Calendar(); break;
-    default: break;
+    case 5:
+        Show_Calendar();
+        break;
+    default:
+        break;
     }
 }
 
@@ -223,10 +239,16 @@ void frmMain::timDayTurnover_Timer()
     }
 }
 
-void frmMain::systemTimeChanged() { c::Set_Varsitex_Date(c::presentMoment()); }
+void frmMain::systemTimeChanged()
+{
+    c::Set_Varsitex_Date(c::presentMoment());
+}
 
 void frmMain::Show_Calendar()
 {
+    // One calendar at a time: asking again while it is open leaves it as it is.
+    if (calendar && calendar->isVisible())
+        return;
     auto *calendarWindow = new frmCalendar(this);
     calendarWindow->placeUnder(cboVarsitexDate);
     calendar = calendarWindow;

@@ -16,6 +16,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "mainwindow/DatafileValues.h"
 #include "mainwindow/StartupAlerts.h"
 #include "output/OutsidePrograms.h"
 #include "platform/app/ProgramEnd.h"
@@ -61,17 +62,7 @@ void readInto(int &variable, const char *section, const char *key)
         variable = settingNumber(text);
 }
 
-// A datafile key; "" when it is missing or the datafile cannot answer.
-QString datafileKey(const char *key)
-{
-    try {
-        return core::Read_Datafile_Registry(QLatin1String(key));
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
-
-QDateTime datafileKeyDate(const char *key) { return platform::db::parseDateText(datafileKey(key)); }
+QDateTime datafileKeyDate(const char *key) { return platform::db::parseDateText(datafileValue(key)); }
 
 QDateTime weeklyDatafileDate()
 {
@@ -182,12 +173,12 @@ void frmMain::Form_Load()
     // 9. Default web-link types; one the datafile no longer offers falls back to the datafile's own.
     readInto(core::g_TeamWebLinksType, "Internet", "DefaultTeamWebLinksType");
     if (!webLinkTypeValid(QStringLiteral("TEAM"), core::g_TeamWebLinksType)) {
-        core::g_TeamWebLinksType = datafileKey("RESETWEBLINKSIDTEAM").toInt();
+        core::g_TeamWebLinksType = datafileValue("RESETWEBLINKSIDTEAM").toInt();
         Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultTeamWebLinksType"), core::g_TeamWebLinksType);
     }
     readInto(core::g_WeatherWebLinksType, "Internet", "DefaultWeatherWebLinksType");
     if (!webLinkTypeValid(QStringLiteral("WEATHER"), core::g_WeatherWebLinksType)) {
-        core::g_WeatherWebLinksType = datafileKey("RESETWEBLINKSIDWEATHER").toInt();
+        core::g_WeatherWebLinksType = datafileValue("RESETWEBLINKSIDWEATHER").toInt();
         Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultWeatherWebLinksType"),
                       core::g_WeatherWebLinksType);
     }
@@ -225,7 +216,7 @@ void frmMain::Form_Load()
     picQuickLinks->setVisible(core::g_ShowConferenceList == 1 && core::g_ShowQuickLinks == 1);
 
     // 20. The BCS poll is offered only where the datafile allows it.
-    if (datafileKey("ALLOWBCS") == QLatin1String("0") && setting("Options", "DefaultPollsType") == QLatin1String("1"))
+    if (datafileValue("ALLOWBCS") == QLatin1String("0") && setting("Options", "DefaultPollsType") == QLatin1String("1"))
         Write_Setting(QStringLiteral("Options"), QStringLiteral("DefaultPollsType"), QStringLiteral("0"));
 
     // 20, 23 to 25. The menus the datafile decides: BCS, Pollsters, web links, captions.
@@ -259,8 +250,9 @@ void frmMain::Form_Load()
 
     // 26. The splash goes; the window counts as loaded.
     if (QWidget *splash = core::splashWindow()) {
+        // Deleted at once: a later start must not find a splash that is only waiting to go.
         splash->close();
-        splash->deleteLater();
+        delete splash;
     }
     core::g_MainLoaded = 1;
     loadImageLists(true);
@@ -392,7 +384,7 @@ void frmMain::showStartupAlerts()
         Show_Display_Recommendations();
 
     if (alertOn("PreSeasonData")) {
-        const auto answer = MessageBox::show(preSeasonReminder(datafileKey("TOLVARURL")), MessageBox::Information,
+        const auto answer = MessageBox::show(preSeasonReminder(datafileValue("TOLVARURL")), MessageBox::Information,
                                              MessageBox::YesNo,
                                              QLatin1String("Welcome to ") + core::g_ProgramTitle);
         if (answer == MessageBox::No)
@@ -423,7 +415,7 @@ void frmMain::showNewerDatafileAlert()
     if (!newerDatafileDue(weeklyDatafileDate(), datafileKeyDate("DATELASTDATAFILE"),
                           datafileKeyDate("DATEFIRSTDATAFILE"), datafileKeyDate("DATEDATAFILEBREAKSTART"), now))
         return;
-    const auto answer = MessageBox::show(newerDatafileAlert(now.date(), datafileKey("TOLVARURL")),
+    const auto answer = MessageBox::show(newerDatafileAlert(now.date(), datafileValue("TOLVARURL")),
                                          MessageBox::Information, MessageBox::YesNo,
                                          QStringLiteral("Newer Weekly Statistics Datafile Available"));
     Write_Setting(QStringLiteral("Alerts"), QStringLiteral("NewDatafile"),
@@ -437,7 +429,7 @@ void frmMain::showNewVersionAlert()
     const QDateTime now = QDateTime::currentDateTime();
     if (!newVersionDue(datafileKeyDate("DATENEWVERSIONDUE"), now))
         return;
-    const auto answer = MessageBox::show(newVersionAlert(now.date(), datafileKey("TOLVARURL")),
+    const auto answer = MessageBox::show(newVersionAlert(now.date(), datafileValue("TOLVARURL")),
                                          MessageBox::Information, MessageBox::YesNo,
                                          QStringLiteral("New Version Available"));
     Write_Setting(QStringLiteral("Alerts"), QStringLiteral("NewVersion"),

@@ -1,19 +1,19 @@
-// The menu bar, the shared popup menus other windows borrow, and the two deferred openers: the request
-// timer timPopupFire, which opens a window after the menu that asked for it has closed, and the reload
-// timer timReloadTeamProperties, which reopens Team Properties for another team.
+// The menu bar and the shared popup menus other windows borrow; a choice acts at once or, for the windows
+// that open after their menu has closed, through the request timer (frmMain_requests.cpp).
 
 #include "mainwindow/frmMain.h"
 
+#include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ListTags.h"
-#include "core/Conferences.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/StatusBar.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "mainwindow/DatafileValues.h"
 #include "mainwindow/Handovers.h"
 #include "output/Capture.h"
 #include "output/OutsidePrograms.h"
@@ -41,86 +41,26 @@ using platform::db::RecordsetType;
 
 namespace {
 
-QString datafileValue(const char *key)
-{
-    try {
-        return c::Read_Datafile_Registry(QLatin1String(key));
-    } catch (const DbError &) {
-        return QString();
-    }
-}
-
-// A datafile switch read as a number; missing or not a number is 0.
-int datafileNumber(const char *key) { return datafileValue(key).trimmed().toInt(); }
-
-QString usDay(const QDateTime &t) { return QLocale::c().toString(t.date(), QStringLiteral("M/d/yyyy")); }
-
-// The rows of GET_WEBLINKS_BY_TYPE for one link type; none when the datafile cannot answer.
-struct WebLinkRow {
-    int id;
-    QString text;
-    bool textNull;
-    QString url;
-    bool visible;
-};
-
-QList<WebLinkRow> webLinks(const QString &type)
-{
-    QList<WebLinkRow> rows;
-    try {
-        auto q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_BY_TYPE"));
-        q.setParameter(QStringLiteral("typer"), type);
-        for (Recordset rs = q.openRecordset(RecordsetType::ForwardOnly); !rs.eof(); rs.moveNext())
-            rows.push_back({rs.value(QStringLiteral("ID")).toInt(), rs.value(QStringLiteral("Text")).toString(),
-                            rs.isNull(QStringLiteral("Text")), rs.value(QStringLiteral("url")).toString(),
-                            rs.value(QStringLiteral("Visible")).toBool()});
-    } catch (const DbError &) {
-    }
-    return rows;
-}
-
-// Kinds of the Week menu's four remembered choices: the setting, the toolbar button and its tooltip.
-struct WeekKind {
-    const char *kind;
-    const char *setting;
-    const char *button;
-    const char *toolTip;
-    QStringList names; // by item index
-};
-
-const WeekKind &weekKind(const QString &kind)
-{
-    static const WeekKind kinds[] = {
-        {"polls", "DefaultPollsType", "polls", "This Week's Polls && Rankings (",
-         {QStringLiteral("Standard"), QStringLiteral("BCS"), QStringLiteral("Academic"), QString(),
-          QStringLiteral("Historic")}},
-        {"monster", "DefaultStatsType", "monster", "This Week's Stat Monster (",
-         {QStringLiteral("Team"), QStringLiteral("Individual")}},
-        {"news", "DefaultNewsType", "news", "This Week's News (",
-         {QStringLiteral("Kickwire"), QStringLiteral("Sports Page"), QString(), QStringLiteral("Headlines")}},
-        {"thisweek", "DefaultScheduleType", "thisweek", "This Week's Schedule (",
-         {QStringLiteral("General"), QStringLiteral("TV && Radio")}},
-    };
-    for (const WeekKind &k : kinds)
-        if (kind == QLatin1String(k.kind))
-            return k;
-    return kinds[0];
-}
-
-int rememberedIndex(const WeekKind &k)
-{
-    return c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QLatin1String(k.setting)));
-}
-
 // The request codes of the Team menu and of the game popup, by item index.
-bool isTeamRequest(int index) { return index == 0 || index == 1 || index == 3 || index == 5 || index == 7 || index == 9 || index == 10; }
+bool isTeamRequest(int index)
+{
+    return index == 0 || index == 1 || index == 3 || index == 5 || index == 7 || index == 9 || index == 10;
+}
 
-const QStringList kTeamItems = {
-    QStringLiteral("Team P&roperties\tCtrl+T"), QStringLiteral("&Opponent Properties\tCtrl+O"), QStringLiteral("-"),
-    QStringLiteral("Head-to-Head &Matchup\tCtrl+M"), QStringLiteral("-"), QStringLiteral("&Hypothetical Matchups"),
-    QStringLiteral("-"), QStringLiteral("[&Box Score]"), QStringLiteral("-"), QStringLiteral("Results vs. &Teams"),
-    QStringLiteral("Records vs. &Conferences"), QStringLiteral("-"), QStringLiteral("Team &WebLinks"),
-    QStringLiteral("Team Tic&kets WebLinks")};
+const QStringList kTeamItems = {QStringLiteral("Team P&roperties\tCtrl+T"),
+                                QStringLiteral("&Opponent Properties\tCtrl+O"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Head-to-Head &Matchup\tCtrl+M"),
+                                QStringLiteral("-"),
+                                QStringLiteral("&Hypothetical Matchups"),
+                                QStringLiteral("-"),
+                                QStringLiteral("[&Box Score]"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Results vs. &Teams"),
+                                QStringLiteral("Records vs. &Conferences"),
+                                QStringLiteral("-"),
+                                QStringLiteral("Team &WebLinks"),
+                                QStringLiteral("Team Tic&kets WebLinks")};
 
 } // namespace
 
@@ -200,11 +140,12 @@ void frmMain::buildMenus()
                                QStringLiteral("[Page Set&up...]"), QStringLiteral("&Print\tCtrl+P"),
                                QStringLiteral("Print Pre&view..."), QStringLiteral("-"), QStringLiteral("E&xit")}));
 
-    bar->addMenu(addMenuArray(this, QStringLiteral("mnuEditSub"), QStringLiteral("&Edit"),
-                              {QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("-"), QStringLiteral("Varsitex &Date")}));
+    bar->addMenu(
+        addMenuArray(this, QStringLiteral("mnuEditSub"), QStringLiteral("&Edit"),
+                     {QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("-"), QStringLiteral("Varsitex &Date")}));
     addMenuArray(this, QStringLiteral("mnuEditVarsitexDateSub"), QStringLiteral("Varsitex &Date"),
-                 {QStringLiteral("&Forward"), QStringLiteral("&Backward"), QStringLiteral("-"), QStringLiteral("&Today"),
-                  QStringLiteral("&Season Start Date"), QStringLiteral("&Custom Date...")});
+                 {QStringLiteral("&Forward"), QStringLiteral("&Backward"), QStringLiteral("-"),
+                  QStringLiteral("&Today"), QStringLiteral("&Season Start Date"), QStringLiteral("&Custom Date...")});
     const QStringList steps{QStringLiteral("a &Day"), QStringLiteral("a &Week"), QStringLiteral("a &Month")};
     addMenuArray(this, QStringLiteral("mnuEditVarsitexDateForwardSub"), QStringLiteral("&Forward"), steps);
     addMenuArray(this, QStringLiteral("mnuEditVarsitexDateBackwardSub"), QStringLiteral("&Backward"), steps);
@@ -224,10 +165,10 @@ void frmMain::buildMenus()
     mnuView->addMenu(mnuViewStatisticsMode);
     connect(mnuView, &QMenu::aboutToShow, this, [this] { mnuView_OpenTeamList(); });
 
-    bar->addMenu(addMenuArray(this, QStringLiteral("mnuDataSubGlance"), QStringLiteral("&Week"),
-                              {QStringLiteral("&Polls && Rankings"), QStringLiteral("&Stat Monster"),
-                               QStringLiteral("&News"), QStringLiteral("Sche&dules"), QStringLiteral("-"),
-                               QStringLiteral("Varsitex No&tes...")}));
+    bar->addMenu(
+        addMenuArray(this, QStringLiteral("mnuDataSubGlance"), QStringLiteral("&Week"),
+                     {QStringLiteral("&Polls && Rankings"), QStringLiteral("&Stat Monster"), QStringLiteral("&News"),
+                      QStringLiteral("Sche&dules"), QStringLiteral("-"), QStringLiteral("Varsitex No&tes...")}));
     m_menus.insert(QStringLiteral("mnuDataGlance"), menu(QStringLiteral("mnuDataSubGlance")));
     addMenuArray(this, QStringLiteral("mnuDataSubGlancePollsSub"), QStringLiteral("&Polls && Rankings"),
                  {QStringLiteral("&Standard Polls"), QStringLiteral("&BCS (Bowl Championship Series) Rankings"),
@@ -302,16 +243,30 @@ void frmMain::buildMenus()
     connect(menu(QStringLiteral("mnuTeam")), &QMenu::aboutToShow, this, [this] { mnuTeam_Click(); });
     connect(menu(QStringLiteral("mnuPopup")), &QMenu::aboutToShow, this, [this] { mnuPopup_Click(); });
 
-    bar->addMenu(addMenuArray(
-        this, QStringLiteral("mnuDataSub"), QStringLiteral("&Data"),
-        {QStringLiteral("&Bowls"), QStringLiteral("&Coaches"), QStringLiteral("&Stadiums"), QStringLiteral("-"),
-         QStringLiteral("All-America&ns"), QStringLiteral("A&wards"), QStringLiteral("Hall of Fa&me"),
-         QString::fromUtf8("NF&L\u00AE Drafts"), QStringLiteral("-"), QStringLiteral("Na&tional Champions"),
-         QStringLiteral("Team &Ratings Systems"), QStringLiteral("&All-Time Team Records"), QStringLiteral("-"),
-         QStringLiteral("Stu&dent-Athletes"), QStringLiteral("-"), QStringLiteral("Pollst&ers"),
-         QStringLiteral("&Officials' Signals"), QStringLiteral("R&ule Changes for "),
-         QStringLiteral("Teams on NCAA Probat&ion"), QStringLiteral("-"), QStringLiteral("&Historic Stats"),
-         QStringLiteral("Historic &Polls"), QStringLiteral("&Year-by-Year Summaries")}));
+    bar->addMenu(addMenuArray(this, QStringLiteral("mnuDataSub"), QStringLiteral("&Data"),
+                              {QStringLiteral("&Bowls"),
+                               QStringLiteral("&Coaches"),
+                               QStringLiteral("&Stadiums"),
+                               QStringLiteral("-"),
+                               QStringLiteral("All-America&ns"),
+                               QStringLiteral("A&wards"),
+                               QStringLiteral("Hall of Fa&me"),
+                               QString::fromUtf8("NF&L\u00AE Drafts"),
+                               QStringLiteral("-"),
+                               QStringLiteral("Na&tional Champions"),
+                               QStringLiteral("Team &Ratings Systems"),
+                               QStringLiteral("&All-Time Team Records"),
+                               QStringLiteral("-"),
+                               QStringLiteral("Stu&dent-Athletes"),
+                               QStringLiteral("-"),
+                               QStringLiteral("Pollst&ers"),
+                               QStringLiteral("&Officials' Signals"),
+                               QStringLiteral("R&ule Changes for "),
+                               QStringLiteral("Teams on NCAA Probat&ion"),
+                               QStringLiteral("-"),
+                               QStringLiteral("&Historic Stats"),
+                               QStringLiteral("Historic &Polls"),
+                               QStringLiteral("&Year-by-Year Summaries")}));
     addMenuArray(this, QStringLiteral("mnuDataSubBowlsSub"), QStringLiteral("&Bowls"),
                  {QStringLiteral(" &Lineup"), QStringLiteral("-"), QStringLiteral("&Current Bowls"),
                   QStringLiteral("&Defunct Bowls")});
@@ -392,7 +347,10 @@ void frmMain::buildMenus()
     connect(timReloadTeamProperties, &QTimer::timeout, this, &frmMain::timReloadTeamProperties_Timer);
 }
 
-QString frmMain::printTitle() const { return c::g_CurrentConferenceName + QStringLiteral(" Standings"); }
+QString frmMain::printTitle() const
+{
+    return c::g_CurrentConferenceName + QStringLiteral(" Standings");
+}
 
 void frmMain::onMenuItem(const QString &array, int index)
 {
@@ -412,12 +370,23 @@ void frmMain::onMenuItem(const QString &array, int index)
 
     if (is("mnuFileSub")) {
         switch (index) {
-        case 0: importWeeklyDatafile(); break;
-        case 2: exportTeamList(lsvMain, 1, printTitle()); break;
-        case 5: printTeamList(lsvMain, printTitle(), 0); break;
-        case 6: printTeamList(lsvMain, printTitle(), -1); break;
-        case 8: close(); break;
-        default: break;
+        case 0:
+            importWeeklyDatafile();
+            break;
+        case 2:
+            exportTeamList(lsvMain, 1, printTitle());
+            break;
+        case 5:
+            printTeamList(lsvMain, printTitle(), 0);
+            break;
+        case 6:
+            printTeamList(lsvMain, printTitle(), -1);
+            break;
+        case 8:
+            close();
+            break;
+        default:
+            break;
         }
     } else if (is("mnuEditSub")) {
         if (index == 0)
@@ -442,18 +411,33 @@ void frmMain::onMenuItem(const QString &array, int index)
             c::Show_Notes();
     } else if (is("mnuConferenceSub")) {
         switch (index) {
-        case 0: open("frmConferences"); break;
-        case 2: open("frmConferenceCompositeSchedule"); break;
-        case 4: open("frmGraphics"); break;
-        case 6: open("frmConferenceChamps"); break;
-        case 7: open("frmStandings"); break;
-        case 8: open("frmAllTime"); break;
+        case 0:
+            open("frmConferences");
+            break;
+        case 2:
+            open("frmConferenceCompositeSchedule");
+            break;
+        case 4:
+            open("frmGraphics");
+            break;
+        case 6:
+            open("frmConferenceChamps");
+            break;
+        case 7:
+            open("frmStandings");
+            break;
+        case 8:
+            open("frmAllTime");
+            break;
         case 10:
             c::g_VsConferencesTeamID = c::g_CurrentTeamID;
             open("frmTeamVsConferences");
             break;
-        case 11: open("frmConferenceVsConferences"); break;
-        default: break;
+        case 11:
+            open("frmConferenceVsConferences");
+            break;
+        default:
+            break;
         }
     } else if (is("mnuTeamSub")) {
         if (isTeamRequest(index))
@@ -467,15 +451,24 @@ void frmMain::onMenuItem(const QString &array, int index)
         }
         // Borrowed by another window: the item acts at once, over that window.
         switch (index) {
-        case 3: c::Show_Matchup(); break;
-        case 5: open("frmHypotheticalMatchup"); break;
-        case 7: c::Show_Box_Score(); break;
-        case 9: open("frmHistoricMatchups"); break;
+        case 3:
+            c::Show_Matchup();
+            break;
+        case 5:
+            open("frmHypotheticalMatchup");
+            break;
+        case 7:
+            c::Show_Box_Score();
+            break;
+        case 9:
+            open("frmHistoricMatchups");
+            break;
         case 10:
             c::g_VsConferencesTeamID = c::g_NextOpponentID;
             open("frmTeamVsConferences");
             break;
-        default: break;
+        default:
+            break;
         }
     } else if (is("mnuTeamWebLinksSub") || is("mnuPopupWebLinksSub")) {
         if (index < 2)
@@ -497,11 +490,21 @@ void frmMain::onMenuItem(const QString &array, int index)
             c::g_CoachesAlumniMode = 0;
             open("frmCoaches");
             break;
-        case 2: open("frmStadiums"); break;
-        case 5: open("frmAwards"); break;
-        case 7: open("frmDrafts"); break;
-        case 9: open("frmChampions"); break;
-        case 10: open("frmRatings"); break;
+        case 2:
+            open("frmStadiums");
+            break;
+        case 5:
+            open("frmAwards");
+            break;
+        case 7:
+            open("frmDrafts");
+            break;
+        case 9:
+            open("frmChampions");
+            break;
+        case 10:
+            open("frmRatings");
+            break;
         case 11: {
             // All conferences while the window is open; the current conference afterwards.
             const int current = c::g_CurrentConferenceID;
@@ -510,17 +513,28 @@ void frmMain::onMenuItem(const QString &array, int index)
             c::g_CurrentConferenceID = current;
             break;
         }
-        case 13: open("frmStudentAthletes"); break;
-        case 16: open("frmOfficialSignals"); break;
+        case 13:
+            open("frmStudentAthletes");
+            break;
+        case 16:
+            open("frmOfficialSignals");
+            break;
         case 17:
             c::Show_Datafile_Document(QStringLiteral("NCAA Football Rule Changes for the ") +
-                                 QString::number(c::g_SeasonYear) + QStringLiteral(" Season"),
-                             QStringLiteral("RULECHANGES"), 100);
+                                          QString::number(c::g_SeasonYear) + QStringLiteral(" Season"),
+                                      QStringLiteral("RULECHANGES"), 100);
             break;
-        case 18: open("frmProbation"); break;
-        case 21: open("frmHistoricPolls"); break;
-        case 22: open("frmTheYearThatWas"); break;
-        default: break;
+        case 18:
+            open("frmProbation");
+            break;
+        case 21:
+            open("frmHistoricPolls");
+            break;
+        case 22:
+            open("frmTheYearThatWas");
+            break;
+        default:
+            break;
         }
     } else if (is("mnuDataSubBowlsSub")) {
         if (index == 0) {
@@ -553,10 +567,17 @@ void frmMain::onMenuItem(const QString &array, int index)
             c::g_WebLinksTeamID = c::g_CurrentTeamID;
             openTeamWebLink(c::g_CurrentTeamID, c::g_TeamWebLinksType);
             break;
-        case 1: c::openInBrowser(datafileValue("TOLVARURL-DOWNLOAD_DATAFILE")); break;
-        case 3: output::Run_AddIn(); break;
-        case 7: open("frmOptions"); break;
-        default: break;
+        case 1:
+            c::openInBrowser(datafileValue("TOLVARURL-DOWNLOAD_DATAFILE"));
+            break;
+        case 3:
+            output::Run_AddIn();
+            break;
+        case 7:
+            open("frmOptions");
+            break;
+        default:
+            break;
         }
     } else if (is("mnuToolsSubWallpaperSub")) {
         if (index == 0)
@@ -565,11 +586,20 @@ void frmMain::onMenuItem(const QString &array, int index)
             output::Clear_Wallpaper();
     } else if (is("mnuHelpSubWebSub")) {
         switch (index) {
-        case 0: c::openInBrowser(datafileValue("TOLVARURL-LINKS")); break;
-        case 2: c::openInBrowser(datafileValue("TOLVARURL-DOWNLOAD")); break;
-        case 3: c::openInBrowser(datafileValue("TOLVARURL-FEEDBACK")); break;
-        case 6: c::openInBrowser(QStringLiteral("http://") + datafileValue("TOLVARURL")); break;
-        default: break;
+        case 0:
+            c::openInBrowser(datafileValue("TOLVARURL-LINKS"));
+            break;
+        case 2:
+            c::openInBrowser(datafileValue("TOLVARURL-DOWNLOAD"));
+            break;
+        case 3:
+            c::openInBrowser(datafileValue("TOLVARURL-FEEDBACK"));
+            break;
+        case 6:
+            c::openInBrowser(QStringLiteral("http://") + datafileValue("TOLVARURL"));
+            break;
+        default:
+            break;
         }
     } else if (is("mnuHelpSub")) {
         switch (index) {
@@ -591,10 +621,17 @@ void frmMain::onMenuItem(const QString &array, int index)
             }
             break;
         }
-        case 6: c::Show_Whats_New(); break;
-        case 7: c::Show_Ratings_Description(); break;
-        case 10: open("frmAbout"); break;
-        default: break;
+        case 6:
+            c::Show_Whats_New();
+            break;
+        case 7:
+            c::Show_Ratings_Description();
+            break;
+        case 10:
+            open("frmAbout");
+            break;
+        default:
+            break;
         }
     } else if (is("mnuWeatherWebLinksPopupSub")) {
         c::g_WeatherWebLinksType = index;
@@ -604,319 +641,6 @@ void frmMain::onMenuItem(const QString &array, int index)
         showStadiumMap(maps->property("Tag").toString().toInt(), index);
         c::Write_Setting(QStringLiteral("Options"), QStringLiteral("StadiumMapType"), QString::number(index));
     }
-}
-
-void frmMain::weekCommand(const QString &kind, int index)
-{
-    const auto request = [this](int code) {
-        c::g_PopupRequest = code;
-    };
-    const auto remember = [](const char *setting, int value) {
-        c::Write_Setting(QStringLiteral("Options"), QLatin1String(setting), QString::number(value));
-    };
-    if (kind == QLatin1String("polls")) {
-        if (index == 4) {
-            c::Show_Window(QStringLiteral("frmHistoricPolls"));
-            remember("DefaultPollsType", 4);
-            Set_Week_ToolTip(kind);
-            return;
-        }
-        const int codes[] = {17, 15, 16};
-        if (index < 0 || index > 2)
-            return;
-        request(codes[index]);
-        remember("DefaultPollsType", index);
-        Set_Week_ToolTip(kind);
-        setPopupTimerEnabled(true);
-    } else if (kind == QLatin1String("monster")) {
-        if (index < 0 || index > 1)
-            return;
-        c::g_StatMonsterHistoric = 0;
-        request(index == 0 ? 32 : 64);
-        remember("DefaultStatsType", index);
-        Set_Week_ToolTip(kind);
-        setPopupTimerEnabled(true);
-    } else if (kind == QLatin1String("monsterhistoric")) {
-        if (index < 0 || index > 1)
-            return;
-        c::g_StatMonsterHistoric = 1;
-        remember("DefaultStatsType", index);
-        c::Show_Window(index == 0 ? QStringLiteral("frmStatMonsterTeam") : QStringLiteral("frmStatMonsterIndividual"));
-        Set_Week_ToolTip(QStringLiteral("monster"));
-    } else if (kind == QLatin1String("news")) {
-        if (index != 0 && index != 1 && index != 3)
-            return;
-        remember("DefaultNewsType", index);
-        if (index == 3) {
-            // The dormant headlines command: the address of the chosen news source, or of the first.
-            const auto headlines = [](int id) -> QString {
-                auto q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_DEFAULT_NEWS_HEADLINES_URL"));
-                q.setParameter(QStringLiteral("IDer"), id);
-                Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
-                return rs.eof() ? QString() : rs.value(QStringLiteral("url")).toString();
-            };
-            try {
-                QString url = headlines(c::g_NewsWebLinkType);
-                if (url.isNull()) {
-                    c::g_NewsWebLinkType = 0;
-                    c::Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultNewsWebLinkType"),
-                                     QStringLiteral("0"));
-                    url = headlines(0);
-                }
-                c::g_HeadlinesURL = url;
-            } catch (const DbError &) {
-            }
-            request(512);
-        } else {
-            request(index == 0 ? 128 : 256);
-        }
-        Set_Week_ToolTip(kind);
-        setPopupTimerEnabled(true);
-    } else if (kind == QLatin1String("thisweek")) {
-        if (index < 0 || index > 1)
-            return;
-        request(index == 0 ? 1024 : 2048);
-        remember("DefaultScheduleType", index);
-        Set_Week_ToolTip(kind);
-        setPopupTimerEnabled(true);
-    }
-}
-
-void frmMain::Set_Week_ToolTip(const QString &kind)
-{
-    const WeekKind &k = weekKind(kind);
-    const int index = rememberedIndex(k);
-    const QString name = index >= 0 && index < k.names.size() ? k.names[index] : QString();
-    platform::ToolButton button = tbrToolbar->buttons().item(QLatin1String(k.button));
-    if (!button.isNull())
-        button.setToolTipText(QLatin1String(k.toolTip) + name + QLatin1Char(')'));
-}
-
-void frmMain::setPopupTimerEnabled(bool enabled)
-{
-    if (!timPopupFire)
-        return;
-    if (enabled)
-        timPopupFire->start();
-    else
-        timPopupFire->stop();
-}
-
-void frmMain::setReloadTimerEnabled(bool enabled)
-{
-    if (!timReloadTeamProperties)
-        return;
-    if (enabled)
-        timReloadTeamProperties->start();
-    else
-        timReloadTeamProperties->stop();
-}
-
-void frmMain::timPopupFire_Timer()
-{
-    // A modal window opened here runs its own event loop, in which this timer may tick again.
-    if (m_servingRequest)
-        return;
-    m_servingRequest = true;
-    serveRequest(c::g_PopupRequest);
-    timPopupFire->stop();
-    m_servingRequest = false;
-}
-
-void frmMain::serveRequest(int code)
-{
-    const auto open = [](const char *name) { c::Show_Window(QLatin1String(name)); };
-    switch (code) {
-    case 0:
-        c::g_PropertiesTeamID = c::g_CurrentTeamID;
-        c::Show_Team_Properties();
-        break;
-    case 1:
-        c::g_PropertiesTeamID = c::g_NextOpponentID;
-        c::Show_Team_Properties();
-        break;
-    case 3: c::Show_Matchup(); break;
-    case 5: open("frmHypotheticalMatchup"); break;
-    case 7: c::Show_Box_Score(); break;
-    case 9: open("frmHistoricMatchups"); break;
-    case 10:
-        c::g_VsConferencesTeamID = c::g_CurrentTeamID;
-        open("frmTeamVsConferences");
-        break;
-    case 15: open("frmBCS"); break;
-    case 16: open("frmAcademicallyAdjustedPoll"); break;
-    case 17: open("frmCurrentPolls"); break;
-    case 32: open("frmStatMonsterTeam"); break;
-    case 64: open("frmStatMonsterIndividual"); break;
-    case 128: open("frmKickwire"); break;
-    case 256: open("frmSportsPage"); break;
-    // The headlines have no window of their own: their page opens in the browser.
-    case 512: c::openInBrowser(c::g_HeadlinesURL); break;
-    case 1024: open("frmThisWeeksGames"); break;
-    case 2048: open("frmTVSchedule"); break;
-    default: break;
-    }
-}
-
-void frmMain::timReloadTeamProperties_Timer()
-{
-    // The timer stays on, so that a reload asked for inside the reopened window is served next.
-    if (m_servingReload)
-        return;
-    m_servingReload = true;
-    const int properties = c::g_PropertiesTeamID;
-    const int current = c::g_CurrentTeamID;
-    c::g_PropertiesTeamID = c::g_ReloadPropertiesTeamID;
-    c::g_CurrentTeamID = c::g_ReloadPropertiesTeamID;
-    c::Show_Team_Properties();
-    c::g_PropertiesTeamID = properties;
-    c::g_CurrentTeamID = current;
-    m_servingReload = false;
-}
-
-void frmMain::readSelectedMatchup()
-{
-    const platform::ListItem item = lsvMain->selectedItem();
-    const QString opponent = item.isNull() ? QString() : c::Get_Tag_Field(item.tag(), 3);
-    if (!opponent.isEmpty()) {
-        c::g_CurrentTeamID = c::keyId(item.key());
-        c::g_NextOpponentID = opponent.toInt();
-        c::g_MatchupOpponentID = c::g_NextOpponentID;
-        c::g_MatchupTeamID = c::g_CurrentTeamID;
-        c::g_MatchupGameDate = c::Get_Tag_Field(item.tag(), 1);
-    } else {
-        c::g_MatchupTeamID = 0;
-        c::g_MatchupOpponentID = 0;
-        c::g_MatchupGameDate.clear();
-    }
-}
-
-void frmMain::mnuTeam_Click()
-{
-    readSelectedMatchup();
-    menuItem(QStringLiteral("mnuTeamSub"), 1)->setEnabled(c::g_MatchupOpponentID != 0);
-    menuItem(QStringLiteral("mnuTeamSub"), 3)->setEnabled(c::g_MatchupOpponentID != 0);
-    c::g_WebLinksTeamID = c::g_MatchupTeamID;
-    fillLocalMediaMenu(menu(QStringLiteral("mnuLocalMedia")), c::g_WebLinksTeamID);
-    c::g_TicketsTeamID = c::g_MatchupTeamID;
-    fillTicketsMenu(menu(QStringLiteral("mnuTeamTickets")), c::g_TicketsTeamID);
-}
-
-void frmMain::mnuPopup_Click()
-{
-    menuItem(QStringLiteral("mnuPopupSub"), 1)->setEnabled(c::g_NextOpponentID != 0);
-    menuItem(QStringLiteral("mnuPopupSub"), 3)->setEnabled(c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0);
-    fillTicketsMenu(menu(QStringLiteral("mnuPopupTickets")), c::g_TicketsTeamID);
-}
-
-void frmMain::Fill_Team_WebLinks_Menus()
-{
-    const QList<WebLinkRow> rows = webLinks(QStringLiteral("TEAM"));
-    for (const QString &array : {QStringLiteral("mnuTeamWebLinksSub"), QStringLiteral("mnuPopupWebLinksSub")}) {
-        for (const WebLinkRow &row : rows) {
-            QAction *item = menuItem(array, row.id + 2);
-            if (!item)
-                continue;
-            if (!row.visible || row.textNull)
-                item->setVisible(false);
-            else
-                item->setText(row.text);
-        }
-        for (int i = 2 + int(rows.size()); i <= 24; ++i)
-            if (QAction *item = menuItem(array, i))
-                item->setVisible(false);
-    }
-}
-
-void frmMain::Fill_Weather_WebLinks_Menu()
-{
-    const QString array = QStringLiteral("mnuWeatherWebLinksPopupSub");
-    for (const WebLinkRow &row : webLinks(QStringLiteral("WEATHER"))) {
-        if (QAction *item = menuItem(array, row.id)) {
-            item->setText(row.text);
-            if (!row.visible)
-                item->setVisible(false);
-        }
-    }
-    for (QAction *item : m_menuArrays[array])
-        if (item->text().isEmpty())
-            item->setVisible(false);
-}
-
-void frmMain::Fill_Web_Menus()
-{
-    const struct {
-        const char *key;
-        const char *type;
-        const char *menuName;
-    } menus[] = {{"ALLOWWEBMENU", "WEBPORTAL", "mnuWeb"},
-                 {"ALLOWRSSMENU", "RSS", "mnuRSS"},
-                 {"ALLOWPODCASTMENU", "PODCAST", "mnuPodcast"}};
-    for (const auto &m : menus) {
-        QMenu *top = menu(QLatin1String(m.menuName));
-        const bool allowed = datafileValue(m.key) == QLatin1String("1");
-        top->menuAction()->setVisible(allowed);
-        if (!allowed)
-            continue;
-        for (const WebLinkRow &row : webLinks(QLatin1String(m.type))) {
-            QAction *item = menuItem(QLatin1String(m.menuName) + QStringLiteral("Sub"), row.id);
-            if (!item || !row.visible)
-                continue;
-            item->setVisible(true);
-            item->setText(row.text);
-            item->setData(row.url);
-        }
-    }
-}
-
-void frmMain::Set_Data_Driven_Menus()
-{
-    // The BCS rankings only where the datafile allows them.
-    if (datafileValue("ALLOWBCS") == QLatin1String("0"))
-        menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 1)->setVisible(false);
-
-    const int polls[3] = {datafileNumber("DISPLAYPOLL_AP"), datafileNumber("DISPLAYPOLL_USATODAY"),
-                          datafileNumber("DISPLAYPOLL_HARRIS")};
-    const bool anyPoll = polls[0] != 0 || polls[1] != 0 || polls[2] != 0;
-    menuItem(QStringLiteral("mnuDataSub"), 15)->setVisible(anyPoll);
-    const char *pollNames[3] = {"POLLNAMEWRITERS", "POLLNAMECOACHES", "POLLNAMEBCS"};
-    for (int i = 0; i < 3; ++i) {
-        QAction *item = menuItem(QStringLiteral("mnuDataSubPollstersSub"), i);
-        item->setVisible(polls[i] != 0);
-        item->setText(QStringLiteral("&") + datafileValue(pollNames[i]));
-    }
-
-    Fill_Team_WebLinks_Menus();
-    Fill_Weather_WebLinks_Menu();
-    Fill_Web_Menus();
-
-    menuItem(QStringLiteral("mnuHelpSub"), 6)->setText(QStringLiteral("What's &New in ") + c::g_ProgramTitle);
-    menuItem(QStringLiteral("mnuHelpSub"), 10)->setText(QStringLiteral("&About ") + c::programTitle());
-    menuItem(QStringLiteral("mnuDataSub"), 17)->setText(QStringLiteral("R&ule Changes for ") +
-                                                        QString::number(c::g_SeasonYear));
-    menuItem(QStringLiteral("mnuDataSubBowlsSub"), 0)->setText(c::g_SeasonLabel + QStringLiteral(" &Lineup"));
-    menuItem(QStringLiteral("mnuEditVarsitexDateSub"), 3)
-        ->setText(QStringLiteral("&Today  (") + usDay(c::presentMoment()) + QLatin1Char(')'));
-    const QDateTime seasonStart = platform::db::parseDateText(datafileValue("DATESEASONSTART"));
-    menuItem(QStringLiteral("mnuEditVarsitexDateSub"), 4)
-        ->setText(QStringLiteral("&Season Start Date  (") + (seasonStart.isValid() ? usDay(seasonStart) : QString()) +
-                  QLatin1Char(')'));
-    const bool bestSites = datafileNumber("MENUSHOWBESTSITES") != 0;
-    menuItem(QStringLiteral("mnuHelpSubWebSub"), 0)->setVisible(bestSites);
-    menuItem(QStringLiteral("mnuHelpSubWebSub"), 1)->setVisible(bestSites);
-    menuItem(QStringLiteral("mnuHelpSub"), 3)->setVisible(datafileNumber("MENUSHOWEMAILFEEDBACK") != 0);
-    menuItem(QStringLiteral("mnuDataSubGlanceNewsSub"), 2)->setVisible(false);
-    menuItem(QStringLiteral("mnuDataSubGlanceNewsSub"), 3)->setVisible(false);
-
-    for (const char *kind : {"polls", "monster", "news", "thisweek"})
-        Set_Week_ToolTip(QLatin1String(kind));
-}
-
-void frmMain::setAddInMenuCaption(const QString &caption)
-{
-    addInCaption = caption;
-    if (QAction *item = menuItem(QStringLiteral("mnuToolsSub"), 3))
-        item->setText(caption);
 }
 
 } // namespace vtx::mainwindow

@@ -30,11 +30,12 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStatusBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QToolButton>
 
 namespace vtx::mainwindow {
@@ -209,9 +210,10 @@ void frmMain::tbrToolbar_ButtonClick(const QString &key)
             exportTeamList(lsvMain, 2, title);
         } else if (key == QLatin1String("name") || key == QLatin1String("conference") ||
                    key == QLatin1String("overall") || key == QLatin1String("rating")) {
-            const int item = key == QLatin1String("name") ? 0 : key == QLatin1String("conference") ? 3
-                             : key == QLatin1String("overall")                                 ? 6
-                                                                                               : 11;
+            const int item = key == QLatin1String("name")         ? 0
+                             : key == QLatin1String("conference") ? 3
+                             : key == QLatin1String("overall")    ? 6
+                                                                  : 11;
             mnuViewArrangeTeamsSub_Click(item);
         } else if (key == QLatin1String("clock")) {
             mnuViewSub_Click(4);
@@ -331,8 +333,8 @@ void frmMain::showPopup(QMenu *popup, QAction *defaultItem, const QPoint &global
     lastPopup = popup;
     lastPopupDefault = defaultItem;
     // The default item is bold for this showing only; the next caller names its own.
-    connect(popup, &QMenu::aboutToHide, this, [popup] { popup->setDefaultAction(nullptr); },
-            Qt::SingleShotConnection);
+    connect(
+        popup, &QMenu::aboutToHide, this, [popup] { popup->setDefaultAction(nullptr); }, Qt::SingleShotConnection);
     popup->popup(globalPos);
 }
 
@@ -365,6 +367,7 @@ void frmMain::buildQuickLinks()
         label->setFont(small);
         label->setToolTip(QString::fromUtf8(kQuickLinks[i].toolTip));
         label->setMouseTracking(true);
+        label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
         label->move(twipsToPixelsX(i < 8 ? 90 : 1120), twipsToPixelsY(270 + 180 * (i % 8)));
         paintLink(label, c::g_LinkColor);
@@ -375,7 +378,8 @@ void frmMain::buildQuickLinks()
     QFont note = small;
     note.setUnderline(false);
     lblQuickLinksFootnote->setFont(note);
-    lblQuickLinksFootnote->setToolTip(QStringLiteral("See Menus at Top of Screen for More Great College Football Data"));
+    lblQuickLinksFootnote->setToolTip(
+        QStringLiteral("See Menus at Top of Screen for More Great College Football Data"));
     lblQuickLinksFootnote->move(twipsToPixelsX(90), twipsToPixelsY(1740));
     for (QWidget *w : {static_cast<QWidget *>(lblQuickLinksHeader), static_cast<QWidget *>(lblQuickLinksFootnote)}) {
         w->setMouseTracking(true);
@@ -397,7 +401,11 @@ void frmMain::hoverQuickLink(int index)
 
 void frmMain::lblQuickLinks_Click(int index)
 {
-    const QPoint at = QCursor::pos();
+    // Under the link when the keyboard followed it, else where the mouse clicked.
+    QPoint at = QCursor::pos();
+    if (index >= 0 && index < 16 && lblQuickLinks[index]->hasFocus() &&
+        !lblQuickLinks[index]->rect().contains(lblQuickLinks[index]->mapFromGlobal(at)))
+        at = lblQuickLinks[index]->mapToGlobal(QPoint(0, lblQuickLinks[index]->height()));
     switch (index) {
     case 0:
         Apply_Conference_Menu_Rule();
@@ -414,27 +422,50 @@ void frmMain::lblQuickLinks_Click(int index)
         separator->setVisible(false);
         boxScore->setVisible(false);
         QMenu *popup = menu(QStringLiteral("mnuPopup"));
-        connect(popup, &QMenu::aboutToHide, this, [separator, boxScore] {
-            separator->setVisible(true);
-            boxScore->setVisible(true);
-        }, Qt::SingleShotConnection);
+        connect(
+            popup, &QMenu::aboutToHide, this,
+            [separator, boxScore] {
+                separator->setVisible(true);
+                boxScore->setVisible(true);
+            },
+            Qt::SingleShotConnection);
         showPopup(popup, nullptr, at);
         break;
     }
-    case 2: showPopup(menu(QStringLiteral("mnuDataSubGlancePolls")), nullptr, at); break;
-    case 3: showPopup(menu(QStringLiteral("mnuDataSubGlanceStats")), nullptr, at); break;
-    case 4: c::Show_Window(QStringLiteral("frmKickwire")); break;
-    case 5: c::Show_Window(QStringLiteral("frmSportsPage")); break;
-    case 6: weekCommand(QStringLiteral("thisweek"), 0); break;
-    case 7: weekCommand(QStringLiteral("thisweek"), 1); break;
-    case 8: c::Show_Window(QStringLiteral("frmGraphics")); break;
-    case 9: showPopup(menu(QStringLiteral("mnuDataSubBowls")), nullptr, at); break;
+    case 2:
+        showPopup(menu(QStringLiteral("mnuDataSubGlancePolls")), nullptr, at);
+        break;
+    case 3:
+        showPopup(menu(QStringLiteral("mnuDataSubGlanceStats")), nullptr, at);
+        break;
+    case 4:
+        c::Show_Window(QStringLiteral("frmKickwire"));
+        break;
+    case 5:
+        c::Show_Window(QStringLiteral("frmSportsPage"));
+        break;
+    case 6:
+        weekCommand(QStringLiteral("thisweek"), 0);
+        break;
+    case 7:
+        weekCommand(QStringLiteral("thisweek"), 1);
+        break;
+    case 8:
+        c::Show_Window(QStringLiteral("frmGraphics"));
+        break;
+    case 9:
+        showPopup(menu(QStringLiteral("mnuDataSubBowls")), nullptr, at);
+        break;
     case 10:
         c::g_CoachesAlumniMode = 0;
         c::Show_Window(QStringLiteral("frmCoaches"));
         break;
-    case 11: c::Show_Window(QStringLiteral("frmStadiums")); break;
-    case 12: c::Show_Window(QStringLiteral("frmAwards")); break;
+    case 11:
+        c::Show_Window(QStringLiteral("frmStadiums"));
+        break;
+    case 12:
+        c::Show_Window(QStringLiteral("frmAwards"));
+        break;
     case 13: {
         QList<QAction *> shortened;
         for (int i : {0, 1, 2, 3, 5})
@@ -442,17 +473,25 @@ void frmMain::lblQuickLinks_Click(int index)
         for (QAction *item : shortened)
             item->setVisible(false);
         QMenu *data = menu(QStringLiteral("mnuData"));
-        connect(data, &QMenu::aboutToHide, this, [shortened] {
-            for (QAction *item : shortened)
-                item->setVisible(true);
-        }, Qt::SingleShotConnection);
+        connect(
+            data, &QMenu::aboutToHide, this,
+            [shortened] {
+                for (QAction *item : shortened)
+                    item->setVisible(true);
+            },
+            Qt::SingleShotConnection);
         Apply_Conference_Menu_Rule();
         showPopup(data, nullptr, at);
         break;
     }
-    case 14: showPopup(menu(QStringLiteral("mnuWeb")), nullptr, at); break;
-    case 15: c::Show_Window(QStringLiteral("frmOptions")); break;
-    default: return;
+    case 14:
+        showPopup(menu(QStringLiteral("mnuWeb")), nullptr, at);
+        break;
+    case 15:
+        c::Show_Window(QStringLiteral("frmOptions"));
+        break;
+    default:
+        return;
     }
     if (index >= 0 && index < 16)
         paintLink(lblQuickLinks[index], c::g_LinkColor);
@@ -472,10 +511,30 @@ bool frmMain::quickLinksEvent(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (!lblQuickLinksHeader || (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress))
+    if (!lblQuickLinksHeader)
         return false;
-    const bool press = event->type() == QEvent::MouseButtonPress &&
-                       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    // The links take the keyboard too: Tab reaches them, Enter or Space follows one.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress) {
+        for (int i = 0; i < 16; ++i) {
+            if (watched != lblQuickLinks[i])
+                continue;
+            if (event->type() == QEvent::FocusIn) {
+                for (int j = 0; j < 16; ++j)
+                    paintLink(lblQuickLinks[j], j == i ? c::g_LinkHoverColor : c::g_LinkColor);
+                return false;
+            }
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                lblQuickLinks_Click(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress)
+        return false;
+    const bool press =
+        event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     for (int i = 0; i < 16; ++i) {
         if (watched != lblQuickLinks[i])
             continue;

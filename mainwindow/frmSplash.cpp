@@ -15,7 +15,6 @@ frmSplash::frmSplash(QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setAttribute(Qt::WA_DeleteOnClose);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

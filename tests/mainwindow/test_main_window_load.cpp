@@ -183,6 +183,30 @@ TEST_F(MainWindowLoadTest, RepairAndCompactionRunOnRequestBeforeTheDatafilesOpen
     }
 }
 
+TEST_F(MainWindowLoadTest, StoredLinkTypesTheDatafileNoLongerOffersFallBack)
+{
+    const struct {
+        const char *key;
+        int stored;
+        int *variable;
+        int expected;
+    } cases[] = {
+        {"DefaultTeamWebLinksType", 9, &g_TeamWebLinksType, 9},        // offered: kept
+        {"DefaultTeamWebLinksType", 99, &g_TeamWebLinksType, 2},       // gone: RESETWEBLINKSIDTEAM
+        {"DefaultWeatherWebLinksType", 99, &g_WeatherWebLinksType, 6}, // gone: RESETWEBLINKSIDWEATHER
+        {"DefaultTicketsWebLinksType", 3, &g_TicketsWebLinksType, 3},
+        {"DefaultTicketsWebLinksType", 40, &g_TicketsWebLinksType, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        setSetting("Internet", c.key, c.stored);
+        ASSERT_TRUE(start(QString()));
+        EXPECT_EQ(*c.variable, c.expected);
+        EXPECT_EQ(setting("Internet", c.key), QString::number(c.expected));
+        closeProgram();
+    }
+}
+
 TEST_F(MainWindowLoadTest, MaintenanceIsOfferedEveryMaintFrequencyStartsAndTheCountAlwaysAdvances)
 {
     struct Case {

@@ -9,12 +9,12 @@
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
-#include "core/WindowOpeners.h"
-#include "mainwindow/Handovers.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
+#include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "mainwindow/Handovers.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
@@ -22,11 +22,12 @@
 #include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,13 +35,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
-#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimeZone>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace vtx::core;
@@ -49,18 +51,55 @@ using vtx::platform::MessageBox;
 
 namespace {
 
-QDateTime wall(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
+QDateTime wall(int y, int m, int d, int h = 10, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+}
 
-const char *const kWindows[] = {
-    "frmTeamProperties", "frmMatchup", "frmHypotheticalMatchup", "frmHistoricMatchups", "frmTeamVsConferences",
-    "frmBCS", "frmAcademicallyAdjustedPoll", "frmCurrentPolls", "frmHistoricPolls", "frmStatMonsterTeam",
-    "frmStatMonsterIndividual", "frmKickwire", "frmSportsPage", "frmThisWeeksGames", "frmTVSchedule",
-    "frmConferences", "frmConferenceCompositeSchedule", "frmGraphics", "frmConferenceChamps", "frmStandings",
-    "frmAllTime", "frmConferenceVsConferences", "frmCoaches", "frmStadiums", "frmAwards", "frmDrafts",
-    "frmChampions", "frmRatings", "frmStudentAthletes", "frmOfficialSignals", "frmProbation", "frmTheYearThatWas",
-    "frmBowlLineup", "frmBowls", "frmAllAmericans", "frmHallofFame", "frmNFLHallofFame", "frmPollsters",
-    "frmStatMonsterTeamHistoric", "frmStatMonsterDivision1ATrends", "frmOptions", "frmAbout", "frmBoxScore",
-    "frmTipoftheDay"};
+const char *const kWindows[] = {"frmTeamProperties",
+                                "frmMatchup",
+                                "frmHypotheticalMatchup",
+                                "frmHistoricMatchups",
+                                "frmTeamVsConferences",
+                                "frmBCS",
+                                "frmAcademicallyAdjustedPoll",
+                                "frmCurrentPolls",
+                                "frmHistoricPolls",
+                                "frmStatMonsterTeam",
+                                "frmStatMonsterIndividual",
+                                "frmKickwire",
+                                "frmSportsPage",
+                                "frmThisWeeksGames",
+                                "frmTVSchedule",
+                                "frmConferences",
+                                "frmConferenceCompositeSchedule",
+                                "frmGraphics",
+                                "frmConferenceChamps",
+                                "frmStandings",
+                                "frmAllTime",
+                                "frmConferenceVsConferences",
+                                "frmCoaches",
+                                "frmStadiums",
+                                "frmAwards",
+                                "frmDrafts",
+                                "frmChampions",
+                                "frmRatings",
+                                "frmStudentAthletes",
+                                "frmOfficialSignals",
+                                "frmProbation",
+                                "frmTheYearThatWas",
+                                "frmBowlLineup",
+                                "frmBowls",
+                                "frmAllAmericans",
+                                "frmHallofFame",
+                                "frmNFLHallofFame",
+                                "frmPollsters",
+                                "frmStatMonsterTeamHistoric",
+                                "frmStatMonsterDivision1ATrends",
+                                "frmOptions",
+                                "frmAbout",
+                                "frmBoxScore",
+                                "frmTipoftheDay"};
 
 struct Opened {
     QString window;
@@ -134,8 +173,8 @@ protected:
     // A key of the datafile's key/value table set to a value, as a published datafile would carry it.
     void setDatafileKey(const QString &key, const QString &value)
     {
-        auto rs = g_WeeklyDatafile.openRecordset(QStringLiteral("Tolvar Registry"),
-                                                 vtx::platform::db::RecordsetType::Table);
+        auto rs =
+            g_WeeklyDatafile.openRecordset(QStringLiteral("Tolvar Registry"), vtx::platform::db::RecordsetType::Table);
         for (; !rs.eof(); rs.moveNext()) {
             if (rs.value(QStringLiteral("Key")).toString() == key) {
                 rs.edit();
@@ -250,8 +289,8 @@ TEST_F(MenusTest, MenuBarCarriesEveryMenuWithItsAccessKey)
     for (QAction *top : m_window->menuBar()->actions())
         if (top->isVisible())
             titles << top->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Week", "&Conference", "&Team", "&Data", "We&b",
-                                   "&RSS", "&Podcasts", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Week", "&Conference", "&Team", "&Data", "We&b", "&RSS",
+                                   "&Podcasts", "&Tools", "&Help"}));
     EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuFileSub"), 4)->isVisible()) << "Page Setup stays hidden";
     EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSub"), 17)->text(), QStringLiteral("R&ule Changes for 2007"));
@@ -260,6 +299,10 @@ TEST_F(MenusTest, MenuBarCarriesEveryMenuWithItsAccessKey)
     EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuEditVarsitexDateSub"), 4)->text(),
               QStringLiteral("&Season Start Date  (8/30/2007)"));
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSubGlanceNewsSub"), 3)->isVisible());
+    // Team link sources from the datafile, with its "-" rows as separators.
+    EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamWebLinksSub"), 11)->text(),
+              QStringLiteral("&Official Athletics Site"));
+    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuPopupWebLinksSub"), 14)->isSeparator());
 }
 
 TEST_F(MenusTest, RequestTimerServesOneRequestAndStopsWhileItsWindowIsUp)
@@ -388,9 +431,16 @@ TEST_F(MenusTest, QuickLinksOpenTheirWindowsAndPopups)
     EXPECT_EQ(m_window->lastPopup, data);
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible()) << "Bowls is left out of MISC";
     data->close();
-    EXPECT_TRUE(vtx::test::waitUntil([&] { return m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible(); },
-                                     1000));
+    EXPECT_TRUE(
+        vtx::test::waitUntil([&] { return m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible(); }, 1000));
     EXPECT_EQ(m_window->lblQuickLinks[7]->text(), QStringLiteral("TV & Radio"));
+
+    // The keyboard follows a link as the mouse does.
+    m_opened.clear();
+    m_window->show();
+    m_window->lblQuickLinks[11]->setFocus();
+    QTest::keyClick(m_window->lblQuickLinks[11], Qt::Key_Return);
+    EXPECT_EQ(openedWindows(), QStringList{QStringLiteral("frmStadiums")});
 }
 
 TEST_F(MenusTest, ProgramDateMovesEveryWayAndTheNextGamesFollow)
@@ -416,12 +466,12 @@ TEST_F(MenusTest, ProgramDateMovesEveryWayAndTheNextGamesFollow)
         const char *how;
         QDate expected;
     } steps[] = {
-        {"menu+0", QDate(2007, 11, 11)}, {"menu+1", QDate(2007, 11, 18)}, {"menu+2", QDate(2007, 12, 18)},
-        {"menu-2", QDate(2007, 11, 18)}, {"menu-1", QDate(2007, 11, 11)}, {"menu-0", QDate(2007, 11, 10)},
-        {"fday", QDate(2007, 11, 11)},   {"bday", QDate(2007, 11, 10)},   {"fweek", QDate(2007, 11, 17)},
-        {"bweek", QDate(2007, 11, 10)},  {"fmonth", QDate(2007, 12, 10)}, {"bmonth", QDate(2007, 11, 10)},
-        {"key-right", QDate(2007, 11, 17)}, {"key-left", QDate(2007, 11, 10)},
-        {"season", QDate(2007, 8, 30)},  {"today", QDate(2007, 11, 10)},
+        {"menu+0", QDate(2007, 11, 11)},    {"menu+1", QDate(2007, 11, 18)},   {"menu+2", QDate(2007, 12, 18)},
+        {"menu-2", QDate(2007, 11, 18)},    {"menu-1", QDate(2007, 11, 11)},   {"menu-0", QDate(2007, 11, 10)},
+        {"fday", QDate(2007, 11, 11)},      {"bday", QDate(2007, 11, 10)},     {"fweek", QDate(2007, 11, 17)},
+        {"bweek", QDate(2007, 11, 10)},     {"fmonth", QDate(2007, 12, 10)},   {"bmonth", QDate(2007, 11, 10)},
+        {"key-right", QDate(2007, 11, 17)}, {"key-left", QDate(2007, 11, 10)}, {"season", QDate(2007, 8, 30)},
+        {"today", QDate(2007, 11, 10)},
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(s.how);
@@ -454,9 +504,7 @@ TEST_F(MenusTest, CalendarBoldsGameDaysAndSetsTheChosenDate)
     m_window->Show_Calendar();
     auto *calendar = qobject_cast<vtx::mainwindow::frmCalendar *>(m_window->calendar.data());
     ASSERT_NE(calendar, nullptr);
-    const auto bold = [&](QDate d) {
-        return calendar->mvwCalendar->dateTextFormat(d).fontWeight() == QFont::Bold;
-    };
+    const auto bold = [&](QDate d) { return calendar->mvwCalendar->dateTextFormat(d).fontWeight() == QFont::Bold; };
     EXPECT_TRUE(bold(QDate(2007, 11, 10))) << "a Saturday of games";
     // Far before the season no day is bold and nothing is asked of the datafile.
     const QVector<bool> march = calendar->Bold_Days(QDate(2007, 2, 25), 42);
@@ -482,10 +530,22 @@ TEST_F(MenusTest, DateToolTipsNameEasternUnlessTheUsersOwnTimesAreShown)
 {
     setUserTimeZone(QTimeZone(QByteArrayLiteral("America/Los_Angeles")));
     m_window->Fill_Records(0);
+    // The zone named in the Date column's tool tips, for every row with a timed game.
+    const auto dateZones = [&] {
+        QSet<QString> zones;
+        for (const auto &item : m_window->lsvMain->listItems()) {
+            const QString tip = item.listSubItems().item(12).toolTipText();
+            if (tip.contains(QLatin1Char('(')))
+                zones << tip.section(QLatin1Char('('), 1).chopped(1);
+        }
+        return zones;
+    };
     EXPECT_EQ(m_window->cboVarsitexDate->toolTip(), QStringLiteral("Varsitex Date  (Eastern Time)"));
+    EXPECT_EQ(dateZones(), QSet<QString>{QStringLiteral("Eastern Time")});
     g_ShowMyTimes = -1;
     m_window->Fill_Records(0);
     EXPECT_EQ(m_window->cboVarsitexDate->toolTip(), QStringLiteral("Varsitex Date  (Pacific Time)"));
+    EXPECT_EQ(dateZones(), QSet<QString>{QStringLiteral("Pacific Time")});
     g_ShowMyTimes = 0;
 }
 
@@ -529,6 +589,10 @@ TEST_F(MenusTest, AltKeysOpenTheirMenus)
     QMenu *week = m_window->menu(QStringLiteral("mnuDataSubGlance"));
     EXPECT_TRUE(vtx::test::waitUntil([&] { return week->isVisible(); }, 2000));
     week->close();
+
+    // Ctrl+M asks for the head-to-head matchup.
+    QTest::keyClick(m_window->lsvMain, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(g_PopupRequest, 3);
 }
 
 TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
@@ -611,6 +675,43 @@ TEST_F(MenusTest, CalendarClosedWithEscapeLeavesTheDate)
     QTest::keyClick(calendar, Qt::Key_Escape);
     EXPECT_TRUE(vtx::test::waitUntil([&] { return !calendar || !calendar->isVisible(); }, 1000));
     EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 10));
+
+    // Space in the grid of days takes the day the keys moved to.
+    m_window->Show_Calendar();
+    auto *again = qobject_cast<vtx::mainwindow::frmCalendar *>(m_window->calendar.data());
+    ASSERT_NE(again, nullptr);
+    auto *days = again->mvwCalendar->findChild<QAbstractItemView *>();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Space);
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 11));
+}
+
+TEST_F(MenusTest, PollstersAndBcsFollowTheDatafilesSwitches)
+{
+    const struct {
+        const char *ap, *usaToday, *harris, *bcs;
+        bool menu;
+        std::array<bool, 3> items;
+        bool bcsShown;
+    } cases[] = {{"1", "0", "1", "1", true, {true, false, true}, true},
+                 {"0", "0", "0", "0", false, {false, false, false}, false},
+                 {"", "2", "x", "", true, {false, true, false}, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ap);
+        setDatafileKey(QStringLiteral("DISPLAYPOLL_AP"), QLatin1String(c.ap));
+        setDatafileKey(QStringLiteral("DISPLAYPOLL_USATODAY"), QLatin1String(c.usaToday));
+        setDatafileKey(QStringLiteral("DISPLAYPOLL_HARRIS"), QLatin1String(c.harris));
+        setDatafileKey(QStringLiteral("ALLOWBCS"), QLatin1String(c.bcs));
+        m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 1)->setVisible(true);
+        m_window->Set_Data_Driven_Menus();
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSub"), 15)->isVisible(), c.menu);
+        if (c.menu) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSubPollstersSub"), i)->isVisible(), c.items[i]);
+        }
+        EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 1)->isVisible(), c.bcsShown);
+    }
 }
 
 } // namespace
