@@ -88,6 +88,14 @@ void Show_Matchup()
     showWindowModally(QStringLiteral("frmMatchup"));
 }
 
+void Show_Window(const QString &name)
+{
+    if (!isWindowRegistered(name))
+        return;
+    setMousePointer(MousePointer::Hourglass);
+    showWindowModally(name);
+}
+
 void Show_Team_Properties()
 {
     if (!isWindowRegistered(QStringLiteral("frmTeamProperties")))

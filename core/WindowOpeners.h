@@ -17,6 +17,8 @@ void Stop_Popup_Timer();
 
 // frmMatchup for g_MatchupTeamID, g_MatchupOpponentID and g_MatchupGameDate, under the hourglass.
 void Show_Matchup();
+// Any registered window by name, shown modally under the hourglass; the caller sets its variables first.
+void Show_Window(const QString &name);
 // frmTeamProperties for g_PropertiesTeamID; the hourglass, or with tabs filled in the background
 // (g_LoadTabsOnDemand 0) the arrow with hourglass.
 void Show_Team_Properties();

@@ -1,6 +1,7 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
 #include "mainwindow/RegisterWindows.h"
+#include "matchups/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::matchups::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
 }
