@@ -13,6 +13,7 @@ public:
     void hideMainWindow() override {}
     void Fill_Records(int) override {}
     void showProgramDate(const QString &, bool) override {}
+    void setReloadTimerEnabled(bool) override {}
 };
 
 MainWindowServices *g_window = nullptr;

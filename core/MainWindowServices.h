@@ -43,6 +43,8 @@ public:
     virtual void setProgressBarValue(int value) { Q_UNUSED(value); }
     // The one-shot request timer timPopupFire.
     virtual void setPopupTimerEnabled(bool enabled) { Q_UNUSED(enabled); }
+    // The 10 ms timer timReloadTeamProperties that reopens Team Properties for g_ReloadPropertiesTeamID.
+    virtual void setReloadTimerEnabled(bool enabled) = 0;
     // An item of one of the window's menu arrays, such as ("mnuDataSubGlance", 5).
     virtual void setMenuItemEnabled(const QString &menuArray, int index, bool enabled)
     {

@@ -99,6 +99,7 @@ inline int g_WeatherTeamID = 0;          // the team whose game-site weather lin
 inline int g_PropertiesTeamID = 0;       // the team frmTeamProperties shows
 inline int g_ReloadPropertiesTeamID = 0; // the team frmTeamProperties reopens for; 0 when it closed for good
 inline int g_LoadTabsOnDemand = 0;       // Options\LoadTeamPropertiesTabsOnDemand
+inline int g_YearThatWasYear = 0;        // the season the season review opens at; 0 the newest
 inline int g_ViewerIconID = 0;           // icon resource of the document viewer frmBoxScore
 inline int g_ViewerDocKind = 0;          // 0 rich text in its own fonts, 1 lyrics, 2 box score
 inline QTextEdit *g_FindTarget = nullptr; // the rich-text box frmFind searches

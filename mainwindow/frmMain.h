@@ -23,6 +23,8 @@ class ListView;
 class ToolBar;
 } // namespace vtx::platform
 
+class QTimer;
+
 namespace vtx::mainwindow {
 
 class frmMain : public QMainWindow, public core::MainWindowServices {
@@ -46,6 +48,10 @@ public:
     void setProgressBarVisible(bool visible) override;
     void setProgressBarValue(int value) override;
     std::optional<QFont> teamListFont() const override;
+    void setReloadTimerEnabled(bool enabled) override;
+    // Reopens Team Properties for g_ReloadPropertiesTeamID as the current team, then restores both.
+    void timReloadTeamProperties_Timer();
+    QTimer *timReloadTeamProperties = nullptr;
 
     QString statusPanelText(int panel) const;
 

@@ -3,6 +3,7 @@
 #include "mainwindow/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
+#include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::teamproperties::registerWindows();
     vtx::matchups::registerWindows();
     vtx::core::Main();
     return QApplication::exec();

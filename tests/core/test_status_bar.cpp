@@ -43,6 +43,7 @@ public:
     void hideMainWindow() override {}
     void Fill_Records(int) override {}
     void showProgramDate(const QString &, bool) override {}
+    void setReloadTimerEnabled(bool) override {}
 
     std::optional<StatusBarMetrics> statusBarMetrics() const override
     {

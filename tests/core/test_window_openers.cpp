@@ -67,6 +67,7 @@ public:
     void hideMainWindow() override {}
     void Fill_Records(int) override {}
     void showProgramDate(const QString &, bool) override {}
+    void setReloadTimerEnabled(bool) override {}
     void setPopupTimerEnabled(bool enabled) override { popupTimer = enabled; }
     void setMenuItemEnabled(const QString &menu, int index, bool enabled) override
     {

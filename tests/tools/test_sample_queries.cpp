@@ -66,6 +66,7 @@ TEST_F(SampleQueries, EveryQueryTakesItsParametersAndGivesTheFieldsItsCallersRea
         {false, "GET_ID_FROM_SCHOOL_NAME", P({{"teamname", wv}}), F("ID")},
         {false, "GET_NICKNAME_FROM_ID", P({{"IDer", 768}}), F("Official Nickname")},
         {false, "GET_ICON_NUMBER_FROM_ID", P({{"teamid", 768}}), F("Icon ID")},
+        {false, "GET_TEAM_MAIN_NICKNAME", P({{"teamid", 768}}), F("Official Nickname")},
         {false, "GET_CONFERENCEID_FROM_TEAMID", P({{"teamid", 768}}), F("Conference ID|Conference Collapsed ID")},
         {false, "GET_CONFERENCE_NAME_FROM_CONFERENCEID", P({{"ConfID", 40}}),
          F("Full Name|Medium Name|Abbreviated Name")},

@@ -1,0 +1,1 @@
+SELECT "Official Nickname" FROM "Team Lookup" WHERE "ID" = :teamid

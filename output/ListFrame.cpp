@@ -1,0 +1,629 @@
+#include "output/ListFrame.h"
+
+#include "core/Controls.h"
+#include "core/Datafiles.h"
+#include "core/ImageLists.h"
+#include "core/ListTags.h"
+#include "core/ListViews.h"
+#include "core/Lookups.h"
+#include "core/Settings.h"
+#include "core/SoundEvents.h"
+#include "core/Toolbars.h"
+#include "core/WindowOpeners.h"
+#include "core/globals.h"
+#include "output/Capture.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace vtx::output {
+
+using platform::ListItem;
+using platform::ListView;
+using platform::MessageBox;
+using platform::MousePointer;
+using platform::setMousePointer;
+using platform::ToolBar;
+using platform::ToolButton;
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kNoTeamIcon = 120;
+
+QString opposite(const QString &direction)
+{
+    return direction == QLatin1String("DESC") ? QStringLiteral("ASC") : QStringLiteral("DESC");
+}
+
+} // namespace
+
+ListFrame::ListFrame(const QString &name, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(name);
+    setModal(true);
+}
+
+ListFrame::~ListFrame()
+{
+    unhookYearBox();
+}
+
+// ---- lists ----
+
+ListFrame::SortedList *ListFrame::entry(const ListView *list)
+{
+    for (auto &e : m_lists)
+        if (e.list == list)
+            return &e;
+    return nullptr;
+}
+
+const ListFrame::SortedList *ListFrame::entry(const ListView *list) const
+{
+    for (const auto &e : m_lists)
+        if (e.list == list)
+            return &e;
+    return nullptr;
+}
+
+ListView *ListFrame::list(const QString &name) const
+{
+    for (const auto &e : m_lists)
+        if (e.list && e.list->objectName() == name)
+            return e.list;
+    return nullptr;
+}
+
+ListView *ListFrame::addList(const QString &name, const std::vector<ListColumn> &columns, int initialSortIndex,
+                             std::function<void()> fill, TeamIcons icons, const QString &listTag)
+{
+    auto *lsv = new ListView(this);
+    lsv->setObjectName(name);
+    lsv->setTag(listTag);
+    bool sorts = false;
+    for (const ListColumn &c : columns) {
+        platform::ColumnHeader h = lsv->columnHeaders().add(c.key, c.caption, c.width, c.alignment);
+        h.setTag(c.sortTag);
+        sorts = sorts || !c.sortField.isEmpty();
+    }
+    m_lists.push_back({lsv, columns, initialSortIndex, {}, std::move(fill), icons});
+    if (!sorts)
+        core::Flatten_Column_Headers(lsv);
+    connect(lsv, &ListView::columnClick, this,
+            [this, lsv](const platform::ColumnHeader &header) { columnClick(lsv, header); });
+    return lsv;
+}
+
+void ListFrame::setTieBreaks(const ListView *list, std::vector<TieBreak> tieBreaks)
+{
+    if (SortedList *e = entry(list))
+        e->tieBreaks = std::move(tieBreaks);
+}
+
+void ListFrame::setSortIndex(const ListView *list, int sortIndex)
+{
+    if (SortedList *e = entry(list))
+        e->sortIndex = sortIndex;
+}
+
+int ListFrame::sortIndex(const ListView *list) const
+{
+    const SortedList *e = entry(list);
+    return e ? e->sortIndex : 0;
+}
+
+void ListFrame::initLists()
+{
+    for (const auto &e : m_lists) {
+        if (!e.list)
+            continue;
+        core::Init_ListView(e.list);
+        if (core::g_TeamIcons == 1 && e.icons != TeamIcons::None)
+            core::Set_ImageList(e.list,
+                                e.icons == TeamIcons::Small ? &core::mainImageLists().imlTeamIconsSmall
+                                                            : &core::mainImageLists().imlTeamIcons,
+                                0);
+    }
+}
+
+void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header)
+{
+    SortedList *e = entry(list);
+    if (!e || header.isNull())
+        return;
+    const int column = header.index() - 1;
+    // A column without a sort field of its own is not a sort choice.
+    if (column < 0 || column >= static_cast<int>(e->columns.size()) || e->columns[column].sortField.isEmpty())
+        return;
+    core::Column_Sort_Click(header, e->sortIndex);
+    if (e->fill)
+        e->fill();
+}
+
+QString ListFrame::sortClause(const ListView *list) const
+{
+    const SortedList *e = entry(list);
+    if (!e || !e->list || e->sortIndex < 0 || e->sortIndex >= static_cast<int>(e->columns.size()))
+        return QString();
+    const ListColumn &column = e->columns[e->sortIndex];
+    if (column.sortField.isEmpty())
+        return QString();
+    const QString current = core::checkedSortDirection(e->list->columnHeaders().item(e->sortIndex + 1).tag());
+    QString clause = QLatin1Char('[') + column.sortField + QLatin1String("] ") + current;
+    for (const TieBreak &t : e->tieBreaks) {
+        QString dir;
+        switch (t.direction) {
+        case TieBreak::Direction::Asc:
+            dir = QStringLiteral("ASC");
+            break;
+        case TieBreak::Direction::Desc:
+            dir = QStringLiteral("DESC");
+            break;
+        case TieBreak::Direction::Current:
+            dir = current;
+            break;
+        case TieBreak::Direction::Opposite:
+            dir = opposite(current);
+            break;
+        }
+        clause += QLatin1String(", [") + t.field + QLatin1String("] ") + dir;
+    }
+    return clause;
+}
+
+db::Recordset ListFrame::openSorted(db::QueryDef &query, const ListView *list) const
+{
+    db::Recordset dynaset = query.openRecordset(db::RecordsetType::Dynaset);
+    const QString clause = sortClause(list);
+    if (clause.isEmpty())
+        return dynaset;
+    dynaset.setSort(clause);
+    return dynaset.openRecordset();
+}
+
+bool ListFrame::fillList(ListView *list, db::QueryDef &query, const RowFiller &addRow, const QString &emptyText)
+{
+    if (!list)
+        return false;
+    list->listItems().clear();
+    bool ok = true;
+    try {
+        db::Recordset rs = openSorted(query, list);
+        for (; !rs.eof(); rs.moveNext())
+            addRow(rs, list->listItems().add());
+    } catch (const db::DbError &) {
+        ok = false;
+    }
+    if (list->listItems().count() == 0 && !emptyText.isEmpty())
+        list->listItems().add(QString(), emptyText);
+    showSortArrow(list);
+    return ok;
+}
+
+void ListFrame::showSortArrow(ListView *list)
+{
+    if (const SortedList *e = entry(list))
+        core::Show_Sort_Arrow(list, e->sortIndex + 1);
+}
+
+int ListFrame::rowTeamIcon(const QVariant &iconId, int teamId) const
+{
+    if (core::g_TeamIcons != 1)
+        return 0;
+    if (iconId.isValid())
+        return iconId.isNull() ? kNoTeamIcon : iconId.toInt();
+    try {
+        return core::Get_Icon_Number(teamId);
+    } catch (const db::DbError &) {
+        return kNoTeamIcon;
+    }
+}
+
+void ListFrame::markFavoriteTeam(ListItem item, int teamId, bool selectFirst)
+{
+    if (item.isNull() || teamId == 0 || teamId != core::g_FavoriteTeamID)
+        return;
+    core::Highlight_Favorite_Team(item);
+    if (selectFirst && core::g_HighlightFavoriteTeam == 1) {
+        ListView *lsv = item.listView();
+        if (lsv && (lsv->selectedItem().isNull() || !lsv->selectedItem().bold())) {
+            lsv->setSelectedItem(item);
+            item.ensureVisible();
+        }
+    }
+}
+
+// ---- toolbar ----
+
+ToolBar *ListFrame::addStandardToolbar(bool withPrint)
+{
+    auto *bar = new ToolBar(this);
+    bar->setObjectName(QStringLiteral("tbrExportCopy"));
+    if (!tbrExportCopy)
+        tbrExportCopy = bar;
+    m_toolbars.push_back(bar);
+    core::Add_Export_Buttons(exportTarget(bar), bar);
+    if (withPrint) {
+        addToolbarSeparator(bar);
+        addToolbarButton(bar, QStringLiteral("print"), 4, QStringLiteral("Print"));
+        addToolbarButton(bar, QStringLiteral("printpreview"), 45, QStringLiteral("Print Preview"));
+    }
+    if (!outputRoutinesPresent())
+        for (const char *key : {"export", "copy", "print", "printpreview"})
+            if (ToolButton b = bar->buttons().item(QLatin1String(key)); !b.isNull())
+                b.setEnabled(false);
+    connect(bar, &ToolBar::buttonClick, this,
+            [this, bar](const ToolButton &button) { toolbarButtonClick(bar, button.key()); });
+    return bar;
+}
+
+void ListFrame::addToolbarSeparator(ToolBar *toolbar)
+{
+    if (toolbar)
+        toolbar->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+}
+
+ToolButton ListFrame::addToolbarButton(ToolBar *toolbar, const QString &key, int image, const QString &toolTip)
+{
+    if (!toolbar)
+        return {};
+    if (!toolbar->imageList())
+        core::Set_ImageList(toolbar, &core::mainImageLists().imlToolbarIcons, 0);
+    ToolButton b = toolbar->buttons().add(key, QString(), platform::ButtonStyle::Default, image);
+    b.setToolTipText(toolTip);
+    return b;
+}
+
+void ListFrame::addWallpaperButton(ToolBar *toolbar)
+{
+    addToolbarButton(toolbar, QStringLiteral("wallpaper"), 37, QStringLiteral("Capture Screen as Wallpaper"));
+}
+
+void ListFrame::addGameButtons(ToolBar *toolbar, const QString &matchupKey, int boxScoreImage, bool vCalendar)
+{
+    addToolbarButton(toolbar, matchupKey, 36, QStringLiteral("Head-to-Head Matchup")).setEnabled(false);
+    addToolbarButton(toolbar, QStringLiteral("boxscore"), boxScoreImage, QStringLiteral("Box Score")).setEnabled(false);
+    if (vCalendar)
+        addToolbarButton(toolbar, QStringLiteral("vcalendar"), 55, QStringLiteral("Export and Open Game as vCalendar"));
+}
+
+QWidget *ListFrame::exportTarget(ToolBar *toolbar) const
+{
+    Q_UNUSED(toolbar);
+    for (const auto &e : m_lists)
+        if (e.list)
+            return e.list;
+    return nullptr;
+}
+
+QString ListFrame::documentTitle() const
+{
+    return windowTitle();
+}
+
+void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
+{
+    core::Play_Sound(9, 0);
+    if (key == QLatin1String("export") || key == QLatin1String("copy")) {
+        // The two are always the first buttons, so the index is the export mode.
+        exportObject(exportTarget(toolbar), key == QLatin1String("export") ? 1 : 2);
+    } else if (key == QLatin1String("print")) {
+        printObject(exportTarget(toolbar), 0);
+    } else if (key == QLatin1String("printpreview")) {
+        printObject(exportTarget(toolbar), -1);
+    } else if (key == QLatin1String("wallpaper")) {
+        Capture_Wallpaper(exportTarget(toolbar), 0, 0);
+    } else if (key == QLatin1String("matchup") || key == QLatin1String("head-to-head")) {
+        openHeadToHead();
+    } else if (key == QLatin1String("boxscore")) {
+        core::Show_Box_Score();
+    } else {
+        ownButtonClick(key);
+    }
+}
+
+// ---- year picker ----
+
+QWidget *ListFrame::setupYearPicker(int earliestYear, const QString &iterateKey, int startYear)
+{
+    if (!picCont) {
+        picCont = new QWidget(this);
+        picCont->setObjectName(QStringLiteral("picCont"));
+        auto *row = new QHBoxLayout(picCont);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        lblYear = new QLabel(QStringLiteral("&Year:"), this);
+        txtYear = new QLineEdit(picCont);
+        txtYear->setObjectName(QStringLiteral("txtYear"));
+        txtYear->setMaxLength(4);
+        txtYear->setFrame(false);
+        txtYear->setToolTip(QStringLiteral("Scroll or Type Year"));
+        txtYear->setFixedWidth(txtYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 4);
+        lblYear->setBuddy(txtYear);
+        scrYear = new QScrollBar(Qt::Vertical, picCont);
+        scrYear->setObjectName(QStringLiteral("scrYear"));
+        scrYear->setSingleStep(1);
+        scrYear->setPageStep(1);
+        scrYear->setFixedHeight(txtYear->sizeHint().height());
+        row->addWidget(txtYear);
+        row->addWidget(scrYear);
+        txtYear->installEventFilter(this);
+        connect(scrYear, &QScrollBar::valueChanged, this, [this] { scrYear_Change(); });
+        connect(txtYear, &QLineEdit::textChanged, this, [this] { txtYear_Change(); });
+    }
+    core::Subclass_TextBox(txtYear, 0);
+    m_YearHooked = true;
+
+    int latest = core::g_PreviousSeasonYear;
+    try {
+        if (core::settingNumber(core::Read_Datafile_Registry(iterateKey)) != 0)
+            latest = core::g_SeasonYear;
+    } catch (const db::DbError &) {
+    }
+    m_YearSettingUp = true;
+    setYearRange(earliestYear, latest);
+    m_Year = std::clamp(startYear, std::min(earliestYear, latest), std::max(earliestYear, latest));
+    setScrYearValue(m_Year);
+    txtYear->setText(QString::number(m_Year));
+    m_YearSettingUp = false;
+    return picCont;
+}
+
+void ListFrame::setYearRange(int earliestYear, int latestYear)
+{
+    m_YearEarliest = earliestYear;
+    m_YearLatest = latestYear;
+    // The bar runs upside down: its up arrow goes to a later year.
+    if (scrYear)
+        scrYear->setRange(-latestYear, -earliestYear);
+}
+
+int ListFrame::scrYearValue() const
+{
+    return scrYear ? -scrYear->value() : 0;
+}
+
+void ListFrame::setScrYearValue(int year)
+{
+    if (scrYear)
+        scrYear->setValue(-year);
+}
+
+void ListFrame::scrYear_Change()
+{
+    setMousePointer(MousePointer::Hourglass);
+    if (m_Ready == 1)
+        core::Play_Sound(9, 0);
+    if (m_YearMirror && txtYear)
+        txtYear->setText(QString::number(scrYearValue()));
+    setMousePointer(MousePointer::Default);
+}
+
+void ListFrame::txtYear_Change()
+{
+    const QString text = txtYear->text();
+    if (text.size() != 4)
+        return;
+    const int year = text.toInt();
+    if (year >= m_YearEarliest && year <= m_YearLatest) {
+        const bool changed = year != m_Year;
+        m_Year = year;
+        if (!m_YearSettingUp && (changed || m_Ready == 1))
+            Year_Changed();
+        m_YearMirror = false;
+        setScrYearValue(year);
+        m_YearMirror = true;
+        return;
+    }
+    MessageBox::show(QStringLiteral("Year must be between ") + QString::number(m_YearEarliest) +
+                         QStringLiteral(" and ") + QString::number(m_YearLatest) + QStringLiteral(", inclusive.") +
+                         QStringLiteral("\r\n\r\n") + QStringLiteral("Click 'OK' to set the year within this range."),
+                     MessageBox::Exclamation, MessageBox::Ok);
+    setMousePointer(MousePointer::Hourglass);
+    txtYear->setText(QString::number(year < m_YearEarliest ? m_YearEarliest : m_YearLatest));
+    setMousePointer(MousePointer::Default);
+}
+
+bool ListFrame::txtYear_KeyEvent(QEvent *event)
+{
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        if (m_SelectAfterArrow)
+            core::Select_All_Text(txtYear);
+        return false;
+    }
+    // KeyDown: the arrows step the year through the scroll bar.
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        m_SelectAfterArrow = true;
+        const int year = scrYearValue();
+        if (key->key() == Qt::Key_Up && year < m_YearLatest)
+            setScrYearValue(year + 1);
+        else if (key->key() == Qt::Key_Down && year > m_YearEarliest)
+            setScrYearValue(year - 1);
+        return true;
+    }
+    m_SelectAfterArrow = false;
+    // KeyPress: digits and Backspace pass; other characters beep and are dropped.
+    const QString text = key->text();
+    if (key->key() == Qt::Key_Backspace || (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128)) {
+        if (m_Ready == 1)
+            core::Play_Sound(7, 0);
+        return false;
+    }
+    if (!text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QApplication::beep();
+        return true;
+    }
+    return false;
+}
+
+void ListFrame::unhookYearBox()
+{
+    if (m_YearHooked && txtYear) {
+        core::Subclass_TextBox(txtYear, -1);
+        m_YearHooked = false;
+    }
+}
+
+// ---- selected game row ----
+
+void ListFrame::setGameList(ListView *list)
+{
+    if (!list)
+        return;
+    m_gameList = list;
+    list->installEventFilter(this);
+    connect(list, &ListView::mouseDown, this, [this, list](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
+        ListItem item = list->hitTest(pos);
+        if (!item.isNull()) {
+            item.ensureVisible();
+            list->setSelectedItem(item);
+        }
+        selectGameRow(list);
+    });
+    connect(list, &ListView::dblClick, this, [this] { openHeadToHead(); });
+}
+
+void ListFrame::selectGameRow(ListView *list)
+{
+    const ListItem item = list ? list->selectedItem() : ListItem();
+    const QString tag = item.isNull() ? QString() : item.tag();
+    const QString team = core::Get_Tag_Field(tag, 1);
+    const QString opponent = core::Get_Tag_Field(tag, 2);
+    if (!team.isEmpty() && !opponent.isEmpty()) {
+        core::g_MatchupTeamID = team.toInt();
+        core::g_MatchupOpponentID = opponent.toInt();
+        core::g_MatchupGameDate = core::Get_Tag_Field(tag, 3);
+    } else {
+        core::g_MatchupTeamID = 0;
+        core::g_MatchupOpponentID = 0;
+        core::g_MatchupGameDate.clear();
+    }
+    updateGameButtons();
+}
+
+void ListFrame::updateGameButtons()
+{
+    const bool pair = core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0;
+    bool boxScore = false;
+    try {
+        boxScore = core::Has_Box_Score();
+    } catch (const db::DbError &) {
+    }
+    for (const auto &bar : m_toolbars) {
+        if (!bar)
+            continue;
+        for (const char *key : {"matchup", "head-to-head"}) {
+            ToolButton b = bar->buttons().item(QLatin1String(key));
+            if (!b.isNull())
+                b.setEnabled(pair);
+        }
+        ToolButton b = bar->buttons().item(QStringLiteral("boxscore"));
+        if (!b.isNull())
+            b.setEnabled(boxScore);
+    }
+}
+
+void ListFrame::openHeadToHead()
+{
+    if (core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0) {
+        core::Show_Matchup();
+        return;
+    }
+    MessageBox::show(
+        QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS teams."),
+        MessageBox::Information);
+}
+
+// ---- controls' sounds ----
+
+void ListFrame::connectCombo(QComboBox *combo, std::function<void()> refill, bool clickSoundOnlyOnceLoaded)
+{
+    if (!combo)
+        return;
+    // The drop-down list is a window of its own; its showing is the DropDown.
+    combo->view()->window()->installEventFilter(this);
+    combo->view()->window()->setProperty("vtxComboPopup", true);
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, refill = std::move(refill), clickSoundOnlyOnceLoaded] {
+        if (!clickSoundOnlyOnceLoaded || m_Ready == 1)
+            core::Play_Sound(13, 0);
+        if (m_Ready == 1 && refill)
+            refill();
+    });
+}
+
+void ListFrame::connectOption(QRadioButton *option, std::function<void()> action)
+{
+    if (!option)
+        return;
+    connect(option, &QRadioButton::toggled, this, [this, action = std::move(action)](bool on) {
+        if (!on)
+            return;
+        if (m_Ready == 1)
+            core::Play_Sound(5, 0);
+        if (action)
+            action();
+    });
+}
+
+void ListFrame::connectCheck(QCheckBox *check, std::function<void()> action)
+{
+    if (!check)
+        return;
+    connect(check, &QCheckBox::stateChanged, this, [this, action = std::move(action)] {
+        if (m_Ready == 1)
+            core::Play_Sound(6, 0);
+        if (action)
+            action();
+    });
+}
+
+bool ListFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (txtYear && watched == txtYear) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return txtYear_KeyEvent(event);
+        case QEvent::FocusIn:
+            core::Select_All_Text(txtYear);
+            break;
+        default:
+            break;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (m_gameList && watched == m_gameList) {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat()) {
+                selectGameRow(m_gameList);
+                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                    openHeadToHead();
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            selectGameRow(m_gameList);
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Show && watched->property("vtxComboPopup").toBool())
+        core::Play_Sound(12, 0);
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vtx::output

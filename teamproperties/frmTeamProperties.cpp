@@ -1,0 +1,488 @@
+#include "teamproperties/frmTeamProperties.h"
+
+#include "core/Controls.h"
+#include "core/Datafiles.h"
+#include "core/ImageLists.h"
+#include "core/Lookups.h"
+#include "core/MainWindowServices.h"
+#include "core/Placement.h"
+#include "core/Settings.h"
+#include "core/SoundEvents.h"
+#include "core/StatusBar.h"
+#include "core/Toolbars.h"
+#include "core/WindowOpeners.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vtx::teamproperties {
+
+namespace c = core;
+namespace db = platform::db;
+using platform::MessageBox;
+using platform::MousePointer;
+using platform::setMousePointer;
+
+namespace {
+
+// Two leading and three trailing blanks, as the tabs have always shown them.
+const char *const kTabCaptions[frmTeamProperties::kPaneCount] = {
+    "  Schedule and Results   ", "  Team Info   ",          "  Roster   ",           "  Statistics   ", "  History   ",
+    "  School Info   ",          "  Contacts and Radio   ", "  Future Schedules   ", "  User Notes   "};
+
+constexpr int kIconTeam = 205;
+constexpr int kIconOpponent = 211;
+constexpr int kNoConference = 120;
+constexpr int kHeaderWidthTwips = 13880;
+
+// A step that fails is skipped and the load goes on.
+template <class F> void step(F &&f)
+{
+    try {
+        f();
+    } catch (const db::DbError &) {
+    }
+}
+
+QColor teamColour(const db::Recordset &rs, const char *rgbField, const char *paletteField)
+{
+    if (c::g_ColorDepth < 16)
+        return platform::colorFromValue(c::paletteColor(rs.value(QLatin1String(paletteField)).toInt()));
+    return platform::colorFromValue(static_cast<qint32>(rs.value(QLatin1String(rgbField)).toLongLong()));
+}
+
+void setLabelColours(QLabel *label, const QColor &fore, const QColor &back)
+{
+    QPalette p = label->palette();
+    if (fore.isValid())
+        p.setColor(QPalette::WindowText, fore);
+    if (back.isValid()) {
+        p.setColor(QPalette::Window, back);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(p);
+}
+
+} // namespace
+
+frmTeamProperties::frmTeamProperties(QWidget *parent) : ListFrame(QStringLiteral("frmTeamProperties"), parent)
+{
+    buildControls();
+}
+
+frmTeamProperties::~frmTeamProperties() = default;
+
+void frmTeamProperties::buildControls()
+{
+    auto *main = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("picHeader"));
+    header->setMinimumHeight(platform::twipsToPixelsY(700));
+    header->setMinimumWidth(platform::twipsToPixelsX(kHeaderWidthTwips) / 2);
+    for (int i = 0; i < 2; ++i) {
+        lblTeamName[i] = new QLabel(header);
+        lblTeamName[i]->setObjectName(QStringLiteral("lblTeamName%1").arg(i));
+        lblTeamName[i]->setTextFormat(Qt::PlainText);
+        QFont f = lblTeamName[i]->font();
+        f.setPointSize(f.pointSize() + 6);
+        f.setBold(i == 0);
+        lblTeamName[i]->setFont(f);
+    }
+    lblTeamCurrentRecord = new QLabel(header);
+    lblTeamCurrentRecord->setObjectName(QStringLiteral("lblTeamCurrentRecord"));
+    top->addWidget(header, 1);
+
+    cbxReload = new QComboBox(this);
+    cbxReload->setObjectName(QStringLiteral("cbxReload"));
+    cbxReload->setMaxVisibleItems(20);
+    top->addWidget(cbxReload, 0, Qt::AlignTop);
+    tbrTeamClose = new platform::ToolBar(this);
+    tbrTeamClose->setObjectName(QStringLiteral("tbrTeamClose"));
+    top->addWidget(tbrTeamClose, 0, Qt::AlignTop);
+    main->addLayout(top);
+
+    tabProperties = new QTabBar(this);
+    tabProperties->setObjectName(QStringLiteral("tabProperties"));
+    tabProperties->setExpanding(false);
+    tabProperties->setFocusPolicy(Qt::TabFocus);
+    for (const char *caption : kTabCaptions)
+        tabProperties->addTab(QLatin1String(caption));
+    main->addWidget(tabProperties);
+
+    auto *panes = new QGridLayout;
+    for (int n = 0; n < kPaneCount; ++n) {
+        picPane[n] = new QWidget(this);
+        picPane[n]->setObjectName(QStringLiteral("picPane%1").arg(n));
+        picPane[n]->hide();
+        picPane[n]->setEnabled(false);
+        panes->addWidget(picPane[n], 0, 0);
+    }
+    main->addLayout(panes, 1);
+    resize(platform::twipsToPixelsX(14500), platform::twipsToPixelsY(9600));
+
+    timFillRest = new QTimer(this);
+    timFillRest->setInterval(100);
+    timFillRest->setSingleShot(true);
+    connect(timFillRest, &QTimer::timeout, this, [this] { timFillRest_Timer(); });
+
+    connect(tabProperties, &QTabBar::currentChanged, this, [this] { tabProperties_Click(); });
+    connect(cbxReload, &QComboBox::currentIndexChanged, this, [this] { cbxReload_Click(); });
+    connect(tbrTeamClose, &platform::ToolBar::buttonClick, this, [this] {
+        c::Play_Sound(9, 0);
+        setMousePointer(MousePointer::Hourglass);
+        closeWindow();
+    });
+    // The window previews keys: Ctrl+Tab steps through the tabs wherever the focus is.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [this] { c::Select_Next_Tab(tabProperties); });
+    for (auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this);
+        connect(previous, &QShortcut::activated, this, [this] { c::Select_Previous_Tab(tabProperties); });
+    }
+}
+
+void frmTeamProperties::Form_Load()
+{
+    m_Ready = 0;
+    TabsReady = 0;
+    step([&] { AllowBoxScores = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ALLOWBOXSCORES"))); });
+    c::Stop_Popup_Timer();
+
+    const bool isCurrentTeam = c::g_PropertiesTeamID == c::g_CurrentTeamID;
+    m_Word = isCurrentTeam ? QStringLiteral("Team") : QStringLiteral("Opponent");
+    setWindowIcon(c::Load_Res_Icon(isCurrentTeam ? kIconTeam : kIconOpponent));
+
+    Fill_Team_Combo();
+    c::Read_Link_Colors();
+    c::Show_Status_Text(QStringLiteral("Loading ") + m_Word + QStringLiteral(" Properties..."));
+    c::Show_Progress(10);
+
+    TeamID = c::g_PropertiesTeamID;
+    c::Show_Progress(30);
+    // The values the close writes back start as the user left them.
+    m_RosterLastFirst =
+        std::max(0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"))));
+    m_DataToolsTypeRoster = std::max(
+        0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("DataToolsTypeRoster"))));
+    m_DoubleClickAction =
+        std::max(0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("DoubleClickAction"))));
+    m_Typewriter = c::g_SoundType == 1 ? 1 : 0;
+
+    Fill_Header();
+    c::Show_Progress(40);
+
+    int start = 1;
+    if (c::Read_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs")) == QLatin1String("1")) {
+        const int stored =
+            c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab")));
+        if (stored >= 1 && stored <= kPaneCount)
+            start = stored;
+    }
+    selectTab(start);
+
+    c::Show_Progress(80);
+    c::Show_Progress(100);
+    setWindowTitle(m_Word + QStringLiteral(" Properties"));
+    c::Window_Position_Restore(this, false);
+
+    if (c::g_LoadTabsOnDemand != 0) {
+        setMousePointer(MousePointer::Default);
+        TabsReady = 1;
+    } else {
+        timFillRest->start();
+    }
+    m_Ready = 1;
+    if (c::g_ReloadPropertiesTeamID != 0) {
+        // Opened by a team switch: the focus leaves the control that had it, and the browse sound plays.
+        focusNextChild();
+        c::Play_Sound(4, 0);
+    } else {
+        c::Play_Sound(10, 0);
+    }
+}
+
+void frmTeamProperties::Fill_Team_Combo()
+{
+    QString allow;
+    step([&] { allow = c::Read_Datafile_Registry(QStringLiteral("ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN")); });
+    if (allow == QLatin1String("0")) {
+        cbxReload->hide();
+        return;
+    }
+    const platform::ImageList &icons = c::mainImageLists().imlTeamIconsTaskBar;
+    step([&] {
+        db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
+        db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
+        int selected = -1;
+        for (; !rs.eof(); rs.moveNext()) {
+            const int id = rs.value(QStringLiteral("ID")).toInt();
+            int icon = 120;
+            step([&] { icon = c::Get_Icon_Number(id); });
+            cbxReload->addItem(icons.icon(icon), rs.value(QStringLiteral("Varsitex Full Name")).toString(), id);
+            if (selected < 0 && id == c::g_PropertiesTeamID)
+                selected = cbxReload->count() - 1;
+        }
+        cbxReload->setCurrentIndex(selected);
+    });
+}
+
+void frmTeamProperties::Fill_Header()
+{
+    QString nickname;
+    step([&] {
+        db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM_MAIN_NICKNAME"));
+        q.setParameter(QStringLiteral("teamid"), TeamID);
+        db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
+        if (!rs.eof())
+            nickname = rs.value(QStringLiteral("Official Nickname")).toString();
+    });
+    int conferenceId = 0;
+    int ow = 0, ol = 0, cw = 0, cl = 0;
+    step([&] {
+        db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_NAME_AND_COLORS"));
+        q.setParameter(QStringLiteral("ID"), TeamID);
+        db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
+        if (rs.eof())
+            return;
+        TeamFullName = rs.value(QStringLiteral("Varsitex Full Name")).toString();
+        TeamAbbreviation = rs.value(QStringLiteral("Abbreviated Name")).toString();
+        TeamForeColor = teamColour(rs, "Color 1", "8-Bit Color 1");
+        TeamBackColor = teamColour(rs, "Color 2", "8-Bit Color 2");
+        conferenceId = rs.value(QStringLiteral("Conference ID")).toInt();
+        ow = rs.value(QStringLiteral("OW")).toInt();
+        ol = rs.value(QStringLiteral("OL")).toInt();
+        cw = rs.value(QStringLiteral("cw")).toInt();
+        cl = rs.value(QStringLiteral("cl")).toInt();
+    });
+    for (QLabel *label : lblTeamName)
+        setLabelColours(label, TeamForeColor, TeamBackColor);
+    setLabelColours(lblTeamCurrentRecord, TeamForeColor, QColor());
+
+    c::Set_ImageList(tbrTeamClose, &c::mainImageLists().imlTeamIcons, 0);
+    tbrTeamClose->buttons().clear();
+    int icon = 120;
+    step([&] { icon = c::Get_Icon_Number(TeamID); });
+    tbrTeamClose->buttons()
+        .add(QString(), QString(), platform::ButtonStyle::Default, icon)
+        .setToolTipText(QStringLiteral("Close Window"));
+
+    // The labels show text as it is, so the name needs no doubled ampersands.
+    const QString name =
+        TeamFullName == QLatin1String("North Carolina St.") ? QStringLiteral("North Carolina State") : TeamFullName;
+    lblTeamName[0]->setText(QLatin1Char(' ') + name);
+    QString second = nickname;
+    if (c::g_ShowTeamRankings == 1)
+        step([&] { second += c::Get_Team_Ranking(TeamFullName, QStringLiteral("Suffix_Brace_2_Space_Lead")); });
+    lblTeamName[1]->setText(second);
+
+    lblTeamName[0]->adjustSize();
+    const int width0 = lblTeamName[0]->width() + platform::twipsToPixelsX(150);
+    const int height = lblTeamName[0]->height();
+    lblTeamName[0]->setGeometry(0, 0, width0, height);
+    const int left1 = width0 + platform::twipsToPixelsX(680);
+    lblTeamName[1]->setGeometry(left1, 0, std::max(0, platform::twipsToPixelsX(kHeaderWidthTwips) - width0), height);
+
+    TeamRecordText = QString::number(ow) + QLatin1Char('-') + QString::number(ol);
+    if (conferenceId != kNoConference)
+        TeamRecordText += QStringLiteral(", ") + QString::number(cw) + QLatin1Char('-') + QString::number(cl);
+    lblTeamCurrentRecord->setText(TeamRecordText);
+    lblTeamCurrentRecord->adjustSize();
+    lblTeamCurrentRecord->move(platform::twipsToPixelsX(60), height + platform::twipsToPixelsY(30));
+}
+
+int frmTeamProperties::selectedTab() const
+{
+    return tabProperties->currentIndex() + 1;
+}
+
+void frmTeamProperties::selectTab(int tab)
+{
+    if (tab < 1 || tab > kPaneCount)
+        return;
+    if (tabProperties->currentIndex() == tab - 1)
+        tabProperties_Click();
+    else
+        tabProperties->setCurrentIndex(tab - 1);
+}
+
+void frmTeamProperties::tabProperties_Click()
+{
+    const int n = tabProperties->currentIndex();
+    if (n < 0 || n >= kPaneCount)
+        return;
+    if (TabsReady == 1)
+        c::Play_Sound(3, TabFilled[n] == -1 ? -1 : 0);
+    for (QWidget *pane : picPane) {
+        pane->hide();
+        pane->setEnabled(false);
+    }
+    if (TabsReady == 1)
+        setMousePointer(MousePointer::Hourglass);
+    Fill_Tab(n);
+    if (TabsReady == 1)
+        setMousePointer(MousePointer::Default);
+    picPane[n]->setEnabled(true);
+    picPane[n]->show();
+    if (TabsReady == 1)
+        c::Play_Sound(4, 0);
+}
+
+void frmTeamProperties::Fill_Tab(int n)
+{
+    if (n < 0 || n >= kPaneCount || TabFilled[n] == -1)
+        return;
+    if (n == 2)
+        m_RosterLastFirst = std::max(
+            0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"))));
+    if (m_PaneFill[n])
+        m_PaneFill[n]();
+    TabFilled[n] = -1;
+}
+
+void frmTeamProperties::timFillRest_Timer()
+{
+    setMousePointer(MousePointer::ArrowHourglass);
+    for (int n = 1; n < kPaneCount; ++n)
+        Fill_Tab(n);
+    TabsReady = 1;
+    timFillRest->stop();
+    setMousePointer(MousePointer::Default);
+}
+
+void frmTeamProperties::cbxReload_Click()
+{
+    if (m_Ready != 1 || m_RestoringCombo || cbxReload->currentIndex() < 0)
+        return;
+    const int id = cbxReload->currentData().toInt();
+    if (id == c::g_PropertiesTeamID) {
+        c::Play_Sound(4, 0);
+        return;
+    }
+    Reloading = 1;
+    c::g_ReloadPropertiesTeamID = id;
+    c::Play_Sound(9, 0);
+    setMousePointer(MousePointer::Hourglass);
+    closeWindow();
+}
+
+void frmTeamProperties::Open_Opponent()
+{
+    if (c::g_MatchupOpponentID == 0) {
+        MessageBox::show(QStringLiteral("The Team Properties screen is only available for NCAA Division I FBS teams."),
+                         MessageBox::Information);
+        return;
+    }
+    Reloading = 1;
+    c::g_ReloadPropertiesTeamID = c::g_MatchupOpponentID;
+    setMousePointer(MousePointer::Hourglass);
+    closeWindow();
+}
+
+void frmTeamProperties::closeWindow()
+{
+    done(Rejected);
+}
+
+bool frmTeamProperties::Form_QueryUnload()
+{
+    c::g_YearThatWasYear = 0;
+    if (NotesChanged == -1) {
+        selectTab(kPaneCount);
+        const auto answer = MessageBox::show(QStringLiteral("Save changes to User Notes?"), MessageBox::Question,
+                                             MessageBox::YesNoCancel);
+        if (answer == MessageBox::Cancel) {
+            // Cancel keeps this team: a switch that started the close is withdrawn.
+            if (Reloading == 1) {
+                Reloading = 0;
+                c::g_ReloadPropertiesTeamID = 0;
+                m_RestoringCombo = true;
+                const int index = cbxReload->findData(TeamID);
+                if (index >= 0)
+                    cbxReload->setCurrentIndex(index);
+                m_RestoringCombo = false;
+            }
+            setMousePointer(MousePointer::Default);
+            return false;
+        }
+        if (answer == MessageBox::Yes && m_SaveUserNotes)
+            m_SaveUserNotes();
+    }
+    hide();
+    setMousePointer(MousePointer::Hourglass);
+
+    c::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), selectedTab());
+    // A pane never filled still holds its design values; writing them would replace the user's choices.
+    if (TabFilled[2] == -1)
+        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"), m_RosterLastFirst);
+    if (TabFilled[2] == -1 || TabFilled[3] == -1)
+        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("DataToolsTypeRoster"), m_DataToolsTypeRoster);
+    if (TabFilled[0] == -1)
+        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("DoubleClickAction"), m_DoubleClickAction);
+    c::Window_Position_Save(this);
+    return true;
+}
+
+void frmTeamProperties::Form_Unload()
+{
+    c::Play_Sound(Reloading == 1 ? 3 : 11, 0);
+    unhookYearBox();
+    for (int i = 0; i < 2; ++i)
+        c::mainWindow().setMenuItemEnabled(QStringLiteral("mnuDataSubHOFSub"), i, true);
+    if (TabFilled[8] == -1) {
+        c::g_SoundType = m_Typewriter == 1 ? 1 : 0;
+        c::Write_Setting(QStringLiteral("Sound"), QStringLiteral("Type"), c::g_SoundType);
+    }
+    timFillRest->stop();
+    setMousePointer(MousePointer::Default);
+    if (Reloading == 1) {
+        c::mainWindow().setReloadTimerEnabled(true);
+    } else {
+        c::g_ReloadPropertiesTeamID = 0;
+        c::mainWindow().setReloadTimerEnabled(false);
+    }
+}
+
+void frmTeamProperties::done(int result)
+{
+    if (!m_Unloaded) {
+        if (!Form_QueryUnload())
+            return;
+        m_Unloaded = true;
+        Form_Unload();
+    }
+    ListFrame::done(result);
+}
+
+void frmTeamProperties::reject()
+{
+    c::Play_Sound(9, 0);
+    closeWindow();
+}
+
+void frmTeamProperties::closeEvent(QCloseEvent *event)
+{
+    if (!m_Unloaded)
+        closeWindow();
+    if (m_Unloaded)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace vtx::teamproperties

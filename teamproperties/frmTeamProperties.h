@@ -1,0 +1,98 @@
+#pragma once
+// Team Properties: one team on nine tabs under a header with the team's colours, name, nickname and
+// record. Each tab's pane fills once, when first selected or from the background fill; another team is
+// shown by closing and letting the main window's reload timer open a fresh window for it.
+
+#include "output/ListFrame.h"
+
+#include <QColor>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QTabBar;
+class QTimer;
+
+namespace vtx::platform {
+class ToolBar;
+}
+
+namespace vtx::teamproperties {
+
+class frmTeamProperties : public output::ListFrame {
+    Q_OBJECT
+public:
+    static constexpr int kPaneCount = 9;
+
+    explicit frmTeamProperties(QWidget *parent = nullptr);
+    ~frmTeamProperties() override;
+
+    // The load sequence; the window factory runs it.
+    void Form_Load();
+
+    // ---- window state ----
+    int TeamID = 0;
+    QString TeamFullName;
+    QString TeamAbbreviation;
+    QString TeamRecordText;
+    QColor TeamForeColor;
+    QColor TeamBackColor;
+    std::array<int, kPaneCount> TabFilled{}; // -1 once the pane is filled
+    int TabsReady = 0;
+    int Reloading = 0;
+    int NotesChanged = 0; // -1 while the user notes hold unsaved changes
+    int AllowBoxScores = 0;
+    QString m_Word; // "Team" or "Opponent"
+
+    // The panes' values the close writes back (each only when its pane was filled).
+    int m_RosterLastFirst = 0;
+    int m_DataToolsTypeRoster = 0;
+    int m_DoubleClickAction = 0;
+    int m_Typewriter = 0; // the notes toolbar's "typewriter" button
+
+    // ---- controls ----
+    QTabBar *tabProperties = nullptr;
+    std::array<QWidget *, kPaneCount> picPane{};
+    std::array<QLabel *, 2> lblTeamName{};
+    QLabel *lblTeamCurrentRecord = nullptr;
+    platform::ToolBar *tbrTeamClose = nullptr;
+    QComboBox *cbxReload = nullptr;
+    QTimer *timFillRest = nullptr;
+
+    // ---- what the panes use ----
+    // Fills pane n (0 to 8) once; the only way a pane is filled.
+    void Fill_Tab(int n);
+    // Pane n's fill routine, installed by the pane when it is built.
+    std::array<std::function<void()>, kPaneCount> m_PaneFill;
+    // Saves the user notes (installed by the notes pane).
+    std::function<void()> m_SaveUserNotes;
+    // The schedule's opponent label or icon double-clicked: reopen for g_MatchupOpponentID.
+    void Open_Opponent();
+
+    // The selected tab, 1 to 9.
+    int selectedTab() const;
+    void selectTab(int tab);
+
+protected:
+    void done(int result) override;
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void Fill_Header();
+    void Fill_Team_Combo();
+    void tabProperties_Click();
+    void cbxReload_Click();
+    void timFillRest_Timer();
+    // The closing sequence; false when the user kept the window open.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void closeWindow();
+
+    bool m_Unloaded = false;
+    bool m_RestoringCombo = false;
+};
+
+} // namespace vtx::teamproperties

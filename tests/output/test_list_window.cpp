@@ -1,0 +1,253 @@
+// A small list window over the sample teams, built on the shared frame: header clicks re-query in the
+// clicked column's order, the year picker keeps its range with its messages, game rows enable the
+// matchup button, and the close saves the window's place.
+
+#include "output/ListWindow.h"
+
+#include "core/Datafiles.h"
+#include "core/ImageLists.h"
+#include "core/ListTags.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "support/TestSupport.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+using vtx::output::ListColumn;
+using vtx::output::ListWindow;
+using vtx::platform::ListView;
+using vtx::platform::MessageBox;
+namespace db = vtx::platform::db;
+
+namespace {
+
+// Teams by name (ascending first) or by id (descending first); rows are games of each team against
+// the next one in the list, the last row against no Division I-A team.
+class frmSampleTeams : public ListWindow {
+public:
+    frmSampleTeams() : ListWindow(QStringLiteral("frmSampleTeams"))
+    {
+        lsvMain = addList(
+            QStringLiteral("lsvMain"),
+            {{QStringLiteral("name"), QStringLiteral("Team"), 3000, vtx::platform::ColumnAlignment::Left,
+              QStringLiteral("ASC|ASC"), QStringLiteral("Varsitex Full Name")},
+             {QStringLiteral("id"), QStringLiteral("ID"), 1000, vtx::platform::ColumnAlignment::Right,
+              QStringLiteral("DESC|DESC"), QStringLiteral("ID")},
+             {QStringLiteral("note"), QStringLiteral("Note"), 1000, vtx::platform::ColumnAlignment::Left, {}, {}}},
+            0, [this] { Fill_Teams(); });
+        setGameList(lsvMain);
+    }
+
+    ListView *lsvMain;
+    int fills = 0;
+    int yearFills = 0;
+    using ListFrame::selectGameRow;
+    using ListFrame::sortClause;
+
+protected:
+    QString caption() const override { return QStringLiteral("Sample Teams"); }
+    void Load_Window() override
+    {
+        m_IconID = 205;
+        setupYearPicker(1990, QStringLiteral("NEWYEARITERATESAMPLE"), 2000);
+    }
+    void Add_Toolbar_Buttons(vtx::platform::ToolBar *toolbar) override
+    {
+        addToolbarSeparator(toolbar);
+        addGameButtons(toolbar, QStringLiteral("matchup"), 34, false);
+    }
+    void Fill_Lists() override { Fill_Teams(); }
+    void Year_Changed() override { ++yearFills; }
+
+private:
+    void Fill_Teams()
+    {
+        ++fills;
+        db::QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
+        fillList(lsvMain, q, [](db::Recordset &rs, vtx::platform::ListItem item) {
+            const int id = rs.value(QStringLiteral("ID")).toInt();
+            item.setText(rs.value(QStringLiteral("Varsitex Full Name")).toString());
+            item.setSubItem(1, QString::number(id));
+            // Odd ids play a Division I-A opponent, even ones a team outside it.
+            item.setTag(QStringLiteral("%1|%2|9/1/2007 7:00 PM").arg(id).arg(id % 2 ? 1 : 0));
+        });
+    }
+};
+
+class ListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::setNextAnswers({});
+        MessageBox::clearShownMessages();
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        g_SeasonYear = 2007;
+        g_PreviousSeasonYear = 2006;
+        window.reset(ListWindow::create<frmSampleTeams>());
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        g_HistoricDatafile.close();
+        g_WeeklyDatafile.close();
+        g_Workspace.reset();
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+
+    QStringList column(int k) const
+    {
+        QStringList out;
+        for (const auto &item : window->lsvMain->listItems())
+            out << (k == 0 ? item.text() : item.subItem(k));
+        return out;
+    }
+    void clickHeader(int column) { emit window->lsvMain->columnClick(window->lsvMain->columnHeaders().item(column)); }
+
+    vtx::test::ProgramFolder m_folder;
+    QTemporaryDir m_settings;
+    std::unique_ptr<frmSampleTeams> window;
+};
+
+TEST_F(ListWindowTest, LoadsCaptionListAndStandardToolbar)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sample Teams"));
+    EXPECT_EQ(window->m_Ready, 1);
+    EXPECT_EQ(window->fills, 1); // the year picker's own set-up does not fill a second time
+    ASSERT_GT(window->lsvMain->listItems().count(), 10);
+    QStringList names = column(0), sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(names, sorted);
+    QStringList keys;
+    for (int i = 1; i <= window->tbrExportCopy->buttons().count(); ++i)
+        keys << window->tbrExportCopy->buttons().item(i).key();
+    EXPECT_EQ(keys, (QStringList{"export", "copy", "", "print", "printpreview", "", "matchup", "boxscore"}));
+    EXPECT_EQ(window->cmdClose->text(), QStringLiteral("&Close"));
+}
+
+TEST_F(ListWindowTest, HeaderClicksRequeryInTheColumnsOrder)
+{
+    const QStringList byName = column(0);
+    clickHeader(2); // a new column starts at its own default: descending ids
+    EXPECT_EQ(window->sortIndex(window->lsvMain), 1);
+    EXPECT_EQ(window->sortClause(window->lsvMain), QStringLiteral("[ID] DESC"));
+    QStringList ids = column(1);
+    for (int i = 1; i < ids.size(); ++i)
+        ASSERT_GT(ids[i - 1].toInt(), ids[i].toInt());
+    clickHeader(2); // the sorted column again flips it
+    EXPECT_EQ(window->lsvMain->columnHeaders().item(2).tag(), QStringLiteral("DESC|ASC"));
+    ids = column(1);
+    for (int i = 1; i < ids.size(); ++i)
+        ASSERT_LT(ids[i - 1].toInt(), ids[i].toInt());
+    clickHeader(1);
+    clickHeader(2); // back on ids: the default direction again, whatever it was before
+    EXPECT_EQ(window->lsvMain->columnHeaders().item(2).tag(), QStringLiteral("DESC|DESC"));
+    clickHeader(1);
+    clickHeader(1);
+    clickHeader(1); // twice on the sorted column: the first order again
+    EXPECT_EQ(column(0), byName);
+    const int fills = window->fills;
+    clickHeader(3); // a column without a sort field is no sort choice
+    EXPECT_EQ(window->fills, fills);
+    EXPECT_EQ(window->lsvMain->columnHeaders().item(1).icon(), kSortArrowAscending);
+}
+
+TEST_F(ListWindowTest, YearPickerKeepsItsRange)
+{
+    // No NEWYEARITERATE key: the latest year is the previous season's.
+    EXPECT_EQ(window->latestYear(), 2006);
+    EXPECT_EQ(window->earliestYear(), 1990);
+    EXPECT_EQ(window->txtYear->text(), QStringLiteral("2000"));
+    QLineEdit *box = window->txtYear;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("19"));
+    EXPECT_EQ(window->yearFills, 0);
+    QTest::keyClicks(box, QStringLiteral("ab")); // letters are dropped
+    EXPECT_EQ(box->text(), QStringLiteral("19"));
+    QTest::keyClicks(box, QStringLiteral("89"));
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    const auto shown = MessageBox::shownMessages().last();
+    EXPECT_EQ(shown.text, QStringLiteral("Year must be between 1990 and 2006, inclusive.\r\n\r\n"
+                                         "Click 'OK' to set the year within this range."));
+    EXPECT_EQ(shown.icon, MessageBox::Exclamation);
+    EXPECT_EQ(box->text(), QStringLiteral("1990"));
+    EXPECT_EQ(window->currentYear(), 1990);
+    EXPECT_EQ(window->scrYearValue(), 1990);
+    EXPECT_GE(window->yearFills, 1);
+
+    QTest::keyClick(box, Qt::Key_Down); // already the earliest year
+    EXPECT_EQ(window->currentYear(), 1990);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1990"));
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(window->currentYear(), 1991);
+    // The scroll bar's up arrow goes to a later year.
+    window->scrYear->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(window->currentYear(), 1992);
+    EXPECT_EQ(box->text(), QStringLiteral("1992"));
+}
+
+TEST_F(ListWindowTest, LatestYearFollowsTheDatafileKey)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("INSERT INTO \"Tolvar Registry\" (\"Key\", \"Value\") VALUES (?, ?)"),
+                             {QStringLiteral("NEWYEARITERATESAMPLE"), QStringLiteral("1")});
+    std::unique_ptr<frmSampleTeams> other(ListWindow::create<frmSampleTeams>());
+    EXPECT_EQ(other->latestYear(), 2007);
+}
+
+TEST_F(ListWindowTest, GameRowsEnableTheMatchupButton)
+{
+    auto matchup = window->tbrExportCopy->buttons().item(QStringLiteral("matchup"));
+    EXPECT_FALSE(matchup.enabled());
+    ListView *lsv = window->lsvMain;
+    auto pick = [&](bool oddId) {
+        for (const auto &item : lsv->listItems())
+            if ((item.subItem(1).toInt() % 2 == 1) == oddId)
+                return item;
+        return vtx::platform::ListItem();
+    };
+    lsv->setSelectedItem(pick(true));
+    window->selectGameRow(lsv);
+    EXPECT_NE(g_MatchupTeamID, 0);
+    EXPECT_EQ(g_MatchupGameDate, QStringLiteral("9/1/2007 7:00 PM"));
+    EXPECT_TRUE(matchup.enabled());
+
+    lsv->setSelectedItem(pick(false));
+    lsv->setFocus();
+    QTest::keyClick(lsv, Qt::Key_Return); // Enter acts as a double-click
+    EXPECT_EQ(g_MatchupOpponentID, 0);
+    EXPECT_FALSE(matchup.enabled());
+    ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+    EXPECT_EQ(MessageBox::shownMessages().last().text,
+              QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS "
+                             "teams."));
+    EXPECT_TRUE(window->isVisible()); // Enter is not the Close button's
+}
+
+TEST_F(ListWindowTest, ClosingSavesThePlace)
+{
+    window->move(123, 77);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_NE(Read_Setting(QStringLiteral("Windows"), QStringLiteral("SampleTeamsXPos")), QStringLiteral("-1"));
+    EXPECT_NE(Read_Setting(QStringLiteral("Windows"), QStringLiteral("SampleTeamsYPos")), QStringLiteral("-1"));
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// Team Properties on the sample datafiles, opened the way the program opens it: by name through the
+// opener, with the real main window behind it for the team switch.
+
+#include "teamproperties/RegisterWindows.h"
+#include "teamproperties/frmTeamProperties.h"
+
+#include "core/Datafiles.h"
+#include "core/Settings.h"
+#include "core/WindowOpeners.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "mainwindow/frmMain.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+using vtx::platform::MessageBox;
+using vtx::teamproperties::frmTeamProperties;
+
+namespace {
+
+constexpr int kWestVirginia = 768;
+constexpr int kPittsburgh = 545;
+constexpr int kNCState = 490;
+constexpr int kNotreDame = 513;
+
+QString setting(const char *key, const char *section = "Options")
+{
+    return Read_Setting(QLatin1String(section), QLatin1String(key));
+}
+
+class TeamPropertiesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::setNextAnswers({});
+        MessageBox::clearShownMessages();
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        vtx::teamproperties::registerWindows();
+        Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+        g_LoadTabsOnDemand = 1;
+        g_ShowTeamRankings = 0;
+        g_ReloadPropertiesTeamID = 0;
+        g_CurrentTeamID = kWestVirginia;
+        // Each shown window is kept open for the test's steps, then closed by them.
+        vtx::platform::setModalHandler([this](QDialog *dialog) {
+            auto *w = qobject_cast<frmTeamProperties *>(dialog);
+            shown.push_back({w->TeamID, w->windowTitle(), g_CurrentTeamID});
+            w->show();
+            w->activateWindow();
+            (void)QTest::qWaitForWindowActive(w);
+            if (onShow)
+                onShow(w);
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        vtx::platform::setModalHandler({});
+        unregisterWindow(QStringLiteral("frmTeamProperties"));
+        g_HistoricDatafile.close();
+        g_WeeklyDatafile.close();
+        g_Workspace.reset();
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+
+    // Opens the window for a team and runs `steps` in it while it is shown.
+    void open(int team, std::function<void(frmTeamProperties *)> steps)
+    {
+        onShow = std::move(steps);
+        g_PropertiesTeamID = team;
+        Show_Team_Properties();
+    }
+
+    struct Shown {
+        int team;
+        QString caption;
+        int currentTeam;
+    };
+    vtx::test::ProgramFolder m_folder;
+    QTemporaryDir m_settings;
+    std::vector<Shown> shown;
+    std::function<void(frmTeamProperties *)> onShow;
+};
+
+TEST_F(TeamPropertiesTest, OpensForTheTeamOrAnOpponentWithItsHeader)
+{
+    QStringList header;
+    open(kWestVirginia, [&](frmTeamProperties *w) {
+        header << w->lblTeamName[0]->text() << w->lblTeamName[1]->text() << w->lblTeamCurrentRecord->text()
+               << w->cbxReload->currentText();
+        EXPECT_EQ(w->tabProperties->count(), 9);
+        EXPECT_EQ(w->tabProperties->tabText(8), QStringLiteral("  User Notes   "));
+        EXPECT_EQ(w->TabFilled[0], -1);
+        EXPECT_EQ(w->TabFilled[1], 0) << "panes fill on demand";
+        EXPECT_TRUE(w->picPane[0]->isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Team Properties"));
+    EXPECT_EQ(header[0], QStringLiteral(" West Virginia"));
+    EXPECT_EQ(header[1], QStringLiteral("Mountaineers"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+-\\d+, \\d+-\\d+$")).match(header[2]).hasMatch())
+        << header[2].toStdString();
+    EXPECT_EQ(header[3], QStringLiteral("West Virginia"));
+
+    const struct {
+        int team;
+        const char *name, *record;
+    } opponents[] = {{kNCState, " North Carolina State", "^\\d+-\\d+, \\d+-\\d+$"},
+                     {kNotreDame, " Notre Dame", "^\\d+-\\d+$"}}; // no conference record for an independent
+    for (const auto &o : opponents) {
+        open(o.team, [&](frmTeamProperties *w) {
+            EXPECT_EQ(w->lblTeamName[0]->text(), QLatin1String(o.name));
+            EXPECT_TRUE(QRegularExpression(QLatin1String(o.record)).match(w->TeamRecordText).hasMatch())
+                << w->TeamRecordText.toStdString();
+            w->close();
+        });
+        EXPECT_EQ(shown.back().caption, QStringLiteral("Opponent Properties"));
+    }
+    EXPECT_EQ(g_ReloadPropertiesTeamID, 0);
+}
+
+TEST_F(TeamPropertiesTest, RemembersItsTabAndWritesOnlyFilledPanesSettings)
+{
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"), QStringLiteral("1"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("DataToolsTypeRoster"), QStringLiteral("1"));
+    open(kWestVirginia, [](frmTeamProperties *w) {
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(w->selectedTab(), 5);
+        EXPECT_TRUE(w->picPane[4]->isVisible());
+        EXPECT_FALSE(w->picPane[0]->isVisible());
+        w->close();
+    });
+    EXPECT_EQ(setting("TeamPropertiesTab"), QStringLiteral("5"));
+    // The roster, statistics and notes panes were never filled: the user's choices stay.
+    EXPECT_EQ(setting("RosterLastFirst"), QStringLiteral("1"));
+    EXPECT_EQ(setting("DataToolsTypeRoster"), QStringLiteral("1"));
+    EXPECT_EQ(setting("Type", "Sound"), QStringLiteral("-1"));
+
+    open(kPittsburgh, [](frmTeamProperties *w) {
+        EXPECT_EQ(w->selectedTab(), 5);
+        EXPECT_EQ(w->TabFilled[4], -1);
+        EXPECT_EQ(w->TabFilled[0], 0);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(w->selectedTab(), 9);
+        QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier); // after tab 9: tab 1
+        EXPECT_EQ(w->selectedTab(), 1);
+        QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier); // before tab 1: tab 9
+        EXPECT_EQ(w->selectedTab(), 9);
+        w->close();
+    });
+    EXPECT_EQ(setting("TeamPropertiesTab"), QStringLiteral("9"));
+    EXPECT_NE(setting("Type", "Sound"), QStringLiteral("-1")) << "the notes pane was filled";
+}
+
+TEST_F(TeamPropertiesTest, BackgroundFillFillsTheOtherPanesAfterTheLoad)
+{
+    g_LoadTabsOnDemand = 0;
+    open(kWestVirginia, [](frmTeamProperties *w) {
+        EXPECT_EQ(w->TabsReady, 0);
+        ASSERT_TRUE(vtx::test::waitUntil([w] { return w->TabsReady == 1; }));
+        for (int n = 0; n < 9; ++n)
+            EXPECT_EQ(w->TabFilled[n], -1) << n;
+        w->close();
+    });
+}
+
+TEST_F(TeamPropertiesTest, ATeamSwitchReopensThroughTheMainWindow)
+{
+    vtx::mainwindow::frmMain main;
+    open(kWestVirginia, [](frmTeamProperties *w) {
+        w->cbxReload->setCurrentIndex(w->cbxReload->findData(kWestVirginia)); // the team shown: nothing
+        EXPECT_TRUE(w->isVisible());
+        w->cbxReload->setCurrentIndex(w->cbxReload->findData(kPittsburgh));
+        EXPECT_FALSE(w->isVisible());
+    });
+    ASSERT_EQ(g_ReloadPropertiesTeamID, kPittsburgh);
+    onShow = [](frmTeamProperties *w) { w->close(); };
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown[1].team, kPittsburgh);
+    EXPECT_EQ(shown[1].caption, QStringLiteral("Team Properties"));
+    EXPECT_EQ(shown[1].currentTeam, kPittsburgh);
+    EXPECT_EQ(g_CurrentTeamID, kWestVirginia);
+    EXPECT_EQ(g_ReloadPropertiesTeamID, 0);
+    EXPECT_FALSE(main.timReloadTeamProperties->isActive());
+}
+
+TEST_F(TeamPropertiesTest, CancellingAtTheNotesQuestionKeepsTheTeam)
+{
+    vtx::mainwindow::frmMain main;
+    open(kWestVirginia, [&](frmTeamProperties *w) {
+        w->NotesChanged = -1;
+        MessageBox::setNextAnswers({MessageBox::Cancel});
+        w->cbxReload->setCurrentIndex(w->cbxReload->findData(kPittsburgh));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(MessageBox::shownMessages().last().text, QStringLiteral("Save changes to User Notes?"));
+        EXPECT_EQ(w->selectedTab(), 9);
+        EXPECT_EQ(w->cbxReload->currentData().toInt(), kWestVirginia);
+        EXPECT_EQ(w->Reloading, 0);
+        EXPECT_EQ(g_ReloadPropertiesTeamID, 0);
+        MessageBox::setNextAnswers({MessageBox::No});
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+    });
+    QTest::qWait(50);
+    EXPECT_EQ(shown.size(), 1u) << "no reopening";
+}
+
+} // namespace
