@@ -1,0 +1,813 @@
+#include "platform/rtf/Rtf.h"
+
+#include <QColor>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vtx::platform::rtf {
+
+namespace {
+
+// Deeper groups are read with the state of the deepest kept one: enough for any real document.
+constexpr int kMaxDepth = 200;
+constexpr int kMaxTableEntries = 4096; // fonts and colours
+constexpr int kMaxColumns = 63;        // Word's own limit
+constexpr int kTwipsPerPixel = 15;
+
+enum class Dest { Text, Skip, FontTable, ColorTable, ListDef };
+enum class ListKind { None, Bullet, Decimal };
+
+struct CharState {
+    int font = -1;
+    int halfPoints = 24; // 12 points when a document says nothing
+    int color = 0;
+    int highlight = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool operator==(const CharState &) const = default;
+};
+
+struct ParaState {
+    int align = 0; // 0 left, 1 centre, 2 right, 3 justified
+    int left = 0;  // twips
+    int right = 0;
+    int first = 0;
+    int before = 0;
+    int after = 0;
+    bool inTable = false;
+    ListKind list = ListKind::None;
+};
+
+struct Group {
+    Dest dest = Dest::Text;
+    CharState chars;
+    ParaState para;
+    int uc = 1;
+};
+
+struct Font {
+    QString name;
+    int codePage = -1; // -1: the document's; 0: a symbol font, bytes as they are
+};
+
+int codePageOfCharset(int charset)
+{
+    switch (charset) {
+    case 0: return 1252;
+    case 2: return 0; // symbol fonts: bytes as they are
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 1252;
+    }
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Destinations whose contents are never shown.
+bool isSkippedDestination(QByteArrayView word)
+{
+    static const char *const words[] = {
+        "stylesheet", "info",     "pict",       "object",   "header",     "headerl",     "headerr",
+        "headerf",    "footer",   "footerl",    "footerr",  "footerf",    "listtable",   "listoverridetable",
+        "generator",  "themedata", "pntext",    "listtext", "fldinst",    "footnote",    "annotation",
+        "revtbl",     "rsidtbl",  "xmlnstbl",   "latentstyles", "datastore", "colorschememapping",
+        "filetbl",    "template", "private",    "atnid",    "atnauthor",  "bkmkstart",   "bkmkend",
+    };
+    for (const char *w : words)
+        if (word == w)
+            return true;
+    return false;
+}
+
+class Reader {
+public:
+    Reader(const QByteArray &in, QTextDocument *doc) : m_in(in), m_doc(doc), m_cursor(doc) {}
+
+    void run();
+
+private:
+    void controlWord(QByteArrayView word, bool hasParam, int param);
+    void controlSymbol(char c);
+    void textByte(char c);
+    void appendText(const QString &s);
+    void flushBytes();
+    void flushRun();
+    void openPendingParagraph();
+    void endParagraph();
+    void applyParagraph();
+    void enterTableIfNeeded();
+    void leaveTableIfNeeded();
+    void cellEnd();
+    void rowEnd();
+    QTextCharFormat charFormat();
+    QStringDecoder *decoder(int codePage);
+    int currentCodePage() const;
+
+    const QByteArray &m_in;
+    QTextDocument *m_doc;
+    QTextCursor m_cursor;
+    std::vector<Group> m_stack;
+    Group m_g;
+    int m_extraDepth = 0; // groups opened beyond kMaxDepth
+    int m_skipFallback = 0;
+
+    QString m_run;
+    QByteArray m_bytes; // 8-bit text waiting for its code page
+    CharState m_runChars;
+    bool m_formatValid = false;
+    QTextCharFormat m_format;
+
+    int m_docCodePage = 1252;
+    int m_defaultFont = 0;
+    QHash<int, Font> m_fonts;
+    int m_fontEntry = 0;
+    QByteArray m_fontName;
+    std::vector<QColor> m_colors;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colorSet = false;
+    std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
+
+    // A \par ends its paragraph at once, but the next one is made only when something goes into it: a
+    // closing \par leaves no empty paragraph, and a table after it takes its place.
+    bool m_parPending = false;
+
+    // Lists
+    QTextList *m_list = nullptr;
+    ListKind m_listKind = ListKind::None;
+    ListKind m_listDef = ListKind::None; // of the {\*\pn ...} group being read
+
+    // Tables
+    QTextTable *m_table = nullptr;
+    int m_row = 0;
+    int m_col = 0;
+    bool m_rowPending = false;  // a \row ended the last row; the next cell text starts a new one
+    bool m_cellPending = false; // a \cell ended the last cell; the next text goes into the next one
+    int m_rowCells = 0;        // \cellx of the current row definition
+    // Cells are made only as fast as \cell words come, whatever the row definitions say.
+    int m_cellsSeen = 0;
+    int m_cellsMade = 0;
+    bool mayMakeCells(int n) const { return m_cellsMade + n <= 4 * m_cellsSeen + 2 * kMaxColumns; }
+};
+
+int Reader::currentCodePage() const
+{
+    if (m_g.chars.font >= 0) {
+        auto it = m_fonts.constFind(m_g.chars.font);
+        if (it != m_fonts.constEnd() && it->codePage >= 0)
+            return it->codePage;
+    }
+    return m_docCodePage;
+}
+
+QStringDecoder *Reader::decoder(int codePage)
+{
+    auto it = m_decoders.find(codePage);
+    if (it != m_decoders.end())
+        return it->second.get();
+    const QByteArray name = codePage == 10000 ? QByteArray("macintosh")
+                            : codePage == 932 ? QByteArray("Shift_JIS")
+                                              : "windows-" + QByteArray::number(codePage);
+    auto d = std::make_unique<QStringDecoder>(name.constData(), QStringDecoder::Flag::Stateless);
+    if (!d->isValid())
+        d = std::make_unique<QStringDecoder>("windows-1252", QStringDecoder::Flag::Stateless);
+    return m_decoders.emplace(codePage, std::move(d)).first->second.get();
+}
+
+void Reader::flushBytes()
+{
+    if (m_bytes.isEmpty())
+        return;
+    const int codePage = currentCodePage();
+    const QString s = codePage == 0 ? QString::fromLatin1(m_bytes) : decoder(codePage)->decode(m_bytes);
+    m_bytes.clear();
+    appendText(s);
+}
+
+void Reader::textByte(char c)
+{
+    if (m_skipFallback > 0) {
+        --m_skipFallback;
+        return;
+    }
+    switch (m_g.dest) {
+    case Dest::Skip:
+        return;
+    case Dest::FontTable:
+        if (c == ';') {
+            if (m_fonts.size() < kMaxTableEntries) {
+                Font &f = m_fonts[m_fontEntry];
+                f.name = QString::fromLatin1(m_fontName).trimmed();
+            }
+            m_fontName.clear();
+        } else if (m_fontName.size() < 256) {
+            m_fontName.append(c);
+        }
+        return;
+    case Dest::ColorTable:
+        if (c == ';' && int(m_colors.size()) < kMaxTableEntries) {
+            m_colors.push_back(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
+            m_red = m_green = m_blue = 0;
+            m_colorSet = false;
+        }
+        return;
+    case Dest::Text:
+        break;
+    }
+    if (static_cast<unsigned char>(c) >= 0x80) {
+        m_bytes.append(c);
+        return;
+    }
+    flushBytes();
+    m_run.append(QLatin1Char(c));
+}
+
+void Reader::appendText(const QString &s)
+{
+    if (m_g.dest != Dest::Text || s.isEmpty())
+        return;
+    m_run.append(s);
+}
+
+QTextCharFormat Reader::charFormat()
+{
+    if (m_formatValid && m_runChars == m_g.chars)
+        return m_format;
+    const CharState &c = m_g.chars;
+    QTextCharFormat f;
+    const int font = c.font >= 0 ? c.font : m_defaultFont;
+    const auto it = m_fonts.constFind(font);
+    if (it != m_fonts.constEnd() && !it->name.isEmpty())
+        f.setFontFamilies({it->name});
+    f.setFontPointSize(c.halfPoints / 2.0);
+    if (c.bold)
+        f.setFontWeight(QFont::Bold);
+    f.setFontItalic(c.italic);
+    f.setFontUnderline(c.underline);
+    f.setFontStrikeOut(c.strike);
+    if (c.color > 0 && c.color < int(m_colors.size()) && m_colors[c.color].isValid())
+        f.setForeground(m_colors[c.color]);
+    if (c.highlight > 0 && c.highlight < int(m_colors.size()) && m_colors[c.highlight].isValid())
+        f.setBackground(m_colors[c.highlight]);
+    m_format = f;
+    m_runChars = c;
+    m_formatValid = true;
+    return f;
+}
+
+void Reader::flushRun()
+{
+    flushBytes();
+    if (m_run.isEmpty())
+        return;
+    enterTableIfNeeded();
+    openPendingParagraph();
+    m_cursor.insertText(m_run, charFormat());
+    m_run.clear();
+}
+
+void Reader::openPendingParagraph()
+{
+    if (m_parPending) {
+        m_cursor.insertBlock();
+        m_parPending = false;
+    }
+}
+
+void Reader::applyParagraph()
+{
+    const ParaState &p = m_g.para;
+    QTextBlockFormat f;
+    static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    f.setAlignment(aligns[p.align]);
+    f.setLeftMargin(p.left / double(kTwipsPerPixel));
+    f.setRightMargin(p.right / double(kTwipsPerPixel));
+    f.setTextIndent(p.first / double(kTwipsPerPixel));
+    f.setTopMargin(p.before / double(kTwipsPerPixel));
+    f.setBottomMargin(p.after / double(kTwipsPerPixel));
+    m_cursor.setBlockFormat(f);
+    // An empty paragraph takes the size of the text around it.
+    if (m_cursor.block().length() <= 1)
+        m_cursor.setBlockCharFormat(charFormat());
+
+    const ListKind kind = m_table ? ListKind::None : p.list;
+    if (kind == ListKind::None) {
+        m_list = nullptr;
+    } else if (m_list && m_listKind == kind) {
+        m_list->add(m_cursor.block());
+    } else {
+        QTextListFormat lf;
+        lf.setStyle(kind == ListKind::Bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
+        lf.setIndent(0); // the paragraph's own indents place it
+        m_list = m_cursor.createList(lf);
+        m_listKind = kind;
+    }
+}
+
+void Reader::endParagraph()
+{
+    flushRun();
+    enterTableIfNeeded();
+    openPendingParagraph();
+    applyParagraph();
+    m_parPending = true;
+}
+
+void Reader::enterTableIfNeeded()
+{
+    if (!m_g.para.inTable) {
+        leaveTableIfNeeded();
+        return;
+    }
+    if (!m_table) {
+        m_list = nullptr;
+        QTextTableFormat tf;
+        tf.setCellPadding(2);
+        tf.setBorder(1);
+        tf.setCellSpacing(0);
+        // The table goes after the paragraph that ended last; Qt keeps a paragraph after it.
+        m_parPending = false;
+        int columns = std::clamp(m_rowCells, 1, kMaxColumns);
+        if (!mayMakeCells(columns))
+            columns = 1;
+        m_table = m_cursor.insertTable(1, columns, tf);
+        m_cellsMade += columns;
+        m_cursor = m_table->cellAt(0, 0).firstCursorPosition();
+        m_row = 0;
+        m_col = 0;
+        m_rowPending = false;
+        m_cellPending = false;
+    }
+    if (m_rowPending) {
+        m_rowPending = false;
+        m_cellPending = false;
+        m_parPending = false;
+        m_col = 0;
+        if (mayMakeCells(m_table->columns())) {
+            m_table->appendRows(1);
+            m_cellsMade += m_table->columns();
+            m_row = m_table->rows() - 1;
+            m_cursor = m_table->cellAt(m_row, 0).firstCursorPosition();
+        } else {
+            m_cursor = m_table->cellAt(m_row, 0).lastCursorPosition();
+        }
+    }
+    if (m_cellPending) {
+        m_cellPending = false;
+        m_parPending = false;
+        if (m_col >= m_table->columns() && m_table->columns() < kMaxColumns && mayMakeCells(m_table->rows())) {
+            m_table->appendColumns(1);
+            m_cellsMade += m_table->rows();
+        }
+        if (m_col >= m_table->columns()) {
+            // Past the widest table kept: the rest of the row shares the last cell.
+            m_col = m_table->columns() - 1;
+            m_cursor = m_table->cellAt(m_row, m_col).lastCursorPosition();
+            m_cursor.insertText(QStringLiteral("\t"));
+        } else {
+            m_cursor = m_table->cellAt(m_row, m_col).firstCursorPosition();
+        }
+    }
+}
+
+void Reader::leaveTableIfNeeded()
+{
+    if (!m_table)
+        return;
+    m_cursor = m_table->lastCursorPosition();
+    m_cursor.movePosition(QTextCursor::NextBlock);
+    m_table = nullptr;
+    m_parPending = false;
+}
+
+void Reader::cellEnd()
+{
+    flushRun();
+    m_g.para.inTable = true; // a \cell without \intbl still ends a cell of a table
+    enterTableIfNeeded();
+    openPendingParagraph();
+    applyParagraph();
+    ++m_col;
+    ++m_cellsSeen;
+    m_cellPending = true;
+}
+
+void Reader::rowEnd()
+{
+    flushRun();
+    if (!m_table)
+        return;
+    m_rowPending = true;
+    m_cellPending = false;
+}
+
+void Reader::controlSymbol(char c)
+{
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        textByte(c);
+        break;
+    case '~':
+        flushBytes();
+        appendText(QString(QChar(0xA0)));
+        break;
+    case '_':
+        flushBytes();
+        appendText(QString(QChar(0x2011)));
+        break;
+    case '*':
+        if (m_g.dest != Dest::ListDef)
+            m_g.dest = Dest::Skip;
+        break;
+    case '\n':
+    case '\r':
+        endParagraph();
+        break;
+    case '\t':
+        appendText(QStringLiteral("\t"));
+        break;
+    default:
+        break; // \- (optional hyphen), \| and others show nothing
+    }
+}
+
+void Reader::controlWord(QByteArrayView w, bool hasParam, int param)
+{
+    auto on = [&] { return !hasParam || param != 0; };
+    if (w == "u") {
+        flushBytes();
+        if (m_g.dest == Dest::FontTable)
+            m_fontName.append('?');
+        else
+            appendText(QString(QChar(char16_t(param < 0 ? param + 65536 : param))));
+        m_skipFallback = m_g.uc;
+        return;
+    }
+    if (w == "bin") {
+        return; // handled by the scanner
+    }
+
+    // Destinations first: they change how the rest of the group is read.
+    if (w == "fonttbl") {
+        m_g.dest = Dest::FontTable;
+        return;
+    }
+    if (w == "colortbl") {
+        m_g.dest = Dest::ColorTable;
+        return;
+    }
+    if (isSkippedDestination(w)) {
+        m_g.dest = Dest::Skip;
+        return;
+    }
+    if (w == "pn" && !m_stack.empty() && m_stack.back().dest == Dest::Text) {
+        // Old-style list numbering: its words describe the paragraph that holds the group.
+        m_g.dest = Dest::ListDef;
+        m_listDef = ListKind::None;
+        return;
+    }
+    if (m_g.dest == Dest::ListDef) {
+        if (w == "pnlvlblt")
+            m_listDef = ListKind::Bullet;
+        else if ((w == "pnlvlbody" || w == "pndec") && m_listDef == ListKind::None)
+            m_listDef = ListKind::Decimal;
+        return;
+    }
+    if (m_g.dest == Dest::Skip)
+        return;
+    if (m_g.dest == Dest::FontTable) {
+        if (w == "f") {
+            m_fontEntry = param;
+            m_fontName.clear();
+        } else if (w == "fcharset" && m_fonts.size() < kMaxTableEntries) {
+            m_fonts[m_fontEntry].codePage = codePageOfCharset(param);
+        } else if (w == "cpg" && m_fonts.size() < kMaxTableEntries) {
+            m_fonts[m_fontEntry].codePage = param;
+        } else if (w == "panose" || w == "falt") {
+            // the alternative names are not the font's own
+        }
+        return;
+    }
+    if (m_g.dest == Dest::ColorTable) {
+        if (w == "red")
+            m_red = std::clamp(param, 0, 255), m_colorSet = true;
+        else if (w == "green")
+            m_green = std::clamp(param, 0, 255), m_colorSet = true;
+        else if (w == "blue")
+            m_blue = std::clamp(param, 0, 255), m_colorSet = true;
+        return;
+    }
+
+    // Document
+    if (w == "ansicpg") {
+        if (param > 0)
+            m_docCodePage = param;
+    } else if (w == "mac") {
+        m_docCodePage = 10000;
+    } else if (w == "pc") {
+        m_docCodePage = 437;
+    } else if (w == "pca") {
+        m_docCodePage = 850;
+    } else if (w == "deff") {
+        m_defaultFont = param;
+    } else if (w == "uc") {
+        m_g.uc = std::clamp(param, 0, 8);
+    }
+    // Characters
+    else if (w == "plain") {
+        flushRun();
+        m_g.chars = CharState();
+    } else if (w == "f") {
+        flushRun();
+        m_g.chars.font = param;
+    } else if (w == "fs") {
+        flushRun();
+        m_g.chars.halfPoints = hasParam ? std::clamp(param, 2, 3276) : 24;
+    } else if (w == "b") {
+        flushRun();
+        m_g.chars.bold = on();
+    } else if (w == "i") {
+        flushRun();
+        m_g.chars.italic = on();
+    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulth") {
+        flushRun();
+        m_g.chars.underline = on();
+    } else if (w == "ulnone") {
+        flushRun();
+        m_g.chars.underline = false;
+    } else if (w == "strike" || w == "striked") {
+        flushRun();
+        m_g.chars.strike = on();
+    } else if (w == "cf") {
+        flushRun();
+        m_g.chars.color = std::max(param, 0);
+    } else if (w == "highlight" || w == "cb" || w == "chcbpat") {
+        flushRun();
+        m_g.chars.highlight = std::max(param, 0);
+    }
+    // Paragraphs
+    else if (w == "pard") {
+        flushRun();
+        m_g.para = ParaState();
+    } else if (w == "par" || w == "page" || w == "sect") {
+        endParagraph();
+    } else if (w == "ql") {
+        m_g.para.align = 0;
+    } else if (w == "qc") {
+        m_g.para.align = 1;
+    } else if (w == "qr") {
+        m_g.para.align = 2;
+    } else if (w == "qj") {
+        m_g.para.align = 3;
+    } else if (w == "li" || w == "lin") {
+        m_g.para.left = std::clamp(param, -31680, 31680);
+    } else if (w == "ri" || w == "rin") {
+        m_g.para.right = std::clamp(param, -31680, 31680);
+    } else if (w == "fi") {
+        m_g.para.first = std::clamp(param, -31680, 31680);
+    } else if (w == "sb") {
+        m_g.para.before = std::clamp(param, 0, 31680);
+    } else if (w == "sa") {
+        m_g.para.after = std::clamp(param, 0, 31680);
+    } else if (w == "intbl") {
+        m_g.para.inTable = true;
+    } else if (w == "ls") {
+        if (m_g.para.list == ListKind::None)
+            m_g.para.list = ListKind::Bullet;
+    }
+    // Special characters
+    else if (w == "tab") {
+        flushBytes();
+        appendText(QStringLiteral("\t"));
+    } else if (w == "line") {
+        flushBytes();
+        appendText(QString(QChar(QChar::LineSeparator)));
+    } else if (w == "emdash") {
+        flushBytes();
+        appendText(QString(QChar(0x2014)));
+    } else if (w == "endash") {
+        flushBytes();
+        appendText(QString(QChar(0x2013)));
+    } else if (w == "bullet") {
+        flushBytes();
+        appendText(QString(QChar(0x2022)));
+    } else if (w == "lquote") {
+        flushBytes();
+        appendText(QString(QChar(0x2018)));
+    } else if (w == "rquote") {
+        flushBytes();
+        appendText(QString(QChar(0x2019)));
+    } else if (w == "ldblquote") {
+        flushBytes();
+        appendText(QString(QChar(0x201C)));
+    } else if (w == "rdblquote") {
+        flushBytes();
+        appendText(QString(QChar(0x201D)));
+    } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
+        flushBytes();
+        appendText(QStringLiteral(" "));
+    }
+    // Tables
+    else if (w == "trowd") {
+        m_rowCells = 0;
+    } else if (w == "cellx") {
+        if (m_rowCells < kMaxColumns)
+            ++m_rowCells;
+    } else if (w == "cell") {
+        cellEnd();
+    } else if (w == "nestcell") {
+        flushBytes();
+        appendText(QStringLiteral("\t"));
+    } else if (w == "row") {
+        rowEnd();
+    }
+}
+
+void Reader::run()
+{
+    const char *p = m_in.constData();
+    const char *const end = p + m_in.size();
+    while (p < end) {
+        const char c = *p;
+        if (c == '{') {
+            flushBytes();
+            ++p;
+            if (int(m_stack.size()) < kMaxDepth)
+                m_stack.push_back(m_g);
+            else
+                ++m_extraDepth;
+            m_skipFallback = 0;
+        } else if (c == '}') {
+            ++p;
+            flushRun();
+            const Dest was = m_g.dest;
+            if (m_extraDepth > 0) {
+                --m_extraDepth;
+            } else if (m_stack.size() > 1) {
+                m_g = m_stack.back();
+                m_stack.pop_back();
+            } else {
+                break; // the document's closing brace
+            }
+            if (was == Dest::ListDef && m_g.dest == Dest::Text && m_listDef != ListKind::None)
+                m_g.para.list = m_listDef;
+            if (was == Dest::FontTable && m_g.dest != Dest::FontTable && !m_fontName.isEmpty()) {
+                m_fonts[m_fontEntry].name = QString::fromLatin1(m_fontName).trimmed();
+                m_fontName.clear();
+            }
+            m_skipFallback = 0;
+        } else if (c == '\\') {
+            ++p;
+            if (p >= end)
+                break;
+            if (isLetter(*p)) {
+                const char *w = p;
+                while (p < end && isLetter(*p) && p - w < 32)
+                    ++p;
+                while (p < end && isLetter(*p)) // overlong words are cut, not grown
+                    ++p;
+                const QByteArrayView word(w, std::min<qsizetype>(p - w, 32));
+                bool hasParam = false;
+                bool negative = false;
+                long long value = 0;
+                if (p < end && *p == '-' && p + 1 < end && isDigit(p[1])) {
+                    negative = true;
+                    ++p;
+                }
+                while (p < end && isDigit(*p)) {
+                    hasParam = true;
+                    if (value < 100000000000LL)
+                        value = value * 10 + (*p - '0');
+                    ++p;
+                }
+                if (p < end && *p == ' ')
+                    ++p;
+                value = std::clamp(negative ? -value : value, -2147483647LL, 2147483647LL);
+                const int param = int(value);
+                if (word == "bin") {
+                    flushBytes();
+                    // Binary data belongs to pictures and objects; step over it.
+                    p += std::clamp<qsizetype>(param, 0, end - p);
+                    continue;
+                }
+                if (word != "u" && m_skipFallback > 0) {
+                    // A control word stands in for one fallback character.
+                    --m_skipFallback;
+                    continue;
+                }
+                if (word != "u")
+                    flushBytes();
+                controlWord(word, hasParam, param);
+            } else if (*p == '\'') {
+                ++p;
+                const int hi = p < end ? hexValue(*p) : -1;
+                const int lo = p + 1 < end ? hexValue(p[1]) : -1;
+                if (hi < 0 || lo < 0)
+                    continue;
+                p += 2;
+                textByte(char(hi * 16 + lo));
+            } else {
+                const char sym = *p++;
+                if (sym != '\\' && sym != '{' && sym != '}')
+                    flushBytes();
+                controlSymbol(sym);
+            }
+        } else if (c == '\r' || c == '\n' || c == '\0') {
+            ++p;
+        } else {
+            textByte(c);
+            ++p;
+        }
+    }
+    flushRun();
+    leaveTableIfNeeded();
+    if (!m_parPending)
+        applyParagraph(); // the last paragraph had no \par of its own
+}
+
+} // namespace
+
+bool isRtf(const QByteArray &bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
+        ++i;
+    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
+}
+
+bool readRtf(const QByteArray &rtf, QTextDocument *doc)
+{
+    doc->clear();
+    if (rtf.size() > kMaxInputSize || !isRtf(rtf))
+        return false;
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    Reader reader(rtf, doc);
+    reader.run();
+    doc->setUndoRedoEnabled(undo);
+    return true;
+}
+
+QString plainText(const QByteArray &rtf)
+{
+    QTextDocument doc;
+    readRtf(rtf, &doc);
+    return doc.toPlainText();
+}
+
+QByteArray toBytes(const QString &rtf)
+{
+    QByteArray out;
+    out.reserve(rtf.size());
+    for (const QChar c : rtf) {
+        if (c.unicode() < 0x100)
+            out.append(char(c.unicode()));
+        else
+            out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
+    }
+    return out;
+}
+
+} // namespace vtx::platform::rtf

@@ -1,0 +1,443 @@
+// Lists printed through the one print entry: read back from the PDF with pdftotext and pdfinfo, from the
+// web page with Qt's HTML reader, from the rich text and the Word file with the program's own RTF reader;
+// the preview window driven as a user drives it.
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "output/PrintDocument.h"
+#include "output/PrintFontDialog.h"
+#include "output/PrintJob.h"
+#include "output/frmPrint.h"
+#include "platform/os/Process.h"
+#include "platform/registry/Registry.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+using namespace vtx::output;
+using vtx::platform::ListView;
+using vtx::platform::MessageBox;
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    return vtx::platform::os::runForOutput(program, arguments, 20000).value_or(QString());
+}
+
+// The page's words, single-spaced, ligatures spelt out.
+QString pdfPageText(const QString &file, int page)
+{
+    QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), file, QStringLiteral("-")});
+    return text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl")).simplified();
+}
+
+int pdfPages(const QString &file)
+{
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The left edge, in points, of each word of page 1.
+QMultiHash<QString, double> wordLefts(const QString &file)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                           QStringLiteral("1"), QStringLiteral("-l"),
+                                                           QStringLiteral("1"), file, QStringLiteral("-")});
+    QMultiHash<QString, double> lefts;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        lefts.insert(m.captured(2), m.captured(1).toDouble());
+    }
+    return lefts;
+}
+
+// The cells of the first table of a document, row by row.
+QList<QStringList> tableCells(const QTextDocument &doc)
+{
+    QList<QStringList> rows;
+    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                QTextCursor cursor(cell.firstCursorPosition());
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells;
+        }
+        break;
+    }
+    return rows;
+}
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (vtx::platform::os::findProgram(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::clearShownMessages();
+        vtx::core::g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
+        vtx::core::g_DatafileDate = QStringLiteral("November 10, 2007");
+        vtx::core::Reset_Print_Settings();
+        vtx::platform::closeModalsAtOnce();
+    }
+    void TearDown() override
+    {
+        vtx::platform::closeModalsAtOnce();
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+
+    // A list as the list windows fill one: a name column, a number column printed at a fixed width, and
+    // a note column.
+    void fill(int rows, const QString &tag = {})
+    {
+        m_list.setTag(tag);
+        auto headers = m_list.columnHeaders();
+        headers.add(QString(), QStringLiteral("Team*"), 2000);
+        headers.add(QStringLiteral("1800Widen"), QStringLiteral("Wins"), 600, vtx::platform::ColumnAlignment::Right);
+        headers.add(QString(), QStringLiteral("Note"), 3000);
+        auto items = m_list.listItems();
+        for (int r = 1; r <= rows; ++r) {
+            auto item = items.add(QString(), QStringLiteral("Team%1").arg(r));
+            item.listSubItems().add(QString::number(r));
+            item.listSubItems().add(QStringLiteral("note%1").arg(r));
+        }
+    }
+
+    QString file(const char *name) const { return m_files.filePath(QLatin1String(name)); }
+
+    static void exportTo(int &flag, QString &path, const QString &target, QWidget *object, const QString &title)
+    {
+        g_ExportPDF = g_ExportHTML = g_ExportRTF = g_ExportDOC = 0;
+        flag = -1;
+        path = target;
+        Print_Object(object, title, 0);
+    }
+
+    QTemporaryDir m_settings, m_files;
+    ListView m_list;
+};
+
+TEST_F(PrintTest, ListPrintsPageByPageWithTitleHeaderFooterAndWidths)
+{
+    fill(150, QStringLiteral("Landscape"));
+    const QString pdf = file("teams.pdf");
+    exportTo(g_ExportPDF, g_ExportPDFFile, pdf, &m_list, QStringLiteral("Big East Teams"));
+    ASSERT_TRUE(Print_Succeeded());
+    EXPECT_EQ(g_ExportPDF, 0) << "the flags live for one job";
+
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 3);
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "a list tagged Landscape";
+
+    const QString first = pdfPageText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Big East Teams"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("(as of November 10, 2007)")));
+    EXPECT_FALSE(first.contains(QStringLiteral("(continued)")));
+    EXPECT_FALSE(first.contains(QStringLiteral("Page 1")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Created using Varsitex Football 2008 (Datafile Date of November 10, 2007)")));
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdfPageText(pdf, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Team")) && text.contains(QStringLiteral("Wins")) &&
+                    text.contains(QStringLiteral("Note")))
+            << "header row on page " << page;
+        EXPECT_FALSE(text.contains(QStringLiteral("Team*"))) << "asterisks are not printed";
+        if (page > 1) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Big East Teams (as of November 10, 2007) (continued)")))
+                << page;
+            EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(page))) << page;
+        }
+    }
+    EXPECT_TRUE(pdfPageText(pdf, pages).contains(QStringLiteral("Team150")));
+
+    // The name column prints at its on-screen 2000 twips (100 points); "1800Widen" at 1800 twips (90
+    // points), whatever its width on screen.
+    const auto lefts = wordLefts(pdf);
+    const double team = lefts.value(QStringLiteral("Team")), note = lefts.value(QStringLiteral("Note"));
+    EXPECT_NEAR(note - team, 100 + 90, 1.0);
+}
+
+TEST_F(PrintTest, CellWithSeparatorsPrintsInItsOwnCell)
+{
+    fill(0);
+    auto item = m_list.listItems().add(QString(), QStringLiteral("A|B;C"));
+    item.listSubItems().add(QStringLiteral("7"));
+    item.listSubItems().add(QStringLiteral("x; y"));
+    exportTo(g_ExportHTML, g_ExportHTMLFile, file("t.html"), &m_list, QStringLiteral("Odd cells"));
+    ASSERT_TRUE(Print_Succeeded());
+    QFile f(file("t.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(f.readAll()));
+    const QList<QStringList> rows = tableCells(doc);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
+    EXPECT_EQ(rows[1], QStringList({"A|B;C", "7", "x; y"}));
+
+    exportTo(g_ExportPDF, g_ExportPDFFile, file("t.pdf"), &m_list, QStringLiteral("Odd cells"));
+    EXPECT_TRUE(pdfPageText(file("t.pdf"), 1).contains(QStringLiteral("A|B;C")));
+}
+
+TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
+{
+    fill(3);
+    m_list.listItems().item(2).setText(QStringLiteral("Señor {x} \\y"));
+    for (auto [flag, path, name] : {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"},
+                                    std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
+        exportTo(*flag, *path, file(name), &m_list, QStringLiteral("Teams"));
+        ASSERT_TRUE(Print_Succeeded()) << name;
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray rtf = f.readAll();
+        EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << name;
+        QTextDocument doc;
+        ASSERT_TRUE(vtx::platform::rtf::readRtf(rtf, &doc)) << name;
+        const QList<QStringList> rows = tableCells(doc);
+        ASSERT_EQ(rows.size(), 4) << name;
+        EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
+        EXPECT_EQ(rows[2], QStringList({"Señor {x} \\y", "2", "note2"}));
+        EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Created using Varsitex Football 2008")));
+    }
+}
+
+TEST_F(PrintTest, WebPageWrapsTheTableByAlignment)
+{
+    fill(2);
+    for (auto [alignment, word] : {std::pair{1, "LEFT"}, std::pair{2, "CENTER"}, std::pair{3, "RIGHT"}}) {
+        vtx::core::Write_Setting(QStringLiteral("Printing"), QStringLiteral("Alignment"), alignment);
+        exportTo(g_ExportHTML, g_ExportHTMLFile, file("a.html"), &m_list, QStringLiteral("Teams"));
+        QFile f(file("a.html"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(html.contains(QStringLiteral("<DIV ALIGN=%1><TABLE ").arg(QLatin1String(word)))) << word;
+        EXPECT_TRUE(html.contains(QStringLiteral("</TABLE></DIV>")));
+        EXPECT_TRUE(html.contains(QStringLiteral("Created using Varsitex Football 2008"))) << "the export's own footer line";
+    }
+}
+
+TEST_F(PrintTest, PdfOverAnExistingFileReplacesItWholeOrNotAtAll)
+{
+    fill(5);
+    // Names a temporary file made by replacing ".pdf" could have clashed with.
+    for (const char *name : {"old.pdf", "report.PDF", "x.pdf.pdf"}) {
+        const QString target = file(name);
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(200000, 'o'));
+        old.close();
+        exportTo(g_ExportPDF, g_ExportPDFFile, target, &m_list, QStringLiteral("Teams"));
+        ASSERT_TRUE(Print_Succeeded()) << name;
+        QFile now(target);
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        const QByteArray bytes = now.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << name;
+        EXPECT_FALSE(bytes.contains("ooooooooooooooooooooooooooooooooooooo")) << name;
+        EXPECT_EQ(pdfPages(target), 1) << name;
+    }
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files).size(), 3) << "no temporary file is left behind";
+
+    // A target that cannot be written: the job says so and reports no success.
+    QDir(m_files.path()).mkdir(QStringLiteral("folder.pdf"));
+    MessageBox::clearShownMessages();
+    exportTo(g_ExportPDF, g_ExportPDFFile, file("folder.pdf"), &m_list, QStringLiteral("Teams"));
+    EXPECT_FALSE(Print_Succeeded());
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_TRUE(MessageBox::shownMessages().last().text.startsWith(QStringLiteral("Unable to print at this time.")));
+    EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST(PrintDocumentBorders, EveryTableAndPageBorderStyleDrawsItsOwnLines)
+{
+    const auto render = [](int table, int page) {
+        PrintDocument doc;
+        doc.pageBorder = page;
+        PrintTable t;
+        t.columns = {PrintColumn{Qt::AlignLeft, 1440}, PrintColumn{Qt::AlignRight, 1440}};
+        t.header = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        t.rows = {{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3"), QStringLiteral("4")}};
+        t.headerFont = t.bodyFont = printFont(QStringLiteral("Arial"), 8);
+        t.headerColor = t.bodyColor = Qt::black;
+        t.border = table;
+        doc.blocks.emplace_back(t);
+        return doc.pageImage(1, 72);
+    };
+    QList<QImage> images;
+    for (int style = 0; style < TableBorderStyleCount; ++style) {
+        const QImage image = render(style, PageBorderNone);
+        for (int other = 0; other < images.size(); ++other)
+            EXPECT_NE(image, images[other]) << "table border " << style << " draws as " << other;
+        images << image;
+    }
+    images.clear();
+    for (int style = 0; style < PageBorderStyleCount; ++style) {
+        const QImage image = render(TableBorderNone, style);
+        for (int other = 0; other < images.size(); ++other)
+            EXPECT_NE(image, images[other]) << "page border " << style << " draws as " << other;
+        images << image;
+    }
+}
+
+TEST_F(PrintTest, PreviewPagesZoomsAndKeepsBlackChosenForAFont)
+{
+    fill(200);
+    int pages = 0;
+    QString label, twoPages;
+    bool navigation = false;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *window = qobject_cast<frmPrint *>(d);
+        if (!window) { // the font dialog: black
+            auto *font = qobject_cast<PrintFontDialog *>(d);
+            font->setColor(Qt::black);
+            return int(QDialog::Accepted);
+        }
+        pages = window->vspMain->pageCount();
+        label = window->lblPage->text();
+        navigation = window->scrPage->isEnabled();
+        window->cboZoom->setCurrentIndex(10); // Two Pages
+        window->setCurrentPage(3);
+        twoPages = window->lblPage->text();
+        window->tbrTools[1]->buttons().item(QStringLiteral("forecolor")).action()->trigger();
+        window->cboTableBorder->setCurrentIndex(4);
+        return int(QDialog::Rejected);
+    });
+    vtx::core::Write_Setting(QStringLiteral("Printing"), QStringLiteral("HeaderFontForeColor"), 255); // red
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+    EXPECT_TRUE(Print_Succeeded());
+    EXPECT_GE(pages, 4);
+    EXPECT_EQ(label, QStringLiteral("Page 1 of %1").arg(pages));
+    EXPECT_TRUE(navigation);
+    EXPECT_EQ(twoPages, QStringLiteral("Pages 3-4 of %1").arg(pages));
+    const auto stored = [](const char *key) {
+        return vtx::core::Read_Setting(QStringLiteral("Printing"), QLatin1String(key));
+    };
+    EXPECT_EQ(stored("HeaderFontForeColor"), "0") << "black is kept as black";
+    EXPECT_EQ(stored("BodyFontForeColor"), "0");
+    EXPECT_EQ(stored("ZoomMode"), "10");
+    EXPECT_EQ(stored("TableBorderMode"), "4");
+}
+
+TEST_F(PrintTest, OnePageListHasNoNavigationAndRichTextPrints)
+{
+    fill(2);
+    bool navigation = true;
+    QString label;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *window = qobject_cast<frmPrint *>(d);
+        navigation = window->scrPage->isEnabled() || window->cmdButton[0]->isEnabled();
+        label = window->lblPage->text();
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+    EXPECT_FALSE(navigation);
+    EXPECT_EQ(label, "Page 1 of 1");
+
+    QTextEdit notes;
+    notes.setHtml(QStringLiteral("<p>First <b>bold</b> note</p><p>Second note</p>"));
+    exportTo(g_ExportPDF, g_ExportPDFFile, file("notes.pdf"), &notes, QStringLiteral("Notes"));
+    ASSERT_TRUE(Print_Succeeded());
+    const QString text = pdfPageText(file("notes.pdf"), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("First bold note")) && text.contains(QStringLiteral("Second note")))
+        << text.toStdString();
+
+    QLabel picture;
+    QPixmap pixmap(120, 80);
+    pixmap.fill(Qt::red);
+    picture.setPixmap(pixmap);
+    exportTo(g_ExportPDF, g_ExportPDFFile, file("picture.pdf"), &picture, QStringLiteral("Picture"));
+    EXPECT_TRUE(Print_Succeeded());
+    EXPECT_EQ(pdfPages(file("picture.pdf")), 1);
+}
+
+TEST_F(PrintTest, GoToPageTakesANumberInRangeAndOtherwiseTheNearestEnd)
+{
+    fill(200);
+    struct Case {
+        int from;
+        const char *answer;
+        int page;
+    };
+    const Case cases[] = {{1, "3", 3}, {2, "0", 1}, {2, "999", -1}, {3, "", 3}, {3, "-4", 1}};
+    QList<int> pages;
+    int count = 0;
+    QString answer;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        if (auto *box = qobject_cast<QInputDialog *>(d)) {
+            box->setTextValue(answer);
+            return int(answer.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        }
+        auto *window = qobject_cast<frmPrint *>(d);
+        count = window->vspMain->pageCount();
+        for (const Case &c : cases) {
+            window->setCurrentPage(c.from);
+            answer = QLatin1String(c.answer);
+            window->cmdButton[0]->click();
+            pages << window->currentPage();
+        }
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+    ASSERT_EQ(pages.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pages[i], cases[i].page < 0 ? count : cases[i].page) << "answer " << cases[i].answer;
+}
+
+TEST_F(PrintTest, GridPrintsLandscapeWithoutPageSetupAndLeavesTheOrientationAlone)
+{
+    vtx::platform::GridView grid;
+    grid.setCols(14);
+    grid.setRows(6);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 14; ++c)
+            grid.setTextMatrix(r, c, QString::number(r * c));
+    bool setupHidden = false;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *window = qobject_cast<frmPrint *>(d);
+        setupHidden = window->cmdButton[1]->isHidden();
+        orientation = window->document().pageLayout.orientation();
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&grid, QStringLiteral("Statistics"), -1);
+    EXPECT_TRUE(setupHidden);
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("Orientation")), "0");
+}
+
+TEST_F(PrintTest, PrintingWithoutAPrinterOrWithTheDialogCancelledClaimsNothing)
+{
+    fill(2);
+    Print_Object(&m_list, QStringLiteral("Teams"), 0);
+    EXPECT_FALSE(Print_Succeeded());
+}
+
+} // namespace

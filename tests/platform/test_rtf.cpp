@@ -1,0 +1,250 @@
+#include "platform/rtf/Rtf.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+using namespace vtx::platform;
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile f(vtx::test::sourceDir() + QLatin1String("/tests/data/rtf/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// The first fragment whose text contains `text`.
+QTextCharFormat formatOf(const QTextDocument &doc, const QString &text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat();
+    ADD_FAILURE() << "no fragment with " << text.toStdString();
+    return {};
+}
+
+QTextBlock blockWith(const QTextDocument &doc, const QString &text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text().contains(text))
+            return b;
+    ADD_FAILURE() << "no paragraph with " << text.toStdString();
+    return {};
+}
+
+QTextTable *firstTable(const QTextDocument &doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (auto *t = QTextCursor(b).currentTable())
+            return t;
+    return nullptr;
+}
+
+// A summary of everything the program keeps of a document: one line per fragment with its formats,
+// paragraph breaks, list membership and table cells.
+QString describe(const QTextDocument &doc)
+{
+    QString out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        out += QStringLiteral("[p align=%1 li=%2 fi=%3 list=%4")
+                   .arg(int(bf.alignment() & Qt::AlignHorizontal_Mask))
+                   .arg(qRound(bf.leftMargin()))
+                   .arg(qRound(bf.textIndent()))
+                   .arg(b.textList() ? int(b.textList()->format().style()) : 0);
+        if (auto *t = QTextCursor(b).currentTable()) {
+            const QTextTableCell cell = t->cellAt(b.position());
+            out += QStringLiteral(" cell=%1,%2").arg(cell.row()).arg(cell.column());
+        }
+        out += QLatin1Char(']');
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            out += QStringLiteral("{%1 %2pt b%3 i%4 u%5 s%6 %7 %8|%9}")
+                       .arg(f.fontFamilies().toStringList().value(0))
+                       .arg(f.fontPointSize())
+                       .arg(f.fontWeight() >= QFont::Bold)
+                       .arg(f.fontItalic())
+                       .arg(f.fontUnderline())
+                       .arg(f.fontStrikeOut())
+                       .arg(f.foreground().style() != Qt::NoBrush ? f.foreground().color().name() : QString())
+                       .arg(f.background().style() != Qt::NoBrush ? f.background().color().name() : QString())
+                       .arg(it.fragment().text());
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Rtf, ReadsWhatAWordProcessorWrites)
+{
+    QTextDocument doc;
+    ASSERT_TRUE(rtf::readRtf(fixture("wordpad.rtf"), &doc));
+    const QString text = doc.toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Rule Changes for 2007\nThe kickoff"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("caf\u00e9 and na\u00efve red navy text."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tabs\tbetween\twords")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\u0410\u0431 cyrillic"))) << "the font's code page decodes \\'hh";
+    EXPECT_FALSE(text.contains(QChar(0xB7))) << "list text is not content";
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Courier right"))) << "no empty paragraph after the last \\par";
+
+    const QTextCharFormat title = formatOf(doc, QStringLiteral("Rule Changes"));
+    EXPECT_EQ(title.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+    EXPECT_EQ(title.fontPointSize(), 14);
+    EXPECT_EQ(title.fontWeight(), QFont::Bold);
+    EXPECT_EQ(blockWith(doc, QStringLiteral("Rule Changes")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_TRUE(formatOf(doc, QStringLiteral("30")).fontItalic());
+    EXPECT_EQ(formatOf(doc, QStringLiteral("red")).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatOf(doc, QStringLiteral("navy")).foreground().color(), QColor(0, 0, 128));
+    EXPECT_EQ(formatOf(doc, QStringLiteral(" text.")).foreground().style(), Qt::NoBrush);
+    EXPECT_TRUE(formatOf(doc, QStringLiteral("struck")).fontStrikeOut());
+    EXPECT_FALSE(formatOf(doc, QStringLiteral("Second")).fontUnderline());
+    EXPECT_TRUE((--blockWith(doc, QStringLiteral("Second")).end()).fragment().charFormat().fontUnderline());
+
+    const QTextBlock first = blockWith(doc, QStringLiteral("First bullet"));
+    const QTextBlock second = blockWith(doc, QStringLiteral("Second"));
+    ASSERT_NE(first.textList(), nullptr);
+    EXPECT_EQ(first.textList(), second.textList()) << "two bullets make one list";
+    EXPECT_EQ(first.textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(blockWith(doc, QStringLiteral("Tabs")).textList(), nullptr);
+    EXPECT_EQ(qRound(first.blockFormat().leftMargin() * 15), 720);
+
+    const QTextCharFormat courier = formatOf(doc, QStringLiteral("Courier right"));
+    EXPECT_EQ(courier.fontFamilies().toStringList().value(0), QStringLiteral("Courier New"));
+    EXPECT_EQ(courier.fontPointSize(), 9);
+}
+
+TEST(Rtf, ReadsAnOfficeSuiteDocumentWithATable)
+{
+    QTextDocument doc;
+    ASSERT_TRUE(rtf::readRtf(fixture("libreoffice.rtf"), &doc));
+    QTextTable *table = firstTable(doc);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 3);
+    auto cellText = [&](int r, int c) {
+        QTextCursor cur = table->cellAt(r, c).firstCursorPosition();
+        cur.setPosition(table->cellAt(r, c).lastPosition(), QTextCursor::KeepAnchor);
+        return cur.selectedText();
+    };
+    EXPECT_EQ(cellText(0, 0), QStringLiteral("Team"));
+    EXPECT_EQ(cellText(0, 1), QStringLiteral("1st"));
+    EXPECT_EQ(cellText(1, 0), QStringLiteral("M\u00fcnster")) << "the \\uN fallback is not shown";
+    EXPECT_EQ(cellText(1, 2), QStringLiteral("24"));
+    EXPECT_EQ(formatOf(doc, QStringLiteral("1st")).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOf(doc, QStringLiteral("Team")).fontFamilies().toStringList().value(0),
+              QStringLiteral("Liberation Serif"));
+
+    const QString text = doc.toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Box score: Ohio State 24, Michigan 14\n"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Blue on yellow."))) << text.toStdString();
+    const QTextCharFormat blue = formatOf(doc, QStringLiteral("Blue on"));
+    EXPECT_EQ(blue.foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(blue.background().color(), QColor(255, 255, 0));
+    const QTextBlockFormat last = blockWith(doc, QStringLiteral("Blue on")).blockFormat();
+    EXPECT_EQ(last.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_EQ(qRound(last.leftMargin() * 15), 567);
+    EXPECT_EQ(QTextCursor(blockWith(doc, QStringLiteral("Blue on"))).currentTable(), nullptr);
+}
+
+TEST(Rtf, WrittenDocumentsReadBackTheSame)
+{
+    for (const char *name : {"wordpad.rtf", "libreoffice.rtf"}) {
+        QTextDocument original;
+        ASSERT_TRUE(rtf::readRtf(fixture(name), &original));
+        const QByteArray written = rtf::writeRtf(original);
+        for (const char c : written)
+            ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "RTF is written in 7 bits";
+        QTextDocument copy;
+        ASSERT_TRUE(rtf::readRtf(written, &copy));
+        EXPECT_EQ(describe(copy).toStdString(), describe(original).toStdString()) << name;
+        EXPECT_EQ(rtf::writeRtf(copy), written) << name;
+    }
+}
+
+TEST(Rtf, WritesADocumentMadeInAnEditor)
+{
+    // What a user types in the notes: text in the default font, a table of scores, odd characters.
+    QTextDocument doc;
+    QTextCursor cur(&doc);
+    cur.insertText(QStringLiteral("Notes {braces} \\ back\u2014slash \u65e5\u672c"));
+    cur.insertBlock();
+    QTextTable *t = cur.insertTable(2, 2);
+    t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("a"));
+    t->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("d"));
+    cur = t->lastCursorPosition();
+    cur.movePosition(QTextCursor::NextBlock);
+    cur.insertText(QStringLiteral("after"));
+
+    QTextDocument copy;
+    ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(doc), &copy));
+    EXPECT_EQ(copy.toPlainText(), doc.toPlainText());
+    ASSERT_NE(firstTable(copy), nullptr);
+    EXPECT_EQ(firstTable(copy)->rows(), 2);
+    EXPECT_EQ(firstTable(copy)->columns(), 2);
+}
+
+TEST(Rtf, RefusesWhatIsNotRtf)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("old"));
+    EXPECT_FALSE(rtf::readRtf("plain words", &doc));
+    EXPECT_TRUE(doc.isEmpty());
+    EXPECT_FALSE(rtf::readRtf({}, &doc));
+    EXPECT_TRUE(rtf::isRtf("  {\\rtf1 x}"));
+    EXPECT_EQ(rtf::plainText("{\\rtf1 a\\par b}"), QStringLiteral("a\nb"));
+}
+
+// Mutated documents and hostile shapes: the reader ends, and what it builds stays within the input's size.
+TEST(Rtf, SurvivesMutatedAndHostileInput)
+{
+    const QList<QByteArray> seeds = {fixture("wordpad.rtf"), fixture("libreoffice.rtf")};
+    const QByteArray tokens[] = {"{", "}", "\\", "\\'", "\\u-", "\\bin999999999 ", "\\cell", "\\row", "\\intbl",
+                                 "\\trowd", "\\cellx99999999999", "\\par", "\\pard", "\\fs-5", "\\f99999",
+                                 "\\cf12345", "\\uc9", "\\*", "\\fonttbl", "\\colortbl", "\\pnlvlblt", "\\ls3"};
+    QRandomGenerator rng(20071201);
+    for (int round = 0; round < 600; ++round) {
+        QByteArray s = seeds[round % seeds.size()];
+        const int edits = 1 + int(rng.bounded(12));
+        for (int e = 0; e < edits && !s.isEmpty(); ++e) {
+            const int at = int(rng.bounded(quint32(s.size())));
+            switch (rng.bounded(4)) {
+            case 0: s[at] = char(rng.bounded(256)); break;
+            case 1: s.insert(at, tokens[rng.bounded(quint32(std::size(tokens)))]); break;
+            case 2: s.remove(at, int(rng.bounded(40))); break;
+            case 3: s.truncate(at); break;
+            }
+        }
+        QTextDocument doc;
+        rtf::readRtf(s, &doc);
+        EXPECT_LE(doc.characterCount(), s.size() * 2 + 64) << "round " << round;
+    }
+
+    const QByteArray hostile[] = {
+        "{\\rtf1 " + QByteArray(200000, '{') + "deep" + QByteArray(200000, '}'),
+        "{\\rtf1 " + QByteArray(100000, '}') + "x",
+        "{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(5000) + "\\intbl " + QByteArray("c\\cell ").repeated(3000),
+        "{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(70) + QByteArray("\\pard c\\cell ").repeated(3000),
+        "{\\rtf1 \\intbl" + QByteArray("\\row x\\cell ").repeated(2000),
+        "{\\rtf1 \\u99999999999999999999 \\fs99999999999999 \\li-99999999999 x}",
+        "{\\rtf1 \\bin4294967296 abc",
+        "{\\rtf1 {\\fonttbl" + QByteArray("{\\f1 a;}").repeated(20000) + "}x}",
+        "{\\rtf1 \\" + QByteArray(100000, 'a') + " x}",
+    };
+    for (const QByteArray &s : hostile) {
+        QTextDocument doc;
+        rtf::readRtf(s, &doc);
+        EXPECT_LE(doc.characterCount(), s.size() * 2 + 64);
+    }
+}
