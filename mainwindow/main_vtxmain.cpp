@@ -1,6 +1,7 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
 #include "mainwindow/RegisterWindows.h"
+#include "history/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "teamproperties/RegisterWindows.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     vtx::mainwindow::registerWindows();
     vtx::teamproperties::registerWindows();
     vtx::matchups::registerWindows();
+    vtx::history::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
 }

@@ -28,7 +28,7 @@ void ListFrame::printObject(QWidget *object, int preview)
 {
 #ifdef VTX_HAVE_PRINT
     if (object)
-        Print_Object(object, documentTitle(), preview);
+        Print_Object(object, documentTitle(), preview, 1, 1, 0, m_RawTitle);
 #else
     Q_UNUSED(object);
     Q_UNUSED(preview);
