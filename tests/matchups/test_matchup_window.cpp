@@ -99,6 +99,10 @@ TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)
     EXPECT_EQ(w->lblVegasOverUnder->text(), QString::fromUtf8("36\xC2\xBD"));
     EXPECT_EQ(w->lblEffectiveScore[1]->text(), QStringLiteral("14\n23"));
     EXPECT_TRUE(w->fraLine[0]->title().startsWith(QStringLiteral("Vegas  (11/12/2007)")));
+    // The home favourite's row applies: the road-favourite/home-underdog row is greyed out.
+    EXPECT_TRUE(w->lblTeam[1].at(80)->isEnabled());
+    EXPECT_FALSE(w->lblTeam[0].at(83)->isEnabled());
+    EXPECT_EQ(w->lblTeam[1].at(82)->text(), QStringLiteral("as HOME Favorite"));
 
     EXPECT_EQ(w->lblLastMeeting[0]->text(), QStringLiteral("Last meeting  (2006):"));
     EXPECT_TRUE(w->cmdButton[1]->isEnabled());
@@ -175,6 +179,21 @@ TEST_F(MatchupWindowTest, HypotheticalPairingWithoutADate)
     EXPECT_EQ(w->lblEffectiveScore[0]->text(), QStringLiteral("NA"));
     EXPECT_FALSE(w->lblFootnote->text().contains(QStringLiteral("Game date and time")));
     EXPECT_EQ(g_LeftColumnTeamID, 463);
+}
+
+TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)
+{
+    g_HypotheticalMatchup = 1;
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Hypothetical Head-to-Head Matchup - ACTUAL SCHEDULED GAME"));
+    EXPECT_EQ(w->m_RightTeamName, QStringLiteral("Florida State"));
+    EXPECT_EQ(w->lblVegasLine->text(), QString::fromUtf8("9\xC2\xBD"));
+    // The favourite and underdog records are shown but not weighed for a pairing the user chose.
+    for (int col = 0; col < 2; ++col) {
+        EXPECT_FALSE(w->lblTeam[col].at(80)->text().isEmpty());
+        EXPECT_TRUE(w->lblTeam[col].at(80)->isEnabled());
+        EXPECT_TRUE(w->lblTeam[col].at(83)->isEnabled());
+    }
 }
 
 TEST_F(MatchupWindowTest, ShowMatchupOpensTheRegisteredWindow)
