@@ -1,12 +1,14 @@
 #pragma once
-// What core borrows from the main window without including it. frmMain implements this and installs
-// itself while it exists; until then a do-nothing stand-in answers.
+// What core borrows from the main window without including it. frmMain implements every service and
+// installs itself while it exists; until then the stand-in below answers, as for a program without a
+// main window. The interface has no defaults, so a service the main window lacks fails to compile.
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <optional>
 
+class QMenu;
 class QTreeWidget;
 
 namespace vtx::core {
@@ -28,7 +30,7 @@ public:
     // The program-date box: its one item, in red when the program date is not today.
     virtual void showProgramDate(const QString &text, bool otherThanToday) = 0;
     // The caption of the Tools menu's add-in item.
-    virtual void setAddInMenuCaption(const QString &caption) { Q_UNUSED(caption); }
+    virtual void setAddInMenuCaption(const QString &caption) = 0;
 
     // The status bar sbrStatus and the progress bar prgProgress that is drawn over its panel 1, in twips
     // of the window's inside.
@@ -37,32 +39,51 @@ public:
         int panel1Width = 0;
         int progressWidth = 0;
     };
-    virtual std::optional<StatusBarMetrics> statusBarMetrics() const { return std::nullopt; }
-    virtual void moveProgressBar(int leftTwips, int topTwips) { Q_UNUSED(leftTwips); Q_UNUSED(topTwips); }
-    virtual void setProgressBarVisible(bool visible) { Q_UNUSED(visible); }
-    virtual void setProgressBarValue(int value) { Q_UNUSED(value); }
-    // The one-shot request timer timPopupFire.
-    virtual void setPopupTimerEnabled(bool enabled) { Q_UNUSED(enabled); }
-    // The 10 ms timer timReloadTeamProperties that reopens Team Properties for g_ReloadPropertiesTeamID.
+    virtual std::optional<StatusBarMetrics> statusBarMetrics() const = 0;
+    virtual void moveProgressBar(int leftTwips, int topTwips) = 0;
+    virtual void setProgressBarVisible(bool visible) = 0;
+    virtual void setProgressBarValue(int value) = 0;
+    // The one-shot request timer timPopupFire (100 ms).
+    virtual void setPopupTimerEnabled(bool enabled) = 0;
+    // The reload timer timReloadTeamProperties (10 ms) that reopens Team Properties for
+    // g_ReloadPropertiesTeamID.
     virtual void setReloadTimerEnabled(bool enabled) = 0;
     // An item of one of the window's menu arrays, such as ("mnuDataSubGlance", 5).
-    virtual void setMenuItemEnabled(const QString &menuArray, int index, bool enabled)
-    {
-        Q_UNUSED(menuArray);
-        Q_UNUSED(index);
-        Q_UNUSED(enabled);
-    }
+    virtual void setMenuItemEnabled(const QString &menuArray, int index, bool enabled) = 0;
     // The conference tree tvMain; nullptr while there is none.
-    virtual QTreeWidget *conferenceTree() const { return nullptr; }
+    virtual QTreeWidget *conferenceTree() const = 0;
     // The caption of an item of one of the window's menu arrays, such as ("mnuViewConferenceSub", 3).
-    virtual void setMenuItemCaption(const QString &menuArray, int index, const QString &caption)
-    {
-        Q_UNUSED(menuArray);
-        Q_UNUSED(index);
-        Q_UNUSED(caption);
-    }
+    virtual void setMenuItemCaption(const QString &menuArray, int index, const QString &caption) = 0;
     // The font of the team list lsvMain, which the spelling and thesaurus windows borrow.
-    virtual std::optional<QFont> teamListFont() const { return std::nullopt; }
+    virtual std::optional<QFont> teamListFont() const = 0;
+    // The shared popup menus other windows show as their own: "mnuPopup" (the game popup),
+    // "mnuPopupSub(2)" (team web links), "mnuTeamSub(12)" (tickets), "mnuLocalMedia",
+    // "mnuWeatherWebLinksPopup", "mnuStadiumMapTypesPopup", "mnuDataSubHallofFame"; nullptr for none.
+    virtual QMenu *popupMenu(const QString &name) const = 0;
+};
+
+// Answers for a program without a main window: nothing is shown, nothing is known.
+class MainWindowStandIn : public MainWindowServices {
+public:
+    void setStatusPanelText(int, const QString &) override {}
+    std::optional<QRect> placementTwips() const override { return std::nullopt; }
+    std::optional<bool> isToolbarButtonPressed(const QString &) const override { return std::nullopt; }
+    void Column_Widths_Save() override {}
+    void hideMainWindow() override {}
+    void Fill_Records(int) override {}
+    void showProgramDate(const QString &, bool) override {}
+    void setAddInMenuCaption(const QString &) override {}
+    std::optional<StatusBarMetrics> statusBarMetrics() const override { return std::nullopt; }
+    void moveProgressBar(int, int) override {}
+    void setProgressBarVisible(bool) override {}
+    void setProgressBarValue(int) override {}
+    void setPopupTimerEnabled(bool) override {}
+    void setReloadTimerEnabled(bool) override {}
+    void setMenuItemEnabled(const QString &, int, bool) override {}
+    QTreeWidget *conferenceTree() const override { return nullptr; }
+    void setMenuItemCaption(const QString &, int, const QString &) override {}
+    std::optional<QFont> teamListFont() const override { return std::nullopt; }
+    QMenu *popupMenu(const QString &) const override { return nullptr; }
 };
 
 // The main window's services, or the stand-in when there is no main window.

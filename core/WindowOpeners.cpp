@@ -88,14 +88,6 @@ void Show_Matchup()
     showWindowModally(QStringLiteral("frmMatchup"));
 }
 
-void Show_Window(const QString &name)
-{
-    if (!isWindowRegistered(name))
-        return;
-    setMousePointer(MousePointer::Hourglass);
-    showWindowModally(name);
-}
-
 void Show_Team_Properties()
 {
     if (!isWindowRegistered(QStringLiteral("frmTeamProperties")))
@@ -154,6 +146,11 @@ void Show_NFL_Former_Names()
     showDocument(QStringLiteral("Former Names of Current NFL\u00AE Franchises"), "FORMER_NAMES_OF_NFL_FRANCHISES", 100);
 }
 
+void Show_Datafile_Document(const QString &caption, const QString &key, int iconId)
+{
+    showDocument(caption, key.toLatin1().constData(), iconId);
+}
+
 void Enable_Notes_Menu()
 {
     const bool hasNotes = !Read_Datafile_Registry(QStringLiteral("VARSITEXNOTES")).isEmpty();
@@ -169,6 +166,19 @@ void Show_Find(QTextEdit *box, const QString &searchText)
         if (auto *txtFind = w->findChild<QLineEdit *>(QStringLiteral("txtFind")))
             txtFind->setText(searchText);
     });
+}
+
+void Show_Window(const QString &name)
+{
+    if (!isWindowRegistered(name))
+        return;
+    showWindowModally(name);
+}
+
+void openInBrowser(const QString &address)
+{
+    if (browserLauncher() && !address.isEmpty())
+        browserLauncher()(address);
 }
 
 void setBoxScoreViewer(std::function<void()> showBoxScoreViewer)

@@ -17,8 +17,6 @@ void Stop_Popup_Timer();
 
 // frmMatchup for g_MatchupTeamID, g_MatchupOpponentID and g_MatchupGameDate, under the hourglass.
 void Show_Matchup();
-// Any registered window by name, shown modally under the hourglass; the caller sets its variables first.
-void Show_Window(const QString &name);
 // frmTeamProperties for g_PropertiesTeamID; the hourglass, or with tabs filled in the background
 // (g_LoadTabsOnDemand 0) the arrow with hourglass.
 void Show_Team_Properties();
@@ -35,12 +33,20 @@ void Show_Notes();
 void Show_Whats_New();
 void Show_Ratings_Description();
 void Show_NFL_Former_Names();
+// Any document of the key/value table in the viewer, with its caption and icon.
+void Show_Datafile_Document(const QString &caption, const QString &key, int iconId);
 
 // Enables the notes item (5) of the Data menu's mnuDataSubGlance exactly when VARSITEXNOTES is not empty.
 void Enable_Notes_Menu();
 
 // frmFind over the box; a search text given (not null) goes into its txtFind.
 void Show_Find(QTextEdit *box, const QString &searchText = QString());
+
+// The named window, made now and shown modally; nothing when no window of that name is registered.
+// The callers set the module variables the window reads in its load routine before they ask.
+void Show_Window(const QString &name);
+// Opens a web or mail address through the browser routine the output library installed.
+void openInBrowser(const QString &address);
 
 // Routines of the output library that the openers hand over to; it installs them when the program
 // starts. Until then these steps do nothing.

@@ -95,11 +95,9 @@ inline int g_ShowStatusBar = 0;          // Options\StatusBar: 1 while the statu
 inline int g_ProgressShown = 0;          // 1 while the progress bar is placed and visible
 inline int g_HypotheticalMatchup = 0;    // 1 when the matchup to show comes from the hypothetical-matchup window
 inline int g_HypotheticalSite = 0;       // its site: 0 and 1 a home field (home team second), 2 neutral
-inline int g_WeatherTeamID = 0;          // the team whose game-site weather links the matchup offers
 inline int g_PropertiesTeamID = 0;       // the team frmTeamProperties shows
 inline int g_ReloadPropertiesTeamID = 0; // the team frmTeamProperties reopens for; 0 when it closed for good
 inline int g_LoadTabsOnDemand = 0;       // Options\LoadTeamPropertiesTabsOnDemand
-inline int g_YearThatWasYear = 0;        // the season the season review opens at; 0 the newest
 inline int g_ViewerIconID = 0;           // icon resource of the document viewer frmBoxScore
 inline int g_ViewerDocKind = 0;          // 0 rich text in its own fonts, 1 lyrics, 2 box score
 inline QTextEdit *g_FindTarget = nullptr; // the rich-text box frmFind searches
@@ -162,5 +160,26 @@ inline int g_WebLinksTeamID = 0;
 inline int g_LeftColumnTeamID = 0;           // side-by-side statistics
 inline int g_RightColumnTeamID = 0;
 inline QString g_HistoricMatchupPair;        // "<opponent>|<team>||" for the historic results of a pair
+
+// Menus, request timer and the windows they open (frmMain's menus; the windows read these in their load).
+inline int g_PopupRequest = -1;          // the request timPopupFire serves
+inline int g_VsConferencesTeamID = 0;    // frmTeamVsConferences
+inline int g_WeatherTeamID = 0;          // the weather popup's team
+inline QString g_HeadlinesURL;           // the news headlines address; nothing reads it yet
+inline int g_StatMonsterHistoric = 0;    // 1: the Stat Monster windows in historic mode
+inline int g_CoachesAlumniMode = 0;      // frmCoaches: 0 all head coaches
+inline int g_BowlsDefunctMode = 0;       // frmBowls: 1 defunct bowls
+inline int g_SelectedBowlID = 0;
+inline QString g_FilterTeamName;         // one school for the filtered windows; "" all
+inline int g_AllAmericansType = 0;       // frmAllAmericans: 0 consensus, 1 academic
+inline int g_HOFFromTeam = 0;            // frmHallofFame: -1 one-team mode
+inline int g_NFLHOFFromTeam = 0;         // frmNFLHallofFame: -1 one-team mode
+inline int g_PollstersPollID = 0;        // frmPollsters
+inline int g_PollstersYear = 0;
+inline int g_BCSYear = 0;                // frmBCS: 0 the current season
+inline int g_YearThatWasYear = 0;        // frmTheYearThatWas: 0 the newest season
+inline int g_SelectedAwardID = 0;        // frmAwards
+inline int g_SelectedAwardYear = 0;
+inline int g_OptionsTab = 0;             // the tab frmOptions opens on
 
 } // namespace vtx::core

@@ -1,4 +1,5 @@
 #include "mainwindow/frmMain.h"
+#include "mainwindow/TeamColumns.h"
 
 #include "core/Controls.h"
 #include "core/Startup.h"
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
@@ -52,6 +54,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         connect(screen, &QScreen::geometryChanged, this, &frmMain::displayChanged);
         connect(screen, &QScreen::availableGeometryChanged, this, &frmMain::workAreaChanged);
     }
+    Init_Conference_Tree_And_Team_List();
+    buildMenus();
+    Build_Main_Toolbar();
+    buildDateControls();
+    buildQuickLinks();
     core::setMainWindow(this);
 }
 
@@ -59,8 +66,8 @@ frmMain::~frmMain() { core::setMainWindow(nullptr); }
 
 void frmMain::buildFrame()
 {
-    // The View menu's toggles; the rest of the menus come with their own work.
-    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    // The View menu's toggles; the menu bar is put together in buildMenus.
+    mnuView = new QMenu(QStringLiteral("&View"), this);
     mnuView->setObjectName(QStringLiteral("mnuView"));
     const char *captions[] = {"&Toolbar", "&Status Bar", "Conference &List", "&Quick Links", "&Kickoff Countdown"};
     for (int i = 0; i < 5; ++i) {
@@ -120,8 +127,9 @@ void frmMain::buildFrame()
 
     picQuickLinks = makeBox(picMainBack, "picQuickLinks");
     placeTwips(picQuickLinks, 0, 0, 2000, 2000);
-    picXClose = makeBox(picQuickLinks, "picXClose");
-    placeTwips(picXClose, 1600, 60, 330, 260);
+    picXClose = new QLabel(picQuickLinks);
+    picXClose->setObjectName(QStringLiteral("picXClose"));
+    placeTwips(picXClose, 1600, 60, 195, 195);
 
     lsvMain = new platform::ListView(picMainBack);
     lsvMain->setObjectName(QStringLiteral("lsvMain"));
@@ -166,52 +174,10 @@ void frmMain::buildFrame()
 
 void frmMain::buildTeamListColumns()
 {
-    struct Column {
-        const char *caption;
-        const char *key;
-        platform::ColumnAlignment align;
-        int width;
-        const char *tag;
-    };
-    using A = platform::ColumnAlignment;
-    // Columns 8 to 11 get their sort tags from the load, which knows whether ranks are shown.
-    const Column columns[] = {
-        {"Team", "2200_Team_Widen", A::Left, 1590, "ASC|ASC"},
-        {"CW", "450_CW_Fine", A::Right, 450, "DESC|DESC"},
-        {"CL", "370_CW_Fine", A::Right, 370, "ASC|DESC"},
-        {"C%", "620_C%_Widen", A::Right, 580, "DESC|DESC"},
-        {"OW", "500_OW_Fine", A::Right, 500, "DESC|DESC"},
-        {"OL", "390_OL_Fine", A::Right, 390, "ASC|ASC"},
-        {"O%", "620_O%_Widen", A::Right, 580, "DESC|DESC"},
-        {"PF", "640_PF_Fine", A::Right, 640, ""},
-        {"PA", "590_PA_Fine", A::Right, 590, ""},
-        {"YF", "590_YF_Fine", A::Right, 590, ""},
-        {"YA", "590_YA_Fine", A::Right, 590, ""},
-        {"Rating", "700Widen", A::Right, 500, "DESC|DESC"},
-        {"Date", "650_Date_Fine", A::Right, 650, "ASC|ASC"},
-        {"Next Opponent", "2200_Next_Opponent_Widen", A::Left, 1760, "ASC|ASC"},
-    };
     platform::ColumnHeaders headers = lsvMain->columnHeaders();
-    for (const Column &c : columns)
+    for (const TeamColumn &c : kTeamColumns)
         headers.add(QLatin1String(c.key), QLatin1String(c.caption), c.width, c.align).setTag(QLatin1String(c.tag));
     lsvMain->setAllowColumnReorder(true);
-}
-
-void frmMain::buildToolbarButtons()
-{
-    // The buttons the load and the View menu work with; the full toolbar is built with the Quick Links.
-    using platform::ButtonStyle;
-    platform::ToolButtons b = tbrToolbar->buttons();
-    b.add(QStringLiteral("overallstats"), {}, ButtonStyle::ButtonGroup).setToolTipText(QStringLiteral("Overall Stats"));
-    b.add(QStringLiteral("conferencestats"), {}, ButtonStyle::ButtonGroup)
-        .setToolTipText(QStringLiteral("Conference Stats"));
-    b.add(QStringLiteral("per-game"), {}, ButtonStyle::Check).setToolTipText(QStringLiteral("Per Game"));
-    b.add(QStringLiteral("nationalrank"), {}, ButtonStyle::Check).setToolTipText(QStringLiteral("National Rank"));
-    b.add(QStringLiteral("clock"), {}, ButtonStyle::Check).setToolTipText(QStringLiteral("Kickoff Countdown"));
-    connect(tbrToolbar, &platform::ToolBar::buttonClick, this, [this](platform::ToolButton button) {
-        if (button.key() == QLatin1String("clock"))
-            mnuViewSub_Click(4);
-    });
 }
 
 void frmMain::setStatusPanelText(int panel, const QString &text)
@@ -243,9 +209,7 @@ std::optional<bool> frmMain::isToolbarButtonPressed(const QString &key) const
 
 void frmMain::hideMainWindow() { hide(); }
 
-void frmMain::showProgramDate(const QString &, bool) {}
 
-void frmMain::setAddInMenuCaption(const QString &caption) { addInCaption = caption; }
 
 std::optional<core::MainWindowServices::StatusBarMetrics> frmMain::statusBarMetrics() const
 {

@@ -5,16 +5,21 @@
 
 #include "core/MainWindowServices.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QVector>
 #include <array>
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QStatusBar;
 class QTreeWidget;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace vtx::platform {
@@ -22,8 +27,6 @@ class ListItem;
 class ListView;
 class ToolBar;
 } // namespace vtx::platform
-
-class QTimer;
 
 namespace vtx::mainwindow {
 
@@ -48,10 +51,58 @@ public:
     void setProgressBarVisible(bool visible) override;
     void setProgressBarValue(int value) override;
     std::optional<QFont> teamListFont() const override;
+    void setPopupTimerEnabled(bool enabled) override;
     void setReloadTimerEnabled(bool enabled) override;
-    // Reopens Team Properties for g_ReloadPropertiesTeamID as the current team, then restores both.
+    void setMenuItemEnabled(const QString &menuArray, int index, bool enabled) override;
+    QMenu *popupMenu(const QString &name) const override;
+
+    // Menus (frmMain_menus.cpp). Items are kept per menu array under the design's names, such as
+    // "mnuTeamSub" or "mnuDataSubGlancePollsSub"; a separator holds its index too.
+    QAction *menuItem(const QString &menuArray, int index) const;
+    QMenu *menu(const QString &name) const { return m_menus.value(name); }
+    void Fill_Team_WebLinks_Menus();
+    void Fill_Weather_WebLinks_Menu();
+    void Fill_Web_Menus();
+    void Set_Data_Driven_Menus();
+    void mnuTeam_Click();
+    void mnuPopup_Click();
+    void timPopupFire_Timer();
     void timReloadTeamProperties_Timer();
+    // The Week menu's four commands by sub-menu ("polls", "monster", "news", "thisweek") and item.
+    void weekCommand(const QString &kind, int index);
+    // The tooltip of a drop-down toolbar button from its remembered Week-menu choice.
+    void Set_Week_ToolTip(const QString &kind);
+    // The team list's title for print and export: the conference's medium name and " Standings".
+    QString printTitle() const;
+    QTimer *timPopupFire = nullptr;
     QTimer *timReloadTeamProperties = nullptr;
+
+    // Toolbar and Quick Links (frmMain_toolbar.cpp).
+    void Build_Main_Toolbar();
+    void tbrToolbar_ButtonClick(const QString &key);
+    void tbrToolbar_ButtonDropDown(const QString &key);
+    void lblQuickLinks_Click(int index);
+    void picXClose_Click();
+    std::array<QLabel *, 16> lblQuickLinks{};
+    QLabel *lblQuickLinksHeader = nullptr;
+    QLabel *lblQuickLinksFootnote = nullptr;
+    // The popup a Quick Link or toolbar arrow showed last, for tests: the menu and its bold item.
+    QMenu *lastPopup = nullptr;
+    QAction *lastPopupDefault = nullptr;
+
+    // Program date (frmMain_date.cpp).
+    void Apply_Date_Move();
+    // Moves the program date by a time-controller key ("bmonth" ... "fmonth").
+    void tbrTimeController_ButtonClick(const QString &key);
+    void mnuEditVarsitexDateSub_Click(int index);
+    void moveProgramDate(int days, int months);
+    void timDayTurnover_Timer();
+    void systemTimeChanged();
+    void Show_Calendar();
+    QComboBox *cboVarsitexDate = nullptr;
+    std::array<platform::ToolBar *, 2> tbrTimeController{};
+    QTimer *timDayTurnover = nullptr;
+    QPointer<QWidget> calendar;
 
     QString statusPanelText(int panel) const;
 
@@ -174,7 +225,21 @@ protected:
 private:
     void buildFrame();
     void buildTeamListColumns();
-    void buildToolbarButtons();
+    void buildMenus();
+    void buildDateControls();
+    void buildQuickLinks();
+    void showPopup(QMenu *popup, QAction *defaultItem, const QPoint &globalPos);
+    void onMenuItem(const QString &menuArray, int index);
+    QMenu *addMenuArray(QWidget *owner, const QString &array, const QString &title, const QStringList &captions);
+    void serveRequest(int code);
+    void hoverQuickLink(int index);
+    bool quickLinksEvent(QObject *watched, QEvent *event);
+    bool dateBoxEvent(QObject *watched, QEvent *event);
+    void readSelectedMatchup();
+    QHash<QString, QVector<QAction *>> m_menuArrays;
+    QHash<QString, QMenu *> m_menus;
+    bool m_servingRequest = false;
+    bool m_servingReload = false;
     void readMainSettings();
     void placeWindow();
     void showStartupAlerts();

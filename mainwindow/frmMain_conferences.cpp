@@ -70,39 +70,6 @@ void frmMain::Init_Conference_Tree_And_Team_List()
         return;
     m_teamListWired = true;
 
-    // The team list's columns, keyed and tagged as the list routines and the print builder read them.
-    if (lsvMain->columnHeaders().count() == 0) {
-        struct Col {
-            const char *caption, *key;
-            platform::ColumnAlignment align;
-            int width;
-            const char *tag;
-        };
-        constexpr auto L = platform::ColumnAlignment::Left;
-        constexpr auto R = platform::ColumnAlignment::Right;
-        const bool ranks = c::g_StatisticsMode == 1 && c::g_NationalRank == 1;
-        const Col cols[14] = {
-            {"Team", "2200_Team_Widen", L, 1590, "ASC|ASC"},
-            {"CW", "450_CW_Fine", R, 450, "DESC|DESC"},
-            {"CL", "370_CW_Fine", R, 370, "ASC|DESC"},
-            {"C%", "620_C%_Widen", R, 580, "DESC|DESC"},
-            {"OW", "500_OW_Fine", R, 500, "DESC|DESC"},
-            {"OL", "390_OL_Fine", R, 390, "ASC|ASC"},
-            {"O%", "620_O%_Widen", R, 580, "DESC|DESC"},
-            {"PF", "640_PF_Fine", R, 640, ranks ? "ASC|ASC" : "DESC|DESC"},
-            {"PA", "590_PA_Fine", R, 590, "ASC|ASC"},
-            {"YF", "590_YF_Fine", R, 590, ranks ? "ASC|ASC" : "DESC|DESC"},
-            {"YA", "590_YA_Fine", R, 590, "ASC|ASC"},
-            {"Rating", "700Widen", R, 500, "DESC|DESC"},
-            {"Date", "650_Date_Fine", R, 650, "ASC|ASC"},
-            {"Next Opponent", "2200_Next_Opponent_Widen", L, 1760, "ASC|ASC"},
-        };
-        auto headers = lsvMain->columnHeaders();
-        for (const Col &col : cols)
-            headers.add(QLatin1String(col.key), QLatin1String(col.caption), col.width, col.align)
-                .setTag(QLatin1String(col.tag));
-    }
-
     connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { lsvMain_ItemClick(item); });
     connect(lsvMain, &platform::ListView::dblClick, this,
             [this] { lsvMain_DblClick(lsvMain->viewport()->mapFromGlobal(QCursor::pos()).x()); });

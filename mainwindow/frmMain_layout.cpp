@@ -339,6 +339,8 @@ void frmMain::dragSplitterTo(int xTwips)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (quickLinksEvent(watched, event) || dateBoxEvent(watched, event))
+        return true;
     if (event->type() == QEvent::MouseMove) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == picMainBack) {

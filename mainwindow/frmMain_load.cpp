@@ -83,6 +83,27 @@ QDateTime weeklyDatafileDate()
     }
 }
 
+// Whether the datafile still offers a stored default link: a visible row of that type and id; for the
+// ticket merchants, a field for that id in their table.
+bool webLinkTypeValid(const QString &type, int id)
+{
+    try {
+        if (type == QLatin1String("TICKETS")) {
+            auto rs = core::g_WeeklyDatafile.openRecordset(QStringLiteral("Ticket Merchants"),
+                                                          platform::db::RecordsetType::Table);
+            return id >= 0 && rs.fieldCount() >= id;
+        }
+        auto q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_TOOLTIP_TEXT"));
+        q.setParameter(QStringLiteral("LinkType"), type);
+        q.setParameter(QStringLiteral("LinkID"), id);
+        auto rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
+        return !rs.eof() && (rs.isNull(QStringLiteral("Visible")) || rs.value(QStringLiteral("Visible")).toBool());
+    } catch (const platform::db::DbError &) {
+        // A datafile that cannot answer keeps the user's choice.
+        return true;
+    }
+}
+
 DisplayFacts currentDisplay()
 {
     DisplayFacts facts;
@@ -158,14 +179,27 @@ void frmMain::Form_Load()
     } catch (const platform::db::DbError &) {
     }
 
-    // 9. Web-link types: checked against the datafile when the link windows come; read here.
+    // 9. Default web-link types; one the datafile no longer offers falls back to the datafile's own.
     readInto(core::g_TeamWebLinksType, "Internet", "DefaultTeamWebLinksType");
+    if (!webLinkTypeValid(QStringLiteral("TEAM"), core::g_TeamWebLinksType)) {
+        core::g_TeamWebLinksType = datafileKey("RESETWEBLINKSIDTEAM").toInt();
+        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultTeamWebLinksType"), core::g_TeamWebLinksType);
+    }
     readInto(core::g_WeatherWebLinksType, "Internet", "DefaultWeatherWebLinksType");
+    if (!webLinkTypeValid(QStringLiteral("WEATHER"), core::g_WeatherWebLinksType)) {
+        core::g_WeatherWebLinksType = datafileKey("RESETWEBLINKSIDWEATHER").toInt();
+        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultWeatherWebLinksType"),
+                      core::g_WeatherWebLinksType);
+    }
     readInto(core::g_TicketsWebLinksType, "Internet", "DefaultTicketsWebLinksType");
+    if (!webLinkTypeValid(QStringLiteral("TICKETS"), core::g_TicketsWebLinksType)) {
+        core::g_TicketsWebLinksType = 0;
+        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultTicketsWebLinksType"), 0);
+    }
     readInto(core::g_NewsWebLinkType, "Internet", "DefaultNewsWebLinkType");
 
     // 10. Toolbar.
-    buildToolbarButtons();
+    Build_Main_Toolbar();
 
     // 11 to 16. Settings into their module variables.
     readMainSettings();
@@ -193,6 +227,9 @@ void frmMain::Form_Load()
     // 20. The BCS poll is offered only where the datafile allows it.
     if (datafileKey("ALLOWBCS") == QLatin1String("0") && setting("Options", "DefaultPollsType") == QLatin1String("1"))
         Write_Setting(QStringLiteral("Options"), QStringLiteral("DefaultPollsType"), QStringLiteral("0"));
+
+    // 20, 23 to 25. The menus the datafile decides: BCS, Pollsters, web links, captions.
+    Set_Data_Driven_Menus();
 
     // 21. Layout and placement.
     Size_Main_Form();

@@ -2,6 +2,8 @@
 // and the road from a click or double-click into the team's windows.
 
 #include "mainwindow/frmMain.h"
+#include "mainwindow/Handovers.h"
+#include "mainwindow/TeamColumns.h"
 
 #include "core/Conferences.h"
 #include "core/GameTime.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCursor>
 #include <QLocale>
@@ -38,34 +41,6 @@ namespace c = core;
 
 namespace {
 
-struct TeamColumn {
-    const char *caption;
-    const char *key;
-    platform::ColumnAlignment align;
-    int width;
-    const char *tag;
-    const char *sortField; // null for the four statistics columns, whose field depends on the mode
-};
-
-constexpr auto L = platform::ColumnAlignment::Left;
-constexpr auto R = platform::ColumnAlignment::Right;
-
-const TeamColumn kColumns[14] = {
-    {"Team", "2200_Team_Widen", L, 1590, "ASC|ASC", "[Team]"},
-    {"CW", "450_CW_Fine", R, 450, "DESC|DESC", "[CW]"},
-    {"CL", "370_CW_Fine", R, 370, "ASC|DESC", "[CL]"},
-    {"C%", "620_C%_Widen", R, 580, "DESC|DESC", "[C%]"},
-    {"OW", "500_OW_Fine", R, 500, "DESC|DESC", "[OW]"},
-    {"OL", "390_OL_Fine", R, 390, "ASC|ASC", "[OL]"},
-    {"O%", "620_O%_Widen", R, 580, "DESC|DESC", "[O%]"},
-    {"PF", "640_PF_Fine", R, 640, "DESC|DESC", nullptr},
-    {"PA", "590_PA_Fine", R, 590, "ASC|ASC", nullptr},
-    {"YF", "590_YF_Fine", R, 590, "DESC|DESC", nullptr},
-    {"YA", "590_YA_Fine", R, 590, "ASC|ASC", nullptr},
-    {"Rating", "700Widen", R, 500, "DESC|DESC", "[Rating]"},
-    {"Date", "650_Date_Fine", R, 650, "ASC|ASC", "[Date & Time (UTC)]"},
-    {"Next Opponent", "2200_Next_Opponent_Widen", L, 1760, "ASC|ASC", "[Opponent]"},
-};
 const char *const kStats[4] = {"PF", "PA", "YF", "YA"};
 const char *const kRankFields[4] = {"PFRank", "PARank", "YFRank", "YARank"};
 
@@ -76,7 +51,7 @@ QString perGame() { return c::g_StatsPerGame == 1 ? QStringLiteral("/G") : QStri
 // The field that column (from 1) sorts by.
 QString sortField(int column)
 {
-    const TeamColumn &col = kColumns[column - 1];
+    const TeamColumn &col = kTeamColumns[column - 1];
     if (col.sortField)
         return QLatin1String(col.sortField);
     const int stat = column - 8;
@@ -238,7 +213,8 @@ void frmMain::Fill_Records(int sortOnly)
         return;
     Init_Conference_Tree_And_Team_List();
     const int conference = c::g_CurrentConferenceID;
-    const QString zone = c::Get_Time_Zone_Name(0, -1, 0);
+    // The times shown are Eastern unless the user's own are: the tool tips name the zone they are in.
+    const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
     auto headers = lsvMain->columnHeaders();
     const bool ranks = c::g_ShowTeamRankings == 1;
     headers.item(1).setText(ranks ? QStringLiteral("Team  [Poll Rank]") : QStringLiteral("Team"));
@@ -421,6 +397,8 @@ void frmMain::Fill_Records(int sortOnly)
         }
         c::Init_ListView(lsvMain);
         c::Show_Sort_Arrow(lsvMain, sortColumn);
+        if (cboVarsitexDate)
+            cboVarsitexDate->setToolTip(QStringLiteral("Varsitex Date  (") + zone + QLatin1Char(')'));
         legend = c::divisionLegend(conference);
         if (m_LoadComplete == 1) {
             QApplication::processEvents();
@@ -577,6 +555,8 @@ void frmMain::lsvMain_KeyDown(int key)
 void frmMain::lsvMain_MouseDown(Qt::MouseButton button, const QPoint &viewportPos)
 {
     if (button == Qt::RightButton) {
+        for (int i = 0; i < 3; ++i)
+            menuItem(QStringLiteral("mnuPopupSub"), i)->setVisible(true);
         platform::ListItem item = lsvMain->hitTest(viewportPos);
         if (!item.isNull()) {
             lsvMain_ItemClick(item);
@@ -585,7 +565,17 @@ void frmMain::lsvMain_MouseDown(Qt::MouseButton button, const QPoint &viewportPo
             readMatchup(item);
             c::g_WebLinksTeamID = c::g_MatchupTeamID;
             c::g_TicketsTeamID = c::g_MatchupTeamID;
-            // The shared popup menu mnuPopup comes with the window's menus.
+            fillLocalMediaMenu(menu(QStringLiteral("mnuLocalMedia")), c::g_MatchupTeamID);
+            QAction *separator = menuItem(QStringLiteral("mnuPopupSub"), 6);
+            QAction *boxScore = menuItem(QStringLiteral("mnuPopupSub"), 7);
+            separator->setVisible(false);
+            boxScore->setVisible(false);
+            QMenu *popup = menu(QStringLiteral("mnuPopup"));
+            connect(popup, &QMenu::aboutToHide, this, [separator, boxScore] {
+                separator->setVisible(true);
+                boxScore->setVisible(true);
+            }, Qt::SingleShotConnection);
+            showPopup(popup, menuItem(QStringLiteral("mnuPopupSub"), 0), lsvMain->viewport()->mapToGlobal(viewportPos));
         }
     }
     showSelectedStatus(lsvMain->selectedItem());

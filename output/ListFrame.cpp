@@ -241,7 +241,8 @@ void ListFrame::markFavoriteTeam(ListItem item, int teamId, bool selectFirst)
     core::Highlight_Favorite_Team(item);
     if (selectFirst && core::g_HighlightFavoriteTeam == 1) {
         ListView *lsv = item.listView();
-        if (lsv && (lsv->selectedItem().isNull() || !lsv->selectedItem().bold())) {
+        // Rows come in list order after a clear, so the first favourite row finds nothing selected.
+        if (lsv && lsv->selectedItem().isNull()) {
             lsv->setSelectedItem(item);
             item.ensureVisible();
         }
@@ -263,10 +264,11 @@ ToolBar *ListFrame::addStandardToolbar(bool withPrint)
         addToolbarButton(bar, QStringLiteral("print"), 4, QStringLiteral("Print"));
         addToolbarButton(bar, QStringLiteral("printpreview"), 45, QStringLiteral("Print Preview"));
     }
-    if (!outputRoutinesPresent())
-        for (const char *key : {"export", "copy", "print", "printpreview"})
-            if (ToolButton b = bar->buttons().item(QLatin1String(key)); !b.isNull())
-                b.setEnabled(false);
+    for (const char *key : {"export", "copy", "print", "printpreview"}) {
+        const bool present = key[0] == 'p' ? printRoutinePresent() : exportRoutinePresent();
+        if (ToolButton b = bar->buttons().item(QLatin1String(key)); !b.isNull() && !present)
+            b.setEnabled(false);
+    }
     connect(bar, &ToolBar::buttonClick, this,
             [this, bar](const ToolButton &button) { toolbarButtonClick(bar, button.key()); });
     return bar;

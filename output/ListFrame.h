@@ -93,7 +93,8 @@ public:
     void setScrYearValue(int year);
 
     // Whether the print and export routines are linked in; without them their buttons stay disabled.
-    static bool outputRoutinesPresent();
+    static bool printRoutinePresent();
+    static bool exportRoutinePresent();
 
     // A toolbar click as the user makes it; also what the buttons call.
     void toolbarButtonClick(platform::ToolBar *toolbar, const QString &key);

@@ -35,9 +35,18 @@ void ListFrame::printObject(QWidget *object, int preview)
 #endif
 }
 
-bool ListFrame::outputRoutinesPresent()
+bool ListFrame::printRoutinePresent()
 {
-#if defined(VTX_HAVE_PRINT) && defined(VTX_HAVE_EXPORT)
+#ifdef VTX_HAVE_PRINT
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool ListFrame::exportRoutinePresent()
+{
+#ifdef VTX_HAVE_EXPORT
     return true;
 #else
     return false;

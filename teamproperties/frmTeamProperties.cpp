@@ -106,6 +106,10 @@ void frmTeamProperties::buildControls()
     }
     lblTeamCurrentRecord = new QLabel(header);
     lblTeamCurrentRecord->setObjectName(QStringLiteral("lblTeamCurrentRecord"));
+    QFont recordFont = lblTeamCurrentRecord->font();
+    recordFont.setPointSize(recordFont.pointSize() + 2);
+    recordFont.setBold(true);
+    lblTeamCurrentRecord->setFont(recordFont);
     top->addWidget(header, 1);
 
     cbxReload = new QComboBox(this);
@@ -120,6 +124,8 @@ void frmTeamProperties::buildControls()
     tabProperties = new QTabBar(this);
     tabProperties->setObjectName(QStringLiteral("tabProperties"));
     tabProperties->setExpanding(false);
+    // All nine tabs stay in sight; the window is as wide as they need.
+    tabProperties->setUsesScrollButtons(false);
     tabProperties->setFocusPolicy(Qt::TabFocus);
     for (const char *caption : kTabCaptions)
         tabProperties->addTab(QLatin1String(caption));
@@ -134,7 +140,7 @@ void frmTeamProperties::buildControls()
         panes->addWidget(picPane[n], 0, 0);
     }
     main->addLayout(panes, 1);
-    resize(platform::twipsToPixelsX(14500), platform::twipsToPixelsY(9600));
+    resize(std::max(platform::twipsToPixelsX(14500), main->sizeHint().width()), platform::twipsToPixelsY(9600));
 
     timFillRest = new QTimer(this);
     timFillRest->setInterval(100);

@@ -16,7 +16,7 @@ using namespace vtx::platform;
 namespace {
 
 // The part of frmMain these routines drive: sbrStatus with its help panel, and prgProgress over it.
-class StatusWindow : public MainWindowServices {
+class StatusWindow : public MainWindowStandIn {
 public:
     StatusWindow()
     {

@@ -58,7 +58,7 @@ public:
     QString rtfText;
 };
 
-class MenuWindow : public MainWindowServices {
+class MenuWindow : public MainWindowStandIn {
 public:
     void setStatusPanelText(int, const QString &) override {}
     std::optional<QRect> placementTwips() const override { return std::nullopt; }

@@ -10,7 +10,9 @@
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/PrintJob.h"
 #include "platform/db/Database.h"
+#include "platform/os/Process.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -18,6 +20,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -76,12 +79,13 @@ private:
     {
         ++fills;
         db::QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
-        fillList(lsvMain, q, [](db::Recordset &rs, vtx::platform::ListItem item) {
+        fillList(lsvMain, q, [this](db::Recordset &rs, vtx::platform::ListItem item) {
             const int id = rs.value(QStringLiteral("ID")).toInt();
             item.setText(rs.value(QStringLiteral("Varsitex Full Name")).toString());
             item.setSubItem(1, QString::number(id));
             // Odd ids play a Division I-A opponent, even ones a team outside it.
             item.setTag(QStringLiteral("%1|%2|9/1/2007 7:00 PM").arg(id).arg(id % 2 ? 1 : 0));
+            markFavoriteTeam(item, id, true);
         });
     }
 };
@@ -99,6 +103,9 @@ protected:
         ASSERT_TRUE(g_WeeklyDatafile.isOpen());
         g_SeasonYear = 2007;
         g_PreviousSeasonYear = 2006;
+        g_FavoriteTeamID = 768;
+        g_HighlightFavoriteTeam = 1;
+        g_HighlightUseBold = 1;
         window.reset(ListWindow::create<frmSampleTeams>());
         window->show();
     }
@@ -135,6 +142,9 @@ TEST_F(ListWindowTest, LoadsCaptionListAndStandardToolbar)
     std::sort(sorted.begin(), sorted.end(),
               [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(names, sorted);
+    // The favourite team's row is highlighted and selected.
+    EXPECT_EQ(window->lsvMain->selectedItem().text(), QStringLiteral("West Virginia"));
+    EXPECT_TRUE(window->lsvMain->selectedItem().bold());
     QStringList keys;
     for (int i = 1; i <= window->tbrExportCopy->buttons().count(); ++i)
         keys << window->tbrExportCopy->buttons().item(i).key();
@@ -239,6 +249,36 @@ TEST_F(ListWindowTest, GameRowsEnableTheMatchupButton)
               QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS "
                              "teams."));
     EXPECT_TRUE(window->isVisible()); // Enter is not the Close button's
+}
+
+TEST_F(ListWindowTest, PrintButtonsReachThePrintJob)
+{
+    if (vtx::platform::os::findProgram(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The print button prints at once; with the PDF flag set the job writes the file instead.
+    QTemporaryDir out;
+    using namespace vtx::output;
+    g_ExportPDF = -1;
+    g_ExportPDFFile = out.filePath(QStringLiteral("teams.pdf"));
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("print"));
+    ASSERT_TRUE(Print_Succeeded());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {out.filePath(QStringLiteral("teams.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Sample Teams"))) << "the caption is the title";
+    EXPECT_TRUE(pdf.contains(window->lsvMain->listItems().item(1).text()));
+
+    QStringList previewed;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        previewed << d->objectName() << g_PrintTitle;
+        return int(QDialog::Rejected);
+    });
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("printpreview"));
+    vtx::platform::setModalHandler({});
+    ASSERT_EQ(previewed.size(), 2);
+    EXPECT_EQ(previewed[0], QStringLiteral("frmPrint"));
+    EXPECT_TRUE(previewed[1].startsWith(QStringLiteral("Sample Teams"))) << previewed[1].toStdString();
 }
 
 TEST_F(ListWindowTest, ClosingSavesThePlace)

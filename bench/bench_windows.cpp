@@ -1,0 +1,165 @@
+// Every window of the team, schedule and statistics windows opened for a sample team or conference on
+// the sample datafiles, offscreen: the time to a filled, shown window against the bare work of the same
+// queries through the SQLite library plus a bare model fill of the rows they give. One line per window.
+// Target: within 2x for every window.
+//
+// A window issue adds its windows to kWindows: the registered name, the sample it opens for, the module
+// variables its opener sets, and its queries with their parameters.
+
+#include "bench/BestOf.h"
+#include "core/Datafiles.h"
+#include "core/ProgramFolder.h"
+#include "core/StoredQueries.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "teamproperties/RegisterWindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace vtx;
+
+namespace {
+
+// One stored query as a window runs it; `each` names a query run once per row of this one, with the
+// row's field as its one parameter (the per-row look-ups of a fill).
+struct BareQuery {
+    const char *catalogue; // "weekly" or "historic"
+    const char *name;
+    std::vector<std::pair<const char *, QVariant>> params;
+    const char *each = nullptr;
+    const char *eachField = nullptr;
+    const char *eachParam = nullptr;
+};
+
+struct WindowCase {
+    const char *window;
+    const char *sample;
+    std::function<void()> setUp;
+    std::vector<BareQuery> queries;
+};
+
+const std::vector<WindowCase> &windows()
+{
+    static const std::vector<WindowCase> cases = {
+        {"frmTeamProperties",
+         "West Virginia, on demand",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::g_LoadTabsOnDemand = 1;
+         },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWBOXSCORES"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
+          {"weekly", "GET_ALL_TEAMS", {}, "GET_ICON_NUMBER_FROM_ID", "ID", "teamid"},
+          {"weekly", "GET_TEAM_MAIN_NICKNAME", {{"teamid", 768}}},
+          {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}},
+          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}}}},
+    };
+    return cases;
+}
+
+sqlite3 *handleOf(const char *catalogue)
+{
+    return qstrcmp(catalogue, "historic") == 0 ? core::g_HistoricDatafile.handle() : core::g_WeeklyDatafile.handle();
+}
+
+QByteArray sqlOf(const char *catalogue, const char *name)
+{
+    return core::queryCatalog(QLatin1String(catalogue)).find(QLatin1String(name)).value_or(QString()).toUtf8();
+}
+
+void bind(sqlite3_stmt *st, const char *param, const QVariant &value)
+{
+    const int i = sqlite3_bind_parameter_index(st, (QByteArray(":") + param).constData());
+    if (value.typeId() == QMetaType::Int)
+        sqlite3_bind_int(st, i, value.toInt());
+    else
+        sqlite3_bind_text(st, i, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+}
+
+// Runs the query and appends its rows to the model as texts, the way a list or combo holds them.
+void bareRun(const BareQuery &q, QStandardItemModel &model)
+{
+    sqlite3 *db = handleOf(q.catalogue);
+    sqlite3_stmt *st = nullptr, *each = nullptr;
+    sqlite3_prepare_v2(db, sqlOf(q.catalogue, q.name).constData(), -1, &st, nullptr);
+    if (q.each)
+        sqlite3_prepare_v2(db, sqlOf(q.catalogue, q.each).constData(), -1, &each, nullptr);
+    for (const auto &[name, value] : q.params)
+        bind(st, name, value);
+    int eachColumn = -1;
+    for (int i = 0; q.each && i < sqlite3_column_count(st); ++i)
+        if (qstrcmp(sqlite3_column_name(st, i), q.eachField) == 0)
+            eachColumn = i;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QList<QStandardItem *> row;
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            row << new QStandardItem(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))));
+        if (each && eachColumn >= 0) {
+            sqlite3_bind_int(each, 1, sqlite3_column_int(st, eachColumn));
+            if (sqlite3_step(each) == SQLITE_ROW)
+                row << new QStandardItem(QString::number(sqlite3_column_int(each, 0)));
+            sqlite3_reset(each);
+        }
+        model.appendRow(row);
+    }
+    sqlite3_finalize(each);
+    sqlite3_finalize(st);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir, settings;
+    platform::Registry::setStoreFolder(settings.path());
+    const QString built = QCoreApplication::applicationDirPath() + QLatin1String("/../bin");
+    QDir().mkpath(dir.path() + QLatin1String("/Data"));
+    QDir().mkpath(dir.path() + QLatin1String("/System"));
+    for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
+        QFile::copy(built + QLatin1Char('/') + QLatin1String(name),
+                    dir.path() + QLatin1Char('/') + QLatin1String(name));
+    core::setProgramFolder(dir.path());
+    core::g_DataPath = dir.path() + QLatin1String("/Data");
+    core::g_SeasonYear = 2007;
+    core::g_PreviousSeasonYear = 2006;
+    core::g_NextSeasonYear = 2008;
+    core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
+    core::Open_Datafiles();
+    teamproperties::registerWindows();
+
+    std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
+    for (const WindowCase &w : windows()) {
+        const QString name = QLatin1String(w.window);
+        if (!core::isWindowRegistered(name))
+            continue;
+        const double shown = vtx::bench::bestOf(5, [&] {
+            w.setUp();
+            QWidget *window = core::createWindow(name);
+            window->show();
+            QApplication::processEvents();
+            delete window;
+        });
+        const double bare = vtx::bench::bestOf(5, [&] {
+            QStandardItemModel model;
+            for (const BareQuery &q : w.queries)
+                bareRun(q, model);
+        });
+        std::printf("%-34s %-28s %10.2f %10.2f %7.2f%s\n", w.window, w.sample, shown, bare,
+                    shown / std::max(bare, 1e-6), shown / std::max(bare, 1e-6) <= 2.0 ? "" : "  (target <= 2)");
+    }
+    return 0;
+}

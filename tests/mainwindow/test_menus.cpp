@@ -1,0 +1,483 @@
+// The main window's menus, popups, toolbar and Quick Links, and the program-date controls, on the sample
+// datafiles with the program date on Saturday, November 10, 2007. The windows they open are stood in
+// for by plain dialogs registered under the windows' names, which note what they were opened with.
+
+#include "mainwindow/frmCalendar.h"
+#include "mainwindow/frmMain.h"
+
+#include "core/Conferences.h"
+#include "core/Datafiles.h"
+#include "core/GameTime.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTimeZone>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+using vtx::mainwindow::frmMain;
+using vtx::platform::MessageBox;
+
+namespace {
+
+QDateTime wall(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
+
+const char *const kWindows[] = {
+    "frmTeamProperties", "frmMatchup", "frmHypotheticalMatchup", "frmHistoricMatchups", "frmTeamVsConferences",
+    "frmBCS", "frmAcademicallyAdjustedPoll", "frmCurrentPolls", "frmHistoricPolls", "frmStatMonsterTeam",
+    "frmStatMonsterIndividual", "frmKickwire", "frmSportsPage", "frmThisWeeksGames", "frmTVSchedule",
+    "frmConferences", "frmConferenceCompositeSchedule", "frmGraphics", "frmConferenceChamps", "frmStandings",
+    "frmAllTime", "frmConferenceVsConferences", "frmCoaches", "frmStadiums", "frmAwards", "frmDrafts",
+    "frmChampions", "frmRatings", "frmStudentAthletes", "frmOfficialSignals", "frmProbation", "frmTheYearThatWas",
+    "frmBowlLineup", "frmBowls", "frmAllAmericans", "frmHallofFame", "frmNFLHallofFame", "frmPollsters",
+    "frmStatMonsterTeamHistoric", "frmStatMonsterDivision1ATrends", "frmOptions", "frmAbout", "frmBoxScore",
+    "frmTipoftheDay"};
+
+struct Opened {
+    QString window;
+    int propertiesTeam;
+    int currentTeam;
+    int conference;
+};
+
+class MenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::clearShownMessages();
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+        setPresentMoment(wall(2007, 11, 10));
+        g_VarsitexDate = wall(2007, 11, 10);
+        g_LastSystemDate = wall(2007, 11, 10);
+        g_ShowMyTimes = 0;
+        g_ShowTeamRankings = 0;
+        g_SeasonYear = 2007;
+        g_SeasonLabel = QStringLiteral("2007-08");
+        g_PopupRequest = -1;
+        for (const char *name : kWindows) {
+            const QString n = QLatin1String(name);
+            registerWindow(n, [this, n] {
+                m_opened.push_back({n, g_PropertiesTeamID, g_CurrentTeamID, g_CurrentConferenceID});
+                auto *dialog = new QDialog;
+                dialog->setObjectName(n);
+                return dialog;
+            });
+        }
+        vtx::platform::setModalHandler([this](QDialog *dialog) {
+            if (m_whileOpen)
+                m_whileOpen(dialog);
+            return 0;
+        });
+        m_window = std::make_unique<frmMain>();
+        m_window->Fill_Conference_Tree();
+        g_CurrentConferenceID = 40;
+        m_window->Fill_Records(0);
+        m_window->Set_Data_Driven_Menus();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        for (const char *name : kWindows)
+            unregisterWindow(QLatin1String(name));
+        vtx::platform::setModalHandler({});
+        g_WeeklyDatafile.close();
+        g_HistoricDatafile.close();
+        g_Workspace.reset();
+        resetUserTimeZone();
+        setPresentMoment(QDateTime());
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+
+    QStringList openedWindows() const
+    {
+        QStringList names;
+        for (const Opened &o : m_opened)
+            names << o.window;
+        return names;
+    }
+
+    // A key of the datafile's key/value table set to a value, as a published datafile would carry it.
+    void setDatafileKey(const QString &key, const QString &value)
+    {
+        auto rs = g_WeeklyDatafile.openRecordset(QStringLiteral("Tolvar Registry"),
+                                                 vtx::platform::db::RecordsetType::Table);
+        for (; !rs.eof(); rs.moveNext()) {
+            if (rs.value(QStringLiteral("Key")).toString() == key) {
+                rs.edit();
+                rs.setValue(QStringLiteral("Value"), value);
+                rs.update();
+                return;
+            }
+        }
+        FAIL() << "no key " << key.toStdString();
+    }
+
+    QString nextGameCell(int teamId, int column)
+    {
+        for (const auto &item : m_window->lsvMain->listItems())
+            if (item.key() == QString::number(teamId) + QLatin1Char('a'))
+                return item.subItem(column - 1);
+        return QString();
+    }
+
+    QTemporaryDir m_settings;
+    vtx::test::ProgramFolder m_folder;
+    std::unique_ptr<frmMain> m_window;
+    std::vector<Opened> m_opened;
+    std::function<void(QDialog *)> m_whileOpen;
+};
+
+struct MenuCase {
+    const char *array;
+    int index;
+    int request; // -1: the window opens at once
+    const char *window;
+};
+
+TEST_F(MenusTest, EveryMenuItemReachesItsRequestCodeOrWindow)
+{
+    const MenuCase cases[] = {
+        {"mnuTeamSub", 0, 0, "frmTeamProperties"},
+        {"mnuTeamSub", 1, 1, "frmTeamProperties"},
+        {"mnuTeamSub", 3, 3, "frmMatchup"},
+        {"mnuTeamSub", 5, 5, "frmHypotheticalMatchup"},
+        {"mnuTeamSub", 9, 9, "frmHistoricMatchups"},
+        {"mnuTeamSub", 10, 10, "frmTeamVsConferences"},
+        {"mnuDataSubGlancePollsSub", 0, 17, "frmCurrentPolls"},
+        {"mnuDataSubGlancePollsSub", 1, 15, "frmBCS"},
+        {"mnuDataSubGlancePollsSub", 2, 16, "frmAcademicallyAdjustedPoll"},
+        {"mnuDataSubGlancePollsSub", 4, -1, "frmHistoricPolls"},
+        {"mnuDataSubGlanceStatsSub", 0, 32, "frmStatMonsterTeam"},
+        {"mnuDataSubGlanceStatsSub", 1, 64, "frmStatMonsterIndividual"},
+        {"mnuDataSubGlanceStatsHistoricSub", 0, -1, "frmStatMonsterTeam"},
+        {"mnuDataSubGlanceStatsHistoricSub", 1, -1, "frmStatMonsterIndividual"},
+        {"mnuDataSubGlanceNewsSub", 0, 128, "frmKickwire"},
+        {"mnuDataSubGlanceNewsSub", 1, 256, "frmSportsPage"},
+        {"mnuDataSubGlanceSchedulesSub", 0, 1024, "frmThisWeeksGames"},
+        {"mnuDataSubGlanceSchedulesSub", 1, 2048, "frmTVSchedule"},
+        {"mnuDataSubGlance", 5, -1, "frmBoxScore"},
+        {"mnuConferenceSub", 0, -1, "frmConferences"},
+        {"mnuConferenceSub", 2, -1, "frmConferenceCompositeSchedule"},
+        {"mnuConferenceSub", 4, -1, "frmGraphics"},
+        {"mnuConferenceSub", 6, -1, "frmConferenceChamps"},
+        {"mnuConferenceSub", 7, -1, "frmStandings"},
+        {"mnuConferenceSub", 8, -1, "frmAllTime"},
+        {"mnuConferenceSub", 10, -1, "frmTeamVsConferences"},
+        {"mnuConferenceSub", 11, -1, "frmConferenceVsConferences"},
+        {"mnuDataSubBowlsSub", 0, -1, "frmBowlLineup"},
+        {"mnuDataSubBowlsSub", 2, -1, "frmBowls"},
+        {"mnuDataSubBowlsSub", 3, -1, "frmBowls"},
+        {"mnuDataSub", 1, -1, "frmCoaches"},
+        {"mnuDataSub", 2, -1, "frmStadiums"},
+        {"mnuDataSubAllAmericansSub", 0, -1, "frmAllAmericans"},
+        {"mnuDataSubAllAmericansSub", 1, -1, "frmAllAmericans"},
+        {"mnuDataSub", 5, -1, "frmAwards"},
+        {"mnuDataSubHallofFameSub", 0, -1, "frmHallofFame"},
+        {"mnuDataSubHallofFameSub", 1, -1, "frmNFLHallofFame"},
+        {"mnuDataSub", 7, -1, "frmDrafts"},
+        {"mnuDataSub", 9, -1, "frmChampions"},
+        {"mnuDataSub", 10, -1, "frmRatings"},
+        {"mnuDataSub", 11, -1, "frmAllTime"},
+        {"mnuDataSub", 13, -1, "frmStudentAthletes"},
+        {"mnuDataSubPollstersSub", 2, -1, "frmPollsters"},
+        {"mnuDataSub", 16, -1, "frmOfficialSignals"},
+        {"mnuDataSub", 17, -1, "frmBoxScore"},
+        {"mnuDataSub", 18, -1, "frmProbation"},
+        {"mnuDataSubHistoricStatMonsterSub", 0, -1, "frmStatMonsterTeam"},
+        {"mnuDataSubHistoricStatsSub", 1, -1, "frmStatMonsterTeamHistoric"},
+        {"mnuDataSubHistoricStatsSub", 2, -1, "frmStatMonsterDivision1ATrends"},
+        {"mnuDataSub", 21, -1, "frmHistoricPolls"},
+        {"mnuDataSub", 22, -1, "frmTheYearThatWas"},
+        {"mnuToolsSub", 7, -1, "frmOptions"},
+        {"mnuHelpSub", 5, -1, "frmTipoftheDay"},
+        {"mnuHelpSub", 10, -1, "frmAbout"},
+    };
+    for (const MenuCase &c : cases) {
+        SCOPED_TRACE(std::string(c.array) + "(" + std::to_string(c.index) + ")");
+        m_opened.clear();
+        QAction *item = m_window->menuItem(QLatin1String(c.array), c.index);
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true);
+        item->trigger();
+        if (c.request >= 0) {
+            EXPECT_EQ(g_PopupRequest, c.request);
+            EXPECT_TRUE(m_opened.empty()) << "a request opens its window after the menu has closed";
+            EXPECT_TRUE(vtx::test::waitUntil([&] { return !m_opened.empty(); }, 2000));
+            EXPECT_FALSE(m_window->timPopupFire->isActive());
+        }
+        EXPECT_EQ(openedWindows(), QStringList{QLatin1String(c.window)});
+    }
+}
+
+TEST_F(MenusTest, MenuBarCarriesEveryMenuWithItsAccessKey)
+{
+    QStringList titles;
+    for (QAction *top : m_window->menuBar()->actions())
+        if (top->isVisible())
+            titles << top->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Week", "&Conference", "&Team", "&Data", "We&b",
+                                   "&RSS", "&Podcasts", "&Tools", "&Help"}));
+    EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuFileSub"), 4)->isVisible()) << "Page Setup stays hidden";
+    EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSub"), 17)->text(), QStringLiteral("R&ule Changes for 2007"));
+    EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuDataSubPollstersSub"), 0)->text(),
+              QStringLiteral("&AP Writers' Poll"));
+    EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuEditVarsitexDateSub"), 4)->text(),
+              QStringLiteral("&Season Start Date  (8/30/2007)"));
+    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSubGlanceNewsSub"), 3)->isVisible());
+}
+
+TEST_F(MenusTest, RequestTimerServesOneRequestAndStopsWhileItsWindowIsUp)
+{
+    // The window stays up for a while; the timer must not open a second one meanwhile.
+    m_whileOpen = [](QDialog *) { QTest::qWait(350); };
+    g_CurrentTeamID = 768;
+    m_window->menuItem(QStringLiteral("mnuTeamSub"), 0)->trigger();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !m_opened.empty(); }, 2000));
+    QTest::qWait(300);
+    ASSERT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opened[0].propertiesTeam, 768);
+    EXPECT_FALSE(m_window->timPopupFire->isActive());
+}
+
+TEST_F(MenusTest, ReloadTimerReopensTeamPropertiesAndPutsTheTeamsBack)
+{
+    g_PropertiesTeamID = 768;
+    g_CurrentTeamID = 768;
+    // The window asks three times to show another team, then closes for good.
+    const int next[] = {545, 100, 200, 0};
+    int shown = 0;
+    m_whileOpen = [&](QDialog *) {
+        g_ReloadPropertiesTeamID = next[shown++];
+        mainWindow().setReloadTimerEnabled(g_ReloadPropertiesTeamID != 0);
+    };
+    g_ReloadPropertiesTeamID = 300;
+    m_window->setReloadTimerEnabled(true);
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return shown == 4; }, 3000));
+    QTest::qWait(50);
+    ASSERT_EQ(m_opened.size(), 4u);
+    const int teams[] = {300, 545, 100, 200};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m_opened[i].propertiesTeam, teams[i]);
+        EXPECT_EQ(m_opened[i].currentTeam, teams[i]);
+    }
+    EXPECT_EQ(g_PropertiesTeamID, 768);
+    EXPECT_EQ(g_CurrentTeamID, 768);
+    EXPECT_FALSE(m_window->timReloadTeamProperties->isActive());
+}
+
+TEST_F(MenusTest, DataMenuAllTimeRecordsOpensOnAllConferencesAndKeepsTheCurrentOne)
+{
+    m_window->menuItem(QStringLiteral("mnuDataSub"), 11)->trigger();
+    ASSERT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opened[0].conference, 0);
+    EXPECT_EQ(g_CurrentConferenceID, 40);
+}
+
+TEST_F(MenusTest, BorrowedGamePopupShowsUnderAnotherWindowsButtonWithItsDefaultItem)
+{
+    QDialog other;
+    other.setObjectName(QStringLiteral("frmThisWeeksGames"));
+    auto *button = new QPushButton(QStringLiteral("Game"), &other);
+    other.show();
+    QMenu *popup = mainWindow().popupMenu(QStringLiteral("mnuPopup"));
+    ASSERT_NE(popup, nullptr);
+    QAction *matchup = m_window->menuItem(QStringLiteral("mnuPopupSub"), 3);
+    popup->setDefaultAction(matchup);
+    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+    popup->popup(below);
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return popup->isVisible(); }, 2000));
+    EXPECT_EQ(popup->defaultAction(), matchup);
+    EXPECT_GE(popup->geometry().top(), below.y() - 1);
+    popup->close();
+}
+
+TEST_F(MenusTest, TeamListRightClickShowsTheGamePopupWithoutBoxScore)
+{
+    auto *list = m_window->lsvMain;
+    m_window->resize(1200, 800);
+    m_window->show();
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    m_window->lsvMain_MouseDown(Qt::RightButton, row.center());
+    QMenu *popup = m_window->menu(QStringLiteral("mnuPopup"));
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return popup->isVisible(); }, 2000));
+    EXPECT_EQ(popup->defaultAction(), m_window->menuItem(QStringLiteral("mnuPopupSub"), 0));
+    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuPopupSub"), 7)->isVisible());
+    EXPECT_EQ(g_CurrentTeamID, keyId(list->selectedItem().key()));
+    popup->close();
+    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuPopupSub"), 7)->isVisible());
+}
+
+TEST_F(MenusTest, WeekChoiceIsRememberedInTheToolbarButtonAndItsDropDown)
+{
+    m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 4)->trigger();
+    auto polls = m_window->tbrToolbar->buttons().item(QStringLiteral("polls"));
+    EXPECT_EQ(polls.toolTipText(), QStringLiteral("This Week's Polls && Rankings (Historic)"));
+    m_window->tbrToolbar_ButtonDropDown(QStringLiteral("polls"));
+    EXPECT_EQ(m_window->lastPopup, m_window->menu(QStringLiteral("mnuDataSubGlancePolls")));
+    EXPECT_EQ(m_window->lastPopupDefault, m_window->menuItem(QStringLiteral("mnuDataSubGlancePollsSub"), 4));
+    m_window->lastPopup->close();
+    m_opened.clear();
+    m_window->tbrToolbar_ButtonClick(QStringLiteral("polls"));
+    EXPECT_EQ(openedWindows(), QStringList{QStringLiteral("frmHistoricPolls")});
+    EXPECT_TRUE(m_window->tbrToolbar->isEnabled());
+}
+
+TEST_F(MenusTest, WebMenusShowOnlyWhenTheirKeyIsOne)
+{
+    const struct {
+        const char *value;
+        bool shown;
+    } cases[] = {{"1", true}, {"0", false}, {"", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        setDatafileKey(QStringLiteral("ALLOWRSSMENU"), QLatin1String(c.value));
+        m_window->Fill_Web_Menus();
+        QMenu *rss = m_window->menu(QStringLiteral("mnuRSS"));
+        EXPECT_EQ(rss->menuAction()->isVisible(), c.shown);
+        if (c.shown) {
+            QAction *first = m_window->menuItem(QStringLiteral("mnuRSSSub"), 0);
+            EXPECT_TRUE(first->isVisible());
+            EXPECT_TRUE(first->data().toString().startsWith(QLatin1String("http")));
+        }
+    }
+}
+
+TEST_F(MenusTest, QuickLinksOpenTheirWindowsAndPopups)
+{
+    m_window->lblQuickLinks_Click(10);
+    m_window->lblQuickLinks_Click(15);
+    EXPECT_EQ(openedWindows(), (QStringList{"frmCoaches", "frmOptions"}));
+    m_window->lblQuickLinks_Click(13);
+    QMenu *data = m_window->menu(QStringLiteral("mnuData"));
+    EXPECT_EQ(m_window->lastPopup, data);
+    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible()) << "Bowls is left out of MISC";
+    data->close();
+    EXPECT_TRUE(vtx::test::waitUntil([&] { return m_window->menuItem(QStringLiteral("mnuDataSub"), 0)->isVisible(); },
+                                     1000));
+    EXPECT_EQ(m_window->lblQuickLinks[7]->text(), QStringLiteral("TV & Radio"));
+}
+
+TEST_F(MenusTest, ProgramDateMovesEveryWayAndTheNextGamesFollow)
+{
+    const auto move = [&](const char *how) {
+        const QString h = QLatin1String(how);
+        if (h.startsWith(QLatin1String("menu+")))
+            m_window->menuItem(QStringLiteral("mnuEditVarsitexDateForwardSub"), h.mid(5).toInt())->trigger();
+        else if (h.startsWith(QLatin1String("menu-")))
+            m_window->menuItem(QStringLiteral("mnuEditVarsitexDateBackwardSub"), h.mid(5).toInt())->trigger();
+        else if (h == QLatin1String("key-left"))
+            QTest::keyClick(m_window->cboVarsitexDate, Qt::Key_Left);
+        else if (h == QLatin1String("key-right"))
+            QTest::keyClick(m_window->cboVarsitexDate, Qt::Key_Right);
+        else if (h == QLatin1String("today"))
+            m_window->menuItem(QStringLiteral("mnuEditVarsitexDateSub"), 3)->trigger();
+        else if (h == QLatin1String("season"))
+            m_window->menuItem(QStringLiteral("mnuEditVarsitexDateSub"), 4)->trigger();
+        else
+            m_window->tbrTimeController_ButtonClick(h);
+    };
+    const struct {
+        const char *how;
+        QDate expected;
+    } steps[] = {
+        {"menu+0", QDate(2007, 11, 11)}, {"menu+1", QDate(2007, 11, 18)}, {"menu+2", QDate(2007, 12, 18)},
+        {"menu-2", QDate(2007, 11, 18)}, {"menu-1", QDate(2007, 11, 11)}, {"menu-0", QDate(2007, 11, 10)},
+        {"fday", QDate(2007, 11, 11)},   {"bday", QDate(2007, 11, 10)},   {"fweek", QDate(2007, 11, 17)},
+        {"bweek", QDate(2007, 11, 10)},  {"fmonth", QDate(2007, 12, 10)}, {"bmonth", QDate(2007, 11, 10)},
+        {"key-right", QDate(2007, 11, 17)}, {"key-left", QDate(2007, 11, 10)},
+        {"season", QDate(2007, 8, 30)},  {"today", QDate(2007, 11, 10)},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.how);
+        move(s.how);
+        EXPECT_EQ(g_VarsitexDate.date(), s.expected);
+        EXPECT_EQ(m_window->cboVarsitexDate->currentText(), QLocale::c().toString(s.expected, "MMM d, yyyy"));
+    }
+    // From the season start every team has a game ahead; from the day after the last game none has.
+    move("season");
+    EXPECT_NE(nextGameCell(768, 14), QStringLiteral("Schedule complete"));
+    g_VarsitexDate = wall(2008, 2, 1);
+    m_window->Apply_Date_Move();
+    EXPECT_EQ(nextGameCell(768, 14), QStringLiteral("Schedule complete"));
+    EXPECT_EQ(m_window->cboVarsitexDate->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+TEST_F(MenusTest, MonthMovesKeepToTheLastDayOfTheMonth)
+{
+    g_VarsitexDate = wall(2007, 1, 31);
+    m_window->moveProgramDate(0, 1);
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 2, 28));
+    g_VarsitexDate = wall(2008, 3, 31);
+    m_window->moveProgramDate(0, -1);
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2008, 2, 29));
+}
+
+TEST_F(MenusTest, CalendarBoldsGameDaysAndSetsTheChosenDate)
+{
+    m_window->show();
+    m_window->Show_Calendar();
+    auto *calendar = qobject_cast<vtx::mainwindow::frmCalendar *>(m_window->calendar.data());
+    ASSERT_NE(calendar, nullptr);
+    const auto bold = [&](QDate d) {
+        return calendar->mvwCalendar->dateTextFormat(d).fontWeight() == QFont::Bold;
+    };
+    EXPECT_TRUE(bold(QDate(2007, 11, 10))) << "a Saturday of games";
+    // Far before the season no day is bold and nothing is asked of the datafile.
+    const QVector<bool> march = calendar->Bold_Days(QDate(2007, 2, 25), 42);
+    EXPECT_EQ(march.count(true), 0);
+    calendar->mvwCalendar->setCurrentPage(2007, 12);
+    EXPECT_TRUE(bold(QDate(2007, 12, 1))) << "conference championship Saturday";
+
+    calendar->chooseDate(wall(2007, 10, 6));
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 10, 6));
+    EXPECT_EQ(m_window->cboVarsitexDate->currentText(), QStringLiteral("Oct 6, 2007"));
+}
+
+TEST_F(MenusTest, DayTurnoverFollowsTheCalendarAfterMidnight)
+{
+    g_VarsitexDate = wall(2007, 9, 1);
+    setPresentMoment(wall(2007, 11, 11, 0, 0));
+    m_window->timDayTurnover_Timer();
+    EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 11));
+    EXPECT_EQ(g_LastSystemDate.date(), QDate(2007, 11, 11));
+}
+
+TEST_F(MenusTest, DateToolTipsNameEasternUnlessTheUsersOwnTimesAreShown)
+{
+    setUserTimeZone(QTimeZone(QByteArrayLiteral("America/Los_Angeles")));
+    m_window->Fill_Records(0);
+    EXPECT_EQ(m_window->cboVarsitexDate->toolTip(), QStringLiteral("Varsitex Date  (Eastern Time)"));
+    g_ShowMyTimes = -1;
+    m_window->Fill_Records(0);
+    EXPECT_EQ(m_window->cboVarsitexDate->toolTip(), QStringLiteral("Varsitex Date  (Pacific Time)"));
+    g_ShowMyTimes = 0;
+}
+
+} // namespace
