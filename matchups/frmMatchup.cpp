@@ -246,7 +246,7 @@ void frmMatchup::buildControls()
 
     tbrTools = toolbar(this, 180, 800, 2100, 420);
     // Seven buttons and three separators share the room left of the first team's icon.
-    tbrTools->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    tbrTools->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 0px; margin: 0px; }"));
 
     // Column headers
     for (int col = 0; col < 2; ++col) {
@@ -290,6 +290,7 @@ void frmMatchup::buildControls()
     lblAxis[6] = label(this, QString(), 120, 1335 + 3240, 2180, 1400, Qt::AlignRight | Qt::AlignTop);
     lblAxis[6]->setFont(makeFont("Arial", 7, false));
     lblAxis[6]->setTextFormat(Qt::PlainText);
+    lblAxis[6]->setWordWrap(true);
     lblAxis[7] = label(this, QStringLiteral("Prediction Gauge"), 120, 5985, 2600, 240, Qt::AlignRight | Qt::AlignTop);
     lblRatingDescription = label(this, QStringLiteral("Varsitex Rating"), 120, 1335 + 2050, 2180, 220,
                                  Qt::AlignRight | Qt::AlignTop);
@@ -473,6 +474,8 @@ void frmMatchup::Form_Load()
     } catch (const platform::db::DbError &) {
     }
     box.setEnabled(hasBox);
+    // Small pictures: the seven buttons must fit left of the first team's icon.
+    tbrTools->setIconSize(QSize(16, 16));
 
     const bool odds = c::Read_Datafile_Registry(QStringLiteral("ALLOWODDSBUTTON")) == QLatin1String("1");
     ToolButton oddsButton =
@@ -740,24 +743,34 @@ void frmMatchup::Fill_TV_Radio()
         tbrRadio->show();
     }
 
+    // The coverage buttons end at the banner's right; the radio button is the rightmost.
+    const int right = platform::twipsToPixelsX(10315 + 560);
+    fitWidth(tbrTV);
+    fitWidth(tbrRadio);
+    tbrTV->move(right - tbrTV->width(), tbrTV->y());
+    tbrRadio->move(right - tbrRadio->width(), tbrRadio->y());
     // One coverage button narrows the names line; two sit side by side.
     const bool tvShown = !tbrTV->isHidden(), radioShown = !tbrRadio->isHidden();
     if (tvShown != radioShown) {
         lblSchoolNames->resize(lblSchoolNames->width() - platform::twipsToPixelsX(600), lblSchoolNames->height());
     } else if (tvShown && radioShown) {
         tbrTV->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
-        tbrTV->resize(platform::twipsToPixelsX(690), tbrTV->height());
-        tbrTV->move(tbrTV->x() - platform::twipsToPixelsX(730), tbrTV->y());
+        fitWidth(tbrTV);
+        tbrTV->move(tbrRadio->x() - tbrTV->width(), tbrTV->y());
         lblSchoolNames->resize(lblSchoolNames->width() - platform::twipsToPixelsX(1335), lblSchoolNames->height());
     }
 }
 
 void frmMatchup::Fill_Date_Time()
 {
-    const int bannerWidth = picBanner->width();
+    // The time and surface end 70 twips inside the banner, or before the coverage buttons that sit on it.
+    int bannerRight = picBanner->width();
+    for (ToolBar *t : {tbrTV, tbrRadio})
+        if (!t->isHidden())
+            bannerRight = std::min(bannerRight, t->x() - picBanner->x());
     auto alignRight = [&](QLabel *l) {
         l->adjustSize();
-        l->move(bannerWidth - l->width() - platform::twipsToPixelsX(70), l->y());
+        l->move(bannerRight - l->width() - platform::twipsToPixelsX(70), l->y());
     };
     if (m_Kind == Kind::HypotheticalNoDate) {
         lblDate->setText(QLatin1String("  Hypothetical Matchup") +
@@ -863,6 +876,8 @@ void frmMatchup::Fill_Links()
     for (ToolBar *t : {tbrURL[0], tbrURL[1], tbrURL[2], tbrURL[3], tbrURL[4], tbrDial[0], tbrAudio[0], tbrAudio[1],
                        tbrTeamLine[0], tbrTeamLine[1], tbrInjuries})
         fitWidth(t);
+    // The tools end where the first team's icon begins.
+    tbrTools->resize(std::min(tbrTools->sizeHint().width(), platform::twipsToPixelsX(2340 - 180)), tbrTools->height());
     if (c::Read_Datafile_Registry(QStringLiteral("ALLOWDEVIROREDISPLAY")) == QLatin1String("0"))
         for (QWidget *w : {static_cast<QWidget *>(tbrURL[1]), static_cast<QWidget *>(tbrAudio[0]),
                            static_cast<QWidget *>(tbrTeamLine[0])})
