@@ -14,7 +14,9 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "matchups/MatchupData.h"
+#include "output/Capture.h"
 #include "output/OutsidePrograms.h"
+#include "output/PrintJob.h"
 #include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
@@ -373,6 +375,9 @@ void frmMatchup::buildControls()
     tbrURL[2] = toolbar(this, 7140, 6345, 780);
     tbrAudio[1] = toolbar(this, 7920, 6345, 375);
     tbrTeamLine[1] = toolbar(this, 8290, 6345, 375);
+
+    picPrint = new QLabel(this);
+    picPrint->hide();
 
     lblFootnote = label(this, QString(), 180, 6865, 8465, 1300);
     lblFootnote->setFont(makeFont("Arial", 6.75, false));
@@ -928,8 +933,24 @@ void frmMatchup::Fill_Footnotes()
 void frmMatchup::toolsClick(const ToolButton &button)
 {
     c::Play_Sound(9);
-    if (button.key() == QLatin1String("boxscore"))
+    const QString key = button.key();
+    if (key == QLatin1String("print"))
+        Print_Window(0);
+    else if (key == QLatin1String("printpreview"))
+        Print_Window(-1);
+    else if (key == QLatin1String("wallpaper"))
+        output::Capture_Wallpaper(tbrTools, -1, 0);
+    else if (key == QLatin1String("boxscore"))
         c::Show_Box_Score();
+}
+
+void frmMatchup::Print_Window(int preview)
+{
+    // A picture of the whole window, placed 0.44 inch from the left and 0.5 inch from the top of the page.
+    const QImage picture = output::Capture_Window(this, 0, 0, 0, width(), height());
+    picPrint->setPixmap(QPixmap::fromImage(picture));
+    picPrint->resize(picture.size());
+    output::Print_Object(picPrint, QString(), preview, 0.44, 0.5, 0, 0);
 }
 
 void frmMatchup::openTag(const QString &address)

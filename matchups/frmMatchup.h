@@ -109,6 +109,7 @@ public:
     std::array<platform::ToolBar *, 2> tbrTeamLine{};
     std::array<QLabel *, 3> lblLastMeeting{};
     QLabel *lblFootnote = nullptr;
+    QLabel *picPrint = nullptr; // the window's picture that print and preview take
     platform::ImageList imlChecks;
 
     // Fields kept while the window is open.
@@ -156,6 +157,7 @@ private:
     void Fill_Final_Score();
     // Actions
     void toolsClick(const platform::ToolButton &button);
+    void Print_Window(int preview);
     void openTag(const QString &address);
     void teamLineClick(int column);
 

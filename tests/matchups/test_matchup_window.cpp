@@ -9,6 +9,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
@@ -194,6 +195,29 @@ TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)
         EXPECT_TRUE(w->lblTeam[col].at(80)->isEnabled());
         EXPECT_TRUE(w->lblTeam[col].at(83)->isEnabled());
     }
+}
+
+TEST_F(MatchupWindowTest, PrintPreviewTakesAPictureOfTheWindow)
+{
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    w->show();
+    QString shown;
+    QWidget *object = nullptr;
+    double left = 0, top = 0;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        shown = d->objectName();
+        object = vtx::output::g_PrintObject;
+        left = vtx::output::g_PrintPictureLeft;
+        top = vtx::output::g_PrintPictureTop;
+        return int(QDialog::Rejected);
+    });
+    emit w->tbrTools->buttonClick(w->tbrTools->buttons().item(QStringLiteral("printpreview")));
+    vtx::platform::setModalHandler({});
+    EXPECT_EQ(shown, QStringLiteral("frmPrint"));
+    EXPECT_EQ(object, w->picPrint);
+    EXPECT_FALSE(w->picPrint->pixmap().isNull());
+    EXPECT_DOUBLE_EQ(left, 0.44);
+    EXPECT_DOUBLE_EQ(top, 0.5);
 }
 
 TEST_F(MatchupWindowTest, ShowMatchupOpensTheRegisteredWindow)
