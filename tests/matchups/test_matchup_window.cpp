@@ -182,6 +182,20 @@ TEST_F(MatchupWindowTest, HypotheticalPairingWithoutADate)
     EXPECT_EQ(g_LeftColumnTeamID, 463);
 }
 
+TEST_F(MatchupWindowTest, NoPointsAtAllPredictsNobody)
+{
+    // A team against itself earns neither side a point: no winner rather than the left team at 100%.
+    g_HypotheticalMatchup = 1;
+    g_HypotheticalSite = 2;
+    auto w = open(kFloridaState, kFloridaState, QString());
+    EXPECT_EQ(w->m_LeftPoints + w->m_RightPoints, 0.0f);
+    EXPECT_EQ(w->lblVarsitexPctg->text(), QStringLiteral("Even"));
+    EXPECT_EQ(w->sliSurety->value(), 50);
+    EXPECT_TRUE(w->picTeamIconWinner->isHidden());
+    EXPECT_EQ(w->picPrediction[0]->toolTip(), QStringLiteral("No Prediction"));
+    EXPECT_EQ(w->picPrediction[1]->toolTip(), QStringLiteral("No Prediction"));
+}
+
 TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)
 {
     g_HypotheticalMatchup = 1;
