@@ -3,6 +3,7 @@
 #include "mainwindow/RegisterWindows.h"
 #include "history/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
+#include "output/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "teamproperties/RegisterWindows.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();
+    vtx::output::registerWindows();
     vtx::teamproperties::registerWindows();
     vtx::matchups::registerWindows();
     vtx::history::registerWindows();

@@ -264,11 +264,6 @@ ToolBar *ListFrame::addStandardToolbar(bool withPrint)
         addToolbarButton(bar, QStringLiteral("print"), 4, QStringLiteral("Print"));
         addToolbarButton(bar, QStringLiteral("printpreview"), 45, QStringLiteral("Print Preview"));
     }
-    for (const char *key : {"export", "copy", "print", "printpreview"}) {
-        const bool present = key[0] == 'p' ? printRoutinePresent() : exportRoutinePresent();
-        if (ToolButton b = bar->buttons().item(QLatin1String(key)); !b.isNull() && !present)
-            b.setEnabled(false);
-    }
     connect(bar, &ToolBar::buttonClick, this,
             [this, bar](const ToolButton &button) { toolbarButtonClick(bar, button.key()); });
     return bar;

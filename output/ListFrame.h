@@ -92,10 +92,6 @@ public:
     int scrYearValue() const;
     void setScrYearValue(int year);
 
-    // Whether the print and export routines are linked in; without them their buttons stay disabled.
-    static bool printRoutinePresent();
-    static bool exportRoutinePresent();
-
     // A toolbar click as the user makes it; also what the buttons call.
     void toolbarButtonClick(platform::ToolBar *toolbar, const QString &key);
 

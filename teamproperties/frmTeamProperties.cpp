@@ -181,6 +181,8 @@ void frmTeamProperties::Form_Load()
 
     TeamID = c::g_PropertiesTeamID;
     c::Show_Progress(30);
+    // The panes' lists: grid lines and sort arrows before any of them is filled.
+    initLists();
     // The values the close writes back start as the user left them.
     m_RosterLastFirst =
         std::max(0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"))));

@@ -2,6 +2,9 @@
 // Team Properties: one team on nine tabs under a header with the team's colours, name, nickname and
 // record. Each tab's pane fills once, when first selected or from the background fill; another team is
 // shown by closing and letting the main window's reload timer open a fresh window for it.
+//
+// A pane builds its controls into picPane[n] when the window is made (its lists through addList, which
+// gives them the sort protocol) and installs its fill as m_PaneFill[n]; Fill_Tab runs it once.
 
 #include "output/ListFrame.h"
 

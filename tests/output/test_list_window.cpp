@@ -18,7 +18,9 @@
 #include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -249,6 +251,16 @@ TEST_F(ListWindowTest, GameRowsEnableTheMatchupButton)
               QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS "
                              "teams."));
     EXPECT_TRUE(window->isVisible()); // Enter is not the Close button's
+}
+
+TEST_F(ListWindowTest, CopyButtonPutsTheListOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("copy"));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), window->lsvMain->listItems().count());
+    const auto first = window->lsvMain->listItems().item(1);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(first.text() + QLatin1Char('\t') + first.subItem(1)));
 }
 
 TEST_F(ListWindowTest, PrintButtonsReachThePrintJob)

@@ -108,6 +108,11 @@ TEST_F(TeamPropertiesTest, OpensForTheTeamOrAnOpponentWithItsHeader)
         EXPECT_EQ(w->TabFilled[0], -1);
         EXPECT_EQ(w->TabFilled[1], 0) << "panes fill on demand";
         EXPECT_TRUE(w->picPane[0]->isVisible());
+        g_MatchupOpponentID = 0; // the schedule's selected game is against a team outside Division I-A
+        w->Open_Opponent();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(MessageBox::shownMessages().last().text,
+                  QStringLiteral("The Team Properties screen is only available for NCAA Division I FBS teams."));
         QTest::keyClick(w, Qt::Key_Escape);
     });
     ASSERT_EQ(shown.size(), 1u);
@@ -180,6 +185,27 @@ TEST_F(TeamPropertiesTest, BackgroundFillFillsTheOtherPanesAfterTheLoad)
             EXPECT_EQ(w->TabFilled[n], -1) << n;
         w->close();
     });
+}
+
+TEST_F(TeamPropertiesTest, EnterOnTheTeamListOpensItForThatTeam)
+{
+    vtx::mainwindow::frmMain main;
+    g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
+    main.Fill_Conference_Tree();
+    g_CurrentConferenceID = 40;
+    main.Fill_Records(0);
+    main.show();
+    const auto row = main.lsvMain->listItems().item(QStringLiteral("545a"));
+    ASSERT_FALSE(row.isNull());
+    main.lsvMain->flush();
+    const QRect cell = main.lsvMain->visualRect(main.lsvMain->model()->index(row.index() - 1, 0));
+    QTest::mouseClick(main.lsvMain->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(g_CurrentTeamID, kPittsburgh);
+    onShow = [](frmTeamProperties *w) { w->close(); };
+    QTest::keyClick(main.lsvMain, Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].team, kPittsburgh);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Team Properties"));
 }
 
 TEST_F(TeamPropertiesTest, ATeamSwitchReopensThroughTheMainWindow)

@@ -1,0 +1,44 @@
+#pragma once
+// What the export and import routines share: the Save and Open dialog with the folder rules, the default
+// file name, the credit line and the failure message.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vtx::output::exportcommon {
+
+struct FileChoice {
+    QString path;
+    int filterIndex = 1; // position of the chosen entry, from 1
+};
+
+// The dialog on the export (or import) folder: the variable when it is a folder, else the setting in Paths
+// `pathKey`, else the system folder, which then become the variable. nullopt when cancelled.
+std::optional<FileChoice> askForFile(bool save, const QString &title, const QStringList &filters, int filterIndex,
+                                     const QString &fileName, QString &folder, const QString &pathKey);
+
+// title + separator + "(from " + program title + " - " + datafile date + ")", with "/" as "-", line feeds
+// as blanks and, for lists, square brackets as round ones.
+QString defaultFileName(const QString &title, const QString &separator, bool roundBrackets);
+
+// The datafile date as "December 2, 2007" (long) or "12/2/2007".
+QString datafileDate(bool longForm);
+
+// "[Created using ... ]"; without brackets in spreadsheets.
+QString creditLine(bool longDate, bool brackets);
+
+// The caption of the active window.
+QString activeCaption();
+
+// A warning made of paragraphs.
+void warn(const QStringList &paragraphs);
+
+// "Unable to export data to file" and the rest, naming the file and the failure.
+void exportFailed(const QString &first, const QString &fileName, const QString &error, bool tabbedName = false);
+
+// The paragraph break of messages.
+QString crLf2();
+
+} // namespace vtx::output::exportcommon

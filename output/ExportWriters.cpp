@@ -1,0 +1,485 @@
+#include "output/ExportWriters.h"
+
+#include "platform/ui/ListView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QXmlStreamWriter>
+
+#include <shapefil.h>
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vtx::output {
+
+namespace {
+
+// Right-aligned columns hold numbers, except those whose captions say they hold other things.
+bool isNumericColumn(const platform::ColumnHeader &header)
+{
+    if (header.alignment() != platform::ColumnAlignment::Right)
+        return false;
+    const QString caption = header.text();
+    static const QStringList whole = {QString(), QStringLiteral(" "), QStringLiteral("Period"),
+                                      QStringLiteral("Change"), QStringLiteral("Place"), QStringLiteral("Class")};
+    if (whole.contains(caption))
+        return false;
+    for (const char *part : {"% Full", "Date", "Time", "Height"})
+        if (caption.contains(QLatin1String(part)))
+            return false;
+    return true;
+}
+
+QString headerName(const platform::ColumnHeader &header)
+{
+    const QString key = header.key();
+    if (!key.isEmpty() && !key.contains(QLatin1String("Fine")) && !key.contains(QLatin1String("Widen")))
+        return key;
+    return header.text().trimmed().remove(QLatin1Char('*'));
+}
+
+QString cellText(const QString &text, const QString &toolTip)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? toolTip.trimmed() : t;
+}
+
+// A path beside the target for the new file, so that the final rename stays on one file system.
+QString siblingTemporary(const QString &path, const QString &suffix)
+{
+    const QFileInfo info(path);
+    QTemporaryFile probe(info.absolutePath() + QLatin1String("/.") + info.completeBaseName() +
+                         QLatin1String(".XXXXXX") + suffix);
+    probe.setAutoRemove(false);
+    if (!probe.open())
+        return QString();
+    const QString name = probe.fileName();
+    probe.close();
+    return name;
+}
+
+bool replaceWith(const QString &temporary, const QString &path, QString *error)
+{
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ExportData listExportData(platform::ListView *list, bool forTable)
+{
+    ExportData data;
+    platform::ColumnHeaders headers = list->columnHeaders();
+    const int columns = headers.count();
+    if (columns == 0)
+        return data;
+    const platform::ColumnHeader first = headers.item(1);
+    const bool blankCaption = first.text().isEmpty() || first.text() == QLatin1String(" ");
+    const bool skipFirst = blankCaption || (!forTable && first.width() == 0);
+    const int from = skipFirst ? 2 : 1;
+    for (int c = from; c <= columns; ++c) {
+        const platform::ColumnHeader h = headers.item(c);
+        data.columns.append({headerName(h), forTable && isNumericColumn(h)});
+    }
+    const platform::ListItems items = list->listItems();
+    data.rows.reserve(items.count());
+    for (const platform::ListItem item : items) {
+        QStringList row;
+        row.reserve(columns);
+        if (!skipFirst)
+            row.append(cellText(item.text(), item.toolTipText()));
+        const platform::ListSubItems subs = item.listSubItems();
+        for (int k = 1; k < columns; ++k) {
+            const platform::ListSubItem sub = subs.item(k);
+            row.append(sub.isNull() ? QString() : cellText(sub.text(), sub.toolTipText()));
+        }
+        data.rows.append(row);
+    }
+    return data;
+}
+
+QString quoteField(const QString &value, QChar separator, Quoting quoting)
+{
+    if (quoting == Quoting::None)
+        return value;
+    const bool needed = quoting == Quoting::All || value.contains(separator) || value.contains(QLatin1Char(',')) ||
+                        value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n')) ||
+                        value.contains(QLatin1Char('\r'));
+    if (!needed)
+        return value;
+    QString out;
+    out.reserve(value.size() + 2);
+    out.append(QLatin1Char('"'));
+    for (const QChar c : value) {
+        if (c == QLatin1Char('"'))
+            out.append(QLatin1Char('"'));
+        out.append(c);
+    }
+    out.append(QLatin1Char('"'));
+    return out;
+}
+
+QString delimitedText(const ExportData &data, QChar separator, Quoting quoting)
+{
+    QString out;
+    auto line = [&](auto field, int n) {
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                out.append(separator);
+            out.append(quoteField(field(i), separator, quoting));
+        }
+    };
+    line([&](int i) { return data.columns[i].name; }, int(data.columns.size()));
+    for (const QStringList &row : data.rows) {
+        out.append(QLatin1String("\r\n"));
+        line([&](int i) { return row.value(i); }, int(data.columns.size()));
+    }
+    return out;
+}
+
+std::optional<double> exportNumber(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(QChar(0xBD), QLatin1String(".5"));
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok)
+        v = QString(t).remove(QLatin1Char(',')).toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeSqliteTable(const QString &path, const QString &table, const ExportData &data, QString *error)
+{
+    // The new table goes into a copy of the database, which replaces it once complete: the file's other
+    // tables stay, and a failure changes nothing.
+    const QString temporary = siblingTemporary(path, QStringLiteral(".sqlite"));
+    if (temporary.isEmpty()) {
+        *error = QStringLiteral("The folder cannot be written to.");
+        return false;
+    }
+    QFile::remove(temporary);
+    if (QFile::exists(path) && !QFile::copy(path, temporary)) {
+        *error = QStringLiteral("The existing database cannot be read.");
+        return false;
+    }
+    sqlite3 *db = nullptr;
+    auto fail = [&](const QString &what) {
+        *error = what.isEmpty() && db ? QString::fromUtf8(sqlite3_errmsg(db)) : what;
+        sqlite3_close(db);
+        QFile::remove(temporary);
+        return false;
+    };
+    if (sqlite3_open_v2(QFile::encodeName(temporary).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        return fail(QString());
+    auto identifier = [](const QString &name) {
+        return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    };
+    QString create = QStringLiteral("CREATE TABLE ") + identifier(table) + QLatin1String(" (");
+    QString insert = QStringLiteral("INSERT INTO ") + identifier(table) + QLatin1String(" VALUES (");
+    for (int i = 0; i < data.columns.size(); ++i) {
+        if (i > 0) {
+            create += QLatin1String(", ");
+            insert += QLatin1Char(',');
+        }
+        create += identifier(data.columns[i].name) +
+                  (data.columns[i].number ? QLatin1String(" SINGLE") : QLatin1String(" TEXT"));
+        insert += QLatin1Char('?');
+    }
+    create += QLatin1Char(')');
+    insert += QLatin1Char(')');
+    const QByteArray drop = (QStringLiteral("DROP TABLE IF EXISTS ") + identifier(table)).toUtf8();
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, drop.constData(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, create.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(QString());
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, insert.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        return fail(QString());
+    for (const QStringList &row : data.rows) {
+        for (int i = 0; i < data.columns.size(); ++i) {
+            const QString value = row.value(i);
+            if (data.columns[i].number) {
+                if (const auto n = exportNumber(value))
+                    sqlite3_bind_double(st, i + 1, *n);
+                else
+                    sqlite3_bind_null(st, i + 1);
+            } else {
+                const QByteArray utf8 = value.toUtf8();
+                sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            sqlite3_finalize(st);
+            return fail(QString());
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(QString());
+    if (sqlite3_close(db) != SQLITE_OK) {
+        db = nullptr;
+        return fail(QStringLiteral("The database could not be closed."));
+    }
+    return replaceWith(temporary, path, error);
+}
+
+bool writeXlsx(const QString &path, const ExportData &data, const QString &credit, QString *error)
+{
+    const QString temporary = siblingTemporary(path, QStringLiteral(".xlsx"));
+    if (temporary.isEmpty()) {
+        *error = QStringLiteral("The folder cannot be written to.");
+        return false;
+    }
+    lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
+    if (!wb) {
+        *error = QStringLiteral("The workbook cannot be created.");
+        QFile::remove(temporary);
+        return false;
+    }
+    lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet1");
+    lxw_format *headLeft = workbook_add_format(wb);
+    format_set_bold(headLeft);
+    format_set_bottom(headLeft, LXW_BORDER_MEDIUM);
+    format_set_align(headLeft, LXW_ALIGN_LEFT);
+    lxw_format *headRight = workbook_add_format(wb);
+    format_set_bold(headRight);
+    format_set_bottom(headRight, LXW_BORDER_MEDIUM);
+    format_set_align(headRight, LXW_ALIGN_RIGHT);
+    lxw_format *creditFormat = workbook_add_format(wb);
+    format_set_top(creditFormat, LXW_BORDER_MEDIUM);
+    format_set_font_size(creditFormat, 11 * 0.8);
+    lxw_format *topBorder = workbook_add_format(wb);
+    format_set_top(topBorder, LXW_BORDER_MEDIUM);
+
+    const int columns = int(data.columns.size());
+    QList<int> widths(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+        const QByteArray name = data.columns[c].name.toUtf8();
+        worksheet_write_string(ws, 0, lxw_col_t(c), name.constData(), data.columns[c].number ? headRight : headLeft);
+        widths[c] = int(data.columns[c].name.size());
+    }
+    lxw_row_t r = 1;
+    for (const QStringList &row : data.rows) {
+        for (int c = 0; c < columns; ++c) {
+            const QString value = row.value(c);
+            if (data.columns[c].number) {
+                if (const auto n = exportNumber(value))
+                    worksheet_write_number(ws, r, lxw_col_t(c), *n, nullptr);
+            } else if (!value.isEmpty()) {
+                worksheet_write_string(ws, r, lxw_col_t(c), value.toUtf8().constData(), nullptr);
+            }
+            widths[c] = std::max(widths[c], int(value.size()));
+        }
+        ++r;
+    }
+    // The credit line sits one row below the records, with a rule above the row.
+    const lxw_row_t creditRow = r;
+    for (int c = 0; c < columns; ++c)
+        worksheet_write_blank(ws, creditRow, lxw_col_t(c), topBorder);
+    if (!credit.isEmpty())
+        worksheet_write_string(ws, creditRow, 0, credit.toUtf8().constData(), creditFormat);
+    for (int c = 0; c < columns; ++c)
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), std::min(widths[c], 80) + 2, nullptr);
+    if (columns > 0)
+        worksheet_print_area(ws, 0, 0, creditRow, lxw_col_t(columns - 1));
+    worksheet_center_horizontally(ws);
+    const lxw_error result = workbook_close(wb);
+    if (result != LXW_NO_ERROR) {
+        *error = QString::fromUtf8(lxw_strerror(result));
+        QFile::remove(temporary);
+        return false;
+    }
+    return replaceWith(temporary, path, error);
+}
+
+bool writeXmlSpreadsheet(const QString &path, const ExportData &data, const QString &credit, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeProcessingInstruction(QStringLiteral("mso-application"), QStringLiteral("progid=\"Excel.Sheet\""));
+    xml.writeNamespace(ss, QStringLiteral("ss"));
+    xml.writeStartElement(QStringLiteral("Workbook"));
+    xml.writeDefaultNamespace(ss);
+    xml.writeStartElement(ss, QStringLiteral("Styles"));
+    auto style = [&](const char *id, bool bold, const char *align, const char *border, double size) {
+        xml.writeStartElement(ss, QStringLiteral("Style"));
+        xml.writeAttribute(ss, QStringLiteral("ID"), QLatin1String(id));
+        if (align) {
+            xml.writeEmptyElement(ss, QStringLiteral("Alignment"));
+            xml.writeAttribute(ss, QStringLiteral("Horizontal"), QLatin1String(align));
+        }
+        if (border) {
+            xml.writeStartElement(ss, QStringLiteral("Borders"));
+            xml.writeEmptyElement(ss, QStringLiteral("Border"));
+            xml.writeAttribute(ss, QStringLiteral("Position"), QLatin1String(border));
+            xml.writeAttribute(ss, QStringLiteral("LineStyle"), QStringLiteral("Continuous"));
+            xml.writeAttribute(ss, QStringLiteral("Weight"), QStringLiteral("2"));
+            xml.writeEndElement();
+        }
+        if (bold || size > 0) {
+            xml.writeEmptyElement(ss, QStringLiteral("Font"));
+            if (bold)
+                xml.writeAttribute(ss, QStringLiteral("Bold"), QStringLiteral("1"));
+            if (size > 0)
+                xml.writeAttribute(ss, QStringLiteral("Size"), QString::number(size));
+        }
+        xml.writeEndElement();
+    };
+    style("hl", true, "Left", "Bottom", 0);
+    style("hr", true, "Right", "Bottom", 0);
+    style("credit", false, nullptr, "Top", 8);
+    style("rule", false, nullptr, "Top", 0);
+    xml.writeEndElement(); // Styles
+
+    xml.writeStartElement(ss, QStringLiteral("Worksheet"));
+    xml.writeAttribute(ss, QStringLiteral("Name"), QStringLiteral("Sheet1"));
+    xml.writeStartElement(ss, QStringLiteral("Table"));
+    auto cell = [&](const QString &value, bool number, const char *styleId) {
+        xml.writeStartElement(ss, QStringLiteral("Cell"));
+        if (styleId)
+            xml.writeAttribute(ss, QStringLiteral("StyleID"), QLatin1String(styleId));
+        std::optional<double> n = number ? exportNumber(value) : std::nullopt;
+        if (n || (!value.isEmpty() && !number)) {
+            xml.writeStartElement(ss, QStringLiteral("Data"));
+            xml.writeAttribute(ss, QStringLiteral("Type"), n ? QStringLiteral("Number") : QStringLiteral("String"));
+            xml.writeCharacters(n ? QString::number(*n, 'g', 9) : value);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    };
+    xml.writeStartElement(ss, QStringLiteral("Row"));
+    for (const ExportColumn &c : data.columns)
+        cell(c.name, false, c.number ? "hr" : "hl");
+    xml.writeEndElement();
+    for (const QStringList &row : data.rows) {
+        xml.writeStartElement(ss, QStringLiteral("Row"));
+        for (int c = 0; c < data.columns.size(); ++c)
+            cell(row.value(c), data.columns[c].number, nullptr);
+        xml.writeEndElement();
+    }
+    xml.writeStartElement(ss, QStringLiteral("Row"));
+    for (int c = 0; c < data.columns.size(); ++c)
+        cell(c == 0 ? credit : QString(), false, c == 0 ? "credit" : "rule");
+    xml.writeEndElement();
+    xml.writeEndElement(); // Table
+    xml.writeStartElement(QStringLiteral("urn:schemas-microsoft-com:office:excel"), QStringLiteral("WorksheetOptions"));
+    xml.writeStartElement(QStringLiteral("urn:schemas-microsoft-com:office:excel"), QStringLiteral("PageSetup"));
+    xml.writeEmptyElement(QStringLiteral("urn:schemas-microsoft-com:office:excel"), QStringLiteral("Layout"));
+    xml.writeAttribute(QStringLiteral("urn:schemas-microsoft-com:office:excel"), QStringLiteral("CenterHorizontal"),
+                       QStringLiteral("1"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement(); // Worksheet
+    xml.writeEndElement(); // Workbook
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeDbf(const QString &path, const ExportData &data, QString *error)
+{
+    const QString temporary = siblingTemporary(path, QStringLiteral(".dbf"));
+    if (temporary.isEmpty()) {
+        *error = QStringLiteral("The folder cannot be written to.");
+        return false;
+    }
+    DBFHandle dbf = DBFCreateEx(QFile::encodeName(temporary).constData(), "UTF-8");
+    const QString temporaryCpg = temporary.left(temporary.size() - 4) + QLatin1String(".cpg");
+    auto fail = [&](const QString &what) {
+        if (dbf)
+            DBFClose(dbf);
+        QFile::remove(temporary);
+        QFile::remove(temporaryCpg);
+        *error = what;
+        return false;
+    };
+    if (!dbf)
+        return fail(QStringLiteral("The table cannot be created."));
+    // dBASE field names are at most ten characters and must differ.
+    QStringList names;
+    for (const ExportColumn &c : data.columns) {
+        QByteArray base = c.name.toLatin1().left(XBASE_FLDNAME_LEN_WRITE);
+        if (base.isEmpty())
+            base = "F";
+        QByteArray name = base;
+        for (int n = 2; names.contains(QString::fromLatin1(name), Qt::CaseInsensitive); ++n) {
+            const QByteArray suffix = QByteArray::number(n);
+            name = base.left(XBASE_FLDNAME_LEN_WRITE - suffix.size()) + suffix;
+        }
+        names.append(QString::fromLatin1(name));
+        const int field = c.number ? DBFAddField(dbf, name.constData(), FTDouble, 19, 6)
+                                   : DBFAddField(dbf, name.constData(), FTString, 254, 0);
+        if (field < 0)
+            return fail(QStringLiteral("The field %1 cannot be added.").arg(c.name));
+    }
+    int record = 0;
+    for (const QStringList &row : data.rows) {
+        for (int c = 0; c < data.columns.size(); ++c) {
+            const QString value = row.value(c);
+            bool ok = true;
+            if (data.columns[c].number) {
+                const auto n = exportNumber(value);
+                ok = n ? DBFWriteDoubleAttribute(dbf, record, c, *n) : DBFWriteNULLAttribute(dbf, record, c);
+            } else {
+                // A field holds 254 bytes: a longer value is cut at a whole character.
+                QByteArray utf8 = value.toUtf8();
+                if (utf8.size() > 254) {
+                    utf8.truncate(254);
+                    while (!utf8.isEmpty() && (uchar(utf8.back()) & 0xC0) == 0x80)
+                        utf8.chop(1);
+                    if (!utf8.isEmpty() && uchar(utf8.back()) >= 0xC0)
+                        utf8.chop(1);
+                }
+                ok = DBFWriteStringAttribute(dbf, record, c, utf8.constData());
+            }
+            if (!ok)
+                return fail(QStringLiteral("Record %1 cannot be written.").arg(record + 1));
+        }
+        ++record;
+    }
+    DBFClose(dbf);
+    dbf = nullptr;
+    if (QFile::exists(temporaryCpg)) {
+        const QString cpg = path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QLatin1String(".cpg");
+        if (!replaceWith(temporaryCpg, cpg, error))
+            return fail(*error);
+    }
+    return replaceWith(temporary, path, error);
+}
+
+} // namespace vtx::output

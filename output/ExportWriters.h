@@ -1,0 +1,50 @@
+#pragma once
+// The file writers behind the exports, on plain rows of text: delimited text, an SQLite table, an Excel
+// workbook, an XML spreadsheet and a dBASE table. Each writes to a temporary file beside the target and
+// renames it over the target only when complete, so that a failure leaves the old file as it was.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vtx::platform {
+class ListView;
+}
+
+namespace vtx::output {
+
+struct ExportColumn {
+    QString name;        // header text and field name
+    bool number = false; // a numeric field: values are read as numbers, empty when they are none
+};
+
+struct ExportData {
+    QList<ExportColumn> columns;
+    QList<QStringList> rows; // one text per column
+};
+
+// What a list exports. `forTable` follows the table kinds' rule for the first column (left out only when
+// its caption is blank) and gives numeric columns; otherwise a zero-width first column is left out too.
+ExportData listExportData(platform::ListView *list, bool forTable);
+
+// Delimited text: `quote` wraps every field; otherwise `quoteWhenNeeded` wraps the fields that hold the
+// separator, a comma, a double quote or a line break, with inner quotes doubled (RFC 4180). Lines end with
+// CR LF; no line break after the last row.
+enum class Quoting { None, WhenNeeded, All };
+QString quoteField(const QString &value, QChar separator, Quoting quoting);
+QString delimitedText(const ExportData &data, QChar separator, Quoting quoting);
+
+// A list value as a number: "½" counts as .5; nullopt when the text is no number.
+std::optional<double> exportNumber(const QString &text);
+
+// Writers; false with a description of the failure in `error`.
+bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error);
+bool writeSqliteTable(const QString &path, const QString &table, const ExportData &data, QString *error);
+// `credit` goes below the records (none when empty).
+bool writeXlsx(const QString &path, const ExportData &data, const QString &credit, QString *error);
+bool writeXmlSpreadsheet(const QString &path, const ExportData &data, const QString &credit, QString *error);
+bool writeDbf(const QString &path, const ExportData &data, QString *error);
+
+} // namespace vtx::output

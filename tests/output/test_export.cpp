@@ -1,0 +1,362 @@
+// List, grid and rich-text export, and the rich-text import: every kind written through the Save dialog
+// as a user picks it, then read back by a reader that is not ours.
+#include "core/Datafiles.h"
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "output/Export.h"
+#include "platform/db/Database.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <shapefil.h>
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+using namespace vtx;
+using namespace vtx::core;
+using vtx::platform::MessageBox;
+
+namespace {
+
+// The sample list: values with commas, quotes, line breaks and letters beyond ASCII, a numeric column
+// with a "½", a right-aligned date column that stays text, and a cell whose text is in its tool tip.
+struct SampleList {
+    platform::ListView lsv;
+    SampleList()
+    {
+        auto h = lsv.columnHeaders();
+        h.add({}, QStringLiteral("Team"), 2000);
+        h.add({}, QStringLiteral("Coach*"), 2000);
+        h.add({}, QStringLiteral("Pts."), 800, platform::ColumnAlignment::Right);
+        h.add({}, QStringLiteral("Game Date"), 1200, platform::ColumnAlignment::Right);
+        h.add(QStringLiteral("NoteWiden"), QStringLiteral("Note"), 3000);
+        auto add = [&](const char *team, const char *coach, const char *pts, const char *date, const char *note) {
+            platform::ListItem item = lsv.listItems().add({}, QString::fromUtf8(team));
+            item.listSubItems().add(QString::fromUtf8(coach));
+            item.listSubItems().add(QString::fromUtf8(pts));
+            item.listSubItems().add(QString::fromUtf8(date));
+            item.listSubItems().add(QString::fromUtf8(note));
+            return item;
+        };
+        add("Ohio State", "Tressel, Jim", "3\u00bd", "11/17/2007", "He said \"go\"");
+        add("M\u00fcnster", "Line\nBreak", "n/a", "12/1/2007", "na\u00efve, caf\u00e9");
+        platform::ListItem third = add("Texas A&M", "", "7", "", "plain");
+        third.listSubItems().item(1).setToolTipText(QStringLiteral("Fran, Dennis"));
+    }
+};
+
+const QStringList kHeader = {QStringLiteral("Team"), QStringLiteral("Coach"), QStringLiteral("Pts."),
+                             QStringLiteral("Game Date"), QStringLiteral("Note")};
+const QList<QStringList> kRows = {
+    {QStringLiteral("Ohio State"), QStringLiteral("Tressel, Jim"), QString::fromUtf8("3\u00bd"),
+     QStringLiteral("11/17/2007"), QStringLiteral("He said \"go\"")},
+    {QString::fromUtf8("M\u00fcnster"), QStringLiteral("Line\nBreak"), QStringLiteral("n/a"),
+     QStringLiteral("12/1/2007"), QString::fromUtf8("na\u00efve, caf\u00e9")},
+    {QStringLiteral("Texas A&M"), QStringLiteral("Fran, Dennis"), QStringLiteral("7"), QString(),
+     QStringLiteral("plain")},
+};
+
+// Rows read back by Python's own csv, zipfile and XML readers; values as text, numbers as numbers.
+QJsonArray readWithPython(const char *kind, const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {test::sourceDir() + QLatin1String("/tests/data/export/read_table.py"), QLatin1String(kind), path});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+QStringList texts(const QJsonValue &row)
+{
+    QStringList out;
+    for (const QJsonValue &v : row.toArray())
+        out << (v.isDouble() ? QString::number(v.toDouble()) : v.toString());
+    return out;
+}
+
+class ExportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new test::ProgramFolder;
+        g_DataPath = s_folder->dataPath();
+        Open_Datafiles();
+    }
+    static void TearDownTestSuite()
+    {
+        g_WeeklyDatafile.close();
+        g_HistoricDatafile.close();
+        g_Workspace.reset();
+        delete s_folder;
+    }
+    void SetUp() override
+    {
+        g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
+        g_DatafileDate = QStringLiteral("December 2, 2007");
+        g_SeasonYear = 2007;
+        g_ExportPath = m_dir.path();
+        g_ImportPath = m_dir.path();
+        MessageBox::clearShownMessages();
+        MessageBox::setUnattended(true);
+    }
+    void TearDown() override
+    {
+        platform::closeModalsAtOnce();
+    }
+
+    // The user picks the entry whose pattern is `pattern` and types `name`; an input box gets `answer`.
+    void choose(const QString &pattern, const QString &name, const QString &answer = QString())
+    {
+        m_dialogTitles.clear();
+        platform::setModalHandler([=, this](QDialog *d) {
+            m_dialogTitles << d->windowTitle();
+            if (auto *f = qobject_cast<QFileDialog *>(d)) {
+                m_offered = f->nameFilters();
+                m_preselected = f->selectedNameFilter();
+                for (const QString &filter : f->nameFilters())
+                    if (filter.contains(pattern))
+                        f->selectNameFilter(filter);
+                f->selectFile(name);
+                return int(QDialog::Accepted);
+            }
+            if (auto *input = qobject_cast<QInputDialog *>(d)) {
+                m_inputDefault = input->textValue();
+                input->setTextValue(answer);
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    static inline test::ProgramFolder *s_folder = nullptr;
+    QTemporaryDir m_dir;
+    QStringList m_dialogTitles, m_offered;
+    QString m_preselected, m_inputDefault;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(ExportTest, DelimitedTextReadsBackWithEveryValueIntact)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    SampleList list;
+    const struct {
+        const char *pattern;
+        const char *file;
+        const char *kind;
+        const char *credit;
+    } cases[] = {{"*.csv", "list.csv", "csv", "Datafile Date of 12/2/2007"},
+                 {"*.txt", "list.txt", "tsv", "Datafile Date of December 2, 2007"}};
+    for (const auto &c : cases) {
+        choose(QLatin1String(c.pattern), path(c.file));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        const QJsonArray rows = readWithPython(c.kind, path(c.file));
+        ASSERT_EQ(rows.size(), 5) << c.file;
+        EXPECT_EQ(texts(rows[0]), kHeader);
+        for (int r = 0; r < kRows.size(); ++r)
+            EXPECT_EQ(texts(rows[r + 1]), kRows[r]) << c.file << " row " << r;
+        EXPECT_TRUE(texts(rows[4]).join(QLatin1Char(',')).contains(QLatin1String(c.credit)));
+        EXPECT_TRUE(readAll(path(c.file)).endsWith("www.varsitex.example]\r\n"));
+        EXPECT_EQ(m_dialogTitles.value(0), QStringLiteral("Export Data"));
+    }
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV")), QStringLiteral("5"));
+    EXPECT_EQ(g_ExportPath, m_dir.path());
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+}
+
+TEST_F(ExportTest, SpreadsheetsReadBackWithNumbersAsNumbers)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    SampleList list;
+    for (const auto &[pattern, file, kind] : {std::tuple{"*.xlsx", "list.xlsx", "xlsx"}, {"*.xml", "list.xml", "xmlss"}}) {
+        choose(QLatin1String(pattern), path(file));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        const QJsonArray rows = readWithPython(kind, path(file));
+        ASSERT_EQ(rows.size(), 5) << file;
+        QStringList fields = kHeader;
+        fields[2] = QStringLiteral("Pts"); // field names hold no dots
+        EXPECT_EQ(texts(rows[0]), fields);
+        EXPECT_EQ(rows[1].toArray()[2].toDouble(), 3.5) << "3\u00bd is a number";
+        EXPECT_TRUE(rows[2].toArray()[2].isNull()) << "a text in a numeric column leaves the cell empty";
+        EXPECT_EQ(rows[1].toArray()[3].toString(), QStringLiteral("11/17/2007")) << "a date column stays text";
+        EXPECT_EQ(rows[2].toArray()[1].toString(), QStringLiteral("Line\nBreak"));
+        EXPECT_EQ(rows[2].toArray()[4].toString(), QString::fromUtf8("na\u00efve, caf\u00e9"));
+        EXPECT_TRUE(rows[4].toArray()[0].toString().startsWith(
+            QLatin1String("Created using Varsitex Football 2008 (Datafile Date of December 2, 2007)")));
+    }
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+}
+
+TEST_F(ExportTest, DatabaseTableKeepsOtherTablesAndTakesAnyName)
+{
+    SampleList list;
+    // A database with a table of its own already in it.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path("stats.sqlite").toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE Keep (x); INSERT INTO Keep VALUES (1);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    const QString name = QStringLiteral("Scores\"; DROP TABLE Keep; --");
+    choose(QStringLiteral("*.sqlite"), path("stats.sqlite"), name);
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_EQ(m_inputDefault, QStringLiteral("Table1"));
+    EXPECT_TRUE(m_dialogTitles.contains(QStringLiteral("Table Name")));
+
+    ASSERT_EQ(sqlite3_open(path("stats.sqlite").toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt *st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM Keep", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_step(st);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+    sqlite3_finalize(st);
+    const QByteArray select = "SELECT \"Team\", \"Coach\", \"Pts\", \"Game Date\", \"Note\", typeof(\"Pts\") FROM \"" +
+                              name.toUtf8().replace("\"", "\"\"") + "\" ORDER BY rowid";
+    ASSERT_EQ(sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    QList<QStringList> rows;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < 6; ++i)
+            row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+        rows << row;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].mid(0, 2), kRows[0].mid(0, 2));
+    EXPECT_EQ(rows[0][2], QStringLiteral("3.5"));
+    EXPECT_EQ(rows[0][5], QStringLiteral("real"));
+    EXPECT_EQ(rows[1][5], QStringLiteral("null"));
+    EXPECT_EQ(rows[1][1], QStringLiteral("Line\nBreak"));
+    EXPECT_EQ(rows[1][4], kRows[1][4]);
+}
+
+TEST_F(ExportTest, DbfReadsBackThroughShapelib)
+{
+    SampleList list;
+    choose(QStringLiteral("*.dbf"), path("list.dbf"));
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    DBFHandle dbf = DBFOpen(path("list.dbf").toUtf8().constData(), "rb");
+    ASSERT_NE(dbf, nullptr);
+    EXPECT_EQ(DBFGetRecordCount(dbf), 3) << "no credit line in a dBASE table";
+    ASSERT_EQ(DBFGetFieldCount(dbf), 5);
+    char name[XBASE_FLDNAME_LEN_READ + 1];
+    EXPECT_EQ(DBFGetFieldInfo(dbf, 2, name, nullptr, nullptr), FTDouble);
+    EXPECT_STREQ(name, "Pts");
+    EXPECT_EQ(DBFReadDoubleAttribute(dbf, 0, 2), 3.5);
+    EXPECT_TRUE(DBFIsAttributeNULL(dbf, 1, 2));
+    EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 1, 0)), kRows[1][0]);
+    EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 0, 4)), kRows[0][4]);
+    EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 2, 1)), QStringLiteral("Fran, Dennis"));
+    DBFClose(dbf);
+}
+
+TEST_F(ExportTest, AFailedExportLeavesTheOldFileAndSaysSo)
+{
+    SampleList list;
+    // Not a database: the table cannot be written into it.
+    test::writeFile(path("old.sqlite"), "keep these bytes");
+    choose(QStringLiteral("*.sqlite"), path("old.sqlite"), QStringLiteral("Table1"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV"), QStringLiteral("6"));
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_EQ(readAll(path("old.sqlite")), QByteArray("keep these bytes"));
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("Unable to export data to file")));
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV")), QStringLiteral("6"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.sqlite")})
+        << "no temporary file is left behind";
+}
+
+TEST_F(ExportTest, ClipboardGetsTheListUnquotedAndChangesNoSetting)
+{
+    SampleList list;
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV"), QStringLiteral("6"));
+    g_ExportPath = QStringLiteral("/nowhere");
+    output::Export_ListView(&list.lsv, 2, 0, QStringLiteral("Big Ten [2007]/Week 13"), 0);
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QLatin1String(
+        "Big Ten (2007)-Week 13  (from Varsitex Football 2008 - December 2, 2007)\r\n\r\nTeam\tCoach\tPts.\t")));
+    EXPECT_TRUE(text.contains(QLatin1String("\r\nOhio State\tTressel, Jim\t")));
+    EXPECT_TRUE(text.endsWith(QLatin1String("www.varsitex.example]")));
+    EXPECT_EQ(g_ExportPath, QStringLiteral("/nowhere"));
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV")), QStringLiteral("6"));
+}
+
+TEST_F(ExportTest, GridExportsItsCellsWithTheSeasonYearAndCreditLine)
+{
+    platform::GridView grid;
+    grid.setRows(4);
+    grid.setCols(2);
+    grid.setTextMatrix(0, 0, QStringLiteral("Composite"));
+    grid.setTextMatrix(1, 1, QStringLiteral("Pre- season"));
+    grid.setTextMatrix(2, 0, QStringLiteral("Sep 1"));
+    grid.setTextMatrix(2, 1, QStringLiteral("Ohio\nState*"));
+    grid.setTextMatrix(3, 0, QStringLiteral("Totals, all"));
+    choose(QStringLiteral("*.csv"), path("grid.csv"));
+    output::Export_FlexGrid(&grid, 1, 0, QStringLiteral("Schedule"), 0);
+    EXPECT_EQ(readAll(path("grid.csv")), QByteArray("Composite,\r\n,Preseason\r\n\"2007, Sep 1\",Ohio  State\r\n"
+                                                    "\"Totals, all\",\r\n[Created using Varsitex Football 2008 "
+                                                    "(Datafile Date of 12/2/2007) - Available for FREE DOWNLOAD "
+                                                    "AND TRIAL at www.varsitex.example]\r\n"));
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexFG")), QStringLiteral("3"));
+}
+
+TEST_F(ExportTest, RichTextExportsAndImportsBack)
+{
+    QTextEdit box;
+    QTextDocument source;
+    platform::rtf::readRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b Notes} for M\\u252?nster\\par second}",
+                           &source);
+    box.setDocument(&source);
+    choose(QStringLiteral("*.rtf"), path("notes"));
+    output::Export_RTF(&box, QStringLiteral("Export User Notes"), QStringLiteral("Notes 12/2/2007"));
+    EXPECT_EQ(m_dialogTitles.value(0), QStringLiteral("Export User Notes"));
+    ASSERT_TRUE(QFile::exists(path("notes.rtf"))) << QDir(m_dir.path()).entryList().join(QLatin1Char(' ')).toStdString()
+        << MessageBox::shownMessages().value(0).text.toStdString();
+    EXPECT_EQ(platform::rtf::plainText(readAll(path("notes.rtf"))), QString::fromUtf8("Notes for M\u00fcnster\nsecond"));
+
+    // Imported into another box after the user confirms; a "No" leaves the box alone.
+    QTextEdit notes;
+    notes.setPlainText(QStringLiteral("old notes"));
+    choose(QStringLiteral("*.rtf"), path("notes.rtf"));
+    MessageBox::setNextAnswers({MessageBox::No});
+    output::Import_RTF(&notes, QStringLiteral("Import User Notes"), -1, QStringLiteral("This replaces the notes"));
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("old notes"));
+    ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+    EXPECT_EQ(MessageBox::shownMessages().last().title, QStringLiteral("Confirm Replacement"));
+    EXPECT_EQ(MessageBox::shownMessages().last().text,
+              QStringLiteral("WARNING:  This replaces the notes.") + QStringLiteral("\r\n\r\n") +
+                  QStringLiteral("Are you sure you wish to continue?"));
+
+    MessageBox::setNextAnswers({MessageBox::Yes});
+    output::Import_RTF(&notes, QStringLiteral("Import User Notes"), -1, QStringLiteral("This replaces the notes"));
+    EXPECT_EQ(notes.toPlainText(), QString::fromUtf8("Notes for M\u00fcnster\nsecond"));
+    QTextCursor c(notes.document());
+    c.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ImportFilterIndexRTF")), QStringLiteral("2"));
+}
+
+} // namespace
