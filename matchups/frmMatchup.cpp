@@ -234,6 +234,7 @@ void frmMatchup::buildControls()
     picBanner->setPalette(black);
     lblSchoolNames = label(picBanner, QString(), 0, 0, 10695, 330, Qt::AlignLeft | Qt::AlignVCenter);
     lblSchoolNames->setFont(makeFont("Arial", 14.25, true));
+    lblSchoolNames->setTextFormat(Qt::PlainText);
     lblDate = label(picBanner, QString(), 0, 315, 7000, 240);
     lblDate->setToolTip(QStringLiteral("Game Date"));
     lblTime = label(picBanner, QString(), 9000, 0, 1600, 300, Qt::AlignRight | Qt::AlignVCenter);
@@ -667,8 +668,9 @@ void frmMatchup::Fill_Banner()
         } catch (const platform::db::DbError &) {
         }
     }
-    lblSchoolNames->setText(QLatin1Char(' ') + shown(m_LeftTeamName) + rank[0] + QLatin1String("  ") + m_SiteWord +
-                            QLatin1String("  ") + shown(m_RightTeamName) + rank[1]);
+    // Labels show their text as it is: "Texas A&M" needs no doubled ampersand here.
+    lblSchoolNames->setText(QLatin1Char(' ') + m_LeftTeamName + rank[0] + QLatin1String("  ") + m_SiteWord +
+                            QLatin1String("  ") + m_RightTeamName + rank[1]);
 }
 
 void frmMatchup::Fill_TV_Radio()

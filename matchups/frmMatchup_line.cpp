@@ -119,8 +119,6 @@ void frmMatchup::Fill_Vegas()
         return;
     }
     const EffectiveScores e = Effective_Scores(favouredSide, line, overUnder.toDouble());
-    lblEffectiveScore[0]->setText(c::Escape_Ampersands(m_LeftTeamName) + QLatin1Char('\n') +
-                                  c::Escape_Ampersands(m_RightTeamName));
     lblEffectiveScore[0]->setTextFormat(Qt::PlainText);
     lblEffectiveScore[0]->setText(m_LeftTeamName + QLatin1Char('\n') + m_RightTeamName);
     lblEffectiveScore[1]->setText(QString::number(e.left) + QLatin1Char('\n') + QString::number(e.right));

@@ -196,6 +196,16 @@ TEST_F(MatchupWindowTest, NoPointsAtAllPredictsNobody)
     EXPECT_EQ(w->picPrediction[1]->toolTip(), QStringLiteral("No Prediction"));
 }
 
+TEST_F(MatchupWindowTest, AmpersandsShowAsTheyAreInLabelsAndOnceInButtonTips)
+{
+    g_HypotheticalMatchup = 1;
+    g_HypotheticalSite = 0;
+    auto w = open(697, kFloridaState, QString());
+    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Texas A&M"));
+    EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" Texas A&M  at  Florida State"));
+    EXPECT_EQ(w->tbrURL[1]->buttons().item(1).action()->toolTip(), QStringLiteral("Texas A&M WebLink"));
+}
+
 TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)
 {
     g_HypotheticalMatchup = 1;
