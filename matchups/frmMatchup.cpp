@@ -424,7 +424,14 @@ void frmMatchup::buildControls()
     connect(tbrInjuries, &ToolBar::buttonClick, this, [this](ToolButton b) {
         if (b.key() == QLatin1String("injuries"))
             openTag(c::Read_Datafile_Registry(QStringLiteral("INJURIESURL")));
+        else if (b.key() == QLatin1String("map"))
+            mapClick();
     });
+    for (int i = 0; i < 5; ++i)
+        connect(tbrURL[i], &ToolBar::buttonClick, this, [this, i](ToolButton) {
+            c::Play_Sound(9);
+            linkClick(i);
+        });
     installEventFilter(this);
 }
 
@@ -514,6 +521,8 @@ void frmMatchup::Form_Load()
         if (m_Kind == Kind::HypotheticalNoDate)
             vcal.setEnabled(false);
     }
+    if (!calendarPresent())
+        vcal.setEnabled(false);
     c::Show_Status_Text(QLatin1String("Loading ") + windowTitle() + QLatin1String("..."));
 
     Read_Rows();
@@ -554,7 +563,7 @@ void frmMatchup::Form_Load()
     c::Window_Position_Restore(this, false);
     platform::setMousePointer(platform::MousePointer::Default);
     c::Play_Sound(10);
-    if (m_SiteCode == QLatin1String("N"))
+    if (m_SiteCode == QLatin1String("N") || !webLinksPresent())
         map.setEnabled(false);
     m_Ready = 1;
 }
@@ -883,6 +892,10 @@ void frmMatchup::Fill_Links()
     for (ToolBar *t : {tbrURL[0], tbrURL[1], tbrURL[2], tbrURL[3], tbrURL[4], tbrDial[0], tbrAudio[0], tbrAudio[1],
                        tbrTeamLine[0], tbrTeamLine[1], tbrInjuries})
         fitWidth(t);
+    if (!webLinksPresent())
+        for (ToolBar *t : tbrURL)
+            if (ToolButton b = t->buttons().item(QStringLiteral("www")); !b.isNull())
+                b.setEnabled(false);
     // The tools end where the first team's icon begins.
     tbrTools->resize(std::min(tbrTools->sizeHint().width(), platform::twipsToPixelsX(2340 - 180)), tbrTools->height());
     if (c::Read_Datafile_Registry(QStringLiteral("ALLOWDEVIROREDISPLAY")) == QLatin1String("0"))
@@ -942,6 +955,8 @@ void frmMatchup::toolsClick(const ToolButton &button)
         Print_Window(-1);
     else if (key == QLatin1String("wallpaper"))
         output::Capture_Wallpaper(tbrTools, -1, 0);
+    else if (key == QLatin1String("vcalendar"))
+        calendarClick();
     else if (key == QLatin1String("boxscore"))
         c::Show_Box_Score();
 }

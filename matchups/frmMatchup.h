@@ -61,6 +61,9 @@ public:
     ~frmMatchup() override;
 
     void Form_Load();
+    // The output library's web-link and calendar routines, when the build has them.
+    static bool webLinksPresent();
+    static bool calendarPresent();
 
     // Banner
     QWidget *picBanner = nullptr;
@@ -158,6 +161,9 @@ private:
     // Actions
     void toolsClick(const platform::ToolButton &button);
     void Print_Window(int preview);
+    void linkClick(int index);
+    void mapClick();
+    void calendarClick();
     void openTag(const QString &address);
     void teamLineClick(int column);
 
