@@ -63,7 +63,8 @@ QString divisionKey(int conference)
 
 frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
 {
-    lsvMain = addList(QStringLiteral("lsvMain"), columns(), 6, [this] { Fill_All_Time_Records(); }, output::TeamIcons::Small);
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), columns(), 6, [this] { Fill_All_Time_Records(); }, output::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), output::TieBreak::Direction::Asc}});
     int width = 0;
     for (const auto &col : columns())

@@ -80,7 +80,10 @@ void fitWidth(ToolBar *t)
 }
 
 // "&" in a caption is an access-key mark; a name shown literally has every "&" doubled.
-QString shown(const QString &name) { return c::Escape_Ampersands(name); }
+QString shown(const QString &name)
+{
+    return c::Escape_Ampersands(name);
+}
 
 QString tipText(const QString &designCaption)
 {
@@ -95,7 +98,10 @@ void setColour(QLabel *l, const QColor &colour)
     l->setPalette(p);
 }
 
-QString phoneLayout(const QString &number) { return output::telephoneLayout(output::Dial_Digits(number)); }
+QString phoneLayout(const QString &number)
+{
+    return output::telephoneLayout(output::Dial_Digits(number));
+}
 
 } // namespace
 
@@ -281,8 +287,8 @@ void frmMatchup::buildControls()
                          {8, 2375, "   W-L-T since 1985 as Favorite  && Underdog at location (SU)\xC2\xB9"},
                          {5, 2880, "vs. same-field opponents"}};
     for (const Axis &a : axes) {
-        QLabel *l = label(this, tipText(QString::fromUtf8(a.caption)), 30, 1335 + a.top, 2270,
-                          a.index == 8 ? 460 : 220, Qt::AlignRight | Qt::AlignTop);
+        QLabel *l = label(this, tipText(QString::fromUtf8(a.caption)), 30, 1335 + a.top, 2270, a.index == 8 ? 460 : 220,
+                          Qt::AlignRight | Qt::AlignTop);
         l->setWordWrap(a.index == 8);
         l->setFont(makeFont("Arial", 7.5, false));
         l->installEventFilter(this);
@@ -295,8 +301,8 @@ void frmMatchup::buildControls()
     lblAxis[6]->setTextFormat(Qt::PlainText);
     lblAxis[6]->setWordWrap(true);
     lblAxis[7] = label(this, QStringLiteral("Prediction Gauge"), 120, 5985, 2600, 240, Qt::AlignRight | Qt::AlignTop);
-    lblRatingDescription = label(this, QStringLiteral("Varsitex Rating"), 120, 1335 + 2050, 2180, 220,
-                                 Qt::AlignRight | Qt::AlignTop);
+    lblRatingDescription =
+        label(this, QStringLiteral("Varsitex Rating"), 120, 1335 + 2050, 2180, 220, Qt::AlignRight | Qt::AlignTop);
     lblRatingDescription->setFont(makeFont("Arial", 8, false));
     lblRatingDescription->setToolTip(QStringLiteral("View Description of Varsitex Football Ratings System"));
     lblRatingDescription->installEventFilter(this);
@@ -446,10 +452,9 @@ void frmMatchup::Form_Load()
     c::Show_Progress(10);
     setWindowIcon(c::Load_Res_Icon(204));
     c::Load_ImageList_Strip(&imlChecks, QStringLiteral("checks.dll"), 3);
-    m_AutoSpeak = c::Read_Setting(QStringLiteral("AutoSpeak"), QStringLiteral("Head-to-HeadMatchup")) ==
-                          QLatin1String("1")
-                      ? 1
-                      : 0;
+    m_AutoSpeak =
+        c::Read_Setting(QStringLiteral("AutoSpeak"), QStringLiteral("Head-to-HeadMatchup")) == QLatin1String("1") ? 1
+                                                                                                                  : 0;
 
     m_Team1 = c::g_MatchupTeamID;
     m_Team2 = c::g_MatchupOpponentID;
@@ -570,8 +575,10 @@ void frmMatchup::Form_Load()
 
 void frmMatchup::Read_Rows()
 {
-    m_Records[0] = firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_RECORDS"), {{QStringLiteral("teamid"), m_Team1}});
-    m_Records[1] = firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_RECORDS"), {{QStringLiteral("teamid"), m_Team2}});
+    m_Records[0] =
+        firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_RECORDS"), {{QStringLiteral("teamid"), m_Team1}});
+    m_Records[1] =
+        firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_RECORDS"), {{QStringLiteral("teamid"), m_Team2}});
     m_Game.clear();
     if (m_Kind == Kind::HypotheticalNoDate)
         return;
@@ -713,10 +720,10 @@ void frmMatchup::Fill_TV_Radio()
             b = tbrTV->buttons().add(QStringLiteral("tv"), QString(), platform::ButtonStyle::Default,
                                      m_Game.value(QStringLiteral("ESPN GP ICON ID")).toInt() + 120);
             b.setTag(text(m_Game, "ESPN GP TV URL"));
-            tip = ppv && !channel.isEmpty() ? text(m_Game, "ESPN GP TV FULL NAME") +
-                                                  QLatin1String(" (DirecTV Channel ") + channel +
-                                                  QLatin1String(") [WebLink]")
-                                            : text(m_Game, "ESPN GP TV FULL NAME") + QLatin1String(" [WebLink]");
+            tip = ppv && !channel.isEmpty()
+                      ? text(m_Game, "ESPN GP TV FULL NAME") + QLatin1String(" (DirecTV Channel ") + channel +
+                            QLatin1String(") [WebLink]")
+                      : text(m_Game, "ESPN GP TV FULL NAME") + QLatin1String(" [WebLink]");
         }
         if (!b.isNull()) {
             b.setToolTipText(collapse(tip));
@@ -740,9 +747,11 @@ void frmMatchup::Fill_TV_Radio()
         else if (two == QLatin1String("XX"))
             key = QStringLiteral("SPLITRADIOICONID_XMX2");
         else if (two == QLatin1String("SX"))
-            key = !m_Team1Left ? QStringLiteral("SPLITRADIOICONID_XMSIRIUS") : QStringLiteral("SPLITRADIOICONID_SIRIUSXM");
+            key = !m_Team1Left ? QStringLiteral("SPLITRADIOICONID_XMSIRIUS")
+                               : QStringLiteral("SPLITRADIOICONID_SIRIUSXM");
         else if (two == QLatin1String("XS"))
-            key = !m_Team1Left ? QStringLiteral("SPLITRADIOICONID_SIRIUSXM") : QStringLiteral("SPLITRADIOICONID_XMSIRIUS");
+            key = !m_Team1Left ? QStringLiteral("SPLITRADIOICONID_SIRIUSXM")
+                               : QStringLiteral("SPLITRADIOICONID_XMSIRIUS");
         if (!key.isEmpty())
             image = c::Read_Datafile_Registry(key).toInt() + 120;
     } else if (hasHome) {
@@ -753,7 +762,8 @@ void frmMatchup::Fill_TV_Radio()
         image = m_Game.value(QStringLiteral("Radio Away Icon ID")).toInt() + 120;
     }
     if (image > 0) {
-        ToolButton b = tbrRadio->buttons().add(QStringLiteral("radio"), QString(), platform::ButtonStyle::Default, image);
+        ToolButton b =
+            tbrRadio->buttons().add(QStringLiteral("radio"), QString(), platform::ButtonStyle::Default, image);
         b.setToolTipText(shown(radioText) + QLatin1String(" [WebLink]"));
         b.setTag(text(m_Game, "radio URL"));
         tbrRadio->show();
@@ -850,7 +860,9 @@ void frmMatchup::Fill_Links()
     c::Add_WebLink_Button(this, 1, -1, shown(m_LeftTeamName) + QLatin1String(" WebLink"), left);
     tbrURL[1]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
     tbrURL[2]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
-    tbrURL[2]->buttons().add(QStringLiteral("www"), QString(), platform::ButtonStyle::DropDown, c::toolimage::WebLink)
+    tbrURL[2]
+        ->buttons()
+        .add(QStringLiteral("www"), QString(), platform::ButtonStyle::DropDown, c::toolimage::WebLink)
         .setToolTipText(shown(m_RightTeamName) + QLatin1String(" WebLink"));
     tbrURL[2]->setTag(right);
     tbrURL[2]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
@@ -985,7 +997,8 @@ void frmMatchup::teamLineClick(int column)
     const QString &name = column == 0 ? m_LeftTeamName : m_RightTeamName;
     platform::MessageBox::show(QLatin1String("NOTE:  When prompted for a Team Code for ") + name +
                                    QLatin1String(" enter:") + c::g_CrLf2 + QLatin1String("\t\t") + line.tag(),
-                               platform::MessageBox::Information, platform::MessageBox::Ok, QStringLiteral("Team Code"));
+                               platform::MessageBox::Information, platform::MessageBox::Ok,
+                               QStringLiteral("Team Code"));
 }
 
 void frmMatchup::keyPressEvent(QKeyEvent *event)

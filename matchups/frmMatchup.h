@@ -21,7 +21,7 @@ class QSlider;
 namespace vtx::platform {
 class ToolBar;
 class ToolButton;
-}
+} // namespace vtx::platform
 
 namespace vtx::matchups {
 
@@ -174,7 +174,7 @@ private:
     std::array<QVariantMap, 2> m_Records; // by team 1 and team 2
     QVariantMap m_Game;                   // team 1's row of the game; empty when none
     bool m_Team1Left = true;
-    std::array<int, 2> m_ColumnId{};      // team ids by column
+    std::array<int, 2> m_ColumnId{}; // team ids by column
     std::array<QVariantMap, 2> m_ColumnRecords;
     int m_AutoSpeak = 0;
     bool m_Closing = false;

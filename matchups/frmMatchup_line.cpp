@@ -62,12 +62,12 @@ void frmMatchup::Fill_Vegas()
     fraLine[0]->setTitle(QLatin1String("Vegas  (") +
                          (lines.isValid() ? lines.toString(QStringLiteral("M/d/yyyy")) : QString()) +
                          QString::fromUtf8(")\xC2\xB9"));
-    const QVariantMap odds = m_Game.isEmpty()
-                                 ? QVariantMap()
-                                 : firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_FAVORITE_AND_ODDS"),
-                                            {{QStringLiteral("dater"), m_Game.value(QStringLiteral("Date & Time (UTC)"))},
-                                             {QStringLiteral("Teamer"), m_RightTeamName},
-                                             {QStringLiteral("opponenter"), m_LeftTeamName}});
+    const QVariantMap odds =
+        m_Game.isEmpty() ? QVariantMap()
+                         : firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_FAVORITE_AND_ODDS"),
+                                    {{QStringLiteral("dater"), m_Game.value(QStringLiteral("Date & Time (UTC)"))},
+                                     {QStringLiteral("Teamer"), m_RightTeamName},
+                                     {QStringLiteral("opponenter"), m_LeftTeamName}});
     const QString favorite = text(odds, "Favorite");
     const double line = std::fabs(odds.value(QStringLiteral("line")).toDouble());
     Side favouredSide = Side::None;
@@ -126,8 +126,9 @@ void frmMatchup::Fill_Vegas()
 
 void frmMatchup::Fill_Last_Meeting()
 {
-    const QVariantMap last = firstRow(c::g_HistoricDatafile, QStringLiteral("GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT"),
-                                      {{QStringLiteral("Team"), m_LeftTeamName}, {QStringLiteral("Opponent"), m_RightTeamName}});
+    const QVariantMap last =
+        firstRow(c::g_HistoricDatafile, QStringLiteral("GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT"),
+                 {{QStringLiteral("Team"), m_LeftTeamName}, {QStringLiteral("Opponent"), m_RightTeamName}});
     if (!last.isEmpty()) {
         QString head = QLatin1String("Last meeting  (") + text(last, "year") + QLatin1String("):");
         if (last.value(QStringLiteral("Postseason")).toInt() != 0)
@@ -181,7 +182,8 @@ void frmMatchup::Fill_Final_Score()
     if (won == Side::None)
         return;
     const int col = won == Side::Left ? 0 : 1;
-    const bool red = isRedLike(lblHeaderBG[col]->property("Tag").toInt(), lblHeaderBG[col]->property("BackColor").toInt());
+    const bool red =
+        isRedLike(lblHeaderBG[col]->property("Tag").toInt(), lblHeaderBG[col]->property("BackColor").toInt());
     const QColor colour = red ? QColor(0, 0x80, 0) : QColor(Qt::red);
     shpCircleWinner->setBorderColor(colour);
     shpCircleWinner->move(lblHeaderBG[col]->x() - (lblHeaderBG[0]->x() - shpCircleWinner->x()), shpCircleWinner->y());

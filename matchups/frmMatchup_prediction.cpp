@@ -13,9 +13,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
-#include <QGroupBox>
 
 namespace vtx::matchups {
 
@@ -38,7 +38,10 @@ QLabel *at(std::map<int, QLabel *> &labels, int index)
     return it == labels.end() ? nullptr : it->second;
 }
 
-QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toInt()); }
+QString numberText(const QVariant &v)
+{
+    return v.isNull() ? QString() : QString::number(v.toInt());
+}
 
 } // namespace
 
@@ -115,8 +118,9 @@ void frmMatchup::Fill_Location_Records()
 
 void frmMatchup::Fill_Common_Opponents()
 {
-    const auto rows = allRows(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_COMMON_OPPONENTS"),
-                              {{QStringLiteral("hometeam"), m_RightTeamName}, {QStringLiteral("roadteam"), m_LeftTeamName}});
+    const auto rows =
+        allRows(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_COMMON_OPPONENTS"),
+                {{QStringLiteral("hometeam"), m_RightTeamName}, {QStringLiteral("roadteam"), m_LeftTeamName}});
     if (rows.empty()) {
         lblAxis[5]->setEnabled(false);
         lblAxis[6]->setText(QLatin1String("(No common same-field opponents in ") + c::g_SeasonLabel + QLatin1Char(')'));
@@ -127,7 +131,7 @@ void frmMatchup::Fill_Common_Opponents()
     Tally tally[2];
     for (const QVariantMap &row : rows) {
         const QString where = text(row, "Where").toUpper();
-        const QString prefix = where == QLatin1String("A") ? QStringLiteral("at")
+        const QString prefix = where == QLatin1String("A")   ? QStringLiteral("at")
                                : where == QLatin1String("N") ? QStringLiteral("vs.")
                                                              : QString();
         QString name = text(row, "Common");
@@ -173,8 +177,9 @@ void frmMatchup::Fill_Favorite_Underdog()
                               {{"Home Favorite", "as HOME Favorite"}, {"Home Underdog", "as HOME Underdog"}}};
     QString pct[2][2];
     for (int col = 0; col < 2; ++col) {
-        const QVariantMap row = firstRow(c::g_HistoricDatafile, QStringLiteral("GET_HISTORIC_FAVORITE_AND_UNDERDOG_RECORDS_20-Year"),
-                                         {{QStringLiteral("Teamer"), col == 0 ? m_LeftTeamName : m_RightTeamName}});
+        const QVariantMap row =
+            firstRow(c::g_HistoricDatafile, QStringLiteral("GET_HISTORIC_FAVORITE_AND_UNDERDOG_RECORDS_20-Year"),
+                     {{QStringLiteral("Teamer"), col == 0 ? m_LeftTeamName : m_RightTeamName}});
         if (row.isEmpty())
             continue;
         for (int r = 0; r < 2; ++r) {
@@ -189,7 +194,8 @@ void frmMatchup::Fill_Favorite_Underdog()
             lblTeam[col][base + 2]->setText(QLatin1String(kinds[col][r].caption));
         }
     }
-    if (c::g_HypotheticalMatchup == 1 || m_Favorite.isEmpty() || m_Favorite.compare(QLatin1String("YY"), Qt::CaseInsensitive) == 0)
+    if (c::g_HypotheticalMatchup == 1 || m_Favorite.isEmpty() ||
+        m_Favorite.compare(QLatin1String("YY"), Qt::CaseInsensitive) == 0)
         return;
     const bool rightFavoured = m_Favorite.compare(m_RightTeamName, Qt::CaseInsensitive) == 0;
     const bool leftFavoured = m_Favorite.compare(m_LeftTeamName, Qt::CaseInsensitive) == 0;

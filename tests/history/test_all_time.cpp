@@ -75,7 +75,8 @@ protected:
 
 TEST_F(AllTimeTest, OpensOnEveryTeamByPercentage)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("All-Time Team Records - [All Conferences]  (as of November 12, 2007)"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("All-Time Team Records - [All Conferences]  (as of November 12, 2007)"));
     EXPECT_EQ(window->lsvMain->listItems().count(), 119);
     EXPECT_EQ(window->lsvMain->columnHeaders().item(1).text(), QStringLiteral("Team"));
     const QStringList pct = column(6);
@@ -110,8 +111,10 @@ TEST_F(AllTimeTest, ConferenceWithDivisionsShowsSuffixesAndTheKey)
     EXPECT_EQ(window->lsvMain->columnHeaders().item(1).text(), QStringLiteral("Team*"));
     ASSERT_GT(window->lsvMain->listItems().count(), 0);
     for (const QString &team : column(0))
-        EXPECT_TRUE(team.endsWith(QStringLiteral("  (A)")) || team.endsWith(QStringLiteral("  (C)"))) << team.toStdString();
-    EXPECT_TRUE(window->lblFootnote->text().endsWith(QStringLiteral("* (A) = Atlantic Division;  (C) = Coastal Division.")));
+        EXPECT_TRUE(team.endsWith(QStringLiteral("  (A)")) || team.endsWith(QStringLiteral("  (C)")))
+            << team.toStdString();
+    EXPECT_TRUE(
+        window->lblFootnote->text().endsWith(QStringLiteral("* (A) = Atlantic Division;  (C) = Coastal Division.")));
     choose(0);
     EXPECT_EQ(window->lsvMain->columnHeaders().item(1).text(), QStringLiteral("Team"));
     EXPECT_EQ(window->lsvMain->listItems().count(), 119);

@@ -120,8 +120,7 @@ TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)
     EXPECT_TRUE(w->pic3D[0]->points().isEmpty());
     EXPECT_TRUE(w->shpCircleWinner->isHidden());
     // Link buttons work only with the web-link routines in the build; without them they are greyed out.
-    EXPECT_EQ(w->tbrURL[1]->buttons().item(QStringLiteral("www")).enabled(),
-              frmMatchup::webLinksPresent());
+    EXPECT_EQ(w->tbrURL[1]->buttons().item(QStringLiteral("www")).enabled(), frmMatchup::webLinksPresent());
 }
 
 TEST_F(MatchupWindowTest, PlayedGameInOvertimeCirclesTheWinner)
