@@ -26,6 +26,8 @@ ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWin
     lblFootnote->setFont(small);
     lblFootnote->hide();
     bottomRow()->insertWidget(0, lblFootnote, 1);
+    // The footnote takes the row's spare width, not the stretch before the Close button.
+    bottomRow()->setStretch(1, 0);
 }
 
 void ReferenceWindow::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
