@@ -940,12 +940,13 @@ void frmMatchup::Fill_Footnotes()
                               "side-by-side comparison of both teams' year-to-date statistics.") +
                 QLatin1String("   Historic Favorite and Underdog records are straight up (no spread).") +
                 QString::fromUtf8("   \xC2\xB2 Effective scores have been rounded to nearest whole points and are only "
-                                  "available when both a Line and an Over/Under are available.");
+                                  "available when both a Line and an Over/Under are availalble.");
     } else {
         notes = QLatin1String("Winning percentages and NCAA Division I FBS rankings (out of ") + QLatin1String("119") +
                 QLatin1String(" teams) shown in parentheses.  Negative statistical values shown in red; comparatively "
                               "higher statistical values shown in highlight text color.  *Rank shown is for Pass "
-                              "Efficiency Defense.  ") +
+                              "Efficiency Defense.  Negative statistical values shown in red; comparatively higher "
+                              "statistical values shown in highlight text color.  ") +
                 QString::fromUtf8("\xC2\xB9") +
                 QLatin1String("All game predictions and predictive measures presented herein are intended for "
                               "entertainment purposes only.");
