@@ -16,6 +16,8 @@
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "schedules/RegisterWindows.h"
+#include "history/RegisterWindows.h"
+#include "matchups/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
@@ -121,6 +123,44 @@ const std::vector<WindowCase> &windows()
          "West Virginia",
          [] { core::g_ReturningLeadersTeamID = 768; },
          {{"weekly", "GET_TEAM_RETURNING_STATS_LEADERS", {{"IDer", 768}}}}},
+        {"frmMatchup",
+         "North Carolina at Florida State",
+         [] {
+             core::g_HypotheticalMatchup = 0;
+             core::g_MatchupTeamID = 234;
+             core::g_MatchupOpponentID = 457;
+             core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+         },
+         {{"weekly", "MATCHUP_GET_RECORDS", {{"teamid", 234}}},
+          {"weekly", "MATCHUP_GET_RECORDS", {{"teamid", 457}}},
+          {"weekly",
+           "MATCHUP_GET_GAME_DETAILS_WITH_DATE_(ET)",
+           {{"team1", "Florida State"}, {"team2", "North Carolina"}, {"dater", "11/16/2007 7:30 PM"}}},
+          {"weekly", "GET_GAME_BOX_SCORE", {{"Teamer", "Florida State"}, {"dater", "11/16/2007 7:30 PM"}}},
+          {"weekly", "GET_WEATHER_URLS", {{"ID", 234}}},
+          {"weekly", "GET_VELLACAST_URL_AND_TEAM_LINE_CODE", {{"ID", 457}}},
+          {"weekly", "GET_VELLACAST_URL_AND_TEAM_LINE_CODE", {{"ID", 234}}},
+          {"weekly", "MATCHUP_GET_COMMON_OPPONENTS", {{"hometeam", "Florida State"}, {"roadteam", "North Carolina"}}},
+          {"weekly",
+           "MATCHUP_GET_FAVORITE_AND_ODDS",
+           {{"dater", "2007-11-17 00:30:00"}, {"Teamer", "Florida State"}, {"opponenter", "North Carolina"}}},
+          {"historic", "GET_HISTORIC_FAVORITE_AND_UNDERDOG_RECORDS_20-Year", {{"Teamer", "North Carolina"}}},
+          {"historic", "GET_HISTORIC_FAVORITE_AND_UNDERDOG_RECORDS_20-Year", {{"Teamer", "Florida State"}}},
+          {"historic", "GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT", {{"Team", "North Carolina"}, {"Opponent", "Florida State"}}},
+          {"weekly", "GET_COMPLETED_GAME_SCORE_BY_TEAM", {{"Teamer", "Florida State"}, {"dater", "11/16/2007 7:30 PM"}}},
+          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 234}}},
+          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 457}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWODDSBUTTON"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWINJURIESBUTTON"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWMAPS"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "VELLACASTURLPREFIX"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "VELLACASTURLSUFFIX"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "TEAMLINEPHONENUMBER"}}}}},
+        {"frmAllTime",
+         "all conferences",
+         [] { core::g_CurrentConferenceID = 0; },
+         {{"weekly", "GET_CONFS_FOR_COMBO", {}},
+          {"weekly", "GET_ALL-TIME_RECORDS_ALL", {{"LowerConfID", 10}, {"UpperConfID", 200}}}}},
     };
     return cases;
 }
@@ -196,6 +236,7 @@ int main(int argc, char **argv)
     core::Open_Datafiles();
     teamproperties::registerWindows();
     schedules::registerWindows();
+    history::registerWindows();
 
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
     for (const WindowCase &w : windows()) {

@@ -35,8 +35,8 @@ QStringList sections(const QString &pattern)
 }
 
 struct Section {
-    QString prefix, suffix;     // literal text around the number
-    int minInt = 0;             // "0"s before the point
+    QString prefix, suffix; // literal text around the number
+    int minInt = 0;         // "0"s before the point
     int minFrac = 0, maxFrac = 0;
     bool grouping = false;
     bool percent = false;

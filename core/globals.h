@@ -95,6 +95,7 @@ inline int g_StatusBarQuickHelp = 0;     // Options\StatusBarQuickHelp: 1 shows 
 inline int g_ShowStatusBar = 0;          // Options\StatusBar: 1 while the status bar and its progress bar show
 inline int g_ProgressShown = 0;          // 1 while the progress bar is placed and visible
 inline int g_HypotheticalMatchup = 0;    // 1 when the matchup to show comes from the hypothetical-matchup window
+inline int g_HypotheticalSite = 0;       // its site: 0 and 1 a home field (home team second), 2 neutral
 inline int g_PropertiesTeamID = 0;       // the team frmTeamProperties shows
 inline int g_ReloadPropertiesTeamID = 0; // the team frmTeamProperties reopens for; 0 when it closed for good
 inline int g_LoadTabsOnDemand = 0;       // Options\LoadTeamPropertiesTabsOnDemand

@@ -1,6 +1,8 @@
 // vtxmain: the main program.
 #include "core/Startup.h"
 #include "mainwindow/RegisterWindows.h"
+#include "history/RegisterWindows.h"
+#include "matchups/RegisterWindows.h"
 #include "output/RegisterWindows.h"
 #include "output/WebLinks.h"
 #include "platform/app/FileTypeRegistration.h"
@@ -19,6 +21,8 @@ int main(int argc, char **argv)
     vtx::teamproperties::registerWindows();
     vtx::output::registerWindows();
     vtx::output::installWebLinks();
+    vtx::matchups::registerWindows();
+    vtx::history::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
 }

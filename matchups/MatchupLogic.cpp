@@ -169,8 +169,8 @@ QString turnoverMarginText(double margin)
 
 QString commonResultLine(const QVariant &we, const QVariant &they, const QDate &date)
 {
-    const QString when = QLatin1Char('[') + QLocale(QLocale::English).toString(date, QStringLiteral("MMMM d")) +
-                         QLatin1Char(']');
+    const QString when =
+        QLatin1Char('[') + QLocale(QLocale::English).toString(date, QStringLiteral("MMMM d")) + QLatin1Char(']');
     if (we.isNull() || they.isNull())
         return QLatin1String("TBD    ") + when;
     const int w = we.toInt(), t = they.toInt();

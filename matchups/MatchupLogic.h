@@ -46,9 +46,9 @@ Comparison Compare_Records(const QVariantMap &left, const QVariantMap &right);
 // The prediction: the right team's share of all points, whole, halves to even. No points at all is no
 // prediction, as is an even share.
 struct Prediction {
-    int share = 50;            // the gauge: 0 the left team always wins, 100 the right team
+    int share = 50; // the gauge: 0 the left team always wins, 100 the right team
     Side winner = Side::None;
-    int percent = 50;          // the winner's chance
+    int percent = 50; // the winner's chance
 };
 Prediction Predict_Winner(float leftPoints, float rightPoints);
 // "Even" or "<p>%".
@@ -70,8 +70,8 @@ Side finalScoreWinner(int leftScore, int rightScore);
 bool isRedLike(int eightBitColor, qint32 colour);
 
 // Cell texts.
-QString winPctText(double w, double l, double t);  // (W + T/2) / (W + L + T + 0.00001), "#.000"
-QString locationPctText(int w, int l);             // W / (W + L + 0.00001), "#.000"
+QString winPctText(double w, double l, double t); // (W + T/2) / (W + L + T + 0.00001), "#.000"
+QString locationPctText(int w, int l);            // W / (W + L + 0.00001), "#.000"
 QString statCellText(const QVariant &value, const QVariant &rank, bool passEfficiencyRank = false);
 QString turnoverMarginText(double margin);
 // A common opponent's result line for one team: "Won  24 - 10", "Lost   10 - 24", "Tied   7 - 7",

@@ -10,7 +10,6 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QUrl>
 

@@ -46,6 +46,8 @@ CREATE INDEX "Historic Results by Team" ON "Historic Results" ("Team", "year", "
 CREATE INDEX "Historic Results by Team ID" ON "Historic Results" ("Team ID", "year");
 CREATE INDEX "Historic Results by Opponent" ON "Historic Results" ("Opponent", "Team");
 CREATE INDEX "Historic Results by Date" ON "Historic Results" ("Date", "Team");
+-- The other side's row of a game (its box score in a pair's results) is found by the game's number.
+CREATE INDEX "Historic Results by Game Number" ON "Historic Results" ("Game Number");
 
 -- Per school: whether its game results before 1985 are complete.
 CREATE TABLE "Team History" (

@@ -16,11 +16,10 @@ TEST(MatchupPrediction, SharesOfThePoints)
         Side winner;
         const char *shown;
     } cases[] = {
-        {4.5f, 4.5f, 50, Side::None, "Even"},
-        {1, 3, 75, Side::Right, "75%"},
-        {7, 1, 12, Side::Left, "88%"},   // 12.5 goes to the even neighbour
-        {3, 5, 62, Side::Right, "62%"},  // 62.5 likewise
-        {0, 0, 50, Side::None, "Even"},  // no points: no prediction, not the left team at 100%
+        {4.5f, 4.5f, 50, Side::None, "Even"},  {1, 3, 75, Side::Right, "75%"},
+        {7, 1, 12, Side::Left, "88%"},  // 12.5 goes to the even neighbour
+        {3, 5, 62, Side::Right, "62%"}, // 62.5 likewise
+        {0, 0, 50, Side::None, "Even"}, // no points: no prediction, not the left team at 100%
         {0, 2.333f, 100, Side::Right, "100%"},
     };
     for (const Case &c : cases) {
@@ -37,12 +36,18 @@ TEST(MatchupPrediction, SharesOfThePoints)
 
 TEST(MatchupPrediction, RecordsRowsEarnTheirWeights)
 {
-    QVariantMap left{{QStringLiteral("O%"), 0.8}, {QStringLiteral("Scoring Offense Rank"), 5},
-                     {QStringLiteral("Scoring Defense Rank"), 40}, {QStringLiteral("Turnover Margin Rank"), 3},
-                     {QStringLiteral("Rating"), QVariant()}, {QStringLiteral("PED Rank"), 9}};
-    QVariantMap right{{QStringLiteral("O%"), 0.8}, {QStringLiteral("Scoring Offense Rank"), 10},
-                      {QStringLiteral("Scoring Defense Rank"), 20}, {QStringLiteral("Turnover Margin Rank"), 7},
-                      {QStringLiteral("Rating"), 90.0}, {QStringLiteral("PED Rank"), 2}};
+    QVariantMap left{{QStringLiteral("O%"), 0.8},
+                     {QStringLiteral("Scoring Offense Rank"), 5},
+                     {QStringLiteral("Scoring Defense Rank"), 40},
+                     {QStringLiteral("Turnover Margin Rank"), 3},
+                     {QStringLiteral("Rating"), QVariant()},
+                     {QStringLiteral("PED Rank"), 9}};
+    QVariantMap right{{QStringLiteral("O%"), 0.8},
+                      {QStringLiteral("Scoring Offense Rank"), 10},
+                      {QStringLiteral("Scoring Defense Rank"), 20},
+                      {QStringLiteral("Turnover Margin Rank"), 7},
+                      {QStringLiteral("Rating"), 90.0},
+                      {QStringLiteral("PED Rank"), 2}};
     const Comparison c = Compare_Records(left, right);
     // Equal O% and a Null rating give nothing; 0.5 + 1 left, 0.5 + 0.333 right.
     EXPECT_FLOAT_EQ(c.leftPoints, 1.5f);

@@ -1,0 +1,155 @@
+#include "history/frmAllTime.h"
+
+#include "core/Conferences.h"
+#include "core/ImageLists.h"
+#include "core/NumberFormat.h"
+#include "core/SoundEvents.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Twips.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace vtx::history {
+
+namespace c = vtx::core;
+using platform::ColumnAlignment;
+
+namespace {
+
+// The list's columns: key, header, width, alignment, sort tag and sort field.
+const std::vector<output::ListColumn> &columns()
+{
+    static const std::vector<output::ListColumn> table = {
+        {QStringLiteral("team"), QStringLiteral("Team"), 3625, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
+         QStringLiteral("Varsitex Full Name")},
+        {QStringLiteral("years"), QStringLiteral("Years"), 1058, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+         QStringLiteral("Years")},
+        {QStringLiteral("games"), QStringLiteral("Games"), 1235, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+         QStringLiteral("Games")},
+        {QStringLiteral("w"), QStringLiteral("W"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+         QStringLiteral("All-Time Wins")},
+        {QStringLiteral("l"), QStringLiteral("L"), 917, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
+         QStringLiteral("All-Time Losses")},
+        {QStringLiteral("t"), QStringLiteral("T"), 917, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+         QStringLiteral("All-Time Ties")},
+        {QStringLiteral("pctg"), QStringLiteral("%"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+         QStringLiteral("Pctg")},
+    };
+    return table;
+}
+
+// The conferences with divisions and the key to their division letters.
+QString divisionKey(int conference)
+{
+    switch (conference) {
+    case 10:
+        return QStringLiteral("* (A) = Atlantic Division;  (C) = Coastal Division.");
+    case 30:
+        return QStringLiteral("* (N) = North Division;  (S) = South Division.");
+    case 50:
+    case 60:
+    case 90:
+        return QStringLiteral("* (E) = East Division;  (W) = West Division.");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
+{
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), columns(), 6, [this] { Fill_All_Time_Records(); }, output::TeamIcons::Small);
+    setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), output::TieBreak::Direction::Asc}});
+    int width = 0;
+    for (const auto &col : columns())
+        width += col.width;
+    lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6600));
+
+    cbxConference = new QComboBox(this);
+    cbxConference->setObjectName(QStringLiteral("cbxConference"));
+    cbxConference->setToolTip(QStringLiteral("Select Conference by Which to Filter"));
+    body()->addWidget(lsvMain, 1);
+    body()->addWidget(cbxConference, 0, Qt::AlignLeft);
+    connect(cbxConference, &QComboBox::currentIndexChanged, this, [this](int) {
+        c::Play_Sound(13);
+        if (m_Ready != 1)
+            return;
+        platform::setMousePointer(platform::MousePointer::Hourglass);
+        Fill_All_Time_Records();
+        platform::setMousePointer(platform::MousePointer::Default);
+    });
+}
+
+void frmAllTime::Load_Window()
+{
+    // The start: the current conference rounded down to tens; all conferences and the custom one give 0.
+    int start = c::g_CurrentConferenceID / 10 * 10;
+    if (c::g_CurrentConferenceID <= 1)
+        start = 0;
+    const QSignalBlocker quiet(cbxConference);
+    c::Fill_Conference_Combo(cbxConference, -1, start, -1, -1);
+    for (int i = cbxConference->count() - 1; i >= 0; --i)
+        if (c::comboItemTag(cbxConference, i) == 1)
+            cbxConference->removeItem(i);
+    if (cbxConference->currentIndex() < 0 && cbxConference->count() > 0)
+        cbxConference->setCurrentIndex(0);
+}
+
+void frmAllTime::Fill_All_Time_Records()
+{
+    beginFill();
+    const int conference = std::max(0, c::comboItemTag(cbxConference, cbxConference->currentIndex()));
+    const int lower = conference == 0 ? 10 : conference;
+    const int upper = conference == 0 ? 200 : (conference % 10 != 0 ? conference : conference + 9);
+    const bool single = conference != 0;
+    const QString key = divisionKey(conference);
+    lsvMain->columnHeaders().item(1).setText(key.isEmpty() ? QStringLiteral("Team") : QStringLiteral("Team*"));
+
+    platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL-TIME_RECORDS_ALL"));
+    q.setParameter(QStringLiteral("LowerConfID"), lower);
+    q.setParameter(QStringLiteral("UpperConfID"), upper);
+    fillList(lsvMain, q, [&](platform::db::Recordset &rs, platform::ListItem item) {
+        const int id = rs.value(QStringLiteral("ID")).toInt();
+        QString team = rs.value(QStringLiteral("Varsitex Full Name")).toString();
+        if (single && !rs.value(QStringLiteral("suffix")).isNull())
+            team += QLatin1String("  (") + rs.value(QStringLiteral("suffix")).toString() + QLatin1Char(')');
+        item.setText(team);
+        if (const int icon = rowTeamIcon(rs.value(QStringLiteral("Icon ID")), id))
+            item.setSmallIcon(icon);
+        item.setSubItem(1, rs.value(QStringLiteral("Years")).toString());
+        item.setSubItem(2, c::Format_Number(rs.value(QStringLiteral("Games")), QStringLiteral("#,##0")));
+        item.setSubItem(3, rs.value(QStringLiteral("All-Time Wins")).toString());
+        item.setSubItem(4, rs.value(QStringLiteral("All-Time Losses")).toString());
+        item.setSubItem(5, rs.value(QStringLiteral("All-Time Ties")).toString());
+        item.setSubItem(6, c::Format_Number(rs.value(QStringLiteral("pctg")), QStringLiteral("#.000")));
+        markFirstFavorite(item, id);
+    });
+    stretchColumn(lsvMain, 1, 25);
+
+    // Without the datafile's date the caption keeps what it said.
+    try {
+        platform::db::Recordset date =
+            c::g_WeeklyDatafile.openRecordset(QStringLiteral("Date"), platform::db::RecordsetType::Table);
+        if (!date.eof() && !date.value(QStringLiteral("Date")).isNull()) {
+            m_Caption = QLatin1String("All-Time Team Records - ") + cbxConference->currentText().trimmed() +
+                        QLatin1String("  (as of ") +
+                        QLocale(QLocale::English)
+                            .toString(date.value(QStringLiteral("Date")).toDate(), QStringLiteral("MMMM d, yyyy")) +
+                        QLatin1Char(')');
+            setWindowTitle(m_Caption);
+        }
+    } catch (const platform::db::DbError &) {
+    }
+    setFootnote(QLatin1String("Records are overall and include bowl games as well as adjustments made by the NCAA "
+                              "Infractions Committee, but do not include games played while the school was a junior "
+                              "college (where applicable).") +
+                QLatin1Char('\n') + key);
+}
+
+} // namespace vtx::history

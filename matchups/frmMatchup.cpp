@@ -1,0 +1,1043 @@
+#include "matchups/frmMatchup.h"
+
+#include "core/Controls.h"
+#include "core/Datafiles.h"
+#include "core/Format.h"
+#include "core/GameTime.h"
+#include "core/ImageLists.h"
+#include "core/Lookups.h"
+#include "core/Placement.h"
+#include "core/Settings.h"
+#include "core/SoundEvents.h"
+#include "core/StatusBar.h"
+#include "core/Toolbars.h"
+#include "core/WindowOpeners.h"
+#include "core/globals.h"
+#include "matchups/MatchupData.h"
+#include "output/Capture.h"
+#include "output/OutsidePrograms.h"
+#include "output/PrintJob.h"
+#include "output/SafeLinks.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+
+namespace vtx::matchups {
+
+namespace c = vtx::core;
+using platform::ToolBar;
+using platform::ToolButton;
+
+namespace {
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(platform::twipsToPixelsX(left), platform::twipsToPixelsY(top), platform::twipsToPixelsX(width),
+                   platform::twipsToPixelsY(height));
+}
+
+QFont makeFont(const char *family, double points, bool bold)
+{
+    QFont f{QString::fromLatin1(family)};
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &caption, int left, int top, int width, int height,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setAlignment(align);
+    place(l, left, top, width, height);
+    return l;
+}
+
+ToolBar *toolbar(QWidget *parent, int left, int top, int width = 400, int height = 390)
+{
+    auto *t = new ToolBar(parent);
+    t->setContentsMargins(0, 0, 0, 0);
+    place(t, left, top, width, height);
+    return t;
+}
+
+// A link toolbar takes the width its buttons need, so none of them folds away into an overflow arrow.
+void fitWidth(ToolBar *t)
+{
+    t->resize(std::max(t->width(), t->sizeHint().width()), t->height());
+}
+
+// "&" in a caption is an access-key mark; a name shown literally has every "&" doubled.
+QString shown(const QString &name)
+{
+    return c::Escape_Ampersands(name);
+}
+
+QString tipText(const QString &designCaption)
+{
+    // Tool tips are written as the labels are: "&&" shows as one "&".
+    return QString(designCaption).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+void setColour(QLabel *l, const QColor &colour)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+}
+
+QString phoneLayout(const QString &number)
+{
+    return output::telephoneLayout(output::Dial_Digits(number));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Column box and circle
+
+ScoreBox::ScoreBox(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void ScoreBox::setScore(const QString &points, const QString &overtimeLine)
+{
+    m_points = points;
+    m_overtime = overtimeLine;
+    update();
+}
+
+void ScoreBox::paintEvent(QPaintEvent *)
+{
+    if (m_points.isEmpty())
+        return;
+    QPainter painter(this);
+    // The inactive caption text colour: a faint number behind the rows. Desktops whose colour is white on
+    // white get the classic light grey.
+    QColor faint = platform::systemColor(19);
+    if (faint.lightness() > 235)
+        faint = QColor(0xD4, 0xD0, 0xC8);
+    painter.setPen(faint);
+    QFont big = makeFont("Arial", 120, true);
+    painter.setFont(big);
+    QFontMetrics fm(big);
+    int y = platform::twipsToPixelsY(80);
+    painter.drawText((width() - fm.horizontalAdvance(m_points)) / 2, y + fm.ascent(), m_points);
+    if (!m_overtime.isEmpty()) {
+        QFont ot = makeFont("Arial", 72, true);
+        painter.setFont(ot);
+        QFontMetrics om(ot);
+        y += fm.height();
+        painter.drawText((width() - om.horizontalAdvance(m_overtime)) / 2, y + om.ascent(), m_overtime);
+    }
+}
+
+OvalShape::OvalShape(QWidget *parent) : QWidget(parent), m_colour(Qt::red)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void OvalShape::setBorderColor(const QColor &colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void OvalShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_colour, 6));
+    painter.drawEllipse(rect().adjusted(3, 3, -3, -3));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Construction
+
+frmMatchup::frmMatchup(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmMatchup"));
+    setWindowTitle(QStringLiteral("Head-to-Head Matchup"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFixedSize(platform::twipsToPixelsX(11070), platform::twipsToPixelsY(8160));
+    buildControls();
+}
+
+frmMatchup::~frmMatchup() = default;
+
+QLabel *frmMatchup::valueLabel(int column, int index, int left, int top, int width, Qt::Alignment align)
+{
+    auto *l = label(pic3D[column], QString(), left, top, width, 200, align | Qt::AlignTop);
+    l->setFont(makeFont("Arial", 8, false));
+    lblTeam[column][index] = l;
+    return l;
+}
+
+void frmMatchup::buildColumn(int column)
+{
+    const int boxLeft = column == 0 ? 2340 : 5520;
+    pic3D[column] = new ScoreBox(this);
+    place(pic3D[column], boxLeft, 1335, 3100, 5000);
+    pic3D[column]->installEventFilter(this);
+
+    const auto R = Qt::AlignRight, L = Qt::AlignLeft;
+    valueLabel(column, 0, 90, 90, 1300, R);
+    valueLabel(column, 1, 1450, 90, 900, R);
+    valueLabel(column, 10, 90, 290, 900, R);
+    valueLabel(column, 11, 1050, 290, 700, R);
+    valueLabel(column, 12, 1800, 290, 1250, L);
+    int statRow = 610;
+    for (int row : {20, 30, 40, 50}) {
+        valueLabel(column, row, 90, statRow, 1450, L);
+        valueLabel(column, row + 1, 1560, statRow, 1500, L);
+        statRow = row == 20 ? 950 : row == 30 ? 1170 : 1385;
+    }
+    valueLabel(column, 60, 90, 1715, 900, L);
+    valueLabel(column, 61, 910 + (c::g_UseSpecialDisplayFont == 1 ? 590 : 540), 1715, 900, L);
+    valueLabel(column, 70, 90, 2050, 1300, R);
+    for (int row : {80, 83}) {
+        const int top = row == 80 ? 2375 : 2560;
+        valueLabel(column, row, 90, top, 800, R);
+        valueLabel(column, row + 1, 900, top, 650, R);
+        valueLabel(column, row + 2, 1600, top, 1450, L);
+        for (int i = row; i < row + 3; ++i)
+            lblTeam[column][i]->setFont(makeFont("Arial", 7, false));
+    }
+    valueLabel(column, 90, 90, 2880, 2900, L);
+    QLabel *results = valueLabel(column, 91, 90, 3240, 2950, L);
+    results->setFont(makeFont("Arial", 7, false));
+    place(results, 90, 3240, 2950, 1400);
+
+    picPrediction[column] = label(pic3D[column], QString(), column == 0 ? 90 : 2770, 4680, 200, 200);
+}
+
+void frmMatchup::buildControls()
+{
+    // Banner
+    picBanner = new QWidget(this);
+    place(picBanner, 180, 180, 10695, 570);
+    picBanner->setAutoFillBackground(true);
+    QPalette black = picBanner->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+    picBanner->setPalette(black);
+    lblSchoolNames = label(picBanner, QString(), 0, 0, 10695, 330, Qt::AlignLeft | Qt::AlignVCenter);
+    lblSchoolNames->setFont(makeFont("Arial", 14.25, true));
+    lblSchoolNames->setTextFormat(Qt::PlainText);
+    lblDate = label(picBanner, QString(), 0, 315, 7000, 240);
+    lblDate->setToolTip(QStringLiteral("Game Date"));
+    lblTime = label(picBanner, QString(), 9000, 0, 1600, 300, Qt::AlignRight | Qt::AlignVCenter);
+    lblTime->setFont(makeFont("Arial", 9, true));
+    lblTime->setToolTip(QStringLiteral("Kickoff Time"));
+    lblSurface = label(picBanner, QString(), 7000, 315, 3600, 240, Qt::AlignRight | Qt::AlignTop);
+    lblSurface->setToolTip(QStringLiteral("Field Playing Surface"));
+    for (QLabel *l : {lblSchoolNames, lblDate, lblTime, lblSurface})
+        l->setPalette(black);
+    tbrTV = toolbar(this, 10315, 160, 560, 560);
+    tbrRadio = toolbar(this, 10315, 160, 560, 560);
+
+    tbrTools = toolbar(this, 180, 800, 2100, 420);
+    // Seven buttons and three separators share the room left of the first team's icon.
+    tbrTools->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 0px; margin: 0px; }"));
+
+    // Column headers
+    for (int col = 0; col < 2; ++col) {
+        const int iconLeft = col == 0 ? 2365 : 5545, headLeft = col == 0 ? 2900 : 6080;
+        picTeamIcon[col] = label(this, QString(), iconLeft, 800, 510, 510);
+        lblHeaderBG[col] = label(this, QString(), headLeft, 810, 2540, 510);
+        lblHeaderBG[col]->setAutoFillBackground(true);
+        lblHeader[col] = label(this, QString(), headLeft, 810, 2540, 510, Qt::AlignCenter);
+        lblHeader[col]->setFont(makeFont("Arial", 12.75, true));
+        lblHeader[col]->setTextFormat(Qt::PlainText);
+        buildColumn(col);
+    }
+    shpCircleWinner = new OvalShape(this);
+    place(shpCircleWinner, 2900 - 120, 770, 2540 + 240, 590);
+    shpCircleWinner->hide();
+
+    // Row captions left of the columns
+    struct Axis {
+        int index, top;
+        const char *caption;
+    };
+    const Axis axes[] = {{0, 90, "Overall record"},
+                         {4, 290, "Location record"},
+                         {2, 610, "Scoring/G:  PF && PA  (Rank)"},
+                         {1, 950, "Yardage/G:  YF && YA  (Rank)"},
+                         {9, 1170, "Rushing/G:  YF && YA  (Rank)"},
+                         {10, 1385, "Passing/G:  YF && YA  (Rank)"},
+                         {11, 1715, "Turnover margin/G"},
+                         {8, 2375, "   W-L-T since 1985 as Favorite  && Underdog at location (SU)\xC2\xB9"},
+                         {5, 2880, "vs. same-field opponents"}};
+    for (const Axis &a : axes) {
+        QLabel *l = label(this, tipText(QString::fromUtf8(a.caption)), 30, 1335 + a.top, 2270, a.index == 8 ? 460 : 220,
+                          Qt::AlignRight | Qt::AlignTop);
+        l->setWordWrap(a.index == 8);
+        l->setFont(makeFont("Arial", 7.5, false));
+        l->installEventFilter(this);
+        lblAxis[a.index] = l;
+    }
+    lblAxis[5]->setToolTip(QStringLiteral("Compares 2 Teams' Results in Games Played Against Opponents on the Same ") +
+                           QLatin1String("\"Relative\" Field"));
+    lblAxis[6] = label(this, QString(), 120, 1335 + 3240, 2180, 1400, Qt::AlignRight | Qt::AlignTop);
+    lblAxis[6]->setFont(makeFont("Arial", 7, false));
+    lblAxis[6]->setTextFormat(Qt::PlainText);
+    lblAxis[6]->setWordWrap(true);
+    lblAxis[7] = label(this, QStringLiteral("Prediction Gauge"), 120, 5985, 2600, 240, Qt::AlignRight | Qt::AlignTop);
+    lblRatingDescription =
+        label(this, QStringLiteral("Varsitex Rating"), 120, 1335 + 2050, 2180, 220, Qt::AlignRight | Qt::AlignTop);
+    lblRatingDescription->setFont(makeFont("Arial", 8, false));
+    lblRatingDescription->setToolTip(QStringLiteral("View Description of Varsitex Football Ratings System"));
+    lblRatingDescription->installEventFilter(this);
+    lblDisclaim3 = label(this, QString::fromUtf8("[for entertainment only]\xC2\xB9"), 120, 6200, 2600, 200,
+                         Qt::AlignRight | Qt::AlignTop);
+    lblDisclaim3->setFont(makeFont("Arial", 6.75, false));
+
+    // Gauge
+    picSurety = new QWidget(this);
+    place(picSurety, 2760, 5925, 5480, 400);
+    sliSurety = new QSlider(Qt::Horizontal, picSurety);
+    sliSurety->setRange(0, 100);
+    sliSurety->setValue(0);
+    sliSurety->setEnabled(false);
+    sliSurety->setGeometry(0, 0, picSurety->width(), picSurety->height());
+
+    // Right panel
+    lblWinnerFootnote = label(this, QString(), 8820, 820, 2065, 440, Qt::AlignHCenter | Qt::AlignTop);
+    lblWinnerFootnote->setFont(makeFont("Arial", 9, true));
+    lblWinnerFootnote->setWordWrap(true);
+    lblWinnerFootnote->hide();
+    const char *captions[] = {"&Side-by-Side Stats...", "&Historical Games...", "&Close"};
+    const int tops[] = {1335, 1785, 7640};
+    for (int i = 0; i < 3; ++i) {
+        cmdButton[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        place(cmdButton[i], 8820, tops[i], 2065, 390);
+        cmdButton[i]->setAutoDefault(false);
+    }
+    cmdButton[2]->setToolTip(QStringLiteral("Close Window"));
+
+    fraLine[0] = new QGroupBox(QString::fromUtf8("Vegas\xC2\xB9"), this);
+    place(fraLine[0], 8820, 2295, 2065, 2820);
+    lblLine = label(fraLine[0], QStringLiteral("Favorite & Line:"), 120, 300, 1500, 240);
+    picVegasTeamIconWinner = label(fraLine[0], QString(), 120, 560, 510, 510);
+    lblVegasLine = label(fraLine[0], QString(), 650, 560, 1300, 510, Qt::AlignRight | Qt::AlignVCenter);
+    lblVegasLine->setFont(makeFont("Arial", 20.25, true));
+    lblOverUnder = label(fraLine[0], QStringLiteral("Over/Under:"), 120, 1150, 1800, 240);
+    lblVegasOverUnder = label(fraLine[0], QString(), 650, 1400, 1300, 510, Qt::AlignRight | Qt::AlignVCenter);
+    lblVegasOverUnder->setFont(makeFont("Arial", 20.25, true));
+    lblEffectiveScoreLbl = label(fraLine[0], QString::fromUtf8("Effective score:\xC2\xB2"), 120, 1990, 1800, 240);
+    lblEffectiveScore[0] = label(fraLine[0], QString(), 120, 2230, 1250, 450);
+    lblEffectiveScore[0]->setFont(makeFont("Arial", 6.75, false));
+    lblEffectiveScore[1] = label(fraLine[0], QString(), 1350, 2230, 600, 450, Qt::AlignRight | Qt::AlignTop);
+    lblEffectiveScore[1]->setFont(makeFont("Arial", 6.75, true));
+    tbrOdds = toolbar(fraLine[0], 1550, 120, 420, 390);
+    tbrOdds->hide();
+
+    fraLine[1] = new QGroupBox(QString::fromUtf8("Varsitex Football\xC2\xB9"), this);
+    place(fraLine[1], 8820, 5255, 2065, 1075);
+    lblProbability = label(fraLine[1], QStringLiteral("Probability:"), 120, 250, 1500, 240);
+    picTeamIconWinner = label(fraLine[1], QString(), 120, 500, 510, 510);
+    lblVarsitexPctg = label(fraLine[1], QString(), 650, 480, 1300, 510, Qt::AlignRight | Qt::AlignVCenter);
+    lblVarsitexPctg->setFont(makeFont("Arial", 20.25, true));
+
+    label(this, QStringLiteral("Tickets:"), 8820, 6435, 900, 240);
+    tbrURL[3] = toolbar(this, 9700, 6375, 560);
+    tbrURL[4] = toolbar(this, 10260, 6375, 560);
+    label(this, QStringLiteral("Weather:"), 8820, 6825, 900, 240);
+    tbrURL[0] = toolbar(this, 9700, 6765, 560);
+    tbrDial[0] = toolbar(this, 10260, 6765, 560);
+    lblInjuriesLbl = label(this, QStringLiteral("Injuries / Map:"), 8820, 7215, 1200, 240);
+    tbrInjuries = toolbar(this, 9980, 7155, 900);
+    lblInjuriesLbl->hide();
+    tbrInjuries->hide();
+
+    // Bottom row
+    tbrURL[1] = toolbar(this, 1960, 6345, 660);
+    tbrAudio[0] = toolbar(this, 2620, 6345, 375);
+    tbrTeamLine[0] = toolbar(this, 2995, 6345, 375);
+    lblLastMeeting[0] = label(this, QString(), 3780, 6345, 1700, 420, Qt::AlignRight | Qt::AlignTop);
+    lblLastMeeting[1] = label(this, QString(), 5520, 6345, 1250, 420);
+    lblLastMeeting[2] = label(this, QString(), 6775, 6345, 360, 420, Qt::AlignRight | Qt::AlignTop);
+    for (QLabel *l : lblLastMeeting) {
+        l->setFont(makeFont("Arial", 6.75, false));
+        l->setTextFormat(Qt::PlainText);
+    }
+    tbrURL[2] = toolbar(this, 7140, 6345, 780);
+    tbrAudio[1] = toolbar(this, 7920, 6345, 375);
+    tbrTeamLine[1] = toolbar(this, 8290, 6345, 375);
+
+    picPrint = new QLabel(this);
+    picPrint->hide();
+
+    lblFootnote = label(this, QString(), 180, 6865, 8465, 1300);
+    lblFootnote->setFont(makeFont("Arial", 6.75, false));
+    lblFootnote->setWordWrap(true);
+    lblFootnote->setTextFormat(Qt::PlainText);
+
+    // Actions
+    connect(cmdButton[0], &QPushButton::clicked, this, [this] {
+        c::Play_Sound(9);
+        c::Show_Window(QStringLiteral("frmMoreStats"));
+    });
+    connect(cmdButton[1], &QPushButton::clicked, this, [this] {
+        c::Play_Sound(9);
+        c::g_HistoricMatchupPair = cmdButton[1]->property("Tag").toString();
+        c::Show_Window(QStringLiteral("frmHistoricMatchups"));
+    });
+    connect(cmdButton[2], &QPushButton::clicked, this, [this] {
+        c::Play_Sound(9);
+        close();
+    });
+    connect(tbrTools, &ToolBar::buttonClick, this, [this](ToolButton b) { toolsClick(b); });
+    for (ToolBar *t : {tbrTV, tbrRadio})
+        connect(t, &ToolBar::buttonClick, this, [this](ToolButton b) {
+            c::Play_Sound(9);
+            openTag(b.tag());
+        });
+    for (ToolBar *t : tbrAudio)
+        connect(t, &ToolBar::buttonClick, this, [this](ToolButton b) {
+            c::Play_Sound(9);
+            openTag(b.tag());
+        });
+    for (int i = 0; i < 2; ++i)
+        connect(tbrTeamLine[i], &ToolBar::buttonClick, this, [this, i](ToolButton) {
+            c::Play_Sound(9);
+            teamLineClick(i);
+        });
+    connect(tbrDial[0], &ToolBar::buttonClick, this, [this](ToolButton) {
+        c::Play_Sound(9);
+        output::Dial_Phone(output::Dial_Digits(tbrDial[0]->tag()));
+    });
+    connect(tbrOdds, &ToolBar::buttonClick, this,
+            [this](ToolButton) { openTag(c::Read_Datafile_Registry(QStringLiteral("ODDSURL"))); });
+    connect(tbrInjuries, &ToolBar::buttonClick, this, [this](ToolButton b) {
+        if (b.key() == QLatin1String("injuries"))
+            openTag(c::Read_Datafile_Registry(QStringLiteral("INJURIESURL")));
+        else if (b.key() == QLatin1String("map"))
+            mapClick();
+    });
+    for (int i = 0; i < 5; ++i)
+        connect(tbrURL[i], &ToolBar::buttonClick, this, [this, i](ToolButton) {
+            c::Play_Sound(9);
+            linkClick(i);
+        });
+    installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Load
+
+void frmMatchup::Form_Load()
+{
+    m_Ready = 0;
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    c::Stop_Popup_Timer();
+    c::Show_Progress(10);
+    setWindowIcon(c::Load_Res_Icon(204));
+    c::Load_ImageList_Strip(&imlChecks, QStringLiteral("checks.dll"), 3);
+    m_AutoSpeak =
+        c::Read_Setting(QStringLiteral("AutoSpeak"), QStringLiteral("Head-to-HeadMatchup")) == QLatin1String("1") ? 1
+                                                                                                                  : 0;
+
+    m_Team1 = c::g_MatchupTeamID;
+    m_Team2 = c::g_MatchupOpponentID;
+    m_GameDate = c::g_MatchupGameDate;
+    m_HypotheticalSite = c::g_HypotheticalSite;
+    if (c::g_HypotheticalMatchup == 1)
+        m_Kind = m_GameDate.isEmpty() ? Kind::HypotheticalNoDate : Kind::HypotheticalWithDate;
+    else
+        m_Kind = Kind::Scheduled;
+
+    // Toolbars on the main window's pictures.
+    auto &images = c::mainImageLists();
+    for (ToolBar *t : {tbrTools, tbrInjuries, tbrOdds})
+        c::Set_ImageList(t, &images.imlToolbarIcons, 0);
+    for (ToolBar *t : {tbrTV, tbrRadio})
+        c::Set_ImageList(t, &images.imlTeamIcons, 0);
+    auto tools = tbrTools->buttons();
+    auto add = [&](const char *key, int image, const char *tip) {
+        ToolButton b = tools.add(QLatin1String(key), QString(), platform::ButtonStyle::Default, image);
+        b.setToolTipText(QLatin1String(tip));
+        return b;
+    };
+    auto separator = [&] { tools.add(QString(), QString(), platform::ButtonStyle::Separator); };
+    add("print", 4, "Print");
+    add("printpreview", 45, "Print Preview");
+    separator();
+    add("wallpaper", 37, "Capture Screen as Wallpaper");
+    separator();
+    ToolButton vcal = add("vcalendar", 55, "Export and Open Game as vCalendar");
+    separator();
+    ToolButton box = add("boxscore", 89, "Box Score");
+    bool hasBox = false;
+    try {
+        hasBox = c::Has_Box_Score();
+    } catch (const platform::db::DbError &) {
+    }
+    box.setEnabled(hasBox);
+    // Small pictures: the seven buttons must fit left of the first team's icon.
+    tbrTools->setIconSize(QSize(16, 16));
+
+    const bool odds = c::Read_Datafile_Registry(QStringLiteral("ALLOWODDSBUTTON")) == QLatin1String("1");
+    ToolButton oddsButton =
+        tbrOdds->buttons().add(QStringLiteral("odds"), QString(), platform::ButtonStyle::Default, 80);
+    oddsButton.setToolTipText(QStringLiteral("Latest Las Vegas Lines Online"));
+    tbrOdds->setVisible(odds);
+    auto injuries = tbrInjuries->buttons();
+    injuries.add(QStringLiteral("injuries"), QString(), platform::ButtonStyle::Default, 79)
+        .setToolTipText(QStringLiteral("Latest Injury Reports Online"));
+    if (c::Read_Datafile_Registry(QStringLiteral("ALLOWINJURIESBUTTON")) == QLatin1String("1")) {
+        tbrInjuries->show();
+        lblInjuriesLbl->show();
+    }
+    const bool maps = c::Read_Datafile_Registry(QStringLiteral("ALLOWMAPS")) == QLatin1String("1");
+    ToolButton mapSeparator = injuries.add(QString(), QString(), platform::ButtonStyle::Separator);
+    ToolButton map = injuries.add(QStringLiteral("map"), QString(), platform::ButtonStyle::DropDown, 84);
+    mapSeparator.setVisible(maps);
+    map.setVisible(maps);
+    if (maps) {
+        lblInjuriesLbl->setText(QStringLiteral("Injuries / Map:"));
+    } else {
+        tbrInjuries->move(tbrInjuries->x() + platform::twipsToPixelsX(460), tbrInjuries->y());
+        lblInjuriesLbl->setText(QStringLiteral("Injuries:"));
+    }
+
+    c::Read_Link_Colors();
+    setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkColor));
+    if (m_Kind != Kind::Scheduled) {
+        setWindowTitle(QStringLiteral("Hypothetical Head-to-Head Matchup"));
+        if (m_Kind == Kind::HypotheticalNoDate)
+            vcal.setEnabled(false);
+    }
+    c::Show_Status_Text(QLatin1String("Loading ") + windowTitle() + QLatin1String("..."));
+
+    Read_Rows();
+    c::Show_Progress(20);
+    Place_Teams();
+    c::Show_Progress(30);
+    Fill_Headers();
+    Fill_Banner();
+    Fill_TV_Radio();
+    Fill_Date_Time();
+    c::Show_Progress(40);
+    Fill_Links();
+
+    Fill_Comparison();
+    c::Show_Progress(70);
+    Fill_Location_Records();
+    c::Show_Progress(80);
+    Fill_Vegas();
+    Fill_Common_Opponents();
+    c::Show_Progress(90);
+    Fill_Favorite_Underdog();
+    Fill_Prediction();
+
+    Fill_Last_Meeting();
+    c::Show_Progress(100);
+    cmdButton[0]->setToolTip(QLatin1String("View Side-by-Side Comparative Statistics for ") + m_LeftTeamName +
+                             QLatin1String(" vs. ") + m_RightTeamName);
+    if (cmdButton[1]->isEnabled())
+        cmdButton[1]->setToolTip(QLatin1String("View ") + m_LeftTeamName + QLatin1String(" vs. ") + m_RightTeamName +
+                                 QLatin1String(" Historic Game Results"));
+    picSurety->setToolTip(predictionText(m_Prediction, m_LeftTeamName, m_RightTeamName));
+
+    Fill_Final_Score();
+    Fill_Footnotes();
+    if (m_Kind == Kind::HypotheticalWithDate)
+        setWindowTitle(windowTitle() + QLatin1String(" - ACTUAL SCHEDULED GAME"));
+
+    c::Window_Position_Restore(this, false);
+    platform::setMousePointer(platform::MousePointer::Default);
+    c::Play_Sound(10);
+    if (m_SiteCode == QLatin1String("N"))
+        map.setEnabled(false);
+    m_Ready = 1;
+}
+
+void frmMatchup::Read_Rows()
+{
+    m_Records[0] =
+        firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_RECORDS"), {{QStringLiteral("teamid"), m_Team1}});
+    m_Records[1] =
+        firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_RECORDS"), {{QStringLiteral("teamid"), m_Team2}});
+    m_Game.clear();
+    if (m_Kind == Kind::HypotheticalNoDate)
+        return;
+    // The names the game row is kept under; a team without a records row is looked up by id.
+    auto nameOf = [](const QVariantMap &rec, int id) {
+        const QString n = text(rec, "Team");
+        if (!n.isEmpty())
+            return n;
+        try {
+            return c::Get_School_Name(id);
+        } catch (const platform::db::DbError &) {
+            return QString();
+        }
+    };
+    m_Game = firstRow(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_GAME_DETAILS_WITH_DATE_(ET)"),
+                      {{QStringLiteral("team1"), nameOf(m_Records[0], m_Team1)},
+                       {QStringLiteral("team2"), nameOf(m_Records[1], m_Team2)},
+                       {QStringLiteral("dater"), m_GameDate}});
+}
+
+void frmMatchup::Place_Teams()
+{
+    QString tipLeft = QStringLiteral("Visiting Team"), tipRight = QStringLiteral("Home Team");
+    m_SiteWord = QStringLiteral("at");
+    m_Team1Left = true;
+    if (m_Kind == Kind::HypotheticalNoDate) {
+        if (m_HypotheticalSite == 2) {
+            m_SiteWord = QStringLiteral("vs.");
+            m_SiteCode = QStringLiteral("N");
+            tipLeft = QStringLiteral("Team 1");
+            tipRight = QStringLiteral("Team 2");
+        } else {
+            m_SiteCode = QStringLiteral("A");
+        }
+    } else {
+        const QString where = text(m_Game, "Where").toUpper();
+        m_SiteCode = where;
+        if (where == QLatin1String("H")) {
+            m_Team1Left = false;
+        } else if (where == QLatin1String("N")) {
+            m_Team1Left = false;
+            m_SiteWord = QStringLiteral("vs.");
+            tipLeft = QStringLiteral("Team 1");
+            tipRight = QStringLiteral("Team 2");
+        }
+    }
+    m_ColumnId = m_Team1Left ? std::array<int, 2>{m_Team1, m_Team2} : std::array<int, 2>{m_Team2, m_Team1};
+    m_ColumnRecords = m_Team1Left ? m_Records : std::array<QVariantMap, 2>{m_Records[1], m_Records[0]};
+    c::g_LeftColumnTeamID = m_ColumnId[0];
+    c::g_RightColumnTeamID = m_ColumnId[1];
+    lblHeader[0]->setToolTip(tipLeft);
+    lblHeader[1]->setToolTip(tipRight);
+}
+
+void frmMatchup::Fill_Headers()
+{
+    auto &icons = c::mainImageLists().imlTeamIcons;
+    for (int col = 0; col < 2; ++col) {
+        const QVariantMap &rec = m_ColumnRecords[col];
+        int icon = 120;
+        try {
+            icon = c::Get_Icon_Number(m_ColumnId[col]);
+        } catch (const platform::db::DbError &) {
+        }
+        picTeamIcon[col]->setPixmap(icons.picture(icon));
+        if (!rec.isEmpty()) {
+            QColor fore, back;
+            if (c::g_ColorDepth < 16) {
+                fore = platform::colorFromValue(c::paletteColor(rec.value(QStringLiteral("8-Bit Color 1")).toInt()));
+                back = platform::colorFromValue(c::paletteColor(rec.value(QStringLiteral("8-Bit Color 2")).toInt()));
+            } else {
+                fore = platform::colorFromValue(rec.value(QStringLiteral("Color 1")).toInt());
+                back = platform::colorFromValue(rec.value(QStringLiteral("Color 2")).toInt());
+            }
+            lblHeaderBG[col]->setProperty("Tag", rec.value(QStringLiteral("8-Bit Color 2")).toInt());
+            lblHeaderBG[col]->setProperty("BackColor", rec.value(QStringLiteral("Color 2")).toInt());
+            QPalette p = lblHeaderBG[col]->palette();
+            p.setColor(QPalette::Window, back);
+            lblHeaderBG[col]->setPalette(p);
+            setColour(lblHeader[col], fore);
+            lblHeader[col]->setText(text(rec, "Team") + QLatin1Char(' '));
+        }
+        // The header shows the name as is; the plain name is kept for queries and messages.
+        const QString name = lblHeader[col]->text().trimmed();
+        (col == 0 ? m_LeftTeamName : m_RightTeamName) = name;
+        picTeamIcon[col]->setToolTip(name);
+    }
+}
+
+void frmMatchup::Fill_Banner()
+{
+    QString rank[2];
+    bool ranked = c::g_ShowTeamRankings == 1;
+    if (ranked && m_Kind != Kind::HypotheticalNoDate) {
+        const QDate datafileDate = longDate(c::g_DatafileDate);
+        const QDateTime kickoff = m_Game.value(QStringLiteral("Date & Time (ET)")).toDateTime();
+        ranked = kickoff.isValid() && datafileDate.isValid() && kickoff.date() >= datafileDate;
+    }
+    if (ranked) {
+        try {
+            rank[0] = c::Get_Team_Ranking(m_LeftTeamName, QStringLiteral("Suffix_Brace_1_Space_Lead"));
+            rank[1] = c::Get_Team_Ranking(m_RightTeamName, QStringLiteral("Suffix_Brace_1_Space_Lead"));
+        } catch (const platform::db::DbError &) {
+        }
+    }
+    // Labels show their text as it is: "Texas A&M" needs no doubled ampersand here.
+    lblSchoolNames->setText(QLatin1Char(' ') + m_LeftTeamName + rank[0] + QLatin1String("  ") + m_SiteWord +
+                            QLatin1String("  ") + m_RightTeamName + rank[1]);
+}
+
+void frmMatchup::Fill_TV_Radio()
+{
+    tbrTV->hide();
+    tbrRadio->hide();
+    if (m_Kind == Kind::HypotheticalNoDate || m_Game.isEmpty())
+        return;
+    auto collapse = [](QString tip) {
+        while (tip.contains(QLatin1String("  ")))
+            tip.replace(QLatin1String("  "), QLatin1String(" "));
+        return tip;
+    };
+    const QString tv = text(m_Game, "TV");
+    const QString channel = text(m_Game, "ESPN GamePlan Channel");
+    if (!tv.isEmpty() && tv.toUpper() != QLatin1String("Z")) {
+        const bool ppv = tv.contains(QLatin1String("PPV"), Qt::CaseInsensitive);
+        ToolButton b;
+        QString tip;
+        if (c::g_GamePlanChannels != 1 || m_Game.value(QStringLiteral("ESPN GP ICON ID")).isNull()) {
+            if (!m_Game.value(QStringLiteral("TV Icon ID")).isNull()) {
+                b = tbrTV->buttons().add(QStringLiteral("tv"), QString(), platform::ButtonStyle::Default,
+                                         m_Game.value(QStringLiteral("TV Icon ID")).toInt() + 120);
+                b.setTag(text(m_Game, "TV URL"));
+                tip = tv.toUpper() != QLatin1String("OTHER") && !channel.isEmpty() && ppv
+                          ? text(m_Game, "TV Full Name") + QLatin1String(" (DirecTV Channel ") + channel +
+                                QLatin1String(") [WebLink]")
+                          : text(m_Game, "TV Full Name") + QLatin1String(" [WebLink]");
+            }
+        } else {
+            b = tbrTV->buttons().add(QStringLiteral("tv"), QString(), platform::ButtonStyle::Default,
+                                     m_Game.value(QStringLiteral("ESPN GP ICON ID")).toInt() + 120);
+            b.setTag(text(m_Game, "ESPN GP TV URL"));
+            tip = ppv && !channel.isEmpty()
+                      ? text(m_Game, "ESPN GP TV FULL NAME") + QLatin1String(" (DirecTV Channel ") + channel +
+                            QLatin1String(") [WebLink]")
+                      : text(m_Game, "ESPN GP TV FULL NAME") + QLatin1String(" [WebLink]");
+        }
+        if (!b.isNull()) {
+            b.setToolTipText(collapse(tip));
+            tbrTV->show();
+        }
+    }
+
+    const QString home = text(m_Game, "Radio Full Name"), away = text(m_Game, "Radio Away Full Name");
+    const bool hasHome = !home.isEmpty() && home.toUpper() != QLatin1String("Z");
+    const bool hasAway = !away.isEmpty() && away.toUpper() != QLatin1String("Z");
+    QString radioText;
+    int image = 0;
+    if (hasHome && hasAway) {
+        const QString t1 = home + QLatin1String(" (") + text(m_Game, "Team") + QLatin1Char(')');
+        const QString t2 = away + QLatin1String(" (") + text(m_Game, "Opponent") + QLatin1Char(')');
+        radioText = m_Team1Left ? t1 + QLatin1String("  &  ") + t2 : t2 + QLatin1String("  &  ") + t1;
+        const QString two = text(m_Game, "RadioTwoHead").toUpper();
+        QString key;
+        if (two == QLatin1String("SS"))
+            key = QStringLiteral("SPLITRADIOICONID_SIRIUSX2");
+        else if (two == QLatin1String("XX"))
+            key = QStringLiteral("SPLITRADIOICONID_XMX2");
+        else if (two == QLatin1String("SX"))
+            key = !m_Team1Left ? QStringLiteral("SPLITRADIOICONID_XMSIRIUS")
+                               : QStringLiteral("SPLITRADIOICONID_SIRIUSXM");
+        else if (two == QLatin1String("XS"))
+            key = !m_Team1Left ? QStringLiteral("SPLITRADIOICONID_SIRIUSXM")
+                               : QStringLiteral("SPLITRADIOICONID_XMSIRIUS");
+        if (!key.isEmpty())
+            image = c::Read_Datafile_Registry(key).toInt() + 120;
+    } else if (hasHome) {
+        radioText = home;
+        image = m_Game.value(QStringLiteral("Radio Icon ID")).toInt() + 120;
+    } else if (hasAway) {
+        radioText = away;
+        image = m_Game.value(QStringLiteral("Radio Away Icon ID")).toInt() + 120;
+    }
+    if (image > 0) {
+        ToolButton b =
+            tbrRadio->buttons().add(QStringLiteral("radio"), QString(), platform::ButtonStyle::Default, image);
+        b.setToolTipText(shown(radioText) + QLatin1String(" [WebLink]"));
+        b.setTag(text(m_Game, "radio URL"));
+        tbrRadio->show();
+    }
+
+    // The coverage buttons end at the banner's right; the radio button is the rightmost.
+    const int right = platform::twipsToPixelsX(10315 + 560);
+    fitWidth(tbrTV);
+    fitWidth(tbrRadio);
+    tbrTV->move(right - tbrTV->width(), tbrTV->y());
+    tbrRadio->move(right - tbrRadio->width(), tbrRadio->y());
+    // One coverage button narrows the names line; two sit side by side.
+    const bool tvShown = !tbrTV->isHidden(), radioShown = !tbrRadio->isHidden();
+    if (tvShown != radioShown) {
+        lblSchoolNames->resize(lblSchoolNames->width() - platform::twipsToPixelsX(600), lblSchoolNames->height());
+    } else if (tvShown && radioShown) {
+        tbrTV->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+        fitWidth(tbrTV);
+        tbrTV->move(tbrRadio->x() - tbrTV->width(), tbrTV->y());
+        lblSchoolNames->resize(lblSchoolNames->width() - platform::twipsToPixelsX(1335), lblSchoolNames->height());
+    }
+}
+
+void frmMatchup::Fill_Date_Time()
+{
+    // The time and surface end 70 twips inside the banner, or before the coverage buttons that sit on it.
+    int bannerRight = picBanner->width();
+    for (ToolBar *t : {tbrTV, tbrRadio})
+        if (!t->isHidden())
+            bannerRight = std::min(bannerRight, t->x() - picBanner->x());
+    auto alignRight = [&](QLabel *l) {
+        l->adjustSize();
+        l->move(bannerRight - l->width() - platform::twipsToPixelsX(70), l->y());
+    };
+    if (m_Kind == Kind::HypotheticalNoDate) {
+        lblDate->setText(QLatin1String("  Hypothetical Matchup") +
+                         (m_HypotheticalSite == 2 ? QLatin1String("  (Neutral Site)") : QLatin1String("")));
+        lblDate->adjustSize();
+        return;
+    }
+    if (m_Game.isEmpty())
+        return;
+    const QDateTime shownTime = c::Get_Display_Time(m_Game.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                    m_Game.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+    const QLocale english(QLocale::English);
+    const QString dateText = english.toString(shownTime.date(), QStringLiteral("dddd, MMMM d, yyyy"));
+    lblTime->setText(c::kickoffTimeText(shownTime));
+    alignRight(lblTime);
+    if (m_SiteWord == QLatin1String("at")) {
+        try {
+            lblSurface->setText(c::Get_Playing_Surface(m_ColumnId[1]));
+        } catch (const platform::db::DbError &) {
+        }
+        alignRight(lblSurface);
+    }
+    // The home team's words for the game, unless team 1 is the home (or first-named neutral) side.
+    const QString description = text(m_Game, m_Team1Left ? "HomeTeamDescription" : "Description");
+    QString line = QLatin1String("  ") + dateText;
+    if (!text(m_Game, "site").isEmpty())
+        line += QLatin1String("  [") + text(m_Game, "site") + QLatin1Char(']');
+    if (m_Game.value(QStringLiteral("Homecoming")).toInt() != 0)
+        line += QLatin1String("  [Homecoming]");
+    if (!description.isEmpty())
+        line += QLatin1String("  -  ") + description;
+    lblDate->setText(line);
+    lblDate->adjustSize();
+}
+
+void frmMatchup::Fill_Links()
+{
+    // Weather: the game site's telephone line and pages, for a home field only.
+    c::Add_Dial_Button(this, 0);
+    ToolButton dial = tbrDial[0]->buttons().item(1);
+    const QVariantMap weather =
+        firstRow(c::g_WeeklyDatafile, QStringLiteral("GET_WEATHER_URLS"), {{QStringLiteral("ID"), m_ColumnId[1]}});
+    const QString phone = output::Dial_Digits(text(weather, "Weather Phone"));
+    const bool homeField = m_SiteCode == QLatin1String("H") || m_SiteCode == QLatin1String("A");
+    if (!phone.isEmpty() && homeField) {
+        dial.setToolTipText(QLatin1String("Dial Game Site Weather [$]: ") + phoneLayout(phone));
+        tbrDial[0]->setTag(phone);
+    } else if (!dial.isNull()) {
+        dial.setEnabled(false);
+    }
+    c::Add_WebLink_Button(this, 0, -1, QStringLiteral("Gamesite Weather WebLink"));
+    ToolButton weatherLink = tbrURL[0]->buttons().item(1);
+    if (!weatherLink.isNull()) {
+        weatherLink.setEnabled(!dial.isNull() && dial.enabled());
+        weatherLink.setToolTipText(QStringLiteral("Game Site Weather WebLink"));
+    }
+    tbrURL[0]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+    c::g_WeatherTeamID = m_ColumnId[1];
+
+    const QString left = QString::number(m_ColumnId[0]), right = QString::number(m_ColumnId[1]);
+    c::Add_WebLink_Button(this, 1, -1, shown(m_LeftTeamName) + QLatin1String(" WebLink"), left);
+    tbrURL[1]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+    tbrURL[2]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+    tbrURL[2]
+        ->buttons()
+        .add(QStringLiteral("www"), QString(), platform::ButtonStyle::DropDown, c::toolimage::WebLink)
+        .setToolTipText(shown(m_RightTeamName) + QLatin1String(" WebLink"));
+    tbrURL[2]->setTag(right);
+    tbrURL[2]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+    c::Add_WebLink_Button(this, 3, -1, QStringLiteral("Tickets WebLink"), left);
+    tbrURL[3]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+    c::Add_WebLink_Button(this, 4, -1, QStringLiteral("Tickets WebLink"), right);
+    c::Show_Progress(50);
+
+    const QString prefix = c::Read_Datafile_Registry(QStringLiteral("VELLACASTURLPREFIX"));
+    const QString suffix = c::Read_Datafile_Registry(QStringLiteral("VELLACASTURLSUFFIX"));
+    const QString teamLine = c::Read_Datafile_Registry(QStringLiteral("TEAMLINEPHONENUMBER"));
+    for (int col = 0; col < 2; ++col) {
+        const QString &name = col == 0 ? m_LeftTeamName : m_RightTeamName;
+        const QVariantMap row = firstRow(c::g_WeeklyDatafile, QStringLiteral("GET_VELLACAST_URL_AND_TEAM_LINE_CODE"),
+                                         {{QStringLiteral("ID"), m_ColumnId[col]}});
+        c::Add_Broadcast_Button(this, col, shown(name) + QLatin1String(" Yahoo! Broadcast (tm) WebLink"));
+        ToolButton audio = tbrAudio[col]->buttons().item(1);
+        if (!audio.isNull()) {
+            if (row.value(QStringLiteral("Vellacast URL")).isNull())
+                audio.setEnabled(false);
+            else
+                audio.setTag(prefix + text(row, "Vellacast URL") + suffix);
+        }
+        c::Add_TeamLine_Button(tbrTeamLine[col]);
+        ToolButton line = tbrTeamLine[col]->buttons().item(1);
+        if (line.isNull())
+            continue;
+        if (row.value(QStringLiteral("Team Line Code")).isNull()) {
+            line.setEnabled(false);
+            line.setToolTipText(QLatin1String("No TEAMLINE (tm) Radio for ") + shown(name));
+        } else {
+            line.setTag(c::Format_TeamLine_Code(row.value(QStringLiteral("Team Line Code")).toInt()));
+            line.setToolTipText(QLatin1String("Dial TEAMLINE (tm): ") + phoneLayout(teamLine) +
+                                QLatin1String("  (Code = ") + line.tag() + QLatin1Char(')'));
+        }
+        if (col == 0)
+            c::Show_Progress(60);
+    }
+    for (ToolBar *t : {tbrURL[0], tbrURL[1], tbrURL[2], tbrURL[3], tbrURL[4], tbrDial[0], tbrAudio[0], tbrAudio[1],
+                       tbrTeamLine[0], tbrTeamLine[1], tbrInjuries})
+        fitWidth(t);
+    // The tools end where the first team's icon begins.
+    tbrTools->resize(std::min(tbrTools->sizeHint().width(), platform::twipsToPixelsX(2340 - 180)), tbrTools->height());
+    if (c::Read_Datafile_Registry(QStringLiteral("ALLOWDEVIROREDISPLAY")) == QLatin1String("0"))
+        for (QWidget *w : {static_cast<QWidget *>(tbrURL[1]), static_cast<QWidget *>(tbrAudio[0]),
+                           static_cast<QWidget *>(tbrTeamLine[0])})
+            w->move(w->x() + platform::twipsToPixelsX(390), w->y());
+}
+
+void frmMatchup::Fill_Footnotes()
+{
+    const QDate statsDate = longDate(c::g_StatsDate);
+    const QString statsText = statsDate.isValid() ? statsDate.toString(QStringLiteral("M/d/yyyy")) : QString();
+    QString notes;
+    if (m_Kind != Kind::HypotheticalNoDate) {
+        const QString tz = c::Get_Time_Zone_Name(-1, -1, 0);
+        lblTime->setToolTip(QLatin1String("Kickoff Time") + QLatin1String("  (") + tz + QLatin1Char(')'));
+        const QDateTime lines = linesDate();
+        notes = QLatin1String("NOTES:  Winning percentages and NCAA Division I FBS rankings (out of ") +
+                QLatin1String("119") +
+                QLatin1String(" teams) shown in parentheses.  Negative statistical values shown in red; comparatively "
+                              "higher statistical values shown in highlight text color.   * Rank shown is for Pass "
+                              "Efficiency Defense.") +
+                QLatin1String("   Game date and time are shown in ") + tz +
+                QLatin1String(" and are, along with television coverage, subject to change.  Vegas line and "
+                              "over/under are as of ") +
+                (lines.isValid() ? lines.toString(QStringLiteral("M/d/yyyy")) : QString()) +
+                QString::fromUtf8(" and are subject to change.   \xC2\xB9 All game predictions and predictive measures "
+                                  "presented herein are intended for entertainment purposes only.") +
+                QLatin1String("   A computer makes each prediction (straight up) based upon a proprietary, weighted "
+                              "side-by-side comparison of both teams' year-to-date statistics.") +
+                QLatin1String("   Historic Favorite and Underdog records are straight up (no spread).") +
+                QString::fromUtf8("   \xC2\xB2 Effective scores have been rounded to nearest whole points and are only "
+                                  "available when both a Line and an Over/Under are availalble.");
+    } else {
+        notes = QLatin1String("Winning percentages and NCAA Division I FBS rankings (out of ") + QLatin1String("119") +
+                QLatin1String(" teams) shown in parentheses.  Negative statistical values shown in red; comparatively "
+                              "higher statistical values shown in highlight text color.  *Rank shown is for Pass "
+                              "Efficiency Defense.  Negative statistical values shown in red; comparatively higher "
+                              "statistical values shown in highlight text color.  ") +
+                QString::fromUtf8("\xC2\xB9") +
+                QLatin1String("All game predictions and predictive measures presented herein are intended for "
+                              "entertainment purposes only.");
+    }
+    notes += QLatin1String("   All statistics are current as of ") + statsText + QLatin1Char('.');
+    lblFootnote->setText(notes);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Actions and closing
+
+void frmMatchup::toolsClick(const ToolButton &button)
+{
+    c::Play_Sound(9);
+    const QString key = button.key();
+    if (key == QLatin1String("print"))
+        Print_Window(0);
+    else if (key == QLatin1String("printpreview"))
+        Print_Window(-1);
+    else if (key == QLatin1String("wallpaper"))
+        output::Capture_Wallpaper(tbrTools, -1, 0);
+    else if (key == QLatin1String("vcalendar"))
+        calendarClick();
+    else if (key == QLatin1String("boxscore"))
+        c::Show_Box_Score();
+}
+
+void frmMatchup::Print_Window(int preview)
+{
+    // A picture of the whole window, placed 0.44 inch from the left and 0.5 inch from the top of the page.
+    const QImage picture = output::Capture_Window(this, 0, 0, 0, width(), height());
+    picPrint->setPixmap(QPixmap::fromImage(picture));
+    picPrint->resize(picture.size());
+    output::Print_Object(picPrint, QString(), preview, 0.44, 0.5, 0, 0);
+}
+
+void frmMatchup::openTag(const QString &address)
+{
+    if (!address.isEmpty())
+        output::Open_Web_Address(address);
+}
+
+void frmMatchup::teamLineClick(int column)
+{
+    ToolButton line = tbrTeamLine[column]->buttons().item(1);
+    if (line.isNull() || line.tag().isEmpty())
+        return;
+    output::Dial_Phone(output::Dial_Digits(c::Read_Datafile_Registry(QStringLiteral("TEAMLINEPHONENUMBER"))));
+    const QString &name = column == 0 ? m_LeftTeamName : m_RightTeamName;
+    platform::MessageBox::show(QLatin1String("NOTE:  When prompted for a Team Code for ") + name +
+                                   QLatin1String(" enter:") + c::g_CrLf2 + QLatin1String("\t\t") + line.tag(),
+                               platform::MessageBox::Information, platform::MessageBox::Ok,
+                               QStringLiteral("Team Code"));
+}
+
+void frmMatchup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmMatchup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched == lblRatingDescription) {
+        c::Show_Ratings_Description();
+        return true;
+    }
+    if (event->type() == QEvent::Enter && watched == lblRatingDescription) {
+        c::Set_Hand_Cursor(this, -1);
+        setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkHoverColor));
+    } else if (event->type() == QEvent::Leave && watched == lblRatingDescription) {
+        c::Set_Hand_Cursor(this, 0);
+        setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkColor));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMatchup::closeEvent(QCloseEvent *event)
+{
+    if (m_Closing) {
+        event->accept();
+        return;
+    }
+    m_Closing = true;
+    hide();
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    c::Write_Setting(QStringLiteral("AutoSpeak"), QStringLiteral("Head-to-HeadMatchup"),
+                     m_AutoSpeak == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    imlChecks.clear();
+    c::Window_Position_Save(this);
+    c::Play_Sound(11);
+    platform::setMousePointer(platform::MousePointer::Default);
+    event->accept();
+    done(QDialog::Rejected);
+}
+
+} // namespace vtx::matchups

@@ -1,0 +1,79 @@
+#include "output/ReferenceWindow.h"
+
+#include "core/ListViews.h"
+#include "core/globals.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QVBoxLayout>
+
+namespace vtx::output {
+
+ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWindow(name, parent)
+{
+    // A fixed dialog without minimise and maximise buttons and without a task-bar button of its own.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_Sizable = false;
+    // Titles go to print and export as the window gives them.
+    m_RawTitle = -1;
+    lblFootnote = new QLabel(this);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
+    lblFootnote->setWordWrap(true);
+    lblFootnote->setTextFormat(Qt::PlainText);
+    QFont small = lblFootnote->font();
+    small.setPointSizeF(7);
+    lblFootnote->setFont(small);
+    lblFootnote->hide();
+    bottomRow()->insertWidget(0, lblFootnote, 1);
+    // The footnote takes the row's spare width, not the stretch before the Close button.
+    bottomRow()->setStretch(1, 0);
+}
+
+void ReferenceWindow::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
+{
+    if (m_WallpaperButton) {
+        addToolbarSeparator(toolbar);
+        addWallpaperButton(toolbar);
+    }
+    Add_Window_Buttons(toolbar);
+}
+
+void ReferenceWindow::markFirstFavorite(platform::ListItem item, int teamId)
+{
+    if (m_FavoriteSeen || item.isNull() || teamId == 0 || teamId != core::g_FavoriteTeamID)
+        return;
+    m_FavoriteSeen = true;
+    markFavoriteTeam(item, teamId, false);
+}
+
+void ReferenceWindow::stretchColumn(platform::ListView *list, int column, int visibleRows)
+{
+    core::Column_Width_Fill(this, list, column, visibleRows, 0);
+}
+
+void ReferenceWindow::setFootnote(const QString &text)
+{
+    lblFootnote->setText(text);
+    lblFootnote->setVisible(!text.isEmpty());
+}
+
+void ReferenceWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes at once, without the Close button's sound.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        done(Rejected);
+        return;
+    }
+    ListWindow::keyPressEvent(event);
+}
+
+void ReferenceWindow::showEvent(QShowEvent *event)
+{
+    // None of these windows is sizable: the size the layout gives is the size it keeps.
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ListWindow::showEvent(event);
+}
+
+} // namespace vtx::output

@@ -1,0 +1,271 @@
+// The head-to-head matchup on the sample datafiles: a scheduled game, a played game with overtime, a
+// neutral site and a hypothetical pairing, opened the way the program opens them.
+
+#include "matchups/RegisterWindows.h"
+#include "matchups/frmMatchup.h"
+
+#include "core/Datafiles.h"
+#include "core/GameTime.h"
+#include "core/WindowOpeners.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "output/PrintJob.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "support/TestSupport.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vtx::core;
+using vtx::matchups::frmMatchup;
+using vtx::matchups::Side;
+
+namespace {
+
+constexpr int kArmy = 725, kNavy = 726, kFloridaState = 234, kNorthCarolina = 457, kGeorgiaTech = 255,
+              kMississippiState = 430;
+
+class MatchupWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        vtx::platform::MessageBox::setUnattended(true);
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        Read_Datafile_Date();
+        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+        g_ShowMyTimes = 0;
+        g_ShowTeamRankings = 0;
+        g_HomeGamesInUpperCase = 0;
+        g_HypotheticalMatchup = 0;
+        g_HypotheticalSite = 0;
+        g_SeasonLabel = QStringLiteral("2007-08");
+        g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
+    }
+    void TearDown() override
+    {
+        g_HypotheticalMatchup = 0;
+        g_HistoricDatafile.close();
+        g_WeeklyDatafile.close();
+        g_Workspace.reset();
+        resetUserTimeZone();
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+
+    std::unique_ptr<frmMatchup> open(int team, int opponent, const QString &date)
+    {
+        g_MatchupTeamID = team;
+        g_MatchupOpponentID = opponent;
+        g_MatchupGameDate = date;
+        auto w = std::make_unique<frmMatchup>();
+        w->Form_Load();
+        return w;
+    }
+
+    static QString value(frmMatchup &w, int column, int index) { return w.lblTeam[column].at(index)->text(); }
+
+    QTemporaryDir m_settings;
+    vtx::test::ProgramFolder m_folder;
+};
+
+TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)
+{
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Head-to-Head Matchup"));
+    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("North Carolina"));
+    EXPECT_EQ(w->m_RightTeamName, QStringLiteral("Florida State"));
+    EXPECT_EQ(g_LeftColumnTeamID, kNorthCarolina);
+    EXPECT_EQ(g_RightColumnTeamID, kFloridaState);
+    EXPECT_EQ(g_WeatherTeamID, kFloridaState);
+    EXPECT_EQ(w->lblHeader[1]->toolTip(), QStringLiteral("Home Team"));
+    EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" North Carolina  at  Florida State"));
+    EXPECT_TRUE(w->lblDate->text().startsWith(QStringLiteral("  Friday, November 16, 2007")));
+    EXPECT_EQ(w->lblTime->text(), QStringLiteral("7:30 PM"));
+    EXPECT_FALSE(w->tbrTV->isHidden());
+
+    // Florida State by 9.5 with 36.5 points: 23 to 14 (13.5 to the even neighbour).
+    EXPECT_EQ(w->lblVegasLine->text(), QString::fromUtf8("9\xC2\xBD"));
+    EXPECT_EQ(w->lblVegasLine->toolTip(), QString::fromUtf8("Vegas Says Florida State Will Win by 9\xC2\xBD"));
+    EXPECT_EQ(w->lblVegasOverUnder->text(), QString::fromUtf8("36\xC2\xBD"));
+    EXPECT_EQ(w->lblEffectiveScore[1]->text(), QStringLiteral("14\n23"));
+    EXPECT_TRUE(w->fraLine[0]->title().startsWith(QStringLiteral("Vegas  (11/12/2007)")));
+    // The home favourite's row applies: the road-favourite/home-underdog row is greyed out.
+    EXPECT_TRUE(w->lblTeam[1].at(80)->isEnabled());
+    EXPECT_FALSE(w->lblTeam[0].at(83)->isEnabled());
+    EXPECT_EQ(w->lblTeam[1].at(82)->text(), QStringLiteral("as HOME Favorite"));
+
+    EXPECT_EQ(w->lblLastMeeting[0]->text(), QStringLiteral("Last meeting  (2006):"));
+    EXPECT_TRUE(w->cmdButton[1]->isEnabled());
+    EXPECT_EQ(w->cmdButton[1]->property("Tag").toString(), QStringLiteral("Florida State|North Carolina||"));
+
+    // The gauge, the percentage and the marks tell the same prediction as the points.
+    const auto p = vtx::matchups::Predict_Winner(w->m_LeftPoints, w->m_RightPoints);
+    EXPECT_GT(w->m_LeftPoints + w->m_RightPoints, 0.0f);
+    EXPECT_EQ(w->sliSurety->value(), p.share);
+    EXPECT_FALSE(w->sliSurety->isEnabled());
+    EXPECT_EQ(w->lblVarsitexPctg->text(), vtx::matchups::predictionPercentText(p));
+    EXPECT_EQ(w->picSurety->toolTip(), vtx::matchups::predictionText(p, w->m_LeftTeamName, w->m_RightTeamName));
+
+    EXPECT_TRUE(w->pic3D[0]->points().isEmpty());
+    EXPECT_TRUE(w->shpCircleWinner->isHidden());
+    // Link buttons work only with the web-link routines in the build; without them they are greyed out.
+    EXPECT_TRUE(w->tbrURL[1]->buttons().item(QStringLiteral("www")).enabled());
+}
+
+TEST_F(MatchupWindowTest, PlayedGameInOvertimeCirclesTheWinner)
+{
+    auto w = open(kMississippiState, kGeorgiaTech, QStringLiteral("8/31/2007 7:30 PM"));
+    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Mississippi State"));
+    EXPECT_EQ(w->pic3D[0]->points(), QStringLiteral("35"));
+    EXPECT_EQ(w->pic3D[0]->overtimeLine(), QStringLiteral("1"));
+    EXPECT_EQ(w->pic3D[1]->points(), QStringLiteral("38"));
+    EXPECT_EQ(w->pic3D[1]->overtimeLine(), QStringLiteral("OT"));
+    EXPECT_FALSE(w->shpCircleWinner->isHidden());
+    EXPECT_GT(w->shpCircleWinner->x(), w->lblHeaderBG[0]->x() + w->lblHeaderBG[0]->width() / 2);
+    EXPECT_EQ(w->lblWinnerFootnote->text(), QStringLiteral("Actual game winner circled in red"));
+}
+
+TEST_F(MatchupWindowTest, EqualFinalScoresCircleNobody)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Schedule & Results\" SET \"we\" = 35, \"they\" = 35 WHERE "
+                                            "\"Team\" IN ('Georgia Tech', 'Mississippi State') AND \"Opponent\" IN "
+                                            "('Georgia Tech', 'Mississippi State')"));
+    auto w = open(kMississippiState, kGeorgiaTech, QStringLiteral("8/31/2007 7:30 PM"));
+    EXPECT_EQ(w->pic3D[0]->points(), QStringLiteral("35"));
+    EXPECT_EQ(w->pic3D[1]->points(), QStringLiteral("35"));
+    EXPECT_TRUE(w->shpCircleWinner->isHidden());
+    EXPECT_TRUE(w->lblWinnerFootnote->isHidden());
+}
+
+TEST_F(MatchupWindowTest, NeutralSitePutsTeamOneRightAndShowsNoHistoricOdds)
+{
+    auto w = open(kNavy, kArmy, QStringLiteral("12/1/2007 12:00 PM"));
+    EXPECT_EQ(w->m_RightTeamName, QStringLiteral("Navy"));
+    EXPECT_EQ(w->lblHeader[0]->toolTip(), QStringLiteral("Team 1"));
+    EXPECT_EQ(w->lblHeader[1]->toolTip(), QStringLiteral("Team 2"));
+    EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" Army  vs.  Navy"));
+    EXPECT_TRUE(w->lblSurface->text().isEmpty());
+    EXPECT_FALSE(w->tbrDial[0]->buttons().item(1).enabled());
+    EXPECT_FALSE(w->tbrURL[0]->buttons().item(1).enabled());
+    EXPECT_FALSE(w->tbrInjuries->buttons().item(QStringLiteral("map")).enabled());
+    for (int col = 0; col < 2; ++col) {
+        EXPECT_EQ(value(*w, col, 80), QStringLiteral("NA"));
+        EXPECT_FALSE(w->lblTeam[col].at(83)->isEnabled());
+        EXPECT_EQ(value(*w, col, 12), QStringLiteral("at neutral site"));
+    }
+}
+
+TEST_F(MatchupWindowTest, HypotheticalPairingWithoutADate)
+{
+    g_HypotheticalMatchup = 1;
+    g_HypotheticalSite = 2;
+    auto w = open(463, kFloridaState, QString());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Hypothetical Head-to-Head Matchup"));
+    EXPECT_EQ(w->lblDate->text(), QStringLiteral("  Hypothetical Matchup  (Neutral Site)"));
+    EXPECT_TRUE(w->lblTime->text().isEmpty());
+    EXPECT_TRUE(w->tbrTV->isHidden());
+    EXPECT_TRUE(w->tbrRadio->isHidden());
+    EXPECT_FALSE(w->tbrTools->buttons().item(QStringLiteral("vcalendar")).enabled());
+    EXPECT_EQ(w->lblVegasLine->text(), QStringLiteral("NA"));
+    EXPECT_EQ(w->lblVegasOverUnder->text(), QStringLiteral("NA"));
+    EXPECT_EQ(w->lblEffectiveScore[0]->text(), QStringLiteral("NA"));
+    EXPECT_FALSE(w->lblFootnote->text().contains(QStringLiteral("Game date and time")));
+    EXPECT_EQ(g_LeftColumnTeamID, 463);
+}
+
+TEST_F(MatchupWindowTest, NoPointsAtAllPredictsNobody)
+{
+    // A team against itself earns neither side a point: no winner rather than the left team at 100%.
+    g_HypotheticalMatchup = 1;
+    g_HypotheticalSite = 2;
+    auto w = open(kFloridaState, kFloridaState, QString());
+    EXPECT_EQ(w->m_LeftPoints + w->m_RightPoints, 0.0f);
+    EXPECT_EQ(w->lblVarsitexPctg->text(), QStringLiteral("Even"));
+    EXPECT_EQ(w->sliSurety->value(), 50);
+    EXPECT_TRUE(w->picTeamIconWinner->isHidden());
+    EXPECT_EQ(w->picPrediction[0]->toolTip(), QStringLiteral("No Prediction"));
+    EXPECT_EQ(w->picPrediction[1]->toolTip(), QStringLiteral("No Prediction"));
+}
+
+TEST_F(MatchupWindowTest, AmpersandsShowAsTheyAreInLabelsAndOnceInButtonTips)
+{
+    g_HypotheticalMatchup = 1;
+    g_HypotheticalSite = 0;
+    auto w = open(697, kFloridaState, QString());
+    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Texas A&M"));
+    EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" Texas A&M  at  Florida State"));
+    EXPECT_EQ(w->tbrURL[1]->buttons().item(1).action()->toolTip(), QStringLiteral("Texas A&M WebLink"));
+}
+
+TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)
+{
+    g_HypotheticalMatchup = 1;
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Hypothetical Head-to-Head Matchup - ACTUAL SCHEDULED GAME"));
+    EXPECT_EQ(w->m_RightTeamName, QStringLiteral("Florida State"));
+    EXPECT_EQ(w->lblVegasLine->text(), QString::fromUtf8("9\xC2\xBD"));
+    // The favourite and underdog records are shown but not weighed for a pairing the user chose.
+    for (int col = 0; col < 2; ++col) {
+        EXPECT_FALSE(w->lblTeam[col].at(80)->text().isEmpty());
+        EXPECT_TRUE(w->lblTeam[col].at(80)->isEnabled());
+        EXPECT_TRUE(w->lblTeam[col].at(83)->isEnabled());
+    }
+}
+
+TEST_F(MatchupWindowTest, PrintPreviewTakesAPictureOfTheWindow)
+{
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    w->show();
+    QString shown;
+    QWidget *object = nullptr;
+    double left = 0, top = 0;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        shown = d->objectName();
+        object = vtx::output::g_PrintObject;
+        left = vtx::output::g_PrintPictureLeft;
+        top = vtx::output::g_PrintPictureTop;
+        return int(QDialog::Rejected);
+    });
+    emit w->tbrTools->buttonClick(w->tbrTools->buttons().item(QStringLiteral("printpreview")));
+    vtx::platform::setModalHandler({});
+    EXPECT_EQ(shown, QStringLiteral("frmPrint"));
+    EXPECT_EQ(object, w->picPrint);
+    EXPECT_FALSE(w->picPrint->pixmap().isNull());
+    EXPECT_DOUBLE_EQ(left, 0.44);
+    EXPECT_DOUBLE_EQ(top, 0.5);
+}
+
+TEST_F(MatchupWindowTest, ShowMatchupOpensTheRegisteredWindow)
+{
+    vtx::matchups::registerWindows();
+    QString caption, names;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *w = qobject_cast<frmMatchup *>(d);
+        if (w) {
+            caption = w->windowTitle();
+            names = w->lblSchoolNames->text();
+        }
+        return int(QDialog::Rejected);
+    });
+    g_MatchupTeamID = kFloridaState;
+    g_MatchupOpponentID = kNorthCarolina;
+    g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+    Show_Matchup();
+    vtx::platform::setModalHandler({});
+    unregisterWindow(QStringLiteral("frmMatchup"));
+    EXPECT_EQ(caption, QStringLiteral("Head-to-Head Matchup"));
+    EXPECT_EQ(names, QStringLiteral(" North Carolina  at  Florida State"));
+}
+
+} // namespace
