@@ -10,7 +10,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
-#include "support/TestSupport.h"
+#include "support/OpenDatafiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,27 +71,18 @@ QString markOf(const QString &dataPath)
     return rs.eof() ? QString() : rs.value(0).toString();
 }
 
-class ImportTest : public ::testing::Test {
+class ImportTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_CrLf2 = QStringLiteral("\r\n\r\n");
+        OpenDatafilesTest::SetUp();
         g_NextSeasonYY = QStringLiteral("08");
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
     }
     void TearDown() override
     {
         setImportStepHook({});
         vtx::platform::setNextFileDialogAnswers({});
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        OpenDatafilesTest::TearDown();
     }
     QString offered(const char *name, const QString &mark)
     {
@@ -110,9 +101,7 @@ protected:
         return rs.eof() ? QString() : rs.value(0).toString();
     }
 
-    QTemporaryDir m_settings;
     QTemporaryDir m_offers;
-    vtx::test::ProgramFolder m_folder;
 };
 
 TEST_F(ImportTest, AGoodFileReplacesTheWeeklyDatafileWithABackup)

@@ -13,7 +13,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
-#include "support/TestSupport.h"
+#include "support/OpenDatafiles.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -30,34 +30,23 @@ using vtx::platform::MessageBox;
 
 namespace {
 
-class ShellDialogsTest : public ::testing::Test {
+class ShellDialogsTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_CrLf2 = QStringLiteral("\r\n\r\n");
+        OpenDatafilesTest::SetUp();
         g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
         Initialize_Default_Settings();
     }
     void TearDown() override
     {
         g_FindTarget = nullptr;
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        OpenDatafilesTest::TearDown();
     }
     int tipCount()
     {
         return g_WeeklyDatafile.openSql(QStringLiteral("SELECT COUNT(*) FROM \"Tip of the Day\"")).value(0).toInt();
     }
-    QTemporaryDir m_settings;
-    vtx::test::ProgramFolder m_folder;
 };
 
 TEST_F(ShellDialogsTest, TipsCycleAndTheNextOneIsRemembered)

@@ -12,7 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
-#include "support/TestSupport.h"
+#include "support/OpenDatafiles.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -65,29 +65,19 @@ QString first(const QJsonObject &o, const char *key)
     return o.value(QLatin1String(key)).toArray().at(0).toString();
 }
 
-class WebLinksTest : public ::testing::Test {
+class WebLinksTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_CrLf2 = QStringLiteral("\r\n\r\n");
-        g_Quote = QStringLiteral("\"");
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        OpenDatafilesTest::SetUp();
         setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
         g_ShowMyTimes = 0;
     }
     void TearDown() override
     {
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
         resetUserTimeZone();
-        vtx::platform::Registry::setStoreFolder(QString());
         setNextSaveDialogAnswers({});
+        OpenDatafilesTest::TearDown();
     }
     QString keyValue(const char *key) { return Read_Datafile_Registry(QLatin1String(key)); }
     int teamId(const char *school)
@@ -95,8 +85,6 @@ protected:
         return Get_School_ID(QLatin1String(school));
     }
 
-    QTemporaryDir m_settings;
-    vtx::test::ProgramFolder m_folder;
     UrlCatcher m_urls;
 };
 
