@@ -1,6 +1,7 @@
 // Every window of the team, schedule and statistics windows opened for a sample team or conference on
 // the sample datafiles, offscreen: the time to a filled, shown window against the bare work of the same
-// queries through the SQLite library plus a bare model fill of the rows they give. One line per window.
+// queries through the SQLite library, a bare model fill of the rows they give and that model shown in a
+// plain list view in a plain dialog. One line per window.
 // Target: within 2x for every window.
 //
 // A window issue adds its windows to kWindows: the registered name, the sample it opens for, the module
@@ -21,6 +22,9 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTreeView>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QFile>
 #include <QStandardItemModel>
@@ -237,6 +241,7 @@ int main(int argc, char **argv)
     teamproperties::registerWindows();
     schedules::registerWindows();
     history::registerWindows();
+    matchups::registerWindows();
 
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
     for (const WindowCase &w : windows()) {
@@ -250,10 +255,18 @@ int main(int argc, char **argv)
             QApplication::processEvents();
             delete window;
         });
+        // The bare window: the rows in a model, shown in a plain list view in a plain dialog.
         const double bare = vtx::bench::bestOf(5, [&] {
             QStandardItemModel model;
             for (const BareQuery &q : w.queries)
                 bareRun(q, model);
+            QDialog dialog;
+            auto *layout = new QVBoxLayout(&dialog);
+            auto *view = new QTreeView(&dialog);
+            view->setModel(&model);
+            layout->addWidget(view);
+            dialog.show();
+            QApplication::processEvents();
         });
         std::printf("%-34s %-28s %10.2f %10.2f %7.2f%s\n", w.window, w.sample, shown, bare,
                     shown / std::max(bare, 1e-6), shown / std::max(bare, 1e-6) <= 2.0 ? "" : "  (target <= 2)");
