@@ -3,6 +3,7 @@
 #include "core/WindowRegistry.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/frmMessage.h"
+#include "mainwindow/frmOptions.h"
 
 namespace vtx::mainwindow {
 
@@ -10,6 +11,11 @@ void registerWindows()
 {
     core::registerWindow(QStringLiteral("frmMain"), [] {
         auto *w = new frmMain;
+        w->Form_Load();
+        return static_cast<QWidget *>(w);
+    });
+    core::registerWindow(QStringLiteral("frmOptions"), [] {
+        auto *w = new frmOptions;
         w->Form_Load();
         return static_cast<QWidget *>(w);
     });
