@@ -80,12 +80,11 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
                               "Add-In", "Historic Datafile Update"};
     const char *keys[] = {"general", "display", "sound", "customconference", "communications", "addin", "update"};
     for (int i = 0; i < 7; ++i) {
-        // Qt shows "&&" as it is on a tab; the caption keeps one ampersand.
-        const int index = tabOptions->addTab(QString::fromLatin1(captions[i]).replace(QLatin1String("&&"),
-                                                                                          QLatin1String("&")));
+        const int index = tabOptions->addTab(QString::fromLatin1(captions[i]));
         tabOptions->setTabData(index, QLatin1String(keys[i]));
     }
-    tabOptions->setCurrentIndex(-1);
+    tabOptions->setUsesScrollButtons(false);
+    tabOptions->setExpanding(false);
     layout->addWidget(tabOptions);
 
     auto *pages = new QWidget;
@@ -223,11 +222,8 @@ void frmOptions::Form_Load()
     // The first tab: the one left last time, with sticky tabs.
     if (isOne(setting("Options", "StickyTabs")) && c::g_OptionsTab >= 1 && c::g_OptionsTab <= 7)
         tabOptions->setCurrentIndex(c::g_OptionsTab - 1);
-    if (tabOptions->currentIndex() < 0) {
-        const QSignalBlocker quiet(tabOptions);
-        tabOptions->setCurrentIndex(0);
+    if (tabOptions->currentIndex() == 0)
         drawPageIcon(picFolderIcon, 11);
-    }
 
     c::Window_Position_Restore(this, false);
     m_Ready = 1;
@@ -405,7 +401,10 @@ bool frmOptions::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::FocusIn && watched == txtMinutes) {
         QTimer::singleShot(0, txtMinutes, [this] { c::Select_All_Text(txtMinutes); });
     } else if (event->type() == QEvent::MouseButtonRelease && watched == lblURL) {
-        output::Launch_Browser(lblURL->text().trimmed());
+        QString address = lblURL->text().trimmed();
+        if (!address.contains(QLatin1String("://")))
+            address.prepend(QLatin1String("http://"));
+        output::Launch_Browser(address);
         return true;
     }
     return QDialog::eventFilter(watched, event);

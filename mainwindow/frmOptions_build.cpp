@@ -41,7 +41,10 @@ QRadioButton *radio(const char *caption, const char *toolTip, const char *name)
 
 QPushButton *button(const char *caption, const char *toolTip, const char *name)
 {
-    return tip(new QPushButton(QString::fromUtf8(caption)), toolTip, name);
+    auto *b = tip(new QPushButton(QString::fromUtf8(caption)), toolTip, name);
+    if (qstrcmp(caption, "...") == 0)
+        b->setFixedWidth(32);
+    return b;
 }
 
 QLabel *label(const char *caption, const char *name, bool wrap = false)
@@ -611,6 +614,8 @@ void frmOptions::buildUpdate(QWidget *page)
     layout->addWidget(lblUpdateExplanation[5], 5, 1, 1, 2);
     layout->addWidget(lblUpdateExplanation[6], 6, 1, 1, 2);
     layout->addWidget(cmdUpdate, 7, 1, 1, 2, Qt::AlignLeft);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(2, 1);
     layout->setRowStretch(8, 1);
 }
 
