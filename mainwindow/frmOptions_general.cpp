@@ -438,7 +438,10 @@ void frmOptions::chkHighlightTeam_Click()
 void frmOptions::cmdProxy_Click()
 {
     c::Play_Sound(9);
-    const QColor chosen = QColorDialog::getColor(platform::colorFromValue(m_HighlightColor), this);
+    QColorDialog dialog(platform::colorFromValue(m_HighlightColor), this);
+    if (platform::showModal(&dialog) != QDialog::Accepted)
+        return;
+    const QColor chosen = dialog.currentColor();
     if (!chosen.isValid())
         return;
     m_HighlightColor = platform::colorValue(chosen);

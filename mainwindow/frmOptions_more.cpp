@@ -716,12 +716,13 @@ void frmOptions::cmdGetAddIn_Click()
 {
     c::Play_Sound(9);
     Enable_Apply_Button();
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Select Add-In Program"), c::g_WindowsDir,
-        QStringLiteral("Programs and Internet Shortcuts (*.exe *.com *.bat *.pif *.lnk *.url *.desktop *.sh);;All "
-                       "Files (*)"));
-    if (file.isEmpty())
+    QFileDialog dialog(this, QStringLiteral("Select Add-In Program"), c::g_WindowsDir,
+                       QStringLiteral("Programs and Internet Shortcuts (*.exe *.com *.bat *.pif *.lnk *.url *.desktop "
+                                      "*.sh);;All Files (*)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (platform::showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString file = dialog.selectedFiles().first();
     lblAddInProgram->setText(c::Shorten_Path(file) + QLatin1Char(' '));
     lblAddInProgram->setProperty("tag", file);
     Draw_AddIn_Icon(4);

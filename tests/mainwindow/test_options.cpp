@@ -10,14 +10,19 @@
 #include "core/LauncherEntry.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
+#include "tray/frmSysTray.h"
 #include "core/globals.h"
+#include "platform/app/ProgramEnd.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/MessageBox.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +79,8 @@ protected:
 
     void TearDown() override
     {
+        vtx::platform::setModalHandler({});
+        vtx::platform::setEndProcessHandler({});
         m_dialog.reset();
         m_main.reset();
         g_WeeklyDatafile.close();
@@ -342,6 +349,119 @@ TEST_F(OptionsTest, StickyTabsReopenOnTheTabLeftAndToolsOptionsOpensTheDialog)
     vtx::platform::setModalHandler({});
     EXPECT_EQ(shownTab, QStringLiteral("Communications"));
     unregisterWindow(QStringLiteral("frmOptions"));
+}
+
+// The folder picker answers with a folder, as a user choosing one would.
+void answerFolderPickerWith(const QString &folder)
+{
+    vtx::platform::setModalHandler([folder](QDialog *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        if (!picker)
+            return int(QDialog::Rejected);
+        picker->setOption(QFileDialog::DontUseNativeDialog);
+        picker->setDirectory(folder);
+        picker->selectFile(folder);
+        return int(QDialog::Accepted);
+    });
+}
+
+TEST_F(OptionsTest, ADataFolderChangeKeptEndsTheProgramAndOneRefusedGoesBack)
+{
+    setSetting("Options", "UseReadyrun", 0);
+    setSetting("Options", "MUNL", 1);
+    QTemporaryDir other;
+    open();
+    m_dialog->tabOptions->setCurrentIndex(0);
+    answerFolderPickerWith(other.path());
+    MessageBox::setNextAnswers({MessageBox::Yes}); // the caution
+    m_dialog->cmdGetPath_Click(0);
+    EXPECT_EQ(m_dialog->lblDataPath->property("tag").toString(), other.path());
+
+    // No: the old folder comes back, everything else is applied.
+    check("chkWelcome")->click();
+    MessageBox::setNextAnswers({MessageBox::No});
+    ASSERT_TRUE(m_dialog->Apply_Options());
+    EXPECT_EQ(m_dialog->lblDataPath->property("tag").toString(), m_folder.dataPath());
+    EXPECT_EQ(setting("Paths", "DataPath"), m_folder.dataPath());
+    EXPECT_EQ(setting("Options", "TipoftheDay"), QStringLiteral("0"));
+
+    // Yes: the folder is stored and the program ends.
+    m_dialog->cmdGetPath_Click(0);
+    vtx::platform::setEndProcessHandler([](int code) { throw vtx::platform::ProcessEnded{code}; });
+    MessageBox::setNextAnswers({MessageBox::Yes});
+    EXPECT_THROW(m_dialog->Apply_Options(), vtx::platform::ProcessEnded);
+    EXPECT_EQ(setting("Paths", "DataPath"), other.path());
+}
+
+TEST_F(OptionsTest, AddInParametersAreKeptAsTypedEvenAfterCancel)
+{
+    open();
+    m_dialog->tabOptions->setCurrentIndex(5);
+    m_dialog->optAddIn[2]->click();
+    m_dialog->txtParams->setText(QStringLiteral("\"notes file.txt\""));
+    m_dialog->cmdDlgButton[1]->click();
+    EXPECT_EQ(setting("Add-In", "Program2Params"), QStringLiteral("\"notes file.txt\""));
+    EXPECT_EQ(setting("Add-In", "CurrentNumber"), QStringLiteral("0"));
+
+    open();
+    m_dialog->tabOptions->setCurrentIndex(5);
+    m_dialog->optAddIn[4]->click();
+    m_dialog->txtTooltip->setText(QStringLiteral("Scores & More"));
+    ASSERT_TRUE(m_dialog->Apply_Options());
+    EXPECT_EQ(setting("Add-In", "CurrentNumber"), QStringLiteral("4"));
+    EXPECT_EQ(setting("Add-In", "CurrentName"), QStringLiteral("Scores & More"));
+    EXPECT_EQ(m_main->tbrToolbar->buttons().item(QStringLiteral("add-in")).toolTipText(),
+              QStringLiteral("Add-In: Scores && More"));
+}
+
+TEST_F(OptionsTest, OnlyANewHighlightColourEnablesApplyAndIsWritten)
+{
+    open();
+    m_dialog->tabOptions->setCurrentIndex(1);
+    vtx::platform::setModalHandler([](QDialog *dialog) {
+        if (auto *colours = qobject_cast<QColorDialog *>(dialog))
+            colours->setCurrentColor(QColor(0x11, 0x22, 0x33));
+        return int(QDialog::Accepted);
+    });
+    m_dialog->cmdProxy_Click();
+    EXPECT_TRUE(m_dialog->cmdDlgButton[2]->isEnabled());
+    m_dialog->cmdDlgButton[2]->click();
+    EXPECT_EQ(setting("Options", "HighlightColor"), QString::number(0x332211));
+    EXPECT_EQ(g_HighlightColor, 0x332211);
+}
+
+TEST_F(OptionsTest, TheTrayIconFollowsTheOptionOnApply)
+{
+    g_TrayNextGame = 1;
+    m_main->Fill_Records(0);
+    ASSERT_NE(m_main->systemTrayIcon(), nullptr);
+    open();
+    check("chkSysTrayIcon")->setChecked(false);
+    m_dialog->Apply_Options();
+    EXPECT_EQ(m_main->systemTrayIcon(), nullptr);
+    check("chkSysTrayIcon")->setChecked(true);
+    m_dialog->Apply_Options();
+    EXPECT_NE(m_main->systemTrayIcon(), nullptr);
+}
+
+TEST_F(OptionsTest, AStoredTicketTypeOfOneShowsOfficialAndIsWrittenBackAsZero)
+{
+    setSetting("Internet", "DefaultTicketsWebLinksType", 1);
+    open();
+    EXPECT_EQ(m_dialog->cboTicketPages->currentText(), QStringLiteral("Official"));
+    m_dialog->Apply_Options();
+    EXPECT_EQ(setting("Internet", "DefaultTicketsWebLinksType"), QStringLiteral("0"));
+}
+
+TEST_F(OptionsTest, AnEditedTimeZoneAppliesEvenOnCancel)
+{
+    open();
+    m_dialog->tabOptions->setCurrentIndex(1);
+    m_dialog->optMyTimes[1]->click();
+    m_dialog->m_TimeZoneEdited = -1; // as the time-zone button leaves it
+    m_dialog->cmdDlgButton[1]->click();
+    EXPECT_EQ(setting("Options", "ShowMyTimes"), QStringLiteral("1"));
+    EXPECT_EQ(g_ShowMyTimes, -1);
 }
 
 } // namespace
