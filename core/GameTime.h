@@ -3,6 +3,8 @@
 // the user's own zone. Dates here are wall-clock values in a QDateTime with timeSpec UTC, as the
 // database engine hands them out; the zone a value belongs to is always said by the routine.
 
+#include "core/TestHooks.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -33,16 +35,13 @@ QDateTime Display_Time_To_UTC(const QDateTime &t, int forceLocal = 0);
 // The name of the zone times are shown in (-1 for yes in each flag).
 QString Get_Time_Zone_Name(int etOnly, int stripWord, int withOffset);
 
-// The zones: Eastern is America/New_York; the user's is the system's unless a test set another.
+// The zones: Eastern is America/New_York; the user's is the system's unless a test set another
+// (setUserTimeZone, core/TestHooks.h).
 QTimeZone easternTimeZone();
 QTimeZone userTimeZone();
-void setUserTimeZone(const QTimeZone &zone);
-void resetUserTimeZone();
 
-// The present moment on the user's clock (wall-clock value). Tests may fix it; an invalid value
-// returns to the real clock.
+// The present moment on the user's clock (wall-clock value); tests may fix it (setPresentMoment).
 QDateTime presentMoment();
-void setPresentMoment(const QDateTime &wallClock);
 
 // Conversions with the zone's real rules. A clock time that a zone skips or repeats is read with the
 // offset in force before the change (the earlier of two repeated moments).

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
 
 namespace vtx::core {
 
@@ -91,26 +92,25 @@ void Compact_Datafile(const QString &fileName)
     Show_Wait_Message(-1, QLatin1String("Performing periodic maintenance on datafile '") + fileName +
                               QLatin1String("'.") + g_CrLf2 + QLatin1String("One moment please..."));
     const QString temp = datafilePath(QStringLiteral("temp.sdf"));
+    // A copy left by an interrupted compaction would block this one.
+    QFile::remove(temp);
     try {
         backUp(fileName);
         platform::db::Workspace::compactDatabase(datafilePath(fileName), temp,
                                                  secured ? datafileConnect() : QString());
-        // Replaced in one step, so that a failure leaves either the old file or the new one.
-        QFile::remove(datafilePath(fileName) + QLatin1String(".old"));
-        if (!QFile::rename(datafilePath(fileName), datafilePath(fileName) + QLatin1String(".old")) ||
-            !QFile::rename(temp, datafilePath(fileName))) {
-            QFile::rename(datafilePath(fileName) + QLatin1String(".old"), datafilePath(fileName));
+        // One rename replaces the file: a failure leaves either the old file or the new one, never neither.
+        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(datafilePath(fileName)).constData()) != 0)
             throw MaintenanceError{QStringLiteral("Cannot replace '%1'").arg(fileName)};
-        }
-        QFile::remove(datafilePath(fileName) + QLatin1String(".old"));
     } catch (const MaintenanceError &e) {
         Show_Wait_Message(0);
         platform::setMousePointer(platform::MousePointer::Default);
+        QFile::remove(temp);
         showFailure(QStringLiteral("compact"), fileName, e.description);
         return;
     } catch (const platform::db::DbError &e) {
         Show_Wait_Message(0);
         platform::setMousePointer(platform::MousePointer::Default);
+        QFile::remove(temp);
         showFailure(QStringLiteral("compact"), fileName, e.description());
         return;
     }

@@ -1,7 +1,8 @@
 #include "core/ProgramFolder.h"
 
+#include "platform/db/PasswordConfig.h"
+
 #include <QCoreApplication>
-#include <QFile>
 
 namespace vtx::core {
 
@@ -28,18 +29,7 @@ QString defaultDataFolder() { return programFolder() + QLatin1String("/Data"); }
 
 QString datafilePassword()
 {
-    QFile f(systemFilesFolder() + QLatin1String("/datafile.conf"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed();
-    }
-    return {};
+    return platform::db::readPasswordConfig(systemFilesFolder() + QLatin1String("/datafile.conf"));
 }
 
 QString datafileConnect() { return QStringLiteral(";PWD=") + datafilePassword(); }

@@ -1,13 +1,14 @@
 #pragma once
 // Where the program lives: the folder of the executable, with Data/, System/ and Sounds/ beside it.
 
+#include "core/TestHooks.h"
+
 #include <QString>
 
 namespace vtx::core {
 
+// Tests and tools point the program at another folder (setProgramFolder, core/TestHooks.h).
 QString programFolder();
-// Tests and tools point the program at another folder.
-void setProgramFolder(const QString &folder);
 
 // The folders beside the program, spelt one way for both programs.
 QString systemFilesFolder(); // picture strips and other resource files

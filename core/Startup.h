@@ -2,6 +2,8 @@
 // Program start-up and exit: Main computes what every window uses, writes the first-run defaults and
 // loads the main window; Exit_Program saves, cleans up, restarts the launcher when asked and ends.
 
+#include "core/TestHooks.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,13 +32,11 @@ struct ProgramVersion {
     int minor = 0;
     int revision = 0;
 };
-ProgramVersion programVersion();
-// Tests try other versions; a default-constructed version goes back to the program's own.
-void setProgramVersion(const ProgramVersion &version);
+ProgramVersion programVersion(); // tests try other versions (setProgramVersion, core/TestHooks.h)
 
-// The command line after the program name; switches are found anywhere in it, case included.
+// The command line after the program name (set by setCommandLine, core/TestHooks.h); switches are found
+// anywhere in it, case included.
 QString commandLine();
-void setCommandLine(const QString &commandLine);
 // The command line of the program's arguments (without the program name): those before a "--", after
 // which the desktop puts the file it was asked to open.
 QString commandLineFromArguments(const QStringList &arguments);

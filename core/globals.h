@@ -32,6 +32,7 @@ inline QString g_NextSeasonYY;        // "08": part of the import file names
 inline QString g_SeasonLabel;         // "2007-08"
 inline QString g_PreviousSeasonLabel; // "2006-07"
 inline QString g_NextSeasonLabel;     // "2008-09"
+inline int g_RefillInProgress = 0; // -1 while the team list is refilled after a weekly import
 inline QString g_ImportPath;          // Paths\ImportPath; empty while the setting does not exist
 inline QString g_ExportPath;          // Paths\ExportPath; empty while the setting does not exist
 inline QString g_WindowsDir;

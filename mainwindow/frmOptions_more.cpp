@@ -4,6 +4,7 @@
 
 #include "core/Conferences.h"
 #include "core/Controls.h"
+#include "core/DatafileImport.h"
 #include "core/Datafiles.h"
 #include "core/Format.h"
 #include "core/ImageLists.h"
@@ -127,17 +128,6 @@ Recordset customTeams(const QList<int> &ids, bool outside)
                                        "WHERE \"ID\" %1 (%2) ORDER BY \"Varsitex Full Name\"")
                             .arg(outside ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QLatin1Char(',')));
     return c::g_WeeklyDatafile.openSql(sql, params, RecordsetType::ForwardOnly);
-}
-
-// The historic datafile import; the routine that checks and replaces the file comes with the datafile
-// maintenance.
-bool importHistoricDatafile()
-{
-    MessageBox::show(QStringLiteral("Importing an updated Historic Information Datafile is not available in this "
-                                    "version of ") +
-                         c::programTitle() + QLatin1Char('.'),
-                     MessageBox::Information);
-    return false;
 }
 
 } // namespace
@@ -784,7 +774,8 @@ void frmOptions::loadUpdate()
 void frmOptions::cmdUpdate_Click()
 {
     c::Play_Sound(9);
-    if (importHistoricDatafile())
+    // A successful import shows the new version and leaves nothing newer to import.
+    if (c::Import_Datafile(0))
         loadUpdate();
 }
 

@@ -3,69 +3,15 @@
 #include "core/Settings.h"
 #include "core/globals.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 
 namespace vtx::output {
 
-namespace {
-
-QList<std::optional<SaveDialogAnswer>> &queuedAnswers()
-{
-    static QList<std::optional<SaveDialogAnswer>> answers;
-    return answers;
-}
-
-QList<SaveDialogRequest> &requests()
-{
-    static QList<SaveDialogRequest> list;
-    return list;
-}
-
-// "A (*.a)|*.a|B (*.b)|*.b|" as Qt's filter list: the names, which carry their patterns.
-QStringList qtFilters(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString name = parts.at(i);
-        if (!name.contains(QLatin1Char('(')))
-            name += QLatin1String(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                    QLatin1Char(')');
-        out << name;
-    }
-    return out;
-}
-
-} // namespace
-
 std::optional<SaveDialogAnswer> Show_Save_Dialog(const SaveDialogRequest &request)
 {
-    requests().append(request);
-    if (requests().size() > 50)
-        requests().removeFirst();
-    if (!queuedAnswers().isEmpty())
-        return queuedAnswers().takeFirst();
-
-    const QStringList filters = qtFilters(request.filter);
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setNameFilters(filters);
-    const int index = qBound(1, request.filterIndex, qMax(1, int(filters.size())));
-    if (!filters.isEmpty())
-        dialog.selectNameFilter(filters.at(index - 1));
-    dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    SaveDialogAnswer answer;
-    answer.path = dialog.selectedFiles().constFirst();
-    answer.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (answer.filterIndex < 1)
-        answer.filterIndex = index;
-    return answer;
+    SaveDialogRequest r = request;
+    r.kind = SaveDialogRequest::Save;
+    return platform::showFileDialog(r);
 }
 
 QString exportStartFolder()
@@ -98,13 +44,12 @@ QString cleanFileName(const QString &name)
 
 void setNextSaveDialogAnswers(const QList<std::optional<SaveDialogAnswer>> &answers)
 {
-    queuedAnswers() = answers;
-    requests().clear();
+    platform::setNextFileDialogAnswers(answers);
 }
 
 QList<SaveDialogRequest> saveDialogRequests()
 {
-    return requests();
+    return platform::fileDialogRequests();
 }
 
 } // namespace vtx::output

@@ -2,24 +2,16 @@
 // The Save dialog of the exports: filters written as "Text (*.txt)|*.txt|...", the chosen filter's
 // 1-based index, asking before a file is replaced. Tests queue answers instead of showing it.
 
+#include "platform/ui/FileDialogs.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace vtx::output {
 
-struct SaveDialogRequest {
-    QString title;
-    QString filter;      // "Name (*.ext)|*.ext|Name (*.ext)|*.ext"
-    int filterIndex = 1; // 1-based
-    QString fileName;    // the default name, without folder
-    QString folder;      // the start folder
-};
-
-struct SaveDialogAnswer {
-    QString path;
-    int filterIndex = 1;
-};
+using SaveDialogRequest = platform::FileDialogRequest;
+using SaveDialogAnswer = platform::FileDialogAnswer;
 
 // The file chosen, or nothing when the user cancelled.
 std::optional<SaveDialogAnswer> Show_Save_Dialog(const SaveDialogRequest &request);

@@ -28,22 +28,6 @@ QString datafileName(const QString &kind)
 
 QStringList datafileKinds() { return {QStringLiteral("historic"), QStringLiteral("weekly"), QStringLiteral("notes")}; }
 
-QString readPasswordConfig(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed();
-    }
-    return {};
-}
-
 bool forEachCsvRecord(const QByteArray &bytes, const std::function<bool(const QStringList &)> &record, QString *error)
 {
     // Record by record, so that a table of a hundred thousand rows never sits in memory as cells.

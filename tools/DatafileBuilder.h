@@ -1,6 +1,8 @@
 #pragma once
 // Makes the three datafiles from plain-text sources: a schema per datafile and one CSV file per table.
 
+#include "platform/db/PasswordConfig.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,8 +20,8 @@ struct BuildOptions {
 QString datafileName(const QString &kind);
 QStringList datafileKinds();
 
-// Reads "password=..." from a configuration file; empty when absent.
-QString readPasswordConfig(const QString &path);
+// The builder reads the password of its --config file as the program does.
+using platform::db::readPasswordConfig;
 
 // RFC 4180 rows. An unquoted empty field is Null (a null QString), a quoted one the empty text.
 QList<QStringList> parseCsv(const QByteArray &data, QString *error);

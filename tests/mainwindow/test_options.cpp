@@ -464,4 +464,24 @@ TEST_F(OptionsTest, AnEditedTimeZoneAppliesEvenOnCancel)
     EXPECT_EQ(g_ShowMyTimes, -1);
 }
 
+TEST_F(OptionsTest, TheHistoricUpdateIsOfferedOnlyForANewerVersion)
+{
+    const auto latest = [](const char *version) {
+        g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Latest Historic Datafile Version\" SET "
+                                                "\"Latest Historic Datafile Version\" = ") +
+                                 QLatin1String(version));
+    };
+    latest("2008.1");
+    open();
+    m_dialog->tabOptions->setCurrentIndex(6);
+    EXPECT_EQ(m_dialog->lblHistoricDatafileVersion->text(), QStringLiteral("2008.0"));
+    EXPECT_TRUE(m_dialog->cmdUpdate->isEnabled());
+    m_dialog.reset();
+
+    latest("2008.0");
+    open();
+    m_dialog->tabOptions->setCurrentIndex(6);
+    EXPECT_FALSE(m_dialog->cmdUpdate->isEnabled());
+}
+
 } // namespace

@@ -1,0 +1,42 @@
+#include "mainwindow/frmSplash.h"
+
+#include "core/Placement.h"
+#include "core/Toolbars.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+namespace vtx::mainwindow {
+
+frmSplash::frmSplash(QWidget *parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setWindowIcon(core::Load_Res_Icon(1));
+
+    imgSplash = new QLabel(this);
+    imgSplash->setObjectName(QStringLiteral("imgSplash"));
+    imgSplash->setAlignment(Qt::AlignCenter);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(imgSplash);
+    // Without its picture the splash is a black window of its size.
+    platform::ImageList pictures;
+    if (core::Load_ImageList_Strip(&pictures, core::Pick_By_Color_Depth(QStringLiteral("spl16.dll"),
+                                                                        QStringLiteral("spl32.dll")),
+                                   1) &&
+        pictures.count() > 0)
+        imgSplash->setPixmap(pictures.picture(1));
+    setFixedSize(platform::twipsToPixelsX(6075), platform::twipsToPixelsY(9105));
+    core::Center_In_Work_Area(this);
+}
+
+} // namespace vtx::mainwindow

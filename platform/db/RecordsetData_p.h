@@ -1,0 +1,197 @@
+#pragma once
+// Inside the engine: what a recordset holds, shared by its files (Recordset.cpp for opening, moving and
+// reading, RecordsetSort.cpp, RecordsetEdit.cpp).
+
+#include "platform/db/Connection_p.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace vtx::platform::db {
+
+struct Column {
+    QString name;
+    FieldType type = FieldType::Unknown;
+    QString table;  // base table of the column, for updates
+    QString origin; // its name in that table
+    bool hidden = false;
+};
+
+struct RecordsetData {
+    std::shared_ptr<Connection> conn;
+    RecordsetType type = RecordsetType::Dynaset;
+    std::vector<Column> cols;   // every result column
+    std::vector<int> visible;   // indexes of the visible ones
+    QHash<QString, int> byName; // exact and folded names -> visible index
+    int rowidCol = -1;          // the hidden row id, when rows can be written back
+    QString baseTable;          // the table written by edit/update/addNew
+    QString sort;
+
+    // Forward-only: the live statement.
+    sqlite3_stmt *stmt = nullptr;
+    bool fwdEof = true;
+    int fwdCount = 0;
+
+    // Dynaset and table: every row, already converted.
+    std::vector<QVariant> cells;
+    int rows = 0;
+    int pos = 0; // current row; -1 = before first, rows = after last
+
+    // Editing.
+    enum class EditMode { None, Edit, Add } mode = EditMode::None;
+    QHash<int, QVariant> pending; // visible index -> value
+
+    QString stmtSql; // the statement goes back to the connection's idle ones
+
+    ~RecordsetData()
+    {
+        if (stmt && conn)
+            conn->release(stmtSql, stmt);
+        else
+            sqlite3_finalize(stmt);
+    }
+
+    int colCount() const { return int(cols.size()); }
+    bool isForward() const { return type == RecordsetType::ForwardOnly; }
+
+    void setColumns(sqlite3_stmt *st)
+    {
+        const int n = sqlite3_column_count(st);
+        cols.resize(n);
+        for (int i = 0; i < n; ++i) {
+            Column &c = cols[i];
+            c.name = QString::fromUtf8(sqlite3_column_name(st, i));
+            c.type = fieldTypeFromDecl(sqlite3_column_decltype(st, i));
+            if (const char *t = sqlite3_column_table_name(st, i))
+                c.table = QString::fromUtf8(t);
+            if (const char *o = sqlite3_column_origin_name(st, i))
+                c.origin = QString::fromUtf8(o);
+            c.hidden = c.name.startsWith(QLatin1String("__"));
+            if (c.name.compare(QLatin1String("__rowid"), Qt::CaseInsensitive) == 0)
+                rowidCol = i;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (cols[i].hidden)
+                continue;
+            const int vi = int(visible.size());
+            visible.push_back(i);
+            if (!byName.contains(cols[i].name))
+                byName.insert(cols[i].name, vi);
+            const QString f = fold(cols[i].name);
+            if (!byName.contains(f))
+                byName.insert(f, vi);
+        }
+    }
+
+    int indexOf(const QString &name) const
+    {
+        // Callers mostly spell names as the query does: a plain scan beats hashing for a few fields.
+        if (visible.size() <= 24)
+            for (size_t i = 0; i < visible.size(); ++i)
+                if (cols[size_t(visible[i])].name == name)
+                    return int(i);
+        auto it = byName.constFind(name);
+        if (it != byName.constEnd())
+            return *it;
+        it = byName.constFind(fold(name));
+        if (it != byName.constEnd())
+            return *it;
+        QString bare = name.trimmed();
+        if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
+            return indexOf(bare.mid(1, bare.size() - 2));
+        return -1;
+    }
+
+    int requireIndex(const QString &name) const
+    {
+        const int i = indexOf(name);
+        if (i < 0)
+            throw DbError(err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+        return i;
+    }
+
+    bool hasCurrent() const { return isForward() ? !fwdEof : (pos >= 0 && pos < rows); }
+
+    QVariant raw(int row, int col) const { return cells[size_t(row) * cols.size() + size_t(col)]; }
+
+    QVariant valueAt(int vi) const
+    {
+        if (vi < 0 || vi >= int(visible.size()))
+            throw DbError(err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+        if (mode != EditMode::None) {
+            const auto it = pending.constFind(vi);
+            if (it != pending.constEnd())
+                return *it;
+            if (mode == EditMode::Add)
+                return {};
+        }
+        if (!hasCurrent())
+            throw DbError(err::NoCurrentRecord, QStringLiteral("No current record."));
+        const int c = visible[size_t(vi)];
+        if (isForward())
+            return readColumn(stmt, c, cols[size_t(c)].type);
+        return raw(pos, c);
+    }
+
+    void stepForward()
+    {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            fwdEof = false;
+            ++fwdCount;
+        } else {
+            fwdEof = true;
+            if (rc != SQLITE_DONE)
+                conn->fail(rc);
+        }
+    }
+
+    void loadAll(sqlite3_stmt *st)
+    {
+        const int n = colCount();
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i)
+                cells.push_back(readColumn(st, i, cols[size_t(i)].type));
+            ++rows;
+        }
+        if (rc != SQLITE_DONE)
+            conn->fail(rc);
+        pos = rows > 0 ? 0 : -1;
+        if (rows == 0)
+            pos = 0; // eof and bof together
+    }
+
+    void decideBaseTable()
+    {
+        if (rowidCol < 0)
+            return;
+        if (!cols[size_t(rowidCol)].table.isEmpty()) {
+            baseTable = cols[size_t(rowidCol)].table;
+            return;
+        }
+        for (const Column &c : cols)
+            if (!c.hidden && !c.table.isEmpty()) {
+                baseTable = c.table;
+                return;
+            }
+    }
+};
+
+inline RecordsetData &need(const std::unique_ptr<RecordsetData> &d)
+{
+    if (!d)
+        throw DbError(3420, QStringLiteral("Object invalid or no longer set."));
+    return *d;
+}
+
+// Opens a result over a prepared statement of `sql` with its parameters already bound; the statement
+// goes back to the connection when the result is done with it.
+std::unique_ptr<RecordsetData> openOver(std::shared_ptr<Connection> conn, sqlite3_stmt *st, RecordsetType type,
+                                        const QString &sql);
+
+} // namespace vtx::platform::db

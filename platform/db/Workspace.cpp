@@ -1,0 +1,102 @@
+#include "platform/db/Workspace.h"
+
+#include "platform/db/Connection_p.h"
+#include "platform/db/Database.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace vtx::platform::db {
+
+Workspace::Workspace(const QString &name, const QString &, const QString &) : m_name(name) {}
+Workspace::~Workspace() = default;
+
+Database Workspace::openDatabase(const QString &path, bool exclusive, bool readOnly, const QString &connect,
+                                 const QueryCatalog *catalog)
+{
+    if (!QFileInfo::exists(path) || QFileInfo(path).isDir())
+        throw DbError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    const int lockFd = takeLock(path, exclusive, readOnly);
+    std::shared_ptr<Connection> c;
+    try {
+        c = openConnection(path, false, readOnly);
+        c->lockFd = lockFd;
+    } catch (...) {
+        if (lockFd >= 0)
+            ::close(lockFd);
+        throw;
+    }
+    c->catalog = catalog;
+    checkPassword(*c, QStringLiteral("main"), parseConnect(connect).value(QStringLiteral("PWD")));
+    m_open.push_back(c);
+    return Database(c);
+}
+
+Database Workspace::createDatabase(const QString &path, const QString &, const QueryCatalog *catalog)
+{
+    if (QFileInfo::exists(path))
+        throw DbError(err::DatabaseExists, QStringLiteral("Database already exists."));
+    auto c = openConnection(path, true, false);
+    c->catalog = catalog;
+    c->lockFd = takeLock(path, false, false);
+    // Write the header now so the file is a database from the start.
+    execInternal(*c, QStringLiteral("PRAGMA user_version = 1"));
+    m_open.push_back(c);
+    return Database(c);
+}
+
+void Workspace::forEachOpen(const std::function<void(Connection &)> &fn)
+{
+    m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
+                                [](const std::weak_ptr<Connection> &w) {
+                                    auto c = w.lock();
+                                    return !c || c->closed;
+                                }),
+                 m_open.end());
+    for (auto &w : m_open)
+        if (auto c = w.lock())
+            fn(*c);
+}
+
+void Workspace::beginTrans()
+{
+    const int level = m_depth;
+    forEachOpen([&](Connection &c) {
+        if (c.readOnly)
+            return;
+        execInternal(c, level == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vtx%1").arg(level));
+    });
+    ++m_depth;
+}
+
+void Workspace::commitTrans()
+{
+    if (m_depth == 0)
+        throw DbError(err::NoTransaction,
+                      QStringLiteral("You tried to commit or rollback a transaction without first beginning a "
+                                     "transaction."));
+    const int level = --m_depth;
+    forEachOpen([&](Connection &c) {
+        if (c.readOnly || sqlite3_get_autocommit(c.db))
+            return;
+        execInternal(c, level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE vtx%1").arg(level));
+    });
+}
+
+void Workspace::rollback()
+{
+    if (m_depth == 0)
+        throw DbError(err::NoTransaction,
+                      QStringLiteral("You tried to commit or rollback a transaction without first beginning a "
+                                     "transaction."));
+    const int level = --m_depth;
+    forEachOpen([&](Connection &c) {
+        if (c.readOnly || sqlite3_get_autocommit(c.db))
+            return;
+        if (level == 0)
+            execInternal(c, QStringLiteral("ROLLBACK"));
+        else
+            execInternal(c, QStringLiteral("ROLLBACK TO vtx%1; RELEASE vtx%1").arg(level));
+    });
+}
+} // namespace vtx::platform::db

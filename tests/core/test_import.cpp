@@ -1,0 +1,274 @@
+// Importing a datafile and compacting one: every failure leaves the datafile in use intact and open, an
+// interrupted import never leaves a broken file, and a leftover compaction copy blocks nothing.
+
+#include "core/DatafileImport.h"
+#include "core/Datafiles.h"
+#include "core/Maintenance.h"
+#include "core/ProgramFolder.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+using namespace vtx::core;
+using vtx::platform::MessageBox;
+namespace db = vtx::platform::db;
+
+namespace {
+
+const char *kMarkKey = "IMPORTMARK";
+
+// A copy of the sample weekly datafile that says which it is.
+QString markedCopy(const QString &from, const QString &to, const QString &mark)
+{
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(from, to));
+    sqlite3 *h = nullptr;
+    sqlite3_open(QFile::encodeName(to).constData(), &h);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(h, "INSERT OR REPLACE INTO \"Tolvar Registry\" (\"Key\", \"Value\") VALUES (?, ?)", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, kMarkKey, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, mark.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return to;
+}
+
+void runSql(const QString &file, const char *sql)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open(QFile::encodeName(file).constData(), &h);
+    char *err = nullptr;
+    EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(h);
+}
+
+// The mark of the weekly datafile in the data folder, read by a fresh engine with the password: "" when
+// it has none (the original), or a failure when the file does not open or is damaged.
+QString markOf(const QString &dataPath)
+{
+    const QString path = dataPath + QLatin1String("/zezidudu.sdf");
+    const db::Workspace::FileCheck check = db::Workspace::inspectDatabase(path, datafileConnect());
+    EXPECT_TRUE(check.intact);
+    db::Workspace ws(QStringLiteral("check"));
+    db::Database d = ws.openDatabase(path, false, true, datafileConnect());
+    db::Recordset rs = d.openSql(QStringLiteral("SELECT \"Value\" FROM \"Tolvar Registry\" WHERE \"Key\" = ?"),
+                                 {QLatin1String(kMarkKey)});
+    return rs.eof() ? QString() : rs.value(0).toString();
+}
+
+class ImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vtx::platform::Registry::setStoreFolder(m_settings.path());
+        MessageBox::setUnattended(true);
+        MessageBox::clearShownMessages();
+        g_CrLf2 = QStringLiteral("\r\n\r\n");
+        g_NextSeasonYY = QStringLiteral("08");
+        g_DataPath = m_folder.dataPath();
+        Open_Datafiles();
+        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+    }
+    void TearDown() override
+    {
+        setImportStepHook({});
+        vtx::platform::setNextFileDialogAnswers({});
+        g_WeeklyDatafile.close();
+        g_HistoricDatafile.close();
+        g_Workspace.reset();
+        vtx::platform::Registry::setStoreFolder(QString());
+    }
+    QString offered(const char *name, const QString &mark)
+    {
+        return markedCopy(m_folder.dataPath() + QLatin1String("/zezidudu.sdf"),
+                          m_offers.path() + QLatin1Char('/') + QLatin1String(name), mark);
+    }
+    bool import(const QString &file)
+    {
+        vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{file, 1}});
+        return Import_Datafile(1);
+    }
+    QString weeklyMark()
+    {
+        db::Recordset rs = g_WeeklyDatafile.openSql(
+            QStringLiteral("SELECT \"Value\" FROM \"Tolvar Registry\" WHERE \"Key\" = ?"), {QLatin1String(kMarkKey)});
+        return rs.eof() ? QString() : rs.value(0).toString();
+    }
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_offers;
+    vtx::test::ProgramFolder m_folder;
+};
+
+TEST_F(ImportTest, AGoodFileReplacesTheWeeklyDatafileWithABackup)
+{
+    const QString file = offered("fb08RX05.SDF", QStringLiteral("new"));
+    ASSERT_TRUE(import(file));
+    EXPECT_TRUE(g_WeeklyDatafile.isOpen());
+    EXPECT_EQ(weeklyMark(), "new");
+    EXPECT_TRUE(QFile::exists(m_folder.dataPath() + QLatin1String("/backup/zezidudu.old")));
+    ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+    const QString text = MessageBox::shownMessages().constLast().text;
+    EXPECT_TRUE(text.startsWith(QLatin1String("A new Weekly Statistics Datafile has been successfully imported.")));
+    EXPECT_TRUE(text.contains(QLatin1String("\\BACKUP as 'zezidudu.old'.")));
+    EXPECT_EQ(g_ImportPath, m_offers.path());
+    EXPECT_TRUE(QDir(m_folder.dataPath()).entryList({QStringLiteral(".import-*")}, QDir::Hidden | QDir::Files).isEmpty());
+
+    // A second import replaces the earlier backup with the file it replaces.
+    ASSERT_TRUE(import(offered("fb08rx06.sdf", QStringLiteral("newer"))));
+    EXPECT_EQ(weeklyMark(), "newer");
+}
+
+TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
+{
+    struct Case {
+        const char *what;
+        const char *name;
+        std::function<void(const QString &)> spoil;
+        const char *message;
+    };
+    const QString historic = m_folder.dataPath() + QLatin1String("/vtxmain.sdf");
+    const Case cases[] = {
+        {"a wrong name", "fb07rx05.sdf", {}, "was not a validly named"},
+        {"the wrong kind code", "fb08hs05.sdf", {}, "was not a validly named"},
+        {"a wrong extension", "fb08rx05.mdb", {}, "was not a validly named"},
+        {"a damaged file", "fb08rx10.sdf",
+         [](const QString &f) {
+             QFile file(f);
+             file.open(QIODevice::ReadWrite);
+             file.seek(4096);
+             file.write(QByteArray(8192, '\x5a'));
+         },
+         "was NOT imported"},
+        {"a file of the other kind", "fb08rx11.sdf",
+         [historic](const QString &f) {
+             QFile::remove(f);
+             QFile::copy(historic, f);
+         },
+         "has no table"},
+        {"a wrong password", "fb08rx12.sdf",
+         [](const QString &f) {
+             db::Workspace ws(QStringLiteral("spoil"));
+             db::Database d = ws.openDatabase(f, true, false, datafileConnect());
+             d.newPassword(datafilePassword(), QStringLiteral("another"));
+         },
+         "Not a valid password"},
+        {"a trigger that would write elsewhere", "fb08rx13.sdf",
+         [](const QString &f) {
+             runSql(f, "CREATE TRIGGER spoil AFTER UPDATE ON \"Team Lookup\" BEGIN "
+                       "DELETE FROM \"Schedule & Results\"; END");
+         },
+         "more than tables"},
+        {"a view", "fb08rx14.sdf",
+         [](const QString &f) { runSql(f, "CREATE VIEW v AS SELECT 1"); }, "more than tables"},
+    };
+    for (const Case &c : cases) {
+        MessageBox::clearShownMessages();
+        const QString file = offered(c.name, QStringLiteral("bad"));
+        if (c.spoil)
+            c.spoil(file);
+        EXPECT_FALSE(import(file)) << c.what;
+        EXPECT_TRUE(g_WeeklyDatafile.isOpen()) << c.what;
+        EXPECT_EQ(weeklyMark(), QString()) << c.what << ": the datafile in use is the old one";
+        ASSERT_FALSE(MessageBox::shownMessages().isEmpty()) << c.what;
+        EXPECT_TRUE(MessageBox::shownMessages().constLast().text.contains(QLatin1String(c.message)))
+            << c.what << ": " << MessageBox::shownMessages().constLast().text.toStdString();
+    }
+    vtx::platform::setNextFileDialogAnswers({std::nullopt});
+    MessageBox::clearShownMessages();
+    EXPECT_FALSE(Import_Datafile(1));
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "a cancelled dialog is silent";
+}
+
+// Run in a child process by the test below: imports the file named in the environment and dies at the
+// step named there, as a crash or a power cut would.
+TEST(ImportChild, DISABLED_DiesAtAStep)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    setProgramFolder(env.value(QStringLiteral("VTX_CHILD_PROGRAM")));
+    g_DataPath = env.value(QStringLiteral("VTX_CHILD_DATA"));
+    g_NextSeasonYY = QStringLiteral("08");
+    const int dieAt = env.value(QStringLiteral("VTX_CHILD_STEP")).toInt();
+    Open_Datafiles();
+    setImportStepHook([dieAt](int step) {
+        if (step == dieAt)
+            ::_exit(3);
+    });
+    vtx::platform::setNextFileDialogAnswers(
+        {vtx::platform::FileDialogAnswer{env.value(QStringLiteral("VTX_CHILD_FILE")), 1}});
+    Import_Datafile(1);
+    ::_exit(0);
+}
+
+TEST(ImportInterrupted, TheDatafileIsAlwaysWholeAndTheNextImportWorks)
+{
+    for (int step = 1; step <= 6; ++step) {
+        vtx::test::ProgramFolder folder;
+        QTemporaryDir offers;
+        const QString file = markedCopy(folder.dataPath() + QLatin1String("/zezidudu.sdf"),
+                                        offers.path() + QLatin1String("/fb08rx07.sdf"), QStringLiteral("new"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VTX_CHILD_PROGRAM"), folder.path());
+        env.insert(QStringLiteral("VTX_CHILD_DATA"), folder.dataPath());
+        env.insert(QStringLiteral("VTX_CHILD_STEP"), QString::number(step));
+        env.insert(QStringLiteral("VTX_CHILD_FILE"), file);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=ImportChild.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitCode(), 3) << "the child died at step " << step;
+        const QString mark = markOf(folder.dataPath());
+        EXPECT_TRUE(mark.isEmpty() || mark == QLatin1String("new")) << "step " << step << ": " << mark.toStdString();
+        EXPECT_EQ(mark.isEmpty(), step < 5) << "the rename is the one moment the file changes";
+    }
+}
+
+TEST_F(ImportTest, CompactionKeepsEveryRowAndALeftoverCopyBlocksNothing)
+{
+    g_WeeklyDatafile.close();
+    g_HistoricDatafile.close();
+    const QString path = m_folder.dataPath() + QLatin1String("/zezidudu.sdf");
+    auto rows = [&] {
+        db::Workspace ws(QStringLiteral("count"));
+        db::Database d = ws.openDatabase(path, false, true, datafileConnect());
+        return d.openSql(QStringLiteral("SELECT COUNT(*) FROM \"Schedule & Results\"")).value(0).toInt();
+    };
+    const int before = rows();
+    ASSERT_GT(before, 0);
+    vtx::test::writeFile(m_folder.dataPath() + QLatin1String("/temp.sdf"), "left over");
+    MessageBox::clearShownMessages();
+    Compact_Datafile(QStringLiteral("zezidudu.sdf"));
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+    EXPECT_EQ(rows(), before);
+    EXPECT_FALSE(QFile::exists(m_folder.dataPath() + QLatin1String("/temp.sdf")));
+    Repair_Datafile(QStringLiteral("zezidudu.sdf"));
+    EXPECT_EQ(rows(), before);
+}
+
+TEST(ImportNames, TheNameRuleIgnoresCase)
+{
+    g_NextSeasonYY = QStringLiteral("08");
+    EXPECT_TRUE(isImportFileName(QStringLiteral("/x/fb08RX05.SDF"), 1));
+    EXPECT_TRUE(isImportFileName(QStringLiteral(" fb08hs.sdf "), 0));
+    EXPECT_FALSE(isImportFileName(QStringLiteral("fb08hs05.sdf"), 1));
+    EXPECT_FALSE(isImportFileName(QStringLiteral("fb07rx05.sdf"), 1));
+    EXPECT_FALSE(isImportFileName(QStringLiteral("fb08rx05.mdb"), 1));
+}
+
+} // namespace
