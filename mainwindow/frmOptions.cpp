@@ -27,6 +27,7 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -365,6 +366,42 @@ void frmOptions::keyPressEvent(QKeyEvent *event)
 
 bool frmOptions::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && watched->property("dropDown").toBool()) {
+        sound(12);
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == lblDataPath)
+            cmdGetPath_Click(0);
+        else if (watched == lblImportPath)
+            cmdGetPath_Click(1);
+        else if (watched == lblExportPath)
+            cmdGetPath_Click(2);
+        else if (watched == picHighlightColor)
+            cmdProxy_Click();
+        else if (watched == lblMyTimeZone)
+            cmdEditMyTimeZone_Click();
+        else if (watched == lblAddInProgram)
+            cmdGetAddIn_Click();
+        else
+            return QDialog::eventFilter(watched, event);
+        return true;
+    }
+    if (watched == txtTooltip || watched == txtParams || watched == txtCustomConferencesName) {
+        if (event->type() == QEvent::FocusIn) {
+            auto *box = static_cast<QLineEdit *>(watched);
+            QTimer::singleShot(0, box, [box] { c::Select_All_Text(box); });
+        } else if (event->type() == QEvent::KeyPress) {
+            // Typing clicks, except for the keys that move or only shift.
+            static const int quiet[] = {Qt::Key_Shift,  Qt::Key_Control, Qt::Key_Left,     Qt::Key_Up,
+                                        Qt::Key_Right,  Qt::Key_Down,    Qt::Key_End,      Qt::Key_Home,
+                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Escape};
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (std::find(std::begin(quiet), std::end(quiet), key) == std::end(quiet))
+                sound(7);
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         QPalette p = lblURL->palette();
         if (watched == lblURL) {

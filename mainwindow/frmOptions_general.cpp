@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -163,7 +164,19 @@ void frmOptions::wireGeneralDisplay()
     });
     connect(txtMinutes, &QLineEdit::textChanged, this, &frmOptions::txtMinutes_Change);
     connect(scrMinutes, &QScrollBar::valueChanged, this, &frmOptions::scrMinutes_Change);
-    txtMinutes->installEventFilter(this);
+    // Opening a drop-down list clicks.
+    for (QComboBox *combo : {cbxConference, cboSortMethod, cboSmartDoubleClickType, cboHighlightTeam, cboDictionary,
+                             cboCustomConferences, cboTeamPages, cboWeatherPages, cboTicketPages, cboNewsHeadlines}) {
+        combo->view()->window()->installEventFilter(this);
+        combo->view()->window()->setProperty("dropDown", true);
+    }
+    // Double-clicks on these do what their buttons do; the text boxes select all and click as keys go down.
+    for (QWidget *w : {static_cast<QWidget *>(txtMinutes), static_cast<QWidget *>(lblDataPath),
+                       static_cast<QWidget *>(lblImportPath), static_cast<QWidget *>(lblExportPath),
+                       static_cast<QWidget *>(picHighlightColor), static_cast<QWidget *>(lblMyTimeZone),
+                       static_cast<QWidget *>(lblAddInProgram), static_cast<QWidget *>(txtTooltip),
+                       static_cast<QWidget *>(txtParams), static_cast<QWidget *>(txtCustomConferencesName)})
+        w->installEventFilter(this);
     connect(cmdEditMyTimeZone, &QPushButton::clicked, this, &frmOptions::cmdEditMyTimeZone_Click);
     connect(chkHighlightTeam, &QCheckBox::toggled, this, &frmOptions::chkHighlightTeam_Click);
     connect(chkHighlightConference, &QCheckBox::toggled, this, [this] {
