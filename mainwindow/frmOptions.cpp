@@ -172,6 +172,9 @@ void frmOptions::Enable_Apply_Button()
 
 void frmOptions::write(const QString &section, const QString &key, const QVariant &value)
 {
+    // A store that refused one setting is told once, not once for every setting after it.
+    if (m_writeFailed)
+        return;
     if (!c::Write_Setting(section, key, value))
         m_writeFailed = true;
 }

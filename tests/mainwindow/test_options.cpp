@@ -325,7 +325,11 @@ TEST_F(OptionsTest, ASettingThatCannotBeWrittenKeepsTheDialogOpen)
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_FALSE(check("chkWelcome")->isChecked());
     EXPECT_TRUE(m_dialog->cmdDlgButton[2]->isEnabled());
-    EXPECT_FALSE(MessageBox::shownMessages().isEmpty());
+    // Told once, however many settings follow (the store here cannot be read either).
+    int writeFailures = 0;
+    for (const auto &m : MessageBox::shownMessages())
+        writeFailures += m.text.startsWith(QStringLiteral("Unable to write the following setting")) ? 1 : 0;
+    EXPECT_EQ(writeFailures, 1);
     vtx::platform::Registry::setStoreFolder(m_settings.path());
 }
 
