@@ -12,8 +12,8 @@
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
-#include "core/StatusBar.h"
 #include "core/Startup.h"
+#include "core/StatusBar.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "mainwindow/frmMain.h"
@@ -27,7 +27,6 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -43,6 +42,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::mainwindow {
 
@@ -65,7 +65,6 @@ bool isOne(const QString &value)
     return value.trimmed() == QLatin1String("1");
 }
 
-
 } // namespace
 
 frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
@@ -77,8 +76,8 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     tabOptions = new QTabBar;
     tabOptions->setObjectName(QStringLiteral("tabOptions"));
-    const char *captions[] = {"General", "Display", "Language && Sound", "Custom Conference", "Communications",
-                              "Add-In", "Historic Datafile Update"};
+    const char *captions[] = {"General",        "Display", "Language && Sound",       "Custom Conference",
+                              "Communications", "Add-In",  "Historic Datafile Update"};
     const char *keys[] = {"general", "display", "sound", "customconference", "communications", "addin", "update"};
     for (int i = 0; i < 7; ++i) {
         const int index = tabOptions->addTab(QString::fromLatin1(captions[i]));
@@ -396,8 +395,8 @@ bool frmOptions::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, box, [box] { c::Select_All_Text(box); });
         } else if (event->type() == QEvent::KeyPress) {
             // Typing clicks, except for the keys that move or only shift.
-            static const int quiet[] = {Qt::Key_Shift,  Qt::Key_Control, Qt::Key_Left,     Qt::Key_Up,
-                                        Qt::Key_Right,  Qt::Key_Down,    Qt::Key_End,      Qt::Key_Home,
+            static const int quiet[] = {Qt::Key_Shift,  Qt::Key_Control,  Qt::Key_Left,   Qt::Key_Up,
+                                        Qt::Key_Right,  Qt::Key_Down,     Qt::Key_End,    Qt::Key_Home,
                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Escape};
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (std::find(std::begin(quiet), std::end(quiet), key) == std::end(quiet))

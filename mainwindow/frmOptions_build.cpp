@@ -122,8 +122,8 @@ void frmOptions::buildGeneral(QWidget *page)
 
     fra3D[1] = new QGroupBox(QStringLiteral("Conference view"));
     auto *view = new QVBoxLayout(fra3D[1]);
-    optScope[0] = radio("E&xpanded  (Show divisions)", "Show Multidivision Conferences with Their Divisions",
-                        "optScope0");
+    optScope[0] =
+        radio("E&xpanded  (Show divisions)", "Show Multidivision Conferences with Their Divisions", "optScope0");
     optScope[1] = radio("Co&llapsed", "Show Multidivision Conferences without Their Divisions", "optScope1");
     exclusive(this, {optScope[0], optScope[1]});
     view->addWidget(optScope[0]);
@@ -132,8 +132,8 @@ void frmOptions::buildGeneral(QWidget *page)
 
     fra3D[7] = new QGroupBox(QStringLiteral("Map &zoom level"));
     auto *zoom = new QVBoxLayout(fra3D[7]);
-    cboMapZoomLevel = combo("Select Default Zoom Level for Internet Maps  (Higher = More Zoomed In)",
-                            "cboMapZoomLevel");
+    cboMapZoomLevel =
+        combo("Select Default Zoom Level for Internet Maps  (Higher = More Zoomed In)", "cboMapZoomLevel");
     zoom->addWidget(cboMapZoomLevel);
     layout->addWidget(fra3D[7], 1, 1);
 
@@ -143,8 +143,8 @@ void frmOptions::buildGeneral(QWidget *page)
     lblDataDir = tip(label("Datafiles:", "lblDataDir"), "Folder Containing Program Datafiles (*.sdf)", "lblDataDir");
     lblDataPath = pathLabel("Folder Containing Program Datafiles (*.sdf)", "lblDataPath");
     cmdGetDataPath = button("...", "Browse for Datafiles Folder", "cmdGetDataPath");
-    chkMultiuser = check("Allow &others to share your datafiles", "Check to Allow Multi-User Shared Access to Datafiles",
-                         "chkMultiuser");
+    chkMultiuser = check("Allow &others to share your datafiles",
+                         "Check to Allow Multi-User Shared Access to Datafiles", "chkMultiuser");
     lblImportPath = pathLabel("Folder from Which Program Will Import by Default", "lblImportPath");
     cmdGetImportPath = button("...", "Browse for Default Datafile Import Folder", "cmdGetImportPath");
     lblExportPath = pathLabel("Folder to Which Program Will Export by Default", "lblExportPath");
@@ -186,9 +186,9 @@ void frmOptions::buildDisplay(QWidget *page)
     auto *layout = new QGridLayout(page);
     auto *lists = new QGroupBox(QStringLiteral("Display"));
     auto *grid = new QGridLayout(lists);
-    chkUseSpecialDisplayFont = check("&Use \"Tahoma\" display font",
-                                     "Display Program Text Using Microsoft Tahoma (tm) TrueType Font",
-                                     "chkUseSpecialDisplayFont");
+    chkUseSpecialDisplayFont =
+        check("&Use \"Tahoma\" display font", "Display Program Text Using Microsoft Tahoma (tm) TrueType Font",
+              "chkUseSpecialDisplayFont");
     chkESPNGamePlanChannels = check("ESPN Ga&mePlan (tm) listings",
                                     "Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating "
                                     "Network",
@@ -197,22 +197,22 @@ void frmOptions::buildDisplay(QWidget *page)
                                   "Display Division Indicators for Teams from Multidivision Conferences (ACC, Big 12, "
                                   "CUSA, MAC, and SEC)",
                                   "chkDivisionIndicators");
-    chkHomeGamesToggle = check("&Home games in CAPITAL letters", "Show Home Games in Capital Letters",
-                               "chkHomeGamesToggle");
-    chkAllConferencesSmallIcons = check("Small team ico&ns",
-                                        "Display Small Team Icons on Main Screen When in All Conferences Mode",
-                                        "chkAllConferencesSmallIcons");
-    chkLSVGridlines = check("&Gridlines", "Display Horizontal and Vertical Gridlines in All Tabular Lists",
-                            "chkLSVGridlines");
+    chkHomeGamesToggle =
+        check("&Home games in CAPITAL letters", "Show Home Games in Capital Letters", "chkHomeGamesToggle");
+    chkAllConferencesSmallIcons =
+        check("Small team ico&ns", "Display Small Team Icons on Main Screen When in All Conferences Mode",
+              "chkAllConferencesSmallIcons");
+    chkLSVGridlines =
+        check("&Gridlines", "Display Horizontal and Vertical Gridlines in All Tabular Lists", "chkLSVGridlines");
     chkShadeSortedColumn = check("Shade currently sorte&d column", "Shade Currently Sorted Column in Tabular Lists",
                                  "chkShadeSortedColumn");
     chkLSVSortArrowsAlways = check("Sort &indicator arrows always on",
                                    "Always Display Column Sort Indicator Arrows in Tabular Lists (Even on Narrow "
                                    "Columns Whose Label May Be Cut Off)",
                                    "chkLSVSortArrowsAlways");
-    chkOpenDates = check("Op&en dates",
-                         "Display Open Date Placeholders [OPEN] on Future Schedules Tab of Team Properties Screen",
-                         "chkOpenDates");
+    chkOpenDates =
+        check("Op&en dates", "Display Open Date Placeholders [OPEN] on Future Schedules Tab of Team Properties Screen",
+              "chkOpenDates");
     chkShowTeamRankings = check("R&ankings", nullptr, "chkShowTeamRankings");
     QCheckBox *left[] = {chkUseSpecialDisplayFont, chkESPNGamePlanChannels, chkDivisionIndicators, chkHomeGamesToggle,
                          chkAllConferencesSmallIcons};
@@ -222,12 +222,12 @@ void frmOptions::buildDisplay(QWidget *page)
         grid->addWidget(left[i], i, 0);
         grid->addWidget(right[i], i, 1);
     }
-    cmdResetColumnWidths = button("Reset Main Screen La&yout and Size",
-                                  "Reset Main Screen Column Order and Widths to Their Default Values",
-                                  "cmdResetColumnWidths");
-    cmdResetPrintLayoutOptions = button("Reset Print Layout &Options",
-                                        "Reset All Print Layout Options to Their Default Values",
-                                        "cmdResetPrintLayoutOptions");
+    cmdResetColumnWidths =
+        button("Reset Main Screen La&yout and Size",
+               "Reset Main Screen Column Order and Widths to Their Default Values", "cmdResetColumnWidths");
+    cmdResetPrintLayoutOptions =
+        button("Reset Print Layout &Options", "Reset All Print Layout Options to Their Default Values",
+               "cmdResetPrintLayoutOptions");
     grid->addWidget(cmdResetColumnWidths, 5, 0);
     grid->addWidget(cmdResetPrintLayoutOptions, 5, 1);
     layout->addWidget(lists, 0, 0, 1, 2);
@@ -244,8 +244,8 @@ void frmOptions::buildDisplay(QWidget *page)
     picMinCont->setObjectName(QStringLiteral("picMinCont"));
     auto *minutes = new QHBoxLayout(picMinCont);
     minutes->setContentsMargins(0, 0, 0, 0);
-    txtMinutes = tip(new QLineEdit, "Scroll or Type Number of Minutes After Which Autosave Will Be Performed",
-                     "txtMinutes");
+    txtMinutes =
+        tip(new QLineEdit, "Scroll or Type Number of Minutes After Which Autosave Will Be Performed", "txtMinutes");
     txtMinutes->setMaxLength(2);
     txtMinutes->setFixedWidth(36);
     scrMinutes = tip(new QScrollBar(Qt::Vertical), nullptr, "scrMinutes");
@@ -272,8 +272,8 @@ void frmOptions::buildDisplay(QWidget *page)
     fraTimeZone->setObjectName(QStringLiteral("fraTimeZone"));
     auto *tz = new QGridLayout(fraTimeZone);
     picDateTimeIcon = iconBox("picDateTimeIcon");
-    optMyTimes[0] = radio("U.S. Eastern time &zone", "Display Dates and Times Using U.S. Eastern Time Zone",
-                          "optMyTimes0");
+    optMyTimes[0] =
+        radio("U.S. Eastern time &zone", "Display Dates and Times Using U.S. Eastern Time Zone", "optMyTimes0");
     optMyTimes[1] = radio("&Windows time zone:", "Display Dates and Times Using Windows Time Zone", "optMyTimes1");
     exclusive(this, {optMyTimes[0], optMyTimes[1]});
     lblMyTimeZone = tip(label("", "lblMyTimeZone"), "Current Windows Time Zone Setting", "lblMyTimeZone");
@@ -289,9 +289,9 @@ void frmOptions::buildDisplay(QWidget *page)
 
     fra3D[3] = new QGroupBox(QStringLiteral("Highlighting"));
     auto *hl = new QGridLayout(fra3D[3]);
-    chkHighlightConference = check("Favorite/Startup &conference",
-                                   "Highlight Favorite/Startup Conference on Main Screen with an Asterisk",
-                                   "chkHighlightConference");
+    chkHighlightConference =
+        check("Favorite/Startup &conference", "Highlight Favorite/Startup Conference on Main Screen with an Asterisk",
+              "chkHighlightConference");
     chkHighlightTeam = check("Favorite &team:", "Bold and/or Color Favorite Team in Team Lists", "chkHighlightTeam");
     chkHighlightBold = check("&Bold", "Highlight Favorite Team Using Boldface", "chkHighlightBold");
     lblHighlightColor = label("Colo&r:", "lblHighlightColor");
@@ -334,7 +334,8 @@ void frmOptions::buildSound(QWidget *page)
     auto *layout = new QVBoxLayout(page);
     fra3D[6] = new QGroupBox;
     auto *sounds = new QGridLayout(fra3D[6]);
-    chkUseSound = check("Sound e&ffects", "Use Sound Effects to Provide Feedback Throughout the Program", "chkUseSound");
+    chkUseSound =
+        check("Sound e&ffects", "Use Sound Effects to Provide Feedback Throughout the Program", "chkUseSound");
     picSoundIcon = iconBox("picSoundIcon");
     lblSoundMsg = label("[APP NAME] can provide feedback through the use of various sound effects (PC sound card "
                         "required).  Select the types of feedback sounds below that you would like to hear.",
@@ -366,11 +367,12 @@ void frmOptions::buildSound(QWidget *page)
     }
     cmdEditSounds = button("&Edit Sounds...", nullptr, "cmdEditSounds");
     sounds->addWidget(cmdEditSounds, 6, 1);
-    lblSoundEditNote = label("* Uses Windows Explorer's \"Start Navigation\" and \"Complete Navigation\" sound events.  "
-                             "Note that all sound effects can be sampled and/or modified from the Windows Control "
-                             "Panel (using the \"Sounds\" or \"Sounds and Audio Devices\" applet), or by clicking the "
-                             "above \"Edit Sounds\" button.  Look under the \"[APP NAME]\" sound events section.",
-                             "lblSoundEditNote", true);
+    lblSoundEditNote =
+        label("* Uses Windows Explorer's \"Start Navigation\" and \"Complete Navigation\" sound events.  "
+              "Note that all sound effects can be sampled and/or modified from the Windows Control "
+              "Panel (using the \"Sounds\" or \"Sounds and Audio Devices\" applet), or by clicking the "
+              "above \"Edit Sounds\" button.  Look under the \"[APP NAME]\" sound events section.",
+              "lblSoundEditNote", true);
     sounds->addWidget(lblSoundEditNote, 7, 1, 1, 3);
     layout->addWidget(fra3D[6]);
 
@@ -383,10 +385,10 @@ void frmOptions::buildSound(QWidget *page)
                                         "Show Popup Menu of Suggested Corrections for Words Suspected of Being "
                                         "Misspelled",
                                         "chkAlwaysSuggestCorrections");
-    chkIgnoreNumbers = check("Ignore words with nu&mbers", "Exclude from Spell Checking Words Containing Numbers",
-                             "chkIgnoreNumbers");
-    chkIgnoreUppercase = check("Ignore words in U&PPERCASE", "Exclude from Spell Checking Words in All Uppercase Letters",
-                               "chkIgnoreUppercase");
+    chkIgnoreNumbers =
+        check("Ignore words with nu&mbers", "Exclude from Spell Checking Words Containing Numbers", "chkIgnoreNumbers");
+    chkIgnoreUppercase = check("Ignore words in U&PPERCASE",
+                               "Exclude from Spell Checking Words in All Uppercase Letters", "chkIgnoreUppercase");
     chkIgnoreMixedCase = check("Ignore words in mi&Xed cAse",
                                "Exclude from Spell Checking Words that Contain a Capital Letter after a Lowercase "
                                "Letter",
@@ -585,14 +587,14 @@ void frmOptions::buildUpdate(QWidget *page)
         "import.  NOTE: If the button is disabled, [APP NAME] has determined that you are using the latest available "
         "Historic Information Datafile and that no update is therefore needed."};
     for (int i = 0; i < 7; ++i) {
-        lblUpdateExplanation[i] = label(texts[i], QByteArray("lblUpdateExplanation" + QByteArray::number(i)).constData(),
-                                        true);
+        lblUpdateExplanation[i] =
+            label(texts[i], QByteArray("lblUpdateExplanation" + QByteArray::number(i)).constData(), true);
         lblUpdateExplanation[i]->setMouseTracking(true);
         lblUpdateExplanation[i]->installEventFilter(this);
     }
-    lblHistoricDatafileVersion = tip(label("", "lblHistoricDatafileVersion"),
-                                     "Version of Historic Information Datafile Currently In Use",
-                                     "lblHistoricDatafileVersion");
+    lblHistoricDatafileVersion =
+        tip(label("", "lblHistoricDatafileVersion"), "Version of Historic Information Datafile Currently In Use",
+            "lblHistoricDatafileVersion");
     lblURL = tip(label("", "lblURL"), "Visit Tolvar Software's Website", "lblURL");
     lblURL->setMouseTracking(true);
     lblURL->installEventFilter(this);

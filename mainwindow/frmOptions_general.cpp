@@ -13,10 +13,9 @@
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
-#include "core/StatusBar.h"
 #include "core/Startup.h"
+#include "core/StatusBar.h"
 #include "core/StoredQueries.h"
-#include "tray/frmSysTray.h"
 #include "core/globals.h"
 #include "mainwindow/frmMain.h"
 #include "output/FolderDialog.h"
@@ -28,11 +27,12 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
+#include "tray/frmSysTray.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -198,10 +198,10 @@ void frmOptions::loadGeneralStartup()
     m_CollapsedAtOpen = c::g_ConferencesCollapsed;
     optScope[m_ConferenceView]->setChecked(true);
 
-    static const char *const sortMethods[] = {"Name", "Conference Wins", "Conference Losses", "Conference Record",
-                                              "Overall Wins", "Overall Losses", "Overall Record", "Points For",
-                                              "Points Against", "Yards For", "Yards Against", "Rating",
-                                              "Next Game Date", "Next Opponent"};
+    static const char *const sortMethods[] = {
+        "Name",           "Conference Wins", "Conference Losses", "Conference Record", "Overall Wins",
+        "Overall Losses", "Overall Record",  "Points For",        "Points Against",    "Yards For",
+        "Yards Against",  "Rating",          "Next Game Date",    "Next Opponent"};
     for (const char *m : sortMethods)
         cboSortMethod->addItem(QLatin1String(m));
     const int sort = c::settingNumber(setting("Options", "SortMethod"));
@@ -363,9 +363,8 @@ void frmOptions::cmdGetPath_Click(int which)
         const auto answer = MessageBox::show(
             QStringLiteral("WARNING: Change the Datafiles Folder with extreme caution.  Changing to a folder that does "
                            "not contain valid ") +
-                c::g_ProgramTitle +
-                QStringLiteral(" datafiles can cause the program to quit functioning entirely.") + c::g_CrLf2 +
-                QStringLiteral("Are you sure you wish to continue?"),
+                c::g_ProgramTitle + QStringLiteral(" datafiles can cause the program to quit functioning entirely.") +
+                c::g_CrLf2 + QStringLiteral("Are you sure you wish to continue?"),
             MessageBox::Exclamation, MessageBox::YesNo, QStringLiteral("Caution"));
         if (answer != MessageBox::Yes)
             return;

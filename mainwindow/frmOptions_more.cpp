@@ -95,8 +95,8 @@ const char *const kAddInThemeIcons[] = {"system-file-manager", "x-office-documen
 // Spanish).
 bool languageFilePresent(const QString &fileName, bool thesaurus)
 {
-    const QString own = c::g_LanguagePath + QLatin1Char('/') + fileName + (thesaurus ? QLatin1String(".the")
-                                                                                      : QLatin1String(".dct"));
+    const QString own =
+        c::g_LanguagePath + QLatin1Char('/') + fileName + (thesaurus ? QLatin1String(".the") : QLatin1String(".dct"));
     if (c::File_Exists(own))
         return true;
     static const QHash<QString, QString> locales = {{QStringLiteral("us"), QStringLiteral("en_US")},
@@ -124,9 +124,10 @@ Recordset customTeams(const QList<int> &ids, bool outside)
     }
     if (marks.isEmpty())
         marks << QStringLiteral("NULL");
-    const QString sql = QStringLiteral("SELECT \"Varsitex Full Name\", \"ID\", \"Icon ID\" FROM \"Team Lookup\" "
-                                       "WHERE \"ID\" %1 (%2) ORDER BY \"Varsitex Full Name\"")
-                            .arg(outside ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QLatin1Char(',')));
+    const QString sql =
+        QStringLiteral("SELECT \"Varsitex Full Name\", \"ID\", \"Icon ID\" FROM \"Team Lookup\" "
+                       "WHERE \"ID\" %1 (%2) ORDER BY \"Varsitex Full Name\"")
+            .arg(outside ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QLatin1Char(',')));
     return c::g_WeeklyDatafile.openSql(sql, params, RecordsetType::ForwardOnly);
 }
 
@@ -290,8 +291,10 @@ void frmOptions::languageCombo_Click(QComboBox *combo, QLabel *description)
         q.setParameter(QStringLiteral("IDer"), combo->currentData().toInt());
         Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
         if (!rs.eof()) {
-            const QString count = QLocale(QLocale::English).toString(rs.value(QStringLiteral("Word Count")).toLongLong());
-            description->setText(rs.value(QStringLiteral("Description")).toString().replace(QLatin1String("[X]"), count));
+            const QString count =
+                QLocale(QLocale::English).toString(rs.value(QStringLiteral("Word Count")).toLongLong());
+            description->setText(
+                rs.value(QStringLiteral("Description")).toString().replace(QLatin1String("[X]"), count));
         }
     } catch (const DbError &) {
     }
@@ -372,9 +375,9 @@ void frmOptions::cboCustomConferences_Click()
             position == 0 ? setting(QStringLiteral("Conferences"), "UserDefinedCustomConferenceName")
                           : cboCustomConferences->currentText());
     }
-    for (QWidget *w : {static_cast<QWidget *>(txtCustomConferencesName),
-                       static_cast<QWidget *>(lblCustomConferencesName), static_cast<QWidget *>(lblTeams[0]),
-                       static_cast<QWidget *>(lstCustom[0])})
+    for (QWidget *w :
+         {static_cast<QWidget *>(txtCustomConferencesName), static_cast<QWidget *>(lblCustomConferencesName),
+          static_cast<QWidget *>(lblTeams[0]), static_cast<QWidget *>(lstCustom[0])})
         w->setEnabled(position == 0);
     for (int k = 0; k < 2; ++k)
         cmdMoveTeam[k]->setEnabled(position == 0 && !lstCustom[k]->selectedItems().isEmpty());
@@ -405,7 +408,8 @@ bool frmOptions::Save_Custom_Conference()
     if (c::g_CustomConferenceID == 0)
         write(QStringLiteral("Conferences"), QStringLiteral("Custom"), list);
     c::g_CustomConferenceTeams = list;
-    write(QStringLiteral("Conferences"), QStringLiteral("CustomConferenceID"), qMax(0, cboCustomConferences->currentIndex()));
+    write(QStringLiteral("Conferences"), QStringLiteral("CustomConferenceID"),
+          qMax(0, cboCustomConferences->currentIndex()));
     return true;
 }
 
@@ -428,10 +432,11 @@ void frmOptions::cmdMoveTeam_Click(int k)
     c::Play_Sound(9);
     Enable_Apply_Button();
     if (k == 1 && lstCustom[1]->count() == 1) {
-        MessageBox::show(QStringLiteral("The Custom Conference must contain at least one team.  Please add another team "
-                                        "before attempting to remove ") +
-                             lstCustom[1]->item(0)->text() + QLatin1Char('.'),
-                         MessageBox::Exclamation);
+        MessageBox::show(
+            QStringLiteral("The Custom Conference must contain at least one team.  Please add another team "
+                           "before attempting to remove ") +
+                lstCustom[1]->item(0)->text() + QLatin1Char('.'),
+            MessageBox::Exclamation);
         return;
     }
     const QList<QListWidgetItem *> moving = lstCustom[k]->selectedItems();
@@ -739,8 +744,9 @@ void frmOptions::saveAddIn()
     write(kAddIn, QStringLiteral("CurrentName"), name);
     write(kAddIn, QStringLiteral("Program4Name"), txtTooltip->text());
     if (frmMain *main = mainForm())
-        main->tbrToolbar->buttons().item(QStringLiteral("add-in")).setToolTipText(QStringLiteral("Add-In: ") +
-                                                                                 c::Escape_Ampersands(name));
+        main->tbrToolbar->buttons()
+            .item(QStringLiteral("add-in"))
+            .setToolTipText(QStringLiteral("Add-In: ") + c::Escape_Ampersands(name));
     write(kAddIn, QStringLiteral("CurrentProgram"), lblAddInProgram->property("tag").toString());
 }
 
@@ -761,8 +767,8 @@ void frmOptions::loadUpdate()
     } catch (const DbError &) {
     }
     try {
-        Recordset rs = c::g_WeeklyDatafile.openRecordset(QStringLiteral("Latest Historic Datafile Version"),
-                                                         RecordsetType::Table);
+        Recordset rs =
+            c::g_WeeklyDatafile.openRecordset(QStringLiteral("Latest Historic Datafile Version"), RecordsetType::Table);
         if (!rs.eof())
             latest = rs.value(QStringLiteral("Latest Historic Datafile Version")).toDouble();
     } catch (const DbError &) {
