@@ -185,7 +185,7 @@ void frmOptions::loadSound()
         chkSoundFX[i]->setChecked(*kSwitches[i].variable == 1);
     const bool on = c::g_UseSoundEffects != 0;
     for (QCheckBox *box : chkSoundFX)
-        box->setEnabled(on && device);
+        box->setEnabled(on);
     cmdEditSounds->setEnabled(on);
 }
 
