@@ -112,15 +112,18 @@ void showWriteFailure(const QString &key, const QString &text, long error)
 }
 } // namespace
 
-void Write_Setting(const QString &section, const QString &key, const QVariant &value)
+bool Write_Setting(const QString &section, const QString &key, const QVariant &value)
 {
     const QString text = settingText(value);
     const long error =
         Registry::writeString(RootKey::CurrentUser, settingsAreaKey() + QLatin1Char('\\') + section, key, text);
-    if (error != Registry::Success)
+    if (error != Registry::Success) {
         showWriteFailure(key, text, error);
-    else if (pendingWrites)
+        return false;
+    }
+    if (pendingWrites)
         pendingWrites->append({key, text});
+    return true;
 }
 
 void Initialize_Default_Settings()

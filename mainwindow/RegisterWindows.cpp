@@ -5,6 +5,7 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmFind.h"
 #include "mainwindow/frmMessage.h"
+#include "mainwindow/frmOptions.h"
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/frmTipoftheDay.h"
 
@@ -14,6 +15,11 @@ void registerWindows()
 {
     core::registerWindow(QStringLiteral("frmMain"), [] {
         auto *w = new frmMain;
+        w->Form_Load();
+        return static_cast<QWidget *>(w);
+    });
+    core::registerWindow(QStringLiteral("frmOptions"), [] {
+        auto *w = new frmOptions;
         w->Form_Load();
         return static_cast<QWidget *>(w);
     });

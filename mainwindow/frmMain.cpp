@@ -200,6 +200,14 @@ QString frmMain::statusPanelText(int panel) const
     return panel == 1 ? m_panel1->text() : panel == 2 ? m_panel2->text() : QString();
 }
 
+void frmMain::setStatusPanelVisible(int panel, bool visible)
+{
+    if (panel == 1)
+        m_panel1->setVisible(visible);
+    else if (panel == 2)
+        m_panel2->setVisible(visible);
+}
+
 std::optional<QRect> frmMain::placementTwips() const
 {
     return QRect(platform::windowLeftTwips(this), platform::windowTopTwips(this), platform::windowWidthTwips(this),

@@ -111,6 +111,8 @@ public:
     QPointer<QWidget> calendar;
 
     QString statusPanelText(int panel) const;
+    // The options dialog shows or hides the datafile date of panel 2.
+    void setStatusPanelVisible(int panel, bool visible);
 
     // Frame and layout.
     void Size_Main_Form();
