@@ -13,10 +13,10 @@
 //   a dynaset reads every row into memory at open, so moves, counts and sort-and-reopen are array work,
 //   and edits are written back by rowid to the one table the rows come from (RecordsetEdit.cpp). A table
 //   recordset is a dynaset over the whole table in primary-key order.
-// - A snapshot is a dynaset here: its rows are already a copy taken at open, and nothing else writes
-//   them while it is read.
+// - A snapshot is a dynaset here: a dynaset's rows are already a copy taken at open.
 // - Table definitions are the file's tables with Jet's field types as declared column types
-//   (TableDefs.h); a linked table is an ATTACH of the other file plus a temporary view (Links.cpp).
+//   (TableDefs.h); values cross in Values.cpp (dates as ISO text, yes/no as -1 and 0, Null as a null
+//   QVariant). A linked table is an ATTACH of the other file plus a temporary view (Links.cpp).
 // - Compaction is VACUUM INTO a file beside the old one, repair a copy of what can still be read
 //   (Maintenance.cpp). Every failure is one DbError (DbError.h).
 
