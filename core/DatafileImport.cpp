@@ -91,11 +91,12 @@ void copyWhole(const QString &from, const QString &to)
         throw ImportFailure{target.error(), QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
 }
 
-// Files an interrupted import may have left behind.
+// Files an interrupted import may have left behind, with the lock files that opening a copy leaves beside it.
 void removeStaleImportCopies()
 {
     const QDir dir(g_DataPath);
-    for (const QString &name : dir.entryList({QStringLiteral(".import-*.sdf")}, QDir::Files | QDir::Hidden))
+    for (const QString &name : dir.entryList({QStringLiteral(".import-*.sdf"), QStringLiteral("..import-*.sdf.lck")},
+                                             QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(name));
 }
 
@@ -248,8 +249,10 @@ bool Import_Datafile(int kind)
         }
         Show_Progress(100);
         Link_Datafile_Tables();
+        removeStaleImportCopies();
     } catch (const ImportFailure &e) {
         QFile::remove(incoming);
+        removeStaleImportCopies();
         // Whatever happened, the datafile of this kind is open again: the new one when it replaced the old
         // and opens, else the old one, put back from its backup.
         if (closed || !handleOf(kind).isOpen()) {
@@ -290,8 +293,9 @@ bool Import_Datafile(int kind)
     }
 
     QString text = QLatin1String("A new ") + label + QLatin1String(" has been successfully imported.") + g_CrLf2 +
-                   QLatin1String("Your old datafile has been backed up in the folder ") + g_DataPath +
-                   QLatin1String("\\BACKUP as '") + QLatin1String(k.base) + QLatin1String(".old'.");
+                   QLatin1String("Your old datafile has been backed up in the folder ") +
+                   QDir::toNativeSeparators(backupFolder) + QLatin1String(" as '") + QLatin1String(k.base) +
+                   QLatin1String(".old'.");
     if (kind == 1)
         text += g_CrLf2 + QLatin1String("NOTE:  Your new datafile date is ") + g_DatafileDate.toUpper() +
                 QLatin1Char('.');

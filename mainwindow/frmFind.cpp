@@ -73,6 +73,9 @@ frmFind::frmFind(QWidget *parent) : QDialog(parent)
                              QLatin1String("1"));
     connect(txtFind, &QLineEdit::textChanged, this, [this](const QString &text) {
         cmdButton[0]->setEnabled(!text.isEmpty());
+        // Another word is a new search: a pass of the last word must not hide it behind its start.
+        m_StartPosition = -1;
+        m_HitEnd = false;
     });
     connect(txtFind, &QLineEdit::textEdited, this, [] { c::Play_Sound(7); });
     txtFind->installEventFilter(this);

@@ -114,9 +114,14 @@ TEST_F(ImportTest, AGoodFileReplacesTheWeeklyDatafileWithABackup)
     ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
     const QString text = MessageBox::shownMessages().constLast().text;
     EXPECT_TRUE(text.startsWith(QLatin1String("A new Weekly Statistics Datafile has been successfully imported.")));
-    EXPECT_TRUE(text.contains(QLatin1String("\\BACKUP as 'zezidudu.old'.")));
+    // The message names the folder the backup is really in.
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(m_folder.dataPath() + QLatin1String("/backup")) +
+                              QLatin1String(" as 'zezidudu.old'.")))
+        << text.toStdString();
     EXPECT_EQ(g_ImportPath, m_offers.path());
-    EXPECT_TRUE(QDir(m_folder.dataPath()).entryList({QStringLiteral(".import-*")}, QDir::Hidden | QDir::Files).isEmpty());
+    const QStringList leftovers = {QStringLiteral(".import-*"), QStringLiteral("..import-*")};
+    EXPECT_TRUE(QDir(m_folder.dataPath()).entryList(leftovers, QDir::Hidden | QDir::Files).isEmpty())
+        << "neither the copy nor the lock file of the copy stays behind";
 
     // A second import replaces the earlier backup with the file it replaces.
     ASSERT_TRUE(import(offered("fb08rx06.sdf", QStringLiteral("newer"))));

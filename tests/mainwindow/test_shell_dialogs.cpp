@@ -141,11 +141,32 @@ TEST_F(ShellDialogsTest, FindWrapsOnceAndSaysWhenItIsDone)
         selectAt(0);
         MessageBox::clearShownMessages();
         find.cmdButton[0]->click();
-        find.cmdButton[0]->click();
         EXPECT_TRUE(selected().isEmpty()) << "a part of a word is no whole word";
-        EXPECT_EQ(MessageBox::shownMessages().size(), 1) << "the pass began after the last match: done after the wrap";
+        EXPECT_EQ(MessageBox::shownMessages().size(), 1) << "a new word starts its own pass here: done at once";
         find.reject();
     }
+}
+
+TEST_F(ShellDialogsTest, FindLooksForANewWordInTheWholeDocument)
+{
+    QTextEdit box;
+    box.setPlainText(QStringLiteral("Kickoffs move back from the 35.\nThe game clock starts on the snap."));
+    g_FindTarget = &box;
+    QTextCursor c = box.textCursor();
+    c.setPosition(19);
+    c.setPosition(23, QTextCursor::KeepAnchor);
+    box.setTextCursor(c);
+
+    frmFind find;
+    find.txtFind->setText(QStringLiteral("from"));
+    find.cmdButton[0]->click();
+    EXPECT_EQ(box.textCursor().selectionStart(), 19) << "the only match, found again after the wrap";
+    MessageBox::clearShownMessages();
+    find.txtFind->setText(QStringLiteral("clock"));
+    find.cmdButton[0]->click();
+    EXPECT_EQ(box.textCursor().selectedText(), "clock");
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+    find.reject();
 }
 
 TEST_F(ShellDialogsTest, AboutShowsTheMakerAndExportsItsCard)
