@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -92,13 +91,6 @@ frmBoxScore::frmBoxScore(QWidget *parent)
     });
     connect(tbrCopy, &platform::ToolBar::buttonClick, this,
             [this](const platform::ToolButton &button) { tbrCopy_ButtonClick(button); });
-
-    // Ctrl+F searches the document, starting from a short selection as the notes editor does.
-    auto *find = new QShortcut(QKeySequence::Find, this);
-    connect(find, &QShortcut::activated, this, [this] {
-        const QString selected = rtfBoxScore->textCursor().selectedText();
-        Show_Find(rtfBoxScore, selected.isEmpty() || selected.size() >= 64 ? QString() : selected);
-    });
 }
 
 frmBoxScore::~frmBoxScore() = default;

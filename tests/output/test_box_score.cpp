@@ -15,12 +15,9 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -154,46 +151,6 @@ TEST_F(BoxScoreTest, GrowStopsAbove127Points)
     press(w, "growfont");
     press(w, "growfont");
     EXPECT_EQ(w->fontSize(), 129);
-    w->reject();
-}
-
-TEST_F(BoxScoreTest, CtrlFSearchesTheDocumentFromAShortSelection)
-{
-    // The find window itself lives with the main window; a plain dialog with its search box stands in.
-    registerWindow(QStringLiteral("frmFind"), [] {
-        auto *d = new QDialog;
-        auto *txtFind = new QLineEdit(d);
-        txtFind->setObjectName(QStringLiteral("txtFind"));
-        return static_cast<QWidget *>(d);
-    });
-    g_ViewerDocKind = 0;
-    std::unique_ptr<QWidget> window(createWindow(QStringLiteral("frmBoxScore")));
-    auto *w = static_cast<output::frmBoxScore *>(window.get());
-    w->setDocumentText(QStringLiteral("Kickoffs move back to the 30-yard line.\n") + QString(70, QLatin1Char('x')));
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-
-    struct Case {
-        int from, length;
-        QString searchText;
-    };
-    for (const Case &c : {Case{0, 8, QStringLiteral("Kickoffs")}, Case{0, 0, QString()}, Case{40, 70, QString()}}) {
-        QTextCursor cursor(w->rtfBoxScore->document());
-        cursor.setPosition(c.from);
-        cursor.setPosition(c.from + c.length, QTextCursor::KeepAnchor);
-        w->rtfBoxScore->setTextCursor(cursor);
-        QString shown = QStringLiteral("not shown");
-        platform::setModalHandler([&](QDialog *d) {
-            shown = d->findChild<QLineEdit *>(QStringLiteral("txtFind"))->text();
-            return int(QDialog::Rejected);
-        });
-        g_FindTarget = nullptr;
-        QTest::keyClick(w->rtfBoxScore, Qt::Key_F, Qt::ControlModifier);
-        EXPECT_EQ(g_FindTarget, w->rtfBoxScore);
-        EXPECT_EQ(shown, c.searchText) << c.length;
-    }
-    g_FindTarget = nullptr;
-    unregisterWindow(QStringLiteral("frmFind"));
     w->reject();
 }
 
