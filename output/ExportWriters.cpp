@@ -448,15 +448,23 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
         worksheet_write_string(ws, 0, lxw_col_t(c), name.constData(), data.columns[c].number ? headRight : headLeft);
         widths[c] = int(data.columns[c].name.size());
     }
+    // One buffer takes each text as UTF-8 in turn; the library copies what it keeps.
+    QByteArray utf8;
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const QString none;
     lxw_row_t r = 1;
     for (const QStringList &row : data.rows) {
         for (int c = 0; c < columns; ++c) {
-            const QString value = row.value(c);
+            const QString &value = c < row.size() ? row[c] : none;
             if (data.columns[c].number) {
                 if (const auto n = exportNumber(value))
                     worksheet_write_number(ws, r, lxw_col_t(c), *n, nullptr);
             } else if (!value.isEmpty()) {
-                worksheet_write_string(ws, r, lxw_col_t(c), value.toUtf8().constData(), nullptr);
+                const qsizetype need = encoder.requiredSpace(value.size()) + 1;
+                if (utf8.size() < need)
+                    utf8.resize(need);
+                *encoder.appendToBuffer(utf8.data(), value) = '\0';
+                worksheet_write_string(ws, r, lxw_col_t(c), utf8.constData(), nullptr);
             }
             widths[c] = std::max(widths[c], int(value.size()));
         }
