@@ -203,7 +203,7 @@ private:
     QIODevice *m_device;
     QByteArray m_buffer;
     qsizetype m_used = 0;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
     bool m_ok = true;
 };
 
@@ -450,7 +450,7 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
     }
     // One buffer takes each text as UTF-8 in turn; the library copies what it keeps.
     QByteArray utf8;
-    QStringEncoder encoder(QStringEncoder::Utf8);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     const QString none;
     lxw_row_t r = 1;
     for (const QStringList &row : data.rows) {

@@ -218,6 +218,18 @@ TEST_F(ExportTest, LongTextExportReadsBackWholeAcrossItsWriteBlocks)
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 
+TEST_F(ExportTest, TextExportEncodesEachCellOnItsOwn)
+{
+    // A broken surrogate pair stays in its cell, as a replacement character, and takes nothing from the next.
+    platform::ListView lsv;
+    lsv.columnHeaders().add({}, QStringLiteral("A"), 1000);
+    lsv.columnHeaders().add({}, QStringLiteral("B"), 1000);
+    const QString broken = QStringLiteral("x") + QChar(0xD83C);
+    lsv.listItems().add({}, broken).setSubItem(1, QString(QChar(0xDFC8)) + QLatin1String("y"));
+    ASSERT_TRUE(output::Export_ListView_Text(&lsv, path("broken.csv"), QLatin1Char(','), 0));
+    EXPECT_TRUE(readAll(path("broken.csv")).startsWith("A,B\r\nx\xef\xbf\xbd,\xef\xbf\xbdy\r\n"));
+}
+
 TEST_F(ExportTest, TextExportIntoAFolderThatIsGoneSaysSo)
 {
     SampleList list;
