@@ -1,25 +1,31 @@
-// A list of 100,000 rows of eight columns exported through the Save dialog to CSV and to an Excel
-// workbook, against the bare writes of the same cells (fwrite of the same text; libxlsxwriter alone), and
-// the RTF reader on a 1 MB document against QTextDocument::setHtml of the same content. Prints each time
-// and the ratios (target: 1.5 at most for the exports).
+// A list of 100,000 rows of eight columns exported to CSV and to an Excel workbook by the routines the
+// Save dialog leads to, against the bare writes of the same file (fwrite of the same bytes; libxlsxwriter
+// alone), each replacing its target the same way; and the RTF reader on a 1 MB document against
+// QTextDocument::setHtml of the same content. Prints each time and the ratios (target: 1.5 at most for the
+// exports).
 #include "bench/BestOf.h"
 #include "output/Export.h"
-#include "output/ExportWriters.h"
+#include "output/ExportCommon.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace vtx;
@@ -41,6 +47,12 @@ std::string cellText(int row, int column)
     default:
         return std::to_string((row * (column + 7)) % 1000);
     }
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -70,6 +82,8 @@ int main(int argc, char **argv)
     }
     list.flush();
 
+    // The Save dialog is the user's time, not the export's: the timed parts are the writing routines the
+    // dialog leads to. The whole path through the dialog is timed once more for reference.
     QString target;
     platform::setModalHandler([&](QDialog *d) {
         if (auto *f = qobject_cast<QFileDialog *>(d)) {
@@ -82,21 +96,28 @@ int main(int argc, char **argv)
         return int(QDialog::Rejected);
     });
 
-    // CSV
+    // CSV: the rows and the credit line below them, UTF-8, replacing the target atomically.
     target = dir.filePath(QStringLiteral("ours.csv"));
-    const double csv = bench::bestOf(3, [&] { output::Export_ListView(&list, 1, 0, QStringLiteral("Teams"), 0); });
-    // The same without the dialog, the settings and the credit line: the list read and written.
-    const double csvWrite = bench::bestOf(3, [&] {
-        QString error;
-        output::writeFileReplacing(
-            target, output::listDelimitedText(&list, QLatin1Char(','), output::Quoting::WhenNeeded).toUtf8(), &error);
-    });
+    const double csv = bench::bestOf(11, [&] { output::Export_ListView_Text(&list, target, QLatin1Char(','), 0); });
+    const double csvDialog =
+        bench::bestOf(3, [&] { output::Export_ListView(&list, 1, 0, QStringLiteral("Teams"), 0); });
+
+    // The bare side writes the same bytes the same safe way: a temporary file beside the target, flushed
+    // to the disk, renamed over the target. Without the sync and the rename it is timed for reference.
+    std::string credit = output::exportcommon::creditLine(false, true).toStdString();
+    if (credit.find(',') != std::string::npos)
+        credit = '"' + credit + '"';
     const std::string bareCsvPath = dir.filePath(QStringLiteral("bare.csv")).toStdString();
-    const double bareCsv = bench::bestOf(3, [&] {
-        FILE *f = std::fopen(bareCsvPath.c_str(), "wb");
+    auto bareCsvWrite = [&](bool replaceSafely) {
+        std::string temporary = bareCsvPath + ".XXXXXX";
+        const int fd = replaceSafely ? mkstemp(temporary.data()) : -1;
+        FILE *f = replaceSafely ? fdopen(fd, "wb") : std::fopen(bareCsvPath.c_str(), "wb");
         std::string line;
+        for (int c = 0; c < kCols; ++c)
+            line += (c > 0 ? ",Column " : "Column ") + std::to_string(c + 1);
+        std::fwrite(line.data(), 1, line.size(), f);
         for (const auto &row : cells) {
-            line.clear();
+            line = "\r\n";
             for (int c = 0; c < kCols; ++c) {
                 if (c > 0)
                     line += ',';
@@ -107,29 +128,68 @@ int main(int argc, char **argv)
                 if (quote)
                     line += '"';
             }
-            line += "\r\n";
             std::fwrite(line.data(), 1, line.size(), f);
         }
+        line = "\r\n" + credit + "\r\n";
+        std::fwrite(line.data(), 1, line.size(), f);
+        if (replaceSafely) {
+            std::fflush(f);
+            fsync(fileno(f));
+        }
         std::fclose(f);
-    });
+        if (replaceSafely)
+            std::rename(temporary.c_str(), bareCsvPath.c_str());
+    };
+    const double bareCsv = bench::bestOf(11, [&] { bareCsvWrite(true); });
+    const double bareCsvPlain = bench::bestOf(11, [&] { bareCsvWrite(false); });
+    const bool sameCsv = readAll(target) == readAll(QString::fromStdString(bareCsvPath));
 
-    // XLSX
+    // XLSX: the same cells, formats, credit row, widths and print area; the bare side also writes beside
+    // the target and renames.
     target = dir.filePath(QStringLiteral("ours.xlsx"));
-    const double xlsx = bench::bestOf(2, [&] { output::Export_ListView(&list, 1, 0, QStringLiteral("Teams"), 0); });
+    const double xlsx = bench::bestOf(3, [&] { output::Export_ListView_Table(&list, target); });
     const std::string bareXlsxPath = dir.filePath(QStringLiteral("bare.xlsx")).toStdString();
-    const double bareXlsx = bench::bestOf(2, [&] {
-        lxw_workbook *wb = workbook_new(bareXlsxPath.c_str());
+    const std::string workbookCredit = output::exportcommon::creditLine(true, false).toStdString();
+    const double bareXlsx = bench::bestOf(3, [&] {
+        const std::string temporary = bareXlsxPath + ".new.xlsx";
+        lxw_workbook *wb = workbook_new(temporary.c_str());
         lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet1");
-        for (int c = 0; c < kCols; ++c)
-            worksheet_write_string(ws, 0, c, ("Column " + std::to_string(c + 1)).c_str(), nullptr);
+        lxw_format *headLeft = workbook_add_format(wb);
+        format_set_bold(headLeft);
+        format_set_bottom(headLeft, LXW_BORDER_MEDIUM);
+        format_set_align(headLeft, LXW_ALIGN_LEFT);
+        lxw_format *headRight = workbook_add_format(wb);
+        format_set_bold(headRight);
+        format_set_bottom(headRight, LXW_BORDER_MEDIUM);
+        format_set_align(headRight, LXW_ALIGN_RIGHT);
+        lxw_format *creditFormat = workbook_add_format(wb);
+        format_set_top(creditFormat, LXW_BORDER_MEDIUM);
+        format_set_font_size(creditFormat, 11 * 0.8);
+        lxw_format *topBorder = workbook_add_format(wb);
+        format_set_top(topBorder, LXW_BORDER_MEDIUM);
+        std::vector<size_t> widths(kCols);
+        for (int c = 0; c < kCols; ++c) {
+            const std::string name = "Column " + std::to_string(c + 1);
+            worksheet_write_string(ws, 0, c, name.c_str(), c >= 1 && c <= 5 ? headRight : headLeft);
+            widths[c] = name.size();
+        }
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kCols; ++c) {
                 if (c >= 1 && c <= 5)
                     worksheet_write_number(ws, r + 1, c, std::stod(cells[r][c]), nullptr);
                 else
                     worksheet_write_string(ws, r + 1, c, cells[r][c].c_str(), nullptr);
+                widths[c] = std::max(widths[c], cells[r][c].size());
             }
+        for (int c = 0; c < kCols; ++c)
+            worksheet_write_blank(ws, kRows + 1, c, topBorder);
+        worksheet_write_string(ws, kRows + 1, 0, workbookCredit.c_str(), creditFormat);
+        for (int c = 0; c < kCols; ++c)
+            worksheet_set_column(ws, c, c, double(std::min<size_t>(widths[c], 80) + 2), nullptr);
+        worksheet_print_area(ws, 0, 0, kRows + 1, kCols - 1);
+        worksheet_center_horizontally(ws);
         workbook_close(wb);
+        std::rename(temporary.c_str(), bareXlsxPath.c_str());
     });
 
     // RTF: a 1 MB document of formatted paragraphs.
@@ -153,11 +213,15 @@ int main(int argc, char **argv)
     const double rtfRead = bench::bestOf(3, [&] { platform::rtf::readRtf(rtf, &read); });
     const double htmlRead = bench::bestOf(3, [&] { read.setHtml(html); });
 
-    std::printf("CSV of %d rows x %d columns: %.0f ms through the Save dialog, %.0f ms the writing alone, fwrite %.0f "
-                "ms, ratios %.2f and %.2f\n",
-                kRows, kCols, csv, csvWrite, bareCsv, csv / bareCsv, csvWrite / bareCsv);
-    std::printf("XLSX of %d rows x %d columns: %.0f ms, libxlsxwriter alone %.0f ms, ratio %.2f\n", kRows, kCols, xlsx,
-                bareXlsx, xlsx / bareXlsx);
+    std::printf("CSV of %d rows x %d columns: %.0f ms; the same bytes by fwrite to a temporary file, fsync, "
+                "rename %.0f ms: ratio %.2f (target <= 1.5)%s\n",
+                kRows, kCols, csv, bareCsv, csv / bareCsv, sameCsv ? "" : "  [THE BYTES DIFFER]");
+    std::printf("  for reference: fwrite straight to the file, no sync, no rename %.0f ms; the whole path through "
+                "the Save dialog %.0f ms\n",
+                bareCsvPlain, csvDialog);
+    std::printf("XLSX of %d rows x %d columns: %.0f ms, libxlsxwriter alone with the same cells, formats and rename "
+                "%.0f ms: ratio %.2f (target <= 1.5)\n",
+                kRows, kCols, xlsx, bareXlsx, xlsx / bareXlsx);
     std::printf("RTF read of %.1f MB: %.0f ms, QTextDocument::setHtml %.0f ms, ratio %.2f\n", rtf.size() / 1048576.0,
                 rtfRead, htmlRead, rtfRead / htmlRead);
     return 0;

@@ -57,13 +57,11 @@ struct Hourglass {
     ~Hourglass() { platform::setMousePointer(platform::MousePointer::Default); }
 };
 
-// The delimited text of a list with its credit line: the text files and the clipboard.
-QString listText(platform::ListView *list, QChar separator, Quoting quoting, bool longDate)
+// The credit line below a delimited list, quoted when the fields are or when it holds the separator.
+QString listCredit(QChar separator, Quoting quoting, bool longDate)
 {
-    QString credit = creditLine(longDate, true);
-    if (quoting == Quoting::All || credit.contains(separator))
-        credit = quoteField(credit, separator, Quoting::All);
-    return listDelimitedText(list, separator, quoting) + QLatin1String("\r\n") + credit;
+    const QString credit = creditLine(longDate, true);
+    return quoting == Quoting::All || credit.contains(separator) ? quoteField(credit, separator, Quoting::All) : credit;
 }
 
 #ifdef VTX_HAVE_PRINT_JOB
@@ -157,19 +155,32 @@ void Export_ListView_Table(platform::ListView *list, const QString &fileName)
     exportTable(list, fileName);
 }
 
+bool Export_ListView_Text(platform::ListView *list, const QString &fileName, QChar separator, int quote)
+{
+    Hourglass hourglass;
+    const Quoting quoting = quote == -1 ? Quoting::All : Quoting::WhenNeeded;
+    const bool tabbed = separator == QLatin1Char('\t');
+    QString error;
+    const bool ok = writeListText(fileName, list, separator, quoting, listCredit(separator, quoting, tabbed), &error);
+    if (!ok)
+        exportFailed(QStringLiteral("Unable to export data to file"), fileName, error);
+    return ok;
+}
+
 void Export_ListView(platform::ListView *list, int mode, int quote, const QString &title, int rawTitle)
 {
     if (!list)
         return;
     const QString docTitle = title.isEmpty() ? activeCaption() : title;
     const QString fileName = defaultFileName(docTitle, QStringLiteral("  "), true);
-    const Quoting quoting = quote == -1 ? Quoting::All : Quoting::WhenNeeded;
 
     if (mode == 2) {
         Hourglass hourglass;
         // Pasted into a sheet or a mail, the text keeps its values as they are.
+        const Quoting clipQuoting = quote == -1 ? Quoting::All : Quoting::None;
         const QString text = fileName + QLatin1String("\r\n\r\n") +
-                             listText(list, QLatin1Char('\t'), quote == -1 ? Quoting::All : Quoting::None, true);
+                             listDelimitedText(list, QLatin1Char('\t'), clipQuoting) + QLatin1String("\r\n") +
+                             listCredit(QLatin1Char('\t'), clipQuoting, true);
         QGuiApplication::clipboard()->setText(text);
         return;
     }
@@ -207,16 +218,9 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
         break;
     }
     case Txt:
-    case Csv: {
-        Hourglass hourglass;
-        const QChar separator = kind == Txt ? QLatin1Char('\t') : QLatin1Char(',');
-        const QString text = listText(list, separator, quoting, kind == Txt) + QLatin1String("\r\n");
-        QString error;
-        ok = writeFileReplacing(choice->path, text.toUtf8(), &error);
-        if (!ok)
-            exportFailed(QStringLiteral("Unable to export data to file"), choice->path, error);
+    case Csv:
+        ok = Export_ListView_Text(list, choice->path, kind == Txt ? QLatin1Char('\t') : QLatin1Char(','), quote);
         break;
-    }
     default:
         ok = exportTable(list, choice->path);
         break;

@@ -3,6 +3,7 @@
 // rich text into a rich-text box. Every routine asks for its file in the program's Save (or Open) dialog,
 // remembers the kind chosen and the folder, and replaces a file only once the new one is complete.
 
+#include <QChar>
 #include <QString>
 
 class QTextEdit;
@@ -19,6 +20,9 @@ namespace vtx::output {
 // the clipboard as tab-delimited text. quote -1 puts every field in double quotes. An empty title means
 // the active window's caption. rawTitle goes to the print job for the document kinds.
 void Export_ListView(platform::ListView *list, int mode, int quote, const QString &title, int rawTitle);
+// The text kinds, written to `fileName` without asking: tab- or comma-delimited rows and the credit line.
+// False when the file could not be written, which was reported.
+bool Export_ListView_Text(platform::ListView *list, const QString &fileName, QChar separator, int quote);
 // The table and spreadsheet kinds, chosen by the file name's extension: an SQLite database (a table of
 // a name the user gives), an Excel workbook (.xlsx), an XML spreadsheet (.xml) or a dBASE table (.dbf).
 void Export_ListView_Table(platform::ListView *list, const QString &fileName);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QXmlStreamWriter>
 
@@ -117,77 +118,177 @@ ExportData listExportData(platform::ListView *list, bool forTable)
 
 namespace {
 
-void appendField(QString &out, const QString &value, QChar separator, Quoting quoting)
+// Whether a field must be quoted: it holds the separator, a comma, a double quote or a line break.
+bool needsQuotes(QStringView value, QChar separator)
 {
-    bool needed = quoting == Quoting::All;
-    if (quoting == Quoting::WhenNeeded) {
-        for (const QChar c : value) {
-            if (c == separator || c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
-                needed = true;
-                break;
-            }
-        }
-    }
-    if (!needed) {
+    for (const QChar c : value)
+        if (c == separator || c == u',' || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
+// One field, quoted as asked, into a QString or a UTF-8 block writer.
+template <typename Sink> void putField(Sink &out, QStringView value, QChar separator, Quoting quoting)
+{
+    if (quoting == Quoting::None || (quoting == Quoting::WhenNeeded && !needsQuotes(value, separator))) {
         out.append(value);
         return;
     }
-    out.append(u'"');
-    for (const QChar c : value) {
-        if (c == u'"')
-            out.append(u'"');
-        out.append(c);
+    out.append(QChar(u'"'));
+    qsizetype from = 0;
+    for (qsizetype at; (at = value.indexOf(u'"', from)) >= 0; from = at + 1) {
+        out.append(value.sliced(from, at + 1 - from));
+        out.append(QChar(u'"'));
     }
-    out.append(u'"');
+    out.append(value.sliced(from));
+    out.append(QChar(u'"'));
+}
+
+// UTF-8 gathered in one large buffer and written to the device whenever it fills: a long export makes
+// neither an allocation per cell nor a write per line.
+class Utf8BlockWriter {
+public:
+    explicit Utf8BlockWriter(QIODevice *device) : m_device(device) { m_buffer.resize(kBlock); }
+
+    void append(QChar c)
+    {
+        if (c.unicode() >= 0x80) {
+            append(QStringView(&c, 1));
+            return;
+        }
+        if (m_used == m_buffer.size())
+            flush();
+        m_buffer[m_used++] = char(c.unicode());
+    }
+    void append(QStringView text)
+    {
+        const qsizetype need = m_encoder.requiredSpace(text.size());
+        if (m_used + need > m_buffer.size()) {
+            flush();
+            if (need > m_buffer.size())
+                m_buffer.resize(need);
+        }
+        char *end = m_encoder.appendToBuffer(m_buffer.data() + m_used, text);
+        m_used = end - m_buffer.data();
+    }
+    // Plain ASCII with nothing to quote, the usual cell, copied as it is checked; false, with nothing
+    // written, for a text that must take the long way.
+    bool appendPlainAscii(QStringView text, char16_t separator)
+    {
+        if (m_used + text.size() > m_buffer.size()) {
+            flush();
+            if (text.size() > m_buffer.size())
+                return false;
+        }
+        char *out = m_buffer.data() + m_used;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || u < 0x20 || u == u'"' || u == u',' || u == separator)
+                return false;
+            *out++ = char(u);
+        }
+        m_used = out - m_buffer.data();
+        return true;
+    }
+    bool flush()
+    {
+        if (m_used > 0 && m_ok)
+            m_ok = m_device->write(m_buffer.constData(), m_used) == m_used;
+        m_used = 0;
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype kBlock = qsizetype(1) << 20;
+    QIODevice *m_device;
+    QByteArray m_buffer;
+    qsizetype m_used = 0;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    bool m_ok = true;
+};
+
+void putField(Utf8BlockWriter &out, QStringView value, QChar separator, Quoting quoting)
+{
+    if (quoting == Quoting::All || !out.appendPlainAscii(value, separator.unicode()))
+        putField<Utf8BlockWriter>(out, value, separator, quoting);
+}
+
+// The header from the columns' description, then the rows straight from the model, so that a long list
+// is neither copied nor split into lists of cells on the way. Cells are trimmed; an empty cell gives its
+// tip. Lines end with CR LF; none after the last row.
+template <typename Sink> void putListRows(Sink &out, platform::ListView *list, QChar separator, Quoting quoting)
+{
+    platform::ColumnHeaders headers = list->columnHeaders();
+    const int columns = headers.count();
+    if (columns == 0)
+        return;
+    const platform::ColumnHeader first = headers.item(1);
+    const bool skipFirst = first.text().isEmpty() || first.text() == QLatin1String(" ") || first.width() == 0;
+    const int from = skipFirst ? 1 : 0;
+    for (int k = from; k < columns; ++k) {
+        if (k > from)
+            out.append(separator);
+        putField(out, QStringView(headerName(headers.item(k + 1))), separator, quoting);
+    }
+    const platform::ListModel *model = list->listModel();
+    const int count = model->count();
+    for (int r = 0; r < count; ++r) {
+        const platform::ListRow *row = model->rowAt(r);
+        out.append(QChar(u'\r'));
+        out.append(QChar(u'\n'));
+        for (int k = from; k < columns; ++k) {
+            if (k > from)
+                out.append(separator);
+            const platform::ListCell *cell = row->cellIf(k);
+            if (!cell)
+                continue;
+            const QString *text = &cell->text;
+            if (text->isEmpty() && cell->extra)
+                text = &cell->extra->toolTip;
+            QStringView value(*text);
+            if (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()))
+                value = value.trimmed();
+            putField(out, value, separator, quoting);
+        }
+    }
 }
 
 } // namespace
 
 QString listDelimitedText(platform::ListView *list, QChar separator, Quoting quoting)
 {
-    // The header from the columns' description; the rows straight from the model into the text, so that
-    // a long list is neither copied nor split into lists of cells on the way.
-    ExportData head;
-    const int columns = list->columnHeaders().count();
-    if (columns == 0)
-        return QString();
-    {
-        platform::ColumnHeaders headers = list->columnHeaders();
-        const platform::ColumnHeader first = headers.item(1);
-        const bool skipFirst = first.text().isEmpty() || first.text() == QLatin1String(" ") || first.width() == 0;
-        for (int c = skipFirst ? 2 : 1; c <= columns; ++c)
-            head.columns.append({headerName(headers.item(c)), false});
-        QString out = delimitedText(head, separator, quoting);
-        const platform::ListModel *model = list->listModel();
-        const int count = model->count();
-        out.reserve(out.size() + qsizetype(count) * columns * 8);
-        auto isBlank = [](QChar c) { return c.isSpace(); };
-        for (int r = 0; r < count; ++r) {
-            const platform::ListRow *row = model->rowAt(r);
-            out.append(QLatin1String("\r\n"));
-            for (int k = skipFirst ? 1 : 0; k < columns; ++k) {
-                if (k > (skipFirst ? 1 : 0))
-                    out.append(separator);
-                const platform::ListCell *cell = row->cellIf(k);
-                if (!cell)
-                    continue;
-                const QString *text = &cell->text;
-                if (text->isEmpty() && cell->extra)
-                    text = &cell->extra->toolTip;
-                if (!text->isEmpty() && (isBlank(text->front()) || isBlank(text->back())))
-                    appendField(out, text->trimmed(), separator, quoting);
-                else
-                    appendField(out, *text, separator, quoting);
-            }
-        }
-        return out;
+    QString out;
+    out.reserve(qsizetype(list->listModel()->count() + 1) * list->columnHeaders().count() * 8);
+    putListRows(out, list, separator, quoting);
+    return out;
+}
+
+bool writeListText(const QString &path, platform::ListView *list, QChar separator, Quoting quoting,
+                   const QString &lastLine, QString *error)
+{
+    QSaveFile file(path);
+    // Our own blocks are large: the device's buffer would only copy them once more.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
     }
+    Utf8BlockWriter out(&file);
+    putListRows(out, list, separator, quoting);
+    out.append(QStringView(u"\r\n"));
+    out.append(QStringView(lastLine));
+    out.append(QStringView(u"\r\n"));
+    if (!out.flush() || !file.commit()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 QString quoteField(const QString &value, QChar separator, Quoting quoting)
 {
     QString out;
-    appendField(out, value, separator, quoting);
+    putField(out, QStringView(value), separator, quoting);
     return out;
 }
 
@@ -199,17 +300,14 @@ QString delimitedText(const ExportData &data, QChar separator, Quoting quoting)
     for (int i = 0; i < columns; ++i) {
         if (i > 0)
             out.append(separator);
-        appendField(out, data.columns[i].name, separator, quoting);
+        putField(out, QStringView(data.columns[i].name), separator, quoting);
     }
     for (const QStringList &row : data.rows) {
         out.append(QLatin1String("\r\n"));
         for (int i = 0; i < columns; ++i) {
             if (i > 0)
                 out.append(separator);
-            if (i < row.size())
-                appendField(out, row[i], separator, quoting);
-            else
-                appendField(out, QString(), separator, quoting);
+            putField(out, i < row.size() ? QStringView(row[i]) : QStringView(), separator, quoting);
         }
     }
     return out;
@@ -350,15 +448,23 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
         worksheet_write_string(ws, 0, lxw_col_t(c), name.constData(), data.columns[c].number ? headRight : headLeft);
         widths[c] = int(data.columns[c].name.size());
     }
+    // One buffer takes each text as UTF-8 in turn; the library copies what it keeps.
+    QByteArray utf8;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString none;
     lxw_row_t r = 1;
     for (const QStringList &row : data.rows) {
         for (int c = 0; c < columns; ++c) {
-            const QString value = row.value(c);
+            const QString &value = c < row.size() ? row[c] : none;
             if (data.columns[c].number) {
                 if (const auto n = exportNumber(value))
                     worksheet_write_number(ws, r, lxw_col_t(c), *n, nullptr);
             } else if (!value.isEmpty()) {
-                worksheet_write_string(ws, r, lxw_col_t(c), value.toUtf8().constData(), nullptr);
+                const qsizetype need = encoder.requiredSpace(value.size()) + 1;
+                if (utf8.size() < need)
+                    utf8.resize(need);
+                *encoder.appendToBuffer(utf8.data(), value) = '\0';
+                worksheet_write_string(ws, r, lxw_col_t(c), utf8.constData(), nullptr);
             }
             widths[c] = std::max(widths[c], int(value.size()));
         }

@@ -38,6 +38,11 @@ QString delimitedText(const ExportData &data, QChar separator, Quoting quoting);
 // The same for a list (the text kinds' columns), read straight from its rows.
 QString listDelimitedText(platform::ListView *list, QChar separator, Quoting quoting);
 
+// The same written straight to `path` as UTF-8, followed by a line break, `lastLine` and a line break;
+// the file is replaced only once complete.
+bool writeListText(const QString &path, platform::ListView *list, QChar separator, Quoting quoting,
+                   const QString &lastLine, QString *error);
+
 // A list value as a number: "½" counts as .5; nullopt when the text is no number.
 std::optional<double> exportNumber(const QString &text);
 

@@ -190,6 +190,55 @@ TEST_F(ExportTest, DelimitedTextReadsBackWithEveryValueIntact)
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 
+TEST_F(ExportTest, LongTextExportReadsBackWholeAcrossItsWriteBlocks)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    // Well over one write block, with one cell larger than a block in letters of two UTF-8 bytes.
+    platform::ListView lsv;
+    lsv.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+    lsv.columnHeaders().add({}, QStringLiteral("Note"), 2000);
+    const QString huge = QString(700000, QChar(0xE9)) + QLatin1String("\"end\"");
+    constexpr int kCount = 40000;
+    for (int i = 0; i < kCount; ++i)
+        lsv.listItems()
+            .add({}, QStringLiteral("M\u00fcnster %1").arg(i))
+            .setSubItem(1, i == kCount / 2 ? huge : QStringLiteral("at \"Rival\", %1").arg(i));
+    for (const auto &[quote, file] : {std::pair{0, "long.csv"}, {-1, "all.csv"}}) {
+        ASSERT_TRUE(output::Export_ListView_Text(&lsv, path(file), QLatin1Char(','), quote));
+        const QJsonArray rows = readWithPython("csv", path(file));
+        ASSERT_EQ(rows.size(), kCount + 2) << file;
+        EXPECT_EQ(texts(rows[1]), (QStringList{QStringLiteral("M\u00fcnster 0"), QStringLiteral("at \"Rival\", 0")}));
+        EXPECT_EQ(rows[kCount / 2 + 1].toArray()[1].toString(), huge) << file;
+        EXPECT_EQ(texts(rows[kCount]),
+                  (QStringList{QStringLiteral("M\u00fcnster 39999"), QStringLiteral("at \"Rival\", 39999")}));
+    }
+    EXPECT_TRUE(
+        readAll(path("all.csv")).startsWith("\"Team\",\"Note\"\r\n\"M\xc3\xbcnster 0\",\"at \"\"Rival\"\", 0\"\r\n"));
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+}
+
+TEST_F(ExportTest, TextExportEncodesEachCellOnItsOwn)
+{
+    // A broken surrogate pair stays in its cell, as a replacement character, and takes nothing from the next.
+    platform::ListView lsv;
+    lsv.columnHeaders().add({}, QStringLiteral("A"), 1000);
+    lsv.columnHeaders().add({}, QStringLiteral("B"), 1000);
+    const QString broken = QStringLiteral("x") + QChar(0xD83C);
+    lsv.listItems().add({}, broken).setSubItem(1, QString(QChar(0xDFC8)) + QLatin1String("y"));
+    ASSERT_TRUE(output::Export_ListView_Text(&lsv, path("broken.csv"), QLatin1Char(','), 0));
+    EXPECT_TRUE(readAll(path("broken.csv")).startsWith("A,B\r\nx\xef\xbf\xbd,\xef\xbf\xbdy\r\n"));
+}
+
+TEST_F(ExportTest, TextExportIntoAFolderThatIsGoneSaysSo)
+{
+    SampleList list;
+    EXPECT_FALSE(output::Export_ListView_Text(&list.lsv, path("gone/list.csv"), QLatin1Char(','), 0));
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("Unable to export data to file")));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
 TEST_F(ExportTest, SpreadsheetsReadBackWithNumbersAsNumbers)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())

@@ -9,6 +9,7 @@ import zipfile
 kind, path = sys.argv[1], sys.argv[2]
 rows = []
 if kind in ("csv", "tsv"):
+    csv.field_size_limit(sys.maxsize)
     with open(path, newline="", encoding="utf-8") as f:
         rows = list(csv.reader(f, delimiter="," if kind == "csv" else "\t"))
 elif kind == "xlsx":
