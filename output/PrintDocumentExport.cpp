@@ -213,6 +213,9 @@ void insertTable(QTextCursor &cursor, const PrintTable &t, Qt::Alignment align, 
                  &QTextTableCellFormat::setLeftBorderBrush);
             edge(e.right, &QTextTableCellFormat::setRightBorderStyle, &QTextTableCellFormat::setRightBorder,
                  &QTextTableCellFormat::setRightBorderBrush);
+            // The cell's own format is also its first paragraph's character format.
+            const QTextCharFormat f = charFormat(font, isHeader ? t.headerColor : t.cellColor(r, c + 1));
+            cf.merge(f);
             const QColor shade = isHeader ? t.headerShade : t.bodyShade;
             if (shade.isValid())
                 cf.setBackground(shade);
@@ -222,8 +225,6 @@ void insertTable(QTextCursor &cursor, const PrintTable &t, Qt::Alignment align, 
             QTextBlockFormat bf;
             bf.setAlignment(horizontal(t.columns[c].alignment));
             in.setBlockFormat(bf);
-            const QTextCharFormat f = charFormat(font, isHeader ? t.headerColor : t.cellColor(r, c + 1));
-            in.setBlockCharFormat(f);
             const QStringList &texts = isHeader ? t.header : t.rows[r - 1];
             in.insertText(texts.value(c).replace(QLatin1Char('\n'), QChar::LineSeparator), f);
         }

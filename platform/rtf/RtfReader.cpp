@@ -222,6 +222,7 @@ private:
     int m_borderEdge = -1;      // the edge of m_cellDef the border words describe
     bool m_rowHeader = false;   // the row repeats at the top of every page
     int m_rowAlign = 0;
+    int m_rowGap = -1;          // half the space between cells' texts, in twips
     bool m_inSharedCell = false; // past the widest table kept, several cells share the last one
     bool m_tableFormatted = false;
     // Cells are made only as fast as \cell words come, whatever the row definitions say.
@@ -546,6 +547,8 @@ void Reader::formatTable()
             if (lengths.size() == m_table->columns())
                 tf.setColumnWidthConstraints(lengths);
         }
+        if (m_rowGap >= 0)
+            tf.setCellPadding(m_rowGap / double(kTwipsPerPixel));
         if (m_rowAlign != 0)
             tf.setAlignment(m_rowAlign == 1 ? Qt::AlignHCenter : Qt::AlignRight);
         changed = true;
@@ -810,6 +813,9 @@ void Reader::controlWord(QByteArrayView w, bool hasParam, int param)
         m_borderEdge = -1;
         m_rowHeader = false;
         m_rowAlign = 0;
+        m_rowGap = -1;
+    } else if (w == "trgaph") {
+        m_rowGap = std::clamp(param, 0, 1440);
     } else if (w == "cellx") {
         if (m_rowCells < kMaxColumns) {
             ++m_rowCells;
@@ -950,14 +956,6 @@ void Reader::run()
 
 } // namespace
 
-bool isRtf(const QByteArray &bytes)
-{
-    qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
-        ++i;
-    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
-}
-
 bool readRtf(const QByteArray &rtf, QTextDocument *doc)
 {
     doc->clear();
@@ -969,74 +967,6 @@ bool readRtf(const QByteArray &rtf, QTextDocument *doc)
     reader.run();
     doc->setUndoRedoEnabled(undo);
     return true;
-}
-
-namespace {
-
-QString cellText(const QTextTableCell &cell)
-{
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char(' '));
-}
-
-void appendText(const QTextFrame *frame, QString &out)
-{
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
-        if (const auto *table = qobject_cast<const QTextTable *>(it.currentFrame())) {
-            for (int r = 0; r < table->rows(); ++r) {
-                for (int c = 0; c < table->columns(); ++c) {
-                    if (c > 0)
-                        out += QLatin1Char('\t');
-                    out += cellText(table->cellAt(r, c));
-                }
-                out += QLatin1Char('\n');
-            }
-        } else if (const QTextFrame *child = it.currentFrame()) {
-            appendText(child, out);
-        } else {
-            out += it.currentBlock().text();
-            out += QLatin1Char('\n');
-        }
-    }
-}
-
-} // namespace
-
-QString plainText(const QByteArray &rtf)
-{
-    QTextDocument doc;
-    readRtf(rtf, &doc);
-    QString out;
-    appendText(doc.rootFrame(), out);
-    out.chop(1); // the last paragraph ends the text
-    return out.replace(QChar::LineSeparator, QLatin1Char('\n'));
-}
-
-QByteArray toBytes(const QString &rtf)
-{
-    QByteArray out;
-    out.reserve(rtf.size());
-    for (const QChar c : rtf) {
-        if (c.unicode() < 0x100)
-            out.append(char(c.unicode()));
-        else
-            out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
-    }
-    return out;
-}
-
-QByteArray toSevenBit(const QString &rtf)
-{
-    QByteArray out;
-    out.reserve(rtf.size());
-    for (const QChar c : rtf) {
-        if (c.unicode() < 0x80)
-            out.append(char(c.unicode()));
-        else // \uN takes a signed 16-bit number; "?" is what a reader without Unicode shows instead
-            out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
-    }
-    return out;
 }
 
 } // namespace vtx::platform::rtf

@@ -152,8 +152,11 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
 
     if (block.begin().atEnd()) {
         // An empty paragraph keeps its size through the paragraph mark.
+        QTextCharFormat f = block.charFormat();
+        if (inTable)
+            f.clearProperty(QTextFormat::BackgroundBrush); // the cell's shading, written with the cell
         m_out.append('{');
-        writeCharFormat(block.charFormat());
+        writeCharFormat(f);
         m_out.append('}');
     }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -246,9 +249,9 @@ void Writer::writeCellDefinition(const QTextTable *table, int row, int column)
     for (const Edge &e : edges)
         ownBorders = ownBorders || f.hasProperty(e.style);
     if (!ownBorders) {
-        // A cell without borders of its own takes the table's.
-        const QTextTableFormat tf = table->format();
-        const QByteArray words = tf.border() > 0 ? borderWords(tf.borderStyle()) : QByteArray();
+        // A cell without borders of its own takes the table's, in plain lines (Qt's own default style
+        // for tables is the web's outset).
+        const QByteArray words = table->format().border() > 0 ? QByteArray("\\brdrs") : QByteArray();
         if (!words.isEmpty())
             for (const Edge &e : edges)
                 m_out.append(e.word).append(words);

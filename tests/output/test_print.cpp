@@ -32,6 +32,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -235,26 +236,85 @@ TEST_F(PrintTest, IconColumnKeyWordsToolTipsAndEmptyLists)
     EXPECT_EQ(read(), QList<QStringList>({{"Rank", "Team"}, {"1", "Not Applicable"}}));
 }
 
+// The edges of a cell that carry a line, as "t", "l", "b" and "r".
+QString lineEdges(const QTextTableCell &cell)
+{
+    const QTextFormat f = cell.format();
+    QString out;
+    for (auto [property, letter] : {std::pair{QTextFormat::TableCellTopBorderStyle, 't'},
+                                    std::pair{QTextFormat::TableCellLeftBorderStyle, 'l'},
+                                    std::pair{QTextFormat::TableCellBottomBorderStyle, 'b'},
+                                    std::pair{QTextFormat::TableCellRightBorderStyle, 'r'}})
+        if (f.hasProperty(property) && f.intProperty(property) != QTextFrameFormat::BorderStyle_None)
+            out += QLatin1Char(letter);
+    return out;
+}
+
 TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
 {
     fill(3);
     m_list.listItems().item(2).setText(QStringLiteral("Señor {x} \\y"));
-    for (auto [flag, path, name] :
-         {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"}, std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
-        exportTo(*flag, *path, file(name), &m_list, QStringLiteral("Teams"));
-        ASSERT_TRUE(Print_Succeeded()) << name;
-        QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray rtf = f.readAll();
-        EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << name;
-        QTextDocument doc;
-        ASSERT_TRUE(vtx::platform::rtf::readRtf(rtf, &doc)) << name;
-        const QList<QStringList> rows = tableCells(doc);
-        ASSERT_EQ(rows.size(), 4) << name;
-        EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
-        EXPECT_EQ(rows[2], QStringList({"Señor {x} \\y", "2", "note2"}));
-        EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Created using Varsitex Football 2008")));
+    // Every line (the default), and a box with lines between rows only.
+    const QList<QPair<int, QList<QStringList>>> borders = {
+        {TableBorderAll,
+         {{"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tlb", "tlb", "tlbr"}}},
+        {TableBorderBoxRows, {{"tl", "t", "tr"}, {"tl", "t", "tr"}, {"tl", "t", "tr"}, {"tlb", "tb", "tbr"}}},
+    };
+    for (const auto &[border, edges] : borders) {
+        vtx::core::Write_Setting(QStringLiteral("Printing"), QStringLiteral("TableBorderMode"), border);
+        for (auto [flag, path, name] : {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"},
+                                        std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
+            exportTo(*flag, *path, file(name), &m_list, QStringLiteral("Teams"));
+            ASSERT_TRUE(Print_Succeeded()) << name;
+            QFile f(file(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray rtf = f.readAll();
+            EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << name;
+            QTextDocument doc;
+            ASSERT_TRUE(vtx::platform::rtf::readRtf(rtf, &doc)) << name;
+            const QList<QStringList> rows = tableCells(doc);
+            ASSERT_EQ(rows.size(), 4) << name;
+            EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
+            EXPECT_EQ(rows[2], QStringList({"Señor {x} \\y", "2", "note2"}));
+            EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Created using Varsitex Football 2008")));
+
+            const QTextTable *table = qobject_cast<QTextTable *>(doc.rootFrame()->childFrames().value(0));
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->format().headerRowCount(), 1) << "the header row repeats on every page";
+            QList<QStringList> lines;
+            for (int r = 0; r < table->rows(); ++r) {
+                lines.append(QStringList());
+                for (int c = 0; c < table->columns(); ++c)
+                    lines.last() << lineEdges(table->cellAt(r, c));
+            }
+            EXPECT_EQ(lines, edges) << name << " border " << border;
+            EXPECT_EQ(table->cellAt(0, 1).format().background().color(), QColor(192, 192, 192)) << "header shade";
+        }
     }
+}
+
+// A word processor of its own opens the Word file with the table, its lines and its header row.
+TEST_F(PrintTest, OfficeSuiteOpensTheWordFile)
+{
+    const QString office = vtx::platform::os::findProgram(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    fill(3);
+    exportTo(g_ExportDOC, g_ExportDOCFile, file("t.doc"), &m_list, QStringLiteral("Teams"));
+    ASSERT_TRUE(Print_Succeeded());
+    QDir(m_files.path()).mkdir(QStringLiteral("out"));
+    const QString profile = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("profile"))).toString();
+    vtx::platform::os::runForOutput(office,
+                                    {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                                     QStringLiteral("--convert-to"), QStringLiteral("fodt"), QStringLiteral("--outdir"),
+                                     m_files.filePath(QStringLiteral("out")), file("t.doc")},
+                                    120000);
+    QFile converted(m_files.filePath(QStringLiteral("out/t.fodt")));
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << "LibreOffice could not open the file";
+    const QString xml = QString::fromUtf8(converted.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<table:table-header-rows>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(">Team2<")));
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("fo:border(-top)?=\"[^\"]*solid"))));
 }
 
 TEST_F(PrintTest, WebPageWrapsTheTableByAlignment)
