@@ -1,4 +1,5 @@
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfBorders.h"
 
 #include <QColor>
 #include <QHash>
@@ -218,11 +219,11 @@ private:
     bool m_cellPending = false; // a \cell ended the last cell; the next text goes into the next one
     int m_rowCells = 0;         // \cellx of the current row definition
     std::vector<CellDef> m_cellDefs;
-    CellDef m_cellDef;          // the cell being described
-    int m_borderEdge = -1;      // the edge of m_cellDef the border words describe
-    bool m_rowHeader = false;   // the row repeats at the top of every page
+    CellDef m_cellDef;        // the cell being described
+    int m_borderEdge = -1;    // the edge of m_cellDef the border words describe
+    bool m_rowHeader = false; // the row repeats at the top of every page
     int m_rowAlign = 0;
-    int m_rowGap = -1;          // half the space between cells' texts, in twips
+    int m_rowGap = -1;           // half the space between cells' texts, in twips
     bool m_inSharedCell = false; // past the widest table kept, several cells share the last one
     bool m_tableFormatted = false;
     // Cells are made only as fast as \cell words come, whatever the row definitions say.
@@ -593,24 +594,6 @@ void Reader::controlSymbol(char c)
 // not kept.
 void Reader::borderWord(QByteArrayView w, int param)
 {
-    static const std::pair<const char *, QTextFrameFormat::BorderStyle> styles[] = {
-        {"brdrs", QTextFrameFormat::BorderStyle_Solid},
-        {"brdrth", QTextFrameFormat::BorderStyle_Solid},
-        {"brdrsh", QTextFrameFormat::BorderStyle_Solid},
-        {"brdrhair", QTextFrameFormat::BorderStyle_Solid},
-        {"brdrdb", QTextFrameFormat::BorderStyle_Double},
-        {"brdrdot", QTextFrameFormat::BorderStyle_Dotted},
-        {"brdrdash", QTextFrameFormat::BorderStyle_Dashed},
-        {"brdrdashsm", QTextFrameFormat::BorderStyle_Dashed},
-        {"brdrdashd", QTextFrameFormat::BorderStyle_DotDash},
-        {"brdrdashdd", QTextFrameFormat::BorderStyle_DotDotDash},
-        {"brdrengrave", QTextFrameFormat::BorderStyle_Groove},
-        {"brdremboss", QTextFrameFormat::BorderStyle_Ridge},
-        {"brdrinset", QTextFrameFormat::BorderStyle_Inset},
-        {"brdroutset", QTextFrameFormat::BorderStyle_Outset},
-        {"brdrnone", QTextFrameFormat::BorderStyle_None},
-        {"brdrnil", QTextFrameFormat::BorderStyle_None},
-    };
     if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" || w == "brdrbar" ||
         w == "box" || w.startsWith("trbrdr")) {
         m_borderEdge = -1; // a paragraph's or a row's own border follows
@@ -623,7 +606,7 @@ void Reader::borderWord(QByteArrayView w, int param)
     } else if (w == "brdrcf") {
         m_cellDef.color[m_borderEdge] = std::max(param, 0);
     } else {
-        for (const auto &[word, style] : styles)
+        for (const auto &[word, style] : kBorderWords)
             if (w == word)
                 m_cellDef.style[m_borderEdge] = style;
     }

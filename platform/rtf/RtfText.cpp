@@ -58,12 +58,15 @@ QString plainText(const QByteArray &rtf)
     return out.replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
-QByteArray toBytes(const QString &rtf)
+namespace {
+
+// \uN takes a signed 16-bit number; "?" is what a reader without Unicode shows instead.
+QByteArray escapeFrom(const QString &rtf, char16_t first)
 {
     QByteArray out;
     out.reserve(rtf.size());
     for (const QChar c : rtf) {
-        if (c.unicode() < 0x100)
+        if (c.unicode() < first)
             out.append(char(c.unicode()));
         else
             out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
@@ -71,17 +74,16 @@ QByteArray toBytes(const QString &rtf)
     return out;
 }
 
+} // namespace
+
+QByteArray toBytes(const QString &rtf)
+{
+    return escapeFrom(rtf, 0x100);
+}
+
 QByteArray toSevenBit(const QString &rtf)
 {
-    QByteArray out;
-    out.reserve(rtf.size());
-    for (const QChar c : rtf) {
-        if (c.unicode() < 0x80)
-            out.append(char(c.unicode()));
-        else // \uN takes a signed 16-bit number; "?" is what a reader without Unicode shows instead
-            out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
-    }
-    return out;
+    return escapeFrom(rtf, 0x80);
 }
 
 } // namespace vtx::platform::rtf

@@ -1,4 +1,5 @@
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfBorders.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -201,30 +202,11 @@ void Writer::writeImage(const QTextImageFormat &f)
 // The border words of one cell edge; nothing when the edge has no line.
 QByteArray borderWords(QTextFrameFormat::BorderStyle style)
 {
-    switch (style) {
-    case QTextFrameFormat::BorderStyle_None:
+    if (style == QTextFrameFormat::BorderStyle_None)
         return {};
-    case QTextFrameFormat::BorderStyle_Dotted:
-        return "\\brdrdot";
-    case QTextFrameFormat::BorderStyle_Dashed:
-        return "\\brdrdash";
-    case QTextFrameFormat::BorderStyle_Double:
-        return "\\brdrdb";
-    case QTextFrameFormat::BorderStyle_DotDash:
-        return "\\brdrdashd";
-    case QTextFrameFormat::BorderStyle_DotDotDash:
-        return "\\brdrdashdd";
-    case QTextFrameFormat::BorderStyle_Groove:
-        return "\\brdrengrave";
-    case QTextFrameFormat::BorderStyle_Ridge:
-        return "\\brdremboss";
-    case QTextFrameFormat::BorderStyle_Inset:
-        return "\\brdrinset";
-    case QTextFrameFormat::BorderStyle_Outset:
-        return "\\brdroutset";
-    case QTextFrameFormat::BorderStyle_Solid:
-        break;
-    }
+    for (const auto &[word, each] : kBorderWords)
+        if (each == style)
+            return QByteArray("\\") + word;
     return "\\brdrs";
 }
 

@@ -22,18 +22,18 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vtx::output;
@@ -241,10 +241,10 @@ QString lineEdges(const QTextTableCell &cell)
 {
     const QTextFormat f = cell.format();
     QString out;
-    for (auto [property, letter] : {std::pair{QTextFormat::TableCellTopBorderStyle, 't'},
-                                    std::pair{QTextFormat::TableCellLeftBorderStyle, 'l'},
-                                    std::pair{QTextFormat::TableCellBottomBorderStyle, 'b'},
-                                    std::pair{QTextFormat::TableCellRightBorderStyle, 'r'}})
+    for (auto [property, letter] :
+         {std::pair{QTextFormat::TableCellTopBorderStyle, 't'}, std::pair{QTextFormat::TableCellLeftBorderStyle, 'l'},
+          std::pair{QTextFormat::TableCellBottomBorderStyle, 'b'},
+          std::pair{QTextFormat::TableCellRightBorderStyle, 'r'}})
         if (f.hasProperty(property) && f.intProperty(property) != QTextFrameFormat::BorderStyle_None)
             out += QLatin1Char(letter);
     return out;
@@ -256,8 +256,7 @@ TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
     m_list.listItems().item(2).setText(QStringLiteral("Señor {x} \\y"));
     // Every line (the default), and a box with lines between rows only.
     const QList<QPair<int, QList<QStringList>>> borders = {
-        {TableBorderAll,
-         {{"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tlb", "tlb", "tlbr"}}},
+        {TableBorderAll, {{"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tlb", "tlb", "tlbr"}}},
         {TableBorderBoxRows, {{"tl", "t", "tr"}, {"tl", "t", "tr"}, {"tl", "t", "tr"}, {"tlb", "tb", "tbr"}}},
     };
     for (const auto &[border, edges] : borders) {

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
-#include <QUrl>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -218,11 +218,11 @@ QString cellLook(const QTextTableCell &cell)
             out += QStringLiteral("- ");
             continue;
         }
-        out += QStringLiteral("%1/%2/%3 ")
-                   .arg(style)
-                   .arg(f.hasProperty(e[1]) ? qRound(f.doubleProperty(e[1]) * 15) : -1)
-                   .arg(f.brushProperty(e[2]).style() != Qt::NoBrush ? f.brushProperty(e[2]).color().name()
-                                                                     : QString());
+        out +=
+            QStringLiteral("%1/%2/%3 ")
+                .arg(style)
+                .arg(f.hasProperty(e[1]) ? qRound(f.doubleProperty(e[1]) * 15) : -1)
+                .arg(f.brushProperty(e[2]).style() != Qt::NoBrush ? f.brushProperty(e[2]).color().name() : QString());
     }
     if (f.background().style() != Qt::NoBrush)
         out += f.background().color().name();
@@ -345,7 +345,8 @@ TEST(Rtf, PlainText)
         {"{\\rtf1\\uc2 \\u8212\\'97\\'97 dash}", "\u2014 dash"}, // two fallback characters skipped
         {"{\\rtf1 A\\line B\\tab C\\~D}", "A\nB\tC\u00a0D"},
         {"{\\rtf1 {\\b bold} plain}", "bold plain"},
-        {"{\\rtf1 Top\\par\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\cell\\row\\intbl c\\cell d\\cell\\row\\pard End}",
+        {"{\\rtf1 Top\\par\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\cell\\row\\intbl c\\cell d\\cell\\row\\pard "
+         "End}",
          "Top\na\tb\nc\td\nEnd"},
     };
     for (const auto &c : cases)
@@ -428,7 +429,8 @@ TEST(Rtf, SurvivesMutatedAndHostileInput)
         "{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(5000) + "\\intbl " + QByteArray("c\\cell ").repeated(3000),
         "{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(70) + QByteArray("\\pard c\\cell ").repeated(3000),
         "{\\rtf1 \\intbl" + QByteArray("\\row x\\cell ").repeated(2000),
-        "{\\rtf1 \\trowd\\trhdr" + QByteArray("\\clbrdrl\\brdrdb\\brdrw99999\\brdrcf99999\\clcbpat-5\\cellx7").repeated(5000) +
+        "{\\rtf1 \\trowd\\trhdr" +
+            QByteArray("\\clbrdrl\\brdrdb\\brdrw99999\\brdrcf99999\\clcbpat-5\\cellx7").repeated(5000) +
             QByteArray("\\intbl x\\cell ").repeated(3000) + QByteArray("\\row").repeated(3000),
         "{\\rtf1 \\u99999999999999999999 \\fs99999999999999 \\li-99999999999 x}",
         "{\\rtf1 \\bin4294967296 abc",
