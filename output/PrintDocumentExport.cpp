@@ -160,22 +160,22 @@ Qt::Alignment horizontal(Qt::Alignment a)
     return (a & Qt::AlignRight) ? Qt::AlignRight : (a & Qt::AlignHCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-// The table with its lines drawn cell by cell, the header row repeated at the top of every page.
-void insertTable(QTextCursor &cursor, const PrintTable &t, Qt::Alignment align, const QColor &pen)
+// The table with its lines drawn cell by cell, the header row repeated at the top of every page; false
+// when no column is shown.
+bool insertTable(QTextCursor &cursor, const PrintTable &t, Qt::Alignment align, const QColor &pen)
 {
     QVector<int> shown;
     for (int c = 0; c < t.columns.size(); ++c)
         if (t.columns[c].widthTwips != 0)
             shown << c;
     if (shown.isEmpty())
-        return;
+        return false;
     const TableLines lines = tableLines(t.border);
     const int rows = int(t.rows.size()), columns = int(shown.size());
     constexpr double kTwipsPerPixel = 15;
 
     QTextTableFormat tf;
     tf.setAlignment(align);
-    tf.setBorderCollapse(true);
     tf.setCellSpacing(0);
     tf.setCellPadding(60 / kTwipsPerPixel);
     tf.setHeaderRowCount(1);
@@ -231,6 +231,7 @@ void insertTable(QTextCursor &cursor, const PrintTable &t, Qt::Alignment align, 
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
+    return true;
 }
 
 // Rich text as it prints: characters without a size of their own take the document's.
@@ -264,12 +265,13 @@ QByteArray PrintDocument::toRtf() const
     doc.setDefaultFont(base);
     QTextCursor cursor(&doc);
     const Qt::Alignment align = alignment == 1 ? Qt::AlignHCenter : alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
-    bool first = true;
-    // Each block starts a paragraph of its own; the document's first one is already there.
+    // Each block starts a paragraph of its own; the document's first one, and the one Qt keeps after a
+    // table, are already there.
+    bool reuse = true;
     const auto newParagraph = [&](Qt::Alignment a) {
-        if (!first)
+        if (!reuse)
             cursor.insertBlock();
-        first = false;
+        reuse = false;
         QTextBlockFormat bf;
         bf.setAlignment(a);
         cursor.setBlockFormat(bf);
@@ -282,8 +284,8 @@ QByteArray PrintDocument::toRtf() const
             cursor.setBlockCharFormat(f);
             cursor.insertText(QString(p->text).replace(QLatin1Char('\n'), QChar::LineSeparator), f);
         } else if (const auto *t = std::get_if<PrintTable>(&block)) {
-            newParagraph(align);
-            insertTable(cursor, *t, align, penColor);
+            if (insertTable(cursor, *t, align, penColor))
+                reuse = true; // the empty paragraph after the table
         } else if (const auto *rt = std::get_if<PrintRichText>(&block)) {
             newParagraph(Qt::AlignLeft);
             insertRichText(cursor, *rt->document);
