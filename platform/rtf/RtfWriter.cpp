@@ -163,7 +163,8 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (fragment.charFormat().isImageFormat()) {
-            writeImage(fragment.charFormat().toImageFormat());
+            for (int i = 0; i < fragment.length(); ++i) // one picture a character
+                writeImage(fragment.charFormat().toImageFormat());
             continue;
         }
         m_out.append('{');
