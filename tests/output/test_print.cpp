@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -290,6 +292,41 @@ TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
             EXPECT_EQ(table->cellAt(0, 1).format().background().color(), QColor(192, 192, 192)) << "header shade";
         }
     }
+}
+
+TEST_F(PrintTest, RichTextAndPicturesReachTheRichTextFile)
+{
+    QTextEdit box;
+    vtx::platform::rtf::readRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 {\\b Ohio State} 24\\par Michigan 14\\par}",
+                                box.document());
+    exportTo(g_ExportRTF, g_ExportRTFFile, file("box.rtf"), &box, QStringLiteral("Box Score"));
+    ASSERT_TRUE(Print_Succeeded());
+    QFile f(file("box.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    ASSERT_TRUE(vtx::platform::rtf::readRtf(f.readAll(), &doc));
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Box Score\n")) &&
+                doc.toPlainText().contains(QStringLiteral("\nOhio State 24\nMichigan 14")))
+        << doc.toPlainText().toStdString();
+    const QTextBlock scores = doc.findBlock(doc.toPlainText().indexOf(QStringLiteral("Ohio")));
+    EXPECT_EQ(scores.begin().fragment().text(), QStringLiteral("Ohio State"));
+    EXPECT_EQ(scores.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+
+    QPixmap pixmap(30, 20);
+    pixmap.fill(Qt::red);
+    QLabel label;
+    label.setPixmap(pixmap);
+    exportTo(g_ExportRTF, g_ExportRTFFile, file("picture.rtf"), &label, QStringLiteral("Window"));
+    ASSERT_TRUE(Print_Succeeded());
+    QFile p(file("picture.rtf"));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    const QByteArray rtf = p.readAll();
+    const qsizetype at = rtf.indexOf("{\\pict\\pngblip\\picw30\\pich20");
+    ASSERT_GE(at, 0);
+    const qsizetype start = rtf.indexOf('\n', at) + 1;
+    const QImage back = QImage::fromData(QByteArray::fromHex(rtf.mid(start, rtf.indexOf('}', start) - start)));
+    EXPECT_EQ(back.size(), QSize(30, 20));
+    EXPECT_EQ(back.pixelColor(5, 5), QColor(Qt::red));
 }
 
 // A word processor of its own opens the Word file with the table, its lines and its header row.
