@@ -1,6 +1,6 @@
 // Lists printed through the one print entry: read back from the PDF with pdftotext and pdfinfo, from the
-// web page with Qt's HTML reader, from the rich text and the Word file with the program's own RTF reader;
-// the preview window driven as a user drives it.
+// web page with Qt's HTML reader, from the rich text and the Word file with the program's own RTF reader
+// (and LibreOffice where installed); the preview window driven as a user drives it.
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "output/PrintDocument.h"
