@@ -1,10 +1,15 @@
 // The print document written as a web page and as rich text.
 #include "output/PrintDocument.h"
 
+#include "platform/rtf/Rtf.h"
+
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 
 namespace vtx::output {
 
@@ -140,191 +145,164 @@ QByteArray PrintDocument::toHtml() const
 
 namespace {
 
-class RtfWriter {
-public:
-    QByteArray out;
-
-    int color(const QColor &c)
-    {
-        if (!c.isValid())
-            return 0;
-        const QRgb rgb = c.rgb() & 0xFFFFFF;
-        int i = int(m_colors.indexOf(rgb));
-        if (i < 0) {
-            m_colors << rgb;
-            i = int(m_colors.size()) - 1;
-        }
-        return i + 1;
-    }
-    int font(const QString &family)
-    {
-        int i = int(m_fonts.indexOf(family));
-        if (i < 0) {
-            m_fonts << family;
-            i = int(m_fonts.size()) - 1;
-        }
-        return i;
-    }
-    void text(const QString &s)
-    {
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            const QChar ch = s[i];
-            const ushort u = ch.unicode();
-            if (u == '\\' || u == '{' || u == '}') {
-                out += '\\';
-                out += char(u);
-            } else if (u == '\n') {
-                out += "\\line ";
-            } else if (u == '\t') {
-                out += "\\tab ";
-            } else if (u >= 0x20 && u < 0x80) {
-                out += char(u);
-            } else if (u >= 0x20 || u == 0xA0) {
-                out += "\\u" + QByteArray::number(qint16(u)) + '?';
-            }
-        }
-    }
-    void charFormat(const QFont &f, const QColor &c)
-    {
-        out += "\\f" + QByteArray::number(font(f.family())) + "\\fs" + QByteArray::number(qRound(f.pointSizeF() * 2));
-        out += f.bold() ? "\\b" : "\\b0";
-        out += f.italic() ? "\\i" : "\\i0";
-        out += f.underline() ? "\\ul" : "\\ulnone";
-        out += f.strikeOut() ? "\\strike" : "\\strike0";
-        out += "\\cf" + QByteArray::number(color(c)) + ' ';
-    }
-    QByteArray header() const
-    {
-        QByteArray h = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
-        for (int i = 0; i < m_fonts.size(); ++i) {
-            QString name = m_fonts[i];
-            name.remove(QLatin1Char(';')).remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(QLatin1Char('\\'));
-            h += "{\\f" + QByteArray::number(i) + "\\fnil " + name.toLatin1() + ";}";
-        }
-        h += "}\n{\\colortbl;";
-        for (QRgb rgb : m_colors)
-            h += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue" +
-                 QByteArray::number(qBlue(rgb)) + ';';
-        h += "}\n";
-        return h;
-    }
-
-private:
-    QVector<QRgb> m_colors;
-    QStringList m_fonts;
-};
-
-QByteArray alignWordRtf(Qt::Alignment a)
+QTextCharFormat charFormat(const QFont &font, const QColor &color)
 {
-    return (a & Qt::AlignRight) ? "\\qr" : (a & Qt::AlignHCenter) ? "\\qc" : "\\ql";
+    QTextCharFormat f;
+    f.setFont(font);
+    f.setFontFamilies({font.family()});
+    if (color.isValid())
+        f.setForeground(color);
+    return f;
+}
+
+Qt::Alignment horizontal(Qt::Alignment a)
+{
+    return (a & Qt::AlignRight) ? Qt::AlignRight : (a & Qt::AlignHCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// The table with its lines drawn cell by cell, the header row repeated at the top of every page; false
+// when no column is shown.
+bool insertTable(QTextCursor &cursor, const PrintTable &t, Qt::Alignment align, const QColor &pen)
+{
+    QVector<int> shown;
+    for (int c = 0; c < t.columns.size(); ++c)
+        if (t.columns[c].widthTwips != 0)
+            shown << c;
+    if (shown.isEmpty())
+        return false;
+    const TableLines lines = tableLines(t.border);
+    const int rows = int(t.rows.size()), columns = int(shown.size());
+    constexpr double kTwipsPerPixel = 15;
+
+    QTextTableFormat tf;
+    tf.setAlignment(align);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(60 / kTwipsPerPixel);
+    tf.setHeaderRowCount(1);
+    QList<QTextLength> widths;
+    for (int c : shown)
+        widths << QTextLength(QTextLength::FixedLength,
+                              (t.columns[c].widthTwips > 0 ? t.columns[c].widthTwips : 1440) / kTwipsPerPixel);
+    tf.setColumnWidthConstraints(widths);
+    QTextTable *table = cursor.insertTable(rows + 1, columns, tf);
+
+    QFont bold = t.bodyFont;
+    bold.setBold(true);
+    const double lineWidth = 10 / kTwipsPerPixel; // half a point
+    for (int r = 0; r <= rows; ++r) {
+        const bool isHeader = r == 0;
+        const QFont &font = isHeader ? t.headerFont : t.boldRows.contains(r) ? bold : t.bodyFont;
+        for (int i = 0; i < columns; ++i) {
+            const int c = shown[i];
+            QTextTableCell cell = table->cellAt(r, i);
+            const Edges e = cellEdges(lines, r, rows, i, columns);
+            const bool bottom = e.bottom || (isHeader && rows == 0 && (lines.belowHeader || lines.outerBottom));
+            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            const auto edge = [&](bool on, auto setStyle, auto setWidth, auto setBrush) {
+                (cf.*setStyle)(on ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+                if (on) {
+                    (cf.*setWidth)(lineWidth);
+                    (cf.*setBrush)(QBrush(pen));
+                }
+            };
+            edge(e.top, &QTextTableCellFormat::setTopBorderStyle, &QTextTableCellFormat::setTopBorder,
+                 &QTextTableCellFormat::setTopBorderBrush);
+            edge(bottom, &QTextTableCellFormat::setBottomBorderStyle, &QTextTableCellFormat::setBottomBorder,
+                 &QTextTableCellFormat::setBottomBorderBrush);
+            edge(e.left, &QTextTableCellFormat::setLeftBorderStyle, &QTextTableCellFormat::setLeftBorder,
+                 &QTextTableCellFormat::setLeftBorderBrush);
+            edge(e.right, &QTextTableCellFormat::setRightBorderStyle, &QTextTableCellFormat::setRightBorder,
+                 &QTextTableCellFormat::setRightBorderBrush);
+            // The cell's own format is also its first paragraph's character format.
+            const QTextCharFormat f = charFormat(font, isHeader ? t.headerColor : t.cellColor(r, c + 1));
+            cf.merge(f);
+            const QColor shade = isHeader ? t.headerShade : t.bodyShade;
+            if (shade.isValid())
+                cf.setBackground(shade);
+            cell.setFormat(cf);
+
+            QTextCursor in = cell.firstCursorPosition();
+            QTextBlockFormat bf;
+            bf.setAlignment(horizontal(t.columns[c].alignment));
+            in.setBlockFormat(bf);
+            const QStringList &texts = isHeader ? t.header : t.rows[r - 1];
+            in.insertText(texts.value(c).replace(QLatin1Char('\n'), QChar::LineSeparator), f);
+        }
+    }
+    cursor = table->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    return true;
+}
+
+// Rich text as it prints: characters without a size of their own take the document's.
+void insertRichText(QTextCursor &cursor, const QTextDocument &source)
+{
+    const std::unique_ptr<QTextDocument> copy(source.clone());
+    const double points = source.defaultFont().pointSizeF() > 0 ? source.defaultFont().pointSizeF() : 10;
+    for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (frag.charFormat().hasProperty(QTextFormat::FontPointSize))
+                continue;
+            QTextCursor c(copy.get());
+            c.setPosition(frag.position());
+            c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat size;
+            size.setFontPointSize(points);
+            c.mergeCharFormat(size);
+        }
+    }
+    cursor.insertFragment(QTextDocumentFragment(copy.get()));
 }
 
 } // namespace
 
 QByteArray PrintDocument::toRtf() const
 {
-    RtfWriter w;
-    w.font(QStringLiteral("Arial"));
-    const QRectF paper = pageLayout.fullRect(QPageLayout::Point);
-    const QMarginsF m = pageLayout.margins(QPageLayout::Point);
-    QByteArray &o = w.out;
-    o += "\\paperw" + QByteArray::number(qRound(paper.width() * 20)) + "\\paperh" +
-         QByteArray::number(qRound(paper.height() * 20)) + "\\margl" + QByteArray::number(qRound(m.left() * 20)) +
-         "\\margr" + QByteArray::number(qRound(m.right() * 20)) + "\\margt" + QByteArray::number(qRound(m.top() * 20)) +
-         "\\margb" + QByteArray::number(qRound(m.bottom() * 20));
-    if (pageLayout.orientation() == QPageLayout::Landscape)
-        o += "\\landscape";
-    o += '\n';
-    const QByteArray paraAlign = alignment == 1 ? "\\qc" : alignment == 2 ? "\\qr" : "\\ql";
-    const int pen = w.color(penColor);
-    const QByteArray line = "\\brdrs\\brdrw10\\brdrcf" + QByteArray::number(pen);
-
+    QTextDocument doc;
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(10);
+    doc.setDefaultFont(base);
+    QTextCursor cursor(&doc);
+    const Qt::Alignment align = alignment == 1 ? Qt::AlignHCenter : alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    // Each block starts a paragraph of its own; the document's first one, and the one Qt keeps after a
+    // table, are already there.
+    bool reuse = true;
+    const auto newParagraph = [&](Qt::Alignment a) {
+        if (!reuse)
+            cursor.insertBlock();
+        reuse = false;
+        QTextBlockFormat bf;
+        bf.setAlignment(a);
+        cursor.setBlockFormat(bf);
+    };
+    int pictures = 0;
     for (const PrintBlock &block : blocks) {
         if (const auto *p = std::get_if<PrintParagraph>(&block)) {
-            o += "\\pard\\plain" + paraAlign;
-            w.charFormat(p->font, p->color);
-            w.text(p->text);
-            o += "\\par\n";
+            newParagraph(align);
+            const QTextCharFormat f = charFormat(p->font, p->color);
+            cursor.setBlockCharFormat(f);
+            cursor.insertText(QString(p->text).replace(QLatin1Char('\n'), QChar::LineSeparator), f);
         } else if (const auto *t = std::get_if<PrintTable>(&block)) {
-            const TableLines lines = tableLines(t->border);
-            QVector<int> shown;
-            for (int c = 0; c < t->columns.size(); ++c)
-                if (t->columns[c].widthTwips != 0)
-                    shown << c;
-            const int rows = int(t->rows.size()), columns = int(shown.size());
-            const QByteArray rowAlign = alignment == 1 ? "\\trqc" : alignment == 2 ? "\\trqr" : "\\trql";
-            const int headerShade = w.color(t->headerShade), bodyShade = w.color(t->bodyShade);
-            QFont bold = t->bodyFont;
-            bold.setBold(true);
-            const auto row = [&](int r, const QStringList &cells, const QFont &font, bool isHeader) {
-                o += "\\trowd\\trgaph60" + rowAlign;
-                if (isHeader)
-                    o += "\\trhdr";
-                int right = 0;
-                for (int i = 0; i < columns; ++i) {
-                    const int c = shown[i];
-                    const Edges e = cellEdges(lines, r, rows, i, columns);
-                    const bool bottom = e.bottom || (r == 0 && rows == 0 && (lines.belowHeader || lines.outerBottom));
-                    if (e.top)
-                        o += "\\clbrdrt" + line;
-                    if (bottom)
-                        o += "\\clbrdrb" + line;
-                    if (e.left)
-                        o += "\\clbrdrl" + line;
-                    if (e.right)
-                        o += "\\clbrdrr" + line;
-                    const int shade = isHeader ? headerShade : bodyShade;
-                    if (shade)
-                        o += "\\clcbpat" + QByteArray::number(shade);
-                    right += t->columns[c].widthTwips > 0 ? t->columns[c].widthTwips : 1440;
-                    o += "\\cellx" + QByteArray::number(right);
-                }
-                o += '\n';
-                for (int i = 0; i < columns; ++i) {
-                    const int c = shown[i];
-                    o += "\\pard\\plain\\intbl" + alignWordRtf(t->columns[c].alignment);
-                    w.charFormat(font, isHeader ? t->headerColor : t->cellColor(r, c + 1));
-                    w.text(cells.value(c));
-                    o += "\\cell\n";
-                }
-                o += "\\row\n";
-            };
-            row(0, t->header, t->headerFont, true);
-            for (int r = 0; r < rows; ++r)
-                row(r + 1, t->rows[r], t->boldRows.contains(r + 1) ? bold : t->bodyFont, false);
-            o += "\\pard\\plain\n";
+            if (insertTable(cursor, *t, align, penColor))
+                reuse = true; // the empty paragraph after the table
         } else if (const auto *rt = std::get_if<PrintRichText>(&block)) {
-            for (QTextBlock tb = rt->document->begin(); tb.isValid(); tb = tb.next()) {
-                o += "\\pard\\plain" + alignWordRtf(tb.blockFormat().alignment());
-                for (auto it = tb.begin(); !it.atEnd(); ++it) {
-                    const QTextFragment frag = it.fragment();
-                    const QTextCharFormat cf = frag.charFormat();
-                    o += '{';
-                    QFont f = cf.font();
-                    if (f.pointSizeF() <= 0)
-                        f.setPointSizeF(rt->document->defaultFont().pointSizeF() > 0
-                                            ? rt->document->defaultFont().pointSizeF()
-                                            : 10);
-                    w.charFormat(f,
-                                 cf.foreground().style() != Qt::NoBrush ? cf.foreground().color() : QColor(Qt::black));
-                    w.text(frag.text().replace(QChar::LineSeparator, QLatin1Char('\n')));
-                    o += '}';
-                }
-                o += "\\par\n";
-            }
+            newParagraph(Qt::AlignLeft);
+            insertRichText(cursor, *rt->document);
         } else if (const auto *pic = std::get_if<PrintPicture>(&block)) {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            pic->image.save(&buffer, "PNG");
-            o += "\\pard\\plain" + paraAlign + "{\\pict\\pngblip\\picw" + QByteArray::number(pic->image.width()) +
-                 "\\pich" + QByteArray::number(pic->image.height()) + "\\picwgoal" +
-                 QByteArray::number(qRound(pic->image.width() * pic->scale * 15)) + "\\pichgoal" +
-                 QByteArray::number(qRound(pic->image.height() * pic->scale * 15)) + '\n' + png.toHex() + "}\\par\n";
+            if (pic->image.isNull())
+                continue;
+            newParagraph(align);
+            const QString name = QStringLiteral("picture%1.png").arg(++pictures);
+            doc.addResource(QTextDocument::ImageResource, QUrl(name), pic->image);
+            QTextImageFormat f;
+            f.setName(name);
+            f.setWidth(pic->image.width() * pic->scale);
+            f.setHeight(pic->image.height() * pic->scale);
+            cursor.insertImage(f);
         }
     }
-    o += "}\n";
-    return w.header() + o;
+    return platform::rtf::writeRtf(doc, pageLayout);
 }
 
 } // namespace vtx::output

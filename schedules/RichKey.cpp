@@ -1,15 +1,10 @@
 #include "schedules/RichKey.h"
 
 #include "core/Datafiles.h"
-#include "output/Clipboard.h"
 #include "platform/db/Database.h"
+#include "platform/rtf/Rtf.h"
 
 #include <QTextEdit>
-
-#if __has_include("platform/rtf/Rtf.h")
-#include "platform/rtf/Rtf.h"
-#define VTX_HAVE_RTF_READER 1
-#endif
 
 namespace vtx::schedules {
 
@@ -26,13 +21,8 @@ void showRichKey(QTextEdit *box, const QString &datafileKey)
     }
     if (rtf.isEmpty())
         return;
-#ifdef VTX_HAVE_RTF_READER
-    if (platform::rtf::readRtf(rtf.toUtf8(), box->document()))
-        return;
-    box->clear();
-#endif
-    // Without the rich-text reader the key still reads, in plain text.
-    box->setPlainText(output::rtfPlainText(rtf));
+    if (!platform::rtf::readRtf(platform::rtf::toBytes(rtf), box->document()))
+        box->setPlainText(rtf); // a key kept as plain words still reads
 }
 
 } // namespace vtx::schedules

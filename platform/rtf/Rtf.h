@@ -1,7 +1,9 @@
 #pragma once
 // RTF to and from QTextDocument, for the documents the program keeps, exchanges and exports: fonts, sizes,
 // colours, bold, italic, underline, strike-through, highlight, alignment, indents and spacing, bullets and
-// numbered lists, tabs and line breaks, simple tables, the code page of 8-bit text and \uN escapes.
+// numbered lists, tabs and line breaks, tables, pictures, the code page of 8-bit text and \uN escapes.
+// Tables keep each cell's borders (per edge: style, width and colour) and shading, the header rows that
+// repeat on every page, the column widths and the table's alignment.
 //
 // The reader takes any bytes: input that is not RTF, is cut short or is hostile never crashes or hangs it,
 // and what it builds is bounded by the input (nesting, table and table sizes are capped).
@@ -9,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QPageLayout;
 class QTextDocument;
 
 namespace vtx::platform::rtf {
@@ -23,15 +26,20 @@ bool readRtf(const QByteArray &rtf, QTextDocument *doc);
 // The document as RTF: 7-bit text, characters beyond ASCII as \uN with a "?" for readers without
 // Unicode.
 QByteArray writeRtf(const QTextDocument &doc);
+// The same with the paper size, orientation and margins of the page it is to be printed on.
+QByteArray writeRtf(const QTextDocument &doc, const QPageLayout &page);
 
 // Whether the text looks like RTF (it begins with "{\rtf", after blanks).
 bool isRtf(const QByteArray &bytes);
 
-// The readable text of an RTF document, paragraphs ending in "\n" as QTextDocument::toPlainText gives.
+// The readable text of an RTF document: paragraphs and table rows parted by "\n", table cells by tabs.
 QString plainText(const QByteArray &rtf);
 
 // RTF text held in a QString (as the datafile and the notes keep it) as the bytes the reader takes:
 // characters beyond Latin-1 become \uN.
 QByteArray toBytes(const QString &rtf);
+// RTF text whose characters are the document's own (not 8-bit bytes) in seven bits: every character
+// beyond ASCII becomes \uN, so that no reader has to guess a code page.
+QByteArray toSevenBit(const QString &rtf);
 
 } // namespace vtx::platform::rtf

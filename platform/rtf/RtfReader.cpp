@@ -1,10 +1,12 @@
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfBorders.h"
 
 #include <QColor>
 #include <QHash>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 
@@ -53,6 +55,15 @@ struct Group {
     CharState chars;
     ParaState para;
     int uc = 1;
+};
+
+// A cell of a row definition: its edges (top, left, bottom, right), shading and right edge, in twips.
+struct CellDef {
+    int style[4] = {-1, -1, -1, -1}; // QTextFrameFormat::BorderStyle; -1 when the edge is not described
+    int width[4] = {-1, -1, -1, -1};
+    int color[4] = {0, 0, 0, 0};
+    int shade = 0;
+    int right = 0;
 };
 
 struct Font {
@@ -159,6 +170,10 @@ private:
     void leaveTableIfNeeded();
     void cellEnd();
     void rowEnd();
+    void formatCell(const CellDef &def);
+    void borderWord(QByteArrayView w, int param);
+    void formatTable();
+    QColor tableColor(int index) const;
     QTextCharFormat charFormat();
     QStringDecoder *decoder(int codePage);
     int currentCodePage() const;
@@ -203,6 +218,14 @@ private:
     bool m_rowPending = false;  // a \row ended the last row; the next cell text starts a new one
     bool m_cellPending = false; // a \cell ended the last cell; the next text goes into the next one
     int m_rowCells = 0;         // \cellx of the current row definition
+    std::vector<CellDef> m_cellDefs;
+    CellDef m_cellDef;        // the cell being described
+    int m_borderEdge = -1;    // the edge of m_cellDef the border words describe
+    bool m_rowHeader = false; // the row repeats at the top of every page
+    int m_rowAlign = 0;
+    int m_rowGap = -1;           // half the space between cells' texts, in twips
+    bool m_inSharedCell = false; // past the widest table kept, several cells share the last one
+    bool m_tableFormatted = false;
     // Cells are made only as fast as \cell words come, whatever the row definitions say.
     int m_cellsSeen = 0;
     int m_cellsMade = 0;
@@ -397,6 +420,8 @@ void Reader::enterTableIfNeeded()
         m_col = 0;
         m_rowPending = false;
         m_cellPending = false;
+        m_inSharedCell = false;
+        m_tableFormatted = false;
     }
     if (m_rowPending) {
         m_rowPending = false;
@@ -408,8 +433,10 @@ void Reader::enterTableIfNeeded()
             m_cellsMade += m_table->columns();
             m_row = m_table->rows() - 1;
             m_cursor = m_table->cellAt(m_row, 0).firstCursorPosition();
+            m_inSharedCell = false;
         } else {
             m_cursor = m_table->cellAt(m_row, 0).lastCursorPosition();
+            m_inSharedCell = true;
         }
     }
     if (m_cellPending) {
@@ -424,8 +451,10 @@ void Reader::enterTableIfNeeded()
             m_col = m_table->columns() - 1;
             m_cursor = m_table->cellAt(m_row, m_col).lastCursorPosition();
             m_cursor.insertText(QStringLiteral("\t"));
+            m_inSharedCell = true;
         } else {
             m_cursor = m_table->cellAt(m_row, m_col).firstCursorPosition();
+            m_inSharedCell = false;
         }
     }
 }
@@ -447,6 +476,8 @@ void Reader::cellEnd()
     enterTableIfNeeded();
     openPendingParagraph();
     applyParagraph();
+    if (!m_inSharedCell && m_col < int(m_cellDefs.size()))
+        formatCell(m_cellDefs[size_t(m_col)]);
     ++m_col;
     ++m_cellsSeen;
     m_cellPending = true;
@@ -457,8 +488,74 @@ void Reader::rowEnd()
     flushRun();
     if (!m_table)
         return;
+    if (!m_inSharedCell)
+        formatTable();
     m_rowPending = true;
     m_cellPending = false;
+}
+
+QColor Reader::tableColor(int index) const
+{
+    return index > 0 && index < int(m_colors.size()) ? m_colors[size_t(index)] : QColor();
+}
+
+void Reader::formatCell(const CellDef &def)
+{
+    static const QTextFormat::Property styles[] = {
+        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+        QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
+    static const QTextFormat::Property widths[] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                                                   QTextFormat::TableCellBottomBorder,
+                                                   QTextFormat::TableCellRightBorder};
+    static const QTextFormat::Property brushes[] = {
+        QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
+        QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush};
+    QTextTableCell cell = m_table->cellAt(m_row, m_col);
+    QTextCharFormat f = cell.format();
+    // An edge the row does not describe has no line.
+    for (int i = 0; i < 4; ++i) {
+        f.setProperty(styles[i], def.style[i] < 0 ? int(QTextFrameFormat::BorderStyle_None) : def.style[i]);
+        if (def.width[i] >= 0)
+            f.setProperty(widths[i], def.width[i] / double(kTwipsPerPixel));
+        if (const QColor c = tableColor(def.color[i]); c.isValid())
+            f.setProperty(brushes[i], QBrush(c));
+    }
+    if (const QColor c = tableColor(def.shade); c.isValid())
+        f.setBackground(c);
+    cell.setFormat(f);
+}
+
+void Reader::formatTable()
+{
+    QTextTableFormat tf = m_table->format();
+    bool changed = false;
+    if (m_rowHeader && m_row == tf.headerRowCount()) {
+        tf.setHeaderRowCount(m_row + 1);
+        changed = true;
+    }
+    if (!m_tableFormatted) {
+        // The first row's definition gives the columns' widths and the table's place.
+        m_tableFormatted = true;
+        if (int(m_cellDefs.size()) == m_table->columns()) {
+            QList<QTextLength> lengths;
+            int left = 0;
+            for (const CellDef &d : m_cellDefs) {
+                if (d.right <= left)
+                    break;
+                lengths.append(QTextLength(QTextLength::FixedLength, (d.right - left) / double(kTwipsPerPixel)));
+                left = d.right;
+            }
+            if (lengths.size() == m_table->columns())
+                tf.setColumnWidthConstraints(lengths);
+        }
+        if (m_rowGap >= 0)
+            tf.setCellPadding(m_rowGap / double(kTwipsPerPixel));
+        if (m_rowAlign != 0)
+            tf.setAlignment(m_rowAlign == 1 ? Qt::AlignHCenter : Qt::AlignRight);
+        changed = true;
+    }
+    if (changed)
+        m_table->setFormat(tf);
 }
 
 void Reader::controlSymbol(char c)
@@ -490,6 +587,28 @@ void Reader::controlSymbol(char c)
         break;
     default:
         break; // \- (optional hyphen), \| and others show nothing
+    }
+}
+
+// The words that describe a line: of a cell edge after \clbrdrX; others (paragraph and row borders) are
+// not kept.
+void Reader::borderWord(QByteArrayView w, int param)
+{
+    if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" || w == "brdrbar" ||
+        w == "box" || w.startsWith("trbrdr")) {
+        m_borderEdge = -1; // a paragraph's or a row's own border follows
+        return;
+    }
+    if (m_borderEdge < 0)
+        return;
+    if (w == "brdrw") {
+        m_cellDef.width[m_borderEdge] = std::clamp(param, 0, 255);
+    } else if (w == "brdrcf") {
+        m_cellDef.color[m_borderEdge] = std::max(param, 0);
+    } else {
+        for (const auto &[word, style] : kBorderWords)
+            if (w == word)
+                m_cellDef.style[m_borderEdge] = style;
     }
 }
 
@@ -672,9 +791,40 @@ void Reader::controlWord(QByteArrayView w, bool hasParam, int param)
     // Tables
     else if (w == "trowd") {
         m_rowCells = 0;
+        m_cellDefs.clear();
+        m_cellDef = CellDef();
+        m_borderEdge = -1;
+        m_rowHeader = false;
+        m_rowAlign = 0;
+        m_rowGap = -1;
+    } else if (w == "trgaph") {
+        m_rowGap = std::clamp(param, 0, 1440);
     } else if (w == "cellx") {
-        if (m_rowCells < kMaxColumns)
+        if (m_rowCells < kMaxColumns) {
             ++m_rowCells;
+            m_cellDef.right = std::clamp(param, 0, 1 << 20);
+            m_cellDefs.push_back(m_cellDef);
+        }
+        m_cellDef = CellDef();
+        m_borderEdge = -1;
+    } else if (w == "trhdr") {
+        m_rowHeader = true;
+    } else if (w == "trql") {
+        m_rowAlign = 0;
+    } else if (w == "trqc") {
+        m_rowAlign = 1;
+    } else if (w == "trqr") {
+        m_rowAlign = 2;
+    } else if (w == "clcbpat") {
+        m_cellDef.shade = std::max(param, 0);
+    } else if (w.startsWith("clbrdr") && w.size() == 7) {
+        static constexpr char sides[] = "tlbr";
+        const char *side = std::find(sides, sides + 4, w[6]);
+        m_borderEdge = side < sides + 4 ? int(side - sides) : -1;
+        if (m_borderEdge >= 0)
+            m_cellDef.style[m_borderEdge] = QTextFrameFormat::BorderStyle_None;
+    } else if (w.startsWith("brdr") || w == "box" || w.startsWith("trbrdr")) {
+        borderWord(w, param);
     } else if (w == "cell") {
         cellEnd();
     } else if (w == "nestcell") {
@@ -789,14 +939,6 @@ void Reader::run()
 
 } // namespace
 
-bool isRtf(const QByteArray &bytes)
-{
-    qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
-        ++i;
-    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
-}
-
 bool readRtf(const QByteArray &rtf, QTextDocument *doc)
 {
     doc->clear();
@@ -808,26 +950,6 @@ bool readRtf(const QByteArray &rtf, QTextDocument *doc)
     reader.run();
     doc->setUndoRedoEnabled(undo);
     return true;
-}
-
-QString plainText(const QByteArray &rtf)
-{
-    QTextDocument doc;
-    readRtf(rtf, &doc);
-    return doc.toPlainText();
-}
-
-QByteArray toBytes(const QString &rtf)
-{
-    QByteArray out;
-    out.reserve(rtf.size());
-    for (const QChar c : rtf) {
-        if (c.unicode() < 0x100)
-            out.append(char(c.unicode()));
-        else
-            out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
-    }
-    return out;
 }
 
 } // namespace vtx::platform::rtf

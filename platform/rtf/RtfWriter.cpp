@@ -1,6 +1,11 @@
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfBorders.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QImage>
+#include <QPageLayout>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -17,13 +22,15 @@ constexpr int kTableWidthTwips = 9360; // a letter page less one-inch margins
 class Writer {
 public:
     explicit Writer(const QTextDocument &doc) : m_doc(doc) {}
-    QByteArray run();
+    QByteArray run(const QPageLayout *page);
 
 private:
     int fontIndex(const QString &family);
     int colorIndex(const QColor &colour);
     void writeFrame(const QTextFrame *frame, bool inTable);
     void writeTable(const QTextTable *table);
+    void writeCellDefinition(const QTextTable *table, int row, int column);
+    void writeImage(const QTextImageFormat &f);
     void writeBlock(const QTextBlock &block, bool inTable);
     void writeText(const QString &text);
     QString family(const QTextCharFormat &f) const;
@@ -146,12 +153,20 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
 
     if (block.begin().atEnd()) {
         // An empty paragraph keeps its size through the paragraph mark.
+        QTextCharFormat f = block.charFormat();
+        if (inTable)
+            f.clearProperty(QTextFormat::BackgroundBrush); // the cell's shading, written with the cell
         m_out.append('{');
-        writeCharFormat(block.charFormat());
+        writeCharFormat(f);
         m_out.append('}');
     }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
+        if (fragment.charFormat().isImageFormat()) {
+            for (int i = 0; i < fragment.length(); ++i) // one picture a character
+                writeImage(fragment.charFormat().toImageFormat());
+            continue;
+        }
         m_out.append('{');
         writeCharFormat(fragment.charFormat());
         writeText(fragment.text());
@@ -159,14 +174,127 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
     }
 }
 
+void Writer::writeImage(const QTextImageFormat &f)
+{
+    const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
+    const QImage image =
+        resource.typeId() == QMetaType::QPixmap ? resource.value<QPixmap>().toImage() : resource.value<QImage>();
+    if (image.isNull())
+        return; // a picture the document does not hold is not made up
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const double width = f.width() > 0 ? f.width() : image.width();
+    const double height = f.height() > 0 ? f.height() : image.height();
+    m_out.append("{\\pict\\pngblip\\picw")
+        .append(QByteArray::number(image.width()))
+        .append("\\pich")
+        .append(QByteArray::number(image.height()))
+        .append("\\picwgoal")
+        .append(QByteArray::number(qRound(width * kTwipsPerPixel)))
+        .append("\\pichgoal")
+        .append(QByteArray::number(qRound(height * kTwipsPerPixel)))
+        .append('\n')
+        .append(png.toHex())
+        .append('}');
+}
+
+// The border words of one cell edge; nothing when the edge has no line.
+QByteArray borderWords(QTextFrameFormat::BorderStyle style)
+{
+    if (style == QTextFrameFormat::BorderStyle_None)
+        return {};
+    for (const auto &[word, each] : kBorderWords)
+        if (each == style)
+            return QByteArray("\\") + word;
+    return "\\brdrs";
+}
+
+void Writer::writeCellDefinition(const QTextTable *table, int row, int column)
+{
+    const QTextTableCellFormat f = table->cellAt(row, column).format().toTableCellFormat();
+    struct Edge {
+        const char *word;
+        QTextFormat::Property style, width, brush;
+    };
+    static const Edge edges[] = {
+        {"\\clbrdrt", QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorder,
+         QTextFormat::TableCellTopBorderBrush},
+        {"\\clbrdrl", QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorder,
+         QTextFormat::TableCellLeftBorderBrush},
+        {"\\clbrdrb", QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorder,
+         QTextFormat::TableCellBottomBorderBrush},
+        {"\\clbrdrr", QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorder,
+         QTextFormat::TableCellRightBorderBrush},
+    };
+    bool ownBorders = false;
+    for (const Edge &e : edges)
+        ownBorders = ownBorders || f.hasProperty(e.style);
+    if (!ownBorders) {
+        // A cell without borders of its own takes the table's, in plain lines (Qt's own default style
+        // for tables is the web's outset).
+        const QByteArray words = table->format().border() > 0 ? QByteArray("\\brdrs") : QByteArray();
+        if (!words.isEmpty())
+            for (const Edge &e : edges)
+                m_out.append(e.word).append(words);
+    } else {
+        for (const Edge &e : edges) {
+            if (!f.hasProperty(e.style))
+                continue;
+            const QByteArray words = borderWords(QTextFrameFormat::BorderStyle(f.intProperty(e.style)));
+            if (words.isEmpty())
+                continue;
+            m_out.append(e.word).append(words);
+            if (f.hasProperty(e.width))
+                m_out.append("\\brdrw").append(
+                    QByteArray::number(std::clamp(qRound(f.doubleProperty(e.width) * kTwipsPerPixel), 1, 255)));
+            const QBrush brush = f.brushProperty(e.brush);
+            if (f.hasProperty(e.brush) && brush.style() != Qt::NoBrush)
+                m_out.append("\\brdrcf").append(QByteArray::number(colorIndex(brush.color())));
+        }
+    }
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        m_out.append("\\clcbpat").append(QByteArray::number(colorIndex(f.background().color())));
+}
+
 void Writer::writeTable(const QTextTable *table)
 {
+    const QTextTableFormat tf = table->format();
     const int columns = table->columns();
-    for (int r = 0; r < table->rows(); ++r) {
-        m_out.append("\\trowd\\trgaph108");
+
+    // Each column's right edge, from the table's widths where it fixes them.
+    QList<int> rights;
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    if (widths.size() == columns) {
+        int right = 0;
+        for (const QTextLength &w : widths) {
+            if (w.type() == QTextLength::FixedLength)
+                right += qRound(w.rawValue() * kTwipsPerPixel);
+            else if (w.type() == QTextLength::PercentageLength)
+                right += qRound(w.rawValue() * kTableWidthTwips / 100);
+            else
+                right += kTableWidthTwips / columns;
+            rights.append(right);
+        }
+    } else {
         for (int c = 1; c <= columns; ++c)
-            m_out.append("\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx")
-                .append(QByteArray::number(kTableWidthTwips * c / columns));
+            rights.append(kTableWidthTwips * c / columns);
+    }
+    const Qt::Alignment align = tf.alignment() & Qt::AlignHorizontal_Mask;
+    const QByteArray rowAlign = (align & Qt::AlignHCenter) ? "\\trqc" : (align & Qt::AlignRight) ? "\\trqr" : "";
+    const QByteArray gap = tf.hasProperty(QTextFormat::TableCellPadding)
+                               ? QByteArray::number(qRound(tf.cellPadding() * kTwipsPerPixel))
+                               : QByteArray("108");
+
+    for (int r = 0; r < table->rows(); ++r) {
+        m_out.append("\\trowd\\trgaph").append(gap).append(rowAlign);
+        if (r < tf.headerRowCount())
+            m_out.append("\\trhdr"); // repeated at the top of every page
+        for (int c = 0; c < columns; ++c) {
+            writeCellDefinition(table, r, c);
+            m_out.append("\\cellx").append(QByteArray::number(rights[c]));
+        }
         m_out.append('\n');
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
@@ -212,7 +340,7 @@ void Writer::writeFrame(const QTextFrame *frame, bool inTable)
     }
 }
 
-QByteArray Writer::run()
+QByteArray Writer::run(const QPageLayout *page)
 {
     // The body first: it fills the font and colour tables that go before it.
     fontIndex(m_doc.defaultFont().family());
@@ -235,7 +363,19 @@ QByteArray Writer::run()
             .append("\\blue")
             .append(QByteArray::number(c.blue()))
             .append(';');
-    m_out.append("}\n\\viewkind4\n");
+    m_out.append("}\n");
+    if (page && page->isValid()) {
+        const QRectF paper = page->fullRect(QPageLayout::Point);
+        const QMarginsF m = page->margins(QPageLayout::Point);
+        const auto twips = [](double points) { return QByteArray::number(qRound(points * 20)); };
+        m_out.append("\\paperw").append(twips(paper.width())).append("\\paperh").append(twips(paper.height()));
+        m_out.append("\\margl").append(twips(m.left())).append("\\margr").append(twips(m.right()));
+        m_out.append("\\margt").append(twips(m.top())).append("\\margb").append(twips(m.bottom()));
+        if (page->orientation() == QPageLayout::Landscape)
+            m_out.append("\\landscape");
+        m_out.append('\n');
+    }
+    m_out.append("\\viewkind4\n");
     m_out.append(body);
     m_out.append("\n}\n");
     return m_out;
@@ -245,7 +385,12 @@ QByteArray Writer::run()
 
 QByteArray writeRtf(const QTextDocument &doc)
 {
-    return Writer(doc).run();
+    return Writer(doc).run(nullptr);
+}
+
+QByteArray writeRtf(const QTextDocument &doc, const QPageLayout &page)
+{
+    return Writer(doc).run(&page);
 }
 
 } // namespace vtx::platform::rtf

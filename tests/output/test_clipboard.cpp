@@ -24,35 +24,13 @@ TEST(Clipboard, RichTextGoesOnWholeWithPlainTextBeside)
                               "Miami\\par Texas A&M\\tab 42\\par}");
     EXPECT_EQ(data->data(QStringLiteral("text/rtf")), expected);
     EXPECT_EQ(data->data(QStringLiteral("application/rtf")), expected);
-    EXPECT_EQ(data->text(), QString::fromUtf8("Caf\u00e9 Bowl \u2014 Miami\nTexas A&M\t42\n"));
-
-    // The bytes mean the same text again.
-    EXPECT_EQ(rtfPlainText(QString::fromLatin1(expected)), data->text());
+    EXPECT_EQ(data->text(), QString::fromUtf8("Caf\u00e9 Bowl \u2014 Miami\nTexas A&M\t42"));
 }
 
 TEST(Clipboard, CallersPlainTextIsUsedWhenGiven)
 {
     Copy_RTF_To_Clipboard(QStringLiteral("{\\rtf1 Bold\\par}"), QStringLiteral("Bold"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Bold"));
-}
-
-TEST(Clipboard, PlainTextOfRtf)
-{
-    const struct {
-        const char *rtf;
-        const char *text;
-    } cases[] = {
-        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;}"
-         "\\f0\\fs16 Rose Bowl\\par}",
-         "Rose Bowl\n"},
-        {"{\\rtf1{\\*\\generator Writer;}Escaped \\{braces\\} and \\\\ slash}", "Escaped {braces} and \\ slash"},
-        {"{\\rtf1 Caf\\'e9 \\'93quoted\\'94}", "Caf\u00e9 \u201cquoted\u201d"},
-        {"{\\rtf1\\uc2 \\u8212\\'97\\'97 dash}", "\u2014 dash"}, // two fallback characters skipped
-        {"{\\rtf1 A\\line B\\tab C\\~D}", "A\nB\tC\u00a0D"},
-        {"{\\rtf1 {\\b bold} plain}", "bold plain"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(rtfPlainText(QString::fromUtf8(c.rtf)), QString::fromUtf8(c.text)) << c.rtf;
 }
 
 } // namespace

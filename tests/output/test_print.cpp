@@ -1,6 +1,6 @@
 // Lists printed through the one print entry: read back from the PDF with pdftotext and pdfinfo, from the
-// web page with Qt's HTML reader, from the rich text and the Word file with the program's own RTF reader;
-// the preview window driven as a user drives it.
+// web page with Qt's HTML reader, from the rich text and the Word file with the program's own RTF reader
+// (and LibreOffice where installed); the preview window driven as a user drives it.
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "output/PrintDocument.h"
@@ -22,17 +22,20 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
-#include <QPrintPreviewWidget>
+#include <QPixmap>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace vtx::output;
@@ -235,26 +238,119 @@ TEST_F(PrintTest, IconColumnKeyWordsToolTipsAndEmptyLists)
     EXPECT_EQ(read(), QList<QStringList>({{"Rank", "Team"}, {"1", "Not Applicable"}}));
 }
 
+// The edges of a cell that carry a line, as "t", "l", "b" and "r".
+QString lineEdges(const QTextTableCell &cell)
+{
+    const QTextFormat f = cell.format();
+    QString out;
+    for (auto [property, letter] :
+         {std::pair{QTextFormat::TableCellTopBorderStyle, 't'}, std::pair{QTextFormat::TableCellLeftBorderStyle, 'l'},
+          std::pair{QTextFormat::TableCellBottomBorderStyle, 'b'},
+          std::pair{QTextFormat::TableCellRightBorderStyle, 'r'}})
+        if (f.hasProperty(property) && f.intProperty(property) != QTextFrameFormat::BorderStyle_None)
+            out += QLatin1Char(letter);
+    return out;
+}
+
 TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
 {
     fill(3);
     m_list.listItems().item(2).setText(QStringLiteral("Señor {x} \\y"));
-    for (auto [flag, path, name] :
-         {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"}, std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
-        exportTo(*flag, *path, file(name), &m_list, QStringLiteral("Teams"));
-        ASSERT_TRUE(Print_Succeeded()) << name;
-        QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray rtf = f.readAll();
-        EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << name;
-        QTextDocument doc;
-        ASSERT_TRUE(vtx::platform::rtf::readRtf(rtf, &doc)) << name;
-        const QList<QStringList> rows = tableCells(doc);
-        ASSERT_EQ(rows.size(), 4) << name;
-        EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
-        EXPECT_EQ(rows[2], QStringList({"Señor {x} \\y", "2", "note2"}));
-        EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Created using Varsitex Football 2008")));
+    // Every line (the default), and a box with lines between rows only.
+    const QList<QPair<int, QList<QStringList>>> borders = {
+        {TableBorderAll, {{"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tl", "tl", "tlr"}, {"tlb", "tlb", "tlbr"}}},
+        {TableBorderBoxRows, {{"tl", "t", "tr"}, {"tl", "t", "tr"}, {"tl", "t", "tr"}, {"tlb", "tb", "tbr"}}},
+    };
+    for (const auto &[border, edges] : borders) {
+        vtx::core::Write_Setting(QStringLiteral("Printing"), QStringLiteral("TableBorderMode"), border);
+        for (auto [flag, path, name] : {std::tuple{&g_ExportRTF, &g_ExportRTFFile, "t.rtf"},
+                                        std::tuple{&g_ExportDOC, &g_ExportDOCFile, "t.doc"}}) {
+            exportTo(*flag, *path, file(name), &m_list, QStringLiteral("Teams"));
+            ASSERT_TRUE(Print_Succeeded()) << name;
+            QFile f(file(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray rtf = f.readAll();
+            EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << name;
+            QTextDocument doc;
+            ASSERT_TRUE(vtx::platform::rtf::readRtf(rtf, &doc)) << name;
+            const QList<QStringList> rows = tableCells(doc);
+            ASSERT_EQ(rows.size(), 4) << name;
+            EXPECT_EQ(rows[0], QStringList({"Team", "Wins", "Note"}));
+            EXPECT_EQ(rows[2], QStringList({"Señor {x} \\y", "2", "note2"}));
+            EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Created using Varsitex Football 2008")));
+
+            const QTextTable *table = qobject_cast<QTextTable *>(doc.rootFrame()->childFrames().value(0));
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->format().headerRowCount(), 1) << "the header row repeats on every page";
+            QList<QStringList> lines;
+            for (int r = 0; r < table->rows(); ++r) {
+                lines.append(QStringList());
+                for (int c = 0; c < table->columns(); ++c)
+                    lines.last() << lineEdges(table->cellAt(r, c));
+            }
+            EXPECT_EQ(lines, edges) << name << " border " << border;
+            EXPECT_EQ(table->cellAt(0, 1).format().background().color(), QColor(192, 192, 192)) << "header shade";
+        }
     }
+}
+
+TEST_F(PrintTest, RichTextAndPicturesReachTheRichTextFile)
+{
+    QTextEdit box;
+    vtx::platform::rtf::readRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 {\\b Ohio State} 24\\par Michigan 14\\par}",
+                                box.document());
+    exportTo(g_ExportRTF, g_ExportRTFFile, file("box.rtf"), &box, QStringLiteral("Box Score"));
+    ASSERT_TRUE(Print_Succeeded());
+    QFile f(file("box.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    ASSERT_TRUE(vtx::platform::rtf::readRtf(f.readAll(), &doc));
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Box Score\n")) &&
+                doc.toPlainText().contains(QStringLiteral("\nOhio State 24\nMichigan 14")))
+        << doc.toPlainText().toStdString();
+    const QTextBlock scores = doc.findBlock(doc.toPlainText().indexOf(QStringLiteral("Ohio")));
+    EXPECT_EQ(scores.begin().fragment().text(), QStringLiteral("Ohio State"));
+    EXPECT_EQ(scores.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+
+    QPixmap pixmap(30, 20);
+    pixmap.fill(Qt::red);
+    QLabel label;
+    label.setPixmap(pixmap);
+    exportTo(g_ExportRTF, g_ExportRTFFile, file("picture.rtf"), &label, QStringLiteral("Window"));
+    ASSERT_TRUE(Print_Succeeded());
+    QFile p(file("picture.rtf"));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    const QByteArray rtf = p.readAll();
+    const qsizetype at = rtf.indexOf("{\\pict\\pngblip\\picw30\\pich20");
+    ASSERT_GE(at, 0);
+    const qsizetype start = rtf.indexOf('\n', at) + 1;
+    const QImage back = QImage::fromData(QByteArray::fromHex(rtf.mid(start, rtf.indexOf('}', start) - start)));
+    EXPECT_EQ(back.size(), QSize(30, 20));
+    EXPECT_EQ(back.pixelColor(5, 5), QColor(Qt::red));
+}
+
+// A word processor of its own opens the Word file with the table, its lines and its header row.
+TEST_F(PrintTest, OfficeSuiteOpensTheWordFile)
+{
+    const QString office = vtx::platform::os::findProgram(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    fill(3);
+    exportTo(g_ExportDOC, g_ExportDOCFile, file("t.doc"), &m_list, QStringLiteral("Teams"));
+    ASSERT_TRUE(Print_Succeeded());
+    QDir(m_files.path()).mkdir(QStringLiteral("out"));
+    const QString profile = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("profile"))).toString();
+    vtx::platform::os::runForOutput(office,
+                                    {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                                     QStringLiteral("--convert-to"), QStringLiteral("fodt"), QStringLiteral("--outdir"),
+                                     m_files.filePath(QStringLiteral("out")), file("t.doc")},
+                                    120000);
+    QFile converted(m_files.filePath(QStringLiteral("out/t.fodt")));
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << "LibreOffice could not open the file";
+    const QString xml = QString::fromUtf8(converted.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<table:table-header-rows>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(">Team2<")));
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("fo:border(-top)?=\"[^\"]*solid"))));
 }
 
 TEST_F(PrintTest, WebPageWrapsTheTableByAlignment)

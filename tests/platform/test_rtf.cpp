@@ -2,11 +2,14 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,162 @@ TEST(Rtf, WritesADocumentMadeInAnEditor)
     EXPECT_EQ(firstTable(copy)->columns(), 2);
 }
 
+// A cell's lines (style/width in twips/colour per edge, top, left, bottom, right) and shading.
+QString cellLook(const QTextTableCell &cell)
+{
+    const QTextTableCellFormat f = cell.format().toTableCellFormat();
+    QString out;
+    const QTextFormat::Property edges[][3] = {
+        {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderBrush},
+        {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorder,
+         QTextFormat::TableCellLeftBorderBrush},
+        {QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorder,
+         QTextFormat::TableCellBottomBorderBrush},
+        {QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorder,
+         QTextFormat::TableCellRightBorderBrush},
+    };
+    for (const auto &e : edges) {
+        const int style = f.hasProperty(e[0]) ? f.intProperty(e[0]) : -1;
+        if (style <= 0) {
+            out += QStringLiteral("- ");
+            continue;
+        }
+        out +=
+            QStringLiteral("%1/%2/%3 ")
+                .arg(style)
+                .arg(f.hasProperty(e[1]) ? qRound(f.doubleProperty(e[1]) * 15) : -1)
+                .arg(f.brushProperty(e[2]).style() != Qt::NoBrush ? f.brushProperty(e[2]).color().name() : QString());
+    }
+    if (f.background().style() != Qt::NoBrush)
+        out += f.background().color().name();
+    return out;
+}
+
+TEST(Rtf, TablesKeepLinesShadingHeaderRowsAndWidths)
+{
+    QTextDocument doc;
+    QTextCursor cur(&doc);
+    cur.insertText(QStringLiteral("Standings"));
+    cur.insertBlock();
+    QTextTableFormat tf;
+    tf.setAlignment(Qt::AlignHCenter);
+    tf.setHeaderRowCount(1);
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 1440 / 15.0),
+                                  QTextLength(QTextLength::FixedLength, 2880 / 15.0),
+                                  QTextLength(QTextLength::FixedLength, 720 / 15.0)});
+    QTextTable *t = cur.insertTable(3, 3, tf);
+    const auto edge = [](QTextTableCellFormat &f, QTextFrameFormat::BorderStyle top, QTextFrameFormat::BorderStyle left,
+                         QTextFrameFormat::BorderStyle bottom, QTextFrameFormat::BorderStyle right) {
+        f.setTopBorderStyle(top);
+        f.setLeftBorderStyle(left);
+        f.setBottomBorderStyle(bottom);
+        f.setRightBorderStyle(right);
+    };
+    for (int c = 0; c < 3; ++c) {
+        QTextTableCellFormat f;
+        edge(f, QTextFrameFormat::BorderStyle_Solid, QTextFrameFormat::BorderStyle_None,
+             QTextFrameFormat::BorderStyle_Double, QTextFrameFormat::BorderStyle_None);
+        f.setTopBorder(10 / 15.0);
+        f.setTopBorderBrush(QColor(0, 0, 128));
+        f.setBackground(QColor(192, 192, 192));
+        t->cellAt(0, c).setFormat(f);
+        t->cellAt(0, c).firstCursorPosition().insertText(QStringLiteral("H%1").arg(c), QTextCharFormat());
+    }
+    QTextTableCellFormat odd;
+    edge(odd, QTextFrameFormat::BorderStyle_Dotted, QTextFrameFormat::BorderStyle_Dashed,
+         QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset);
+    t->cellAt(1, 1).setFormat(odd);
+    QTextTableCellFormat none;
+    edge(none, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_None,
+         QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_None);
+    t->cellAt(2, 0).setFormat(none);
+    t->cellAt(2, 2).firstCursorPosition().insertText(QStringLiteral("7"));
+
+    const QByteArray written = rtf::writeRtf(doc);
+    EXPECT_EQ(written.count("\\trhdr"), 1) << "only the header row repeats";
+    EXPECT_TRUE(written.contains("\\trqc"));
+    EXPECT_TRUE(written.contains("\\cellx1440")) << written.constData();
+    EXPECT_TRUE(written.contains("\\cellx4320"));
+    EXPECT_TRUE(written.contains("\\cellx5040"));
+
+    QTextDocument copy;
+    ASSERT_TRUE(rtf::readRtf(written, &copy));
+    QTextTable *back = firstTable(copy);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->rows(), 3);
+    ASSERT_EQ(back->columns(), 3);
+    EXPECT_EQ(back->format().headerRowCount(), 1);
+    EXPECT_EQ(back->format().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(back->format().columnWidthConstraints(), tf.columnWidthConstraints());
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const bool own = r == 0 || (r == 1 && c == 1) || (r == 2 && c == 0);
+            // A cell without lines of its own takes the table's.
+            EXPECT_EQ(cellLook(back->cellAt(r, c)),
+                      own ? cellLook(t->cellAt(r, c)) : QStringLiteral("3/-1/ 3/-1/ 3/-1/ 3/-1/ "))
+                << r << "," << c;
+        }
+    EXPECT_EQ(cellLook(back->cellAt(0, 0)), QStringLiteral("3/10/#000080 - 4/-1/ - #c0c0c0"));
+    EXPECT_EQ(cellLook(back->cellAt(2, 0)), QStringLiteral("- - - - "));
+    EXPECT_EQ(copy.toPlainText(), doc.toPlainText());
+    QTextDocument again;
+    ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(copy), &again));
+    EXPECT_EQ(rtf::writeRtf(again), rtf::writeRtf(copy)) << "what is read is written the same";
+}
+
+TEST(Rtf, WritesThePageAndPictures)
+{
+    QTextDocument doc;
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(QColor(0, 128, 0));
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("logo.png")), picture);
+    QTextCursor cur(&doc);
+    cur.insertText(QStringLiteral("Logo "));
+    QTextImageFormat image;
+    image.setName(QStringLiteral("logo.png"));
+    image.setWidth(8);
+    image.setHeight(4);
+    cur.insertImage(image);
+
+    const QPageLayout page(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(36, 72, 36, 72),
+                           QPageLayout::Point);
+    const QByteArray written = rtf::writeRtf(doc, page);
+    EXPECT_TRUE(written.contains("\\paperw15840\\paperh12240\\margl720\\margr720\\margt1440\\margb1440\\landscape"))
+        << written.left(400).constData();
+    const qsizetype at = written.indexOf("{\\pict\\pngblip\\picw4\\pich2\\picwgoal120\\pichgoal60\n");
+    ASSERT_GE(at, 0) << written.constData();
+    const qsizetype start = written.indexOf('\n', at) + 1;
+    const QImage back = QImage::fromData(QByteArray::fromHex(written.mid(start, written.indexOf('}', start) - start)));
+    EXPECT_EQ(back.size(), picture.size());
+    EXPECT_EQ(back.pixelColor(1, 1), QColor(0, 128, 0));
+    EXPECT_EQ(rtf::plainText(written), QStringLiteral("Logo ")) << "the picture is no text";
+    EXPECT_FALSE(rtf::writeRtf(doc).contains("\\paperw")) << "no page unless one is given";
+}
+
+TEST(Rtf, PlainText)
+{
+    const struct {
+        const char *rtf;
+        const char *text;
+    } cases[] = {
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;}"
+         "\\f0\\fs16 Rose Bowl\\par}",
+         "Rose Bowl"},
+        {"{\\rtf1 a\\par b}", "a\nb"},
+        {"{\\rtf1{\\*\\generator Writer;}Escaped \\{braces\\} and \\\\ slash}", "Escaped {braces} and \\ slash"},
+        {"{\\rtf1 Caf\\'e9 \\'93quoted\\'94}", "Caf\u00e9 \u201cquoted\u201d"},
+        {"{\\rtf1\\uc2 \\u8212\\'97\\'97 dash}", "\u2014 dash"}, // two fallback characters skipped
+        {"{\\rtf1 A\\line B\\tab C\\~D}", "A\nB\tC\u00a0D"},
+        {"{\\rtf1 {\\b bold} plain}", "bold plain"},
+        {"{\\rtf1 Top\\par\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\cell\\row\\intbl c\\cell d\\cell\\row\\pard "
+         "End}",
+         "Top\na\tb\nc\td\nEnd"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rtf::plainText(c.rtf), QString::fromUtf8(c.text)) << c.rtf;
+    EXPECT_EQ(rtf::toSevenBit(QString::fromUtf8("Caf\u00e9 \u2014 {x}")), QByteArray("Caf\\u233? \\u8212? {x}"));
+}
+
 TEST(Rtf, RefusesWhatIsNotRtf)
 {
     QTextDocument doc;
@@ -231,7 +390,13 @@ TEST(Rtf, SurvivesMutatedAndHostileInput)
                                  "\\fonttbl",
                                  "\\colortbl",
                                  "\\pnlvlblt",
-                                 "\\ls3"};
+                                 "\\ls3",
+                                 "\\clbrdrt",
+                                 "\\brdrdb\\brdrw99999",
+                                 "\\brdrcf77",
+                                 "\\clcbpat-3",
+                                 "\\trhdr",
+                                 "\\trqr"};
     QRandomGenerator rng(20071201);
     for (int round = 0; round < 600; ++round) {
         QByteArray s = seeds[round % seeds.size()];
@@ -264,6 +429,9 @@ TEST(Rtf, SurvivesMutatedAndHostileInput)
         "{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(5000) + "\\intbl " + QByteArray("c\\cell ").repeated(3000),
         "{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(70) + QByteArray("\\pard c\\cell ").repeated(3000),
         "{\\rtf1 \\intbl" + QByteArray("\\row x\\cell ").repeated(2000),
+        "{\\rtf1 \\trowd\\trhdr" +
+            QByteArray("\\clbrdrl\\brdrdb\\brdrw99999\\brdrcf99999\\clcbpat-5\\cellx7").repeated(5000) +
+            QByteArray("\\intbl x\\cell ").repeated(3000) + QByteArray("\\row").repeated(3000),
         "{\\rtf1 \\u99999999999999999999 \\fs99999999999999 \\li-99999999999 x}",
         "{\\rtf1 \\bin4294967296 abc",
         "{\\rtf1 {\\fonttbl" + QByteArray("{\\f1 a;}").repeated(20000) + "}x}",
