@@ -20,23 +20,24 @@ using platform::ColumnAlignment;
 
 namespace {
 
-// The list's columns: key, header, width, alignment, sort tag and sort field.
+// The list's columns: header, width, alignment, sort tag and sort field. No keys: printing and export
+// take a column's key for its header.
 const std::vector<output::ListColumn> &columns()
 {
     static const std::vector<output::ListColumn> table = {
-        {QStringLiteral("team"), QStringLiteral("Team"), 3625, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
+        {QString(), QStringLiteral("Team"), 3625, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
          QStringLiteral("Varsitex Full Name")},
-        {QStringLiteral("years"), QStringLiteral("Years"), 1058, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+        {QString(), QStringLiteral("Years"), 1058, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
          QStringLiteral("Years")},
-        {QStringLiteral("games"), QStringLiteral("Games"), 1235, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+        {QString(), QStringLiteral("Games"), 1235, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
          QStringLiteral("Games")},
-        {QStringLiteral("w"), QStringLiteral("W"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+        {QString(), QStringLiteral("W"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
          QStringLiteral("All-Time Wins")},
-        {QStringLiteral("l"), QStringLiteral("L"), 917, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
+        {QString(), QStringLiteral("L"), 917, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
          QStringLiteral("All-Time Losses")},
-        {QStringLiteral("t"), QStringLiteral("T"), 917, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+        {QString(), QStringLiteral("T"), 917, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
          QStringLiteral("All-Time Ties")},
-        {QStringLiteral("pctg"), QStringLiteral("%"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
+        {QString(), QStringLiteral("%"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
          QStringLiteral("Pctg")},
     };
     return table;

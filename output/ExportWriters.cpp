@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace vtx::output {
 
@@ -74,6 +75,19 @@ QString siblingTemporary(const QString &path, const QString &suffix)
 
 bool replaceWith(const QString &temporary, const QString &path, QString *error)
 {
+    // The temporary file is private to its owner; the export gets the permissions of the file it replaces,
+    // or those any new file of the user gets.
+    struct stat old {};
+    const QByteArray target = QFile::encodeName(path);
+    mode_t mode = 0;
+    if (::stat(target.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(QFile::encodeName(temporary).constData(), mode);
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(temporary);

@@ -372,6 +372,16 @@ int Show_Stadium_Map(int teamId, int mapType)
     return address.isEmpty() ? 0 : Launch_Browser(address);
 }
 
+namespace {
+
+// Box scores come as plain text or as rich text; rich text is read, never shown as its codes.
+bool isRichText(const QString &text)
+{
+    return text.startsWith(QLatin1String("{\\rtf"));
+}
+
+} // namespace
+
 void Show_Box_Score_Viewer()
 {
     using platform::MousePointer;
@@ -409,9 +419,10 @@ void Show_Box_Score_Viewer()
     const QString caption =
         title + QLatin1String(" - (") + QLocale(QLocale::English).toString(shown, QStringLiteral("dddd, MMMM d, yyyy")) +
         QLatin1Char(')');
+    const QString boxScore = fieldText(rs, "Box Score");
     core::Show_Document_Viewer(caption,
                                QLatin1String("Game date is shown in ") + core::Get_Time_Zone_Name(-1, -1, 0),
-                               fieldText(rs, "Box Score"), false);
+                               boxScore, isRichText(boxScore));
 }
 
 void Show_Historic_Box_Score(const QString &team1, const QString &team2, const QDateTime &date, const QString &site,
@@ -446,7 +457,8 @@ void Show_Historic_Box_Score(const QString &team1, const QString &team2, const Q
                                 .toString(rs.value(QStringLiteral("Date")).toDateTime(),
                                           QStringLiteral("dddd, MMMM d, yyyy")) +
                             QLatin1Char(')');
-    core::Show_Document_Viewer(caption, QStringLiteral("Game date is shown in US Eastern Time"), boxScore, false);
+    core::Show_Document_Viewer(caption, QStringLiteral("Game date is shown in US Eastern Time"), boxScore,
+                               isRichText(boxScore));
 }
 
 void installWebLinks()

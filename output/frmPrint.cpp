@@ -221,13 +221,13 @@ void frmPrint::buildControls()
     core::MainImageLists &images = core::mainImageLists();
 
     tbrPrint = new platform::ToolBar(panelWidget);
-    tbrPrint->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tbrPrint->setTextAlignment(platform::ToolBar::TextAlignment::Right);
     core::Set_ImageList(tbrPrint, &images.imlToolbarIcons, 0);
     tbrPrint->buttons().add(QStringLiteral("print"), QStringLiteral(" &Print       "), platform::ButtonStyle::Default,
                             4);
     connect(tbrPrint, &platform::ToolBar::buttonClick, this, [this] { Print_Document(); });
     tbrCopy = new platform::ToolBar(panelWidget);
-    tbrCopy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tbrCopy->setTextAlignment(platform::ToolBar::TextAlignment::Right);
     core::Set_ImageList(tbrCopy, &images.imlToolbarIcons, 0);
     tbrCopy->buttons()
         .add(QStringLiteral("copy"), QStringLiteral(" C&opy      "), platform::ButtonStyle::Default, 6)
@@ -340,8 +340,11 @@ void frmPrint::buildControls()
     sbrStatus = new QStatusBar(this);
     outer->addWidget(sbrStatus);
 
+    // A toolbar squeezed below its height shows no buttons: the window is never smaller than its panel needs.
+    for (platform::ToolBar *bar : {tbrPrint, tbrCopy, tbrTools[0], tbrTools[1], tbrTools[2], tbrTools[3]})
+        bar->setMinimumHeight(bar->sizeHint().height());
     const int minWidth = platform::twipsToPixelsX(7005), minHeight = platform::twipsToPixelsY(7725);
-    setMinimumSize(minWidth, minHeight);
+    setMinimumSize(QSize(minWidth, minHeight).expandedTo(outer->minimumSize()));
     resize(platform::twipsToPixelsX(8475), platform::twipsToPixelsY(9600));
 }
 

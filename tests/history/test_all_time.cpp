@@ -18,7 +18,9 @@
 #include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,6 +31,15 @@ using namespace vtx::core;
 using vtx::history::frmAllTime;
 
 namespace {
+
+// The first line of the copied table, under the title lines.
+QString headerLine(const QString &copied)
+{
+    for (const QString &line : copied.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1Char('\t')))
+            return line.trimmed();
+    return QString();
+}
 
 class AllTimeTest : public ::testing::Test {
 protected:
@@ -135,6 +146,14 @@ TEST_F(AllTimeTest, PrintPreviewShowsTheListUnderItsCaption)
     EXPECT_EQ(shown, QStringLiteral("frmPrint"));
     EXPECT_EQ(title, window->windowTitle());
     EXPECT_EQ(object, window->lsvMain);
+}
+
+TEST_F(AllTimeTest, CopiedListCarriesTheHeadersAsShown)
+{
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("copy"));
+    const QString first = headerLine(QGuiApplication::clipboard()->text());
+    EXPECT_EQ(first.split(QLatin1Char('\t')), (QStringList{"Team", "Years", "Games", "W", "L", "T", "%"}))
+        << first.toStdString();
 }
 
 TEST_F(AllTimeTest, EscClosesAndKeepsThePosition)

@@ -1,6 +1,7 @@
 // The document viewer as the program's openers show it: the datafile's documents in their own fonts,
 // lyrics and box scores at the remembered size with larger and smaller type.
 #include "core/Datafiles.h"
+#include "core/Lookups.h"
 #include "core/MainWindowServices.h"
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
@@ -8,6 +9,7 @@
 #include "core/globals.h"
 #include "output/PrintJob.h"
 #include "output/RegisterWindows.h"
+#include "output/WebLinks.h"
 #include "output/frmBoxScore.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
@@ -15,6 +17,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -152,6 +155,28 @@ TEST_F(BoxScoreTest, GrowStopsAbove127Points)
     press(w, "growfont");
     EXPECT_EQ(w->fontSize(), 129);
     w->reject();
+}
+
+TEST_F(BoxScoreTest, ASampleGamesBoxScoreIsReadNotShownAsCodes)
+{
+    test::ProgramFolder folder;
+    g_DataPath = folder.dataPath();
+    Open_Datafiles();
+    platform::db::Recordset rs = g_WeeklyDatafile.openSql(
+        QStringLiteral("SELECT \"Team\", \"Date & Time (ET)\" FROM \"Schedule & Results\" WHERE \"Box Score\" "
+                       "LIKE '{\\rtf%' ORDER BY \"Date & Time (UTC)\" LIMIT 1"));
+    ASSERT_FALSE(rs.eof()) << "the sample season keeps its box scores as rich text";
+    g_MatchupTeamID = Get_School_ID(rs.value(0).toString());
+    g_MatchupGameDate = QLocale::c().toString(rs.value(1).toDateTime(), QStringLiteral("M/d/yyyy h:mm AP"));
+    QString text;
+    platform::setModalHandler([&](QDialog *d) {
+        text = static_cast<output::frmBoxScore *>(d)->rtfBoxScore->toPlainText();
+        d->reject();
+        return int(QDialog::Rejected);
+    });
+    output::Show_Box_Score_Viewer();
+    EXPECT_TRUE(text.contains(QLatin1String("TEAM STATISTICS"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("\\rtf")) || text.contains(QLatin1String("\\par"))) << text.toStdString();
 }
 
 } // namespace

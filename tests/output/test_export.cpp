@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
@@ -324,6 +325,26 @@ TEST_F(ExportTest, DbfReadsBackThroughShapelib)
     EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 0, 4)), kRows[0][4]);
     EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 2, 1)), QStringLiteral("Fran, Dennis"));
     DBFClose(dbf);
+}
+
+TEST_F(ExportTest, ExportedFilesGetTheUsersUsualPermissions)
+{
+    SampleList list;
+    test::writeFile(path("reference.txt"), "any new file of the user");
+    const QFileDevice::Permissions usual = QFileInfo(path("reference.txt")).permissions();
+    for (const char *kind : {"xlsx", "dbf", "sqlite", "csv"}) {
+        const QByteArray name = QByteArray("list.") + kind;
+        choose(QLatin1String("*.") + QLatin1String(kind), path(name.constData()), QStringLiteral("Table1"));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_EQ(QFileInfo(path(name.constData())).permissions(), usual) << kind;
+    }
+    // Replacing a file keeps what its owner gave it.
+    QFile::setPermissions(path("list.xlsx"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    choose(QStringLiteral("*.xlsx"), path("list.xlsx"));
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    const QFileDevice::Permissions kept = QFileInfo(path("list.xlsx")).permissions();
+    EXPECT_TRUE(kept.testFlag(QFileDevice::ReadOwner) && !kept.testFlag(QFileDevice::ReadGroup) &&
+                !kept.testFlag(QFileDevice::ReadOther));
 }
 
 TEST_F(ExportTest, AFailedExportLeavesTheOldFileAndSaysSo)

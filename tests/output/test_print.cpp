@@ -35,6 +35,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -504,6 +505,31 @@ TEST_F(PrintTest, OnePageListHasNoNavigationAndRichTextPrints)
     exportTo(g_ExportPDF, g_ExportPDFFile, file("picture.pdf"), &picture, QStringLiteral("Picture"));
     EXPECT_TRUE(Print_Succeeded());
     EXPECT_EQ(pdfPages(file("picture.pdf")), 1);
+}
+
+TEST_F(PrintTest, PanelShowsEveryToolbarWholeAtTheFirstRunSize)
+{
+    fill(2);
+    vtx::core::Write_Setting(QStringLiteral("Windows"), QStringLiteral("PrintWidth"), 7065);
+    vtx::core::Write_Setting(QStringLiteral("Windows"), QStringLiteral("PrintHeight"), 8070);
+    QStringList squeezed;
+    Qt::ToolButtonStyle printStyle = Qt::ToolButtonIconOnly;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *window = qobject_cast<frmPrint *>(d);
+        window->show();
+        QApplication::processEvents();
+        for (vtx::platform::ToolBar *bar : {window->tbrPrint, window->tbrCopy, window->tbrTools[0],
+                                            window->tbrTools[1], window->tbrTools[2], window->tbrTools[3]})
+            if (bar->isVisible() && bar->height() < bar->sizeHint().height())
+                squeezed << bar->buttons().item(1).key();
+        auto *print = qobject_cast<QToolButton *>(
+            window->tbrPrint->widgetForAction(window->tbrPrint->buttons().item(1).action()));
+        printStyle = print->toolButtonStyle();
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+    EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(printStyle, Qt::ToolButtonTextBesideIcon) << "the caption stands beside its picture";
 }
 
 TEST_F(PrintTest, GoToPageTakesANumberInRangeAndOtherwiseTheNearestEnd)

@@ -16,6 +16,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -224,6 +225,28 @@ TEST_F(WebLinksTest, GameEventOfASampleGameAndItsCalendarFile)
     setNextSaveDialogAnswers({std::nullopt});
     Export_VCalendar(events, 0);
     EXPECT_EQ(MessageBox::shownMessages().size(), 0) << "a cancelled dialog is silent";
+}
+
+TEST_F(WebLinksTest, ACalendarFileNamedWithoutExtensionGetsVcs)
+{
+    GameEvent event;
+    event.FileTitle = QStringLiteral("game");
+    event.Summary = QStringLiteral("NCAA Football:  Louisville @ Pittsburgh");
+    event.StartTime = QDateTime(QDate(2007, 11, 10), QTime(19, 0), QTimeZone::utc());
+    event.EndTime = event.StartTime.addSecs(3 * 3600 + 1800);
+    QTemporaryDir dir;
+    QList<GameEvent> events{event};
+    setNextSaveDialogAnswers({SaveDialogAnswer{dir.filePath(QStringLiteral("game")), 1}});
+    Export_VCalendar(events, 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("game"))));
+    EXPECT_EQ(first(parseWithVobject(dir.filePath(QStringLiteral("game.vcs"))), "VEVENT.SUMMARY"), event.Summary);
+
+    // The name with its extension is a file already: replaced only when the user says so.
+    MessageBox::setNextAnswers({MessageBox::No});
+    setNextSaveDialogAnswers({SaveDialogAnswer{dir.filePath(QStringLiteral("game")), 1}});
+    QFile::resize(dir.filePath(QStringLiteral("game.vcs")), 5);
+    Export_VCalendar(events, 0);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("game.vcs"))).size(), 5);
 }
 
 TEST_F(WebLinksTest, ContactCardReadBackWithItsFieldsIntact)

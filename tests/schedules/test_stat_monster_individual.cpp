@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -22,6 +24,15 @@ using vtx::schedules::cellValue;
 using vtx::schedules::frmStatMonsterIndividual;
 
 namespace {
+
+// The first line of the copied table, under the title lines.
+QString headerLine(const QString &copied)
+{
+    for (const QString &line : copied.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1Char('\t')))
+            return line.trimmed();
+    return QString();
+}
 
 class IndividualMonsterTest : public vtx::test::StatsWindowTest {
 protected:
@@ -152,6 +163,16 @@ TEST_F(IndividualMonsterTest, ALeadersQueryNameTheProgramDoesNotKnowShowsAnEmpty
 } // namespace
 
 namespace {
+TEST_F(IndividualMonsterTest, CopiedListCarriesTheHeadersAsShown)
+{
+    auto w = open(0);
+    w->toolbarButtonClick(w->tbrExportCopy, QStringLiteral("copy"));
+    const QString first = headerLine(QGuiApplication::clipboard()->text());
+    EXPECT_EQ(first.split(QLatin1Char('\t')),
+              (QStringList{"Rank", "Player", "School", "Pos", "Cl", "G", "Att", "Yards", "Avg", "TD", "Yds/G"}))
+        << first.toStdString();
+}
+
 TEST_F(IndividualMonsterTest, DISABLED_Screenshot)
 {
     auto w = open(1);
