@@ -16,12 +16,6 @@ namespace vtx::core {
 
 namespace {
 
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 bool isNullOrZ(const QVariant &v)
 {
     return v.isNull() || v.toString() == QLatin1String("Z");
