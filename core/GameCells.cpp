@@ -403,6 +403,18 @@ GameCell listingsTvCell(const QVariant &tv, const QVariant &tvFullName, const QV
     return cell;
 }
 
+QString weeklyGameTag(const QString &teamId, const QString &opponentId, const QDateTime &et, const QString &opponent,
+                      const QString &where)
+{
+    return teamId + QLatin1Char('|') + opponentId + QLatin1Char('|') + easternTimeText(et) + QLatin1Char('|') + opponent +
+           QLatin1Char('|') + where;
+}
+
+bool isFavoriteGame(int teamId, int opponentId)
+{
+    return g_FavoriteTeamID != 0 && (teamId == g_FavoriteTeamID || opponentId == g_FavoriteTeamID);
+}
+
 GameSides gameSides(const QString &gameRowTag)
 {
     const int team = Get_Tag_Field(gameRowTag, 1).toInt();

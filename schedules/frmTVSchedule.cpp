@@ -245,11 +245,9 @@ void frmTVSchedule::Fill_TV_Listings()
             c::Set_SubItem_ToolTip(this, lsvMain, matchupCell);
 
             const QString opponentId = rs.isNull(QStringLiteral("OpponentID")) ? QString() : text(rs, "OpponentID");
-            item.setTag(text(rs, "teamid") + QLatin1Char('|') + opponentId + QLatin1Char('|') +
-                        c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
-                        QLatin1Char('|') + opponent + QLatin1Char('|') + where);
-            if (c::g_FavoriteTeamID != 0 &&
-                (text(rs, "teamid").toInt() == c::g_FavoriteTeamID || opponentId.toInt() == c::g_FavoriteTeamID))
+            item.setTag(c::weeklyGameTag(text(rs, "teamid"), opponentId,
+                                         rs.value(QStringLiteral("Date & Time (ET)")).toDateTime(), opponent, where));
+            if (c::isFavoriteGame(text(rs, "teamid").toInt(), opponentId.toInt()))
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {

@@ -383,11 +383,9 @@ void frmThisWeeksGames::Fill_Games_List()
             c::Set_Item_ToolTip(this, lsvMain, item, 0);
             c::Set_SubItem_ToolTip(this, lsvMain, homeCell);
             const QString opponentId = outsideFbs ? QStringLiteral("0") : text(rs, "OpponentID");
-            item.setTag(text(rs, "teamid") + QLatin1Char('|') + opponentId + QLatin1Char('|') +
-                        c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
-                        QLatin1Char('|') + opponent + QLatin1Char('|') + where);
-            if (c::g_FavoriteTeamID != 0 &&
-                (text(rs, "teamid").toInt() == c::g_FavoriteTeamID || opponentId.toInt() == c::g_FavoriteTeamID))
+            item.setTag(c::weeklyGameTag(text(rs, "teamid"), opponentId,
+                                         rs.value(QStringLiteral("Date & Time (ET)")).toDateTime(), opponent, where));
+            if (c::isFavoriteGame(text(rs, "teamid").toInt(), opponentId.toInt()))
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {
