@@ -20,6 +20,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -108,19 +109,12 @@ struct Opened {
     int conference;
 };
 
-class MenusTest : public ::testing::Test {
+class MenusTest : public vtx::test::EasternUserTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
-        setPresentMoment(wall(2007, 11, 10));
-        g_VarsitexDate = wall(2007, 11, 10);
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
+        setToday(wall(2007, 11, 10));
         g_LastSystemDate = wall(2007, 11, 10);
         g_ShowMyTimes = 0;
         g_ShowTeamRankings = 0;
@@ -154,12 +148,7 @@ protected:
         for (const char *name : kWindows)
             unregisterWindow(QLatin1String(name));
         vtx::platform::setModalHandler({});
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        resetUserTimeZone();
-        setPresentMoment(QDateTime());
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
     QStringList openedWindows() const
@@ -194,8 +183,6 @@ protected:
         return QString();
     }
 
-    QTemporaryDir m_settings;
-    vtx::test::ProgramFolder m_folder;
     std::unique_ptr<frmMain> m_window;
     std::vector<Opened> m_opened;
     std::function<void(QDialog *)> m_whileOpen;

@@ -12,6 +12,7 @@
 #include "schedules/RegisterWindows.h"
 #include "schedules/frmTVSchedule.h"
 #include "schedules/frmThisWeeksGames.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -33,41 +34,29 @@ QDateTime wall(int y, int mo, int d, int h, int mi)
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
 }
 
-class ScheduleWindows : public ::testing::Test {
+class ScheduleWindows : public vtx::test::EasternUserTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
         Read_Datafile_Date();
         g_SeasonLabel = QStringLiteral("2007-08");
         g_ShowMyTimes = 0;
         g_ShowTeamRankings = 0;
         g_HomeGamesInUpperCase = 1;
         g_GamePlanChannels = 0;
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
         vtx::schedules::registerWindows();
     }
     void TearDown() override
     {
         g_ShowMyTimes = 0;
-        resetUserTimeZone();
-        setPresentMoment(QDateTime());
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
     // Opens the games window at the program's date, then shows `days` from it.
     std::unique_ptr<frmThisWeeksGames> openGames(const QDate &date, int periodIndex)
     {
-        g_VarsitexDate = QDateTime(date, QTime(12, 0), Qt::UTC);
-        setPresentMoment(g_VarsitexDate);
+        setToday(QDateTime(date, QTime(12, 0), Qt::UTC));
         std::unique_ptr<frmThisWeeksGames> w(
             static_cast<frmThisWeeksGames *>(createWindow(QStringLiteral("frmThisWeeksGames"))));
         w->cboPeriod->setCurrentIndex(periodIndex);
@@ -81,8 +70,6 @@ protected:
         return {};
     }
 
-    vtx::test::ProgramFolder m_folder;
-    QTemporaryDir m_settings;
 };
 
 } // namespace
