@@ -2,6 +2,7 @@
 // workbook, against the bare writes of the same cells (fwrite of the same text; libxlsxwriter alone), and
 // the RTF reader on a 1 MB document against QTextDocument::setHtml of the same content. Prints each time
 // and the ratios (target: 1.5 at most for the exports).
+#include "bench/BenchList.h"
 #include "bench/BestOf.h"
 #include "output/Export.h"
 #include "output/ExportWriters.h"
@@ -47,12 +48,10 @@ std::string cellText(int row, int column)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    platform::Registry::setStoreFolder(dir.filePath(QStringLiteral("settings")));
-    platform::MessageBox::setUnattended(true);
+    bench::quietSettings(dir);
 
     std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kCols));
     for (int r = 0; r < kRows; ++r)
@@ -60,15 +59,9 @@ int main(int argc, char **argv)
             cells[r][c] = cellText(r, c);
 
     platform::ListView list;
-    for (int c = 0; c < kCols; ++c)
-        list.columnHeaders().add(QString(), QStringLiteral("Column %1").arg(c + 1), 1200,
-                                 c >= 1 && c <= 5 ? platform::ColumnAlignment::Right : platform::ColumnAlignment::Left);
-    for (int r = 0; r < kRows; ++r) {
-        platform::ListItem item = list.listItems().add(QString(), QString::fromStdString(cells[r][0]));
-        for (int c = 1; c < kCols; ++c)
-            item.setSubItem(c, QString::fromStdString(cells[r][c]));
-    }
-    list.flush();
+    bench::fillList(
+        list, kRows, kCols, [&](int r, int c) { return QString::fromStdString(cells[r][c]); },
+        [](int c) { return c >= 1 && c <= 5 ? platform::ColumnAlignment::Right : platform::ColumnAlignment::Left; });
 
     QString target;
     platform::setModalHandler([&](QDialog *d) {
