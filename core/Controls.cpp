@@ -6,8 +6,8 @@
 #include "platform/ui/Colors.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>

@@ -406,8 +406,8 @@ GameCell listingsTvCell(const QVariant &tv, const QVariant &tvFullName, const QV
 QString weeklyGameTag(const QString &teamId, const QString &opponentId, const QDateTime &et, const QString &opponent,
                       const QString &where)
 {
-    return teamId + QLatin1Char('|') + opponentId + QLatin1Char('|') + easternTimeText(et) + QLatin1Char('|') + opponent +
-           QLatin1Char('|') + where;
+    return teamId + QLatin1Char('|') + opponentId + QLatin1Char('|') + easternTimeText(et) + QLatin1Char('|') +
+           opponent + QLatin1Char('|') + where;
 }
 
 bool isFavoriteGame(int teamId, int opponentId)

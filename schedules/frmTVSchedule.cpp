@@ -152,8 +152,8 @@ void frmTVSchedule::fillWeeks()
             weeks.push_back(w);
             cboWeek->addItem(c::tvWeekEntry(w));
         }
-        const QDate seasonEnd =
-            c::usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONEND")), QStringLiteral("M/d/yyyy"));
+        const QDate seasonEnd = c::usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONEND")),
+                                                      QStringLiteral("M/d/yyyy"));
         // The stored ranges are UTC: they are compared with the UTC moment, not the local clock.
         const int current = c::currentTvWeekIndex(weeks, c::presentUtcMoment(), c::presentMoment(), seasonEnd);
         if (current >= 0)
@@ -216,8 +216,9 @@ void frmTVSchedule::Fill_TV_Listings()
 
             // Rankings stand only beside games from the rankings' own date on.
             auto rank = [&](const QString &name) {
-                return !asOf.isValid() || d.date() < asOf ? QString()
-                                                          : c::Shown_Team_Ranking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
+                return !asOf.isValid() || d.date() < asOf
+                           ? QString()
+                           : c::Shown_Team_Ranking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
             };
             const QString where = text(rs, "Where");
             QString matchupText = opponent + rank(opponent) +

@@ -340,8 +340,9 @@ void frmThisWeeksGames::Fill_Games_List()
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             // Rankings stand only beside games from the rankings' own date on.
             auto rank = [&](const QString &name) {
-                return !asOf.isValid() || d.date() < asOf ? QString()
-                                                          : c::Shown_Team_Ranking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                return !asOf.isValid() || d.date() < asOf
+                           ? QString()
+                           : c::Shown_Team_Ranking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             };
             const QString team = text(rs, "Team"), opponent = text(rs, "Opponent"), where = text(rs, "Where");
             const bool outsideFbs = rs.isNull(QStringLiteral("OpponentID"));

@@ -608,7 +608,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
             ListItem item = lsvHistoricMatchups->listItems().add(QString(), text(rs, "year") + QLatin1Char(' '));
             if (!rs.isNull(QStringLiteral("Date")))
                 item.setToolTipText(c::usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
-                                                         QStringLiteral("dddd, MMMM d, yyyy")));
+                                                            QStringLiteral("dddd, MMMM d, yyyy")));
             QString letter, tip;
             if (result > 0) {
                 item.setSmallIcon(teamIcon);

@@ -16,6 +16,8 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include "OpenMainWindow.h"
+
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -43,11 +45,7 @@ protected:
         g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
         g_DatafileDate = QStringLiteral("December 2, 2007");
         vtx::output::registerWindows();
-        m_window = std::make_unique<frmMain>();
-        m_window->Fill_Conference_Tree();
-        g_CurrentConferenceID = 40;
-        m_window->Fill_Records(0);
-        m_window->Set_Data_Driven_Menus();
+        m_window = vtx::test::openMainWindow(40, true);
     }
 
     void TearDown() override

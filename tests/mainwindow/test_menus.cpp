@@ -23,6 +23,8 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include "OpenMainWindow.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
@@ -135,11 +137,7 @@ protected:
                 m_whileOpen(dialog);
             return 0;
         });
-        m_window = std::make_unique<frmMain>();
-        m_window->Fill_Conference_Tree();
-        g_CurrentConferenceID = 40;
-        m_window->Fill_Records(0);
-        m_window->Set_Data_Driven_Menus();
+        m_window = vtx::test::openMainWindow(40, true);
     }
 
     void TearDown() override

@@ -16,6 +16,8 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include "OpenMainWindow.h"
+
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -43,10 +45,7 @@ protected:
         g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
         setToday(QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC));
         vtx::platform::setModalHandler([](QDialog *) { return 0; });
-        m_window = std::make_unique<frmMain>();
-        m_window->Fill_Conference_Tree();
-        g_CurrentConferenceID = 0;
-        m_window->Fill_Records(0);
+        m_window = vtx::test::openMainWindow(0, false);
     }
 
     void TearDown() override
