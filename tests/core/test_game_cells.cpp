@@ -2,18 +2,16 @@
 #include "core/GameCells.h"
 #include "core/GameTime.h"
 #include "core/globals.h"
+#include "support/TestSupport.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace vtx::core;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(int y, int mo, int d, int h, int mi)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
-}
+namespace {
 
 class GameCellsTest : public ::testing::Test {
 protected:

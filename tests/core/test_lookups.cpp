@@ -16,13 +16,9 @@
 using namespace vtx::core;
 using vtx::platform::db::DbError;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(const char *text)
-{
-    const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
-    return QDateTime(dt.date(), dt.time(), Qt::UTC);
-}
+namespace {
 
 QString lookupsFixture()
 {

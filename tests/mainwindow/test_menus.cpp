@@ -52,12 +52,9 @@ using namespace vtx::core;
 using vtx::mainwindow::frmMain;
 using vtx::platform::MessageBox;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(int y, int m, int d, int h = 10, int min = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
-}
+namespace {
 
 const char *const kWindows[] = {"frmTeamProperties",
                                 "frmMatchup",

@@ -34,9 +34,9 @@ using vtx::platform::ListItem;
 using vtx::platform::MessageBox;
 namespace db = vtx::platform::db;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
+namespace {
 
 struct Opened {
     QString window;

@@ -27,12 +27,9 @@ using vtx::platform::MessageBox;
 using vtx::schedules::frmThisWeeksGames;
 using vtx::schedules::frmTVSchedule;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(int y, int mo, int d, int h, int mi)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
-}
+namespace {
 
 class ScheduleWindows : public vtx::test::EasternUserTest {
 protected:
