@@ -352,6 +352,32 @@ TEST_F(MenusTest, BorrowedGamePopupShowsUnderAnotherWindowsButtonWithItsDefaultI
     popup->close();
 }
 
+TEST_F(MenusTest, BorrowedGamePopupActsAtOnceOverTheOtherWindow)
+{
+    QDialog other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    g_NextOpponentID = 328;
+    const struct {
+        int index;
+        const char *window;
+    } cases[] = {
+        {3, "frmMatchup"}, {5, "frmHypotheticalMatchup"}, {9, "frmHistoricMatchups"}, {10, "frmTeamVsConferences"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        m_opened.clear();
+        g_PopupRequest = -1;
+        QAction *item = m_window->menuItem(QStringLiteral("mnuPopupSub"), c.index);
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true);
+        item->trigger();
+        EXPECT_EQ(g_PopupRequest, -1) << "no request waits for the timer";
+        EXPECT_EQ(openedWindows(), QStringList{QLatin1String(c.window)});
+    }
+    EXPECT_EQ(g_VsConferencesTeamID, 328); // the opponent's records, not the current team's
+}
+
 TEST_F(MenusTest, TeamListRightClickShowsTheGamePopupWithoutBoxScore)
 {
     auto *list = m_window->lsvMain;
