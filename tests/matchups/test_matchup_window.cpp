@@ -66,7 +66,6 @@ protected:
     }
 
     static QString value(frmMatchup &w, int column, int index) { return w.lblTeam[column].at(index)->text(); }
-
 };
 
 TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)

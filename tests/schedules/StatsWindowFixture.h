@@ -43,7 +43,6 @@ protected:
                 return false;
         return true;
     }
-
 };
 
 } // namespace vtx::test

@@ -1,8 +1,10 @@
 // This week's games and the TV listings over the sample season: the games of a schedule day in Eastern
-// time and in another zone, TBA kick-offs, the period and its steps, and the TV week the window opens at.
+// time and in another zone, TBA kick-offs, the period and its steps, the TV week the window opens at, and
+// the GamePlan switch.
 
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
+#include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
@@ -15,6 +17,7 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -66,7 +69,6 @@ protected:
                 return item;
         return {};
     }
-
 };
 
 } // namespace
@@ -170,4 +172,16 @@ TEST_F(ScheduleWindows, TvListingsOpenAtTheWeekOfTheUtcMomentAndListEachTelevise
     setPresentMoment(wall(2008, 1, 8, 5, 0));
     std::unique_ptr<frmTVSchedule> after(static_cast<frmTVSchedule *>(createWindow(QStringLiteral("frmTVSchedule"))));
     EXPECT_EQ(after->cboWeek->currentIndex(), after->cboWeek->count() - 1);
+}
+
+TEST_F(ScheduleWindows, GamePlanSwitchFollowsTheOptionAndSavesIt)
+{
+    g_GamePlanChannels = 1;
+    std::unique_ptr<frmTVSchedule> w(static_cast<frmTVSchedule *>(createWindow(QStringLiteral("frmTVSchedule"))));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->chkESPNGamePlanChannels->isChecked());
+    w->chkESPNGamePlanChannels->click();
+    EXPECT_EQ(g_GamePlanChannels, 0);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels")), QStringLiteral("0"));
+    EXPECT_FALSE(openGames(QDate(2007, 11, 10), 1)->chkESPNGamePlanChannels->isChecked());
 }
