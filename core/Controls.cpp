@@ -240,7 +240,7 @@ QCheckBox *newGamePlanCheckBox(QWidget *parent)
     return box;
 }
 
-void Set_GamePlan_Channels(bool on)
+void setGamePlanChannels(bool on)
 {
     Play_Sound(6);
     g_GamePlanChannels = on ? 1 : 0;

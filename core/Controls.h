@@ -57,7 +57,7 @@ bool TextBox_WndProc(QObject *textBox, QEvent *event);
 // The game lists' "Show ESPN GamePlan" switch, checked as the option stands.
 QCheckBox *newGamePlanCheckBox(QWidget *parent);
 // The switch was clicked: sound, option and setting follow it; the caller fills its list again.
-void Set_GamePlan_Channels(bool on);
+void setGamePlanChannels(bool on);
 // The small word-wrapped note under a game list.
 QLabel *newFootnoteLabel(const QString &objectName, QWidget *parent);
 

@@ -181,7 +181,7 @@ qint32 Get_Team_Color2(int teamId)
     return teamColor(teamId, 2);
 }
 
-QString Shown_Team_Ranking(const QString &schoolName, const QString &format)
+QString shownTeamRanking(const QString &schoolName, const QString &format)
 {
     if (g_ShowTeamRankings != 1)
         return QString();

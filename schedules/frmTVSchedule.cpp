@@ -122,7 +122,7 @@ void frmTVSchedule::Load_Window()
     connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Ready != 1)
             return;
-        c::Set_GamePlan_Channels(on);
+        c::setGamePlanChannels(on);
         Fill_TV_Listings();
     });
     c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
@@ -218,7 +218,7 @@ void frmTVSchedule::Fill_TV_Listings()
             auto rank = [&](const QString &name) {
                 return !asOf.isValid() || d.date() < asOf
                            ? QString()
-                           : c::Shown_Team_Ranking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
+                           : c::shownTeamRanking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
             };
             const QString where = text(rs, "Where");
             QString matchupText = opponent + rank(opponent) +

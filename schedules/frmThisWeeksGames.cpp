@@ -195,7 +195,7 @@ void frmThisWeeksGames::Load_Window()
     connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Ready != 1)
             return;
-        c::Set_GamePlan_Channels(on);
+        c::setGamePlanChannels(on);
         Fill_Games_List();
     });
 
@@ -342,7 +342,7 @@ void frmThisWeeksGames::Fill_Games_List()
             auto rank = [&](const QString &name) {
                 return !asOf.isValid() || d.date() < asOf
                            ? QString()
-                           : c::Shown_Team_Ranking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                           : c::shownTeamRanking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             };
             const QString team = text(rs, "Team"), opponent = text(rs, "Opponent"), where = text(rs, "Where");
             const bool outsideFbs = rs.isNull(QStringLiteral("OpponentID"));

@@ -284,7 +284,7 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_Filled)
             return;
-        c::Set_GamePlan_Channels(on);
+        c::setGamePlanChannels(on);
         Fill_Schedule();
     });
     connect(tbrScheduleToolbar, &platform::ToolBar::buttonClick, this,
@@ -382,7 +382,7 @@ void ScheduleResultsPane::Fill_Schedule()
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             const QString opponent = text(rs, "Opponent"), where = text(rs, "Where");
             const bool fbs = !rs.isNull(QStringLiteral("OpponentID"));
-            const QString rank = c::Shown_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+            const QString rank = c::shownTeamRanking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             const QString main = c::scheduleOpponentText(where, opponent, c::g_HomeGamesInUpperCase == 1, rank,
                                                          rs.value(QStringLiteral("site")),
                                                          rs.value(QStringLiteral("Homecoming")).toBool());
@@ -557,7 +557,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             const QString opponent = text(rs, "Opponent");
-            const QString rank = c::Shown_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+            const QString rank = c::shownTeamRanking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             ListItem item = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
             auto subs = item.listSubItems();
             subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(d));

@@ -199,10 +199,10 @@ TEST_F(LookupsTest, ShownRankingFollowsTheRankingsOption)
 {
     const int saved = g_ShowTeamRankings;
     g_ShowTeamRankings = 1;
-    EXPECT_EQ(Shown_Team_Ranking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
+    EXPECT_EQ(shownTeamRanking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
               QStringLiteral(" [#7]"));
     g_ShowTeamRankings = 0;
-    EXPECT_EQ(Shown_Team_Ranking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
+    EXPECT_EQ(shownTeamRanking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
               QString());
     g_ShowTeamRankings = saved;
 }
