@@ -3,6 +3,7 @@
 // alone), each replacing its target the same way; and the RTF reader on a 1 MB document against
 // QTextDocument::setHtml of the same content. Prints each time and the ratios (target: 1.5 at most for the
 // exports).
+#include "bench/BenchList.h"
 #include "bench/BestOf.h"
 #include "output/Export.h"
 #include "output/ExportCommon.h"
@@ -59,12 +60,10 @@ QByteArray readAll(const QString &path)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    platform::Registry::setStoreFolder(dir.filePath(QStringLiteral("settings")));
-    platform::MessageBox::setUnattended(true);
+    bench::quietSettings(dir);
 
     std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kCols));
     for (int r = 0; r < kRows; ++r)
@@ -72,15 +71,9 @@ int main(int argc, char **argv)
             cells[r][c] = cellText(r, c);
 
     platform::ListView list;
-    for (int c = 0; c < kCols; ++c)
-        list.columnHeaders().add(QString(), QStringLiteral("Column %1").arg(c + 1), 1200,
-                                 c >= 1 && c <= 5 ? platform::ColumnAlignment::Right : platform::ColumnAlignment::Left);
-    for (int r = 0; r < kRows; ++r) {
-        platform::ListItem item = list.listItems().add(QString(), QString::fromStdString(cells[r][0]));
-        for (int c = 1; c < kCols; ++c)
-            item.setSubItem(c, QString::fromStdString(cells[r][c]));
-    }
-    list.flush();
+    bench::fillList(
+        list, kRows, kCols, [&](int r, int c) { return QString::fromStdString(cells[r][c]); },
+        [](int c) { return c >= 1 && c <= 5 ? platform::ColumnAlignment::Right : platform::ColumnAlignment::Left; });
 
     // The Save dialog is the user's time, not the export's: the timed parts are the writing routines the
     // dialog leads to. The whole path through the dialog is timed once more for reference.

@@ -2,6 +2,7 @@
 // run: a minimal table model taking the same texts row by row into a plain QTreeView, the same fill
 // through QStandardItemModel, and a stable sort of the same parsed keys. Prints each time and its ratio
 // (target: the fill well under a second).
+#include "bench/BenchList.h"
 #include "bench/BestOf.h"
 #include "platform/ui/ListView.h"
 
@@ -58,8 +59,7 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vtx::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     std::vector<std::array<QString, kCols>> texts;
     texts.reserve(kRows);

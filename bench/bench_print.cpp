@@ -1,6 +1,7 @@
 // A list of 10,000 rows of eight columns previewed and saved as PDF through the print job, against Qt's
 // own QTextDocument::print of the same table (already built) onto the same devices. Prints each time,
 // the ratios (target: 1.5 at most) and the pages made a second.
+#include "bench/BenchList.h"
 #include "bench/BestOf.h"
 #include "output/PrintJob.h"
 #include "output/frmPrint.h"
@@ -40,22 +41,13 @@ QString cellText(int row, int column)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    platform::Registry::setStoreFolder(dir.filePath(QStringLiteral("settings")));
-    platform::MessageBox::setUnattended(true);
+    bench::quietSettings(dir);
 
     platform::ListView list;
-    for (int c = 0; c < kCols; ++c)
-        list.columnHeaders().add(QString(), QStringLiteral("Column %1").arg(c + 1), 1200);
-    for (int r = 0; r < kRows; ++r) {
-        platform::ListItem item = list.listItems().add(QString(), cellText(r, 0));
-        for (int c = 1; c < kCols; ++c)
-            item.setSubItem(c, cellText(r, c));
-    }
-    list.flush();
+    bench::fillList(list, kRows, kCols, cellText, [](int) { return platform::ColumnAlignment::Left; });
 
     // Qt's own: the same table in a rich-text document, printed page by page.
     QTextDocument doc;

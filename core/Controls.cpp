@@ -1,10 +1,13 @@
 #include "core/Controls.h"
 
+#include "core/Settings.h"
+#include "core/SoundEvents.h"
 #include "core/globals.h"
 #include "platform/ui/Colors.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -225,6 +228,34 @@ bool TextBox_WndProc(QObject *textBox, QEvent *event)
     Q_UNUSED(textBox);
     return event->type() == QEvent::ContextMenu &&
            static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
+}
+
+QCheckBox *newGamePlanCheckBox(QWidget *parent)
+{
+    auto *box = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), parent);
+    box->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
+    box->setToolTip(
+        QStringLiteral("Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating Network"));
+    box->setChecked(g_GamePlanChannels == 1);
+    return box;
+}
+
+void setGamePlanChannels(bool on)
+{
+    Play_Sound(6);
+    g_GamePlanChannels = on ? 1 : 0;
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels"), g_GamePlanChannels);
+}
+
+QLabel *newFootnoteLabel(const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    QFont small = label->font();
+    small.setPointSizeF(6.75);
+    label->setFont(small);
+    return label;
 }
 
 } // namespace vtx::core

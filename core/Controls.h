@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class QAction;
+class QCheckBox;
 class QColor;
 class QEvent;
 class QLabel;
@@ -52,5 +53,12 @@ void Hook_TextBox(QWidget *textBox);
 void Unhook_TextBox(QWidget *textBox);
 // The hook's filter: true (swallowed) for the context menu a right click raises.
 bool TextBox_WndProc(QObject *textBox, QEvent *event);
+
+// The game lists' "Show ESPN GamePlan" switch, checked as the option stands.
+QCheckBox *newGamePlanCheckBox(QWidget *parent);
+// The switch was clicked: sound, option and setting follow it; the caller fills its list again.
+void setGamePlanChannels(bool on);
+// The small word-wrapped note under a game list.
+QLabel *newFootnoteLabel(const QString &objectName, QWidget *parent);
 
 } // namespace vtx::core

@@ -16,12 +16,6 @@ namespace vtx::core {
 
 namespace {
 
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 bool isNullOrZ(const QVariant &v)
 {
     return v.isNull() || v.toString() == QLatin1String("Z");
@@ -407,6 +401,18 @@ GameCell listingsTvCell(const QVariant &tv, const QVariant &tvFullName, const QV
     }
     cell.toolTip += channelNote(tv, gpChannel);
     return cell;
+}
+
+QString weeklyGameTag(const QString &teamId, const QString &opponentId, const QDateTime &et, const QString &opponent,
+                      const QString &where)
+{
+    return teamId + QLatin1Char('|') + opponentId + QLatin1Char('|') + easternTimeText(et) + QLatin1Char('|') +
+           opponent + QLatin1Char('|') + where;
+}
+
+bool isFavoriteGame(int teamId, int opponentId)
+{
+    return g_FavoriteTeamID != 0 && (teamId == g_FavoriteTeamID || opponentId == g_FavoriteTeamID);
 }
 
 GameSides gameSides(const QString &gameRowTag)

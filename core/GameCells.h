@@ -135,6 +135,11 @@ struct GameSides {
     int homeId = 0;
 };
 GameSides gameSides(const QString &gameRowTag);
+// The tag of a weekly game row: team id|opponent id|Eastern kick-off|opponent|site code.
+QString weeklyGameTag(const QString &teamId, const QString &opponentId, const QDateTime &et, const QString &opponent,
+                      const QString &where);
+// Either side is the favourite team (none while g_FavoriteTeamID is 0).
+bool isFavoriteGame(int teamId, int opponentId);
 
 // The series heading of two teams: three lines, "[None]" when they never met.
 QString seriesHeading(const QString &team, int wins, int losses, int ties, int firstYear);

@@ -24,12 +24,6 @@ QDateTime &clockOverride()
     return wall;
 }
 
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 QDateTime wallFromMSecs(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
@@ -83,6 +77,12 @@ void removeWord(QString &name, const QString &word)
 }
 
 } // namespace
+
+const QLocale &usEnglish()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
 
 QDateTime Get_Transition_Date(const TransitionRule &rule, int year)
 {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+class QLocale;
 class QTimeZone;
 
 namespace vtx::core {
@@ -24,6 +25,9 @@ struct TransitionRule {
 
 // The moment the rule's change happens in that year.
 QDateTime Get_Transition_Date(const TransitionRule &rule, int year);
+
+// US English whatever the desktop's language: datafile date texts and the lists' day names use it.
+const QLocale &usEnglish();
 
 // The kick-off to show: in the user's zone when g_ShowMyTimes is -1, else the Eastern time given or,
 // when none is given (an invalid value), the UTC time turned into Eastern time.

@@ -181,6 +181,17 @@ qint32 Get_Team_Color2(int teamId)
     return teamColor(teamId, 2);
 }
 
+QString shownTeamRanking(const QString &schoolName, const QString &format)
+{
+    if (g_ShowTeamRankings != 1)
+        return QString();
+    try {
+        return Get_Team_Ranking(schoolName, format);
+    } catch (const DbError &) {
+        return QString();
+    }
+}
+
 QString Get_Team_Ranking(const QString &schoolName, const QString &format, const std::optional<QString> &pollName,
                          const std::optional<QString> &pollWeek)
 {

@@ -34,6 +34,8 @@ qint32 Get_Team_Color2(int teamId);
 QString Get_Team_Ranking(const QString &schoolName, const QString &format,
                          const std::optional<QString> &pollName = std::nullopt,
                          const std::optional<QString> &pollWeek = std::nullopt);
+// The ranking suffix while the rankings option is on; "" when it is off or the datafile cannot say.
+QString shownTeamRanking(const QString &schoolName, const QString &format);
 // The next opponent from the program date on: 0 for one that is not a Division I-A team, the team's own
 // id when no game is left.
 int Get_Next_Opponent_ID(int teamId);

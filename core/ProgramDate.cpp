@@ -14,12 +14,6 @@ namespace vtx::core {
 
 namespace {
 
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 QString dayText(const QDateTime &dt)
 {
     return usEnglish().toString(dt.date(), QStringLiteral("M/d/yyyy"));

@@ -452,16 +452,10 @@ void frmMain::onMenuItem(const QString &array, int index)
         // Borrowed by another window: the item acts at once, over that window.
         switch (index) {
         case 3:
-            c::Show_Matchup();
-            break;
         case 5:
-            open("frmHypotheticalMatchup");
-            break;
         case 7:
-            c::Show_Box_Score();
-            break;
         case 9:
-            open("frmHistoricMatchups");
+            serveRequest(index);
             break;
         case 10:
             c::g_VsConferencesTeamID = c::g_NextOpponentID;

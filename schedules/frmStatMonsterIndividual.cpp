@@ -13,10 +13,10 @@
 #include "platform/ui/Twips.h"
 #include "schedules/RichKey.h"
 #include "schedules/StatFormats.h"
+#include "schedules/StatKey.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -73,13 +73,8 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->setToolTip(QStringLiteral("Select Statistical Category"));
     lblCategory->setBuddy(cboCategory);
-    chkKey = new QCheckBox(QStringLiteral("&Show key"), this);
-    chkKey->setToolTip(QStringLiteral("Click ON to Show Key to Abbreviations"));
-    chkKey->installEventFilter(this);
-    rtfKey = new QTextEdit(this);
-    rtfKey->setObjectName(QStringLiteral("rtfKey"));
-    rtfKey->setReadOnly(true);
-    rtfKey->hide();
+    chkKey = newKeySwitch(this);
+    rtfKey = newKeyBox(this);
     lblStatement = new QLabel(QStringLiteral("All statistics are for regular season only"), this);
     lblFootnote = new QLabel(this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
@@ -302,14 +297,6 @@ void frmStatMonsterIndividual::Show_Stat_Key()
     } else {
         lsvMain->setFixedHeight(twipsToPixelsY(kListHeightKeyHidden));
     }
-}
-
-bool frmStatMonsterIndividual::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == chkKey && event->type() == QEvent::Enter)
-        chkKey->setToolTip(chkKey->isChecked() ? QStringLiteral("Uncheck to Hide Key")
-                                               : QStringLiteral("Check to Show Key"));
-    return ListWindow::eventFilter(watched, event);
 }
 
 } // namespace vtx::schedules

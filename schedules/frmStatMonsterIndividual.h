@@ -40,7 +40,6 @@ protected:
     void Year_Changed() override { Build_Category_Columns(); }
     void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key) override;
     QString documentTitle() const override { return m_DocumentTitle; }
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Build_Category_Columns();

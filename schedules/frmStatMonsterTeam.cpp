@@ -14,9 +14,9 @@
 #include "platform/ui/Twips.h"
 #include "schedules/RichKey.h"
 #include "schedules/StatFormats.h"
+#include "schedules/StatKey.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -72,9 +72,7 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
     optShow[0]->setToolTip(QStringLiteral("Show Statistical Values"));
     optShow[1] = new QRadioButton(QStringLiteral("&Rankings"), this);
     optShow[1]->setToolTip(QStringLiteral("Show Statistical National Rankings"));
-    chkKey = new QCheckBox(QStringLiteral("&Show key"), this);
-    chkKey->setToolTip(QStringLiteral("Click ON to Show Key to Abbreviations"));
-    chkKey->installEventFilter(this);
+    chkKey = newKeySwitch(this);
     for (int i = 0; i < 2; ++i) {
         optShow[size_t(i)]->setObjectName(QStringLiteral("optShow%1").arg(i));
         // A click, also on the option already chosen, refills.
@@ -102,10 +100,7 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
     }
     headings->setFixedHeight(lblGroup[0]->sizeHint().height() + 6);
 
-    rtfKey = new QTextEdit(this);
-    rtfKey->setObjectName(QStringLiteral("rtfKey"));
-    rtfKey->setReadOnly(true);
-    rtfKey->hide();
+    rtfKey = newKeyBox(this);
     lblFootnote = new QLabel(QStringLiteral("All statistics are for regular season only"), this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
 
@@ -294,14 +289,6 @@ void frmStatMonsterTeam::chkKey_Click()
     }
     if (m_Ready == 1)
         core::Column_Width_Fill(this, lsvMain, lsvMain->columnHeaders().count(), chkKey->isChecked() ? 10 : 25, 700);
-}
-
-bool frmStatMonsterTeam::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == chkKey && event->type() == QEvent::Enter)
-        chkKey->setToolTip(chkKey->isChecked() ? QStringLiteral("Uncheck to Hide Key")
-                                               : QStringLiteral("Check to Show Key"));
-    return ListWindow::eventFilter(watched, event);
 }
 
 void frmStatMonsterTeam::Save_Settings()

@@ -46,7 +46,6 @@ protected:
     void Save_Settings() override;
     void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key) override;
     QString documentTitle() const override { return m_DocumentTitle; }
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Fill_Team_Stats();

@@ -1,5 +1,6 @@
 #include "schedules/frmTVSchedule.h"
 
+#include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/GameCells.h"
 #include "core/GameTime.h"
@@ -42,12 +43,6 @@ using platform::db::RecordsetType;
 namespace c = core;
 
 namespace {
-
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 const std::vector<output::ListColumn> &columns()
 {
@@ -106,12 +101,7 @@ void frmTVSchedule::Load_Window()
 {
     resize(platform::twipsToPixelsX(7575 - c::g_Border2X), platform::twipsToPixelsY(9345 - c::g_Border2Y));
     body()->addWidget(lsvMain, 1);
-    lblFootnote = new QLabel(this);
-    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
-    lblFootnote->setWordWrap(true);
-    QFont small = lblFootnote->font();
-    small.setPointSizeF(6.75);
-    lblFootnote->setFont(small);
+    lblFootnote = c::newFootnoteLabel(QStringLiteral("lblFootnote"), this);
     body()->addWidget(lblFootnote);
     lblFootnote->setText(QStringLiteral("Dates and times are shown in ") + c::Get_Time_Zone_Name(-1, -1, 0) +
                          QStringLiteral(" and are, along with television coverage, subject to change.") +
@@ -124,21 +114,15 @@ void frmTVSchedule::Load_Window()
     cboWeek->setMinimumWidth(platform::twipsToPixelsX(3500));
     cboWeek->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblWeek->setBuddy(cboWeek);
-    chkESPNGamePlanChannels = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), this);
-    chkESPNGamePlanChannels->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
-    chkESPNGamePlanChannels->setToolTip(
-        QStringLiteral("Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating Network"));
+    chkESPNGamePlanChannels = c::newGamePlanCheckBox(this);
     bottomRow()->insertWidget(0, lblWeek);
     bottomRow()->insertWidget(1, cboWeek);
     bottomRow()->insertWidget(2, chkESPNGamePlanChannels);
 
-    chkESPNGamePlanChannels->setChecked(c::g_GamePlanChannels == 1);
     connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Ready != 1)
             return;
-        c::Play_Sound(6);
-        c::g_GamePlanChannels = on ? 1 : 0;
-        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels"), c::g_GamePlanChannels);
+        c::setGamePlanChannels(on);
         Fill_TV_Listings();
     });
     c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
@@ -168,8 +152,8 @@ void frmTVSchedule::fillWeeks()
             weeks.push_back(w);
             cboWeek->addItem(c::tvWeekEntry(w));
         }
-        const QDate seasonEnd =
-            usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONEND")), QStringLiteral("M/d/yyyy"));
+        const QDate seasonEnd = c::usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONEND")),
+                                                      QStringLiteral("M/d/yyyy"));
         // The stored ranges are UTC: they are compared with the UTC moment, not the local clock.
         const int current = c::currentTvWeekIndex(weeks, c::presentUtcMoment(), c::presentMoment(), seasonEnd);
         if (current >= 0)
@@ -221,7 +205,7 @@ void frmTVSchedule::Fill_TV_Listings()
             if (tv.isNull() || tv.toString() == QLatin1String("Z"))
                 continue;
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime());
-            const QString dateText = usEnglish().toString(d.date(), QStringLiteral("M/d/yyyy"));
+            const QString dateText = c::usEnglish().toString(d.date(), QStringLiteral("M/d/yyyy"));
             const QString timeText = c::kickoffTimeText(d);
             const QString team = text(rs, "Team"), opponent = text(rs, "Opponent");
             // A game returned once from each side is listed once.
@@ -230,14 +214,11 @@ void frmTVSchedule::Fill_TV_Listings()
                 continue;
             listed.insert(dateText + team + opponent + timeText);
 
+            // Rankings stand only beside games from the rankings' own date on.
             auto rank = [&](const QString &name) {
-                if (c::g_ShowTeamRankings != 1 || !asOf.isValid() || d.date() < asOf)
-                    return QString();
-                try {
-                    return c::Get_Team_Ranking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
-                } catch (const DbError &) {
-                    return QString();
-                }
+                return !asOf.isValid() || d.date() < asOf
+                           ? QString()
+                           : c::shownTeamRanking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
             };
             const QString where = text(rs, "Where");
             QString matchupText = opponent + rank(opponent) +
@@ -248,8 +229,8 @@ void frmTVSchedule::Fill_TV_Listings()
 
             platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
             auto subs = item.listSubItems();
-            subs.add(usEnglish().toString(d.date(), QStringLiteral("M/d")), QString(), 0,
-                     usEnglish().toString(d.date(), QStringLiteral("dddd")));
+            subs.add(c::usEnglish().toString(d.date(), QStringLiteral("M/d")), QString(), 0,
+                     c::usEnglish().toString(d.date(), QStringLiteral("dddd")));
             platform::ListSubItem matchupCell = subs.add(matchupText);
             subs.add(timeText, QString(), 0, zone);
             const c::GameCell tvCell = c::listingsTvCell(
@@ -265,11 +246,9 @@ void frmTVSchedule::Fill_TV_Listings()
             c::Set_SubItem_ToolTip(this, lsvMain, matchupCell);
 
             const QString opponentId = rs.isNull(QStringLiteral("OpponentID")) ? QString() : text(rs, "OpponentID");
-            item.setTag(text(rs, "teamid") + QLatin1Char('|') + opponentId + QLatin1Char('|') +
-                        c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
-                        QLatin1Char('|') + opponent + QLatin1Char('|') + where);
-            if (c::g_FavoriteTeamID != 0 &&
-                (text(rs, "teamid").toInt() == c::g_FavoriteTeamID || opponentId.toInt() == c::g_FavoriteTeamID))
+            item.setTag(c::weeklyGameTag(text(rs, "teamid"), opponentId,
+                                         rs.value(QStringLiteral("Date & Time (ET)")).toDateTime(), opponent, where));
+            if (c::isFavoriteGame(text(rs, "teamid").toInt(), opponentId.toInt()))
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {

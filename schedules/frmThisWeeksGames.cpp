@@ -1,5 +1,6 @@
 #include "schedules/frmThisWeeksGames.h"
 
+#include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/GameCells.h"
 #include "core/GameTime.h"
@@ -46,12 +47,6 @@ using platform::db::RecordsetType;
 namespace c = core;
 
 namespace {
-
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 const std::vector<output::ListColumn> &columns()
 {
@@ -176,16 +171,8 @@ void frmThisWeeksGames::Load_Window()
     lblDate->setToolTip(QStringLiteral("Schedule Date  (Double-Click to Reset to Current Varsitex Date)"));
     lblDate->installEventFilter(this);
 
-    chkESPNGamePlanChannels = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), picBaseline);
-    chkESPNGamePlanChannels->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
-    chkESPNGamePlanChannels->setToolTip(
-        QStringLiteral("Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating Network"));
-    lblFootnote = new QLabel(picBaseline);
-    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
-    lblFootnote->setWordWrap(true);
-    QFont small = lblFootnote->font();
-    small.setPointSizeF(6.75);
-    lblFootnote->setFont(small);
+    chkESPNGamePlanChannels = c::newGamePlanCheckBox(picBaseline);
+    lblFootnote = c::newFootnoteLabel(QStringLiteral("lblFootnote"), picBaseline);
 
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(lblPeriodLbl);
@@ -205,20 +192,17 @@ void frmThisWeeksGames::Load_Window()
     barStatus->setSizeGripEnabled(true);
     static_cast<QVBoxLayout *>(layout())->addWidget(barStatus);
 
-    chkESPNGamePlanChannels->setChecked(c::g_GamePlanChannels == 1);
     connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Ready != 1)
             return;
-        c::Play_Sound(6);
-        c::g_GamePlanChannels = on ? 1 : 0;
-        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels"), c::g_GamePlanChannels);
+        c::setGamePlanChannels(on);
         Fill_Games_List();
     });
 
     // The program's date, or the season's start when that is later.
     m_StartDate = c::g_VarsitexDate.date();
     const QDate seasonStart =
-        usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONSTART")), QStringLiteral("M/d/yyyy"));
+        c::usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONSTART")), QStringLiteral("M/d/yyyy"));
     if (seasonStart.isValid() && (!m_StartDate.isValid() || seasonStart > m_StartDate))
         m_StartDate = seasonStart;
 
@@ -325,7 +309,7 @@ void frmThisWeeksGames::Fill_Games_List()
     const auto [from, to] = c::periodRangeUtc(m_StartDate, days);
 
     const QDate today = c::presentMoment().date();
-    lblDate->setText(usEnglish().toString(m_StartDate, QStringLiteral("MMM d, yyyy")));
+    lblDate->setText(c::usEnglish().toString(m_StartDate, QStringLiteral("MMM d, yyyy")));
     QPalette pal = lblDate->palette();
     pal.setColor(QPalette::WindowText, m_StartDate != today ? QColor(Qt::red) : palette().color(QPalette::WindowText));
     lblDate->setPalette(pal);
@@ -354,14 +338,11 @@ void frmThisWeeksGames::Fill_Games_List()
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            // Rankings stand only beside games from the rankings' own date on.
             auto rank = [&](const QString &name) {
-                if (c::g_ShowTeamRankings != 1 || !asOf.isValid() || d.date() < asOf)
-                    return QString();
-                try {
-                    return c::Get_Team_Ranking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
-                } catch (const DbError &) {
-                    return QString();
-                }
+                return !asOf.isValid() || d.date() < asOf
+                           ? QString()
+                           : c::shownTeamRanking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             };
             const QString team = text(rs, "Team"), opponent = text(rs, "Opponent"), where = text(rs, "Where");
             const bool outsideFbs = rs.isNull(QStringLiteral("OpponentID"));
@@ -383,7 +364,7 @@ void frmThisWeeksGames::Fill_Games_List()
                                                    : QString());
             platform::ListSubItem homeCell = subs.add(home);
             subs.add(c::gameDateText(d, programDate, today), QString(), 0,
-                     usEnglish().toString(d.date(), QStringLiteral("dddd")));
+                     c::usEnglish().toString(d.date(), QStringLiteral("dddd")));
             subs.add(c::kickoffTimeText(d), QString(), 0, zone);
             const c::GameCell tv = c::weeklyTvCell(
                 rs.value(QStringLiteral("TV")), rs.value(QStringLiteral("TV Full Name")),
@@ -403,11 +384,9 @@ void frmThisWeeksGames::Fill_Games_List()
             c::Set_Item_ToolTip(this, lsvMain, item, 0);
             c::Set_SubItem_ToolTip(this, lsvMain, homeCell);
             const QString opponentId = outsideFbs ? QStringLiteral("0") : text(rs, "OpponentID");
-            item.setTag(text(rs, "teamid") + QLatin1Char('|') + opponentId + QLatin1Char('|') +
-                        c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
-                        QLatin1Char('|') + opponent + QLatin1Char('|') + where);
-            if (c::g_FavoriteTeamID != 0 &&
-                (text(rs, "teamid").toInt() == c::g_FavoriteTeamID || opponentId.toInt() == c::g_FavoriteTeamID))
+            item.setTag(c::weeklyGameTag(text(rs, "teamid"), opponentId,
+                                         rs.value(QStringLiteral("Date & Time (ET)")).toDateTime(), opponent, where));
+            if (c::isFavoriteGame(text(rs, "teamid").toInt(), opponentId.toInt()))
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {

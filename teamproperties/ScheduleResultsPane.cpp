@@ -1,5 +1,6 @@
 #include "teamproperties/ScheduleResultsPane.h"
 
+#include "core/Controls.h"
 #include "core/DocumentViewer.h"
 #include "core/Format.h"
 #include "core/GameCells.h"
@@ -53,12 +54,6 @@ using platform::db::RecordsetType;
 namespace c = core;
 
 namespace {
-
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 struct Column {
     const char *caption;
@@ -212,16 +207,8 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     chkDoubleClickAction->setToolTip(QStringLiteral(
         "NOTE: Even with This Setting Enabled, a Head-to-Head Matchup for a Completed Game Can Still Be Viewed by "
         "Right-Clicking the Game or by Using the Appropriate Toolbar Button to the Right"));
-    chkESPNGamePlanChannels = new QCheckBox(QStringLiteral("&Show ESPN GamePlan (tm) Channels"), this);
-    chkESPNGamePlanChannels->setObjectName(QStringLiteral("chkESPNGamePlanChannels"));
-    chkESPNGamePlanChannels->setToolTip(
-        QStringLiteral("Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating Network"));
-    lblScheduleFootnote = new QLabel(this);
-    lblScheduleFootnote->setObjectName(QStringLiteral("lblScheduleFootnote"));
-    lblScheduleFootnote->setWordWrap(true);
-    QFont small = lblScheduleFootnote->font();
-    small.setPointSizeF(6.75);
-    lblScheduleFootnote->setFont(small);
+    chkESPNGamePlanChannels = c::newGamePlanCheckBox(this);
+    lblScheduleFootnote = c::newFootnoteLabel(QStringLiteral("lblScheduleFootnote"), this);
 
     auto *grid = new QGridLayout(this);
     auto *left = new QVBoxLayout;
@@ -297,9 +284,7 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_Filled)
             return;
-        c::Play_Sound(6);
-        c::g_GamePlanChannels = on ? 1 : 0;
-        c::Write_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels"), c::g_GamePlanChannels);
+        c::setGamePlanChannels(on);
         Fill_Schedule();
     });
     connect(tbrScheduleToolbar, &platform::ToolBar::buttonClick, this,
@@ -397,13 +382,7 @@ void ScheduleResultsPane::Fill_Schedule()
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             const QString opponent = text(rs, "Opponent"), where = text(rs, "Where");
             const bool fbs = !rs.isNull(QStringLiteral("OpponentID"));
-            QString rank;
-            if (c::g_ShowTeamRankings == 1) {
-                try {
-                    rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
-                } catch (const DbError &) {
-                }
-            }
+            const QString rank = c::shownTeamRanking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             const QString main = c::scheduleOpponentText(where, opponent, c::g_HomeGamesInUpperCase == 1, rank,
                                                          rs.value(QStringLiteral("site")),
                                                          rs.value(QStringLiteral("Homecoming")).toBool());
@@ -431,8 +410,8 @@ void ScheduleResultsPane::Fill_Schedule()
             const bool night = rs.value(QStringLiteral("Night Game")).toBool();
             subs.add(QString(), QString(), night ? c::kNightGameIcon : 0,
                      night ? QStringLiteral("Night Game") : QString());
-            subs.add(usEnglish().toString(d.date(), QStringLiteral("MMMM d")), QString(), 0,
-                     usEnglish().toString(d.date(), QStringLiteral("dddd")));
+            subs.add(c::usEnglish().toString(d.date(), QStringLiteral("MMMM d")), QString(), 0,
+                     c::usEnglish().toString(d.date(), QStringLiteral("dddd")));
             subs.add(c::kickoffTimeText(d), QString(), 0, zone);
             const c::GameCell tv = c::scheduleTvCell(
                 rs.value(QStringLiteral("TV")), rs.value(QStringLiteral("TV Full Name")),
@@ -578,13 +557,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             const QString opponent = text(rs, "Opponent");
-            QString rank;
-            if (c::g_ShowTeamRankings == 1) {
-                try {
-                    rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
-                } catch (const DbError &) {
-                }
-            }
+            const QString rank = c::shownTeamRanking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             ListItem item = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
             auto subs = item.listSubItems();
             subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(d));
@@ -634,8 +607,8 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
             const int result = rs.value(QStringLiteral("Result")).toInt();
             ListItem item = lsvHistoricMatchups->listItems().add(QString(), text(rs, "year") + QLatin1Char(' '));
             if (!rs.isNull(QStringLiteral("Date")))
-                item.setToolTipText(usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
-                                                         QStringLiteral("dddd, MMMM d, yyyy")));
+                item.setToolTipText(c::usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
+                                                            QStringLiteral("dddd, MMMM d, yyyy")));
             QString letter, tip;
             if (result > 0) {
                 item.setSmallIcon(teamIcon);
@@ -697,7 +670,7 @@ bool ScheduleResultsPane::completedGameWithBoxScoreChoice() const
 {
     if (!chkDoubleClickAction->isChecked())
         return false;
-    const QDateTime when = usEnglish().toDateTime(c::g_MatchupGameDate, QStringLiteral("M/d/yyyy h:mm AP"));
+    const QDateTime when = c::usEnglish().toDateTime(c::g_MatchupGameDate, QStringLiteral("M/d/yyyy h:mm AP"));
     const QDate asOf = c::datafileDate();
     return when.isValid() && asOf.isValid() && when.date() <= asOf;
 }

@@ -2,18 +2,16 @@
 #include "core/GameCells.h"
 #include "core/GameTime.h"
 #include "core/globals.h"
+#include "support/TestSupport.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace vtx::core;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(int y, int mo, int d, int h, int mi)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
-}
+namespace {
 
 class GameCellsTest : public ::testing::Test {
 protected:
@@ -206,6 +204,9 @@ TEST_F(GameCellsTest, GameSidesForWebLinks)
     EXPECT_EQ(s.visitingId, 10);
     EXPECT_EQ(s.homeId, 20);
     EXPECT_FALSE(gameSides("10|20|x|Navy|Q").known);
+    const QString tag = weeklyGameTag("10", "20", QDateTime(QDate(2007, 9, 1), QTime(15, 30), Qt::UTC), "Navy", "H");
+    EXPECT_EQ(tag, "10|20|9/1/2007 3:30 PM|Navy|H");
+    EXPECT_EQ(gameSides(tag).homeId, 10);
 }
 
 TEST_F(GameCellsTest, OnlyWebAddressesOpen)

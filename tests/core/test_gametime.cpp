@@ -3,19 +3,16 @@
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/globals.h"
+#include "support/TestSupport.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace vtx::core;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(const char *text)
-{
-    const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
-    return QDateTime(dt.date(), dt.time(), Qt::UTC);
-}
+namespace {
 
 QString text(const QDateTime &dt)
 {

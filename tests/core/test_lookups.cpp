@@ -16,13 +16,9 @@
 using namespace vtx::core;
 using vtx::platform::db::DbError;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(const char *text)
-{
-    const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
-    return QDateTime(dt.date(), dt.time(), Qt::UTC);
-}
+namespace {
 
 QString lookupsFixture()
 {
@@ -197,6 +193,18 @@ TEST_F(LookupsTest, RankingIsFormattedForTheCurrentPollWeek)
         EXPECT_EQ(Get_Team_Ranking(QString::fromLatin1(c.school), QString::fromLatin1(c.format), c.poll),
                   QString::fromLatin1(c.text))
             << c.school << " " << c.format;
+}
+
+TEST_F(LookupsTest, ShownRankingFollowsTheRankingsOption)
+{
+    const int saved = g_ShowTeamRankings;
+    g_ShowTeamRankings = 1;
+    EXPECT_EQ(shownTeamRanking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
+              QStringLiteral(" [#7]"));
+    g_ShowTeamRankings = 0;
+    EXPECT_EQ(shownTeamRanking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
+              QString());
+    g_ShowTeamRankings = saved;
 }
 
 TEST_F(LookupsTest, PlayingSurfaceTexts)

@@ -37,13 +37,6 @@ public:
         if (panel == 1)
             m_panel1->setText(text);
     }
-    std::optional<QRect> placementTwips() const override { return std::nullopt; }
-    std::optional<bool> isToolbarButtonPressed(const QString &) const override { return std::nullopt; }
-    void Column_Widths_Save() override {}
-    void hideMainWindow() override {}
-    void Fill_Records(int) override {}
-    void showProgramDate(const QString &, bool) override {}
-    void setReloadTimerEnabled(bool) override {}
 
     std::optional<StatusBarMetrics> statusBarMetrics() const override
     {

@@ -60,14 +60,6 @@ public:
 
 class MenuWindow : public MainWindowStandIn {
 public:
-    void setStatusPanelText(int, const QString &) override {}
-    std::optional<QRect> placementTwips() const override { return std::nullopt; }
-    std::optional<bool> isToolbarButtonPressed(const QString &) const override { return std::nullopt; }
-    void Column_Widths_Save() override {}
-    void hideMainWindow() override {}
-    void Fill_Records(int) override {}
-    void showProgramDate(const QString &, bool) override {}
-    void setReloadTimerEnabled(bool) override {}
     void setPopupTimerEnabled(bool enabled) override { popupTimer = enabled; }
     void setMenuItemEnabled(const QString &menu, int index, bool enabled) override
     {

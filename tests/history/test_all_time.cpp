@@ -16,6 +16,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/ListReading.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QClipboard>
@@ -41,15 +43,11 @@ QString headerLine(const QString &copied)
     return QString();
 }
 
-class AllTimeTest : public ::testing::Test {
+class AllTimeTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        vtx::platform::MessageBox::setUnattended(true);
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
         g_CurrentConferenceID = 0;
         g_FavoriteTeamID = 0;
         window.reset(vtx::output::ListWindow::create<frmAllTime>());
@@ -58,20 +56,11 @@ protected:
     void TearDown() override
     {
         window.reset();
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        OpenDatafilesTest::TearDown();
     }
 
-    QStringList column(int k) const
-    {
-        QStringList out;
-        for (const auto &item : window->lsvMain->listItems())
-            out << (k == 0 ? item.text() : item.subItem(k));
-        return out;
-    }
-    void clickHeader(int c) { emit window->lsvMain->columnClick(window->lsvMain->columnHeaders().item(c)); }
+    QStringList column(int k) const { return vtx::test::columnTexts(window->lsvMain, k); }
+    void clickHeader(int c) { vtx::test::clickColumnHeader(window->lsvMain, c); }
     void choose(int conference)
     {
         for (int i = 0; i < window->cbxConference->count(); ++i)
@@ -79,8 +68,6 @@ protected:
                 window->cbxConference->setCurrentIndex(i);
     }
 
-    vtx::test::ProgramFolder m_folder;
-    QTemporaryDir m_settings;
     std::unique_ptr<frmAllTime> window;
 };
 

@@ -13,7 +13,10 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
+
+#include "OpenMainWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -30,30 +33,19 @@ using vtx::platform::MessageBox;
 
 namespace {
 
-class MainWindowExportTest : public ::testing::Test {
+class MainWindowExportTest : public vtx::test::EasternUserTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
         const QDateTime day(QDate(2007, 11, 10), QTime(12, 0));
-        setPresentMoment(day);
-        g_VarsitexDate = day;
+        setToday(day);
         g_LastSystemDate = day;
         g_SeasonYear = 2007;
         g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
         g_DatafileDate = QStringLiteral("December 2, 2007");
         vtx::output::registerWindows();
-        m_window = std::make_unique<frmMain>();
-        m_window->Fill_Conference_Tree();
-        g_CurrentConferenceID = 40;
-        m_window->Fill_Records(0);
-        m_window->Set_Data_Driven_Menus();
+        m_window = vtx::test::openMainWindow(40, true);
     }
 
     void TearDown() override
@@ -61,16 +53,9 @@ protected:
         m_window.reset();
         unregisterWindow(QStringLiteral("frmBoxScore"));
         vtx::platform::closeModalsAtOnce();
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        resetUserTimeZone();
-        setPresentMoment(QDateTime());
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
-    QTemporaryDir m_settings;
-    vtx::test::ProgramFolder m_folder;
     std::unique_ptr<frmMain> m_window;
 };
 

@@ -13,6 +13,8 @@
 #include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
 
+#include "OpenMainWindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -28,16 +30,10 @@ using namespace vtx;
 using namespace vtx::core;
 using mainwindow::frmMain;
 using platform::MessageBox;
+using vtx::test::closeProgram;
+using vtx::test::mainWindowWidget;
 
 namespace {
-
-frmMain *mainWindowWidget()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<frmMain *>(w))
-            return m;
-    return nullptr;
-}
 
 void setSetting(const char *section, const char *key, const QVariant &value)
 {
@@ -87,14 +83,6 @@ protected:
         platform::setModalHandler({});
         StartupTest::TearDown();
         m_folder.reset();
-    }
-    void closeProgram()
-    {
-        delete mainWindowWidget();
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        g_MainLoaded = 0;
     }
     frmMain *start(const QString &commandLine)
     {

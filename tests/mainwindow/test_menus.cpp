@@ -20,7 +20,10 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
+
+#include "OpenMainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -49,12 +52,9 @@ using namespace vtx::core;
 using vtx::mainwindow::frmMain;
 using vtx::platform::MessageBox;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(int y, int m, int d, int h = 10, int min = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
-}
+namespace {
 
 const char *const kWindows[] = {"frmTeamProperties",
                                 "frmMatchup",
@@ -108,19 +108,12 @@ struct Opened {
     int conference;
 };
 
-class MenusTest : public ::testing::Test {
+class MenusTest : public vtx::test::EasternUserTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
-        setPresentMoment(wall(2007, 11, 10));
-        g_VarsitexDate = wall(2007, 11, 10);
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
+        setToday(wall(2007, 11, 10));
         g_LastSystemDate = wall(2007, 11, 10);
         g_ShowMyTimes = 0;
         g_ShowTeamRankings = 0;
@@ -141,11 +134,7 @@ protected:
                 m_whileOpen(dialog);
             return 0;
         });
-        m_window = std::make_unique<frmMain>();
-        m_window->Fill_Conference_Tree();
-        g_CurrentConferenceID = 40;
-        m_window->Fill_Records(0);
-        m_window->Set_Data_Driven_Menus();
+        m_window = vtx::test::openMainWindow(40, true);
     }
 
     void TearDown() override
@@ -154,12 +143,7 @@ protected:
         for (const char *name : kWindows)
             unregisterWindow(QLatin1String(name));
         vtx::platform::setModalHandler({});
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        resetUserTimeZone();
-        setPresentMoment(QDateTime());
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
     QStringList openedWindows() const
@@ -194,8 +178,6 @@ protected:
         return QString();
     }
 
-    QTemporaryDir m_settings;
-    vtx::test::ProgramFolder m_folder;
     std::unique_ptr<frmMain> m_window;
     std::vector<Opened> m_opened;
     std::function<void(QDialog *)> m_whileOpen;
@@ -368,6 +350,32 @@ TEST_F(MenusTest, BorrowedGamePopupShowsUnderAnotherWindowsButtonWithItsDefaultI
     EXPECT_EQ(popup->defaultAction(), matchup);
     EXPECT_GE(popup->geometry().top(), below.y() - 1);
     popup->close();
+}
+
+TEST_F(MenusTest, BorrowedGamePopupActsAtOnceOverTheOtherWindow)
+{
+    QDialog other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    g_NextOpponentID = 328;
+    const struct {
+        int index;
+        const char *window;
+    } cases[] = {
+        {3, "frmMatchup"}, {5, "frmHypotheticalMatchup"}, {9, "frmHistoricMatchups"}, {10, "frmTeamVsConferences"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        m_opened.clear();
+        g_PopupRequest = -1;
+        QAction *item = m_window->menuItem(QStringLiteral("mnuPopupSub"), c.index);
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true);
+        item->trigger();
+        EXPECT_EQ(g_PopupRequest, -1) << "no request waits for the timer";
+        EXPECT_EQ(openedWindows(), QStringList{QLatin1String(c.window)});
+    }
+    EXPECT_EQ(g_VsConferencesTeamID, 328); // the opponent's records, not the current team's
 }
 
 TEST_F(MenusTest, TeamListRightClickShowsTheGamePopupWithoutBoxScore)

@@ -18,6 +18,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/TestSupport.h"
+
+#include "OpenMainWindow.h"
 #include "tray/frmSysTray.h"
 
 #include <QAction>
@@ -71,10 +73,7 @@ protected:
         g_CustomConferenceID = 0;
         g_TrayNextGame = 0;
         g_OptionsTab = 0;
-        m_main = std::make_unique<frmMain>();
-        m_main->Fill_Conference_Tree();
-        g_CurrentConferenceID = 40;
-        m_main->Fill_Records(0);
+        m_main = vtx::test::openMainWindow(40, false);
     }
 
     void TearDown() override

@@ -13,7 +13,10 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
+
+#include "OpenMainWindow.h"
 
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
@@ -26,10 +29,10 @@ using vtx::platform::MessageBox;
 
 namespace {
 
-class PrintTeamListTest : public ::testing::Test {
+class PrintTeamListTest : public vtx::test::EasternUserTest {
 protected:
     PrintTeamListTest()
-        : m_folder({vtx::test::dataSourceDir(), vtx::test::sourceDir() + QLatin1String("/tests/data/teams")})
+        : EasternUserTest({vtx::test::dataSourceDir(), vtx::test::sourceDir() + QLatin1String("/tests/data/teams")})
     {
     }
 
@@ -37,39 +40,22 @@ protected:
     {
         if (vtx::platform::os::findProgram(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
         g_DatafileDate = QStringLiteral("November 9, 2007");
         g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
-        const QDateTime now(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
-        setPresentMoment(now);
-        g_VarsitexDate = now;
+        setToday(QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC));
         vtx::platform::setModalHandler([](QDialog *) { return 0; });
-        m_window = std::make_unique<frmMain>();
-        m_window->Fill_Conference_Tree();
-        g_CurrentConferenceID = 0;
-        m_window->Fill_Records(0);
+        m_window = vtx::test::openMainWindow(0, false);
     }
 
     void TearDown() override
     {
         m_window.reset();
         vtx::platform::closeModalsAtOnce();
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        resetUserTimeZone();
-        setPresentMoment(QDateTime());
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
-    QTemporaryDir m_settings, m_files;
-    vtx::test::ProgramFolder m_folder;
+    QTemporaryDir m_files;
     std::unique_ptr<frmMain> m_window;
 };
 

@@ -11,6 +11,8 @@
 #include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
 
+#include "OpenMainWindow.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -20,6 +22,8 @@
 using namespace vtx;
 using namespace vtx::core;
 using mainwindow::frmMain;
+using vtx::test::closeProgram;
+using vtx::test::mainWindowWidget;
 
 namespace {
 
@@ -43,14 +47,6 @@ protected:
     }
 };
 
-frmMain *mainWindowWidget()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<frmMain *>(w))
-            return m;
-    return nullptr;
-}
-
 class StartupWindowTest : public test::StartupTest {
 protected:
     void SetUp() override
@@ -71,14 +67,6 @@ protected:
         unregisterWindow(QStringLiteral("frmSplash"));
         StartupTest::TearDown();
         m_folder.reset();
-    }
-    // What ending the process would release, so that the next run can start in this process.
-    void closeProgram()
-    {
-        delete mainWindowWidget();
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
     }
     void start(const QString &commandLine)
     {

@@ -17,6 +17,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -33,33 +34,26 @@ using vtx::platform::ListItem;
 using vtx::platform::MessageBox;
 namespace db = vtx::platform::db;
 
-namespace {
+using vtx::test::wall;
 
-QDateTime wall(int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
+namespace {
 
 struct Opened {
     QString window;
     int team, opponent;
 };
 
-class TeamListTest : public ::testing::Test {
+class TeamListTest : public vtx::test::EasternUserTest {
 protected:
     TeamListTest()
-        : m_folder({vtx::test::dataSourceDir(), vtx::test::sourceDir() + QLatin1String("/tests/data/teams")})
+        : EasternUserTest({vtx::test::dataSourceDir(), vtx::test::sourceDir() + QLatin1String("/tests/data/teams")})
     {
     }
 
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
-        setPresentMoment(wall(2007, 11, 10, 10, 0));
-        g_VarsitexDate = wall(2007, 11, 10, 10, 0);
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
+        setToday(wall(2007, 11, 10, 10, 0));
         g_ShowMyTimes = 0;
         g_SortMethod = 3;
         g_StatisticsMode = 1;
@@ -92,12 +86,7 @@ protected:
         for (const char *name : {"frmMatchup", "frmTeamProperties"})
             unregisterWindow(QLatin1String(name));
         vtx::platform::setModalHandler({});
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        resetUserTimeZone();
-        setPresentMoment(QDateTime());
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
     void show(int conference)
@@ -121,8 +110,6 @@ protected:
         return cells;
     }
 
-    QTemporaryDir m_settings;
-    vtx::test::ProgramFolder m_folder;
     std::unique_ptr<frmMain> m_window;
     std::vector<Opened> m_opened;
 };

@@ -14,6 +14,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QGroupBox>
@@ -34,17 +35,12 @@ namespace {
 constexpr int kArmy = 725, kNavy = 726, kFloridaState = 234, kNorthCarolina = 457, kGeorgiaTech = 255,
               kMississippiState = 430;
 
-class MatchupWindowTest : public ::testing::Test {
+class MatchupWindowTest : public vtx::test::EasternUserTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        vtx::platform::MessageBox::setUnattended(true);
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
         Read_Datafile_Date();
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
         g_ShowMyTimes = 0;
         g_ShowTeamRankings = 0;
         g_HomeGamesInUpperCase = 0;
@@ -56,11 +52,7 @@ protected:
     void TearDown() override
     {
         g_HypotheticalMatchup = 0;
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        resetUserTimeZone();
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
     std::unique_ptr<frmMatchup> open(int team, int opponent, const QString &date)
@@ -74,9 +66,6 @@ protected:
     }
 
     static QString value(frmMatchup &w, int column, int index) { return w.lblTeam[column].at(index)->text(); }
-
-    QTemporaryDir m_settings;
-    vtx::test::ProgramFolder m_folder;
 };
 
 TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)

@@ -16,6 +16,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/ListReading.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QClipboard>
@@ -92,17 +94,11 @@ private:
     }
 };
 
-class ListWindowTest : public ::testing::Test {
+class ListWindowTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::setNextAnswers({});
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
         g_SeasonYear = 2007;
         g_PreviousSeasonYear = 2006;
         g_FavoriteTeamID = 768;
@@ -114,23 +110,12 @@ protected:
     void TearDown() override
     {
         window.reset();
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        OpenDatafilesTest::TearDown();
     }
 
-    QStringList column(int k) const
-    {
-        QStringList out;
-        for (const auto &item : window->lsvMain->listItems())
-            out << (k == 0 ? item.text() : item.subItem(k));
-        return out;
-    }
-    void clickHeader(int column) { emit window->lsvMain->columnClick(window->lsvMain->columnHeaders().item(column)); }
+    QStringList column(int k) const { return vtx::test::columnTexts(window->lsvMain, k); }
+    void clickHeader(int column) { vtx::test::clickColumnHeader(window->lsvMain, column); }
 
-    vtx::test::ProgramFolder m_folder;
-    QTemporaryDir m_settings;
     std::unique_ptr<frmSampleTeams> window;
 };
 

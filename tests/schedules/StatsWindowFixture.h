@@ -8,6 +8,8 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "support/ListReading.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -15,17 +17,11 @@
 
 namespace vtx::test {
 
-class StatsWindowTest : public ::testing::Test {
+class StatsWindowTest : public OpenDatafilesTest {
 protected:
     void SetUp() override
     {
-        platform::Registry::setStoreFolder(m_settings.path());
-        platform::MessageBox::setUnattended(true);
-        platform::MessageBox::setNextAnswers({});
-        platform::MessageBox::clearShownMessages();
-        core::g_DataPath = m_folder.dataPath();
-        core::Open_Datafiles();
-        ASSERT_TRUE(core::g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
         core::g_SeasonYear = 2007;
         core::g_PreviousSeasonYear = 2006;
         core::g_StatsDate = QStringLiteral("November 11, 2007");
@@ -34,24 +30,12 @@ protected:
     }
     void TearDown() override
     {
-        core::g_HistoricDatafile.close();
-        core::g_WeeklyDatafile.close();
-        core::g_Workspace.reset();
         core::g_StatMonsterHistoric = 0;
-        platform::Registry::setStoreFolder(QString());
+        OpenDatafilesTest::TearDown();
     }
 
-    static QStringList column(platform::ListView *list, int k)
-    {
-        QStringList out;
-        for (const auto &item : list->listItems())
-            out << (k == 0 ? item.text() : item.subItem(k));
-        return out;
-    }
-    static void clickHeader(platform::ListView *list, int column)
-    {
-        emit list->columnClick(list->columnHeaders().item(column));
-    }
+    static QStringList column(platform::ListView *list, int k) { return columnTexts(list, k); }
+    static void clickHeader(platform::ListView *list, int column) { clickColumnHeader(list, column); }
     template <class Less> static bool ordered(const QStringList &cells, Less less)
     {
         for (int i = 1; i < cells.size(); ++i)
@@ -59,9 +43,6 @@ protected:
                 return false;
         return true;
     }
-
-    ProgramFolder m_folder;
-    QTemporaryDir m_settings;
 };
 
 } // namespace vtx::test

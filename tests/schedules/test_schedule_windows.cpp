@@ -1,8 +1,10 @@
 // This week's games and the TV listings over the sample season: the games of a schedule day in Eastern
-// time and in another zone, TBA kick-offs, the period and its steps, and the TV week the window opens at.
+// time and in another zone, TBA kick-offs, the period and its steps, the TV week the window opens at, and
+// the GamePlan switch.
 
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
+#include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
@@ -12,8 +14,10 @@
 #include "schedules/RegisterWindows.h"
 #include "schedules/frmTVSchedule.h"
 #include "schedules/frmThisWeeksGames.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -26,48 +30,33 @@ using vtx::platform::MessageBox;
 using vtx::schedules::frmThisWeeksGames;
 using vtx::schedules::frmTVSchedule;
 
+using vtx::test::wall;
+
 namespace {
 
-QDateTime wall(int y, int mo, int d, int h, int mi)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
-}
-
-class ScheduleWindows : public ::testing::Test {
+class ScheduleWindows : public vtx::test::EasternUserTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
         Read_Datafile_Date();
         g_SeasonLabel = QStringLiteral("2007-08");
         g_ShowMyTimes = 0;
         g_ShowTeamRankings = 0;
         g_HomeGamesInUpperCase = 1;
         g_GamePlanChannels = 0;
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
         vtx::schedules::registerWindows();
     }
     void TearDown() override
     {
         g_ShowMyTimes = 0;
-        resetUserTimeZone();
-        setPresentMoment(QDateTime());
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
     // Opens the games window at the program's date, then shows `days` from it.
     std::unique_ptr<frmThisWeeksGames> openGames(const QDate &date, int periodIndex)
     {
-        g_VarsitexDate = QDateTime(date, QTime(12, 0), Qt::UTC);
-        setPresentMoment(g_VarsitexDate);
+        setToday(QDateTime(date, QTime(12, 0), Qt::UTC));
         std::unique_ptr<frmThisWeeksGames> w(
             static_cast<frmThisWeeksGames *>(createWindow(QStringLiteral("frmThisWeeksGames"))));
         w->cboPeriod->setCurrentIndex(periodIndex);
@@ -80,9 +69,6 @@ protected:
                 return item;
         return {};
     }
-
-    vtx::test::ProgramFolder m_folder;
-    QTemporaryDir m_settings;
 };
 
 } // namespace
@@ -186,4 +172,16 @@ TEST_F(ScheduleWindows, TvListingsOpenAtTheWeekOfTheUtcMomentAndListEachTelevise
     setPresentMoment(wall(2008, 1, 8, 5, 0));
     std::unique_ptr<frmTVSchedule> after(static_cast<frmTVSchedule *>(createWindow(QStringLiteral("frmTVSchedule"))));
     EXPECT_EQ(after->cboWeek->currentIndex(), after->cboWeek->count() - 1);
+}
+
+TEST_F(ScheduleWindows, GamePlanSwitchFollowsTheOptionAndSavesIt)
+{
+    g_GamePlanChannels = 1;
+    std::unique_ptr<frmTVSchedule> w(static_cast<frmTVSchedule *>(createWindow(QStringLiteral("frmTVSchedule"))));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->chkESPNGamePlanChannels->isChecked());
+    w->chkESPNGamePlanChannels->click();
+    EXPECT_EQ(g_GamePlanChannels, 0);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ESPNGamePlanChannels")), QStringLiteral("0"));
+    EXPECT_FALSE(openGames(QDate(2007, 11, 10), 1)->chkESPNGamePlanChannels->isChecked());
 }

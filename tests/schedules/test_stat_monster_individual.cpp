@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -83,6 +84,9 @@ TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormat
     EXPECT_GT(width(w.get(), 6), 0);
     w->chkKey->click(); // the key under a shorter list
     EXPECT_TRUE(w->rtfKey->isVisible());
+    QEvent enter(QEvent::Enter); // the switch's tip, read as the pointer comes over it
+    QApplication::sendEvent(w->chkKey, &enter);
+    EXPECT_EQ(w->chkKey->toolTip(), "Uncheck to Hide Key");
     EXPECT_TRUE(w->rtfKey->toPlainText().contains("Yds/G"));
     EXPECT_LT(w->lsvMain->height(), vtx::platform::twipsToPixelsY(7670));
     w->cboCategory->setCurrentIndex(2);

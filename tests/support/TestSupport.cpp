@@ -113,4 +113,15 @@ QStringList recordedArguments(const QString &recorderPath)
     return args;
 }
 
+QDateTime wall(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+}
+
+QDateTime wall(const char *text)
+{
+    const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QDateTime(dt.date(), dt.time(), Qt::UTC);
+}
+
 } // namespace vtx::test

@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures shared by the tests: temporary folders and datafiles made by the real builder.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +30,11 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A wall-clock time as the database engine hands it out (timeSpec UTC, whatever zone it stands for).
+QDateTime wall(int y, int mo, int d, int h = 10, int mi = 0);
+// The same from "yyyy-MM-dd HH:mm".
+QDateTime wall(const char *text);
 
 // Writes a small text file, making folders as needed.
 void writeFile(const QString &path, const QByteArray &content);

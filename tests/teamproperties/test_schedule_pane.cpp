@@ -16,6 +16,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -39,16 +40,11 @@ namespace {
 constexpr int kWestVirginia = 768;
 constexpr int kKansas = 328;
 
-class SchedulePaneTest : public ::testing::Test {
+class SchedulePaneTest : public vtx::test::EasternUserTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
         Read_Datafile_Date();
         vtx::teamproperties::registerWindows();
         g_LoadTabsOnDemand = 1;
@@ -57,7 +53,6 @@ protected:
         g_ShowMyTimes = 0;
         g_SeasonYear = 2007;
         g_VarsitexDate = QDateTime(QDate(2007, 11, 12), QTime(12, 0), Qt::UTC);
-        setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
         // The head-to-head window stands in as an empty dialog that records the game it was asked for.
         registerWindow(QStringLiteral("frmMatchup"), [this] {
             matchups << g_MatchupGameDate;
@@ -73,11 +68,7 @@ protected:
         setBoxScoreViewer({});
         unregisterWindow(QStringLiteral("frmMatchup"));
         unregisterWindow(QStringLiteral("frmTeamProperties"));
-        resetUserTimeZone();
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        EasternUserTest::TearDown();
     }
 
     ScheduleResultsPane *open(int team)
@@ -101,8 +92,6 @@ protected:
         QCoreApplication::sendEvent(pane->lsvMain, &release);
     }
 
-    vtx::test::ProgramFolder m_folder;
-    QTemporaryDir m_settings;
     std::unique_ptr<frmTeamProperties> window;
     QStringList matchups, boxScores;
 };

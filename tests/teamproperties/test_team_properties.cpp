@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -39,17 +40,11 @@ QString setting(const char *key, const char *section = "Options")
     return Read_Setting(QLatin1String(section), QLatin1String(key));
 }
 
-class TeamPropertiesTest : public ::testing::Test {
+class TeamPropertiesTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
     {
-        vtx::platform::Registry::setStoreFolder(m_settings.path());
-        MessageBox::setUnattended(true);
-        MessageBox::setNextAnswers({});
-        MessageBox::clearShownMessages();
-        g_DataPath = m_folder.dataPath();
-        Open_Datafiles();
-        ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
         vtx::teamproperties::registerWindows();
         Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
         g_LoadTabsOnDemand = 1;
@@ -72,10 +67,7 @@ protected:
     {
         vtx::platform::setModalHandler({});
         unregisterWindow(QStringLiteral("frmTeamProperties"));
-        g_HistoricDatafile.close();
-        g_WeeklyDatafile.close();
-        g_Workspace.reset();
-        vtx::platform::Registry::setStoreFolder(QString());
+        OpenDatafilesTest::TearDown();
     }
 
     // Opens the window for a team and runs `steps` in it while it is shown.
@@ -91,8 +83,6 @@ protected:
         QString caption;
         int currentTeam;
     };
-    vtx::test::ProgramFolder m_folder;
-    QTemporaryDir m_settings;
     std::vector<Shown> shown;
     std::function<void(frmTeamProperties *)> onShow;
 };

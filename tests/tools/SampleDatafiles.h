@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QVariantMap>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace vtx::test {
@@ -75,6 +76,25 @@ private:
     ProgramFolder m_folder;
     platform::db::Workspace m_workspace;
     platform::db::Database m_weekly, m_historic;
+};
+
+// A suite whose tests share one copy of the sample datafiles, opened once for the suite.
+class SampleDatafilesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_sample = std::make_unique<SampleDatafiles>(); }
+    static void TearDownTestSuite() { s_sample.reset(); }
+    static platform::db::Database &weekly() { return s_sample->weekly(); }
+    static platform::db::Database &historic() { return s_sample->historic(); }
+    static std::vector<QVariantMap> run(platform::db::Database &db, const QString &q, const QVariantMap &p = {})
+    {
+        return SampleDatafiles::run(db, q, p);
+    }
+    static std::vector<QVariantMap> sql(platform::db::Database &db, const QString &text, const QVariantList &p = {})
+    {
+        return SampleDatafiles::sql(db, text, p);
+    }
+
+    inline static std::unique_ptr<SampleDatafiles> s_sample;
 };
 
 } // namespace vtx::test

@@ -17,14 +17,8 @@ using vtx::test::SampleDatafiles;
 
 namespace {
 
-class SampleConsistency : public ::testing::Test {
+class SampleConsistency : public vtx::test::SampleDatafilesTest {
 protected:
-    static void SetUpTestSuite() { s_sample = new SampleDatafiles; }
-    static void TearDownTestSuite()
-    {
-        delete s_sample;
-        s_sample = nullptr;
-    }
     static std::vector<QVariantMap> weekly(const QString &text)
     {
         return SampleDatafiles::sql(s_sample->weekly(), text);
@@ -34,9 +28,7 @@ protected:
         return SampleDatafiles::sql(s_sample->historic(), text);
     }
     static int count(const std::vector<QVariantMap> &rows) { return rows.empty() ? -1 : rows[0].value("n").toInt(); }
-    static SampleDatafiles *s_sample;
 };
-SampleDatafiles *SampleConsistency::s_sample = nullptr;
 
 } // namespace
 

@@ -11,27 +11,7 @@ using vtx::test::SampleDatafiles;
 
 namespace {
 
-class SampleQueries : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_sample = new SampleDatafiles; }
-    static void TearDownTestSuite()
-    {
-        delete s_sample;
-        s_sample = nullptr;
-    }
-    static Database &weekly() { return s_sample->weekly(); }
-    static Database &historic() { return s_sample->historic(); }
-    static std::vector<QVariantMap> run(Database &db, const QString &q, const QVariantMap &p = {})
-    {
-        return SampleDatafiles::run(db, q, p);
-    }
-    static std::vector<QVariantMap> sql(Database &db, const QString &text, const QVariantList &p = {})
-    {
-        return SampleDatafiles::sql(db, text, p);
-    }
-    static SampleDatafiles *s_sample;
-};
-SampleDatafiles *SampleQueries::s_sample = nullptr;
+class SampleQueries : public vtx::test::SampleDatafilesTest {};
 
 const QDateTime kMonday(QDate(2007, 11, 12), QTime(10, 0), Qt::UTC); // the datafile date, 5:00 AM Eastern
 

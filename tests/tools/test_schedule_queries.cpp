@@ -10,21 +10,13 @@ using vtx::test::SampleDatafiles;
 
 namespace {
 
-class ScheduleQueries : public ::testing::Test {
+class ScheduleQueries : public vtx::test::SampleDatafilesTest {
 protected:
-    static void SetUpTestSuite() { s_sample = new SampleDatafiles; }
-    static void TearDownTestSuite()
-    {
-        delete s_sample;
-        s_sample = nullptr;
-    }
     static std::vector<QVariantMap> run(bool historic, const QString &q, const QVariantMap &p = {})
     {
         return SampleDatafiles::run(historic ? s_sample->historic() : s_sample->weekly(), q, p);
     }
-    static SampleDatafiles *s_sample;
 };
-SampleDatafiles *ScheduleQueries::s_sample = nullptr;
 
 QDateTime utc(int y, int mo, int d, int h, int mi)
 {

@@ -12,23 +12,7 @@ using vtx::test::SampleDatafiles;
 
 namespace {
 
-class StatsQueries : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_sample = new SampleDatafiles; }
-    static void TearDownTestSuite()
-    {
-        delete s_sample;
-        s_sample = nullptr;
-    }
-    static Database &weekly() { return s_sample->weekly(); }
-    static Database &historic() { return s_sample->historic(); }
-    static std::vector<QVariantMap> run(Database &db, const QString &q, const QVariantMap &p = {})
-    {
-        return SampleDatafiles::run(db, q, p);
-    }
-    static SampleDatafiles *s_sample;
-};
-SampleDatafiles *StatsQueries::s_sample = nullptr;
+class StatsQueries : public vtx::test::SampleDatafilesTest {};
 
 const QStringList kTeamFields = {"OPtsPG", "OYPG", "ORushYdsPG", "OPassYdsPG", "NetPunt", "KOR",
                                  "DPtsPG", "DYPG", "DRushYdsPG", "DPassPts",   "PR",      "TO"};
