@@ -123,6 +123,19 @@ int Get_Icon_Number(int teamId)
     return rs.value(QStringLiteral("Icon ID")).toInt();
 }
 
+QHash<int, int> Get_All_Icon_Numbers()
+{
+    constexpr int blankIcon = 120;
+    QHash<int, int> out;
+    Recordset rs = g_WeeklyDatafile.openSql(QStringLiteral("SELECT \"ID\", \"Icon ID\" FROM \"Team Lookup\""), {},
+                                            RecordsetType::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant icon = rs.value(1);
+        out.insert(rs.value(0).toInt(), icon.isNull() ? blankIcon : icon.toInt());
+    }
+    return out;
+}
+
 int Get_Conference_ID(int teamId, int collapsed)
 {
     QueryDef q = weeklyQuery("GET_CONFERENCEID_FROM_TEAMID");

@@ -4,6 +4,7 @@
 // open, or, where noted, a missing row) throws platform::db::DbError; the caller skips that step.
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -17,6 +18,9 @@ int Get_School_ID(const QString &schoolName);
 QString Get_Nickname(int teamId);
 // The team's index in the team icon strips; 120, the blank icon, for no team.
 int Get_Icon_Number(int teamId);
+// Get_Icon_Number of every team at once, by team id: a list of all teams reads them in one query.
+// Teams missing from it have the blank icon.
+QHash<int, int> Get_All_Icon_Numbers();
 // The division id, or with collapsed -1 the conference id. Throws when the team has no row.
 int Get_Conference_ID(int teamId, int collapsed);
 // The full name (full -1) or medium name; without a row the fallback, made a "... Conference".

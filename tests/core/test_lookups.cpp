@@ -134,6 +134,15 @@ TEST_F(LookupsTest, TeamAndConferenceValuesComeFromTheirRows)
     EXPECT_EQ(Get_School_Location(201), QStringLiteral("Tallahassee, FL"));
 }
 
+TEST_F(LookupsTest, AllIconNumbersAtOnceMatchTheOneByOneLookUp)
+{
+    const QHash<int, int> icons = Get_All_Icon_Numbers();
+    EXPECT_EQ(icons.value(768), 97);
+    EXPECT_EQ(icons.value(123), 120); // a team without an icon shows the blank one
+    for (auto it = icons.cbegin(); it != icons.cend(); ++it)
+        EXPECT_EQ(it.value(), Get_Icon_Number(it.key())) << it.key();
+}
+
 TEST_F(LookupsTest, MissingRowsGiveTheFixedEmptyResults)
 {
     expectEmptyResultsForMissingRows();
