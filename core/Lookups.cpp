@@ -218,6 +218,22 @@ QString Get_Team_Ranking(const QString &schoolName, const QString &format, const
     return {};
 }
 
+QString PollRanks::of(const QString &schoolName, const QString &format)
+{
+    if (!m_read) {
+        m_read = true;
+        try {
+            m_poll = Read_Datafile_Registry(QStringLiteral("TEAMPOLLRANKINGPOLLNAME"));
+            m_week = Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER"));
+        } catch (const DbError &) {
+            // Each look-up then reads them itself and fails as it would.
+            m_poll.reset();
+            m_week.reset();
+        }
+    }
+    return Get_Team_Ranking(schoolName, format, m_poll, m_week);
+}
+
 int Get_Next_Opponent_ID(int teamId)
 {
     QueryDef q = weeklyQuery("GET_NEXT_OPPONENT_ID");

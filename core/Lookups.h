@@ -38,6 +38,17 @@ qint32 Get_Team_Color2(int teamId);
 QString Get_Team_Ranking(const QString &schoolName, const QString &format,
                          const std::optional<QString> &pollName = std::nullopt,
                          const std::optional<QString> &pollWeek = std::nullopt);
+
+// The ranks of a whole list's teams: the poll and its week are read once, not once a row.
+class PollRanks {
+public:
+    // Get_Team_Ranking of the school, failing as it does.
+    QString of(const QString &schoolName, const QString &format);
+
+private:
+    bool m_read = false;
+    std::optional<QString> m_poll, m_week;
+};
 // The next opponent from the program date on: 0 for one that is not a Division I-A team, the team's own
 // id when no game is left.
 int Get_Next_Opponent_ID(int teamId);

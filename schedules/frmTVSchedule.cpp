@@ -216,6 +216,7 @@ void frmTVSchedule::Fill_TV_Listings()
         const c::SplitRadioIcons icons = c::readSplitRadioIcons();
         const QDate asOf = c::datafileDate();
         QSet<QString> listed;
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QVariant tv = rs.value(QStringLiteral("TV"));
             if (tv.isNull() || tv.toString() == QLatin1String("Z"))
@@ -234,7 +235,7 @@ void frmTVSchedule::Fill_TV_Listings()
                 if (c::g_ShowTeamRankings != 1 || !asOf.isValid() || d.date() < asOf)
                     return QString();
                 try {
-                    return c::Get_Team_Ranking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
+                    return ranks.of(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
                 } catch (const DbError &) {
                     return QString();
                 }

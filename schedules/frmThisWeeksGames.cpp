@@ -351,6 +351,7 @@ void frmThisWeeksGames::Fill_Games_List()
 
         const QDate asOf = c::datafileDate();
         const QDate programDate = c::g_VarsitexDate.date();
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
@@ -358,7 +359,7 @@ void frmThisWeeksGames::Fill_Games_List()
                 if (c::g_ShowTeamRankings != 1 || !asOf.isValid() || d.date() < asOf)
                     return QString();
                 try {
-                    return c::Get_Team_Ranking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                    return ranks.of(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
                 } catch (const DbError &) {
                     return QString();
                 }

@@ -392,6 +392,7 @@ void ScheduleResultsPane::Fill_Schedule()
         dynaset.setSort(
             sortClause(lsvMain, kSchedule, m_ScheduleSortIndex, QStringLiteral(", [Date & Time (UTC)] ASC")));
         Recordset rs = dynaset.openRecordset();
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
@@ -400,7 +401,7 @@ void ScheduleResultsPane::Fill_Schedule()
             QString rank;
             if (c::g_ShowTeamRankings == 1) {
                 try {
-                    rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                    rank = ranks.of(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
                 } catch (const DbError &) {
                 }
             }
@@ -574,6 +575,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
             none.setSubItem(1, QStringLiteral(" "));
             none.setSubItem(2, QStringLiteral("FCS Schedules NA"));
         }
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
@@ -581,7 +583,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
             QString rank;
             if (c::g_ShowTeamRankings == 1) {
                 try {
-                    rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                    rank = ranks.of(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
                 } catch (const DbError &) {
                 }
             }

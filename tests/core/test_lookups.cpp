@@ -202,10 +202,15 @@ TEST_F(LookupsTest, RankingIsFormattedForTheCurrentPollWeek)
         {"Pittsburgh", "Prefix", std::nullopt, ""}, // ranked only in an earlier week
         {"Pittsburgh", "Raw", std::nullopt, ""},
     };
-    for (const auto &c : cases)
+    PollRanks list; // a whole list's ranks, the poll and week read once
+    for (const auto &c : cases) {
         EXPECT_EQ(Get_Team_Ranking(QString::fromLatin1(c.school), QString::fromLatin1(c.format), c.poll),
                   QString::fromLatin1(c.text))
             << c.school << " " << c.format;
+        if (!c.poll)
+            EXPECT_EQ(list.of(QString::fromLatin1(c.school), QString::fromLatin1(c.format)), QString::fromLatin1(c.text))
+                << c.school << " " << c.format;
+    }
 }
 
 TEST_F(LookupsTest, PlayingSurfaceTexts)
