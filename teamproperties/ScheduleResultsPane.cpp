@@ -28,6 +28,8 @@
 
 #include "teamproperties/frmTeamProperties.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -617,6 +619,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
     }
     lsvHistoricMatchups->listItems().clear();
     int wins = 0, losses = 0, ties = 0;
+    int firstYear = 0; // of the series: its rows are every meeting, so no second query is needed
     try {
         platform::db::QueryDef q =
             c::g_HistoricDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT_WITH_DATE"));
@@ -634,6 +637,10 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
         }
         for (; !rs.eof(); rs.moveNext()) {
             const int result = rs.value(QStringLiteral("Result")).toInt();
+            if (!rs.isNull(QStringLiteral("year"))) {
+                const int year = rs.value(QStringLiteral("year")).toInt();
+                firstYear = firstYear == 0 ? year : std::min(firstYear, year);
+            }
             ListItem item = lsvHistoricMatchups->listItems().add(QString(), text(rs, "year") + QLatin1Char(' '));
             if (!rs.isNull(QStringLiteral("Date")))
                 item.setToolTipText(usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
@@ -684,10 +691,11 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
     } else {
         lsvHistoricMatchups->columnHeaders().item(4).setWidth(240);
         cmdVoters->setEnabled(true);
-        int firstYear = 0;
-        try {
-            firstYear = c::Get_Matchup_Year(team, opponent, 0);
-        } catch (const DbError &) {
+        if (firstYear == 0) {
+            try {
+                firstYear = c::Get_Matchup_Year(team, opponent, 0);
+            } catch (const DbError &) {
+            }
         }
         lblHistoricMatchupsLbl->setText(c::seriesHeading(team, wins, losses, ties, firstYear));
     }
