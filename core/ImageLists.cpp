@@ -1,6 +1,8 @@
 #include "core/ImageLists.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -38,6 +40,16 @@ MainImageLists::MainImageLists()
 {
     imlLSVSortArrows.add(sortArrow(true));
     imlLSVSortArrows.add(sortArrow(false));
+    // The style's own arrows, made once: asking the style for an icon costs a search of the icon theme.
+    const struct {
+        QStyle::StandardPixmap picture;
+        const char *key;
+    } steps[] = {{QStyle::SP_MediaSkipBackward, "bmonth"}, {QStyle::SP_MediaSeekBackward, "bweek"},
+                 {QStyle::SP_ArrowLeft, "bday"},           {QStyle::SP_ArrowRight, "fday"},
+                 {QStyle::SP_MediaSeekForward, "fweek"},   {QStyle::SP_MediaSkipForward, "fmonth"}};
+    for (const auto &s : steps)
+        imlTimeMachineIcons.add(QApplication::style()->standardIcon(s.picture).pixmap(16, 16),
+                                QLatin1String(s.key));
 }
 
 MainImageLists &mainImageLists()

@@ -21,6 +21,8 @@ struct MainImageLists {
     platform::ImageList imlMisc32;
     platform::ImageList imlRTFToolbarIcons;
     platform::ImageList imlLSVSortArrows;
+    // The date steps: back a month, a week, a day, forward a day, a week, a month ("bmonth" .. "fmonth").
+    platform::ImageList imlTimeMachineIcons;
 };
 
 // Made on first use, which needs the application object.

@@ -39,7 +39,18 @@ int textWidthTwips(const QWidget *window, const ListView *list, const QString &t
 
 bool isCutOff(const QWidget *window, const ListView *list, const QString &text, int columnTwips, int margin)
 {
-    return textWidthTwips(window, list, text) > columnTwips - margin;
+    // Most cells are short plain text: when even the font's widest character times the length fits,
+    // the text fits, and measuring it (shaping it) can be left out.
+    const int room = columnTwips - margin;
+    bool plain = true;
+    for (QChar ch : text)
+        plain = plain && ch.unicode() >= 0x20 && ch.unicode() < 0x7f;
+    if (plain) {
+        const QFont font = window ? window->font() : list->font();
+        if (platform::pixelsToTwipsX(int(text.size()) * QFontMetrics(font).maxWidth()) <= room)
+            return false;
+    }
+    return textWidthTwips(window, list, text) > room;
 }
 
 } // namespace

@@ -123,6 +123,19 @@ int Get_Icon_Number(int teamId)
     return rs.value(QStringLiteral("Icon ID")).toInt();
 }
 
+QHash<int, int> Get_All_Icon_Numbers()
+{
+    constexpr int blankIcon = 120;
+    QHash<int, int> out;
+    Recordset rs = g_WeeklyDatafile.openSql(QStringLiteral("SELECT \"ID\", \"Icon ID\" FROM \"Team Lookup\""), {},
+                                            RecordsetType::ForwardOnly);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant icon = rs.value(1);
+        out.insert(rs.value(0).toInt(), icon.isNull() ? blankIcon : icon.toInt());
+    }
+    return out;
+}
+
 int Get_Conference_ID(int teamId, int collapsed)
 {
     QueryDef q = weeklyQuery("GET_CONFERENCEID_FROM_TEAMID");
@@ -181,17 +194,6 @@ qint32 Get_Team_Color2(int teamId)
     return teamColor(teamId, 2);
 }
 
-QString shownTeamRanking(const QString &schoolName, const QString &format)
-{
-    if (g_ShowTeamRankings != 1)
-        return QString();
-    try {
-        return Get_Team_Ranking(schoolName, format);
-    } catch (const DbError &) {
-        return QString();
-    }
-}
-
 QString Get_Team_Ranking(const QString &schoolName, const QString &format, const std::optional<QString> &pollName,
                          const std::optional<QString> &pollWeek)
 {
@@ -214,6 +216,33 @@ QString Get_Team_Ranking(const QString &schoolName, const QString &format, const
     if (format == QLatin1String("Raw"))
         return n;
     return {};
+}
+
+QString PollRanks::shown(const QString &schoolName, const QString &format)
+{
+    if (g_ShowTeamRankings != 1)
+        return QString();
+    try {
+        return of(schoolName, format);
+    } catch (const DbError &) {
+        return QString();
+    }
+}
+
+QString PollRanks::of(const QString &schoolName, const QString &format)
+{
+    if (!m_read) {
+        m_read = true;
+        try {
+            m_poll = Read_Datafile_Registry(QStringLiteral("TEAMPOLLRANKINGPOLLNAME"));
+            m_week = Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER"));
+        } catch (const DbError &) {
+            // Each look-up then reads them itself and fails as it would.
+            m_poll.reset();
+            m_week.reset();
+        }
+    }
+    return Get_Team_Ranking(schoolName, format, m_poll, m_week);
 }
 
 int Get_Next_Opponent_ID(int teamId)

@@ -4,6 +4,7 @@
 // open, or, where noted, a missing row) throws platform::db::DbError; the caller skips that step.
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -17,6 +18,9 @@ int Get_School_ID(const QString &schoolName);
 QString Get_Nickname(int teamId);
 // The team's index in the team icon strips; 120, the blank icon, for no team.
 int Get_Icon_Number(int teamId);
+// Get_Icon_Number of every team at once, by team id: a list of all teams reads them in one query.
+// Teams missing from it have the blank icon.
+QHash<int, int> Get_All_Icon_Numbers();
 // The division id, or with collapsed -1 the conference id. Throws when the team has no row.
 int Get_Conference_ID(int teamId, int collapsed);
 // The full name (full -1) or medium name; without a row the fallback, made a "... Conference".
@@ -34,8 +38,19 @@ qint32 Get_Team_Color2(int teamId);
 QString Get_Team_Ranking(const QString &schoolName, const QString &format,
                          const std::optional<QString> &pollName = std::nullopt,
                          const std::optional<QString> &pollWeek = std::nullopt);
-// The ranking suffix while the rankings option is on; "" when it is off or the datafile cannot say.
-QString shownTeamRanking(const QString &schoolName, const QString &format);
+
+// The ranks of a whole list's teams: the poll and its week are read once, not once a row.
+class PollRanks {
+public:
+    // Get_Team_Ranking of the school, failing as it does.
+    QString of(const QString &schoolName, const QString &format);
+    // The ranking suffix while the rankings option is on; "" when it is off or the datafile cannot say.
+    QString shown(const QString &schoolName, const QString &format);
+
+private:
+    bool m_read = false;
+    std::optional<QString> m_poll, m_week;
+};
 // The next opponent from the program date on: 0 for one that is not a Division I-A team, the team's own
 // id when no game is left.
 int Get_Next_Opponent_ID(int teamId);

@@ -5,6 +5,7 @@
 
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
+#include "core/ImageLists.h"
 #include "core/ProgramDate.h"
 #include "core/SoundEvents.h"
 #include "core/globals.h"
@@ -72,11 +73,7 @@ void frmMain::buildDateControls()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto *images = new platform::ImageList(this);
-    images->setObjectName(QStringLiteral("imlTimeMachineIcons"));
-    for (QStyle::StandardPixmap p : {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_ArrowLeft,
-                                     QStyle::SP_ArrowRight, QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward})
-        images->add(style()->standardIcon(p).pixmap(16, 16));
+    platform::ImageList *images = &c::mainImageLists().imlTimeMachineIcons;
 
     const struct {
         const char *key;

@@ -36,13 +36,18 @@ void showOptionsOnDisplayTab()
 
 void frmMain::Add_SystemTray_Icon()
 {
-    // Each step is skipped when it fails; the icon then keeps what it had.
-    m_frmSysTray.reset();
-    m_frmSysTray = std::make_unique<tray::frmSysTray>(windowIcon(), c::programTitle());
-    connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayDoubleClick, this,
-            &frmMain::m_frmSysTray_SysTrayDoubleClick);
-    connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayMouseUp, this, &frmMain::m_frmSysTray_SysTrayMouseUp);
-    connect(m_frmSysTray.get(), &tray::frmSysTray::MenuClick, this, &frmMain::m_frmSysTray_MenuClick);
+    // Every fill of the team list comes here: an icon already shown is brought up to date in place
+    // rather than removed and added again. Each step is skipped when it fails; the icon then keeps what
+    // it had.
+    enum { OpponentItem = 0, MatchupItem = 2, ChangeItem = 4 };
+    const bool fresh = !m_frmSysTray;
+    if (fresh) {
+        m_frmSysTray = std::make_unique<tray::frmSysTray>(windowIcon(), c::programTitle());
+        connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayDoubleClick, this,
+                &frmMain::m_frmSysTray_SysTrayDoubleClick);
+        connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayMouseUp, this, &frmMain::m_frmSysTray_SysTrayMouseUp);
+        connect(m_frmSysTray.get(), &tray::frmSysTray::MenuClick, this, &frmMain::m_frmSysTray_MenuClick);
+    }
 
     QString tip;
     int opponent = 0;
@@ -53,24 +58,30 @@ void frmMain::Add_SystemTray_Icon()
     }
     const bool hasNextGame = !tip.contains(QLatin1String("Complete")) && opponent != 0;
     m_TrayHasNextGame = hasNextGame ? 1 : 0;
-    m_frmSysTray->AddMenuItem(QStringLiteral("&Opponent Properties"), QStringLiteral("opponentproperties"), false,
-                              hasNextGame);
-    m_frmSysTray->AddMenuItem(QStringLiteral("-"), QString(), false);
-    m_frmSysTray->AddMenuItem(QStringLiteral("Head-to-Head &Matchup"), QStringLiteral("matchup"), hasNextGame,
-                              hasNextGame);
-    m_frmSysTray->AddMenuItem(QStringLiteral("-"), QString(), false);
-    m_frmSysTray->AddMenuItem(QStringLiteral("Change &Favorite Team"), QStringLiteral("change"), !hasNextGame);
-    m_frmSysTray->AddMenuItem(QStringLiteral("Hide &Icon"), QStringLiteral("hide"), false);
-    m_frmSysTray->AddMenuItem(QStringLiteral("-"), QString(), false);
-    m_frmSysTray->AddMenuItem(QStringLiteral("E&xit"), QStringLiteral("exit"), false);
+    if (fresh) {
+        m_frmSysTray->AddMenuItem(QStringLiteral("&Opponent Properties"), QStringLiteral("opponentproperties"), false,
+                                  hasNextGame);
+        m_frmSysTray->AddMenuItem(QStringLiteral("-"), QString(), false);
+        m_frmSysTray->AddMenuItem(QStringLiteral("Head-to-Head &Matchup"), QStringLiteral("matchup"), hasNextGame,
+                                  hasNextGame);
+        m_frmSysTray->AddMenuItem(QStringLiteral("-"), QString(), false);
+        m_frmSysTray->AddMenuItem(QStringLiteral("Change &Favorite Team"), QStringLiteral("change"), !hasNextGame);
+        m_frmSysTray->AddMenuItem(QStringLiteral("Hide &Icon"), QStringLiteral("hide"), false);
+        m_frmSysTray->AddMenuItem(QStringLiteral("-"), QString(), false);
+        m_frmSysTray->AddMenuItem(QStringLiteral("E&xit"), QStringLiteral("exit"), false);
+    } else {
+        m_frmSysTray->EnableMenuItem(OpponentItem, hasNextGame);
+        m_frmSysTray->EnableMenuItem(MatchupItem, hasNextGame);
+        m_frmSysTray->setDefaultMenuIndex(hasNextGame ? MatchupItem : ChangeItem);
+    }
     m_frmSysTray->setToolTip(tip);
+    QIcon icon;
     try {
-        const int image = c::Get_Icon_Number(opponent);
-        const QIcon icon = c::mainImageLists().imlTeamIconsTaskBar.icon(image);
-        if (!icon.isNull())
-            m_frmSysTray->setIconHandle(icon);
+        icon = c::mainImageLists().imlTeamIconsTaskBar.icon(c::Get_Icon_Number(opponent));
     } catch (const platform::db::DbError &) {
     }
+    // Without the opponent's icon the program's own shows, as on a new icon.
+    m_frmSysTray->setIconHandle(icon.isNull() ? windowIcon() : icon);
 }
 
 void frmMain::m_frmSysTray_SysTrayDoubleClick(int button)

@@ -189,13 +189,14 @@ void frmStatMonsterTeam::Fill_Team_Stats()
         const int idField = rs.fieldIndex(QStringLiteral("ID"));
         const int iconField = rs.fieldIndex(QStringLiteral("Icon ID"));
         const int marginField = rs.fieldIndex(QStringLiteral("TO"));
+        core::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             ++rows;
             const QVariant name = rs.value(nameField);
             QString team = name.isNull() ? QStringLiteral("Pacific*") : name.toString();
             if (!name.isNull() && m_Historic == 0 && core::g_ShowTeamRankings == 1) {
                 try {
-                    team += core::Get_Team_Ranking(name.toString(), QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                    team += ranks.of(name.toString(), QStringLiteral("Suffix_Brace_2_Space_Lead"));
                 } catch (const db::DbError &) {
                 }
             }

@@ -200,6 +200,7 @@ void frmTVSchedule::Fill_TV_Listings()
         const c::SplitRadioIcons icons = c::readSplitRadioIcons();
         const QDate asOf = c::datafileDate();
         QSet<QString> listed;
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QVariant tv = rs.value(QStringLiteral("TV"));
             if (tv.isNull() || tv.toString() == QLatin1String("Z"))
@@ -216,9 +217,8 @@ void frmTVSchedule::Fill_TV_Listings()
 
             // Rankings stand only beside games from the rankings' own date on.
             auto rank = [&](const QString &name) {
-                return !asOf.isValid() || d.date() < asOf
-                           ? QString()
-                           : c::shownTeamRanking(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
+                return !asOf.isValid() || d.date() < asOf ? QString()
+                                                          : ranks.shown(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
             };
             const QString where = text(rs, "Where");
             QString matchupText = opponent + rank(opponent) +

@@ -76,11 +76,6 @@ QString text(const Recordset &rs, const char *field)
     return rs.value(QLatin1String(field)).toString();
 }
 
-QPixmap standardPixmap(QStyle::StandardPixmap which)
-{
-    return QApplication::style()->standardIcon(which).pixmap(16, 16);
-}
-
 } // namespace
 
 frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLiteral("frmThisWeeksGames"), parent)
@@ -140,23 +135,18 @@ void frmThisWeeksGames::Load_Window()
     lblPeriodLbl->setBuddy(cboPeriod);
     lblStartDateLbl = new QLabel(QStringLiteral("Starting:"), picBaseline);
 
-    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSkipBackward), QStringLiteral("bmonth"));
-    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSeekBackward), QStringLiteral("bweek"));
-    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_ArrowLeft), QStringLiteral("bday"));
-    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_ArrowRight), QStringLiteral("fday"));
-    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSeekForward), QStringLiteral("fweek"));
-    m_TimeMachineIcons.add(standardPixmap(QStyle::SP_MediaSkipForward), QStringLiteral("fmonth"));
+    platform::ImageList *steps = &c::mainImageLists().imlTimeMachineIcons;
     const char *const keys[2][3] = {{"bmonth", "bweek", "bday"}, {"fday", "fweek", "fmonth"}};
     const char *const tips[2][3] = {{"Back a Month", "Back a Week", "Back a Day"},
                                     {"Forward a Day", "Forward a Week", "Forward a Month"}};
     for (int t = 0; t < 2; ++t) {
         auto *bar = new platform::ToolBar(picBaseline);
         bar->setObjectName(QStringLiteral("tbrTimeController%1").arg(t));
-        bar->setImageList(&m_TimeMachineIcons);
+        bar->setImageList(steps);
         for (int b = 0; b < 3; ++b) {
             const QString key = QString::fromLatin1(keys[t][b]);
             platform::ToolButton button =
-                bar->buttons().add(key, QString(), platform::ButtonStyle::Default, m_TimeMachineIcons.indexOf(key));
+                bar->buttons().add(key, QString(), platform::ButtonStyle::Default, steps->indexOf(key));
             button.setToolTipText(QString::fromLatin1(tips[t][b]));
         }
         connect(bar, &platform::ToolBar::buttonClick, this,
@@ -335,14 +325,14 @@ void frmThisWeeksGames::Fill_Games_List()
 
         const QDate asOf = c::datafileDate();
         const QDate programDate = c::g_VarsitexDate.date();
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             // Rankings stand only beside games from the rankings' own date on.
             auto rank = [&](const QString &name) {
-                return !asOf.isValid() || d.date() < asOf
-                           ? QString()
-                           : c::shownTeamRanking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+                return !asOf.isValid() || d.date() < asOf ? QString()
+                                                          : ranks.shown(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             };
             const QString team = text(rs, "Team"), opponent = text(rs, "Opponent"), where = text(rs, "Where");
             const bool outsideFbs = rs.isNull(QStringLiteral("OpponentID"));

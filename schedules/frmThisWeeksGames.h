@@ -55,7 +55,6 @@ private:
     void setButton(const char *key, bool enabled);
     int sideId(const QString &key) const;
 
-    platform::ImageList m_TimeMachineIcons;
 };
 
 } // namespace vtx::schedules

@@ -29,6 +29,8 @@
 
 #include "teamproperties/frmTeamProperties.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -377,12 +379,13 @@ void ScheduleResultsPane::Fill_Schedule()
         dynaset.setSort(
             sortClause(lsvMain, kSchedule, m_ScheduleSortIndex, QStringLiteral(", [Date & Time (UTC)] ASC")));
         Recordset rs = dynaset.openRecordset();
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             const QString opponent = text(rs, "Opponent"), where = text(rs, "Where");
             const bool fbs = !rs.isNull(QStringLiteral("OpponentID"));
-            const QString rank = c::shownTeamRanking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+            const QString rank = ranks.shown(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             const QString main = c::scheduleOpponentText(where, opponent, c::g_HomeGamesInUpperCase == 1, rank,
                                                          rs.value(QStringLiteral("site")),
                                                          rs.value(QStringLiteral("Homecoming")).toBool());
@@ -553,11 +556,12 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
             none.setSubItem(1, QStringLiteral(" "));
             none.setSubItem(2, QStringLiteral("FCS Schedules NA"));
         }
+        c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             const QString opponent = text(rs, "Opponent");
-            const QString rank = c::shownTeamRanking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+            const QString rank = ranks.shown(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             ListItem item = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
             auto subs = item.listSubItems();
             subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(d));
@@ -588,6 +592,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
     }
     lsvHistoricMatchups->listItems().clear();
     int wins = 0, losses = 0, ties = 0;
+    int firstYear = 0; // of the series: its rows are every meeting, so no second query is needed
     try {
         platform::db::QueryDef q =
             c::g_HistoricDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT_WITH_DATE"));
@@ -605,6 +610,10 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
         }
         for (; !rs.eof(); rs.moveNext()) {
             const int result = rs.value(QStringLiteral("Result")).toInt();
+            if (!rs.isNull(QStringLiteral("year"))) {
+                const int year = rs.value(QStringLiteral("year")).toInt();
+                firstYear = firstYear == 0 ? year : std::min(firstYear, year);
+            }
             ListItem item = lsvHistoricMatchups->listItems().add(QString(), text(rs, "year") + QLatin1Char(' '));
             if (!rs.isNull(QStringLiteral("Date")))
                 item.setToolTipText(c::usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
@@ -655,10 +664,11 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
     } else {
         lsvHistoricMatchups->columnHeaders().item(4).setWidth(240);
         cmdVoters->setEnabled(true);
-        int firstYear = 0;
-        try {
-            firstYear = c::Get_Matchup_Year(team, opponent, 0);
-        } catch (const DbError &) {
+        if (firstYear == 0) {
+            try {
+                firstYear = c::Get_Matchup_Year(team, opponent, 0);
+            } catch (const DbError &) {
+            }
         }
         lblHistoricMatchupsLbl->setText(c::seriesHeading(team, wins, losses, ties, firstYear));
     }

@@ -236,15 +236,16 @@ void frmTeamProperties::Fill_Team_Combo()
         return;
     }
     const platform::ImageList &icons = c::mainImageLists().imlTeamIconsTaskBar;
+    QHash<int, int> iconOf;
+    step([&] { iconOf = c::Get_All_Icon_Numbers(); });
     step([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
         int selected = -1;
         for (; !rs.eof(); rs.moveNext()) {
             const int id = rs.value(QStringLiteral("ID")).toInt();
-            int icon = 120;
-            step([&] { icon = c::Get_Icon_Number(id); });
-            cbxReload->addItem(icons.icon(icon), rs.value(QStringLiteral("Varsitex Full Name")).toString(), id);
+            cbxReload->addItem(icons.icon(iconOf.value(id, 120)),
+                               rs.value(QStringLiteral("Varsitex Full Name")).toString(), id);
             if (selected < 0 && id == c::g_PropertiesTeamID)
                 selected = cbxReload->count() - 1;
         }

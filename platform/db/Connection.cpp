@@ -97,6 +97,56 @@ QString lockPathFor(const QString &path)
 
 } // namespace
 
+std::shared_ptr<const ColumnTable> ColumnTable::build(sqlite3_stmt *st)
+{
+    auto t = std::make_shared<ColumnTable>();
+    const int n = sqlite3_column_count(st);
+    t->cols.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        Column &c = t->cols[size_t(i)];
+        const char *name = sqlite3_column_name(st, i);
+        const char *decl = sqlite3_column_decltype(st, i);
+        t->names.emplace_back(name);
+        t->decls.emplace_back(decl);
+        c.name = QString::fromUtf8(name);
+        c.type = fieldTypeFromDecl(decl);
+        if (const char *tn = sqlite3_column_table_name(st, i))
+            c.table = QString::fromUtf8(tn);
+        if (const char *o = sqlite3_column_origin_name(st, i))
+            c.origin = QString::fromUtf8(o);
+        c.hidden = c.name.startsWith(QLatin1String("__"));
+        if (c.name.compare(QLatin1String("__rowid"), Qt::CaseInsensitive) == 0)
+            t->rowidCol = i;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Column &c = t->cols[size_t(i)];
+        if (c.hidden)
+            continue;
+        const int vi = int(t->visible.size());
+        t->visible.push_back(i);
+        if (!t->byName.contains(c.name))
+            t->byName.insert(c.name, vi);
+        const QString f = fold(c.name);
+        if (!t->byName.contains(f))
+            t->byName.insert(f, vi);
+    }
+    return t;
+}
+
+bool ColumnTable::matches(sqlite3_stmt *st) const
+{
+    const int n = sqlite3_column_count(st);
+    if (size_t(n) != names.size())
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const char *decl = sqlite3_column_decltype(st, i);
+        if (qstrcmp(sqlite3_column_name(st, i), names[size_t(i)].constData()) != 0 ||
+            qstrcmp(decl, decls[size_t(i)].isNull() ? nullptr : decls[size_t(i)].constData()) != 0)
+            return false;
+    }
+    return true;
+}
+
 Connection &needConn(const std::shared_ptr<Connection> &c)
 {
     if (!c || c->closed)

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/TableDefs.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QMultiHash>
 #include <QString>
@@ -18,6 +19,27 @@
 namespace vtx::platform::db {
 
 class QueryCatalog;
+
+// What a result's columns are: built once per statement text and shared by every result of it.
+struct Column {
+    QString name;
+    FieldType type = FieldType::Unknown;
+    QString table;  // base table of the column, for updates
+    QString origin; // its name in that table
+    bool hidden = false;
+};
+
+struct ColumnTable {
+    std::vector<Column> cols;   // every result column
+    std::vector<int> visible;   // indexes of the visible ones
+    QHash<QString, int> byName; // exact and folded names -> visible index
+    int rowidCol = -1;          // the hidden row id, when rows can be written back
+    // What the statement said when the table was built: a changed schema gives other columns.
+    std::vector<QByteArray> names, decls;
+
+    static std::shared_ptr<const ColumnTable> build(sqlite3_stmt *st);
+    bool matches(sqlite3_stmt *st) const;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Connection: one SQLite handle with its lock, links and the catalogue it answers from.
@@ -43,7 +65,27 @@ struct Connection {
     // Prepared statements kept for the next run of the same SQL: windows run the same stored
     // queries once per row, and preparing costs more than running.
     QMultiHash<QString, sqlite3_stmt *> idle;
-    QHash<QString, QStringList> paramNames;
+    // The named parameters of a statement text, learnt on its first use.
+    struct Params {
+        QStringList names;       // each once, without the leading ':'
+        QStringList keys;        // paramKey of each of names
+        QStringList keysByIndex; // paramKey of each bind position, from 1
+    };
+    QHash<QString, Params> params;
+    QHash<QString, std::shared_ptr<const ColumnTable>> columnTables;
+
+    // The column table of a statement of `sql`, built on its first use.
+    std::shared_ptr<const ColumnTable> columnsOf(const QString &sql, sqlite3_stmt *st)
+    {
+        const auto it = columnTables.constFind(sql);
+        if (it != columnTables.constEnd() && (*it)->matches(st))
+            return *it;
+        auto table = ColumnTable::build(st);
+        if (columnTables.size() >= 512)
+            columnTables.clear();
+        columnTables.insert(sql, table);
+        return table;
+    }
 
     ~Connection() { shut(); }
     void release(const QString &sql, sqlite3_stmt *st)

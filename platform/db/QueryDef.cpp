@@ -32,21 +32,25 @@ QStringList QueryCatalog::names() const
 QueryDef::QueryDef(std::shared_ptr<Connection> conn, QString name, QString sql)
     : m_conn(std::move(conn)), m_name(std::move(name)), m_sql(std::move(sql))
 {
-    const auto known = m_conn->paramNames.constFind(m_sql);
-    if (known != m_conn->paramNames.constEnd()) {
-        m_paramNames = *known;
-        return;
+    auto known = m_conn->params.constFind(m_sql);
+    if (known == m_conn->params.constEnd()) {
+        Connection::Params p;
+        sqlite3_stmt *st = acquire(*m_conn, m_sql);
+        const int n = sqlite3_bind_parameter_count(st);
+        for (int i = 1; i <= n; ++i) {
+            const char *raw = sqlite3_bind_parameter_name(st, i);
+            const QString name = raw ? QString::fromUtf8(raw + 1) : QString();
+            p.keysByIndex << paramKey(name);
+            if (!p.names.contains(name, Qt::CaseInsensitive)) {
+                p.names << name;
+                p.keys << paramKey(name);
+            }
+        }
+        m_conn->release(m_sql, st);
+        known = m_conn->params.insert(m_sql, p);
     }
-    sqlite3_stmt *st = acquire(*m_conn, m_sql);
-    const int n = sqlite3_bind_parameter_count(st);
-    for (int i = 1; i <= n; ++i) {
-        const char *p = sqlite3_bind_parameter_name(st, i);
-        QString name = p ? QString::fromUtf8(p + 1) : QString();
-        if (!m_paramNames.contains(name, Qt::CaseInsensitive))
-            m_paramNames << name;
-    }
-    m_conn->release(m_sql, st);
-    m_conn->paramNames.insert(m_sql, m_paramNames);
+    m_paramNames = known->names;
+    m_paramKeys = known->keys;
 }
 
 QStringList QueryDef::parameterNames() const
@@ -57,7 +61,7 @@ QStringList QueryDef::parameterNames() const
 void QueryDef::setParameter(const QString &name, const QVariant &value)
 {
     const QString key = paramKey(name);
-    if (!std::any_of(m_paramNames.cbegin(), m_paramNames.cend(), [&](const QString &p) { return paramKey(p) == key; }))
+    if (!m_paramKeys.contains(key))
         throw DbError(err::ItemNotFound, QStringLiteral("Item not found in this collection."));
     m_values.insert(key, value);
 }
@@ -67,9 +71,15 @@ sqlite3_stmt *prepareBound(Connection &c, const QString &sql, const QHash<QStrin
 {
     sqlite3_stmt *st = acquire(c, sql);
     const int n = sqlite3_bind_parameter_count(st);
+    const auto known = c.params.constFind(sql);
     for (int i = 1; i <= n; ++i) {
-        const char *p = sqlite3_bind_parameter_name(st, i);
-        const QString key = p ? paramKey(QString::fromUtf8(p + 1)) : QString();
+        QString key;
+        if (known != c.params.constEnd() && i <= known->keysByIndex.size()) {
+            key = known->keysByIndex.at(i - 1);
+        } else {
+            const char *p = sqlite3_bind_parameter_name(st, i);
+            key = p ? paramKey(QString::fromUtf8(p + 1)) : QString();
+        }
         const auto it = values.constFind(key);
         if (it == values.constEnd()) {
             c.release(sql, st);

@@ -44,6 +44,7 @@ private:
     QString m_name;
     QString m_sql;
     QStringList m_paramNames;          // without the leading ':'
+    QStringList m_paramKeys;           // paramKey of each of m_paramNames
     QHash<QString, QVariant> m_values; // folded name -> value
 };
 

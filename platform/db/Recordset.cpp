@@ -18,12 +18,15 @@ std::unique_ptr<RecordsetData> openOver(std::shared_ptr<Connection> conn, sqlite
     d->type = type;
     d->stmt = st;
     d->stmtSql = sql;
-    d->setColumns(st);
+    // The first step comes before the columns are read: a statement kept from before a schema change
+    // is prepared again by it, and only then names the columns it gives now.
+    const int first = sqlite3_step(st);
+    d->setColumns(*d->conn->columnsOf(sql, st));
     if (type == RecordsetType::ForwardOnly) {
-        d->stepForward();
+        d->takeStep(first);
         return d;
     }
-    d->loadAll(st);
+    d->loadAll(st, first);
     d->decideBaseTable();
     d->conn->release(sql, st);
     d->stmt = nullptr;

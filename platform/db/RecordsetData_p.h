@@ -13,14 +13,6 @@
 
 namespace vtx::platform::db {
 
-struct Column {
-    QString name;
-    FieldType type = FieldType::Unknown;
-    QString table;  // base table of the column, for updates
-    QString origin; // its name in that table
-    bool hidden = false;
-};
-
 struct RecordsetData {
     std::shared_ptr<Connection> conn;
     RecordsetType type = RecordsetType::Dynaset;
@@ -58,33 +50,13 @@ struct RecordsetData {
     int colCount() const { return int(cols.size()); }
     bool isForward() const { return type == RecordsetType::ForwardOnly; }
 
-    void setColumns(sqlite3_stmt *st)
+    // The shared table is copied member by member: its strings and hash are shared, not rebuilt.
+    void setColumns(const ColumnTable &t)
     {
-        const int n = sqlite3_column_count(st);
-        cols.resize(n);
-        for (int i = 0; i < n; ++i) {
-            Column &c = cols[i];
-            c.name = QString::fromUtf8(sqlite3_column_name(st, i));
-            c.type = fieldTypeFromDecl(sqlite3_column_decltype(st, i));
-            if (const char *t = sqlite3_column_table_name(st, i))
-                c.table = QString::fromUtf8(t);
-            if (const char *o = sqlite3_column_origin_name(st, i))
-                c.origin = QString::fromUtf8(o);
-            c.hidden = c.name.startsWith(QLatin1String("__"));
-            if (c.name.compare(QLatin1String("__rowid"), Qt::CaseInsensitive) == 0)
-                rowidCol = i;
-        }
-        for (int i = 0; i < n; ++i) {
-            if (cols[i].hidden)
-                continue;
-            const int vi = int(visible.size());
-            visible.push_back(i);
-            if (!byName.contains(cols[i].name))
-                byName.insert(cols[i].name, vi);
-            const QString f = fold(cols[i].name);
-            if (!byName.contains(f))
-                byName.insert(f, vi);
-        }
+        cols = t.cols;
+        visible = t.visible;
+        byName = t.byName;
+        rowidCol = t.rowidCol;
     }
 
     int indexOf(const QString &name) const
@@ -137,9 +109,10 @@ struct RecordsetData {
         return raw(pos, c);
     }
 
-    void stepForward()
+    void stepForward() { takeStep(sqlite3_step(stmt)); }
+
+    void takeStep(int rc)
     {
-        const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
             fwdEof = false;
             ++fwdCount;
@@ -150,11 +123,11 @@ struct RecordsetData {
         }
     }
 
-    void loadAll(sqlite3_stmt *st)
+    // `rc` is the result of the statement's first step.
+    void loadAll(sqlite3_stmt *st, int rc)
     {
         const int n = colCount();
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
             for (int i = 0; i < n; ++i)
                 cells.push_back(readColumn(st, i, cols[size_t(i)].type));
             ++rows;

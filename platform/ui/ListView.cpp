@@ -192,7 +192,11 @@ bool ListModel::removeRowAt(int position)
 
 void ListModel::clearRows()
 {
-    beginResetModel();
+    // Rows removed, not a reset: a reset makes the header measure every caption again, and lists are
+    // cleared before every fill.
+    const bool shown = m_published > 0;
+    if (shown)
+        beginRemoveRows({}, 0, m_published - 1);
     for (const RowPtr &row : m_rows) {
         row->model = nullptr;
         row->position = -1;
@@ -200,7 +204,8 @@ void ListModel::clearRows()
     m_rows.clear();
     m_keys.clear();
     m_published = 0;
-    endResetModel();
+    if (shown)
+        endRemoveRows();
 }
 
 QModelIndex ListModel::indexOf(const ListRow *row, int column)
@@ -811,7 +816,12 @@ void ColumnHeader::setText(const QString &text)
 {
     if (isNull())
         return;
-    m_view->listModel()->editColumn(m_column).text = text;
+    // Windows set their captions on every fill: an unchanged one must not make the header measure
+    // all its sections again.
+    QString &current = m_view->listModel()->editColumn(m_column).text;
+    if (current == text)
+        return;
+    current = text;
     m_view->listModel()->columnChanged(m_column);
 }
 

@@ -130,6 +130,15 @@ TEST_F(LookupsTest, TeamAndConferenceValuesComeFromTheirRows)
     EXPECT_EQ(Get_School_Location(201), QStringLiteral("Tallahassee, FL"));
 }
 
+TEST_F(LookupsTest, AllIconNumbersAtOnceMatchTheOneByOneLookUp)
+{
+    const QHash<int, int> icons = Get_All_Icon_Numbers();
+    EXPECT_EQ(icons.value(768), 97);
+    EXPECT_EQ(icons.value(123), 120); // a team without an icon shows the blank one
+    for (auto it = icons.cbegin(); it != icons.cend(); ++it)
+        EXPECT_EQ(it.value(), Get_Icon_Number(it.key())) << it.key();
+}
+
 TEST_F(LookupsTest, MissingRowsGiveTheFixedEmptyResults)
 {
     expectEmptyResultsForMissingRows();
@@ -189,20 +198,26 @@ TEST_F(LookupsTest, RankingIsFormattedForTheCurrentPollWeek)
         {"Pittsburgh", "Prefix", std::nullopt, ""}, // ranked only in an earlier week
         {"Pittsburgh", "Raw", std::nullopt, ""},
     };
-    for (const auto &c : cases)
+    PollRanks list; // a whole list's ranks, the poll and week read once
+    for (const auto &c : cases) {
         EXPECT_EQ(Get_Team_Ranking(QString::fromLatin1(c.school), QString::fromLatin1(c.format), c.poll),
                   QString::fromLatin1(c.text))
             << c.school << " " << c.format;
+        if (!c.poll)
+            EXPECT_EQ(list.of(QString::fromLatin1(c.school), QString::fromLatin1(c.format)), QString::fromLatin1(c.text))
+                << c.school << " " << c.format;
+    }
 }
 
 TEST_F(LookupsTest, ShownRankingFollowsTheRankingsOption)
 {
     const int saved = g_ShowTeamRankings;
+    PollRanks ranks;
     g_ShowTeamRankings = 1;
-    EXPECT_EQ(shownTeamRanking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
+    EXPECT_EQ(ranks.shown(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
               QStringLiteral(" [#7]"));
     g_ShowTeamRankings = 0;
-    EXPECT_EQ(shownTeamRanking(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
+    EXPECT_EQ(ranks.shown(QStringLiteral("West Virginia"), QStringLiteral("Suffix_Brace_1_Space_Lead")),
               QString());
     g_ShowTeamRankings = saved;
 }

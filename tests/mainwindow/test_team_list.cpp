@@ -340,12 +340,25 @@ TEST_F(TeamListTest, FavouriteTeamsNextGameInTheTray)
     g_TrayNextGame = 1;
     show(40);
     vtx::tray::frmSysTray *tray = m_window->systemTrayIcon();
-    ASSERT_NE(tray, nullptr) << "each fill rebuilds the icon";
+    ASSERT_NE(tray, nullptr) << "the fill adds the icon";
     EXPECT_TRUE(tray->ToolTip().startsWith(QLatin1String("West Virginia"))) << tray->ToolTip().toStdString();
     EXPECT_FALSE(tray->ToolTip().contains(QLatin1String("Complete")));
     const QList<QAction *> items = tray->menu()->actions();
     ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(tray->DefaultMenuIndex(), 2) << "the matchup is the default item";
+    EXPECT_TRUE(items.at(0)->isEnabled());
+
+    // The next fill brings the same icon up to date: after the season no game is next.
+    g_VarsitexDate = wall(2008, 6, 1, 10, 0);
+    m_window->Fill_Records(0);
+    ASSERT_EQ(m_window->systemTrayIcon(), tray);
+    EXPECT_EQ(tray->menu()->actions().size(), 8);
+    EXPECT_EQ(tray->DefaultMenuIndex(), 4) << "changing the favourite team is the default item";
+    EXPECT_FALSE(items.at(0)->isEnabled());
+    EXPECT_FALSE(items.at(2)->isEnabled());
+    g_VarsitexDate = wall(2007, 11, 10, 10, 0);
+    m_window->Fill_Records(0);
+    EXPECT_EQ(tray->DefaultMenuIndex(), 2);
     EXPECT_TRUE(items.at(0)->isEnabled());
 
     m_opened.clear();

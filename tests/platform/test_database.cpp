@@ -457,3 +457,25 @@ TEST_F(EngineTest, TableDefinitionsCreatedListedAndDeleted)
     ASSERT_TRUE(msys.has_value());
     EXPECT_EQ(msys->attributes, SystemObject);
 }
+
+TEST_F(EngineTest, ReopenedStatementSeesARebuiltTablesColumns)
+{
+    Workspace ws(QStringLiteral("t"));
+    Database db = openWeekly(ws);
+    const QString all = QStringLiteral("SELECT * FROM \"ExportTemp\"");
+    db.createTable(QStringLiteral("ExportTemp"), {{QStringLiteral("Team"), FieldType::Text, 255, true}});
+    db.execute(QStringLiteral("INSERT INTO \"ExportTemp\" VALUES (?)"), {QStringLiteral("Pittsburgh")});
+    for (int pass = 0; pass < 2; ++pass) { // the second read reuses what the first learnt of the columns
+        Recordset rs = db.openSql(all);
+        ASSERT_EQ(rs.fieldCount(), 1);
+        EXPECT_EQ(rs.value(QStringLiteral("team")).toString(), QStringLiteral("Pittsburgh"));
+    }
+    db.deleteTableDef(QStringLiteral("ExportTemp"));
+    db.createTable(QStringLiteral("ExportTemp"), {{QStringLiteral("Team"), FieldType::Long, 0, true},
+                                                   {QStringLiteral("Pts"), FieldType::Single, 0, true}});
+    db.execute(QStringLiteral("INSERT INTO \"ExportTemp\" VALUES (?, ?)"), {7, 1.5});
+    Recordset rs = db.openSql(all);
+    ASSERT_EQ(rs.fieldCount(), 2);
+    EXPECT_EQ(rs.fieldType(0), FieldType::Long);
+    EXPECT_EQ(rs.value(QStringLiteral("Pts")).toDouble(), 1.5);
+}

@@ -97,6 +97,29 @@ TEST(ListView, RowsAddedAfterAClearAppearOnceTheEventLoopRuns)
     EXPECT_EQ(shown(list, 501, 0).toString(), QStringLiteral("late"));
 }
 
+TEST(ListView, ARefillOfAShownListDropsTheSelectionAndKeepsTheColumns)
+{
+    QWidget window;
+    ListView *list = makeList(&window, {QStringLiteral("Team"), QStringLiteral("W")});
+    list->resize(400, 300);
+    window.show();
+    for (const char *team : {"Pittsburgh", "West Virginia"})
+        list->listItems().add(QString(), QLatin1String(team));
+    list->setSelectedItem(list->listItems().item(2));
+    list->columnHeaders().item(1).setWidth(2400);
+    QCoreApplication::processEvents();
+
+    list->listItems().clear();
+    EXPECT_TRUE(list->selectedItem().isNull());
+    EXPECT_FALSE(list->currentIndex().isValid());
+    list->columnHeaders().item(1).setText(QStringLiteral("Team")); // unchanged captions are left alone
+    list->listItems().add(QString(), QStringLiteral("Cincinnati"));
+    list->flush();
+    EXPECT_EQ(columnShown(*list, 0), QStringList{QStringLiteral("Cincinnati")});
+    EXPECT_EQ(list->columnHeaders().item(1).width(), 2400);
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Team"));
+}
+
 TEST(ListView, CellColourBoldAndIconsReachTheView)
 {
     ImageList icons;
