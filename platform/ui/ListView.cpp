@@ -1019,7 +1019,8 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListModel(t
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false);
+    // Sorting stays off as the view starts (the windows sort their own rows); switching it off again
+    // would only make the header unclickable before it is made clickable below.
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(0);
     header()->setSectionsMovable(false);
