@@ -119,7 +119,7 @@ bool exportTable(platform::ListView *list, QString fileName)
     QString dashes;
     QStringList taken;
     for (ExportColumn &c : data.columns) {
-        c.name.remove(QLatin1Char('.')).remove(QLatin1String(" [Poll Rank]"));
+        c.name = c.name.remove(QLatin1Char('.')).remove(QLatin1String(" [Poll Rank]")).trimmed();
         if (c.name.isEmpty()) {
             dashes += QLatin1Char('-');
             c.name = dashes;

@@ -48,7 +48,7 @@ struct SampleList {
     SampleList()
     {
         auto h = lsv.columnHeaders();
-        h.add({}, QStringLiteral("Team"), 2000);
+        h.add({}, QStringLiteral("Team  [Poll Rank]"), 2000);
         h.add({}, QStringLiteral("Coach*"), 2000);
         h.add({}, QStringLiteral("Pts."), 800, platform::ColumnAlignment::Right);
         h.add({}, QStringLiteral("Game Date"), 1200, platform::ColumnAlignment::Right);
@@ -68,7 +68,7 @@ struct SampleList {
     }
 };
 
-const QStringList kHeader = {QStringLiteral("Team"), QStringLiteral("Coach"), QStringLiteral("Pts."),
+const QStringList kHeader = {QStringLiteral("Team  [Poll Rank]"), QStringLiteral("Coach"), QStringLiteral("Pts."),
                              QStringLiteral("Game Date"), QStringLiteral("Note")};
 const QList<QStringList> kRows = {
     {QStringLiteral("Ohio State"), QStringLiteral("Tressel, Jim"), QString::fromUtf8("3\u00bd"),
@@ -252,6 +252,7 @@ TEST_F(ExportTest, SpreadsheetsReadBackWithNumbersAsNumbers)
         const QJsonArray rows = readWithPython(kind, path(file));
         ASSERT_EQ(rows.size(), 5) << file;
         QStringList fields = kHeader;
+        fields[0] = QStringLiteral("Team"); // nor the poll-rank mark or the blanks before it
         fields[2] = QStringLiteral("Pts"); // field names hold no dots
         EXPECT_EQ(texts(rows[0]), fields);
         EXPECT_EQ(rows[1].toArray()[2].toDouble(), 3.5) << "3\u00bd is a number";
@@ -371,7 +372,7 @@ TEST_F(ExportTest, ClipboardGetsTheListUnquotedAndChangesNoSetting)
     output::Export_ListView(&list.lsv, 2, 0, QStringLiteral("Big Ten [2007]/Week 13"), 0);
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith(QLatin1String(
-        "Big Ten (2007)-Week 13  (from Varsitex Football 2008 - December 2, 2007)\r\n\r\nTeam\tCoach\tPts.\t")));
+        "Big Ten (2007)-Week 13  (from Varsitex Football 2008 - December 2, 2007)\r\n\r\nTeam  [Poll Rank]\tCoach\tPts.\t")));
     EXPECT_TRUE(text.contains(QLatin1String("\r\nOhio State\tTressel, Jim\t")));
     EXPECT_TRUE(text.endsWith(QLatin1String("www.varsitex.example]")));
     EXPECT_EQ(g_ExportPath, QStringLiteral("/nowhere"));
