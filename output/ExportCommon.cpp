@@ -4,13 +4,12 @@
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace vtx::output::exportcommon {
 
@@ -26,39 +25,26 @@ std::optional<FileChoice> askForFile(bool save, const QString &title, const QStr
         else
             folder = QDir(g_WindowsDir).exists() ? g_WindowsDir : QDir::homePath();
     }
-    QFileDialog dialog(QApplication::activeWindow(), title, folder);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    const int index = std::clamp(filterIndex, 1, int(filters.size()));
-    auto suffixOf = [](const QString &filter) {
-        static const QRegularExpression star(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
-        return star.match(filter).captured(1);
-    };
-    if (!filters.isEmpty())
-        dialog.selectNameFilter(filters.at(index - 1));
-    if (!fileName.isEmpty())
-        dialog.selectFile(fileName);
-    if (platform::showModal(&dialog) != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty())
+    // Qt's filter names ("Name (*.a *.b)") as the dialog's "Name (*.a *.b)|*.a;*.b" entries.
+    QStringList entries;
+    for (const QString &f : filters) {
+        const int open = int(f.lastIndexOf(QLatin1Char('('))), close = int(f.lastIndexOf(QLatin1Char(')')));
+        const QString patterns = open >= 0 && close > open ? f.mid(open + 1, close - open - 1) : QString();
+        entries << f << patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(';'));
+    }
+    platform::FileDialogRequest request;
+    request.kind = save ? platform::FileDialogRequest::Save : platform::FileDialogRequest::Open;
+    request.title = title;
+    request.filter = entries.join(QLatin1Char('|'));
+    request.filterIndex = filterIndex;
+    request.fileName = fileName;
+    request.folder = folder;
+    const std::optional<platform::FileDialogAnswer> answer = platform::showFileDialog(request);
+    if (!answer)
         return std::nullopt;
     FileChoice choice;
-    choice.path = QDir::cleanPath(chosen.first());
-    choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (choice.filterIndex < 1)
-        choice.filterIndex = index;
-    // A name typed without an extension takes the chosen kind's; the dialog asked about the name as typed.
-    const QString suffix = suffixOf(filters.value(choice.filterIndex - 1));
-    if (save && QFileInfo(choice.path).suffix().isEmpty() && !suffix.isEmpty()) {
-        choice.path += QLatin1Char('.') + suffix;
-        if (QFileInfo::exists(choice.path) &&
-            platform::MessageBox::show(
-                QFileInfo(choice.path).fileName() + QLatin1String(" already exists.\nDo you want to replace it?"),
-                platform::MessageBox::Exclamation, platform::MessageBox::YesNo, title, 2) != platform::MessageBox::Yes)
-            return std::nullopt;
-    }
+    choice.path = answer->path;
+    choice.filterIndex = answer->filterIndex;
     return choice;
 }
 

@@ -2,11 +2,8 @@
 
 #include "core/Settings.h"
 #include "core/globals.h"
-#include "platform/ui/MessageBox.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 
 namespace vtx::output {
 
@@ -14,24 +11,7 @@ std::optional<SaveDialogAnswer> Show_Save_Dialog(const SaveDialogRequest &reques
 {
     SaveDialogRequest r = request;
     r.kind = SaveDialogRequest::Save;
-    std::optional<SaveDialogAnswer> answer = platform::showFileDialog(r);
-    if (!answer)
-        return answer;
-    // A name typed without an extension takes the chosen kind's, so the desktop knows what opens it; the
-    // dialog asked about the name as typed.
-    static const QRegularExpression star(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
-    const QString pattern = request.filter.split(QLatin1Char('|')).value((answer->filterIndex - 1) * 2 + 1);
-    const QString suffix = star.match(pattern).captured(1);
-    if (QFileInfo(answer->path).suffix().isEmpty() && !suffix.isEmpty()) {
-        answer->path += QLatin1Char('.') + suffix;
-        if (QFileInfo::exists(answer->path) &&
-            platform::MessageBox::show(QFileInfo(answer->path).fileName() +
-                                           QLatin1String(" already exists.\nDo you want to replace it?"),
-                                       platform::MessageBox::Exclamation, platform::MessageBox::YesNo, request.title,
-                                       2) != platform::MessageBox::Yes)
-            return std::nullopt;
-    }
-    return answer;
+    return platform::showFileDialog(r);
 }
 
 QString exportStartFolder()

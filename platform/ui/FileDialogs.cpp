@@ -1,7 +1,12 @@
 #include "platform/ui/FileDialogs.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vtx::platform {
 
@@ -36,14 +41,10 @@ QStringList qtFilters(const QString &filter)
 
 } // namespace
 
-std::optional<FileDialogAnswer> showFileDialog(const FileDialogRequest &request)
-{
-    requests().append(request);
-    if (requests().size() > 50)
-        requests().removeFirst();
-    if (!queuedAnswers().isEmpty())
-        return queuedAnswers().takeFirst();
+namespace {
 
+std::optional<FileDialogAnswer> askUser(const FileDialogRequest &request)
+{
     const QStringList filters = qtFilters(request.filter);
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
     if (request.kind == FileDialogRequest::Save) {
@@ -59,13 +60,41 @@ std::optional<FileDialogAnswer> showFileDialog(const FileDialogRequest &request)
         dialog.selectNameFilter(filters.at(index - 1));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty() ||
+        dialog.selectedFiles().constFirst().isEmpty())
         return std::nullopt;
     FileDialogAnswer answer;
-    answer.path = dialog.selectedFiles().constFirst();
+    answer.path = QDir::cleanPath(dialog.selectedFiles().constFirst());
     answer.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (answer.filterIndex < 1)
         answer.filterIndex = index;
+    return answer;
+}
+
+} // namespace
+
+std::optional<FileDialogAnswer> showFileDialog(const FileDialogRequest &request)
+{
+    requests().append(request);
+    if (requests().size() > 50)
+        requests().removeFirst();
+    std::optional<FileDialogAnswer> answer =
+        queuedAnswers().isEmpty() ? askUser(request) : queuedAnswers().takeFirst();
+    if (!answer || request.kind != FileDialogRequest::Save)
+        return answer;
+    // A name typed without an extension takes the chosen kind's, so the desktop knows what opens it; the
+    // dialog asked about the name as typed.
+    static const QRegularExpression star(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QString pattern = request.filter.split(QLatin1Char('|')).value((answer->filterIndex - 1) * 2 + 1);
+    const QString suffix = star.match(pattern).captured(1);
+    if (QFileInfo(answer->path).suffix().isEmpty() && !suffix.isEmpty()) {
+        answer->path += QLatin1Char('.') + suffix;
+        if (QFileInfo::exists(answer->path) &&
+            MessageBox::show(QFileInfo(answer->path).fileName() +
+                                 QLatin1String(" already exists.\nDo you want to replace it?"),
+                             MessageBox::Exclamation, MessageBox::YesNo, request.title, 2) != MessageBox::Yes)
+            return std::nullopt;
+    }
     return answer;
 }
 

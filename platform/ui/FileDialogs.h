@@ -22,8 +22,9 @@ struct FileDialogAnswer {
     int filterIndex = 1;
 };
 
-// The file chosen, or nothing when the user cancelled. A Save dialog asks before replacing a file; an Open
-// dialog takes only an existing file.
+// The file chosen, or nothing when the user cancelled; the dialog is shown through the one modal show. A
+// Save dialog asks before replacing a file, and a name chosen without an extension gets the chosen kind's
+// (asking again when that names an existing file); an Open dialog takes only an existing file.
 std::optional<FileDialogAnswer> showFileDialog(const FileDialogRequest &request);
 
 // Tests.
