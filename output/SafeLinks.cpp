@@ -1,10 +1,11 @@
 #include "output/SafeLinks.h"
 
+#include "core/GameCells.h"
 #include "core/globals.h"
 #include "output/WebLinks.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QUrl>
+#include <QRegularExpression>
 
 namespace vtx::output {
 
@@ -23,10 +24,9 @@ void browserError(const QString &reason)
 
 bool isWebAddress(const QString &address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
+    // The one check of datafile addresses, here with the scheme written out.
+    static const QRegularExpression scheme(QStringLiteral("^\\s*https?://"), QRegularExpression::CaseInsensitiveOption);
+    return scheme.match(address).hasMatch() && !core::checkedWebAddress(address).isEmpty();
 }
 
 bool Open_Web_Address(const QString &address)
