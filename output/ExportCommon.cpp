@@ -15,8 +15,7 @@ namespace vtx::output::exportcommon {
 
 using namespace vtx::core;
 
-std::optional<FileChoice> askForFile(bool save, const QString &title, const QStringList &filters, int filterIndex,
-                                     const QString &fileName, QString &folder, const QString &pathKey)
+void resolveFolder(QString &folder, const QString &pathKey)
 {
     if (folder.isEmpty() || !QDir(folder).exists()) {
         const QString setting = Read_Setting(QStringLiteral("Paths"), pathKey);
@@ -25,6 +24,12 @@ std::optional<FileChoice> askForFile(bool save, const QString &title, const QStr
         else
             folder = QDir(g_WindowsDir).exists() ? g_WindowsDir : QDir::homePath();
     }
+}
+
+std::optional<FileChoice> askForFile(bool save, const QString &title, const QStringList &filters, int filterIndex,
+                                     const QString &fileName, QString &folder, const QString &pathKey)
+{
+    resolveFolder(folder, pathKey);
     // Qt's filter names ("Name (*.a *.b)") as the dialog's "Name (*.a *.b)|*.a;*.b" entries.
     QStringList entries;
     for (const QString &f : filters) {

@@ -14,6 +14,9 @@ struct FileChoice {
     int filterIndex = 1; // position of the chosen entry, from 1
 };
 
+// The export (or import) folder: the variable when it is a folder, else the setting in Paths `pathKey`,
+// else the system folder, which then become the variable.
+void resolveFolder(QString &folder, const QString &pathKey);
 // The dialog on the export (or import) folder: the variable when it is a folder, else the setting in Paths
 // `pathKey`, else the system folder, which then become the variable. nullopt when cancelled.
 std::optional<FileChoice> askForFile(bool save, const QString &title, const QStringList &filters, int filterIndex,

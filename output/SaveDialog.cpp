@@ -1,7 +1,7 @@
 #include "output/SaveDialog.h"
 
-#include "core/Settings.h"
 #include "core/globals.h"
+#include "output/ExportCommon.h"
 
 #include <QDir>
 
@@ -16,12 +16,9 @@ std::optional<SaveDialogAnswer> Show_Save_Dialog(const SaveDialogRequest &reques
 
 QString exportStartFolder()
 {
-    if (!core::g_ExportPath.isEmpty() && QDir(core::g_ExportPath).exists())
-        return core::g_ExportPath;
-    const QString setting = core::Read_Setting(QStringLiteral("Paths"), QStringLiteral("ExportPath"));
-    if (setting != QLatin1String("-1") && !setting.isEmpty() && QDir(setting).exists())
-        return setting;
-    return QDir::homePath();
+    QString folder = core::g_ExportPath;
+    exportcommon::resolveFolder(folder, QStringLiteral("ExportPath"));
+    return folder;
 }
 
 QString cleanFileName(const QString &name)

@@ -16,7 +16,8 @@ using SaveDialogAnswer = platform::FileDialogAnswer;
 // The file chosen, or nothing when the user cancelled.
 std::optional<SaveDialogAnswer> Show_Save_Dialog(const SaveDialogRequest &request);
 
-// The folder a Save dialog of an export starts in: g_ExportPath, else Paths\ExportPath, else the home folder.
+// The folder a Save dialog of an export starts in: g_ExportPath, else Paths\ExportPath, else the system
+// folder (the exports' own rule).
 QString exportStartFolder();
 
 // A file name made from outside text (team names, titles): "/" becomes "-", and characters that file
