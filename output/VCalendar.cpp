@@ -5,6 +5,7 @@
 #include "core/GameTime.h"
 #include "core/Lookups.h"
 #include "core/globals.h"
+#include "output/ExportCommon.h"
 #include "output/SaveDialog.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
@@ -131,15 +132,6 @@ void openWithDesktop(const QString &path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void exportFailed(const char *first, const QString &path, const QString &error)
-{
-    platform::MessageBox::show(QLatin1String(first) + core::g_CrLf2 + QLatin1String("  '") + path +
-                                   QLatin1Char('\'') + core::g_CrLf2 + QLatin1String("at this time.") +
-                                   core::g_CrLf2 + QLatin1String("ERROR = ") + error + core::g_CrLf2 +
-                                   QLatin1String("Please check your filename and destination drive and try again."),
-                               platform::MessageBox::Exclamation);
-}
-
 std::optional<QString> askForFile(const QString &defaultName, const char *filter, const char *title)
 {
     SaveDialogRequest request;
@@ -229,7 +221,7 @@ void Export_VCalendar(QList<GameEvent> &events, int openAfter, const QString &fi
         return;
     QString error;
     if (!writeWhole(*path, vCalendarText(events, QDateTime::currentDateTimeUtc()), &error)) {
-        exportFailed("Unable to export to file", *path, error);
+        exportcommon::exportFailed(QStringLiteral("Unable to export to file"), *path, error, false);
         return;
     }
     if (openAfter == -1)
@@ -245,7 +237,7 @@ void Export_VCard(const QString &fileTitle, ContactCard &card, int openAfter)
     platform::setMousePointer(platform::MousePointer::Hourglass);
     QString error;
     if (!writeWhole(*path, vCardText(card, QDateTime::currentDateTimeUtc()), &error)) {
-        exportFailed("Unable to export vCard to the file", *path, error);
+        exportcommon::exportFailed(QStringLiteral("Unable to export vCard to the file"), *path, error, false);
         platform::setMousePointer(platform::MousePointer::Default);
         return;
     }
