@@ -49,7 +49,7 @@ std::optional<QRect> workAreaTwips()
                  QSize(pixelsToTwipsX(area->width()), pixelsToTwipsY(area->height())));
 }
 
-// Controls whose fonts are not the window's to change: the design's own kinds and their stand-ins here.
+// Controls whose fonts are not the window's to change: these kinds and their stand-ins.
 bool keepsItsFont(const QWidget *control)
 {
     static const char *const kinds[] = {
@@ -62,7 +62,7 @@ bool keepsItsFont(const QWidget *control)
     for (const char *kind : kinds)
         if (control->inherits(kind))
             return true;
-    // A frame drawn as a line stands for the design's line control.
+    // A frame drawn as a line is a line control.
     if (const auto *frame = qobject_cast<const QFrame *>(control))
         return frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
     return false;

@@ -25,7 +25,7 @@ QVariant Read_Registry_Value(RootKey root, const QString &keyPath, const QString
             text.chop(1);
         return text;
     }
-    // A 32-bit value reads as the signed whole number the design's Long holds.
+    // A 32-bit value reads as a signed 32-bit whole number.
     return int(qint32(v->toUInt()));
 }
 

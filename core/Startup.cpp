@@ -80,7 +80,7 @@ void writeDefaults(const QString &waitText)
 {
     Show_Wait_Message(-1, waitText + g_CrLf2 + QLatin1String("One moment please..."));
     Initialize_Default_Settings();
-    // The scheme's many keys in one replacement of the store; the design ignores their results.
+    // The scheme's many keys in one replacement of the store; their results are not checked.
     const bool batched = platform::Registry::beginBatch(HKEY_CURRENT_USER) == platform::Registry::Success;
     Register_Sound_Events();
     if (batched)

@@ -17,7 +17,7 @@ void Main();
 // Saves what the main window leaves behind, deletes the temporary files, starts vtxquick when
 // Options\UseReadyrun is 1, and ends the process.
 [[noreturn]] void Exit_Program();
-// Registers the datafile type: the design's class keys, and the desktop's file type and entry.
+// Registers the datafile type: its class keys, and the desktop's file type and entry.
 void Register_File_Type();
 
 // The splash window that Main showed, for the main window's load to take its icon and close it;

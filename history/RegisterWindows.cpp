@@ -8,7 +8,7 @@ namespace vtx::history {
 void registerWindows()
 {
     core::registerWindow(QStringLiteral("frmAllTime"),
-                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmAllTime>()); });
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAllTime>()); });
 }
 
 } // namespace vtx::history

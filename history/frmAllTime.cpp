@@ -20,28 +20,17 @@ using platform::ColumnAlignment;
 
 namespace {
 
-// The list's columns: header, width, alignment, sort tag and sort field. No keys: printing and export
-// take a column's key for its header.
-const std::vector<output::ListColumn> &columns()
-{
-    static const std::vector<output::ListColumn> table = {
-        {QString(), QStringLiteral("Team"), 3625, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
-         QStringLiteral("Varsitex Full Name")},
-        {QString(), QStringLiteral("Years"), 1058, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
-         QStringLiteral("Years")},
-        {QString(), QStringLiteral("Games"), 1235, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
-         QStringLiteral("Games")},
-        {QString(), QStringLiteral("W"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
-         QStringLiteral("All-Time Wins")},
-        {QString(), QStringLiteral("L"), 917, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
-         QStringLiteral("All-Time Losses")},
-        {QString(), QStringLiteral("T"), 917, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
-         QStringLiteral("All-Time Ties")},
-        {QString(), QStringLiteral("%"), 1147, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
-         QStringLiteral("Pctg")},
-    };
-    return table;
-}
+using namespace frames::align;
+
+const frames::Columns kColumns = {
+    {"Team", 3625, L, "ASC", "Varsitex Full Name"},
+    {"Years", 1058, R, "DESC", "Years"},
+    {"Games", 1235, R, "DESC", "Games"},
+    {"W", 1147, R, "DESC", "All-Time Wins"},
+    {"L", 917, R, "ASC", "All-Time Losses"},
+    {"T", 917, R, "DESC", "All-Time Ties"},
+    {"%", 1147, R, "DESC", "Pctg"},
+};
 
 // The conferences with divisions and the key to their division letters.
 QString divisionKey(int conference)
@@ -65,10 +54,10 @@ QString divisionKey(int conference)
 frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
 {
     lsvMain = addList(
-        QStringLiteral("lsvMain"), columns(), 6, [this] { Fill_All_Time_Records(); }, output::TeamIcons::Small);
-    setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), output::TieBreak::Direction::Asc}});
+        QStringLiteral("lsvMain"), kColumns, 6, [this] { Fill_All_Time_Records(); }, frames::TeamIcons::Small);
+    setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
     int width = 0;
-    for (const auto &col : columns())
+    for (const auto &col : kColumns)
         width += col.width;
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6600));
 

@@ -1,13 +1,13 @@
 #pragma once
 // All-time team records of one conference or of every team, as the datafile holds them.
 
-#include "output/ReferenceWindow.h"
+#include "frames/ReferenceWindow.h"
 
 class QComboBox;
 
 namespace vtx::history {
 
-class frmAllTime : public output::ReferenceWindow {
+class frmAllTime : public frames::ReferenceWindow {
     Q_OBJECT
 public:
     frmAllTime();

@@ -92,7 +92,7 @@ void frmMain::buildFrame()
     placeTwips(picToolbarCont, 5, 35, 14975, 360);
     tbrToolbar = new platform::ToolBar(picToolbarCont);
     tbrToolbar->setObjectName(QStringLiteral("tbrToolbar"));
-    // Tight buttons, so that the whole row fits beside the date controls as the design's 16-pixel row did.
+    // Tight buttons, so that the whole row fits beside the date controls in a 16-pixel row.
     tbrToolbar->setIconSize(QSize(16, 16));
     tbrToolbar->setStyleSheet(
         QStringLiteral("QToolButton { padding: 1px; margin: 0px; } QToolBar::separator { width: 5px; }"));

@@ -62,7 +62,7 @@ public:
     void setMenuItemEnabled(const QString &menuArray, int index, bool enabled) override;
     QMenu *popupMenu(const QString &name) const override;
 
-    // Menus (frmMain_menus.cpp). Items are kept per menu array under the design's names, such as
+    // Menus (frmMain_menus.cpp). Items are kept per menu array under their given names, such as
     // "mnuTeamSub" or "mnuDataSubGlancePollsSub"; a separator holds its index too.
     QAction *menuItem(const QString &menuArray, int index) const;
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
@@ -143,7 +143,7 @@ public:
         bool xCloseVisible = true;
     };
     const LayoutTwips &layoutTwips() const { return m_layout; }
-    // The window's outer width and height in twips, as the design's arithmetic counts them.
+    // The window's outer width and height in twips, as the layout arithmetic counts them.
     int outerWidthTwips() const;
     int outerHeightTwips() const;
     // The conference list's width in twips that shows every conference and division name whole.

@@ -34,7 +34,7 @@ namespace c = core;
 
 namespace {
 
-// Hands the events of one widget that the design's controls raise to the window's handlers.
+// Hands the events of one widget to the window's handlers of that control.
 class EventRelay : public QObject {
 public:
     EventRelay(QObject *target, std::function<bool(QEvent *)> handler)

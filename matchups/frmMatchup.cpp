@@ -170,10 +170,12 @@ void OvalShape::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------------------------------------
 // Construction
 
-frmMatchup::frmMatchup(QWidget *parent) : QDialog(parent)
+frmMatchup::frmMatchup(QWidget *parent) : ListWindow(QStringLiteral("frmMatchup"), ListWindow::Kind::OwnToolbars, parent)
 {
-    setObjectName(QStringLiteral("frmMatchup"));
-    setWindowTitle(QStringLiteral("Head-to-Head Matchup"));
+    m_IconID = 204;
+    // The window previews keys: Esc closes it at once.
+    m_KeyPreview = true;
+    setWindowTitle(m_Caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(platform::twipsToPixelsX(11070), platform::twipsToPixelsY(8160));
@@ -444,13 +446,9 @@ void frmMatchup::buildControls()
 // ---------------------------------------------------------------------------------------------------------
 // Load
 
-void frmMatchup::Form_Load()
+void frmMatchup::Load_Window()
 {
-    m_Ready = 0;
-    platform::setMousePointer(platform::MousePointer::Hourglass);
     c::Stop_Popup_Timer();
-    c::Show_Progress(10);
-    setWindowIcon(c::Load_Res_Icon(204));
     c::Load_ImageList_Strip(&imlChecks, QStringLiteral("checks.dll"), 3);
     m_AutoSpeak =
         c::Read_Setting(QStringLiteral("AutoSpeak"), QStringLiteral("Head-to-HeadMatchup")) == QLatin1String("1") ? 1
@@ -522,12 +520,14 @@ void frmMatchup::Form_Load()
     c::Read_Link_Colors();
     setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkColor));
     if (m_Kind != Kind::Scheduled) {
-        setWindowTitle(QStringLiteral("Hypothetical Head-to-Head Matchup"));
+        m_Caption = QStringLiteral("Hypothetical Head-to-Head Matchup");
         if (m_Kind == Kind::HypotheticalNoDate)
             vcal.setEnabled(false);
     }
-    c::Show_Status_Text(QLatin1String("Loading ") + windowTitle() + QLatin1String("..."));
+}
 
+void frmMatchup::Fill_Lists()
+{
     Read_Rows();
     c::Show_Progress(20);
     Place_Teams();
@@ -562,13 +562,8 @@ void frmMatchup::Form_Load()
     Fill_Footnotes();
     if (m_Kind == Kind::HypotheticalWithDate)
         setWindowTitle(windowTitle() + QLatin1String(" - ACTUAL SCHEDULED GAME"));
-
-    c::Window_Position_Restore(this, false);
-    platform::setMousePointer(platform::MousePointer::Default);
-    c::Play_Sound(10);
     if (m_SiteCode == QLatin1String("N"))
-        map.setEnabled(false);
-    m_Ready = 1;
+        tbrInjuries->buttons().item(QStringLiteral("map")).setEnabled(false);
 }
 
 void frmMatchup::Read_Rows()
@@ -996,15 +991,6 @@ void frmMatchup::teamLineClick(int column)
                                QStringLiteral("Team Code"));
 }
 
-void frmMatchup::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool frmMatchup::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease && watched == lblRatingDescription) {
@@ -1018,26 +1004,14 @@ bool frmMatchup::eventFilter(QObject *watched, QEvent *event)
         c::Set_Hand_Cursor(this, 0);
         setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkColor));
     }
-    return QDialog::eventFilter(watched, event);
+    return ListWindow::eventFilter(watched, event);
 }
 
-void frmMatchup::closeEvent(QCloseEvent *event)
+void frmMatchup::Save_Settings()
 {
-    if (m_Closing) {
-        event->accept();
-        return;
-    }
-    m_Closing = true;
-    hide();
-    platform::setMousePointer(platform::MousePointer::Hourglass);
     c::Write_Setting(QStringLiteral("AutoSpeak"), QStringLiteral("Head-to-HeadMatchup"),
                      m_AutoSpeak == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     imlChecks.clear();
-    c::Window_Position_Save(this);
-    c::Play_Sound(11);
-    platform::setMousePointer(platform::MousePointer::Default);
-    event->accept();
-    done(QDialog::Rejected);
 }
 
 } // namespace vtx::matchups

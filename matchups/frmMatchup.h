@@ -3,6 +3,7 @@
 // last meeting, the final score of a played game and the weighted prediction. Everything is filled once
 // at load from g_MatchupTeamID, g_MatchupOpponentID, g_MatchupGameDate and g_HypotheticalMatchup.
 
+#include "frames/ListWindow.h"
 #include "matchups/MatchupLogic.h"
 #include "platform/ui/ImageList.h"
 
@@ -54,13 +55,13 @@ private:
     QColor m_colour;
 };
 
-class frmMatchup : public QDialog {
+// A window of its own toolbars on the frame: the frame runs its load and close, the window builds its
+// controls and fills them.
+class frmMatchup : public frames::ListWindow {
     Q_OBJECT
 public:
     explicit frmMatchup(QWidget *parent = nullptr);
     ~frmMatchup() override;
-
-    void Form_Load();
 
     // Banner
     QWidget *picBanner = nullptr;
@@ -120,11 +121,12 @@ public:
     float m_RightPoints = 0;
     Prediction m_Prediction;
     QString m_Favorite; // the betting favourite: a team name, "YY" even, "" no line
-    int m_Ready = 0;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    QString caption() const override { return m_Caption; }
+    void Load_Window() override;
+    void Fill_Lists() override;
+    void Save_Settings() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -174,7 +176,7 @@ private:
     std::array<int, 2> m_ColumnId{}; // team ids by column
     std::array<QVariantMap, 2> m_ColumnRecords;
     int m_AutoSpeak = 0;
-    bool m_Closing = false;
+    QString m_Caption = QStringLiteral("Head-to-Head Matchup");
 };
 
 } // namespace vtx::matchups

@@ -18,7 +18,7 @@ QString addInCaption();
 // parameters when missing). Failures are shown in a warning box.
 void Run_AddIn(std::optional<int> number = std::nullopt, std::optional<QString> parameters = std::nullopt);
 
-// Settings panels by the design's applet numbers: 0 sounds, 13 display, 23 Internet connections,
+// Settings panels by their applet numbers: 0 sounds, 13 display, 23 Internet connections,
 // 33 date and time, 43 time zone; any other number the desktop's settings program.
 void Run_Control_Panel(int applet);
 

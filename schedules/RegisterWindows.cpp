@@ -13,18 +13,18 @@ namespace vtx::schedules {
 void registerWindows()
 {
     core::registerWindow(QStringLiteral("frmThisWeeksGames"),
-                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmThisWeeksGames>()); });
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmThisWeeksGames>()); });
     core::registerWindow(QStringLiteral("frmTVSchedule"),
-                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmTVSchedule>()); });
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTVSchedule>()); });
     core::registerWindow(QStringLiteral("frmStatMonsterTeam"),
-                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterTeam>()); });
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStatMonsterTeam>()); });
     core::registerWindow(QStringLiteral("frmHistoricTeamStatsLeaders"), [] {
-        return static_cast<QWidget *>(output::ListWindow::create<frmHistoricTeamStatsLeaders>());
+        return static_cast<QWidget *>(frames::ListWindow::create<frmHistoricTeamStatsLeaders>());
     });
     core::registerWindow(QStringLiteral("frmTeamStatsLeaders"),
-                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmTeamStatsLeaders>()); });
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamStatsLeaders>()); });
     core::registerWindow(QStringLiteral("frmStatMonsterIndividual"),
-                         [] { return static_cast<QWidget *>(output::ListWindow::create<frmStatMonsterIndividual>()); });
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStatMonsterIndividual>()); });
 }
 
 } // namespace vtx::schedules

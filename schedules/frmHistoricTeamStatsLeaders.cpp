@@ -31,28 +31,22 @@
 namespace vtx::schedules {
 
 namespace db = platform::db;
-using output::ListColumn;
 using platform::ColumnAlignment;
 using platform::twipsToPixelsX;
 using platform::twipsToPixelsY;
 
 namespace {
 
-// One statistic column of a panel: caption, width, default tag, the field it shows, the field it sorts
-// by, and whether its cell has one decimal (a ratio, recomputed for the totals rather than summed).
-struct StatColumn {
-    const char *caption;
-    int width;
-    const char *tag;
-    const char *field;
-    const char *sortField;
-    bool ratio;
-};
+using namespace frames::align;
 
+// A panel: its statistic columns after "Player", the field each of them shows, and the one ratio column
+// (shown with one decimal and recomputed for the totals rather than summed; -1 for none).
 struct PanelDef {
     const char *banner;
     const char *query;
-    std::vector<StatColumn> columns;
+    frames::Columns columns;
+    std::vector<const char *> fields;
+    int ratioColumn;
     int initialSort;
     int visibleRows;
     int widthTwips;
@@ -61,17 +55,17 @@ struct PanelDef {
     QString (*ratioTotal)(const std::vector<double> &sums);
 };
 
-const char *const kDesc = "DESC|DESC";
-
 const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
     {"     Passing",
      "GET_HISTORIC_TEAM_STATS_PASSING",
-     {{"Att", 510, kDesc, "att", "ATT", false},
-      {"Cmp", 530, kDesc, "CMP", "CMP", false},
-      {"%", 610, kDesc, "PCT", "PCT", true},
-      {"Yds", 610, kDesc, "YDS", "YDS", false},
-      {"TD", 420, kDesc, "TDS", "TDS", false},
-      {"Int", 400, "ASC|ASC", "Int", "INT", false}},
+     {{"Att", 510, R, "DESC", "ATT"},
+      {"Cmp", 530, R, "DESC", "CMP"},
+      {"%", 610, R, "DESC", "PCT"},
+      {"Yds", 610, R, "DESC", "YDS"},
+      {"TD", 420, R, "DESC", "TDS"},
+      {"Int", 400, R, "ASC", "INT"}},
+     {"att", "CMP", "PCT", "YDS", "TDS", "Int"},
+     2,
      4,
      7,
      5000,
@@ -79,10 +73,9 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
      [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 100); }},
     {"     Rushing",
      "GET_HISTORIC_TEAM_STATS_RUSHING",
-     {{"Car", 510, kDesc, "att", "ATT", false},
-      {"Yds", 610, kDesc, "YDS", "YDS", false},
-      {"Avg", 590, kDesc, "Avg", "AVG", true},
-      {"TD", 420, kDesc, "TDS", "TDS", false}},
+     {{"Car", 510, R, "DESC", "ATT"}, {"Yds", 610, R, "DESC", "YDS"}, {"Avg", 590, R, "DESC", "AVG"}, {"TD", 420, R, "DESC", "TDS"}},
+     {"att", "YDS", "Avg", "TDS"},
+     2,
      2,
      15,
      4995,
@@ -90,10 +83,9 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
      [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 1); }},
     {"     Receiving",
      "GET_HISTORIC_TEAM_STATS_RECEIVING",
-     {{"Rec", 510, kDesc, "REC", "REC", false},
-      {"Yds", 610, kDesc, "YDS", "YDS", false},
-      {"Avg", 590, kDesc, "Avg", "AVG", true},
-      {"TD", 420, kDesc, "TDS", "TDS", false}},
+     {{"Rec", 510, R, "DESC", "REC"}, {"Yds", 610, R, "DESC", "YDS"}, {"Avg", 590, R, "DESC", "AVG"}, {"TD", 420, R, "DESC", "TDS"}},
+     {"REC", "YDS", "Avg", "TDS"},
+     2,
      2,
      15,
      4995,
@@ -101,11 +93,13 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
      [](const std::vector<double> &s) { return leaderRatio(s[1], s[0], 1); }},
     {"     Touchdowns",
      "GET_HISTORIC_TEAM_STATS_TOUCHDOWNS",
-     {{"TD", 420, kDesc, "TDS", "TDS", false},
-      {"Rsh", 470, kDesc, "RUSH", "RUSH", false},
-      {"Rec", 510, kDesc, "REC", "REC", false},
-      {"Ret", 470, kDesc, "ret", "RET", false},
-      {"Pts", 520, kDesc, "PTS", "PTS", false}},
+     {{"TD", 420, R, "DESC", "TDS"},
+      {"Rsh", 470, R, "DESC", "RUSH"},
+      {"Rec", 510, R, "DESC", "REC"},
+      {"Ret", 470, R, "DESC", "RET"},
+      {"Pts", 520, R, "DESC", "PTS"}},
+     {"TDS", "RUSH", "REC", "ret", "PTS"},
+     -1,
      5,
      15,
      4995,
@@ -113,9 +107,9 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
      nullptr},
     {"     Kicking",
      "GET_HISTORIC_TEAM_STATS_KICKING",
-     {{"PAT", 500, kDesc, "PAT", "PAT", false},
-      {"FG", 500, kDesc, "fg", "FG", false},
-      {"Pts", 520, kDesc, "PTS", "PTS", false}},
+     {{"PAT", 500, R, "DESC", "PAT"}, {"FG", 500, R, "DESC", "FG"}, {"Pts", 520, R, "DESC", "PTS"}},
+     {"PAT", "fg", "PTS"},
+     -1,
      3,
      2,
      5000,
@@ -123,17 +117,15 @@ const PanelDef kPanelDefs[frmHistoricTeamStatsLeaders::kPanels] = {
      nullptr},
 };
 
-std::vector<ListColumn> panelColumns(const PanelDef &def, int panelWidth)
+// "Player" takes what the statistics leave of the panel. The columns carry no keys: printing and export
+// head each column with its caption.
+frames::Columns panelColumns(const PanelDef &def, int panelWidth)
 {
     int stats = 0;
-    for (const StatColumn &c : def.columns)
+    for (const frames::ListColumn &c : def.columns)
         stats += c.width;
-    std::vector<ListColumn> out = {{QStringLiteral("player"), QStringLiteral("Player"),
-                                    std::max(600, panelWidth - stats - 120), ColumnAlignment::Left,
-                                    QStringLiteral("ASC|ASC"), QStringLiteral("Full Name")}};
-    for (const StatColumn &c : def.columns)
-        out.push_back({QString::fromLatin1(c.field), QString::fromLatin1(c.caption), c.width, ColumnAlignment::Right,
-                       QString::fromLatin1(c.tag), QString::fromLatin1(c.sortField)});
+    frames::Columns out = {{"Player", std::max(600, panelWidth - stats - 120), L, "ASC", "Full Name"}};
+    out.insert(out.end(), def.columns.begin(), def.columns.end());
     return out;
 }
 
@@ -183,34 +175,18 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
         lblService[size_t(i)]->installEventFilter(this);
         lblFiller[size_t(i)]->installEventFilter(this);
 
-        lsvMain[size_t(i)] = addList(QStringLiteral("lsvMain%1").arg(i), panelColumns(def, def.widthTwips),
-                                     def.initialSort, [this, i] { Fill_Panel(i); });
-        setTieBreaks(lsvMain[size_t(i)], {{QStringLiteral("Full Name"), output::TieBreak::Direction::Asc}});
-        lsvMain[size_t(i)]->setParent(panel);
-        lsvMain[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips), twipsToPixelsY(def.heightTwips));
-        lsvMain[size_t(i)]->installEventFilter(this);
-
-        std::vector<ListColumn> totals = panelColumns(def, def.widthTwips);
-        for (ListColumn &c : totals) {
-            c.caption.clear();
-            c.sortField.clear();
-        }
-        lsvTotals[size_t(i)] = addList(QStringLiteral("lsvMain%1").arg(i + 10), totals, 0, {}, output::TeamIcons::None,
-                                       QStringLiteral("No Column Color"));
-        lsvTotals[size_t(i)]->setParent(panel);
-        lsvTotals[size_t(i)]->setHeaderHidden(true);
-        lsvTotals[size_t(i)]->setEnabled(false);
-        lsvTotals[size_t(i)]->setFrameShape(QFrame::NoFrame);
-        lsvTotals[size_t(i)]->setBackgroundRole(QPalette::Button);
-        lsvTotals[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips - 45), twipsToPixelsY(300));
-
         v->addWidget(lblFiller[size_t(i)]);
         v->addWidget(banner);
-        v->addWidget(lsvMain[size_t(i)]);
-        auto *totalsRow = new QHBoxLayout;
-        totalsRow->addSpacing(twipsToPixelsX(45));
-        totalsRow->addWidget(lsvTotals[size_t(i)]);
-        v->addLayout(totalsRow);
+        // The panel's two lists are made when the panel is first shown; until then their place is kept.
+        m_ListArea[size_t(i)] = new QWidget(panel);
+        m_ListArea[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips),
+                                            twipsToPixelsY(def.heightTwips) + twipsToPixelsY(300));
+        v->addWidget(m_ListArea[size_t(i)]);
+        whenFirstShown(panel, [this, i] {
+            Build_Panel_Lists(i);
+            if (m_Year != 0)
+                Fill_Panel(i);
+        });
         panels[size_t(i)] = panel;
 
         connectOption(optDataType[size_t(i)], [this, i] { optDataType_Click(i); });
@@ -254,6 +230,48 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
 }
 
 frmHistoricTeamStatsLeaders::~frmHistoricTeamStatsLeaders() = default;
+
+void frmHistoricTeamStatsLeaders::Build_Panel_Lists(int i)
+{
+    if (lsvMain[size_t(i)])
+        return;
+    const PanelDef &def = kPanelDefs[i];
+    QWidget *area = m_ListArea[size_t(i)];
+    auto *v = new QVBoxLayout(area);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    lsvMain[size_t(i)] = addList(QStringLiteral("lsvMain%1").arg(i), panelColumns(def, def.widthTwips),
+                                 def.initialSort, [this, i] { Fill_Panel(i); });
+    setTieBreaks(lsvMain[size_t(i)], {{QStringLiteral("Full Name"), frames::TieBreak::Direction::Asc}});
+    lsvMain[size_t(i)]->setParent(area);
+    lsvMain[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips), twipsToPixelsY(def.heightTwips));
+    lsvMain[size_t(i)]->installEventFilter(this);
+
+    frames::Columns totals = panelColumns(def, def.widthTwips);
+    for (frames::ListColumn &c : totals) {
+        c.caption.clear();
+        c.sortField.clear();
+    }
+    lsvTotals[size_t(i)] = addList(QStringLiteral("lsvMain%1").arg(i + 10), totals, 0, {}, frames::TeamIcons::None,
+                                   QStringLiteral("No Column Color"));
+    lsvTotals[size_t(i)]->setParent(area);
+    lsvTotals[size_t(i)]->setHeaderHidden(true);
+    lsvTotals[size_t(i)]->setEnabled(false);
+    lsvTotals[size_t(i)]->setFrameShape(QFrame::NoFrame);
+    lsvTotals[size_t(i)]->setBackgroundRole(QPalette::Button);
+    lsvTotals[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips - 45), twipsToPixelsY(300));
+    initList(lsvMain[size_t(i)]);
+    initList(lsvTotals[size_t(i)]);
+
+    v->addWidget(lsvMain[size_t(i)]);
+    auto *totalsRow = new QHBoxLayout;
+    totalsRow->addSpacing(twipsToPixelsX(45));
+    totalsRow->addWidget(lsvTotals[size_t(i)]);
+    v->addLayout(totalsRow);
+    v->addStretch(1);
+    lsvMain[size_t(i)]->show();
+    lsvTotals[size_t(i)]->show();
+}
 
 QString frmHistoricTeamStatsLeaders::schoolName() const
 {
@@ -338,8 +356,10 @@ void frmHistoricTeamStatsLeaders::Fill_Year()
     m_Caption = historicLeadersCaption(currentYear(), schoolName());
     setWindowTitle(m_Caption);
     for (int i = 0; i < kPanels; ++i)
-        for (int c = 1; c <= lsvMain[size_t(i)]->columnHeaders().count(); ++c)
-            lsvTotals[size_t(i)]->columnHeaders().item(c).setWidth(lsvMain[size_t(i)]->columnHeaders().item(c).width());
+        if (lsvMain[size_t(i)])
+            for (int c = 1; c <= lsvMain[size_t(i)]->columnHeaders().count(); ++c)
+                lsvTotals[size_t(i)]->columnHeaders().item(c).setWidth(
+                    lsvMain[size_t(i)]->columnHeaders().item(c).width());
     lblDataNote->setText(historicLeadersDataNote(currentYear()));
     if (txtYear)
         core::Select_All_Text(txtYear);
@@ -360,6 +380,9 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
     const PanelDef &def = kPanelDefs[panel];
     platform::ListView *list = lsvMain[size_t(panel)];
     platform::ListView *totals = lsvTotals[size_t(panel)];
+    // A panel not shown yet fills when its lists are made.
+    if (!list)
+        return;
     list->listItems().clear();
     totals->listItems().clear();
     std::vector<double> sums(def.columns.size(), 0.0);
@@ -379,14 +402,15 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
                 name += QStringLiteral("  (") + rank.toString() + QLatin1Char(')');
             platform::ListItem item = list->listItems().add(QString(), name);
             for (size_t k = 0; k < def.columns.size(); ++k) {
-                const QVariant v = rs.value(QString::fromLatin1(def.columns[k].field));
-                const QString text = v.isNull()             ? QString()
-                                     : def.columns[k].ratio ? formatNumber(v.toDouble(), QStringLiteral("0.0"))
-                                                            : v.toString();
+                const bool ratio = int(k) == def.ratioColumn;
+                const QVariant v = rs.value(QString::fromLatin1(def.fields[k]));
+                const QString text = v.isNull() ? QString()
+                                     : ratio    ? formatNumber(v.toDouble(), QStringLiteral("0.0"))
+                                                : v.toString();
                 platform::ListSubItem cell = item.listSubItems().add(text);
                 if (!v.isNull() && v.toDouble() < 0)
                     cell.setForeColor(kRed);
-                if (!def.columns[k].ratio)
+                if (!ratio)
                     sums[k] += static_cast<float>(v.toDouble());
                 if (!rank.isNull() && rank.isValid())
                     cell.setBold(true);
@@ -406,7 +430,7 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
         core::Column_Width_Fill(this, list, 1, def.visibleRows, list->columnHeaders().item(1).width());
         platform::ListItem t = totals->listItems().add(QString(), QStringLiteral("  Totals"));
         for (size_t k = 0; k < def.columns.size(); ++k) {
-            const QString text = def.columns[k].ratio && def.ratioTotal ? def.ratioTotal(sums)
+            const QString text = int(k) == def.ratioColumn && def.ratioTotal ? def.ratioTotal(sums)
                                                                         : QString::number(static_cast<float>(sums[k]));
             platform::ListSubItem cell = t.listSubItems().add(text);
             if (cellValue(text) < 0)
@@ -434,7 +458,7 @@ QWidget *frmHistoricTeamStatsLeaders::exportTarget(platform::ToolBar *toolbar) c
 void frmHistoricTeamStatsLeaders::Add_Totals_Row(int panel)
 {
     platform::ListView *totals = lsvTotals[size_t(panel)];
-    if (!m_HasRows[size_t(panel)] || totals->listItems().count() == 0)
+    if (!totals || !m_HasRows[size_t(panel)] || totals->listItems().count() == 0)
         return;
     const platform::ListItem source = totals->listItems().item(1);
     platform::ListItem copy = lsvMain[size_t(panel)]->listItems().add(QString(), source.text());
@@ -464,6 +488,8 @@ void frmHistoricTeamStatsLeaders::Before_Toolbar_Action(platform::ToolBar *toolb
     m_DataToolsTitle = QString::number(currentYear()) + QLatin1Char(' ') + schoolName() + QLatin1Char(' ') +
                        bannerName(panel) + QLatin1String(" Leaders");
     platform::ListView *list = lsvMain[size_t(panel)];
+    if (!list)
+        return;
     lblPrinting->setText(key == QLatin1String("export") ? QStringLiteral("Exporting...")
                          : key == QLatin1String("copy") ? QStringLiteral("Copying...")
                                                         : QStringLiteral("Printing..."));
@@ -481,6 +507,8 @@ void frmHistoricTeamStatsLeaders::After_Toolbar_Action(platform::ToolBar *toolba
     Q_UNUSED(toolbar);
     Q_UNUSED(key);
     const int panel = std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1);
+    if (!lsvMain[size_t(panel)])
+        return;
     Remove_Totals_Row(panel);
     lsvMain[size_t(panel)]->show();
     if (m_HasRows[size_t(panel)])

@@ -3,7 +3,7 @@
 // kicking), each with a totals line, and data tools that export, copy or print the chosen panel with
 // its totals.
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ class ImageList;
 
 namespace vtx::schedules {
 
-class frmHistoricTeamStatsLeaders : public output::ListWindow {
+class frmHistoricTeamStatsLeaders : public frames::ListWindow {
     Q_OBJECT
 public:
     static constexpr int kPanels = 5; // 0 Passing, 1 Rushing, 2 Receiving, 3 Touchdowns, 4 Kicking
@@ -25,7 +25,8 @@ public:
     frmHistoricTeamStatsLeaders();
     ~frmHistoricTeamStatsLeaders() override;
 
-    // The panels' lists and, at index + 10 in the design, their totals lines.
+    // The panels' lists and their totals lines (lsvMain10 to lsvMain14 by name); each panel's pair is
+    // made when the panel is first shown.
     std::array<platform::ListView *, kPanels> lsvMain{};
     std::array<platform::ListView *, kPanels> lsvTotals{};
     std::array<QLabel *, kPanels> lblService{};
@@ -59,6 +60,7 @@ protected:
 private:
     void Fill_Year();
     void Fill_Panel(int panel);
+    void Build_Panel_Lists(int panel);
     void optDataType_Click(int panel);
     QString bannerName(int panel) const; // trimmed, "downs" made "down"
     QString schoolName() const;
@@ -70,6 +72,7 @@ private:
     int m_AppendedTotals = -1; // the panel whose list holds the data tools' totals row
     platform::ImageList *imlTeamStatsIcons = nullptr;
     QVBoxLayout *m_ToolsColumn = nullptr;
+    std::array<QWidget *, kPanels> m_ListArea{};
 };
 
 } // namespace vtx::schedules

@@ -27,7 +27,7 @@
 namespace vtx::schedules {
 
 namespace db = platform::db;
-using output::ListColumn;
+using frames::ListColumn;
 using platform::ColumnAlignment;
 using platform::twipsToPixelsX;
 using platform::twipsToPixelsY;
@@ -39,20 +39,17 @@ constexpr int kKeyTop = 4165;
 constexpr int kListHeightKeyHidden = 7670;
 constexpr int kListWidth = 11655;
 
-// The columns before the category's statistics; the sort fields name what the leaders query returns. No
-// keys: printing and export take a column's key for its header.
-std::vector<ListColumn> personalColumns(const QString &rankMarker, const PersonalColumnWidths &w)
+// The columns before the category's statistics; the sort fields name what the leaders query returns.
+frames::Columns personalColumns(const QString &rankMarker, const PersonalColumnWidths &w)
 {
-    const QString asc = QStringLiteral("ASC|ASC");
-    return {
-        {QString(), QString(), 0, ColumnAlignment::Left, asc, QStringLiteral("Rank")},
-        {QString(), QStringLiteral("Rank") + rankMarker, 640, ColumnAlignment::Right, asc, QStringLiteral("Rank")},
-        {QString(), QStringLiteral("Player"), 2000, ColumnAlignment::Left, asc, QStringLiteral("Full Name")},
-        {QString(), QStringLiteral("School"), 1800, ColumnAlignment::Left, asc, QStringLiteral("Varsitex Full Name")},
-        {QString(), QStringLiteral("Pos"), w.pos, ColumnAlignment::Left, asc, QStringLiteral("POS")},
-        {QString(), QStringLiteral("Cl"), w.cl, ColumnAlignment::Left, asc, QStringLiteral("CL")},
-        {QString(), QStringLiteral("G"), w.games, ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
-         QStringLiteral("GM")}};
+    using namespace frames::align;
+    return {{"", 0, L, "ASC", "Rank"},
+            {"Rank" + rankMarker, 640, R, "ASC", "Rank"},
+            {"Player", 2000, L, "ASC", "Full Name"},
+            {"School", 1800, L, "ASC", "Varsitex Full Name"},
+            {"Pos", w.pos, L, "ASC", "POS"},
+            {"Cl", w.cl, L, "ASC", "CL"},
+            {"G", w.games, R, "DESC", "GM"}};
 }
 
 QString textOrBlank(const QVariant &v)
@@ -181,9 +178,8 @@ void frmStatMonsterIndividual::Build_Category_Columns()
             const int n = std::clamp(rs.value(QStringLiteral("Columns")).toInt(), 0, (rs.fieldCount() - 1) / 2);
             for (int i = 1; i <= n; ++i) {
                 const QString width = rs.value(2 * i).toString();
-                statistics.push_back({QString(), rs.value(2 * i - 1).toString(), statisticColumnWidth(width, year),
-                                      ColumnAlignment::Right, QStringLiteral("DESC|DESC"),
-                                      QStringLiteral("stat%1").arg(i)});
+                statistics.push_back({rs.value(2 * i - 1).toString(), statisticColumnWidth(width, year),
+                                      ColumnAlignment::Right, QStringLiteral("DESC"), QStringLiteral("stat%1").arg(i)});
             }
             if (!rs.isNull(QStringLiteral("Minimum"))) {
                 rankMarker = QStringLiteral("*");

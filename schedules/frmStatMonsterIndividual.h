@@ -2,7 +2,7 @@
 // The individual Stat Monster: the national leaders of one statistical category, whose columns,
 // minimum and leaders query the datafile describes, this season or a past one.
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,7 +15,7 @@ class Database;
 
 namespace vtx::schedules {
 
-class frmStatMonsterIndividual : public output::ListWindow {
+class frmStatMonsterIndividual : public frames::ListWindow {
     Q_OBJECT
 public:
     frmStatMonsterIndividual();

@@ -39,16 +39,16 @@ constexpr int kListHeightKeyShown = 3020;
 constexpr int kListHeightKeyHidden = 7060;
 constexpr int kListWidth = 10620;
 
-std::vector<output::ListColumn> teamColumns()
+std::vector<frames::ListColumn> teamColumns()
 {
-    std::vector<output::ListColumn> out;
+    std::vector<frames::ListColumn> out;
     const auto &cols = teamStatColumns();
     for (size_t i = 0; i < cols.size(); ++i) {
         const TeamStatColumn &c = cols[i];
         const QString field = i == 0 ? QStringLiteral("Varsitex Full Name") : QString::fromLatin1(c.field);
-        out.push_back(
-            {QString::fromLatin1(c.key), QString::fromLatin1(c.caption), c.widthTwips + (i == 0 ? kTeamColumnExtra : 0),
-             i == 0 ? ColumnAlignment::Left : ColumnAlignment::Right, teamColumnDefaultTag(int(i), 0), field});
+        out.push_back({QString::fromLatin1(c.caption), c.widthTwips + (i == 0 ? kTeamColumnExtra : 0),
+                       i == 0 ? ColumnAlignment::Left : ColumnAlignment::Right, teamColumnDefaultTag(int(i), 0), field,
+                       QString::fromLatin1(c.key)});
     }
     return out;
 }
@@ -65,7 +65,7 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
 {
     m_IconID = 207;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), teamColumns(), 0, [this] { Fill_Team_Stats(); }, output::TeamIcons::Small);
+        QStringLiteral("lsvMain"), teamColumns(), 0, [this] { Fill_Team_Stats(); }, frames::TeamIcons::Small);
 
     lblShow = new QLabel(QStringLiteral("Show:"), this);
     optShow[0] = new QRadioButton(QStringLiteral("&Values"), this);

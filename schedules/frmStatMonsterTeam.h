@@ -2,7 +2,7 @@
 // The team Stat Monster: every Division I-A team with twelve national team statistics, as values or as
 // national ranks, this season (weekly datafile) or a past one (historic datafile, year picker).
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ class Database;
 
 namespace vtx::schedules {
 
-class frmStatMonsterTeam : public output::ListWindow {
+class frmStatMonsterTeam : public frames::ListWindow {
     Q_OBJECT
 public:
     frmStatMonsterTeam();

@@ -44,25 +44,17 @@ namespace c = core;
 
 namespace {
 
-const std::vector<output::ListColumn> &columns()
-{
-    static const std::vector<output::ListColumn> table = {
-        {QString(), QString(), 0, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
-         QStringLiteral("Date & Time (UTC)")},
-        {QString(), QStringLiteral("Date"), 700, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
-         QStringLiteral("Date & Time (UTC)")},
-        {QStringLiteral("4000Widen"), QStringLiteral("Matchup"), 3000, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
-         QStringLiteral("Opponent")},
-        {QString(), QStringLiteral("Time"), 1000, ColumnAlignment::Right, QStringLiteral("ASC|ASC"),
-         QStringLiteral("Date & Time (UTC)")},
-        // Sorts by the GamePlan channel while that option is on, else by the network.
-        {QStringLiteral("3500Widen"), QStringLiteral("TV"), 520, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
-         QStringLiteral("ESPN GP TV SORT")},
-        {QStringLiteral("5000Widen"), QStringLiteral("SR*"), 520, ColumnAlignment::Left, QStringLiteral("ASC|ASC"),
-         QStringLiteral("RadioCombined")},
-    };
-    return table;
-}
+using namespace frames::align;
+
+const frames::Columns kColumns = {
+    {"", 0, L, "ASC", "Date & Time (UTC)"},
+    {"Date", 700, R, "ASC", "Date & Time (UTC)"},
+    {"Matchup", 3000, L, "ASC", "Opponent", "4000Widen"},
+    {"Time", 1000, R, "ASC", "Date & Time (UTC)"},
+    // Sorts by the GamePlan channel while that option is on, else by the network.
+    {"TV", 520, L, "ASC", "ESPN GP TV SORT", "3500Widen"},
+    {"SR*", 520, L, "ASC", "RadioCombined", "5000Widen"},
+};
 
 QString text(const Recordset &rs, const char *field)
 {
@@ -77,10 +69,10 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
     m_IconID = 202;
     m_RawTitle = -1;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), columns(), 1, [this] { Fill_TV_Listings(); }, output::TeamIcons::None,
+        QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_TV_Listings(); }, frames::TeamIcons::None,
         QStringLiteral("Landscape"));
-    setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), output::TieBreak::Direction::Asc},
-                           {QStringLiteral("Team"), output::TieBreak::Direction::Asc}});
+    setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc},
+                           {QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
     setGameList(lsvMain);
     // After the frame's selection step: the right button shows the game menu with the matchup only.
     connect(

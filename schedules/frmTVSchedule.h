@@ -1,7 +1,7 @@
 #pragma once
 // The televised games of one week of the season, with networks and satellite-radio services.
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -9,7 +9,7 @@ class QLabel;
 
 namespace vtx::schedules {
 
-class frmTVSchedule : public output::ListWindow {
+class frmTVSchedule : public frames::ListWindow {
     Q_OBJECT
 public:
     explicit frmTVSchedule(QWidget *parent = nullptr);

@@ -23,15 +23,13 @@ frmTeamStatsLeaders::frmTeamStatsLeaders() : ListWindow(QStringLiteral("frmTeamS
 {
     m_IconID = 203;
     m_RawTitle = -1;
-    const QString asc = QStringLiteral("ASC|ASC");
-    lsvMain = addList(
-        QStringLiteral("lsvMain"),
-        {{QStringLiteral("statistic"), QStringLiteral("Statistic"), 1340, ColumnAlignment::Left, asc,
-          QStringLiteral("Statistic Name")},
-         {QStringLiteral("player"), QStringLiteral("Player"), 1740, ColumnAlignment::Left, asc,
-          QStringLiteral("PlayerFullName")},
-         {QStringLiteral("value"), QStringLiteral("Value"), 3000, ColumnAlignment::Left, asc, QStringLiteral("Value")}},
-        3, [this] { Fill_Leaders(); });
+    // Printing and export head the columns with their captions.
+    using namespace frames::align;
+    lsvMain = addList(QStringLiteral("lsvMain"),
+                      {{"Statistic", 1340, L, "ASC", "Statistic Name"},
+                       {"Player", 1740, L, "ASC", "PlayerFullName"},
+                       {"Value", 3000, L, "ASC", "Value"}},
+                      3, [this] { Fill_Leaders(); });
     lsvMain->setFixedSize(twipsToPixelsX(6135), twipsToPixelsY(2840));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     lblFootnote = new QLabel(this);

@@ -2,13 +2,13 @@
 // The returning-leaders window: the statistical categories in which a team's leading player returns for
 // the coming season, with the player and the value.
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 class QLabel;
 
 namespace vtx::schedules {
 
-class frmTeamStatsLeaders : public output::ListWindow {
+class frmTeamStatsLeaders : public frames::ListWindow {
     Q_OBJECT
 public:
     frmTeamStatsLeaders();

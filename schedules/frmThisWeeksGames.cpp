@@ -48,28 +48,21 @@ namespace c = core;
 
 namespace {
 
-const std::vector<output::ListColumn> &columns()
-{
-    auto col = [](const char *caption, int width, ColumnAlignment align, const char *tag, const char *field) {
-        return output::ListColumn{QString(), QString::fromLatin1(caption), width,
-                                  align,     QString::fromLatin1(tag),     QString::fromLatin1(field)};
-    };
-    constexpr auto L = ColumnAlignment::Left, R = ColumnAlignment::Right;
-    static const std::vector<output::ListColumn> table = {
-        col("Visiting Team", 1900, L, "ASC|ASC", "Opponent"),
-        col("", 460, R, "ASC|ASC", "Where"),
-        col("Home Team", 3100, L, "ASC|ASC", "Team"),
-        col("Date", 730, R, "ASC|ASC", "Date & Time (UTC)"),
-        col("Time", 1000, R, "ASC|ASC", "Time (ET)"),
-        // Sorts by the GamePlan channel while that option is on, else by the network.
-        col("TV", 2160, L, "ASC|ASC", "ESPN GP TV SORT"),
-        col("Satellite Radio", 1290, L, "ASC|ASC", "RadioCombined"),
-        col("Favorite", 1800, L, "ASC|ASC", "Favorite"),
-        col("Line*", 600, R, "DESC|DESC", "AbsLine"),
-        col("O/U*", 590, R, "DESC|DESC", "OverUnder"),
-    };
-    return table;
-}
+using namespace frames::align;
+
+const frames::Columns kColumns = {
+    {"Visiting Team", 1900, L, "ASC", "Opponent"},
+    {"", 460, R, "ASC", "Where"},
+    {"Home Team", 3100, L, "ASC", "Team"},
+    {"Date", 730, R, "ASC", "Date & Time (UTC)"},
+    {"Time", 1000, R, "ASC", "Time (ET)"},
+    // Sorts by the GamePlan channel while that option is on, else by the network.
+    {"TV", 2160, L, "ASC", "ESPN GP TV SORT"},
+    {"Satellite Radio", 1290, L, "ASC", "RadioCombined"},
+    {"Favorite", 1800, L, "ASC", "Favorite"},
+    {"Line*", 600, R, "DESC", "AbsLine"},
+    {"O/U*", 590, R, "DESC", "OverUnder"},
+};
 
 QString text(const Recordset &rs, const char *field)
 {
@@ -83,10 +76,15 @@ frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLitera
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     m_IconID = 202;
     m_Sizable = true;
-    m_RawTitle = -1;
+    // Its documents carry the "(as of ...)" line under the title.
+    m_RawTitle = 0;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), columns(), 3, [this] { Fill_Games_List(); }, output::TeamIcons::None,
+        QStringLiteral("lsvMain"), kColumns, 3, [this] { Fill_Games_List(); }, frames::TeamIcons::None,
         QStringLiteral("Landscape"));
+    // Games of one line sort by the favourite; any order but the home team's ends with the visitors.
+    setTieBreaks(lsvMain, {{QStringLiteral("Favorite"), frames::TieBreak::Direction::Asc, 8},
+                           {QStringLiteral("Team"), frames::TieBreak::Direction::Asc, 2},
+                           {QStringLiteral("Opponent"), frames::TieBreak::Direction::Asc, -1, 2}});
     setGameList(lsvMain);
     // After the frame's own selection step: the web-link buttons of the chosen row.
     connect(lsvMain, &platform::ListView::mouseDown, this,
@@ -307,10 +305,6 @@ void frmThisWeeksGames::Fill_Games_List()
     QString clause = sortClause(lsvMain);
     if (c::g_GamePlanChannels != 1)
         clause.replace(QLatin1String("[ESPN GP TV SORT]"), QLatin1String("[TV]"));
-    const int sortColumn = sortIndex(lsvMain);
-    if (sortColumn == 8)
-        clause += QStringLiteral(", [Favorite] ASC");
-    clause += sortColumn == 2 ? QStringLiteral(", [Team] ASC") : QStringLiteral(", [Opponent] ASC");
 
     bool fcs = false;
     try {

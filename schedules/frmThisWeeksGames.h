@@ -2,7 +2,7 @@
 // The Division I FBS games of a day, a week, four weeks or the rest of the season from a start date, with
 // kick-off times, broadcasts and lines.
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 #include "platform/ui/ImageList.h"
 
 #include <QDate>
@@ -15,7 +15,7 @@ class QStatusBar;
 
 namespace vtx::schedules {
 
-class frmThisWeeksGames : public output::ListWindow {
+class frmThisWeeksGames : public frames::ListWindow {
     Q_OBJECT
 public:
     explicit frmThisWeeksGames(QWidget *parent = nullptr);

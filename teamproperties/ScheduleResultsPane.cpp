@@ -57,63 +57,37 @@ namespace c = core;
 
 namespace {
 
-struct Column {
-    const char *caption;
-    int width;
-    ColumnAlignment align;
-    const char *key;
-    const char *defaultDirection;
-    const char *sortField;
+using namespace frames::align;
+
+const frames::Columns kSchedule = {
+    {"Opponent", 1821, L, "ASC", "Opponent", "2700_Opponent_Widen"},
+    {"W", 400, R, "DESC", "OW"},
+    {"L", 400, R, "ASC", "OL"},
+    {"%", 680, R, "DESC", "O%"},
+    {"Rating", 645, R, "DESC", "Rating", "760Widen"},
+    {"D/N", 520, L, "ASC", "Night Game", "1100Widen"},
+    {"Date", 1400, L, "ASC", "Date & Time (UTC)"},
+    {"Time", 1000, R, "ASC", "Time (ET)"},
+    {"TV", 520, L, "ASC", "TV Full Name", "2000Widen"},
+    {"SR*", 520, L, "ASC", "RadioCombined", "1500Widen"},
+    {"Result", 820, C, "DESC", "Result"},
+    {"", 675, R, "DESC", "We"}, // the team's abbreviation, set at every fill
+    {"OPP", 675, R, "ASC", "They"},
 };
 
-constexpr auto L = ColumnAlignment::Left, R = ColumnAlignment::Right, C = ColumnAlignment::Center;
-
-const Column kSchedule[13] = {
-    {"Opponent", 1821, L, "2700_Opponent_Widen", "ASC", "[Opponent]"},
-    {"W", 400, R, "", "DESC", "[OW]"},
-    {"L", 400, R, "", "ASC", "[OL]"},
-    {"%", 680, R, "", "DESC", "[O%]"},
-    {"Rating", 645, R, "760Widen", "DESC", "[Rating]"},
-    {"D/N", 520, L, "1100Widen", "ASC", "[Night Game]"},
-    {"Date", 1400, L, "", "ASC", "[Date & Time (UTC)]"},
-    {"Time", 1000, R, "", "ASC", "[Time (ET)]"},
-    {"TV", 520, L, "2000Widen", "ASC", "[TV Full Name]"},
-    {"SR*", 520, L, "1500Widen", "ASC", "[RadioCombined]"},
-    {"Result", 820, C, "", "DESC", "[Result]"},
-    {"", 675, R, "", "DESC", "[We]"}, // the team's abbreviation, set at every fill
-    {"OPP", 675, R, "", "ASC", "[They]"},
+const frames::Columns kOpponentSchedule = {
+    {"", 0, L, "ASC", "Date & Time (UTC)"},
+    {"Date", 610, R, "ASC", "Date & Time (UTC)"},
+    {"Opponent", 1785, L, "ASC", "Opponent"},
 };
 
-const Column kOpponentSchedule[3] = {
-    {"", 0, L, "", "ASC", "[Date & Time (UTC)]"},
-    {"Date", 610, R, "", "ASC", "[Date & Time (UTC)]"},
-    {"Opponent", 1785, L, "", "ASC", "[Opponent]"},
+const frames::Columns kHistoric = {
+    // 835 twips for the year and room for the team icon beside it.
+    {"Year", 1075, L, "DESC", "Year"},
+    {"R", 370, C, "DESC", "Result"},
+    {"Score", 700, R, "DESC", "Result"},
+    {"", 240, L, "DESC", "Year"},
 };
-
-const Column kHistoric[4] = {
-    // The design's 835 twips and room for the team icon beside the year.
-    {"Year", 1075, L, "", "DESC", "[Year]"},
-    {"R", 370, C, "", "DESC", "[Result]"},
-    {"Score", 700, R, "", "DESC", "[Result]"},
-    {"", 240, L, "", "DESC", "[Year]"},
-};
-
-template <size_t N> void addColumns(platform::ListView *list, const Column (&columns)[N])
-{
-    for (const Column &col : columns) {
-        platform::ColumnHeader h = list->columnHeaders().add(QString::fromLatin1(col.key),
-                                                             QString::fromLatin1(col.caption), col.width, col.align);
-        h.setTag(QString::fromLatin1(col.defaultDirection) + QLatin1Char('|') +
-                 QString::fromLatin1(col.defaultDirection));
-    }
-}
-
-template <size_t N>
-QString sortClause(platform::ListView *list, const Column (&columns)[N], int index, const QString &tieBreak)
-{
-    const QString direction = c::checkedSortDirection(list->columnHeaders().item(index + 1).tag());
-    return QString::fromLatin1(columns[index].sortField) + QLatin1Char(' ') + direction + tieBreak;
-}
 
 QString text(const Recordset &rs, const char *field)
 {
@@ -148,35 +122,29 @@ const char *const kHintMatchup =
 
 } // namespace
 
-ScheduleResultsPane *Add_Schedule_Pane(frmTeamProperties *window)
+ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *host)
+    : ListPane(window, host, QStringLiteral("picPane0")), m_Window(window)
 {
-    auto *pane = new ScheduleResultsPane(window->picPane[0]);
-    auto *layout = new QVBoxLayout(window->picPane[0]);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pane);
-    window->m_PaneFill[0] = [window, pane] {
-        ShownTeam team;
-        team.TeamID = window->TeamID;
-        team.TeamFullName = window->TeamFullName;
-        team.TeamRecordText = window->TeamRecordText;
-        team.AllowBoxScores = window->AllowBoxScores;
-        pane->Fill_Pane(team, [window] { return window->TabsReady == 1; });
-    };
-    QObject::connect(pane, &ScheduleResultsPane::opponentDoubleClicked, window, [window] { window->Open_Opponent(); });
-    QObject::connect(pane->chkDoubleClickAction, &QCheckBox::toggled, window,
-                     [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
-    return pane;
-}
-
-ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("picPane0"));
-    lsvMain = new platform::ListView(this);
-    lsvMain->setObjectName(QStringLiteral("lsvMain"));
-    lsvMain->setTag(QStringLiteral("Landscape"));
-    addColumns(lsvMain, kSchedule);
-    tbrScheduleToolbar = new platform::ToolBar(this);
+    lsvMain = addList(QStringLiteral("lsvMain"), kSchedule, 6, sortRefill(&ScheduleResultsPane::Fill_Schedule),
+                      frames::TeamIcons::None, QStringLiteral("Landscape"));
+    setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc}});
+    tbrScheduleToolbar = addStandardToolbar();
     tbrScheduleToolbar->setObjectName(QStringLiteral("tbrScheduleToolbar"));
+    addToolbarSeparator(tbrScheduleToolbar);
+    addToolbarButton(tbrScheduleToolbar, QStringLiteral("grid"), 90, QStringLiteral("Conference Composite Schedule"));
+    addToolbarSeparator(tbrScheduleToolbar);
+    addWallpaperButton(tbrScheduleToolbar);
+    addToolbarSeparator(tbrScheduleToolbar);
+    addGameButtons(tbrScheduleToolbar, QStringLiteral("head-to-head"), 34, false);
+    addToolbarSeparator(tbrScheduleToolbar);
+    addToolbarButton(tbrScheduleToolbar, QStringLiteral("vcalendar"), 55,
+                     QStringLiteral("Export and Open Single Game as vCalendar"));
+    addToolbarButton(tbrScheduleToolbar, QStringLiteral("vcalendars"), 56,
+                     QStringLiteral("Export Entire Schedule as vCalendar"));
+    addToolbarSeparator(tbrScheduleToolbar);
+    tbrScheduleToolbar->buttons()
+        .add(QStringLiteral("www"), QString(), platform::ButtonStyle::DropDown, 11)
+        .setToolTipText(QStringLiteral("Team WebLink"));
 
     lblOpponentScheduleLbl = new QLabel(this);
     lblOpponentScheduleLbl->setObjectName(QStringLiteral("lblOpponentScheduleLbl"));
@@ -185,19 +153,19 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     picOpponentIcon = new QLabel(this);
     picOpponentIcon->setObjectName(QStringLiteral("picOpponentIcon"));
     picOpponentIcon->setFixedSize(36, 36);
-    lsvOpponentSchedule = new platform::ListView(this);
-    lsvOpponentSchedule->setObjectName(QStringLiteral("lsvOpponentSchedule"));
-    lsvOpponentSchedule->setTag(QStringLiteral("Flat"));
-    addColumns(lsvOpponentSchedule, kOpponentSchedule);
+    lsvOpponentSchedule =
+        addList(QStringLiteral("lsvOpponentSchedule"), kOpponentSchedule, 1,
+                sortRefill(&ScheduleResultsPane::Fill_Opponent_Schedule), frames::TeamIcons::None, QStringLiteral("Flat"));
+    setTieBreaks(lsvOpponentSchedule, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc}});
 
     lblHistoricMatchupsLbl = new QLabel(this);
     lblHistoricMatchupsLbl->setObjectName(QStringLiteral("lblHistoricMatchupsLbl"));
     lblHistoricMatchupsLbl->setFont(QFont(QStringLiteral("Arial")));
     lblHistoricMatchupsLbl->setToolTip(QStringLiteral("Double-Click to View More Details of Historic Matchups"));
-    lsvHistoricMatchups = new platform::ListView(this);
-    lsvHistoricMatchups->setObjectName(QStringLiteral("lsvHistoricMatchups"));
-    lsvHistoricMatchups->setTag(QStringLiteral("Flat"));
-    addColumns(lsvHistoricMatchups, kHistoric);
+    lsvHistoricMatchups =
+        addList(QStringLiteral("lsvHistoricMatchups"), kHistoric, 0,
+                sortRefill(&ScheduleResultsPane::Fill_Historic_Matchups), frames::TeamIcons::None, QStringLiteral("Flat"));
+    setTieBreaks(lsvHistoricMatchups, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
     cmdVoters = new QPushButton(QStringLiteral("&Details..."), this);
     cmdVoters->setObjectName(QStringLiteral("cmdVoters"));
     cmdVoters->setToolTip(QStringLiteral("View More Details of Historic Matchups"));
@@ -236,27 +204,6 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
 
-    connect(lsvMain, &platform::ListView::columnClick, this, [this](platform::ColumnHeader header) {
-        if (ready())
-            setMousePointer(MousePointer::Hourglass);
-        c::Column_Sort_Click(header, m_ScheduleSortIndex);
-        Fill_Schedule();
-        setMousePointer(MousePointer::Default);
-    });
-    connect(lsvOpponentSchedule, &platform::ListView::columnClick, this, [this](platform::ColumnHeader header) {
-        c::Column_Sort_Click(header, m_OpponentSortIndex);
-        if (ready())
-            setMousePointer(MousePointer::Hourglass);
-        Fill_Opponent_Schedule();
-        setMousePointer(MousePointer::Default);
-    });
-    connect(lsvHistoricMatchups, &platform::ListView::columnClick, this, [this](platform::ColumnHeader header) {
-        c::Column_Sort_Click(header, m_HistoricSortIndex);
-        if (ready())
-            setMousePointer(MousePointer::Hourglass);
-        Fill_Historic_Matchups();
-        setMousePointer(MousePointer::Default);
-    });
     connect(lsvMain, &platform::ListView::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
                 ListItem item = lsvMain->hitTest(pos);
@@ -289,8 +236,6 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
         c::setGamePlanChannels(on);
         Fill_Schedule();
     });
-    connect(tbrScheduleToolbar, &platform::ToolBar::buttonClick, this,
-            [this](platform::ToolButton button) { tbrScheduleToolbar_ButtonClick(button.key()); });
     connect(tbrScheduleToolbar, &platform::ToolBar::buttonDropDown, this, [this](platform::ToolButton button) {
         c::g_WebLinksTeamID = c::g_MatchupOpponentID;
         QWidget *w = tbrScheduleToolbar->widgetForAction(button.action());
@@ -301,6 +246,23 @@ ScheduleResultsPane::ScheduleResultsPane(QWidget *parent) : QWidget(parent)
     picOpponentIcon->installEventFilter(this);
     lblHistoricMatchupsLbl->installEventFilter(this);
     tbrScheduleToolbar->installEventFilter(this);
+    connect(chkDoubleClickAction, &QCheckBox::toggled, window, [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
+    connect(this, &ScheduleResultsPane::opponentDoubleClicked, window, [window] { window->Open_Opponent(); });
+}
+
+std::function<void()> ScheduleResultsPane::sortRefill(void (ScheduleResultsPane::*fill)())
+{
+    return [this, fill] {
+        if (ready())
+            setMousePointer(MousePointer::Hourglass);
+        (this->*fill)();
+        setMousePointer(MousePointer::Default);
+    };
+}
+
+bool ScheduleResultsPane::ready() const
+{
+    return m_Window->TabsReady == 1;
 }
 
 QString ScheduleResultsPane::documentTitle() const
@@ -309,55 +271,22 @@ QString ScheduleResultsPane::documentTitle() const
            QLatin1Char(')');
 }
 
-void ScheduleResultsPane::buildToolbar()
+void ScheduleResultsPane::Fill_Pane()
 {
-    c::Set_ImageList(tbrScheduleToolbar, &c::mainImageLists().imlToolbarIcons, 0);
-    auto buttons = tbrScheduleToolbar->buttons();
-    auto add = [&](const char *key, int image, const char *tip,
-                   platform::ButtonStyle style = platform::ButtonStyle::Default) {
-        platform::ToolButton b = buttons.add(QString::fromLatin1(key), QString(), style, image);
-        b.setToolTipText(QString::fromLatin1(tip));
-        return b;
-    };
-    auto separator = [&] { buttons.add(QString(), QString(), platform::ButtonStyle::Separator); };
-    add("export", 2, "Export");
-    add("copy", 6, "Copy");
-    separator();
-    add("print", 4, "Print");
-    add("printpreview", 45, "Print Preview");
-    separator();
-    platform::ToolButton grid = add("grid", 90, "Conference Composite Schedule");
+    m_Team.TeamID = m_Window->TeamID;
+    m_Team.TeamFullName = m_Window->TeamFullName;
+    m_Team.TeamRecordText = m_Window->TeamRecordText;
+    m_Team.AllowBoxScores = m_Window->AllowBoxScores;
+    c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
     try {
-        grid.setTag(QString::number(c::Get_Conference_ID(c::g_PropertiesTeamID, -1)));
+        tbrScheduleToolbar->buttons().item(QStringLiteral("grid")).setTag(
+            QString::number(c::Get_Conference_ID(c::g_PropertiesTeamID, -1)));
     } catch (const DbError &) {
     }
-    separator();
-    add("wallpaper", 37, "Capture Screen as Wallpaper");
-    separator();
-    add("head-to-head", 36, "Head-to-Head Matchup");
-    add("boxscore", 34, "Box Score");
-    separator();
-    add("vcalendar", 55, "Export and Open Single Game as vCalendar");
-    add("vcalendars", 56, "Export Entire Schedule as vCalendar");
-    separator();
-    add("www", 11, "Team WebLink", platform::ButtonStyle::DropDown);
-}
-
-void ScheduleResultsPane::Fill_Pane(const ShownTeam &team, std::function<bool()> tabsReady)
-{
-    m_Team = team;
-    m_TabsReady = std::move(tabsReady);
-    c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
-    buildToolbar();
     chkDoubleClickAction->setChecked(
         c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("DoubleClickAction"))) == 1);
     chkESPNGamePlanChannels->setChecked(c::g_GamePlanChannels == 1);
     lsvOpponentSchedule->columnHeaders().item(2).setWidth(c::g_UseSpecialDisplayFont == 1 ? 550 : 610);
-    m_OpponentSortIndex = 1;
-    m_HistoricSortIndex = 0;
-    c::Init_ListView(lsvMain);
-    c::Init_ListView(lsvOpponentSchedule);
-    c::Init_ListView(lsvHistoricMatchups);
     c::Set_ImageList(lsvOpponentSchedule, &c::mainImageLists().imlTeamIcons, 0);
     c::Set_ImageList(lsvHistoricMatchups, &c::mainImageLists().imlTeamIconsSmall, 0);
     Fill_Schedule();
@@ -373,12 +302,9 @@ void ScheduleResultsPane::Fill_Schedule()
     try {
         platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_SCHEDULE"));
         q.setParameter(QStringLiteral("ID"), m_Team.TeamID);
-        Recordset dynaset = q.openRecordset(RecordsetType::Dynaset);
-        if (!dynaset.eof())
-            lsvMain->columnHeaders().item(12).setText(text(dynaset, "Abbreviated Name"));
-        dynaset.setSort(
-            sortClause(lsvMain, kSchedule, m_ScheduleSortIndex, QStringLiteral(", [Date & Time (UTC)] ASC")));
-        Recordset rs = dynaset.openRecordset();
+        Recordset rs = openSorted(q, lsvMain);
+        if (!rs.eof())
+            lsvMain->columnHeaders().item(12).setText(text(rs, "Abbreviated Name"));
         c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
@@ -474,51 +400,36 @@ void ScheduleResultsPane::Fill_Schedule()
         "Satellite Radio services (subscription-based).");
     lblScheduleFootnote->setText(footnote);
 
-    takeSelectedGame(true);
+    takeSelectedGame();
     Fill_Opponent_Schedule();
     Fill_Historic_Matchups();
-    bool boxScore = false;
-    try {
-        boxScore = c::Has_Box_Score();
-    } catch (const DbError &) {
-    }
-    tbrScheduleToolbar->buttons().item(QStringLiteral("boxscore")).setEnabled(boxScore);
-    c::Show_Sort_Arrow(lsvMain, m_ScheduleSortIndex + 1);
+    showSortArrow(lsvMain);
 }
 
-void ScheduleResultsPane::takeSelectedGame(bool withButtons)
+void ScheduleResultsPane::takeSelectedGame()
 {
-    const ListItem item = lsvMain->selectedItem();
-    c::takeSelectedGame(item.isNull() ? QString() : item.tag());
-    if (withButtons) {
-        const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
-        tbrScheduleToolbar->buttons().item(QStringLiteral("head-to-head")).setEnabled(pair);
-        tbrScheduleToolbar->buttons().item(QStringLiteral("www")).setEnabled(pair);
-    }
+    // The frame's game buttons (head-to-head, box score) follow the game; the web link its opponent.
+    selectGameRow(lsvMain);
+    tbrScheduleToolbar->buttons()
+        .item(QStringLiteral("www"))
+        .setEnabled(c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0);
 }
 
 void ScheduleResultsPane::gameSelected()
 {
     // Another game: the series starts again at the newest meeting.
-    m_HistoricSortIndex = 0;
-    lsvHistoricMatchups->columnHeaders().item(1).setTag(QStringLiteral("DESC|DESC"));
+    resetSort(lsvHistoricMatchups, 0);
     if (ready()) {
         setMousePointer(MousePointer::Hourglass);
         c::Play_Sound(3);
     }
-    takeSelectedGame(true);
+    takeSelectedGame();
     Fill_Opponent_Schedule();
     Fill_Historic_Matchups();
     if (ready()) {
         c::Play_Sound(4);
         setMousePointer(MousePointer::Default);
     }
-    bool boxScore = false;
-    try {
-        boxScore = c::Has_Box_Score();
-    } catch (const DbError &) {
-    }
-    tbrScheduleToolbar->buttons().item(QStringLiteral("boxscore")).setEnabled(boxScore);
 }
 
 void ScheduleResultsPane::Fill_Opponent_Schedule()
@@ -546,10 +457,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
     try {
         platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_SCHEDULE"));
         q.setParameter(QStringLiteral("ID"), c::g_MatchupOpponentID);
-        Recordset dynaset = q.openRecordset(RecordsetType::Dynaset);
-        dynaset.setSort(sortClause(lsvOpponentSchedule, kOpponentSchedule, m_OpponentSortIndex,
-                                   QStringLiteral(", [Date & Time (UTC)] ASC")));
-        Recordset rs = dynaset.openRecordset();
+        Recordset rs = openSorted(q, lsvOpponentSchedule);
         if (rs.eof()) {
             // Not a Division I FBS team: its schedule is not in the datafile.
             ListItem none = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
@@ -578,7 +486,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
     } catch (const DbError &) {
     }
     c::Column_Width_Fill(this, lsvOpponentSchedule, 3, 14, 1785);
-    c::Show_Sort_Arrow(lsvOpponentSchedule, m_OpponentSortIndex + 1);
+    showSortArrow(lsvOpponentSchedule);
 }
 
 void ScheduleResultsPane::Fill_Historic_Matchups()
@@ -598,10 +506,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
             c::g_HistoricDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT_WITH_DATE"));
         q.setParameter(QStringLiteral("Team"), team);
         q.setParameter(QStringLiteral("Opponent"), opponent);
-        Recordset dynaset = q.openRecordset(RecordsetType::Dynaset);
-        dynaset.setSort(
-            sortClause(lsvHistoricMatchups, kHistoric, m_HistoricSortIndex, QStringLiteral(", [Date] DESC")));
-        Recordset rs = dynaset.openRecordset();
+        Recordset rs = openSorted(q, lsvHistoricMatchups);
         int teamIcon = 120, opponentIcon = 120;
         try {
             teamIcon = c::Get_Icon_Number(m_Team.TeamID);
@@ -673,7 +578,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
         lblHistoricMatchupsLbl->setText(c::seriesHeading(team, wins, losses, ties, firstYear));
     }
     c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
-    c::Show_Sort_Arrow(lsvHistoricMatchups, m_HistoricSortIndex + 1);
+    showSortArrow(lsvHistoricMatchups);
 }
 
 bool ScheduleResultsPane::completedGameWithBoxScoreChoice() const
@@ -707,15 +612,30 @@ void ScheduleResultsPane::lsvMain_Enter()
 
 void ScheduleResultsPane::tbrScheduleToolbar_ButtonClick(const QString &key)
 {
-    c::Play_Sound(9);
-    if (key == QLatin1String("export") || key == QLatin1String("copy") || key == QLatin1String("print") ||
-        key == QLatin1String("printpreview")) {
-        if (key == QLatin1String("export") || key == QLatin1String("copy"))
-            output::Export_ListView(lsvMain, key == QLatin1String("export") ? 1 : 2, 0, documentTitle(), 0);
-        else
-            output::Print_Object(lsvMain, documentTitle(), key == QLatin1String("printpreview") ? -1 : 0);
+    frame()->toolbarButtonClick(tbrScheduleToolbar, key);
+}
+
+void ScheduleResultsPane::Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+{
+    Q_UNUSED(toolbar);
+    // The game buttons act on the selected game.
+    if (key != QLatin1String("head-to-head") && key != QLatin1String("boxscore") && key != QLatin1String("vcalendar") &&
+        key != QLatin1String("vcalendars"))
         return;
+    ListItem item = lsvMain->selectedItem();
+    if (!item.isNull()) {
+        item.ensureVisible();
+        c::takeSelectedGame(item.tag());
     }
+}
+
+void ScheduleResultsPane::captureWallpaper(QWidget *target)
+{
+    output::Capture_Wallpaper(target, 0, -1);
+}
+
+void ScheduleResultsPane::ownButtonClick(const QString &key)
+{
     if (key == QLatin1String("grid")) {
         const int kept = c::g_CurrentConferenceID;
         c::g_CurrentConferenceID = tbrScheduleToolbar->buttons().item(QStringLiteral("grid")).tag().toInt();
@@ -723,26 +643,13 @@ void ScheduleResultsPane::tbrScheduleToolbar_ButtonClick(const QString &key)
         c::g_CurrentConferenceID = kept;
         return;
     }
-    if (key == QLatin1String("wallpaper")) {
-        output::Capture_Wallpaper(lsvMain, 0, -1);
-        return;
-    }
     if (key == QLatin1String("www")) {
         c::g_WebLinksTeamID = c::g_MatchupOpponentID;
         output::openTeamWebLink(c::g_MatchupOpponentID);
         return;
     }
-    // The game buttons act on the selected game.
-    ListItem item = lsvMain->selectedItem();
-    if (!item.isNull()) {
-        item.ensureVisible();
-        takeSelectedGame(false);
-    }
-    if (key == QLatin1String("head-to-head")) {
-        c::Show_Matchup();
-    } else if (key == QLatin1String("boxscore")) {
-        c::Show_Box_Score();
-    } else if (key == QLatin1String("vcalendar")) {
+    const ListItem item = lsvMain->selectedItem();
+    if (key == QLatin1String("vcalendar")) {
         if (item.isNull())
             return;
         const output::CalendarGame game{c::Get_Tag_Field(item.key(), 1), c::Get_Tag_Field(item.key(), 2),

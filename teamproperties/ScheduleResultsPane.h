@@ -3,10 +3,7 @@
 // broadcasts and the opponents' records; beside it the selected opponent's schedule and the series of
 // the two teams; a toolbar and the game actions of double-click, Enter and the right-click menu.
 
-#include "platform/ui/ListView.h"
-
-#include <QWidget>
-#include <functional>
+#include "frames/ListPane.h"
 
 class QCheckBox;
 class QLabel;
@@ -22,9 +19,6 @@ namespace vtx::teamproperties {
 class frmTeamProperties;
 class ScheduleResultsPane;
 
-// Builds the Schedule and Results pane into the window's first pane and gives the window its fill.
-ScheduleResultsPane *Add_Schedule_Pane(frmTeamProperties *window);
-
 // What the window tells the pane about the team it shows.
 struct ShownTeam {
     int TeamID = 0;
@@ -33,14 +27,13 @@ struct ShownTeam {
     int AllowBoxScores = 0;
 };
 
-class ScheduleResultsPane : public QWidget {
+class ScheduleResultsPane : public frames::ListPane {
     Q_OBJECT
 public:
-    explicit ScheduleResultsPane(QWidget *parent = nullptr);
+    ScheduleResultsPane(frmTeamProperties *window, QWidget *host);
 
-    // The pane's one fill, when its tab is first shown. `tabsReady` tells whether the window's start-up
-    // filling is over (sounds and the hourglass wait for it).
-    void Fill_Pane(const ShownTeam &team, std::function<bool()> tabsReady);
+    // The pane's one fill, when its tab is first shown.
+    void Fill_Pane() override;
 
     void Fill_Schedule();
     void Fill_Opponent_Schedule();
@@ -64,35 +57,36 @@ public:
     QCheckBox *chkESPNGamePlanChannels = nullptr;
     QLabel *lblScheduleFootnote = nullptr;
 
-    int m_ScheduleSortIndex = 6;
-    int m_OpponentSortIndex = 1;
-    int m_HistoricSortIndex = 0;
     bool m_Filled = false;
 
     // The document title of the schedule's exports and prints.
-    QString documentTitle() const;
+    QString documentTitle() const override;
 
 signals:
     // A double-click on the opponent's heading or icon: the window reopens for that opponent.
     void opponentDoubleClicked();
 
 protected:
+    bool ready() const override;
+    void ownButtonClick(const QString &key) override;
+    void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key) override;
+    void captureWallpaper(QWidget *target) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildToolbar();
     // The opponent, opponent-schedule and score columns take what the lists' widths leave.
     void fillColumnWidths();
-    void takeSelectedGame(bool withButtons);
+    void takeSelectedGame();
     void gameSelected();
     void showGamePopup(const QPoint &globalPos);
-    bool ready() const { return m_TabsReady && m_TabsReady(); }
+    // A header click's refill, with the hourglass once the window is ready.
+    std::function<void()> sortRefill(void (ScheduleResultsPane::*fill)());
     bool completedGameWithBoxScoreChoice() const;
 
+    frmTeamProperties *m_Window;
     ShownTeam m_Team;
-    std::function<bool()> m_TabsReady;
 };
 
 } // namespace vtx::teamproperties

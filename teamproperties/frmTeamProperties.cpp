@@ -18,9 +18,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
-#include "teamproperties/ScheduleResultsPane.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,8 +80,12 @@ void setLabelColours(QLabel *label, const QColor &fore, const QColor &back)
 
 frmTeamProperties::frmTeamProperties(QWidget *parent) : ListFrame(QStringLiteral("frmTeamProperties"), parent)
 {
+    // Every way of closing plays the Close button's sound, the close box too.
+    m_CloseBoxSound = true;
     buildControls();
-    Add_Schedule_Pane(this);
+    for (int n = 0; n < kPaneCount; ++n)
+        if (const frames::PaneFactory make = frames::paneFactory(objectName(), n))
+            m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
 }
 
 frmTeamProperties::~frmTeamProperties() = default;
@@ -361,8 +363,8 @@ void frmTeamProperties::Fill_Tab(int n)
     if (n == 2)
         m_RosterLastFirst = std::max(
             0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"))));
-    if (m_PaneFill[n])
-        m_PaneFill[n]();
+    if (m_Panes[size_t(n)])
+        m_Panes[size_t(n)]->Fill_Pane();
     TabFilled[n] = -1;
 }
 
@@ -438,7 +440,7 @@ bool frmTeamProperties::Form_QueryUnload()
     setMousePointer(MousePointer::Hourglass);
 
     c::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), selectedTab());
-    // A pane never filled still holds its design values; writing them would replace the user's choices.
+    // A pane never filled still holds its first values; writing them would replace the user's choices.
     if (TabFilled[2] == -1)
         c::Write_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"), m_RosterLastFirst);
     if (TabFilled[2] == -1 || TabFilled[3] == -1)
@@ -467,33 +469,6 @@ void frmTeamProperties::Form_Unload()
         c::g_ReloadPropertiesTeamID = 0;
         c::mainWindow().setReloadTimerEnabled(false);
     }
-}
-
-void frmTeamProperties::done(int result)
-{
-    if (!m_Unloaded) {
-        if (!Form_QueryUnload())
-            return;
-        m_Unloaded = true;
-        Form_Unload();
-    }
-    ListFrame::done(result);
-}
-
-void frmTeamProperties::reject()
-{
-    c::Play_Sound(9, 0);
-    closeWindow();
-}
-
-void frmTeamProperties::closeEvent(QCloseEvent *event)
-{
-    if (!m_Unloaded)
-        closeWindow();
-    if (m_Unloaded)
-        event->accept();
-    else
-        event->ignore();
 }
 
 } // namespace vtx::teamproperties

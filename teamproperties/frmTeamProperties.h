@@ -3,10 +3,10 @@
 // record. Each tab's pane fills once, when first selected or from the background fill; another team is
 // shown by closing and letting the main window's reload timer open a fresh window for it.
 //
-// A pane builds its controls into picPane[n] when the window is made (its lists through addList, which
-// gives them the sort protocol) and installs its fill as m_PaneFill[n]; Fill_Tab runs it once.
+// A pane is a frames::ListPane registered for its tab (RegisterWindows.cpp); the window makes it into
+// picPane[n] when the window is made, and Fill_Tab runs its fill once.
 
-#include "output/ListFrame.h"
+#include "frames/ListPane.h"
 
 #include <QColor>
 #include <array>
@@ -23,7 +23,7 @@ class ToolBar;
 
 namespace vtx::teamproperties {
 
-class frmTeamProperties : public output::ListFrame {
+class frmTeamProperties : public frames::ListFrame {
     Q_OBJECT
 public:
     static constexpr int kPaneCount = 9;
@@ -66,8 +66,8 @@ public:
     // ---- what the panes use ----
     // Fills pane n (0 to 8) once; the only way a pane is filled.
     void Fill_Tab(int n);
-    // Pane n's fill routine, installed by the pane when it is built.
-    std::array<std::function<void()>, kPaneCount> m_PaneFill;
+    // The registered panes, by tab; null for a tab without one.
+    std::array<frames::ListPane *, kPaneCount> m_Panes{};
     // Saves the user notes (installed by the notes pane).
     std::function<void()> m_SaveUserNotes;
     // The schedule's opponent label or icon double-clicked: reopen for g_MatchupOpponentID.
@@ -78,9 +78,9 @@ public:
     void selectTab(int tab);
 
 protected:
-    void done(int result) override;
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
+    // The closing sequence; false when the user kept the window open.
+    bool Form_QueryUnload() override;
+    void Form_Unload() override;
 
 private:
     void buildControls();
@@ -89,12 +89,8 @@ private:
     void tabProperties_Click();
     void cbxReload_Click();
     void timFillRest_Timer();
-    // The closing sequence; false when the user kept the window open.
-    bool Form_QueryUnload();
-    void Form_Unload();
     void closeWindow();
 
-    bool m_Unloaded = false;
     bool m_RestoringCombo = false;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Ending the process from deep inside a routine, as the design's End statement does.
+// Ending the process at once from deep inside a routine.
 
 #include <functional>
 

@@ -97,7 +97,7 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     for (MessageBox::Button b : buttons)
         box.addButton(standardButton(b));
     box.setDefaultButton(standardButton(defaultButton));
-    // Escape means Cancel where there is one, as the design's boxes do; a box with Ok alone closes as Ok.
+    // Escape means Cancel where there is one; a box with Ok alone closes as Ok.
     if (buttons.contains(MessageBox::Cancel))
         box.setEscapeButton(standardButton(MessageBox::Cancel));
     else if (buttons.size() == 1)

@@ -22,7 +22,7 @@ class MessageBox {
 public:
     enum Icon { NoIcon, Critical, Question, Exclamation, Information };
     enum Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
-    // Numbered as the design's message box results.
+    // Numbered as the program's message box results are stored and compared.
     enum Button { NoButton = 0, OkButton = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
     struct Shown {

@@ -1,5 +1,5 @@
 #pragma once
-// The program-wide mouse pointer (the design's screen pointer): the hourglass while the program is busy.
+// The program-wide mouse pointer: the hourglass while the program is busy.
 
 namespace vtx::platform {
 

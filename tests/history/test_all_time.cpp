@@ -50,7 +50,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
         g_CurrentConferenceID = 0;
         g_FavoriteTeamID = 0;
-        window.reset(vtx::output::ListWindow::create<frmAllTime>());
+        window.reset(vtx::frames::ListWindow::create<frmAllTime>());
         window->show();
     }
     void TearDown() override

@@ -20,7 +20,7 @@
 #include <memory>
 
 using namespace vtx::core;
-using vtx::output::ListWindow;
+using vtx::frames::ListWindow;
 using vtx::schedules::cellValue;
 using vtx::schedules::frmStatMonsterIndividual;
 

@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace vtx::core;
-using vtx::output::ListWindow;
+using vtx::frames::ListWindow;
 using vtx::schedules::frmHistoricTeamStatsLeaders;
 using vtx::schedules::frmTeamStatsLeaders;
 

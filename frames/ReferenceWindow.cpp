@@ -1,4 +1,4 @@
-#include "output/ReferenceWindow.h"
+#include "frames/ReferenceWindow.h"
 
 #include "core/ListViews.h"
 #include "core/globals.h"
@@ -8,7 +8,7 @@
 #include <QLayout>
 #include <QVBoxLayout>
 
-namespace vtx::output {
+namespace vtx::frames {
 
 ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWindow(name, parent)
 {
@@ -58,16 +58,6 @@ void ReferenceWindow::setFootnote(const QString &text)
     lblFootnote->setVisible(!text.isEmpty());
 }
 
-void ReferenceWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Esc closes at once, without the Close button's sound.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        done(Rejected);
-        return;
-    }
-    ListWindow::keyPressEvent(event);
-}
-
 void ReferenceWindow::showEvent(QShowEvent *event)
 {
     // None of these windows is sizable: the size the layout gives is the size it keeps.
@@ -76,4 +66,4 @@ void ReferenceWindow::showEvent(QShowEvent *event)
     ListWindow::showEvent(event);
 }
 
-} // namespace vtx::output
+} // namespace vtx::frames

@@ -2,7 +2,7 @@
 // clicked column's order, the year picker keeps its range with its messages, game rows enable the
 // matchup button, and the close saves the window's place.
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 #include "core/Datafiles.h"
 #include "core/ImageLists.h"
@@ -32,8 +32,8 @@
 #include <gtest/gtest.h>
 
 using namespace vtx::core;
-using vtx::output::ListColumn;
-using vtx::output::ListWindow;
+using vtx::frames::ListColumn;
+using vtx::frames::ListWindow;
 using vtx::platform::ListView;
 using vtx::platform::MessageBox;
 namespace db = vtx::platform::db;
@@ -46,14 +46,10 @@ class frmSampleTeams : public ListWindow {
 public:
     frmSampleTeams() : ListWindow(QStringLiteral("frmSampleTeams"))
     {
-        lsvMain = addList(
-            QStringLiteral("lsvMain"),
-            {{QStringLiteral("name"), QStringLiteral("Team"), 3000, vtx::platform::ColumnAlignment::Left,
-              QStringLiteral("ASC|ASC"), QStringLiteral("Varsitex Full Name")},
-             {QStringLiteral("id"), QStringLiteral("ID"), 1000, vtx::platform::ColumnAlignment::Right,
-              QStringLiteral("DESC|DESC"), QStringLiteral("ID")},
-             {QStringLiteral("note"), QStringLiteral("Note"), 1000, vtx::platform::ColumnAlignment::Left, {}, {}}},
-            0, [this] { Fill_Teams(); });
+        using namespace vtx::frames::align;
+        lsvMain = addList(QStringLiteral("lsvMain"),
+                          {{"Team", 3000, L, "ASC", "Varsitex Full Name"}, {"ID", 1000, R, "DESC", "ID"}, {"Note", 1000}},
+                          0, [this] { Fill_Teams(); });
         setGameList(lsvMain);
     }
 

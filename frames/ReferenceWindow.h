@@ -1,21 +1,22 @@
 #pragma once
 // The frame of the reference, poll and history windows: a list window (ListWindow: the one toolbar, sort
 // protocol, year picker and print and export path of the program) that is a fixed dialog keeping only its
-// position, prints and exports its title as given, closes on Esc without the button sound, and highlights
-// only the first row of the favourite team in a fill.
+// position, prints and exports its title as given, and highlights only the first row of the favourite
+// team in a fill. Esc presses the Close button, with its sound, unless the window previews keys
+// (m_KeyPreview), when it closes at once.
 //
-//   class frmAllTime : public output::ReferenceWindow {
+//   class frmAllTime : public frames::ReferenceWindow {
 //       frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime")) {
 //           lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 6, [this] { Fill_All_Time_Records(); }); }
 //       QString caption() const override { ... }
 //       void Fill_Lists() override { Fill_All_Time_Records(); }
 //   };
 
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 class QLabel;
 
-namespace vtx::output {
+namespace vtx::frames {
 
 class ReferenceWindow : public ListWindow {
     Q_OBJECT
@@ -40,11 +41,10 @@ protected:
     void setFootnote(const QString &text);
 
     void Add_Toolbar_Buttons(platform::ToolBar *toolbar) final;
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     bool m_FavoriteSeen = false;
 };
 
-} // namespace vtx::output
+} // namespace vtx::frames

@@ -1,4 +1,4 @@
-#include "output/ListWindow.h"
+#include "frames/ListWindow.h"
 
 #include "core/Placement.h"
 #include "core/SoundEvents.h"
@@ -14,13 +14,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vtx::output {
+namespace vtx::frames {
 
 using platform::MousePointer;
 using platform::setMousePointer;
 
-ListWindow::ListWindow(const QString &name, QWidget *parent) : ListFrame(name, parent)
+ListWindow::ListWindow(const QString &name, QWidget *parent) : ListWindow(name, Kind::List, parent) {}
+
+ListWindow::ListWindow(const QString &name, Kind kind, QWidget *parent) : ListFrame(name, parent), m_Kind(kind)
 {
+    if (kind == Kind::Modeless)
+        setModal(false);
+    if (kind != Kind::List)
+        return;
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setToolTip(QStringLiteral("Close Window"));
+    // Enter belongs to the lists (a game row's Enter opens the matchup), not to a default button.
+    cmdClose->setAutoDefault(false);
+    bottomRow()->addWidget(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void ListWindow::makeLayout()
+{
+    if (m_body)
+        return;
     auto *main = new QVBoxLayout(this);
     m_top = new QHBoxLayout;
     m_body = new QVBoxLayout;
@@ -30,14 +49,24 @@ ListWindow::ListWindow(const QString &name, QWidget *parent) : ListFrame(name, p
     main->addLayout(m_bottom);
     m_top->addStretch(1);
     m_bottom->addStretch(1);
+}
 
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setToolTip(QStringLiteral("Close Window"));
-    // Enter belongs to the lists (a game row's Enter opens the matchup), not to a default button.
-    cmdClose->setAutoDefault(false);
-    m_bottom->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+QVBoxLayout *ListWindow::body()
+{
+    makeLayout();
+    return m_body;
+}
+
+QHBoxLayout *ListWindow::topRow()
+{
+    makeLayout();
+    return m_top;
+}
+
+QHBoxLayout *ListWindow::bottomRow()
+{
+    makeLayout();
+    return m_bottom;
 }
 
 QString ListWindow::loadingText() const
@@ -56,13 +85,16 @@ void ListWindow::Form_Load()
     if (m_IconID != 0)
         setWindowIcon(core::Load_Res_Icon(m_IconID));
 
-    platform::ToolBar *bar = addStandardToolbar(m_PrintButtons);
-    m_top->insertWidget(0, bar);
-    Add_Toolbar_Buttons(bar);
+    if (m_Kind == Kind::List) {
+        platform::ToolBar *bar = addStandardToolbar(m_PrintButtons);
+        topRow()->insertWidget(0, bar);
+        Add_Toolbar_Buttons(bar);
+    }
     core::Show_Progress(20);
 
     initLists();
-    placeUnplaced();
+    if (m_Kind == Kind::List)
+        placeUnplaced();
     core::Show_Progress(40);
 
     Fill_Lists();
@@ -87,26 +119,32 @@ void ListWindow::placeUnplaced()
                 return true;
         return false;
     };
+    // Web-link toolbars follow the standard toolbar.
+    int at = 1;
+    for (platform::ToolBar *bar : std::as_const(tbrURL))
+        if (bar && !placed(bar))
+            topRow()->insertWidget(at++, bar);
     if (picCont && !placed(picCont)) {
-        m_top->addWidget(lblYear);
-        m_top->addWidget(picCont);
+        topRow()->addWidget(lblYear);
+        topRow()->addWidget(picCont);
     }
     for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || placed(w) || w == lblYear)
             continue;
         if (qobject_cast<platform::ListView *>(w))
-            m_body->addWidget(w, 1);
+            body()->addWidget(w, 1);
     }
 }
 
-void ListWindow::Form_QueryUnload()
+bool ListWindow::Form_QueryUnload()
 {
     hide();
     setMousePointer(MousePointer::Hourglass);
-    Save_Settings();
     core::Window_Position_Save(this);
     if (m_Sizable)
         core::Window_Size_Save(this);
+    Save_Settings();
+    return true;
 }
 
 void ListWindow::Form_Unload()
@@ -117,29 +155,4 @@ void ListWindow::Form_Unload()
     setMousePointer(MousePointer::Default);
 }
 
-void ListWindow::done(int result)
-{
-    if (!m_Unloaded) {
-        m_Unloaded = true;
-        Form_QueryUnload();
-        Form_Unload();
-    }
-    ListFrame::done(result);
-}
-
-void ListWindow::reject()
-{
-    // Esc and the Close button: the button's sound, then the close.
-    core::Play_Sound(9, 0);
-    done(Rejected);
-}
-
-void ListWindow::closeEvent(QCloseEvent *event)
-{
-    // The window's close box closes without the button sound.
-    if (!m_Unloaded)
-        done(Rejected);
-    event->accept();
-}
-
-} // namespace vtx::output
+} // namespace vtx::frames

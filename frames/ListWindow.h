@@ -1,9 +1,14 @@
 #pragma once
-// The modal list window: the list frame plus the load and close sequence every such window runs, a
-// Close button and the standard toolbar. A derived window states its caption, icon, columns, queries
-// and sort fields and writes its fills; the rest is here.
+// A window on the list frame: the load and close sequence every window runs. A derived window states its
+// caption, icon, columns, queries and sort fields and writes its fills; the rest is here. Its kind says
+// what else the frame gives it:
+//   Kind::List         the standard toolbar and a Close button above and below its lists (the default);
+//                      without a list it prints and exports what setPrintTarget() names;
+//   Kind::OwnToolbars  no standard toolbar, no Close button and no layout: the window places its own
+//                      controls and toolbars (toolbarButtonClick still reaches the frame's actions);
+//   Kind::Modeless     only the sounds and the placement: not modal, no toolbar, no Close button.
 //
-//   class frmThisWeeksGames : public output::ListWindow {
+//   class frmThisWeeksGames : public frames::ListWindow {
 //       frmThisWeeksGames() : ListWindow(QStringLiteral("frmThisWeeksGames")) {
 //           lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Games(); }); }
 //       QString caption() const override { return QStringLiteral("This Week's Games"); }
@@ -11,7 +16,7 @@
 //   };
 //   registerWindow("frmThisWeeksGames", [] { return ListWindow::create<frmThisWeeksGames>(); });
 
-#include "output/ListFrame.h"
+#include "frames/ListFrame.h"
 
 #include <utility>
 
@@ -19,11 +24,13 @@ class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
-namespace vtx::output {
+namespace vtx::frames {
 
 class ListWindow : public ListFrame {
     Q_OBJECT
 public:
+    enum class Kind { List, OwnToolbars, Modeless };
+
     // Makes the window and runs its load, as a window factory does.
     template <class W, class... Args> static W *create(Args &&...args)
     {
@@ -40,6 +47,8 @@ public:
 
 protected:
     explicit ListWindow(const QString &name, QWidget *parent = nullptr);
+    ListWindow(const QString &name, Kind kind, QWidget *parent = nullptr);
+    Kind kind() const { return m_Kind; }
 
     // ---- what the window states ----
     virtual QString caption() const = 0;
@@ -52,33 +61,33 @@ protected:
     // ---- the window's own steps ----
     // Before anything is shown: read the module variables, build controls, set up the year picker.
     virtual void Load_Window() {}
-    // Extra toolbar buttons after the standard ones (separators included).
+    // Extra toolbar buttons after the standard ones (separators included); a window of its own
+    // toolbars is given none.
     virtual void Add_Toolbar_Buttons(platform::ToolBar *toolbar) { Q_UNUSED(toolbar); }
     // The fill routines of every list.
     virtual void Fill_Lists() = 0;
-    // At QueryUnload: the window's own settings.
+    // At QueryUnload, after the position: the window's own settings.
     virtual void Save_Settings() {}
     // At Unload: the module variables the window resets.
     virtual void Clear_Module_Variables() {}
 
-    // Lists and other controls not placed in a layout of their own go into body(), top to bottom.
-    QVBoxLayout *body() const { return m_body; }
-    QHBoxLayout *topRow() const { return m_top; }
-    QHBoxLayout *bottomRow() const { return m_bottom; }
+    // Lists and other controls not placed in a layout of their own go into body(), top to bottom. The
+    // rows are made when first asked for.
+    QVBoxLayout *body();
+    QHBoxLayout *topRow();
+    QHBoxLayout *bottomRow();
 
-    void done(int result) override;
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
+    bool Form_QueryUnload() override;
+    void Form_Unload() override;
 
 private:
-    void Form_QueryUnload();
-    void Form_Unload();
+    void makeLayout();
     void placeUnplaced();
 
+    Kind m_Kind = Kind::List;
     QVBoxLayout *m_body = nullptr;
     QHBoxLayout *m_top = nullptr;
     QHBoxLayout *m_bottom = nullptr;
-    bool m_Unloaded = false;
 };
 
-} // namespace vtx::output
+} // namespace vtx::frames

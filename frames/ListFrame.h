@@ -5,8 +5,10 @@
 // picker; the selected game row that enables the head-to-head and box-score buttons; the sounds of
 // combo boxes, option buttons and check boxes.
 //
-// A list window derives from ListWindow (ListWindow.h), which adds the common load and close sequence;
-// Team Properties derives from this frame directly and keeps its own.
+// A window derives from ListWindow (ListWindow.h), which adds the common load sequence; Team Properties
+// derives from this frame directly and keeps its own load. A pane of a tabbed window (ListPane.h) reaches
+// the same tools through its window. The closing sequence (QueryUnload, Unload, Esc, the close box) is
+// here, once, for every window on the frame.
 //
 //   auto *list = addList(QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Games(); });
 //   ...
@@ -15,12 +17,14 @@
 //       fillList(lsvMain, q, [&](platform::db::Recordset &rs, platform::ListItem item) { ... });
 //   }
 
+#include "frames/ListColumns.h"
 #include "platform/ui/ListView.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <vector>
 
@@ -31,6 +35,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QScrollBar;
+class QKeyEvent;
+class QCloseEvent;
 
 namespace vtx::platform {
 class ToolBar;
@@ -41,29 +47,45 @@ class Recordset;
 } // namespace db
 } // namespace vtx::platform
 
-namespace vtx::output {
-
-// One column of a list, described once: construction, sorting and the column tag all read it.
-struct ListColumn {
-    QString key;
-    QString caption;
-    int width = 1440; // twips
-    platform::ColumnAlignment alignment = platform::ColumnAlignment::Left;
-    QString sortTag;   // the column's SortStateTag at design; "" reads as "ASC|ASC"
-    QString sortField; // the recordset field it sorts by; "" for a column that does not sort
-};
-
-// A further sort key after the sorted column's own.
-struct TieBreak {
-    enum class Direction { Asc, Desc, Current, Opposite };
-    QString field;
-    Direction direction = Direction::Current;
-};
+namespace vtx::frames {
 
 // Which of the main window's team icon lists a list shows (with the team-icons option on).
 enum class TeamIcons { None, Small, Large };
 
-class ListFrame : public QDialog {
+class ListPane;
+
+// What a toolbar's standard buttons act on: the window, or the pane that owns the toolbar.
+class ToolbarOwner {
+public:
+    virtual ~ToolbarOwner() = default;
+
+protected:
+    friend class ListFrame;
+    // The control that "export", "copy", "print", "printpreview" and "wallpaper" act on.
+    virtual QWidget *exportTarget(platform::ToolBar *toolbar) const = 0;
+    // The document title of exports and prints; with rawTitle() -1 the output routines add no
+    // "(as of ...)" line.
+    virtual QString documentTitle() const = 0;
+    virtual int rawTitle() const = 0;
+    // A button key the frame does not know.
+    virtual void ownButtonClick(const QString &key) { Q_UNUSED(key); }
+    // Around every toolbar action after its sound: an owner whose title depends on the action, or that
+    // changes its list for the document (and puts it back), does it here.
+    virtual void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+    {
+        Q_UNUSED(toolbar);
+        Q_UNUSED(key);
+    }
+    virtual void After_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+    {
+        Q_UNUSED(toolbar);
+        Q_UNUSED(key);
+    }
+    // The wallpaper button's capture of the target.
+    virtual void captureWallpaper(QWidget *target);
+};
+
+class ListFrame : public QDialog, protected ToolbarOwner {
     Q_OBJECT
 public:
     ~ListFrame() override;
@@ -79,6 +101,8 @@ public:
 
     // The standard toolbar; null until addStandardToolbar() made it.
     platform::ToolBar *tbrExportCopy = nullptr;
+    // The web-link toolbars by index (addWebLinkToolbar).
+    QVector<platform::ToolBar *> tbrURL;
 
     // Year picker; null until setupYearPicker() made it.
     QWidget *picCont = nullptr;
@@ -112,6 +136,11 @@ protected:
     void setSortIndex(const platform::ListView *list, int sortIndex);
     // Init_ListView on every list and the team icons the option asks for.
     void initLists();
+    // The same for one list made after the load.
+    void initList(platform::ListView *list);
+    // Runs `build` once, when `widget` is first shown: a window of many lists makes those of a part
+    // not in sight only when it comes into sight.
+    void whenFirstShown(QWidget *widget, std::function<void()> build);
     // The column click: Column_Sort_Click, then the list's fill.
     void columnClick(platform::ListView *list, const platform::ColumnHeader &header);
     // Opens the query as a dynaset, sorts it by sortClause() and gives the rows in that order.
@@ -143,26 +172,20 @@ protected:
     // asked for, whose action is the window's own.
     void addGameButtons(platform::ToolBar *toolbar, const QString &matchupKey = QStringLiteral("matchup"),
                         int boxScoreImage = 34, bool vCalendar = true);
-    // The control that "export", "copy", "print" and "printpreview" act on (default: the first list).
-    virtual QWidget *exportTarget(platform::ToolBar *toolbar) const;
-    // The document title of exports and prints (default: the caption); with the raw flag -1 the output
-    // routines add no "(as of ...)" line.
-    virtual QString documentTitle() const;
+    // The standard toolbar of an owner other than the window (a pane), in `parent`.
+    platform::ToolBar *addStandardToolbar(bool withPrint, ToolbarOwner *owner, QWidget *parent);
+    // A one-button web-link toolbar tbrURL[index] (key "www", image 11; a drop-down when asked): a click
+    // opens the address in the button's Tag, else the toolbar's Tag. Windows place it; a list window
+    // puts it after the standard toolbar.
+    platform::ToolBar *addWebLinkToolbar(int index, bool dropDown, const QString &toolTip);
+
+    // The window as a toolbar owner: the first list (or the print target), the caption.
+    QWidget *exportTarget(platform::ToolBar *toolbar) const override;
+    QString documentTitle() const override;
+    int rawTitle() const override { return m_RawTitle; }
     int m_RawTitle = 0;
-    // A button key the frame does not know.
-    virtual void ownButtonClick(const QString &key) { Q_UNUSED(key); }
-    // Around every toolbar action after its sound: a window whose title or raw flag depends on the
-    // action, or that changes its list for the document (and puts it back), does it here.
-    virtual void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
-    {
-        Q_UNUSED(toolbar);
-        Q_UNUSED(key);
-    }
-    virtual void After_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
-    {
-        Q_UNUSED(toolbar);
-        Q_UNUSED(key);
-    }
+    // A window without a list prints and exports this control (a picture, a rich-text pane, a chart).
+    void setPrintTarget(QWidget *target) { m_PrintTarget = target; }
 
     // ---- year picker ----
     // Makes picCont with txtYear and scrYear, labelled "&Year:". The latest year is the current season
@@ -190,10 +213,27 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Unhooks the year box; the closing sequences call it.
+    // Unhooks the year box; the closing sequence calls it.
     void unhookYearBox();
 
+    // ---- closing ----
+    // Every way of closing runs the window's QueryUnload once and, unless it keeps the window open
+    // (false), its Unload; then the window closes.
+    virtual bool Form_QueryUnload() { return true; }
+    virtual void Form_Unload() {}
+    // The window sees keys before its controls: Esc closes at once without the Close button's sound.
+    bool m_KeyPreview = false;
+    // The close box plays the Close button's sound too.
+    bool m_CloseBoxSound = false;
+    bool unloaded() const { return m_Unloaded; }
+    void done(int result) override;
+    // Esc and the Close button: the button's sound, then the close.
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    friend class ListPane;
     struct SortedList {
         QPointer<platform::ListView> list;
         std::vector<ListColumn> columns;
@@ -210,11 +250,20 @@ private:
     void updateGameButtons();
     void dispatchToolbarAction(platform::ToolBar *toolbar, const QString &key);
     // The output routines, in one place.
-    void exportObject(QWidget *object, int mode);
-    void printObject(QWidget *object, int preview);
+    void exportObject(QWidget *object, int mode, const ToolbarOwner *owner);
+    void printObject(QWidget *object, int preview, const ToolbarOwner *owner);
 
     std::vector<SortedList> m_lists;
-    std::vector<QPointer<platform::ToolBar>> m_toolbars;
+    struct OwnedToolbar {
+        QPointer<platform::ToolBar> bar;
+        ToolbarOwner *owner = nullptr;
+    };
+    ToolbarOwner *ownerOf(const platform::ToolBar *toolbar);
+    std::vector<OwnedToolbar> m_toolbars;
+    QPointer<QWidget> m_PrintTarget;
+    // A pane's year picker refills the pane rather than the window.
+    std::function<void()> m_YearChanged;
+    bool m_Unloaded = false;
     QPointer<platform::ListView> m_gameList;
     int m_YearEarliest = 0;
     int m_YearLatest = 0;
@@ -224,4 +273,4 @@ private:
     bool m_YearHooked = false;
 };
 
-} // namespace vtx::output
+} // namespace vtx::frames

@@ -1,4 +1,4 @@
-#include "output/ListFrame.h"
+#include "frames/ListFrame.h"
 
 #include "core/Controls.h"
 #include "core/Datafiles.h"
@@ -11,6 +11,8 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "core/GameCells.h"
+#include "output/WebLinks.h"
 #include "output/Capture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
@@ -19,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -30,7 +33,7 @@
 
 #include <algorithm>
 
-namespace vtx::output {
+namespace vtx::frames {
 
 using platform::ListItem;
 using platform::ListView;
@@ -44,11 +47,6 @@ namespace db = platform::db;
 namespace {
 
 constexpr int kNoTeamIcon = 120;
-
-QString opposite(const QString &direction)
-{
-    return direction == QLatin1String("DESC") ? QStringLiteral("ASC") : QStringLiteral("DESC");
-}
 
 } // namespace
 
@@ -140,16 +138,60 @@ int ListFrame::sortIndex(const ListView *list) const
 
 void ListFrame::initLists()
 {
-    for (const auto &e : m_lists) {
-        if (!e.list)
-            continue;
-        core::Init_ListView(e.list);
-        if (core::g_TeamIcons == 1 && e.icons != TeamIcons::None)
-            core::Set_ImageList(e.list,
-                                e.icons == TeamIcons::Small ? &core::mainImageLists().imlTeamIconsSmall
-                                                            : &core::mainImageLists().imlTeamIcons,
-                                0);
+    for (const auto &e : m_lists)
+        initList(e.list);
+}
+
+void ListFrame::initList(ListView *list)
+{
+    const SortedList *e = entry(list);
+    if (!e || !e->list)
+        return;
+    core::Init_ListView(e->list);
+    if (core::g_TeamIcons == 1 && e->icons != TeamIcons::None)
+        core::Set_ImageList(e->list,
+                            e->icons == TeamIcons::Small ? &core::mainImageLists().imlTeamIconsSmall
+                                                         : &core::mainImageLists().imlTeamIcons,
+                            0);
+}
+
+namespace {
+
+// Runs its action at the watched widget's first Show, then goes.
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget *widget, std::function<void()> action) : QObject(widget), m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_action) {
+            watched->removeEventFilter(this);
+            const auto action = std::move(m_action);
+            m_action = nullptr;
+            action();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void ListFrame::whenFirstShown(QWidget *widget, std::function<void()> build)
+{
+    if (!widget)
+        return;
+    if (widget->isVisible())
+        build();
+    else
+        new FirstShow(widget, std::move(build));
 }
 
 void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header)
@@ -171,30 +213,8 @@ QString ListFrame::sortClause(const ListView *list) const
     const SortedList *e = entry(list);
     if (!e || !e->list || e->sortIndex < 0 || e->sortIndex >= static_cast<int>(e->columns.size()))
         return QString();
-    const ListColumn &column = e->columns[e->sortIndex];
-    if (column.sortField.isEmpty())
-        return QString();
     const QString current = core::checkedSortDirection(e->list->columnHeaders().item(e->sortIndex + 1).tag());
-    QString clause = QLatin1Char('[') + column.sortField + QLatin1String("] ") + current;
-    for (const TieBreak &t : e->tieBreaks) {
-        QString dir;
-        switch (t.direction) {
-        case TieBreak::Direction::Asc:
-            dir = QStringLiteral("ASC");
-            break;
-        case TieBreak::Direction::Desc:
-            dir = QStringLiteral("DESC");
-            break;
-        case TieBreak::Direction::Current:
-            dir = current;
-            break;
-        case TieBreak::Direction::Opposite:
-            dir = opposite(current);
-            break;
-        }
-        clause += QLatin1String(", [") + t.field + QLatin1String("] ") + dir;
-    }
-    return clause;
+    return frames::sortClause(e->columns, e->sortIndex, current, e->tieBreaks);
 }
 
 db::Recordset ListFrame::openSorted(db::QueryDef &query, const ListView *list) const
@@ -264,12 +284,17 @@ void ListFrame::markFavoriteTeam(ListItem item, int teamId, bool selectFirst)
 
 ToolBar *ListFrame::addStandardToolbar(bool withPrint)
 {
-    auto *bar = new ToolBar(this);
+    return addStandardToolbar(withPrint, this, this);
+}
+
+ToolBar *ListFrame::addStandardToolbar(bool withPrint, ToolbarOwner *owner, QWidget *parent)
+{
+    auto *bar = new ToolBar(parent ? parent : this);
     bar->setObjectName(QStringLiteral("tbrExportCopy"));
-    if (!tbrExportCopy)
+    if (!tbrExportCopy && owner == this)
         tbrExportCopy = bar;
-    m_toolbars.push_back(bar);
-    core::Add_Export_Buttons(exportTarget(bar), bar);
+    m_toolbars.push_back({bar, owner ? owner : this});
+    core::Add_Export_Buttons(m_toolbars.back().owner->exportTarget(bar), bar);
     if (withPrint) {
         addToolbarSeparator(bar);
         addToolbarButton(bar, QStringLiteral("print"), 4, QStringLiteral("Print"));
@@ -278,6 +303,40 @@ ToolBar *ListFrame::addStandardToolbar(bool withPrint)
     connect(bar, &ToolBar::buttonClick, this,
             [this, bar](const ToolButton &button) { toolbarButtonClick(bar, button.key()); });
     return bar;
+}
+
+ToolBar *ListFrame::addWebLinkToolbar(int index, bool dropDown, const QString &toolTip)
+{
+    if (index < 0)
+        return nullptr;
+    if (tbrURL.size() <= index)
+        tbrURL.resize(index + 1);
+    if (!tbrURL[index]) {
+        auto *bar = new ToolBar(this);
+        bar->setObjectName(QStringLiteral("tbrURL%1").arg(index));
+        core::Set_ImageList(bar, &core::mainImageLists().imlToolbarIcons, 0);
+        core::Add_WebLink_Button(bar, dropDown ? -1 : 0, toolTip);
+        connect(bar, &ToolBar::buttonClick, this, [bar](const ToolButton &button) {
+            core::Play_Sound(9, 0);
+            const QString address = button.tag().isEmpty() ? bar->tag() : button.tag();
+            output::Launch_Browser(address);
+        });
+        tbrURL[index] = bar;
+    }
+    return tbrURL[index];
+}
+
+ToolbarOwner *ListFrame::ownerOf(const ToolBar *toolbar)
+{
+    for (const auto &t : m_toolbars)
+        if (t.bar == toolbar)
+            return t.owner;
+    return this;
+}
+
+void ToolbarOwner::captureWallpaper(QWidget *target)
+{
+    output::Capture_Wallpaper(target, 0, 0);
 }
 
 void ListFrame::addToolbarSeparator(ToolBar *toolbar)
@@ -313,6 +372,8 @@ void ListFrame::addGameButtons(ToolBar *toolbar, const QString &matchupKey, int 
 QWidget *ListFrame::exportTarget(ToolBar *toolbar) const
 {
     Q_UNUSED(toolbar);
+    if (m_PrintTarget)
+        return m_PrintTarget;
     for (const auto &e : m_lists)
         if (e.list)
             return e.list;
@@ -326,29 +387,31 @@ QString ListFrame::documentTitle() const
 
 void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
 {
+    ToolbarOwner *owner = ownerOf(toolbar);
     core::Play_Sound(9, 0);
-    Before_Toolbar_Action(toolbar, key);
+    owner->Before_Toolbar_Action(toolbar, key);
     dispatchToolbarAction(toolbar, key);
-    After_Toolbar_Action(toolbar, key);
+    owner->After_Toolbar_Action(toolbar, key);
 }
 
 void ListFrame::dispatchToolbarAction(ToolBar *toolbar, const QString &key)
 {
+    ToolbarOwner *owner = ownerOf(toolbar);
     if (key == QLatin1String("export") || key == QLatin1String("copy")) {
         // The two are always the first buttons, so the index is the export mode.
-        exportObject(exportTarget(toolbar), key == QLatin1String("export") ? 1 : 2);
+        exportObject(owner->exportTarget(toolbar), key == QLatin1String("export") ? 1 : 2, owner);
     } else if (key == QLatin1String("print")) {
-        printObject(exportTarget(toolbar), 0);
+        printObject(owner->exportTarget(toolbar), 0, owner);
     } else if (key == QLatin1String("printpreview")) {
-        printObject(exportTarget(toolbar), -1);
+        printObject(owner->exportTarget(toolbar), -1, owner);
     } else if (key == QLatin1String("wallpaper")) {
-        Capture_Wallpaper(exportTarget(toolbar), 0, 0);
+        owner->captureWallpaper(owner->exportTarget(toolbar));
     } else if (key == QLatin1String("matchup") || key == QLatin1String("head-to-head")) {
         openHeadToHead();
     } else if (key == QLatin1String("boxscore")) {
         core::Show_Box_Score();
     } else {
-        ownButtonClick(key);
+        owner->ownButtonClick(key);
     }
 }
 
@@ -438,8 +501,12 @@ void ListFrame::txtYear_Change()
     if (year >= m_YearEarliest && year <= m_YearLatest) {
         const bool changed = year != m_Year;
         m_Year = year;
-        if (!m_YearSettingUp && (changed || m_Ready == 1))
-            Year_Changed();
+        if (!m_YearSettingUp && (changed || m_Ready == 1)) {
+            if (m_YearChanged)
+                m_YearChanged();
+            else
+                Year_Changed();
+        }
         m_YearMirror = false;
         setScrYearValue(year);
         m_YearMirror = true;
@@ -517,18 +584,7 @@ void ListFrame::setGameList(ListView *list)
 void ListFrame::selectGameRow(ListView *list)
 {
     const ListItem item = list ? list->selectedItem() : ListItem();
-    const QString tag = item.isNull() ? QString() : item.tag();
-    const QString team = core::Get_Tag_Field(tag, 1);
-    const QString opponent = core::Get_Tag_Field(tag, 2);
-    if (!team.isEmpty() && !opponent.isEmpty()) {
-        core::g_MatchupTeamID = team.toInt();
-        core::g_MatchupOpponentID = opponent.toInt();
-        core::g_MatchupGameDate = core::Get_Tag_Field(tag, 3);
-    } else {
-        core::g_MatchupTeamID = 0;
-        core::g_MatchupOpponentID = 0;
-        core::g_MatchupGameDate.clear();
-    }
+    core::takeSelectedGame(item.isNull() ? QString() : item.tag());
     updateGameButtons();
 }
 
@@ -540,7 +596,8 @@ void ListFrame::updateGameButtons()
         boxScore = core::Has_Box_Score();
     } catch (const db::DbError &) {
     }
-    for (const auto &bar : m_toolbars) {
+    for (const auto &owned : m_toolbars) {
+        ToolBar *bar = owned.bar;
         if (!bar)
             continue;
         for (const char *key : {"matchup", "head-to-head"}) {
@@ -556,13 +613,51 @@ void ListFrame::updateGameButtons()
 
 void ListFrame::openHeadToHead()
 {
-    if (core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0) {
+    if (core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0)
         core::Show_Matchup();
+    else
+        core::showMatchupsOnlyForFbsMessage();
+}
+
+// ---- closing ----
+
+void ListFrame::done(int result)
+{
+    if (!m_Unloaded) {
+        if (!Form_QueryUnload())
+            return;
+        m_Unloaded = true;
+        Form_Unload();
+    }
+    QDialog::done(result);
+}
+
+void ListFrame::reject()
+{
+    core::Play_Sound(9, 0);
+    done(Rejected);
+}
+
+void ListFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_Unloaded) {
+        if (m_CloseBoxSound)
+            core::Play_Sound(9, 0);
+        done(Rejected);
+    }
+    if (m_Unloaded)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ListFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (m_KeyPreview && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        done(Rejected);
         return;
     }
-    MessageBox::show(
-        QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS teams."),
-        MessageBox::Information);
+    QDialog::keyPressEvent(event);
 }
 
 // ---- controls' sounds ----
@@ -641,4 +736,4 @@ bool ListFrame::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace vtx::output
+} // namespace vtx::frames
