@@ -45,6 +45,7 @@ TEST(TrayIcon, MenuItemsDefaultAndEvents)
     ASSERT_EQ(actions.size(), 3);
     EXPECT_TRUE(actions.at(0)->font().bold()) << "the default item is bold";
     EXPECT_TRUE(actions.at(1)->isSeparator());
+    EXPECT_EQ(actions.at(1)->text(), QString()) << "a separator is a line only";
     EXPECT_FALSE(actions.at(2)->isEnabled());
     EXPECT_EQ(tray.menu()->defaultAction(), actions.at(0));
 
