@@ -273,7 +273,8 @@ void ToolButton::setCaption(const QString &caption)
         return;
     ToolBar::Button *b = m_bar->buttonOf(m_action);
     b->caption = caption;
-    m_action->setText(caption);
+    // A picture-only button still has its words: the overflow menu of a narrow window lists it by them.
+    m_action->setText(caption.isEmpty() ? b->toolTip : caption);
     if (!b->toolTip.isEmpty())
         m_action->setToolTip(shownToolTip(b->toolTip));
     m_bar->refreshButtonStyle(*b);
@@ -288,7 +289,10 @@ void ToolButton::setToolTipText(const QString &text)
 {
     if (isNull())
         return;
-    m_bar->buttonOf(m_action)->toolTip = text;
+    ToolBar::Button *b = m_bar->buttonOf(m_action);
+    b->toolTip = text;
+    if (b->caption.isEmpty())
+        m_action->setText(text); // "&&" shows as one ampersand in the overflow menu too
     m_action->setToolTip(shownToolTip(text));
 }
 

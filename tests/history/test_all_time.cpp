@@ -75,6 +75,7 @@ TEST_F(AllTimeTest, OpensOnEveryTeamByPercentage)
 {
     EXPECT_EQ(window->windowTitle(),
               QStringLiteral("All-Time Team Records - [All Conferences]  (as of November 12, 2007)"));
+    EXPECT_FALSE(window->windowIcon().isNull()) << "the window has its icon";
     EXPECT_EQ(window->lsvMain->listItems().count(), 119);
     EXPECT_EQ(window->lsvMain->columnHeaders().item(1).text(), QStringLiteral("Team"));
     const QStringList pct = column(6);
@@ -129,7 +130,7 @@ TEST_F(AllTimeTest, PrintPreviewShowsTheListUnderItsCaption)
         return int(QDialog::Rejected);
     });
     window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("printpreview"));
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     EXPECT_EQ(shown, QStringLiteral("frmPrint"));
     EXPECT_EQ(title, window->windowTitle());
     EXPECT_EQ(object, window->lsvMain);
@@ -159,7 +160,7 @@ TEST_F(AllTimeTest, RegisteredUnderItsName)
         return int(QDialog::Rejected);
     });
     Show_Window(QStringLiteral("frmAllTime"));
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     unregisterWindow(QStringLiteral("frmAllTime"));
     EXPECT_TRUE(caption.startsWith(QStringLiteral("All-Time Team Records - ")));
 }

@@ -80,7 +80,7 @@ protected:
         closeProgram();
         for (const char *name : {"frmCountdown", "frmTipoftheDay"})
             unregisterWindow(QLatin1String(name));
-        platform::setModalHandler({});
+        platform::closeModalsAtOnce();
         StartupTest::TearDown();
         m_folder.reset();
     }
@@ -534,3 +534,34 @@ TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
     EXPECT_FALSE(main->mnuViewSub[3]->isEnabled());
     EXPECT_EQ(setting("Options", "TreeView"), QStringLiteral("0"));
 }
+
+TEST_F(MainWindowLoadTest, WholeToolbarFitsBesideTheDateControlsAtTheFirstRunSize)
+{
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    // The first-run size on a desktop larger than the program's default window.
+    platform::resizeWindowTwips(main, 14910 - g_Border2X, 10650 - g_Border2Y - g_CaptionHeight);
+    QApplication::processEvents();
+    main->Size_Main_Form();
+    QApplication::processEvents();
+
+    QStringList hidden;
+    for (QAction *a : main->tbrToolbar->actions()) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        QWidget *button = main->tbrToolbar->widgetForAction(a);
+        if (!button || !button->isVisible())
+            hidden << a->toolTip();
+    }
+    EXPECT_EQ(hidden, QStringList()) << "buttons only in the overflow menu";
+    EXPECT_LE(main->tbrToolbar->geometry().right(), main->picTimeController->x()) << "the date controls stand beside";
+    EXPECT_LE(main->picTimeController->geometry().right(), main->picToolbarCont->width());
+
+    // A narrowed window lists each button it cannot show by its words, not as a bare picture.
+    for (QAction *a : main->tbrToolbar->actions())
+        if (!a->isSeparator())
+            EXPECT_FALSE(a->text().isEmpty()) << a->toolTip().toStdString();
+    EXPECT_EQ(main->tbrToolbar->buttons().item(QStringLiteral("options")).action()->text(),
+              QStringLiteral("Program Options"));
+}
+

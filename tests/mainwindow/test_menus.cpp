@@ -142,7 +142,7 @@ protected:
         m_window.reset();
         for (const char *name : kWindows)
             unregisterWindow(QLatin1String(name));
-        vtx::platform::setModalHandler({});
+        vtx::platform::closeModalsAtOnce();
         EasternUserTest::TearDown();
     }
 

@@ -128,6 +128,29 @@ TEST_F(LauncherTest, CloseQuestionParksOrKeepsTheLogOnEntry)
     EXPECT_TRUE(f.readAll().contains("vtxquick")) << "the entry starts the launcher";
 }
 
+TEST_F(LauncherTest, LogOnEntryThatCannotBeWrittenEndsTheLauncherWithTheReason)
+{
+    // The desktop's autostart folder is a plain file: no entry can be written into it.
+    QTemporaryDir config;
+    QFile blocker(config.filePath(QStringLiteral("autostart")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    vtx::test::ScopedEnv configHome("XDG_CONFIG_HOME", config.path());
+
+    vtx::tray::frmMain launcher;
+    EXPECT_FALSE(launcher.Form_Load()) << "the launcher ends";
+
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].icon, MessageBox::Critical);
+    const QString lead = QStringLiteral("Unable to run Varsitex Football Readyrun at this time:\r\n\r\n     ");
+    EXPECT_TRUE(shown[0].text.startsWith(lead)) << shown[0].text.toStdString();
+    EXPECT_GT(shown[0].text.size(), lead.size()) << "the reason follows";
+    EXPECT_FALSE(launcher.holdsOwnFile());
+    EXPECT_TRUE(vtx::platform::acquireInstanceLock(QStringLiteral("Varsitex Football Readyrun")))
+        << "a later start may run";
+}
+
 TEST(LauncherProgram, OneCopyRunsAndTheMainProgramClosesIt)
 {
     const QString program = vtx::test::builtProgramDir() + QLatin1String("/vtxquick");
