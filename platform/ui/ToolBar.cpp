@@ -38,6 +38,9 @@ ToolBar::ToolBar(QWidget *parent) : QToolBar(parent)
 {
     setMovable(false);
     setFloatable(false);
+    // Pictures only unless a button has a caption (each button's own style): a picture button carries its
+    // tool-tip words for the overflow menu, which a style's default would otherwise draw beside it.
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 ToolBar::~ToolBar()

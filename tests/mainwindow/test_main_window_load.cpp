@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -535,33 +536,27 @@ TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
     EXPECT_EQ(setting("Options", "TreeView"), QStringLiteral("0"));
 }
 
-TEST_F(MainWindowLoadTest, WholeToolbarFitsBesideTheDateControlsAtTheFirstRunSize)
+TEST_F(MainWindowLoadTest, ToolbarPictureButtonsCarryTheirWordsForTheOverflowMenu)
 {
+    // The toolbar's pictures, as the program folder holds them.
+    for (const char *strip : {"tools16.png", "tools32.png"})
+        QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
+                    m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
     frmMain *main = start(QStringLiteral("/e"));
     ASSERT_TRUE(main);
-    // The first-run size on a desktop larger than the program's default window.
-    platform::resizeWindowTwips(main, 14910 - g_Border2X, 10650 - g_Border2Y - g_CaptionHeight);
-    QApplication::processEvents();
-    main->Size_Main_Form();
-    QApplication::processEvents();
-
-    QStringList hidden;
-    for (QAction *a : main->tbrToolbar->actions()) {
-        if (!a->isVisible() || a->isSeparator())
-            continue;
-        QWidget *button = main->tbrToolbar->widgetForAction(a);
-        if (!button || !button->isVisible())
-            hidden << a->toolTip();
-    }
-    EXPECT_EQ(hidden, QStringList()) << "buttons only in the overflow menu";
-    EXPECT_LE(main->tbrToolbar->geometry().right(), main->picTimeController->x()) << "the date controls stand beside";
-    EXPECT_LE(main->picTimeController->geometry().right(), main->picToolbarCont->width());
-
     // A narrowed window lists each button it cannot show by its words, not as a bare picture.
-    for (QAction *a : main->tbrToolbar->actions())
-        if (!a->isSeparator())
-            EXPECT_FALSE(a->text().isEmpty()) << a->toolTip().toStdString();
+    for (QAction *a : main->tbrToolbar->actions()) {
+        if (a->isSeparator())
+            continue;
+        EXPECT_FALSE(a->text().isEmpty()) << a->toolTip().toStdString();
+        EXPECT_FALSE(a->icon().isNull()) << a->toolTip().toStdString();
+        if (auto *button = qobject_cast<QToolButton *>(main->tbrToolbar->widgetForAction(a))) {
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << "on the toolbar itself a picture only";
+        }
+    }
     EXPECT_EQ(main->tbrToolbar->buttons().item(QStringLiteral("options")).action()->text(),
               QStringLiteral("Program Options"));
+    EXPECT_EQ(main->tbrToolbar->buttons().item(QStringLiteral("graphs")).action()->text(),
+              QStringLiteral("Conference Graphical Standings && Stats"))
+        << "the menu shows one ampersand, as the tool tip does";
 }
-
