@@ -75,7 +75,6 @@ TEST_F(AllTimeTest, OpensOnEveryTeamByPercentage)
 {
     EXPECT_EQ(window->windowTitle(),
               QStringLiteral("All-Time Team Records - [All Conferences]  (as of November 12, 2007)"));
-    EXPECT_FALSE(window->windowIcon().isNull()) << "the window has its icon";
     EXPECT_EQ(window->lsvMain->listItems().count(), 119);
     EXPECT_EQ(window->lsvMain->columnHeaders().item(1).text(), QStringLiteral("Team"));
     const QStringList pct = column(6);
@@ -87,6 +86,16 @@ TEST_F(AllTimeTest, OpensOnEveryTeamByPercentage)
     // No custom conference among the choices.
     for (int i = 0; i < window->cbxConference->count(); ++i)
         EXPECT_NE(comboItemTag(window->cbxConference, i), 1);
+}
+
+TEST_F(AllTimeTest, WindowShowsTheIconOfTheHistoryWindows)
+{
+    // The program folder's own icons.
+    const QString own = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    std::unique_ptr<frmAllTime> withIcons(vtx::output::ListWindow::create<frmAllTime>());
+    g_SystemFilesDir = own;
+    EXPECT_FALSE(withIcons->windowIcon().isNull());
 }
 
 TEST_F(AllTimeTest, HeaderClicksSortInTheColumnsDirections)
