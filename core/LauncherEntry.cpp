@@ -22,13 +22,13 @@ QString launcherProgram()
     return programFolder() + QLatin1String("/vtxquick");
 }
 
-bool Write_Launcher_Logon_Entry(bool enabled)
+bool Write_Launcher_Logon_Entry(bool enabled, QString *error)
 {
     platform::AutostartEntry entry;
     entry.id = entryId;
     entry.name = launcherTitle();
     entry.program = launcherProgram();
-    return platform::writeAutostartEntry(entry, enabled);
+    return platform::writeAutostartEntry(entry, enabled, error);
 }
 
 LauncherEntryState launcherLogonEntryState()

@@ -15,7 +15,7 @@ QString launcherProgram();
 
 // Writes the entry switched on (the Run entry) or parked (the Run- entry); false when it cannot be
 // written.
-bool Write_Launcher_Logon_Entry(bool enabled);
+bool Write_Launcher_Logon_Entry(bool enabled, QString *error = nullptr);
 LauncherEntryState launcherLogonEntryState();
 
 } // namespace vtx::core

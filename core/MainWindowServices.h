@@ -68,7 +68,7 @@ public:
     // The font of the team list lsvMain, which the spelling and thesaurus windows borrow.
     virtual std::optional<QFont> teamListFont() const = 0;
     // The shared popup menus other windows show as their own: "mnuPopup" (the game popup),
-    // "mnuPopupSub(2)" (team web links), "mnuTeamSub(12)" (tickets), "mnuLocalMedia",
+    // "mnuPopupSub(12)" (team web links), "mnuTeamSub(12)" (tickets), "mnuLocalMedia",
     // "mnuWeatherWebLinksPopup", "mnuStadiumMapTypesPopup", "mnuDataSubHallofFame"; nullptr for none.
     virtual QMenu *popupMenu(const QString &name) const = 0;
 };

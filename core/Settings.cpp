@@ -7,11 +7,13 @@
 #include "core/globals.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/db/Database.h"
+#include "platform/os/Desktop.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
 #include <QDate>
+#include <QDir>
 #include <limits>
 
 namespace vtx::core {
@@ -264,12 +266,17 @@ void Initialize_Default_Settings()
     w("Monster", "ShowRank", zero);
 
     w("Add-In", "CurrentNumber", zero);
-    w("Add-In", "CurrentProgram", QStringLiteral("EXPLORER.EXE"));
-    w("Add-In", "Program0Params", QStringLiteral("/n,/e,C:\\"));
+    // The file manager on the home folder stands for the desktop's own explorer of the whole disk; the
+    // custom program starts as the same file manager, found through its desktop entry.
+    const auto fileManager = platform::os::findDesktopTool(platform::os::DesktopTool::FileManager);
+    w("Add-In", "CurrentProgram", fileManager ? fileManager->program : QString(QLatin1String("")));
+    w("Add-In", "Program0Params", QDir::homePath().contains(QLatin1Char(' '))
+                                      ? QLatin1Char('"') + QDir::homePath() + QLatin1Char('"')
+                                      : QDir::homePath());
     w("Add-In", "Program1Params", QString(QLatin1String("")));
     w("Add-In", "Program2Params", QLatin1Char('"') + programFolder() + QLatin1String("/readme.txt\""));
-    w("Add-In", "CurrentName", QStringLiteral("Windows Explorer"));
-    w("Add-In", "Program4Name", QStringLiteral("Windows Explorer"));
+    w("Add-In", "CurrentName", desktopAddInName(0));
+    w("Add-In", "Program4Name", desktopAddInName(0));
     w("Add-In", "Program3Params", QString(QLatin1String("")));
     w("Add-In", "Program4Params", QString(QLatin1String("")));
 
@@ -380,6 +387,12 @@ void Reset_Print_Settings()
     p("BodyFontStrikethrough", zero);
 
     platform::setMousePointer(platform::MousePointer::Default);
+}
+
+QString desktopAddInName(int number)
+{
+    static const char *const names[] = {"File Manager", "Word Processor", "Text Editor", "Calculator"};
+    return number >= 0 && number < 4 ? QLatin1String(names[number]) : QString();
 }
 
 } // namespace vtx::core

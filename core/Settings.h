@@ -15,6 +15,9 @@ bool Write_Setting(const QString &section, const QString &key, const QVariant &v
 // Writes the whole default table, ending with Sound\UseSoundEffects, whose presence marks a finished
 // first run.
 void Initialize_Default_Settings();
+// The add-ins 0 to 3, the desktop's own tools, by the plain names the Add-In tab and the Tools menu show:
+// "File Manager", "Word Processor", "Text Editor", "Calculator"; empty for any other number.
+QString desktopAddInName(int number);
 // The print-layout defaults; also the options dialog's reset.
 void Reset_Print_Settings();
 

@@ -4,6 +4,7 @@
 #include "core/ImageLists.h"
 #include "core/NumberFormat.h"
 #include "core/SoundEvents.h"
+#include "core/Toolbars.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
@@ -53,6 +54,8 @@ QString divisionKey(int conference)
 
 frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
 {
+    // The icon of the program's history windows.
+    setWindowIcon(core::Load_Res_Icon(206));
     lsvMain = addList(
         QStringLiteral("lsvMain"), kColumns, 6, [this] { Fill_All_Time_Records(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});

@@ -86,8 +86,7 @@ QString clockCheck(const QDateTime &now, const QString &zoneName)
            app + QLatin1String(".") + CRLF + CRLF + QLatin1String("    Your Current Settings:") + CRLF + CRLF +
            QLatin1String("        Clock:") + TAB + clock + LF + QLatin1String("        Time Zone:") + TAB + zoneName +
            CRLF + CRLF + QLatin1String("If either setting needs correction, simply [1] close ") + app +
-           QLatin1String(" and [2] from the Start menu select Control Panel (or Settings / Control Panel) and click on "
-                         "'Date, Time...' (or double-click on 'Date and Time') to make the proper adjustments before "
+           QLatin1String(" and [2] open your desktop's Date & Time settings to make the proper adjustments before "
                          "running ") +
            app + QLatin1String(" again.") + CRLF + CRLF + LF +
            QLatin1String("Would you like to see this reminder again in the future?");

@@ -166,6 +166,8 @@ void frmMain::buildFrame()
     m_panel1->setToolTip(QStringLiteral("Quick Help / Status Message"));
     m_panel2 = new QLabel(sbrStatus);
     m_panel2->setToolTip(QStringLiteral("Date of Weekly Statistics Datafile in Use"));
+    // The date keeps a margin from the window's right edge, as the quick help keeps one from the left.
+    m_panel2->setContentsMargins(4, 0, 8, 0);
     sbrStatus->addWidget(m_panel1, 1);
     sbrStatus->addPermanentWidget(m_panel2);
     sbrStatus->installEventFilter(this);

@@ -70,11 +70,13 @@ QList<WebLinkRow> webLinks(const QString &type)
     return rows;
 }
 
-// A caption of "-" makes the item a separator, as the link tables mark their groups.
+// A caption of "-" makes the item a separator, as the link tables mark their groups; a separator is a line
+// only, since the menu styles draw a separator's text beside it.
 void setCaption(QAction *item, const QString &caption)
 {
-    item->setSeparator(caption == QLatin1String("-"));
-    item->setText(caption);
+    const bool separator = caption == QLatin1String("-");
+    item->setSeparator(separator);
+    item->setText(separator ? QString() : caption);
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,20 @@ frmOptions::~frmOptions() = default;
 frmMain *frmOptions::mainForm() const
 {
     return dynamic_cast<frmMain *>(&c::mainWindow());
+}
+
+void frmOptions::showEvent(QShowEvent *event)
+{
+    // Opened without an owner window, it would stand wherever the desktop puts it: over the main window's
+    // centre instead, as the dialog of that window.
+    if (!event->spontaneous()) {
+        if (frmMain *main = mainForm(); main && main->isVisible()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(main->frameGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
 }
 
 void frmOptions::sound(int event)

@@ -533,9 +533,9 @@ void frmOptions::buildAddIn(QWidget *page)
                       0, 1);
     fra3D[8] = new QGroupBox(QStringLiteral("Program"));
     auto *program = new QGridLayout(fra3D[8]);
-    const char *captions[] = {"Windows &Explorer*", "&WordPad", "&Notepad", "&Calculator",
+    const char *captions[] = {"&File Manager*", "&Word Processor", "&Text Editor", "&Calculator",
                               "C&ustom (program or Internet shortcut):"};
-    const char *tips[] = {"Windows Explorer", "WordPad (TM)", "Notepad", "Calculator",
+    const char *tips[] = {"File Manager", "Word Processor", "Text Editor", "Calculator",
                           "User-Defined Custom Program or Internet Shortcut"};
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
@@ -560,7 +560,7 @@ void frmOptions::buildAddIn(QWidget *page)
     params->addWidget(txtParams);
     params->addWidget(label("Note:  Place any long file names in quotation marks", "lblLongFileNames"));
     layout->addWidget(fra3D[9], 2, 0, 1, 2);
-    layout->addWidget(label("* By selecting \"Windows Explorer\" and typing a valid URL into the Parameters box, you "
+    layout->addWidget(label("* By selecting \"File Manager\" and typing a valid URL into the Parameters box, you "
                             "can have the Add-In load your favorite website",
                             "URLTip", true),
                       3, 0, 1, 2);

@@ -84,8 +84,6 @@ const SoundSwitch kSwitches[11] = {
     {"DropdownOpen", &c::g_SoundDropdownOpen},
 };
 
-const char *const kAddInNames[] = {"Windows Explorer", "WordPad", "Notepad", "Calculator"};
-const char *const kAddInFiles[] = {"EXPLORER.EXE", "WRITE.EXE", "NOTEPAD.EXE", "CALC.EXE"};
 // The desktop's own icons for the programs that stand in for the Windows accessories.
 const char *const kAddInThemeIcons[] = {"system-file-manager", "x-office-document", "accessories-text-editor",
                                         "accessories-calculator"};
@@ -740,7 +738,7 @@ void frmOptions::saveAddIn()
             break;
         }
     write(kAddIn, QStringLiteral("CurrentNumber"), n);
-    const QString name = n < 4 ? QLatin1String(kAddInNames[n]) : txtTooltip->text();
+    const QString name = n < 4 ? c::desktopAddInName(n) : txtTooltip->text();
     write(kAddIn, QStringLiteral("CurrentName"), name);
     write(kAddIn, QStringLiteral("Program4Name"), txtTooltip->text());
     if (frmMain *main = mainForm())

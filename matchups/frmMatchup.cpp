@@ -322,7 +322,8 @@ void frmMatchup::buildControls()
     sliSurety->setGeometry(0, 0, picSurety->width(), picSurety->height());
 
     // Right panel
-    lblWinnerFootnote = label(this, QString(), 8820, 820, 2065, 440, Qt::AlignHCenter | Qt::AlignTop);
+    // Between the banner and the first button, standing on the button, so that two lines fit above it.
+    lblWinnerFootnote = label(this, QString(), 8820, 760, 2065, 560, Qt::AlignHCenter | Qt::AlignBottom);
     lblWinnerFootnote->setFont(makeFont("Arial", 9, true));
     lblWinnerFootnote->setWordWrap(true);
     lblWinnerFootnote->hide();

@@ -181,7 +181,7 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
         const QString text = fileName + QLatin1String("\r\n\r\n") +
                              listDelimitedText(list, QLatin1Char('\t'), clipQuoting) + QLatin1String("\r\n") +
                              listCredit(QLatin1Char('\t'), clipQuoting, true);
-        QGuiApplication::clipboard()->setText(text);
+        copyTextToClipboard(text);
         return;
     }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLocale>
 
@@ -102,6 +103,19 @@ QString crLf2()
 void warn(const QStringList &paragraphs)
 {
     platform::MessageBox::show(paragraphs.join(crLf2()), platform::MessageBox::Exclamation);
+}
+
+bool copyTextToClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard)
+        clipboard->setText(text);
+    if (clipboard && clipboard->text() == text)
+        return true;
+    warn({QStringLiteral("Unable to copy data to clipboard at this time."),
+          QStringLiteral("ERROR = The clipboard did not take the data."),
+          QStringLiteral("Please check your system resources and try again.")});
+    return false;
 }
 
 void exportFailed(const QString &first, const QString &fileName, const QString &error, bool tabbedName)

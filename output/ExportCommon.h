@@ -39,6 +39,9 @@ QString activeCaption();
 void warn(const QStringList &paragraphs);
 
 // "Unable to export data to file" and the rest, naming the file and the failure.
+// Puts a list's text on the clipboard and reads it back; a clipboard that did not take it (another
+// program holding it, no clipboard service) is reported in the copy's own warning.
+bool copyTextToClipboard(const QString &text);
 void exportFailed(const QString &first, const QString &fileName, const QString &error, bool tabbedName = false);
 
 // The paragraph break of messages.

@@ -159,9 +159,8 @@ void Export_FlexGrid(platform::GridView *grid, int mode, int quote, const QStrin
 
     if (mode == 2) {
         Hourglass hourglass;
-        QGuiApplication::clipboard()->setText(fileName + QLatin1String("\r\n\r\n") +
-                                              gridText(grid, QLatin1Char('\t'), quoteAll, false) +
-                                              QLatin1String("\r\n") + creditFor(QLatin1Char('\t'), quoteAll, true));
+        copyTextToClipboard(fileName + QLatin1String("\r\n\r\n") + gridText(grid, QLatin1Char('\t'), quoteAll, false) +
+                            QLatin1String("\r\n") + creditFor(QLatin1Char('\t'), quoteAll, true));
         return;
     }
 

@@ -60,26 +60,46 @@ QString explorerTarget(const QString &parameters)
     return rest;
 }
 
+// The file manager on the folder the parameters name (the home folder when they name none); a web address
+// goes to the desktop's opener, which hands it to the browser.
+std::optional<Command> fileManagerCommand(const QString &parameters, QString *error)
+{
+    const QString target = explorerTarget(parameters);
+    const bool address = QUrl(target).scheme().size() > 1 && !QFileInfo::exists(target);
+    if (!address) {
+        if (auto command = platform::os::findDesktopTool(DesktopTool::FileManager)) {
+            command->arguments.append(target);
+            return command;
+        }
+    }
+    if (auto command = platform::os::desktopOpenCommand(target))
+        return command;
+    *error = address ? QStringLiteral(
+                           "This desktop has no program that opens folders and links (looked for: xdg-open, gio).")
+                     : platform::os::noDesktopToolText(DesktopTool::FileManager);
+    return std::nullopt;
+}
+
+std::optional<Command> toolCommand(DesktopTool tool, const QString &parameters, QString *error)
+{
+    if (tool == DesktopTool::FileManager)
+        return fileManagerCommand(parameters, error);
+    auto command = platform::os::findDesktopTool(tool);
+    if (!command) {
+        *error = platform::os::noDesktopToolText(tool);
+        return std::nullopt;
+    }
+    command->arguments += platform::os::splitArguments(parameters);
+    return command;
+}
+
 // What starting the add-in means on this desktop; nullopt with the reason when it cannot start.
 std::optional<Command> addInCommand(const QString &program, const QString &parameters, QString *error)
 {
-    if (isExplorer(program)) {
-        const QString target = explorerTarget(parameters);
-        if (auto command = platform::os::desktopOpenCommand(target))
-            return command;
-        *error =
-            QStringLiteral("This desktop has no program that opens folders and links (looked for: xdg-open, gio).");
-        return std::nullopt;
-    }
-    if (const auto tool = windowsProgramTool(program)) {
-        auto command = platform::os::findDesktopTool(*tool);
-        if (!command) {
-            *error = platform::os::noDesktopToolText(*tool);
-            return std::nullopt;
-        }
-        command->arguments += platform::os::splitArguments(parameters);
-        return command;
-    }
+    if (isExplorer(program))
+        return fileManagerCommand(parameters, error);
+    if (const auto tool = windowsProgramTool(program))
+        return toolCommand(*tool, parameters, error);
     const QString path = platform::os::findProgram(program);
     if (!path.isEmpty())
         return Command{path, platform::os::splitArguments(parameters)};
@@ -208,34 +228,22 @@ void Run_AddIn(std::optional<int> number, std::optional<QString> parameters)
         parameters = stored == QLatin1String("-1") ? QString() : stored;
     }
 
-    QString program;
-    switch (*number) {
-    case 0:
-        program = QStringLiteral("EXPLORER.EXE");
-        break;
-    case 1:
-        program = QStringLiteral("WRITE.EXE");
-        break;
-    case 2:
-        program = QStringLiteral("NOTEPAD.EXE");
-        break;
-    case 3:
-        program = QStringLiteral("CALC.EXE");
-        break;
-    case 4:
-        program = Read_Setting(section, QStringLiteral("CurrentProgram"));
-        if (program == QLatin1String("-1"))
-            program.clear();
-        break;
-    default:
-        break;
-    }
-    // No program chosen: nothing to open and nothing to report.
-    if (program.trimmed().isEmpty())
-        return;
-
+    // The first four are the desktop's own tools, named plainly.
+    static const DesktopTool desktopAddIns[] = {DesktopTool::FileManager, DesktopTool::WordProcessor,
+                                                DesktopTool::TextEditor, DesktopTool::Calculator};
+    QString program = core::desktopAddInName(*number);
     QString error;
-    const std::optional<Command> command = addInCommand(program, *parameters, &error);
+    std::optional<Command> command;
+    if (!program.isEmpty()) {
+        command = toolCommand(desktopAddIns[*number], *parameters, &error);
+    } else {
+        if (*number == 4)
+            program = Read_Setting(section, QStringLiteral("CurrentProgram"));
+        // No program chosen: nothing to open and nothing to report.
+        if (program == QLatin1String("-1") || program.trimmed().isEmpty())
+            return;
+        command = addInCommand(program, *parameters, &error);
+    }
     if (!command || !platform::os::startProgram(*command, &error))
         showAddInFailure(program, error);
 }

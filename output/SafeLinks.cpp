@@ -15,8 +15,8 @@ void browserError(const QString &reason)
 {
     platform::MessageBox::show(QLatin1String("Unable to run default web browser at this time.") + core::g_CrLf2 +
                                    reason + core::g_CrLf2 +
-                                   QLatin1String("Please check your web browser and Control Panel Internet settings "
-                                                 "and try again."),
+                                   QLatin1String("Please check your web browser and your desktop's Default "
+                                                 "Applications settings and try again."),
                                platform::MessageBox::Exclamation);
 }
 

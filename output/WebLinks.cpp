@@ -160,8 +160,8 @@ int Launch_Browser(const QString &address)
                              QStringLiteral("ERROR = The address '") + target +
                              QStringLiteral("' is not a web or mail address, so it was not opened.") +
                              core::g_CrLf2 +
-                             QStringLiteral("Please check your web browser and Control Panel Internet settings and "
-                                            "try again."),
+                             QStringLiteral("Please check your web browser and your desktop's Default Applications "
+                                            "settings and try again."),
                          MessageBox::Exclamation);
         return 0;
     }

@@ -725,10 +725,17 @@ bool frmPrint::printToPrinter(QString *error, bool *cancelled)
         *error = QStringLiteral("No printer is installed.");
         return false;
     }
+    if (m_Printer.outputFormat() == QPrinter::NativeFormat &&
+        !QPrinterInfo::availablePrinterNames().contains(m_Printer.printerName())) {
+        printerProblem(3);
+        *cancelled = true; // said already
+        return false;
+    }
     m_Printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&m_Printer)) {
-        *error = QLatin1Char('\'') + m_Printer.printerName() + QStringLiteral("' is not responding.");
+        printerProblem(4);
+        *cancelled = true;
         return false;
     }
     int from = 1, to = 0;
@@ -746,14 +753,38 @@ bool frmPrint::printToPrinter(QString *error, bool *cancelled)
     return true;
 }
 
+void frmPrint::printerProblem(int code)
+{
+    QString text;
+    if (code == 3)
+        text = QLatin1Char('\'') + m_Printer.printerName() + QStringLiteral("' is not available.");
+    else if (code == 4)
+        text = QLatin1Char('\'') + m_Printer.printerName() + QStringLiteral("' is not responding.");
+    else if (code == 6)
+        text = QStringLiteral("Cannot start a new document while another document is being created.");
+    else
+        return;
+    MessageBox::show(text + paragraphBreak() +
+                         QStringLiteral("Please check your printer connections and settings and try again."),
+                     MessageBox::Exclamation);
+}
+
 void frmPrint::Print_Document()
 {
     sound(m_Ready, 9);
+    // A second Print while the first one's dialog or pages are still underway.
+    if (m_Printing) {
+        printerProblem(6);
+        return;
+    }
     platform::setMousePointer(platform::MousePointer::Hourglass);
     if (m_Document.pageCount(&m_Printer) > 0) {
         QString error;
         bool cancelled = false;
-        if (!printToPrinter(&error, &cancelled) && !cancelled)
+        m_Printing = true;
+        const bool printed = printToPrinter(&error, &cancelled);
+        m_Printing = false;
+        if (!printed && !cancelled)
             MessageBox::show(QStringLiteral("Unable to print at this time.") + paragraphBreak() +
                                  QStringLiteral("ERROR = ") + error + paragraphBreak() +
                                  QStringLiteral("Please check your printer connections and settings and try again."),

@@ -105,6 +105,9 @@ private:
     void toolClick(int frame, const platform::ToolButton &button);
     bool runHiddenJob(QString *error);
     bool printToPrinter(QString *error, bool *cancelled);
+    // The printer's own complaints: 3 not available, 4 not responding, 6 a document already underway.
+    void printerProblem(int code);
+    bool m_Printing = false;
     QString printerName() const;
 
     PrintDocument m_Document;

@@ -56,12 +56,16 @@ bool frmMain::Form_Load()
     core::g_SeasonYear = core::programVersion().major + 1992;
     core::g_SettingsYear = settingsYear();
 
+    // Until the log-on entry is written every failing step ends the launcher with the reason.
+    QString error;
     setWindowTitle(core::launcherTitle());
     m_channel = new platform::os::LocalChannelServer(core::launcherTitle(), this);
     connect(m_channel, &platform::os::LocalChannelServer::closeRequested, this, &frmMain::closeLauncher);
-    m_channel->listen();
+    if (!m_channel->listen())
+        error = QStringLiteral("The launcher cannot wait for the main program's close request at '%1'.")
+                    .arg(platform::os::localChannelPath(core::launcherTitle()));
 
-    if (frmSysTray::isAvailable()) {
+    if (error.isEmpty() && frmSysTray::isAvailable()) {
         const QIcon icon = core::Load_Res_Icon(100);
         m_frmSysTray = std::make_unique<frmSysTray>(icon, core::programTitle());
         m_frmSysTray->AddMenuItem(QLatin1String("&Run Varsitex Football ") + QString::number(settingsYear()),
@@ -80,8 +84,21 @@ bool frmMain::Form_Load()
         connect(m_frmSysTray.get(), &frmSysTray::MenuClick, this, &frmMain::m_frmSysTray_MenuClick);
     }
 
-    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("UseReadyrun"), QStringLiteral("1"));
-    core::Write_Launcher_Logon_Entry(true);
+    if (error.isEmpty()) {
+        core::Write_Setting(QStringLiteral("Options"), QStringLiteral("UseReadyrun"), QStringLiteral("1"));
+        core::Write_Launcher_Logon_Entry(true, &error);
+    }
+    if (!error.isEmpty()) {
+        platform::setMousePointer(platform::MousePointer::Default);
+        MessageBox::show(QLatin1String("Unable to run ") + core::launcherTitle() + QLatin1String(" at this time:") +
+                             QLatin1String("\r\n\r\n     ") + error,
+                         MessageBox::Critical);
+        m_frmSysTray.reset();
+        delete m_channel;
+        m_channel = nullptr;
+        platform::releaseInstanceLock();
+        return false;
+    }
 
     warmUp();
     platform::setMousePointer(platform::MousePointer::Default);

@@ -40,9 +40,10 @@ void frmSysTray::setIconHandle(const QIcon &icon)
 
 int frmSysTray::AddMenuItem(const QString &caption, const QString &key, bool isDefault, bool enabled)
 {
-    QAction *action = m_menu->addAction(caption);
-    if (caption == QLatin1String("-"))
-        action->setSeparator(true);
+    // A separator is a line only: the menu styles draw a separator's text beside it.
+    const bool separator = caption == QLatin1String("-");
+    QAction *action = m_menu->addAction(separator ? QString() : caption);
+    action->setSeparator(separator);
     action->setData(key);
     action->setEnabled(enabled);
     const int index = int(m_items.size());

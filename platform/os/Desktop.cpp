@@ -1,6 +1,10 @@
 #include "platform/os/Desktop.h"
 
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QStringList>
+#include <QTextStream>
 #include <algorithm>
 
 namespace vtx::platform::os {
@@ -32,6 +36,10 @@ QList<Candidate> textEditors()
 QList<Candidate> candidates(DesktopTool tool)
 {
     switch (tool) {
+    case DesktopTool::FileManager:
+        return {{"GNOME", "nautilus", {}},   {"KDE", "dolphin", {}},     {"XFCE", "thunar", {}},
+                {"X-Cinnamon", "nemo", {}},  {"MATE", "caja", {}},       {"LXQt", "pcmanfm-qt", {}},
+                {"LXDE", "pcmanfm", {}}};
     case DesktopTool::TextEditor:
         return textEditors();
     case DesktopTool::WordProcessor: {
@@ -117,10 +125,148 @@ QList<Command> orderedCandidates(DesktopTool tool)
     return commands;
 }
 
+// The freedesktop category an application of the tool declares in its desktop entry.
+QString entryCategory(DesktopTool tool)
+{
+    switch (tool) {
+    case DesktopTool::FileManager:
+        return QStringLiteral("FileManager");
+    case DesktopTool::TextEditor:
+        return QStringLiteral("TextEditor");
+    case DesktopTool::WordProcessor:
+        return QStringLiteral("WordProcessor");
+    case DesktopTool::Calculator:
+        return QStringLiteral("Calculator");
+    default:
+        return {};
+    }
+}
+
+// The keys of a desktop entry's main group.
+QHash<QString, QString> readDesktopEntry(const QString &path)
+{
+    QHash<QString, QString> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    QTextStream in(&file);
+    bool inMain = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inMain = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (inMain && eq > 0 && !line.startsWith(QLatin1Char('#')))
+            keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return keys;
+}
+
+// An entry's Exec line as a program and arguments: quotes and escapes undone, the field codes (%f, %U, ...)
+// left out, since the add-in's own parameters take their place.
+std::optional<Command> execCommand(const QString &exec)
+{
+    QStringList words;
+    QString word;
+    bool quoted = false, any = false;
+    for (int i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size()) {
+            word += exec.at(++i);
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && c.isSpace()) {
+            if (any || !word.isEmpty())
+                words.append(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+        }
+    }
+    if (any || !word.isEmpty())
+        words.append(word);
+    QStringList arguments;
+    for (const QString &w : words) {
+        if (w.size() == 2 && w.at(0) == QLatin1Char('%'))
+            continue;
+        QString plain = w;
+        arguments.append(plain.replace(QLatin1String("%%"), QLatin1String("%")));
+    }
+    if (arguments.isEmpty())
+        return std::nullopt;
+    const QString program = findProgram(arguments.takeFirst());
+    if (program.isEmpty())
+        return std::nullopt;
+    return Command{program, arguments};
+}
+
+std::optional<Command> fromDesktopEntries(DesktopTool tool)
+{
+    const QString category = entryCategory(tool);
+    if (category.isEmpty())
+        return std::nullopt;
+    const QStringList current = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const auto listed = [&](const QString &value) {
+        for (const QString &d : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (current.contains(d, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    std::optional<Command> anyDesktop;
+    QStringList seen; // an entry of the user's own hides the system's of the same name
+    for (const QString &folder : desktopEntryFolders()) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name)) {
+            if (seen.contains(name))
+                continue;
+            seen.append(name);
+            const QHash<QString, QString> e = readDesktopEntry(dir.filePath(name));
+            const auto yes = [&](const char *key) { return e.value(QLatin1String(key)) == QLatin1String("true"); };
+            if (e.value(QStringLiteral("Type")) != QLatin1String("Application") || yes("Hidden") || yes("Terminal") ||
+                !e.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains(category))
+                continue;
+            const QString onlyIn = e.value(QStringLiteral("OnlyShowIn"));
+            if (listed(e.value(QStringLiteral("NotShowIn"))) || (!onlyIn.isEmpty() && !listed(onlyIn)))
+                continue;
+            const QString tryExec = e.value(QStringLiteral("TryExec"));
+            if (!tryExec.isEmpty() && findProgram(tryExec).isEmpty())
+                continue;
+            const std::optional<Command> command = execCommand(e.value(QStringLiteral("Exec")));
+            if (!command)
+                continue;
+            if (!onlyIn.isEmpty())
+                return command; // made for the running desktop
+            if (!anyDesktop)
+                anyDesktop = command;
+        }
+    }
+    return anyDesktop;
+}
+
 } // namespace
+
+QStringList desktopEntryFolders()
+{
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (home.isEmpty())
+        home = QDir::homePath() + QLatin1String("/.local/share");
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders{home + QLatin1String("/applications")};
+    for (const QString &d : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders.append(d + QLatin1String("/applications"));
+    return folders;
+}
 
 std::optional<Command> findDesktopTool(DesktopTool tool)
 {
+    if (auto command = fromDesktopEntries(tool))
+        return command;
     return firstAvailable(orderedCandidates(tool));
 }
 
@@ -142,6 +288,8 @@ QString noDesktopToolText(DesktopTool tool)
 QString desktopToolName(DesktopTool tool)
 {
     switch (tool) {
+    case DesktopTool::FileManager:
+        return QStringLiteral("file manager");
     case DesktopTool::TextEditor:
         return QStringLiteral("text editor");
     case DesktopTool::WordProcessor:

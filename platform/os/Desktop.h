@@ -11,6 +11,7 @@
 namespace vtx::platform::os {
 
 enum class DesktopTool {
+    FileManager,
     TextEditor,
     WordProcessor,
     Calculator,
@@ -23,8 +24,13 @@ enum class DesktopTool {
     SystemInformation,
 };
 
-// The first of the tool's known programs found on the PATH, those of the running desktop first.
+// The file manager, text editor, word processor and calculator are found through the desktop entries
+// installed for them (by their category, those shown on the running desktop first); every tool then through
+// its known programs on the PATH, those of the running desktop first. The command's arguments come from the
+// entry, without its field codes.
 std::optional<Command> findDesktopTool(DesktopTool tool);
+// The desktop entries' folders, as the freedesktop base folders give them (the user's own first).
+QStringList desktopEntryFolders();
 // What the tool is, for messages: "text editor", "display settings program".
 QString desktopToolName(DesktopTool tool);
 // The programs looked for, in the order tried on the running desktop.

@@ -86,13 +86,26 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// A window kept above all others (the start-up splash) that is up now; a box must stand above it, or the
+// user sees only the window and waits on a box hidden under it.
+QWidget *windowOnTop()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !qobject_cast<QMessageBox *>(w))
+            return w;
+    return nullptr;
+}
+
 MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QList<MessageBox::Button> &buttons,
                            const QString &title, MessageBox::Button defaultButton)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, QApplication::activeWindow());
+    QWidget *onTop = windowOnTop();
+    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, onTop ? onTop : QApplication::activeWindow());
+    if (onTop)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setTextFormat(Qt::PlainText);
     for (MessageBox::Button b : buttons)
         box.addButton(standardButton(b));

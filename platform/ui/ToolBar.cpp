@@ -38,6 +38,9 @@ ToolBar::ToolBar(QWidget *parent) : QToolBar(parent)
 {
     setMovable(false);
     setFloatable(false);
+    // Pictures only unless a button has a caption (each button's own style): a picture button carries its
+    // tool-tip words for the overflow menu, which a style's default would otherwise draw beside it.
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 ToolBar::~ToolBar()
@@ -273,7 +276,8 @@ void ToolButton::setCaption(const QString &caption)
         return;
     ToolBar::Button *b = m_bar->buttonOf(m_action);
     b->caption = caption;
-    m_action->setText(caption);
+    // A picture-only button still has its words: the overflow menu of a narrow window lists it by them.
+    m_action->setText(caption.isEmpty() ? b->toolTip : caption);
     if (!b->toolTip.isEmpty())
         m_action->setToolTip(shownToolTip(b->toolTip));
     m_bar->refreshButtonStyle(*b);
@@ -288,7 +292,10 @@ void ToolButton::setToolTipText(const QString &text)
 {
     if (isNull())
         return;
-    m_bar->buttonOf(m_action)->toolTip = text;
+    ToolBar::Button *b = m_bar->buttonOf(m_action);
+    b->toolTip = text;
+    if (b->caption.isEmpty())
+        m_action->setText(text); // "&&" shows as one ampersand in the overflow menu too
     m_action->setToolTip(shownToolTip(text));
 }
 

@@ -4,6 +4,7 @@
 #include "core/Registry.h"
 #include "core/Settings.h"
 #include "core/globals.h"
+#include "platform/os/Desktop.h"
 #include "platform/audio/SoundPlayer.h"
 #include "support/StartupFixture.h"
 
@@ -121,12 +122,16 @@ std::vector<Default> expectedDefaults()
     add("Options", "StadiumDoubleClickActionType", zero);
     add("Monster", "ShowRank", zero);
     add("Add-In", "CurrentNumber", zero);
-    add("Add-In", "CurrentProgram", QStringLiteral("EXPLORER.EXE"));
-    add("Add-In", "Program0Params", QStringLiteral("/n,/e,C:\\"));
+    // The desktop's file manager, on the home folder.
+    const auto fileManager = platform::os::findDesktopTool(platform::os::DesktopTool::FileManager);
+    add("Add-In", "CurrentProgram", fileManager ? fileManager->program : QString());
+    add("Add-In", "Program0Params",
+        QDir::homePath().contains(QLatin1Char(' ')) ? QLatin1Char('"') + QDir::homePath() + QLatin1Char('"')
+                                                    : QDir::homePath());
     add("Add-In", "Program1Params", QString());
     add("Add-In", "Program2Params", QLatin1Char('"') + folder + QLatin1String("/readme.txt\""));
-    add("Add-In", "CurrentName", QStringLiteral("Windows Explorer"));
-    add("Add-In", "Program4Name", QStringLiteral("Windows Explorer"));
+    add("Add-In", "CurrentName", QStringLiteral("File Manager"));
+    add("Add-In", "Program4Name", QStringLiteral("File Manager"));
     add("Add-In", "Program3Params", QString());
     add("Add-In", "Program4Params", QString());
     add("Paths", "ImportPath", g_TempDir);

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        setModalHandler({});
+        closeModalsAtOnce();
         Registry::setStoreFolder(QString());
         setMousePointer(MousePointer::Default);
     }

@@ -93,7 +93,7 @@ protected:
     {
         for (const char *name : {"frmMatchup", "frmTeamProperties", "frmBoxScore", "frmFind"})
             unregisterWindow(QLatin1String(name));
-        vtx::platform::setModalHandler({});
+        vtx::platform::closeModalsAtOnce();
         setMainWindow(nullptr);
         setBrowserLauncher({});
         setBoxScoreViewer({});

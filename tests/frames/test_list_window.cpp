@@ -268,7 +268,7 @@ TEST_F(ListWindowTest, PrintButtonsReachThePrintJob)
         return int(QDialog::Rejected);
     });
     window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("printpreview"));
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     ASSERT_EQ(previewed.size(), 2);
     EXPECT_EQ(previewed[0], QStringLiteral("frmPrint"));
     EXPECT_TRUE(previewed[1].startsWith(QStringLiteral("Sample Teams"))) << previewed[1].toStdString();

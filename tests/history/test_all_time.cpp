@@ -88,6 +88,16 @@ TEST_F(AllTimeTest, OpensOnEveryTeamByPercentage)
         EXPECT_NE(comboItemTag(window->cbxConference, i), 1);
 }
 
+TEST_F(AllTimeTest, WindowShowsTheIconOfTheHistoryWindows)
+{
+    // The program folder's own icons.
+    const QString own = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    std::unique_ptr<frmAllTime> withIcons(vtx::output::ListWindow::create<frmAllTime>());
+    g_SystemFilesDir = own;
+    EXPECT_FALSE(withIcons->windowIcon().isNull());
+}
+
 TEST_F(AllTimeTest, HeaderClicksSortInTheColumnsDirections)
 {
     clickHeader(1);
@@ -129,7 +139,7 @@ TEST_F(AllTimeTest, PrintPreviewShowsTheListUnderItsCaption)
         return int(QDialog::Rejected);
     });
     window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("printpreview"));
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     EXPECT_EQ(shown, QStringLiteral("frmPrint"));
     EXPECT_EQ(title, window->windowTitle());
     EXPECT_EQ(object, window->lsvMain);
@@ -159,7 +169,7 @@ TEST_F(AllTimeTest, RegisteredUnderItsName)
         return int(QDialog::Rejected);
     });
     Show_Window(QStringLiteral("frmAllTime"));
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     unregisterWindow(QStringLiteral("frmAllTime"));
     EXPECT_TRUE(caption.startsWith(QStringLiteral("All-Time Team Records - ")));
 }

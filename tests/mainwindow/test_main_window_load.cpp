@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -80,7 +81,7 @@ protected:
         closeProgram();
         for (const char *name : {"frmCountdown", "frmTipoftheDay"})
             unregisterWindow(QLatin1String(name));
-        platform::setModalHandler({});
+        platform::closeModalsAtOnce();
         StartupTest::TearDown();
         m_folder.reset();
     }
@@ -533,4 +534,29 @@ TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
     EXPECT_EQ(main->layoutTwips().listLeft, 0);
     EXPECT_FALSE(main->mnuViewSub[3]->isEnabled());
     EXPECT_EQ(setting("Options", "TreeView"), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowLoadTest, ToolbarPictureButtonsCarryTheirWordsForTheOverflowMenu)
+{
+    // The toolbar's pictures, as the program folder holds them.
+    for (const char *strip : {"tools16.png", "tools32.png"})
+        QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
+                    m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    // A narrowed window lists each button it cannot show by its words, not as a bare picture.
+    for (QAction *a : main->tbrToolbar->actions()) {
+        if (a->isSeparator())
+            continue;
+        EXPECT_FALSE(a->text().isEmpty()) << a->toolTip().toStdString();
+        EXPECT_FALSE(a->icon().isNull()) << a->toolTip().toStdString();
+        if (auto *button = qobject_cast<QToolButton *>(main->tbrToolbar->widgetForAction(a))) {
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << "on the toolbar itself a picture only";
+        }
+    }
+    EXPECT_EQ(main->tbrToolbar->buttons().item(QStringLiteral("options")).action()->text(),
+              QStringLiteral("Program Options"));
+    EXPECT_EQ(main->tbrToolbar->buttons().item(QStringLiteral("graphs")).action()->text(),
+              QStringLiteral("Conference Graphical Standings && Stats"))
+        << "the menu shows one ampersand, as the tool tip does";
 }

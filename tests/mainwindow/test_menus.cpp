@@ -142,7 +142,7 @@ protected:
         m_window.reset();
         for (const char *name : kWindows)
             unregisterWindow(QLatin1String(name));
-        vtx::platform::setModalHandler({});
+        vtx::platform::closeModalsAtOnce();
         EasternUserTest::TearDown();
     }
 
@@ -285,6 +285,18 @@ TEST_F(MenusTest, MenuBarCarriesEveryMenuWithItsAccessKey)
     EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamWebLinksSub"), 11)->text(),
               QStringLiteral("&Official Athletics Site"));
     EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuPopupWebLinksSub"), 14)->isSeparator());
+    // A "-" row is a line only, in both copies of the menu.
+    int separators = 0;
+    for (const char *array : {"mnuTeamWebLinksSub", "mnuPopupWebLinksSub"}) {
+        for (int i = 2; i <= 24; ++i) {
+            QAction *item = m_window->menuItem(QLatin1String(array), i);
+            if (!item || !item->isSeparator())
+                continue;
+            ++separators;
+            EXPECT_EQ(item->text(), QString()) << array << "(" << i << ")";
+        }
+    }
+    EXPECT_GE(separators, 2);
 }
 
 TEST_F(MenusTest, RequestTimerServesOneRequestAndStopsWhileItsWindowIsUp)

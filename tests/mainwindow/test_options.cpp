@@ -78,7 +78,7 @@ protected:
 
     void TearDown() override
     {
-        vtx::platform::setModalHandler({});
+        vtx::platform::closeModalsAtOnce();
         vtx::platform::setEndProcessHandler({});
         m_dialog.reset();
         m_main.reset();
@@ -349,7 +349,7 @@ TEST_F(OptionsTest, StickyTabsReopenOnTheTabLeftAndToolsOptionsOpensTheDialog)
         return 0;
     });
     m_main->menuItem(QStringLiteral("mnuToolsSub"), 7)->trigger();
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     EXPECT_EQ(shownTab, QStringLiteral("Communications"));
     unregisterWindow(QStringLiteral("frmOptions"));
 }

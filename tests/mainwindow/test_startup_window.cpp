@@ -7,6 +7,7 @@
 #include "mainwindow/RegisterWindows.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/frmMessage.h"
+#include "mainwindow/frmSplash.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 
@@ -186,4 +189,50 @@ TEST_F(StartupWindowTest, WaitMessageShowsItsTextAsWrittenAndGoesAway)
     Show_Wait_Message(0);
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(platform::mousePointer(), platform::MousePointer::Default);
+}
+
+TEST_F(StartupWindowTest, BoxOfAStartWhoseDatafilesAnotherCopyHoldsStandsAboveTheSplash)
+{
+    m_folder = std::make_unique<test::ProgramFolder>();
+    registerWindow(QStringLiteral("frmSplash"), [] { return static_cast<QWidget *>(new mainwindow::frmSplash); });
+    // Another copy of the program holds the historic datafile for itself.
+    platform::db::Workspace other(QStringLiteral("other copy"));
+    platform::db::Database held = other.openDatabase(m_folder->dataPath() + QLatin1String("/vtxmain.sdf"), true,
+                                                     false, datafileConnect());
+
+    // The boxes are really shown: each is read while it is up and then answered with its first button.
+    struct Seen {
+        QString text;
+        bool splashUp;
+        bool ownedBySplash;
+        bool onTop;
+    };
+    QList<Seen> seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            QWidget *splash = splashWindow();
+            seen.append({box->text(), splash && splash->isVisible(), splash && box->parentWidget() == splash,
+                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
+            box->buttons().first()->click();
+        }
+    });
+    answer.start(20);
+    platform::MessageBox::setUnattended(false);
+    setCommandLine(QString());
+    EXPECT_THROW(Main(), platform::ProcessEnded);
+    platform::MessageBox::setUnattended(true);
+    answer.stop();
+
+    ASSERT_FALSE(seen.isEmpty());
+    const Seen &box = seen.last();
+    EXPECT_TRUE(box.text.startsWith(QLatin1String("Unable to open "))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QLatin1String("file already in use"))) << box.text.toStdString();
+    EXPECT_TRUE(box.splashUp) << "the box comes while the splash is still up";
+    EXPECT_TRUE(box.ownedBySplash && box.onTop) << "and stands above it";
+    if (QWidget *splash = splashWindow())
+        splash->close();
 }

@@ -85,7 +85,7 @@ protected:
         m_window.reset();
         for (const char *name : {"frmMatchup", "frmTeamProperties"})
             unregisterWindow(QLatin1String(name));
-        vtx::platform::setModalHandler({});
+        vtx::platform::closeModalsAtOnce();
         EasternUserTest::TearDown();
     }
 

@@ -227,7 +227,7 @@ TEST_F(MatchupWindowTest, PrintPreviewTakesAPictureOfTheWindow)
         return int(QDialog::Rejected);
     });
     emit w->tbrTools->buttonClick(w->tbrTools->buttons().item(QStringLiteral("printpreview")));
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     EXPECT_EQ(shown, QStringLiteral("frmPrint"));
     EXPECT_EQ(object, w->picPrint);
     EXPECT_FALSE(w->picPrint->pixmap().isNull());
@@ -251,7 +251,7 @@ TEST_F(MatchupWindowTest, ShowMatchupOpensTheRegisteredWindow)
     g_MatchupOpponentID = kNorthCarolina;
     g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
     Show_Matchup();
-    vtx::platform::setModalHandler({});
+    vtx::platform::closeModalsAtOnce();
     unregisterWindow(QStringLiteral("frmMatchup"));
     EXPECT_EQ(caption, QStringLiteral("Head-to-Head Matchup"));
     EXPECT_EQ(names, QStringLiteral(" North Carolina  at  Florida State"));

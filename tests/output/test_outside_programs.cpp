@@ -69,6 +69,9 @@ protected:
     QTemporaryDir m_dir;
     ScopedEnv m_desktop{"XDG_CURRENT_DESKTOP", QStringLiteral("GNOME")};
     ScopedEnv m_path{"PATH", m_dir.filePath(QStringLiteral("bin"))};
+    // Desktop entries only of the test's own.
+    ScopedEnv m_dataHome{"XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data"))};
+    ScopedEnv m_dataDirs{"XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("system-data"))};
 };
 
 } // namespace
@@ -97,6 +100,7 @@ TEST_F(OutsideProgramsTest, WindowsAddInsStartTheDesktopsNearestTool)
     const QString writer = addRecorder(QStringLiteral("lowriter"));
     const QString calculator = addRecorder(QStringLiteral("gnome-calculator"));
     const QString opener = addRecorder(QStringLiteral("xdg-open"));
+    const QString files = addRecorder(QStringLiteral("nautilus"));
     const QString home = QDir::homePath();
 
     const struct {
@@ -113,20 +117,20 @@ TEST_F(OutsideProgramsTest, WindowsAddInsStartTheDesktopsNearestTool)
          {QStringLiteral("/opt/Varsitex Football/readme.txt")}},
         {1, "notes.rtf", nullptr, writer, {QStringLiteral("notes.rtf")}},
         {3, nullptr, nullptr, calculator, {}},
-        {0, "/n,/e,C:\\", nullptr, opener, {home}},
-        {0, nullptr, nullptr, opener, {home}},
+        {0, "/n,/e,C:\\", nullptr, files, {home}},
+        {0, nullptr, nullptr, files, {home}},
         {0,
          "https://www.example.org/football?week=7&team=Pitt",
          nullptr,
          opener,
          {QStringLiteral("https://www.example.org/football?week=7&team=Pitt")}},
-        {0, "/n,/e,\"/srv/My Stats\"", nullptr, opener, {QStringLiteral("/srv/My Stats")}},
-        {4, "", "EXPLORER.EXE", opener, {home}},
+        {0, "/n,/e,\"/srv/My Stats\"", nullptr, files, {QStringLiteral("/srv/My Stats")}},
+        {4, "", "EXPLORER.EXE", files, {home}},
         {4, "list.txt", "Notepad.exe", editor, {QStringLiteral("list.txt")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
-        for (const QString &r : {editor, writer, calculator, opener})
+        for (const QString &r : {editor, writer, calculator, opener, files})
             forget(r);
         platform::Registry::setStoreFolder(m_dir.filePath(QStringLiteral("settings-%1").arg(&c - cases)));
         setting("Add-In", "CurrentNumber", QString::number(c.number));
@@ -140,6 +144,41 @@ TEST_F(OutsideProgramsTest, WindowsAddInsStartTheDesktopsNearestTool)
 
         EXPECT_EQ(argumentsOnceRun(c.recorder), c.expected);
     }
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+}
+
+TEST_F(OutsideProgramsTest, FirstRunAddInRunsTheFileManagerOfItsDesktopEntryOnTheHomeFolder)
+{
+    const QString apps = m_dir.filePath(QStringLiteral("data/applications"));
+    QDir().mkpath(apps);
+    const QString files = m_dir.filePath(QStringLiteral("My Tools/files"));
+    test::writeArgvRecorder(files);
+    const QString editorInTerminal = addRecorder(QStringLiteral("vi"));
+    const QString kdeOnly = addRecorder(QStringLiteral("dolphin"));
+    const auto entry = [&](const char *name, const QString &body) {
+        QFile f(apps + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Desktop Entry]\nType=Application\n" + body).toUtf8());
+    };
+    // Entries that do not count: one for another desktop, one for a terminal, one of another kind.
+    entry("a-dolphin.desktop", QStringLiteral("Name=Dolphin\nExec=dolphin %u\nCategories=System;FileManager;\n"
+                                              "OnlyShowIn=KDE;\n"));
+    entry("b-vi.desktop", QStringLiteral("Name=Vi\nExec=vi %F\nTerminal=true\nCategories=Utility;TextEditor;\n"));
+    entry("c-files.desktop", QStringLiteral("Name=Files\nExec=\"%1\" --new-window %U\n"
+                                            "Categories=GNOME;GTK;Utility;Core;FileManager;\n")
+                                 .arg(files));
+
+    core::Initialize_Default_Settings();
+    EXPECT_EQ(setting("Add-In", "CurrentName"), QStringLiteral("File Manager"));
+    EXPECT_EQ(setting("Add-In", "CurrentProgram"), files) << "the custom program starts as the same file manager";
+
+    output::Run_AddIn();
+
+    EXPECT_EQ(argumentsOnceRun(files), (QStringList{QStringLiteral("--new-window"), QDir::homePath()}));
+    EXPECT_FALSE(ran(kdeOnly));
+    EXPECT_FALSE(ran(editorInTerminal));
+    EXPECT_FALSE(platform::os::findDesktopTool(platform::os::DesktopTool::TextEditor).has_value())
+        << "an editor that needs a terminal is no desktop tool";
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 
@@ -164,9 +203,9 @@ TEST_F(OutsideProgramsTest, AddInThatCannotStartSaysWhyInTheWarning)
         QString program;     // as the warning names it
         QString description; // the ERROR paragraph
     } cases[] = {
-        {"2", nullptr, QStringLiteral("NOTEPAD.EXE"),
+        {"2", nullptr, QStringLiteral("Text Editor"),
          platform::os::noDesktopToolText(platform::os::DesktopTool::TextEditor)},
-        {"3", nullptr, QStringLiteral("CALC.EXE"),
+        {"3", nullptr, QStringLiteral("Calculator"),
          platform::os::noDesktopToolText(platform::os::DesktopTool::Calculator)},
         {"4", "/gone/tool", QStringLiteral("/gone/tool"), QStringLiteral("The program '/gone/tool' was not found.")},
         {"two", nullptr, QString(), QStringLiteral("The stored add-in number 'two' is not a number.")},

@@ -610,4 +610,33 @@ TEST_F(PrintTest, PrintingGoesThroughThePrintDialogAndACancelClaimsNothing)
     EXPECT_TRUE(text.contains(QStringLiteral("Printed from Varsitex Football 2008"))) << "paper says Printed from";
 }
 
+TEST_F(PrintTest, SecondPrintWhileTheFirstIsUnderwaySaysSoAndStartsNothing)
+{
+    fill(2);
+    frmPrint *preview = nullptr;
+    int printDialogs = 0;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        if (auto *window = qobject_cast<frmPrint *>(d)) {
+            preview = window;
+            window->Print_Document();
+            return int(QDialog::Rejected);
+        }
+        if (qobject_cast<QPrintDialog *>(d)) {
+            ++printDialogs;
+            preview->Print_Document(); // Print pressed again while the first print asks for its printer
+        }
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+
+    EXPECT_EQ(printDialogs, 1) << "the second Print opens no second dialog";
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].icon, MessageBox::Exclamation);
+    EXPECT_TRUE(shown[0].text.startsWith(
+        QLatin1String("Cannot start a new document while another document is being created.")));
+    EXPECT_TRUE(shown[0].text.endsWith(
+        QLatin1String("Please check your printer connections and settings and try again.")));
+}
+
 } // namespace

@@ -43,7 +43,7 @@ protected:
         MessageBox::clearShownMessages();
         MessageBox::setUnattended(true);
     }
-    void TearDown() override { setModalHandler({}); }
+    void TearDown() override { closeModalsAtOnce(); }
 
     // What the spelling window asked about, in order.
     QStringList m_asked;

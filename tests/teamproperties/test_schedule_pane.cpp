@@ -64,7 +64,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        vtx::platform::setModalHandler({});
+        vtx::platform::closeModalsAtOnce();
         setBoxScoreViewer({});
         unregisterWindow(QStringLiteral("frmMatchup"));
         unregisterWindow(QStringLiteral("frmTeamProperties"));

@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        vtx::platform::setModalHandler({});
+        vtx::platform::closeModalsAtOnce();
         unregisterWindow(QStringLiteral("frmTeamProperties"));
         OpenDatafilesTest::TearDown();
     }

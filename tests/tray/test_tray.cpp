@@ -45,6 +45,7 @@ TEST(TrayIcon, MenuItemsDefaultAndEvents)
     ASSERT_EQ(actions.size(), 3);
     EXPECT_TRUE(actions.at(0)->font().bold()) << "the default item is bold";
     EXPECT_TRUE(actions.at(1)->isSeparator());
+    EXPECT_EQ(actions.at(1)->text(), QString()) << "a separator is a line only";
     EXPECT_FALSE(actions.at(2)->isEnabled());
     EXPECT_EQ(tray.menu()->defaultAction(), actions.at(0));
 
@@ -125,6 +126,29 @@ TEST_F(LauncherTest, CloseQuestionParksOrKeepsTheLogOnEntry)
     QFile f(entry);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("vtxquick")) << "the entry starts the launcher";
+}
+
+TEST_F(LauncherTest, LogOnEntryThatCannotBeWrittenEndsTheLauncherWithTheReason)
+{
+    // The desktop's autostart folder is a plain file: no entry can be written into it.
+    QTemporaryDir config;
+    QFile blocker(config.filePath(QStringLiteral("autostart")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    vtx::test::ScopedEnv configHome("XDG_CONFIG_HOME", config.path());
+
+    vtx::tray::frmMain launcher;
+    EXPECT_FALSE(launcher.Form_Load()) << "the launcher ends";
+
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].icon, MessageBox::Critical);
+    const QString lead = QStringLiteral("Unable to run Varsitex Football Readyrun at this time:\r\n\r\n     ");
+    EXPECT_TRUE(shown[0].text.startsWith(lead)) << shown[0].text.toStdString();
+    EXPECT_GT(shown[0].text.size(), lead.size()) << "the reason follows";
+    EXPECT_FALSE(launcher.holdsOwnFile());
+    EXPECT_TRUE(vtx::platform::acquireInstanceLock(QStringLiteral("Varsitex Football Readyrun")))
+        << "a later start may run";
 }
 
 TEST(LauncherProgram, OneCopyRunsAndTheMainProgramClosesIt)
