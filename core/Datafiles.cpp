@@ -39,6 +39,22 @@ QString longDate(const QDateTime &date)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(date.date(), QStringLiteral("MMMM d, yyyy"));
 }
 
+// Said once per opening of the datafiles: a damaged key/value table would otherwise answer every one of
+// the many readers with a box.
+bool keyTableFailureShown = false;
+
+void reportKeyTableFailure(const DbError &e)
+{
+    if (keyTableFailureShown || !g_WeeklyDatafile.isOpen())
+        return;
+    keyTableFailureShown = true;
+    const QString crlf2 = QStringLiteral("\r\n\r\n");
+    MessageBox::show(QLatin1String("Unable to read the values of the weekly statistics datafile at this time.") +
+                         crlf2 + QLatin1String("ERROR = ") + e.description() + crlf2 +
+                         QLatin1String("Please check your datafiles and try again."),
+                     MessageBox::Exclamation, MessageBox::Ok, programTitle());
+}
+
 } // namespace
 
 void Open_Datafiles()
@@ -47,6 +63,7 @@ void Open_Datafiles()
     const bool shared = settingNumber(Read_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"))) != 0;
     if (!g_Workspace)
         g_Workspace = std::make_unique<Workspace>(programTitle());
+    keyTableFailureShown = false;
     try {
         g_HistoricDatafile = g_Workspace->openDatabase(inDataFolder(kHistoricName), !shared, false, datafileConnect(),
                                                        &historicQueries());
@@ -101,13 +118,20 @@ void Link_Table(const QString &datafilePath, const Database &database, const QSt
 
 QString Read_Datafile_Registry(const QString &key)
 {
-    QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("READ_TOLVAR_REGISTRY"));
-    q.setParameter(QStringLiteral("keyfield"), key);
-    Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
-    if (rs.eof())
+    // Some sixty readers run at any moment, many inside event handlers: a failure gives "" to all of
+    // them instead of ending the program.
+    try {
+        QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("READ_TOLVAR_REGISTRY"));
+        q.setParameter(QStringLiteral("keyfield"), key);
+        Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
+        if (rs.eof())
+            return QString(QLatin1String(""));
+        const QVariant v = rs.value(QStringLiteral("Value"));
+        return v.isNull() ? QString(QLatin1String("")) : v.toString();
+    } catch (const DbError &e) {
+        reportKeyTableFailure(e);
         return QString(QLatin1String(""));
-    const QVariant v = rs.value(QStringLiteral("Value"));
-    return v.isNull() ? QString(QLatin1String("")) : v.toString();
+    }
 }
 
 void Read_Datafile_Date()

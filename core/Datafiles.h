@@ -18,11 +18,11 @@ void Open_Datafiles();
 void Link_Datafile_Tables();
 // Creates or refreshes one link; shows a message and returns when that fails.
 void Link_Table(const QString &datafilePath, const platform::db::Database &database, const QString &tableName);
-// The key/value table's "Value" for the key; "" for a missing key or a Null value. Throws
-// platform::db::DbError when the weekly datafile is not open or the query fails.
+// The key/value table's "Value" for the key; "" for a missing key or a Null value, and "" when the weekly
+// datafile is not open or cannot answer (said once per opening when it is open but its table fails).
 QString Read_Datafile_Registry(const QString &key);
-// Sets g_DatafileDate, status panel 2 ("Data current as of ...") and g_StatsDate. Throws like
-// Read_Datafile_Registry.
+// Sets g_DatafileDate, status panel 2 ("Data current as of ...") and g_StatsDate. Throws
+// platform::db::DbError when the weekly datafile is not open or its "Date" table cannot be read.
 void Read_Datafile_Date();
 
 } // namespace vtx::core

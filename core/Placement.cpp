@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace vtx::core {
@@ -85,8 +86,9 @@ void Window_Position_Restore(QWidget *window, bool atCorner)
     const int H = Get_Work_Area_Height();
     const int width = windowWidthTwips(window);
     const int height = windowHeightTwips(window);
-    int left = 0;
-    int top = 0;
+    // Stored places are any number a settings file holds: the sums below must not overflow.
+    qint64 left = 0;
+    qint64 top = 0;
     bool centre = false;
 
     const int storedLeft = settingNumber(Read_Setting(kSection, key(window, "XPos")));
@@ -108,7 +110,7 @@ void Window_Position_Restore(QWidget *window, bool atCorner)
         left = std::max(0, half(W - width));
         top = std::max(0, half(H - height));
     }
-    moveWindowTwips(window, left, top);
+    moveWindowTwips(window, int(left), int(top));
     Apply_Display_Font(window, 1);
 }
 
@@ -134,7 +136,21 @@ void Window_Size_Restore(QWidget *window)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;
     }
-    resizeWindowTwips(window, width, settingNumber(Read_Setting(kSection, key(window, "Height"))));
+    if (const auto size =
+            fitToWorkArea(width, settingNumber(Read_Setting(kSection, key(window, "Height")))))
+        resizeWindowTwips(window, size->width(), size->height());
+}
+
+std::optional<QSize> fitToWorkArea(qint64 width, qint64 height)
+{
+    const int W = Get_Work_Area_Width();
+    const int H = Get_Work_Area_Height();
+    if (W <= 0 || H <= 0)
+        return std::nullopt;
+    // At least a pixel each way.
+    const int minW = std::min(pixelsToTwipsX(1), W);
+    const int minH = std::min(pixelsToTwipsY(1), H);
+    return QSize(int(std::clamp<qint64>(width, minW, W)), int(std::clamp<qint64>(height, minH, H)));
 }
 
 void Center_In_Work_Area(QWidget *window)

@@ -2,7 +2,9 @@
 // Where windows open and how big, the screen measures the layout code reads, the colour depth that
 // picks the picture strips, and the optional display font. All lengths are twips.
 
+#include <QSize>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -16,6 +18,9 @@ void Window_Position_Restore(QWidget *window, bool atCorner = false);
 void Window_Size_Save(QWidget *window);
 void Window_Size_Restore(QWidget *window);
 void Center_In_Work_Area(QWidget *window);
+// A stored size (twips) brought within the work area before a window takes it, so that no stored value
+// makes a window larger than the screen; nullopt while the work area is unknown.
+std::optional<QSize> fitToWorkArea(qint64 width, qint64 height);
 
 int Get_Work_Area_Width();
 int Get_Work_Area_Height();

@@ -68,6 +68,27 @@ void showStoreFailure(const QString &opening, const QString &where, long error)
 
 } // namespace
 
+bool setAsideUnreadableSettings()
+{
+    const long error = Registry::check(RootKey::CurrentUser);
+    if (error != Registry::Corrupt && error != Registry::CannotRead)
+        return false;
+    Registry::setAside(RootKey::CurrentUser);
+    const QString crlf2 = QStringLiteral("\r\n\r\n");
+    MessageBox::show(QLatin1String("Unable to read your settings from ") + Registry::storeFile(RootKey::CurrentUser) +
+                         QLatin1Char('.') + crlf2 + QLatin1String("Possible explanation:  '") +
+                         Registry::errorText(error) + QLatin1String("'.") + crlf2 + programTitle() +
+                         QLatin1String(" will run on its default settings.  The file is kept as it is until a "
+                                       "setting is next saved, which replaces it."),
+                     MessageBox::Exclamation, MessageBox::Ok, programTitle());
+    return true;
+}
+
+void letSettingsReplaceTheSetAsideFile()
+{
+    Registry::letWritesThrough(RootKey::CurrentUser);
+}
+
 QString settingsAreaKey()
 {
     return kSettingsRoot + QLatin1Char('\\') + programTitle() + QLatin1Char('\\') +

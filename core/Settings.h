@@ -21,6 +21,12 @@ QString desktopAddInName(int number);
 // The print-layout defaults; also the options dialog's reset.
 void Reset_Print_Settings();
 
+// A settings file that cannot be read at start-up is set aside, said once: the run starts from an empty
+// store in memory (so on the first-run defaults) and the file stays untouched. True when it was.
+bool setAsideUnreadableSettings();
+// From the end of start-up, the first setting saved replaces a set-aside file whole.
+void letSettingsReplaceTheSetAsideFile();
+
 // The settings area below the current-user root: "Software\<root>\Varsitex Football\<settings year>".
 QString settingsAreaKey();
 // A setting's text read as a number the way Val reads it: the leading whole number, 0 when there is none

@@ -200,6 +200,7 @@ void Main()
     if (version.minor > 0)
         g_ProgramVersionTitle += QChar(96 + version.minor);
     MessageBox::setDefaultTitle(programTitle());
+    setAsideUnreadableSettings();
 
     g_SeasonYear = version.major + 1992;
     g_SettingsYear = g_SeasonYear + 1;
@@ -291,6 +292,7 @@ void Main()
 
     // The main window lives until the process ends.
     createWindow(QStringLiteral("frmMain"));
+    letSettingsReplaceTheSetAsideFile();
 }
 
 void Exit_Program()

@@ -209,8 +209,7 @@ void frmAbout::lblURL_Click()
 
 void frmAbout::lblEMail_Click()
 {
-    output::Launch_Browser(output::mailtoAddress(key("FEEDBACKEMAIL")) + QLatin1String("?subject=") +
-                           QString::fromLatin1(QUrl::toPercentEncoding(c::g_ProgramTitle + QLatin1String(" Feedback"))));
+    output::Launch_Browser(output::mailtoAddress(key("FEEDBACKEMAIL"), c::g_ProgramTitle + QLatin1String(" Feedback")));
 }
 
 void frmAbout::tbrVCard_Click()

@@ -205,8 +205,10 @@ void frmMain::Form_Load()
     } else {
         const int w = settingNumber(setting("Windows", "MainWidth"));
         const int h = settingNumber(setting("Windows", "MainHeight"));
-        if (w > 0 && h > 0)
-            platform::resizeWindowTwips(this, w, h);
+        if (w > 0 && h > 0) {
+            if (const auto size = core::fitToWorkArea(w, h))
+                platform::resizeWindowTwips(this, size->width(), size->height());
+        }
     }
 
     // 19. Quick Links.
@@ -364,8 +366,9 @@ void frmMain::placeWindow()
         core::Center_In_Work_Area(this);
         return;
     }
-    const int xs = settingNumber(setting("Windows", "MainXPos"));
-    const int ys = settingNumber(setting("Windows", "MainYPos"));
+    // Any number a settings file holds: the sums must not overflow.
+    const qint64 xs = settingNumber(setting("Windows", "MainXPos"));
+    const qint64 ys = settingNumber(setting("Windows", "MainYPos"));
     const int areaW = core::Get_Work_Area_Width();
     const int areaH = core::Get_Work_Area_Height();
     const int w = outerWidthTwips();
@@ -373,7 +376,7 @@ void frmMain::placeWindow()
     if (xs + w > areaW || xs < 0 || ys + h > areaH || ys < 0)
         platform::moveWindowTwips(this, std::max(0, (areaW - w) / 2), std::max(0, (areaH - h) / 2));
     else
-        platform::moveWindowTwips(this, xs, ys);
+        platform::moveWindowTwips(this, int(xs), int(ys));
 }
 
 void frmMain::showStartupAlerts()

@@ -17,6 +17,7 @@
 #include "mainwindow/Handovers.h"
 #include "output/Capture.h"
 #include "output/OutsidePrograms.h"
+#include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
 #include "platform/ui/ListView.h"
@@ -598,8 +599,8 @@ void frmMain::onMenuItem(const QString &array, int index)
     } else if (is("mnuHelpSub")) {
         switch (index) {
         case 3:
-            c::openInBrowser(QStringLiteral("mailto:") + datafileValue("FEEDBACKEMAIL") + QStringLiteral("?subject=") +
-                             c::g_ProgramTitle + QStringLiteral(" Feedback"));
+            c::openInBrowser(
+                output::mailtoAddress(datafileValue("FEEDBACKEMAIL"), c::g_ProgramTitle + QStringLiteral(" Feedback")));
             break;
         case 5: {
             QWidget *tip = c::createWindow(QStringLiteral("frmTipoftheDay"));

@@ -4,6 +4,7 @@
 #include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,9 @@
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -57,6 +60,62 @@ QString cellText(const QString &text, const QString &toolTip)
 {
     const QString t = text.trimmed();
     return t.isEmpty() && !toolTip.isEmpty() ? toolTip.trimmed() : t;
+}
+
+// The spreadsheets' column widths in characters: each column fitted to its longest text, header included,
+// within reason.
+QList<int> fittedWidths(const ExportData &data)
+{
+    QList<int> widths;
+    for (int c = 0; c < data.columns.size(); ++c) {
+        qsizetype longest = data.columns[c].name.size();
+        for (const QStringList &row : data.rows)
+            longest = std::max(longest, row.value(c).size());
+        widths.append(int(std::min<qsizetype>(longest, 80)) + 2);
+    }
+    return widths;
+}
+
+// XML carries no control characters but tab and line breaks, and no broken surrogate pairs.
+QString xmlText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += text[i];
+            out += text[++i];
+        } else if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u <= 0xFFFD)) {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Windows-1252 for 0x80 to 0x9F; 0 marks the five codes it leaves unused.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The text in Windows-1252; nullopt when a character has no place in it.
+std::optional<QByteArray> toWindows1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.append(char(u));
+            continue;
+        }
+        const auto *hit = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), u);
+        if (hit == std::end(kWindows1252High))
+            return std::nullopt;
+        out.append(char(0x80 + (hit - std::begin(kWindows1252High))));
+    }
+    return out;
 }
 
 // A path beside the target for the new file, so that the final rename stays on one file system.
@@ -456,11 +515,9 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
     format_set_top(topBorder, LXW_BORDER_MEDIUM);
 
     const int columns = int(data.columns.size());
-    QList<int> widths(columns, 0);
     for (int c = 0; c < columns; ++c) {
         const QByteArray name = data.columns[c].name.toUtf8();
         worksheet_write_string(ws, 0, lxw_col_t(c), name.constData(), data.columns[c].number ? headRight : headLeft);
-        widths[c] = int(data.columns[c].name.size());
     }
     // One buffer takes each text as UTF-8 in turn; the library copies what it keeps.
     QByteArray utf8;
@@ -470,17 +527,16 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
     for (const QStringList &row : data.rows) {
         for (int c = 0; c < columns; ++c) {
             const QString &value = c < row.size() ? row[c] : none;
-            if (data.columns[c].number) {
-                if (const auto n = exportNumber(value))
-                    worksheet_write_number(ws, r, lxw_col_t(c), *n, nullptr);
-            } else if (!value.isEmpty()) {
+            const auto n = data.columns[c].number ? exportNumber(value) : std::nullopt;
+            if (n && std::isfinite(*n)) {
+                worksheet_write_number(ws, r, lxw_col_t(c), *n, nullptr);
+            } else if ((n || !data.columns[c].number) && !value.isEmpty()) {
                 const qsizetype need = encoder.requiredSpace(value.size()) + 1;
                 if (utf8.size() < need)
                     utf8.resize(need);
                 *encoder.appendToBuffer(utf8.data(), value) = '\0';
                 worksheet_write_string(ws, r, lxw_col_t(c), utf8.constData(), nullptr);
             }
-            widths[c] = std::max(widths[c], int(value.size()));
         }
         ++r;
     }
@@ -490,8 +546,9 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
         worksheet_write_blank(ws, creditRow, lxw_col_t(c), topBorder);
     if (!credit.isEmpty())
         worksheet_write_string(ws, creditRow, 0, credit.toUtf8().constData(), creditFormat);
+    const QList<int> widths = fittedWidths(data);
     for (int c = 0; c < columns; ++c)
-        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), std::min(widths[c], 80) + 2, nullptr);
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
     if (columns > 0)
         worksheet_print_area(ws, 0, 0, creditRow, lxw_col_t(columns - 1));
     worksheet_center_horizontally(ws);
@@ -553,15 +610,21 @@ bool writeXmlSpreadsheet(const QString &path, const ExportData &data, const QStr
     xml.writeStartElement(ss, QStringLiteral("Worksheet"));
     xml.writeAttribute(ss, QStringLiteral("Name"), QStringLiteral("Sheet1"));
     xml.writeStartElement(ss, QStringLiteral("Table"));
+    // Widths in points, as the workbook's characters of seven pixels and its margin of five.
+    for (const int characters : fittedWidths(data)) {
+        xml.writeEmptyElement(ss, QStringLiteral("Column"));
+        xml.writeAttribute(ss, QStringLiteral("Width"), QString::number((characters * 7 + 5) * 0.75));
+    }
     auto cell = [&](const QString &value, bool number, const char *styleId) {
         xml.writeStartElement(ss, QStringLiteral("Cell"));
         if (styleId)
             xml.writeAttribute(ss, QStringLiteral("StyleID"), QLatin1String(styleId));
-        std::optional<double> n = number ? exportNumber(value) : std::nullopt;
-        if (n || (!value.isEmpty() && !number)) {
+        const std::optional<double> n = number ? exportNumber(value) : std::nullopt;
+        const bool finite = n && std::isfinite(*n);
+        if (finite || (!value.isEmpty() && (n || !number))) {
             xml.writeStartElement(ss, QStringLiteral("Data"));
-            xml.writeAttribute(ss, QStringLiteral("Type"), n ? QStringLiteral("Number") : QStringLiteral("String"));
-            xml.writeCharacters(n ? QString::number(*n, 'g', 9) : value);
+            xml.writeAttribute(ss, QStringLiteral("Type"), finite ? QStringLiteral("Number") : QStringLiteral("String"));
+            xml.writeCharacters(finite ? QString::number(*n, 'g', 9) : xmlText(value));
             xml.writeEndElement();
         }
         xml.writeEndElement();
@@ -605,8 +668,21 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
         *error = QStringLiteral("The folder cannot be written to.");
         return false;
     }
-    DBFHandle dbf = DBFCreateEx(QFile::encodeName(temporary).constData(), "UTF-8");
+    // dBASE III readers expect Windows-1252, named by its language driver (87) in the header; a list it
+    // cannot carry goes out as UTF-8, which only a .cpg file beside the table names.
+    bool ansi = true;
+    for (const QStringList &row : data.rows) {
+        for (int c = 0; ansi && c < data.columns.size(); ++c)
+            ansi = data.columns[c].number || toWindows1252(row.value(c)).has_value();
+        if (!ansi)
+            break;
+    }
+    DBFHandle dbf = DBFCreateEx(QFile::encodeName(temporary).constData(), ansi ? "LDID/87" : "UTF-8");
     const QString temporaryCpg = temporary.left(temporary.size() - 4) + QLatin1String(".cpg");
+    if (dbf) {
+        const QDate today = QDate::currentDate();
+        DBFSetLastModifiedDate(dbf, today.year() - 1900, today.month(), today.day());
+    }
     auto fail = [&](const QString &what) {
         if (dbf)
             DBFClose(dbf);
@@ -644,15 +720,15 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
                 ok = n ? DBFWriteDoubleAttribute(dbf, record, c, *n) : DBFWriteNULLAttribute(dbf, record, c);
             } else {
                 // A field holds 254 bytes: a longer value is cut at a whole character.
-                QByteArray utf8 = value.toUtf8();
-                if (utf8.size() > 254) {
-                    utf8.truncate(254);
-                    while (!utf8.isEmpty() && (uchar(utf8.back()) & 0xC0) == 0x80)
-                        utf8.chop(1);
-                    if (!utf8.isEmpty() && uchar(utf8.back()) >= 0xC0)
-                        utf8.chop(1);
+                QByteArray bytes = ansi ? *toWindows1252(value) : value.toUtf8();
+                if (bytes.size() > 254) {
+                    // The cut moves back to the start of a character that would not fit whole.
+                    qsizetype cut = 254;
+                    while (!ansi && cut > 0 && (uchar(bytes[cut]) & 0xC0) == 0x80)
+                        --cut;
+                    bytes.truncate(cut);
                 }
-                ok = DBFWriteStringAttribute(dbf, record, c, utf8.constData());
+                ok = DBFWriteStringAttribute(dbf, record, c, bytes.constData());
             }
             if (!ok)
                 return fail(QStringLiteral("Record %1 cannot be written.").arg(record + 1));
@@ -661,10 +737,13 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
     }
     DBFClose(dbf);
     dbf = nullptr;
+    const QString cpg = path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QLatin1String(".cpg");
     if (QFile::exists(temporaryCpg)) {
-        const QString cpg = path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QLatin1String(".cpg");
         if (!replaceWith(temporaryCpg, cpg, error))
             return fail(*error);
+    } else if (QFile::exists(cpg) && !QFile::remove(cpg)) {
+        // The code page of the table this one replaces would make readers misread it.
+        return fail(QStringLiteral("The code page file %1 cannot be replaced.").arg(QFileInfo(cpg).fileName()));
     }
     return replaceWith(temporary, path, error);
 }

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QWidget>
 
 namespace vtx::output {
@@ -138,18 +139,29 @@ bool isOpenableAddress(const QString &address)
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
+    // A user part ("http://user:pw@host") hides the real host from the reader, as the game lists refuse.
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme == QLatin1String("mailto"))
+        return !url.host().isEmpty() && url.userInfo().isEmpty();
+    if (scheme == QLatin1String("mailto")) {
+        // A subject and a text, no other headers: no copies to anyone else.
+        for (const auto &[name, value] : QUrlQuery(url).queryItems()) {
+            if (name.compare(QLatin1String("subject"), Qt::CaseInsensitive) != 0 &&
+                name.compare(QLatin1String("body"), Qt::CaseInsensitive) != 0)
+                return false;
+        }
         return !url.path().isEmpty();
+    }
     return false;
 }
 
-QString mailtoAddress(const QString &mailAddress)
+QString mailtoAddress(const QString &mailAddress, const QString &subject)
 {
     // Percent-encoding "?", "&", "," and the rest keeps the address one recipient without headers.
-    return QLatin1String("mailto:") +
-           QString::fromLatin1(QUrl::toPercentEncoding(mailAddress.trimmed(), QByteArrayLiteral("@.+-_")));
+    QString address = QLatin1String("mailto:") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(mailAddress.trimmed(), QByteArrayLiteral("@.+-_")));
+    if (!subject.isEmpty())
+        address += QLatin1String("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    return address;
 }
 
 int Launch_Browser(const QString &address)

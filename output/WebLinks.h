@@ -15,10 +15,12 @@ namespace vtx::output {
 // Opens the address in the desktop's browser (mail program for mailto); no address opens the maker's
 // home page. 1 when the desktop took it, 0 otherwise (a refused address says why).
 int Launch_Browser(const QString &address = QString());
-// Whether an address may be opened at all: http, https or mailto with something after the scheme.
+// Whether an address may be opened at all: http or https with a host and no user part, or mailto with
+// no header but a subject and a text.
 bool isOpenableAddress(const QString &address);
-// A mailto address for a mail address, encoded so that the address cannot add headers or recipients.
-QString mailtoAddress(const QString &mailAddress);
+// The one way to a mailto address: the mail address and the subject are encoded so that neither can add
+// headers or recipients.
+QString mailtoAddress(const QString &mailAddress, const QString &subject = QString());
 
 void Open_Team_WebLink(int teamId, int linkType = -1);
 void Open_Weather_WebLink(int teamId, int linkType = -1);

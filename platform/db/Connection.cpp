@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -226,13 +228,15 @@ int takeLock(const QString &path, bool exclusive, bool readOnly)
 {
     const QByteArray lp = QFile::encodeName(lockPathFor(path));
     int fd = ::open(lp.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int cause = errno;
     if (fd < 0)
         fd = ::open(lp.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A folder we may not write: nobody can hold our lock there either.
         if (readOnly || !exclusive)
             return -1;
-        throw DbError(err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(path));
+        throw DbError(err::CannotOpen, QStringLiteral("Could not use '%1'; its folder cannot be written (%2).")
+                                           .arg(path, QString::fromLocal8Bit(::strerror(cause))));
     }
     if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         ::close(fd);

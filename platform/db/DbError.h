@@ -24,6 +24,7 @@ constexpr int UpdateWithoutEdit = 3020;
 constexpr int ReadOnly = 3027;
 constexpr int FileNotFound = 3024;
 constexpr int FileInUse = 3045;
+constexpr int CannotOpen = 3051;
 constexpr int NotADatabase = 3049;
 constexpr int BadPassword = 3031;
 constexpr int NotSupported = 3251;

@@ -8,6 +8,20 @@
 
 namespace vtx::platform::db {
 
+namespace {
+
+bool hasTables(Connection &c)
+{
+    InternalScope scope(c);
+    Stmt st(prepare(c, QStringLiteral("SELECT count(*) FROM main.sqlite_schema WHERE type='table'")));
+    const int rc = sqlite3_step(st.s);
+    if (rc != SQLITE_ROW)
+        c.fail(rc);
+    return sqlite3_column_int(st.s, 0) > 0;
+}
+
+} // namespace
+
 Workspace::Workspace(const QString &name, const QString &, const QString &) : m_name(name) {}
 Workspace::~Workspace() = default;
 
@@ -27,7 +41,14 @@ Database Workspace::openDatabase(const QString &path, bool exclusive, bool readO
         throw;
     }
     c->catalog = catalog;
-    checkPassword(*c, QStringLiteral("main"), parseConnect(connect).value(QStringLiteral("PWD")));
+    const QString password = parseConnect(connect).value(QStringLiteral("PWD"));
+    checkPassword(*c, QStringLiteral("main"), password);
+    // An empty file opens as a database without a single table, so without the verifier of the password
+    // asked for: not the datafile, and nothing may be written into it.
+    if (!password.isEmpty() && !hasTables(*c))
+        throw DbError(err::NotADatabase, QStringLiteral("Cannot open database '%1'.  It may not be a database that "
+                                                        "your application recognizes, or the file may be corrupt.")
+                                             .arg(QFileInfo(path).fileName()));
     m_open.push_back(c);
     return Database(c);
 }

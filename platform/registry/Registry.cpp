@@ -62,8 +62,12 @@ private:
     int m_fd;
 };
 
+// A store set aside keeps its writes in memory (Held) or replaces the file whole at the next write.
+enum class Aside { None, Held, ReplaceOnWrite };
+
 struct Store {
     QMutex mutex;
+    Aside aside = Aside::None;
     bool cached = false;
     Stamp stamp;
     Keys keys;
@@ -175,6 +179,8 @@ long refresh(RootKey root, Store &store)
 {
     if (store.batchDepth > 0)
         return Registry::Success; // nobody else can write while the batch holds the lock
+    if (store.aside != Aside::None)
+        return Registry::Success; // the copy in memory is the store
     const QString path = Registry::storeFile(root);
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
@@ -269,6 +275,8 @@ template <typename Change> long modify(RootKey root, Change change)
             store.dirty = true;
         return rc;
     }
+    if (store.aside == Aside::Held)
+        return change(store.keys);
     std::unique_ptr<FileLock> lock;
     long rc = takeLock(root, &lock);
     if (rc != Registry::Success)
@@ -280,7 +288,17 @@ template <typename Change> long modify(RootKey root, Change change)
     rc = change(keys);
     if (rc != Registry::Success)
         return rc;
-    return save(root, store, std::move(keys));
+    if (store.aside == Aside::None)
+        return save(root, store, std::move(keys));
+    // The file set aside is replaced whole; when it cannot be, the copy in memory goes on alone.
+    rc = save(root, store, keys);
+    if (rc == Registry::Success) {
+        store.aside = Aside::None;
+    } else {
+        store.keys = std::move(keys);
+        store.aside = Aside::Held;
+    }
+    return rc;
 }
 
 long setValue(RootKey root, const QString &keyPath, const QString &valueName, const QVariant &data)
@@ -369,7 +387,7 @@ long Registry::beginBatch(RootKey root)
 {
     Store &store = storeFor(root);
     QMutexLocker guard(&store.mutex);
-    if (store.batchDepth > 0) {
+    if (store.batchDepth > 0 || store.aside == Aside::Held) {
         ++store.batchDepth;
         return Success;
     }
@@ -395,10 +413,12 @@ long Registry::commitBatch(RootKey root)
     if (--store.batchDepth > 0)
         return Success;
     long rc = Success;
-    if (store.dirty) {
+    if (store.dirty && store.aside != Aside::Held) {
         Keys keys = store.keys;
         rc = save(root, store, std::move(keys));
-        if (rc != Success)
+        if (store.aside == Aside::ReplaceOnWrite)
+            store.aside = rc == Success ? Aside::None : Aside::Held; // the gathered values stay in memory
+        else if (rc != Success)
             store.cached = false; // the gathered values were not stored: read the file again
     }
     store.dirty = false;
@@ -411,6 +431,30 @@ bool Registry::inBatch(RootKey root)
     Store &store = storeFor(root);
     QMutexLocker guard(&store.mutex);
     return store.batchDepth > 0;
+}
+
+long Registry::check(RootKey root)
+{
+    Store &store = storeFor(root);
+    QMutexLocker guard(&store.mutex);
+    return refresh(root, store);
+}
+
+void Registry::setAside(RootKey root)
+{
+    Store &store = storeFor(root);
+    QMutexLocker guard(&store.mutex);
+    store.keys.clear();
+    store.cached = true;
+    store.aside = Aside::Held;
+}
+
+void Registry::letWritesThrough(RootKey root)
+{
+    Store &store = storeFor(root);
+    QMutexLocker guard(&store.mutex);
+    if (store.aside == Aside::Held)
+        store.aside = Aside::ReplaceOnWrite;
 }
 
 QString Registry::errorText(long error)
@@ -453,6 +497,7 @@ void Registry::setStoreFolder(const QString &folder)
         QMutexLocker guard(&store.mutex);
         store.cached = false;
         store.keys.clear();
+        store.aside = Aside::None;
     }
 }
 

@@ -44,6 +44,15 @@ public:
     static long commitBatch(RootKey root);
     static bool inBatch(RootKey root);
 
+    // A store file that cannot be read (damaged, empty, or something else in its place) can be set aside
+    // for the run: reads and writes then work on a copy in memory, starting empty, and the file stays as
+    // it is. Once writes are let through, the next write replaces the file whole with that copy; when
+    // the replacement fails, that write reports it and the copy goes on in memory.
+    // check gives Success, or the error a read of the file meets.
+    static long check(RootKey root);
+    static void setAside(RootKey root);
+    static void letWritesThrough(RootKey root);
+
     // What a result code means, for messages.
     static QString errorText(long error);
     // The file that holds a root key, for messages.

@@ -6,8 +6,10 @@
 #include "support/StartupFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace vtx;
 using namespace vtx::core;
@@ -170,15 +172,20 @@ TEST_F(DatafilesTest, ADatafileThatCannotBeOpenedEndsTheProgramNamingTheError)
         const char *removed;       // a datafile taken away
         const char *otherPassword; // the configuration holding another password
         const char *error;
+        const char *emptied = nullptr; // a datafile cut to 0 bytes
     } cases[] = {
         {"no historic datafile", "vtxmain.sdf", nullptr, "Could not find file"},
         {"no weekly datafile", "zezidudu.sdf", nullptr, "Could not find file"},
         {"another password", nullptr, "Zz9#Zz9#", "Not a valid password."},
+        {"an empty weekly datafile", nullptr, nullptr, "Cannot open database 'zezidudu.sdf'", "zezidudu.sdf"},
+        {"an empty historic datafile", nullptr, nullptr, "Cannot open database 'vtxmain.sdf'", "vtxmain.sdf"},
     };
     for (const Case &c : cases) {
         openFixture();
         if (c.removed)
             QFile::remove(QDir(g_DataPath).filePath(QString::fromLatin1(c.removed)));
+        if (c.emptied)
+            test::writeFile(QDir(g_DataPath).filePath(QString::fromLatin1(c.emptied)), QByteArray());
         if (c.otherPassword)
             test::writeFile(programFolder() + QLatin1String("/System/datafile.conf"),
                             QByteArray("password=") + c.otherPassword + '\n');
@@ -207,9 +214,27 @@ TEST_F(DatafilesTest, ADatafileThatCannotBeOpenedEndsTheProgramNamingTheError)
         if (c.otherPassword) {
             EXPECT_FALSE(shown.text.contains(QLatin1String(c.otherPassword)));
         }
+        if (c.emptied) {
+            EXPECT_EQ(QFileInfo(QDir(g_DataPath).filePath(QString::fromLatin1(c.emptied))).size(), 0)
+                << "nothing is written into it";
+        }
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(DatafilesTest, AReadOnlyDataFolderIsNamedAsTheCause)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into any folder";
+    openFixture();
+    QFile::setPermissions(g_DataPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("0"));
+    EXPECT_THROW(Open_Datafiles(), platform::ProcessEnded);
+    QFile::setPermissions(g_DataPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString text = test::lastMessage();
+    EXPECT_TRUE(text.contains(QLatin1String("folder cannot be written (Permission denied)"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("already in use"))) << text.toStdString();
 }
 
 TEST_F(DatafilesTest, KeyValueTableReadsMissingKeysAndNullsAsEmpty)
@@ -256,12 +281,47 @@ TEST_F(DatafilesTest, DatafileDateAndStatisticsDate)
     }
 }
 
-TEST_F(DatafilesTest, ReadersFailToTheCallerWhileTheDatafilesAreClosed)
+TEST_F(DatafilesTest, ReadersFailQuietlyWhileTheDatafilesAreClosed)
 {
-    EXPECT_THROW(Read_Datafile_Registry(QStringLiteral("DATENCAASTATS")), DbError);
+    EXPECT_EQ(Read_Datafile_Registry(QStringLiteral("DATENCAASTATS")), QString());
     g_DatafileDate = QStringLiteral("kept");
     EXPECT_THROW(Read_Datafile_Date(), DbError);
     EXPECT_EQ(g_DatafileDate, QStringLiteral("kept"));
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "the settings messages read the support text before";
+}
+
+TEST_F(DatafilesTest, AWeeklyDatafileWithoutItsKeyValueTableReadsEmptyAndSaysSoOnce)
+{
+    openFixture();
+    {
+        Workspace ws(QStringLiteral("publisher"));
+        Database weekly =
+            ws.openDatabase(QDir(g_DataPath).filePath(QStringLiteral("zezidudu.sdf")), true, false, datafileConnect());
+        weekly.deleteTableDef(QStringLiteral("Tolvar Registry"));
+    }
+    Open_Datafiles();
+    for (const char *key : {"DATENCAASTATS", "SUPPORTTEXT", "TOLVAREMAIL"})
+        EXPECT_EQ(Read_Datafile_Registry(QLatin1String(key)), QString()) << key;
+    g_StatsDate = QStringLiteral("stale");
+    Read_Datafile_Date();
+    EXPECT_EQ(g_DatafileDate, QStringLiteral("November 12, 2007"));
+    EXPECT_EQ(g_StatsDate, QString());
+
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    const auto shown = MessageBox::shownMessages().first();
+    EXPECT_EQ(shown.icon, MessageBox::Exclamation);
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral(
+        "Unable to read the values of the weekly statistics datafile at this time.\r\n\r\nERROR = ")))
+        << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(QLatin1String("Tolvar Registry"))) << shown.text.toStdString();
+
+    // Opened again, the datafiles say it again, once.
+    g_HistoricDatafile.close();
+    g_WeeklyDatafile.close();
+    Open_Datafiles();
+    Read_Datafile_Registry(QStringLiteral("DATENCAASTATS"));
+    Read_Datafile_Registry(QStringLiteral("DATENCAASTATS"));
+    EXPECT_EQ(MessageBox::shownMessages().size(), 2);
 }
 
 TEST_F(DatafilesTest, SettingsFailuresEndWithTheDatafilesSupportText)

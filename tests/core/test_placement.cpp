@@ -113,6 +113,33 @@ TEST_F(Placement, SavedPlaceOutsideTheWorkAreaIsReplacedByItsCentre)
     }
 }
 
+TEST_F(Placement, AbsurdStoredSizesAndPlacesStayOnTheScreen)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    const struct {
+        const char *width, *height, *left, *top;
+        QSize size; // pixels
+    } cases[] = {
+        {"600000", "600000", "600000", "600000", area},
+        {"2147483647", "2147483647", "2147483647", "2147483647", area},
+        {"99999999999999", "-2147483648", "-2147483648", "2147483647", {area.width(), 1}},
+        {"0", "-5", "-1", "0", {1, 1}},
+        {"3000", "1500", "15", "30", {200, 100}},
+    };
+    for (const auto &c : cases) {
+        Write_Setting(kWindows, QStringLiteral("BoxScoreWidth"), QLatin1String(c.width));
+        Write_Setting(kWindows, QStringLiteral("BoxScoreHeight"), QLatin1String(c.height));
+        Write_Setting(kWindows, QStringLiteral("BoxScoreXPos"), QLatin1String(c.left));
+        Write_Setting(kWindows, QStringLiteral("BoxScoreYPos"), QLatin1String(c.top));
+        auto viewer = window(QStringLiteral("frmBoxScore"), 300, 200);
+        Window_Size_Restore(viewer.get());
+        Window_Position_Restore(viewer.get());
+        EXPECT_EQ(viewer->size(), c.size) << c.width << " x " << c.height;
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(viewer->geometry()))
+            << c.left << ", " << c.top << ": " << viewer->geometry().x() << ", " << viewer->geometry().y();
+    }
+}
+
 TEST_F(Placement, MaximisedOnFirstCloseOpensInDesignedSizeUntilASizeIsStored)
 {
     auto viewer = window(QStringLiteral("frmBoxScore"), 300, 200);

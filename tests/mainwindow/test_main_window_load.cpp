@@ -9,6 +9,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
@@ -448,6 +449,54 @@ TEST_F(MainWindowLoadTest, CountdownAndTipOfTheDayOpenWhenAsked)
             EXPECT_FALSE(countdownShown());
             EXPECT_EQ(g_CountdownAtStartup, 0);
         }
+        closeProgram();
+    }
+}
+
+TEST_F(MainWindowLoadTest, AWeeklyDatafileWithoutItsKeyValueTableStartsAndSaysSoOnce)
+{
+    setWeekly(QStringLiteral("DROP TABLE \"Tolvar Registry\""), {});
+    setSetting("Options", "TipoftheDay", QStringLiteral("1"));
+    QStringList modal;
+    platform::setModalHandler([&](QDialog *d) {
+        modal << d->objectName();
+        return 0;
+    });
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(modal.contains(QStringLiteral("frmTipoftheDay"))) << "the tip opened";
+    QStringList unable;
+    for (const auto &m : MessageBox::shownMessages())
+        if (m.text.startsWith(QLatin1String("Unable to")))
+            unable << m.text;
+    ASSERT_EQ(unable.size(), 1) << unable.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(unable[0].startsWith(QLatin1String("Unable to read the values of the weekly statistics datafile")));
+
+    // The menus and the exit read the table too, and go on.
+    main->Set_Data_Driven_Menus();
+    setSetting("Options", "UseReadyrun", 0);
+    EXPECT_THROW(Exit_Program(), platform::ProcessEnded);
+}
+
+TEST_F(MainWindowLoadTest, AbsurdStoredSizesAndPlacesOpenTheMainWindowOnTheScreen)
+{
+    const QRect area = *platform::workArea();
+    struct Case {
+        const char *size, *place;
+    } cases[] = {{"600000", "0"}, {"2147483647", "2147483647"}, {"2147483647", "-2147483648"}, {"600000", "600000"}};
+    for (const Case &c : cases) {
+        setSetting("Options", "CenterOnScreen", QStringLiteral("0"));
+        setSetting("Options", "DefaultSize", QStringLiteral("0"));
+        for (const char *key : {"MainWidth", "MainHeight"})
+            setSetting("Windows", key, QLatin1String(c.size));
+        for (const char *key : {"MainXPos", "MainYPos"})
+            setSetting("Windows", key, QLatin1String(c.place));
+        frmMain *main = start(QStringLiteral("/e"));
+        ASSERT_TRUE(main);
+        EXPECT_LE(main->width(), area.width()) << c.size;
+        EXPECT_LE(main->height(), area.height()) << c.size;
+        EXPECT_TRUE(area.contains(main->geometry())) << c.size << " at " << c.place;
         closeProgram();
     }
 }

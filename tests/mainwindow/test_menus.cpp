@@ -626,6 +626,13 @@ TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
         openInBrowser(QLatin1String(address));
     EXPECT_EQ(catcher.urls, (QStringList{"http://www.varsitex.example/", "mailto:feedback@varsitex.example"}));
 
+    // The feedback address from the datafile is one recipient however it is written.
+    catcher.urls.clear();
+    setDatafileKey(QStringLiteral("FEEDBACKEMAIL"), QStringLiteral("feedback@varsitex.example?cc=all@example.org"));
+    m_window->menuItem(QStringLiteral("mnuHelpSub"), 3)->trigger();
+    EXPECT_EQ(catcher.urls, QStringList{"mailto:feedback@varsitex.example%3Fcc%3Dall@example.org?subject=Varsitex "
+                                        "Football 2008 Feedback"});
+
     // The datafile date in the status bar leads to the datafile page.
     catcher.urls.clear();
     m_window->resize(1000, 700);

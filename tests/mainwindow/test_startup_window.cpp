@@ -8,6 +8,7 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/frmMessage.h"
 #include "mainwindow/frmSplash.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
@@ -15,6 +16,9 @@
 #include "OpenMainWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -163,6 +167,77 @@ TEST_F(StartupWindowTest, ExitSavesThePlacementAndTheToolbarModeThenEnds)
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("CountdownAtStartup")), QStringLiteral("1"));
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("StatsPerGame")), QStringLiteral("0"));
     EXPECT_EQ(platform::mousePointer(), platform::MousePointer::Default);
+}
+
+TEST_F(StartupWindowTest, ADamagedSettingsFileIsSaidOnceKeptAndTheRunGoesOnItsDefaults)
+{
+    const QString store = platform::Registry::storeFile(platform::RootKey::CurrentUser);
+    // A store as a run leaves it, to damage.
+    start(QStringLiteral("/e"));
+    closeProgram();
+    QFile good(store);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray whole = good.readAll();
+    good.close();
+    ASSERT_GT(whole.size(), 1000);
+
+    QByteArray noise;
+    for (int i = 0; i < 1000; ++i)
+        noise.append(char((i * 7919 + 13) % 256));
+    struct Case {
+        const char *what;
+        QByteArray content; // null: a folder in the file's place
+    } cases[] = {
+        {"truncated", whole.left(whole.size() / 2)},
+        {"random bytes", noise},
+        {"empty", QByteArray("")},
+        {"wrong types", QByteArray(R"({"varsitex-registry": 1, "keys": {"Software": {"x": true}}})")},
+        {"a folder", QByteArray()},
+    };
+    for (const Case &c : cases) {
+        platform::Registry::setStoreFolder(settingsFolder()); // forgets what the last start kept
+        QFile::remove(store);
+        QDir(store).removeRecursively();
+        if (c.content.isNull())
+            ASSERT_TRUE(QDir().mkpath(store + QLatin1String("/inside")));
+        else
+            test::writeFile(store, c.content);
+        platform::MessageBox::clearShownMessages();
+
+        start(QStringLiteral("/e"));
+        frmMain *main = mainWindowWidget();
+        ASSERT_TRUE(main) << c.what;
+        EXPECT_TRUE(main->isVisible()) << c.what;
+        EXPECT_EQ(g_DataPath, programFolder() + QLatin1String("/Data")) << c.what;
+        EXPECT_TRUE(g_HistoricDatafile.isOpen() && g_WeeklyDatafile.isOpen()) << c.what;
+        const auto shown = platform::MessageBox::shownMessages();
+        ASSERT_EQ(shown.size(), 1) << c.what << ": " << test::lastMessage().toStdString();
+        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to read your settings from ") + store))
+            << shown[0].text.toStdString();
+        EXPECT_EQ(Read_Setting(QStringLiteral("Conferences"), QStringLiteral("Startup")), QStringLiteral("40"))
+            << "the first-run defaults, in memory";
+        if (c.content.isNull()) {
+            EXPECT_TRUE(QFileInfo(store).isDir()) << c.what;
+        } else {
+            QFile kept(store);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.content) << c.what;
+        }
+        closeProgram();
+    }
+
+    // Once started, the next saved setting replaces a damaged file whole.
+    platform::Registry::setStoreFolder(settingsFolder());
+    QDir(store).removeRecursively();
+    test::writeFile(store, whole.left(100));
+    platform::MessageBox::clearShownMessages();
+    start(QStringLiteral("/e"));
+    ASSERT_TRUE(Write_Setting(QStringLiteral("Options"), QStringLiteral("FavoriteTeam"), QStringLiteral("2")));
+    closeProgram();
+    platform::Registry::setStoreFolder(settingsFolder());
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("FavoriteTeam")), QStringLiteral("2"));
+    EXPECT_EQ(Read_Setting(QStringLiteral("Conferences"), QStringLiteral("Startup")), QStringLiteral("40"));
+    EXPECT_EQ(platform::MessageBox::shownMessages().size(), 1) << test::lastMessage().toStdString();
 }
 
 TEST_F(StartupWindowTest, WaitMessageShowsItsTextAsWrittenAndGoesAway)

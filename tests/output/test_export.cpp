@@ -17,6 +17,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,12 +26,12 @@
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include <shapefil.h>
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -266,6 +267,42 @@ TEST_F(ExportTest, SpreadsheetsReadBackWithNumbersAsNumbers)
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 
+TEST_F(ExportTest, SpreadsheetsFitTheirColumnsAndCarryAnyTextAndNumber)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const QString longName = QStringLiteral("Bowling Green State University Falcons");
+    const QString controls = QLatin1String("Nul") + QChar(0) + QLatin1String("Bel") + QChar(7) +
+                             QLatin1String("Tab\tEnd") + QChar(0xD800);
+    platform::ListView lsv;
+    lsv.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+    lsv.columnHeaders().add({}, QStringLiteral("Pts"), 800, platform::ColumnAlignment::Right);
+    lsv.listItems().add({}, longName).setSubItem(1, QStringLiteral("inf"));
+    lsv.listItems().add({}, controls).setSubItem(1, QStringLiteral("7"));
+    for (const auto &[pattern, file, kind] :
+         {std::tuple{"*.xlsx", "fit.xlsx", "xlsx"}, {"*.xml", "fit.xml", "xmlss"}}) {
+        choose(QLatin1String(pattern), path(file));
+        output::Export_ListView(&lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << file << ": " << (MessageBox::shownMessages().isEmpty()
+            ? std::string() : MessageBox::shownMessages()[0].text.toStdString());
+        const QJsonArray rows = readWithPython(kind, path(file));
+        ASSERT_EQ(rows.size(), 4) << file;
+        EXPECT_EQ(rows[1].toArray()[1].toString(), QStringLiteral("inf")) << file << ": an infinite number as text";
+        EXPECT_EQ(rows[2].toArray()[1].toDouble(), 7) << file;
+        if (QByteArray(kind) == "xmlss") {
+            EXPECT_EQ(rows[2].toArray()[0].toString(), QStringLiteral("NulBelTab\tEnd"))
+                << "characters XML cannot carry are dropped";
+        }
+        // Each column as wide as its longest text, at about seven pixels (5.25 points) a character.
+        const bool workbook = QByteArray(kind) == "xlsx";
+        const QJsonArray widths = readWithPython(workbook ? "xlsx-columns" : "xmlss-columns", path(file));
+        ASSERT_EQ(widths.size(), 2) << file;
+        const double perCharacter = workbook ? 1 : 5.25;
+        EXPECT_GE(widths[0].toDouble(), longName.size() * perCharacter) << file;
+        EXPECT_LT(widths[1].toDouble(), 8 * perCharacter) << file;
+    }
+}
+
 TEST_F(ExportTest, DatabaseTableKeepsOtherTablesAndTakesAnyName)
 {
     SampleList list;
@@ -308,24 +345,68 @@ TEST_F(ExportTest, DatabaseTableKeepsOtherTablesAndTakesAnyName)
     EXPECT_EQ(rows[1][4], kRows[1][4]);
 }
 
-TEST_F(ExportTest, DbfReadsBackThroughShapelib)
+// A dBASE table as dbfread reads it: the header's language driver and date, a code page file's encoding.
+QJsonObject readDbf(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {test::sourceDir() + QLatin1String("/tests/data/export/read_dbf.py"), path});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+TEST_F(ExportTest, DbfReadsBackInDbfreadWithNumbersAndNulls)
 {
     SampleList list;
     choose(QStringLiteral("*.dbf"), path("list.dbf"));
     output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
-    DBFHandle dbf = DBFOpen(path("list.dbf").toUtf8().constData(), "rb");
-    ASSERT_NE(dbf, nullptr);
-    EXPECT_EQ(DBFGetRecordCount(dbf), 3) << "no credit line in a dBASE table";
-    ASSERT_EQ(DBFGetFieldCount(dbf), 5);
-    char name[XBASE_FLDNAME_LEN_READ + 1];
-    EXPECT_EQ(DBFGetFieldInfo(dbf, 2, name, nullptr, nullptr), FTDouble);
-    EXPECT_STREQ(name, "Pts");
-    EXPECT_EQ(DBFReadDoubleAttribute(dbf, 0, 2), 3.5);
-    EXPECT_TRUE(DBFIsAttributeNULL(dbf, 1, 2));
-    EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 1, 0)), kRows[1][0]);
-    EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 0, 4)), kRows[0][4]);
-    EXPECT_EQ(QString::fromUtf8(DBFReadStringAttribute(dbf, 2, 1)), QStringLiteral("Fran, Dennis"));
-    DBFClose(dbf);
+    const QJsonObject table = readDbf(path("list.dbf"));
+    EXPECT_EQ(table.value(QLatin1String("fields")).toArray().at(2).toString(), QStringLiteral("Pts"));
+    const QJsonArray rows = table.value(QLatin1String("rows")).toArray();
+    ASSERT_EQ(rows.size(), 3) << "no credit line in a dBASE table";
+    EXPECT_EQ(rows[0].toArray()[2].toDouble(), 3.5);
+    EXPECT_TRUE(rows[1].toArray()[2].isNull());
+    EXPECT_EQ(texts(rows[1]).value(0), kRows[1][0]);
+    EXPECT_EQ(texts(rows[0]).value(4), kRows[0][4]);
+    EXPECT_EQ(texts(rows[2]).value(1), QStringLiteral("Fran, Dennis"));
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+}
+
+TEST_F(ExportTest, DbfIsWindows1252WhenEveryTextFitsAndUtf8WithItsCodePageFileOtherwise)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        int languageDriver;
+        const char *cpg; // nullptr: no code page file
+    } cases[] = {
+        // The second table is written over the first: its code page file must not stay behind.
+        {"beyond Windows-1252", QStringLiteral("\u0141\u00f3d\u017a \u2192 Krak\u00f3w"), 0, "UTF-8"},
+        {"Windows-1252", QStringLiteral("T\u00e9xas \u20ac5 \u2013 na\u00efve \u201cgo\u201d"), 0x57, nullptr},
+    };
+    for (const Case &c : cases) {
+        platform::ListView lsv;
+        lsv.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+        lsv.columnHeaders().add({}, QStringLiteral("Note"), 2000);
+        lsv.listItems().add({}, c.text).setSubItem(1, QString(300, QChar(0xE9)));
+        choose(QStringLiteral("*.dbf"), path("accents.dbf"));
+        output::Export_ListView(&lsv, 1, 0, QStringLiteral("Team List"), 0);
+
+        const QJsonObject table = readDbf(path("accents.dbf"));
+        EXPECT_EQ(table.value(QLatin1String("language_driver")).toInt(), c.languageDriver) << c.what;
+        EXPECT_EQ(table.value(QLatin1String("cpg")).toString(), QLatin1String(c.cpg)) << c.what;
+        EXPECT_EQ(QFile::exists(path("accents.cpg")), c.cpg != nullptr) << c.what;
+        EXPECT_EQ(table.value(QLatin1String("date")).toString(), QDate::currentDate().toString(Qt::ISODate))
+            << "the header's date is the export's";
+        const QJsonArray rows = table.value(QLatin1String("rows")).toArray();
+        ASSERT_EQ(rows.size(), 1) << c.what;
+        EXPECT_EQ(rows[0].toArray()[0].toString(), c.text) << c.what;
+        // A field holds 254 bytes, cut at a whole character.
+        const QString note = rows[0].toArray()[1].toString();
+        EXPECT_EQ(note, QString(c.cpg ? 127 : 254, QChar(0xE9))) << c.what;
+    }
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 
 TEST_F(ExportTest, ExportedFilesGetTheUsersUsualPermissions)

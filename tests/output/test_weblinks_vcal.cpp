@@ -103,6 +103,11 @@ TEST_F(WebLinksTest, OnlyWebAndMailAddressesReachTheDesktop)
         {"/usr/bin/xterm", false},
         {"ftp://example.org/x", false},
         {"http://", false},
+        {"http://user:pw@www.example.org/team", false},
+        {"https://evil@example.org", false},
+        {"mailto:info@example.org?subject=Hello&body=Go", true},
+        {"mailto:info@example.org?cc=all@example.org", false},
+        {"mailto:info@example.org?subject=Hi&BCC=all@example.org", false},
     };
     for (const Case &c : cases) {
         m_urls.opened.clear();
@@ -114,6 +119,8 @@ TEST_F(WebLinksTest, OnlyWebAndMailAddressesReachTheDesktop)
     EXPECT_EQ(mailtoAddress(QStringLiteral("a@b.org?cc=x@y.org&body=hi")),
               "mailto:a@b.org%3Fcc%3Dx@y.org%26body%3Dhi")
         << "a mail address cannot add recipients or headers";
+    EXPECT_EQ(mailtoAddress(QStringLiteral("a@b.org"), QStringLiteral("Varsitex Football 2008 Feedback&cc=x@y.org")),
+              "mailto:a@b.org?subject=Varsitex%20Football%202008%20Feedback%26cc%3Dx%40y.org");
     m_urls.opened.clear();
     Launch_Browser();
     EXPECT_EQ(m_urls.opened, QStringList{QLatin1String("http://") + keyValue("TOLVARURL")}) << "the maker's home page";

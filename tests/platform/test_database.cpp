@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -295,12 +296,16 @@ TEST_F(EngineTest, PasswordsAreChecked)
         EXPECT_EQ(e.number(), err::FileNotFound);
     }
     vtx::test::writeFile(m_dir.path() + QLatin1String("/junk.sdf"), QByteArray(4096, 'x'));
-    try {
-        ws.openDatabase(m_dir.path() + QLatin1String("/junk.sdf"), false, false, pwd());
-        ADD_FAILURE();
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.number(), err::NotADatabase);
+    vtx::test::writeFile(m_dir.path() + QLatin1String("/empty.sdf"), QByteArray());
+    for (const char *file : {"/junk.sdf", "/empty.sdf"}) {
+        try {
+            ws.openDatabase(m_dir.path() + QLatin1String(file), false, false, pwd());
+            ADD_FAILURE() << file;
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), err::NotADatabase) << file;
+        }
     }
+    EXPECT_EQ(QFileInfo(m_dir.path() + QLatin1String("/empty.sdf")).size(), 0);
 }
 
 TEST_F(EngineTest, LinksFollowTheWeeklyFileWhereverItIs)

@@ -176,11 +176,4 @@ TEST_F(IndividualMonsterTest, CopiedListCarriesTheHeadersAsShown)
               (QStringList{"Rank", "Player", "School", "Pos", "Cl", "G", "Att", "Yards", "Avg", "TD", "Yds/G"}))
         << first.toStdString();
 }
-
-TEST_F(IndividualMonsterTest, DISABLED_Screenshot)
-{
-    auto w = open(1);
-    QApplication::processEvents();
-    w->grab().save("/tmp/stats_ind.png");
-}
 } // namespace

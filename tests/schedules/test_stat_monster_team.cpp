@@ -128,15 +128,6 @@ TEST_F(TeamMonsterTest, TheDisplayModeAndTheKeyOutliveTheWindow)
 } // namespace
 
 namespace {
-TEST_F(TeamMonsterTest, DISABLED_Screenshot)
-{
-    auto w = open(0);
-    QApplication::processEvents();
-    w->grab().save("/tmp/stats_team.png");
-}
-} // namespace
-
-namespace {
 // The menus open the statistics windows by these names.
 TEST_F(TeamMonsterTest, TheWindowsAreRegisteredUnderTheNamesTheMenusOpen)
 {

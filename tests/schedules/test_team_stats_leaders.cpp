@@ -145,12 +145,3 @@ TEST_F(TeamStatsLeadersTest, ReturningLeadersSortByStatisticAndShowNAForATeamWit
 }
 
 } // namespace
-
-namespace {
-TEST_F(TeamStatsLeadersTest, DISABLED_Screenshot)
-{
-    auto w = open(kWestVirginia, 2004);
-    QApplication::processEvents();
-    w->grab().save("/tmp/stats_leaders.png");
-}
-} // namespace

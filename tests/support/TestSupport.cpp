@@ -16,6 +16,7 @@ namespace vtx::test {
 QString sourceDir() { return QStringLiteral(VTX_SOURCE_DIR); }
 QString dataSourceDir() { return sourceDir() + QLatin1String("/data"); }
 QString builtProgramDir() { return QStringLiteral(VTX_BUILT_PROGRAM_DIR); }
+QString builtDatafilesDir() { return QStringLiteral(VTX_SAMPLE_DATAFILES_DIR); }
 QString testPassword() { return tools::readPasswordConfig(dataSourceDir() + QLatin1String("/datafile.conf")); }
 
 void buildDatafiles(const QString &outDir, const QStringList &sources)
@@ -36,10 +37,11 @@ ProgramFolder::ProgramFolder(const QStringList &sources)
     QDir(m_dir.path()).mkpath(QStringLiteral("Sounds"));
     QFile::copy(dataSourceDir() + QLatin1String("/datafile.conf"), m_dir.path() + QLatin1String("/System/datafile.conf"));
     if (sources.isEmpty()) {
-        // The sample datafiles are built once per build; each test works on its own copy.
+        // The sample datafiles are built once per build; each test works on its own copy of the build's
+        // untouched one, never of the program folder's, which a run of the program changes.
         for (const char *f : {"vtxmain.sdf", "zezidudu.sdf", "vtxnote.sdf"}) {
             const QString name = QString::fromLatin1(f);
-            if (!QFile::copy(builtProgramDir() + QLatin1String("/Data/") + name, dataPath() + QLatin1Char('/') + name))
+            if (!QFile::copy(builtDatafilesDir() + QLatin1Char('/') + name, dataPath() + QLatin1Char('/') + name))
                 ADD_FAILURE() << "no built sample datafile " << f;
         }
     } else {

@@ -11,7 +11,8 @@ namespace vtx::test {
 
 QString sourceDir();                 // the repository
 QString dataSourceDir();             // the repository's data/ folder
-QString builtProgramDir();           // the build's program folder (sample datafiles already built)
+QString builtProgramDir();           // the build's program folder
+QString builtDatafilesDir();         // the sample datafiles as the build made them; copy, never open
 QString testPassword();              // the datafile password of data/datafile.conf
 
 // Builds the three datafiles from `sources` (default: the repository's data/) into `outDir`.

@@ -1,4 +1,5 @@
-"""Reads an exported file with Python's own readers and prints its rows as JSON: csv, tsv, xlsx, xmlss."""
+"""Reads an exported file with Python's own readers and prints its rows as JSON: csv, tsv, xlsx, xmlss;
+or the column widths of a spreadsheet: xlsx-columns (characters), xmlss-columns (points)."""
 import csv
 import json
 import re
@@ -52,4 +53,14 @@ elif kind == "xmlss":
             else:
                 out.append(data.text or "")
         rows.append(out)
+elif kind == "xmlss-columns":
+    ss = "{urn:schemas-microsoft-com:office:spreadsheet}"
+    table = ET.parse(path).getroot().find(ss + "Worksheet").find(ss + "Table")
+    rows = [float(c.get(ss + "Width")) for c in table.findall(ss + "Column")]
+elif kind == "xlsx-columns":
+    ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+    with zipfile.ZipFile(path) as z:
+        sheet = ET.fromstring(z.read("xl/worksheets/sheet1.xml"))
+        for col in sheet.find("m:cols", ns).findall("m:col", ns):
+            rows += [float(col.get("width"))] * (int(col.get("max")) - int(col.get("min")) + 1)
 print(json.dumps(rows))
