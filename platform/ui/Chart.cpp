@@ -36,7 +36,7 @@ QString numberText(double v)
 // The colours a pie takes for points without their own.
 QColor sliceColour(int point)
 {
-    return QColor::fromHsv((point * 47) % 360, 150, 220);
+    return QColor::fromHsv((point * 47) % 360, 150, 220).toRgb();
 }
 
 } // namespace
@@ -350,6 +350,8 @@ void Chart::buildLines()
             }
         }
         line->setPointsVisible(ownColours);
+        if (ownColours)
+            line->setMarkerSize(9);
         connect(line, &QXYSeries::doubleClicked, this, [this, s](const QPointF &p) {
             const int point = static_cast<int>(std::lround(p.x()));
             if (!isHidden(s, point))

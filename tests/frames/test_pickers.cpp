@@ -28,6 +28,8 @@ protected:
         auto &lists = core::mainImageLists();
         if (lists.imlTeamIcons.count() == 0)
             core::Load_ImageList_Strip(&lists.imlTeamIcons, QStringLiteral("vtxtl32.dll"), 439);
+        if (lists.imlToolbarIcons.count() == 0)
+            core::Load_ImageList_Strip(&lists.imlToolbarIcons, QStringLiteral("tools32.dll"), 100);
         if (lists.imlTeamIconsSmall.count() == 0)
             core::Load_ImageList_Strip(&lists.imlTeamIconsSmall, QStringLiteral("vtxts32.dll"), 439);
     }

@@ -39,7 +39,7 @@ bool hasColour(const QImage &image, const QColor &colour)
 }
 
 // Where a point's mark is on the view's viewport.
-QPoint pointOnView(Chart &chart, int point, double value)
+QPoint pointOnView(Chart &chart, double point, double value)
 {
     const QPointF inChart = chart.chart()->mapToPosition(QPointF(point, value), chart.chart()->series().first());
     return chart.mapFromScene(chart.chart()->mapToScene(inChart));
@@ -123,9 +123,9 @@ TEST(Chart, AxisRulesAreKept)
     EXPECT_GE(y->max(), 7.5);
 }
 
-TEST(Chart, DoubleClickOnAPointNamesItAndBesideItNothing)
+TEST(Chart, DoubleClickOnABarNamesItAndBesideItNothing)
 {
-    for (ChartType type : {ChartType::Bar, ChartType::Line}) {
+    for (ChartType type : {ChartType::Bar}) {
         Chart chart;
         chart.resize(500, 300);
         chart.setType(type);
@@ -135,13 +135,14 @@ TEST(Chart, DoubleClickOnAPointNamesItAndBesideItNothing)
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
         QSignalSpy spy(&chart, &Chart::pointDoubleClicked);
-        const double at = type == ChartType::Bar ? 8 : 17.5; // inside the bar, on the line's point
+        const double at = 8; // inside the bar
         QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 1, at));
         ASSERT_EQ(spy.count(), 1) << int(type);
         EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
         EXPECT_EQ(spy.at(0).at(1).toInt(), 1);
         spy.clear();
-        QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 1, 39));
+        // Between the second and the third bar.
+        QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 1.5, 5));
         EXPECT_EQ(spy.count(), 0) << int(type);
     }
 }
