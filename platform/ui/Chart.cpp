@@ -36,7 +36,7 @@ QString numberText(double v)
 // The colours a pie takes for points without their own.
 QColor sliceColour(int point)
 {
-    return QColor::fromHsv((point * 47) % 360, 150, 220).toRgb();
+    return QColor(QColor::fromHsv((point * 47) % 360, 150, 220).rgb()); // as a picture holds it
 }
 
 } // namespace

@@ -125,24 +125,20 @@ TEST(Chart, AxisRulesAreKept)
 
 TEST(Chart, DoubleClickOnABarNamesItAndBesideItNothing)
 {
-    for (ChartType type : {ChartType::Bar}) {
-        Chart chart;
-        chart.resize(500, 300);
-        chart.setType(type);
-        fillThree(chart);
-        chart.setValueRange(0, 40);
-        chart.refresh();
-        chart.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
-        QSignalSpy spy(&chart, &Chart::pointDoubleClicked);
-        const double at = 8; // inside the bar
-        QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 1, at));
-        ASSERT_EQ(spy.count(), 1) << int(type);
-        EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
-        EXPECT_EQ(spy.at(0).at(1).toInt(), 1);
-        spy.clear();
-        // Between the second and the third bar.
-        QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 1.5, 5));
-        EXPECT_EQ(spy.count(), 0) << int(type);
-    }
+    Chart chart;
+    chart.resize(500, 300);
+    fillThree(chart);
+    chart.setValueRange(0, 40);
+    chart.refresh();
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    QSignalSpy spy(&chart, &Chart::pointDoubleClicked);
+    // Between the second and the third bar.
+    QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 1.5, 5));
+    EXPECT_EQ(spy.count(), 0);
+    // Inside the second bar.
+    QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 1, 8));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(spy.at(0).at(1).toInt(), 1);
 }
