@@ -1,6 +1,7 @@
 #include "output/ChartPrint.h"
 
 #include "core/globals.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
@@ -38,6 +39,11 @@ void drawChart(QWidget *chart, QPainter &painter)
     QSize size = chart->size();
     size.scale(page.size(), Qt::KeepAspectRatio);
     const QRect target(page.topLeft(), size);
+    if (auto *own = qobject_cast<platform::Chart *>(chart)) {
+        // Drawn at the printer's resolution, not the screen's.
+        painter.drawImage(target, own->picture(std::max(1.0, double(target.width()) / chart->width())));
+        return;
+    }
     if (auto *view = qobject_cast<QGraphicsView *>(chart)) {
         // A chart view draws its scene again at the printer's resolution.
         view->render(&painter, target, view->viewport()->rect());
@@ -129,6 +135,17 @@ void Set_Chart_Colors(QChart *chart)
         legend->setBrush(window);
         legend->setLabelColor(windowText);
     }
+}
+
+void Set_Chart_Colors(platform::Chart *chart)
+{
+    if (!chart)
+        return;
+    const QPalette palette = QApplication::palette();
+    chart->setColors({palette.color(QPalette::Base), palette.color(QPalette::WindowText),
+                      palette.color(QPalette::Button)});
+    chart->setSeriesColor(0, palette.color(QPalette::Highlight));
+    chart->refresh();
 }
 
 } // namespace vtx::output

@@ -8,6 +8,7 @@
 #include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QStringDecoder>
 #include <QTextEdit>
 #include <QXYSeries>
@@ -110,9 +112,13 @@ QString creditFor(QChar separator, bool quoteAll, bool longDate)
     return quoteAll || credit.contains(separator) ? quoteField(credit, separator, Quoting::All) : credit;
 }
 
-// The chart's data as rows of text: a bar chart by category, a line chart by point.
-QString chartText(QChart *chart)
+// The chart's data as rows of text: the program's charts by point, any other bar chart by category, a
+// line chart by point.
+QString chartText(QChartView *view)
 {
+    if (auto *own = qobject_cast<platform::Chart *>(view))
+        return own->dataText();
+    QChart *chart = view->chart();
     QStringList lines;
     for (QAbstractSeries *series : chart->series()) {
         if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
@@ -134,6 +140,14 @@ QString chartText(QChart *chart)
         }
     }
     return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+// The chart as it looks; the program's charts draw themselves even when never shown.
+QImage chartPicture(QChartView *view)
+{
+    if (auto *own = qobject_cast<platform::Chart *>(view))
+        return own->picture();
+    return view->grab().toImage();
 }
 
 // The text of a file in the encoding it most likely has: UTF-8 when it is valid UTF-8, else Windows-1252.
@@ -205,7 +219,15 @@ void Export_Graph(QChartView *chart, int mode)
         return;
     if (mode == 2) {
         Hourglass hourglass;
-        QGuiApplication::clipboard()->setPixmap(chart->grab());
+        const QImage image = chartPicture(chart);
+        if (image.isNull()) {
+            platform::MessageBox::show(QStringLiteral("Unable to copy data to clipboard at this time.") + crLf2() +
+                                           QStringLiteral("ERROR = The graph could not be drawn.") + crLf2() +
+                                           QStringLiteral("Please check your system resources and try again."),
+                                       platform::MessageBox::Exclamation);
+            return;
+        }
+        QGuiApplication::clipboard()->setImage(image);
         return;
     }
     const QString fileName = defaultFileName(chart->chart()->title(), QStringLiteral(" "), false);
@@ -218,11 +240,11 @@ void Export_Graph(QChartView *chart, int mode)
     Hourglass hourglass;
     QByteArray bytes;
     if (choice->filterIndex == 1) {
-        bytes = chartText(chart->chart()).toUtf8();
+        bytes = chartText(chart).toUtf8();
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        chart->grab().save(&buffer, "BMP");
+        chartPicture(chart).save(&buffer, "BMP");
     }
     QString error;
     if (bytes.isEmpty())

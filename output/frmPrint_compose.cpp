@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "output/PrintJob.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MousePointer.h"
@@ -224,7 +225,10 @@ void frmPrint::Do_Picture()
         PrintPicture picture;
         const auto *label = qobject_cast<QLabel *>(g_PrintObject);
         const QPixmap pixmap = label ? label->pixmap() : QPixmap();
-        picture.image = !pixmap.isNull() ? pixmap.toImage() : g_PrintObject->grab().toImage();
+        if (const auto *chart = qobject_cast<platform::Chart *>(g_PrintObject))
+            picture.image = chart->picture(); // drawn even when the chart was never shown
+        else
+            picture.image = !pixmap.isNull() ? pixmap.toImage() : g_PrintObject->grab().toImage();
         picture.leftInches = g_PrintPictureLeft;
         picture.topInches = g_PrintPictureTop;
         m_Document.blocks.emplace_back(std::move(picture));

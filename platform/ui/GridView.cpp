@@ -1,5 +1,7 @@
 #include "platform/ui/GridView.h"
 
+#include "platform/ui/ListView.h"
+#include "platform/ui/SortKeys.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -71,6 +73,7 @@ public:
         m_rowData.resize(rows);
         m_colData.resize(cols);
         m_colAlignment.resize(cols, Qt::AlignLeft | Qt::AlignVCenter);
+        m_colSortType.resize(cols, SortType::Text);
         m_cols = cols;
         endResetModel();
     }
@@ -96,33 +99,52 @@ public:
             emit dataChanged(index(0, 0), index(rowCount() - 1, m_cols - 1));
     }
 
-    void sortRows(int first, int col, Qt::SortOrder order)
+    // Sorts the rows from `first` on by one column's typed keys; every cell and the row's data move with
+    // their row. The new order as old row numbers, empty when nothing moved.
+    std::vector<int> sortRows(int first, int col, Qt::SortOrder order, SortType type)
     {
-        if (col < 0 || col >= m_cols || first >= rowCount())
-            return;
+        if (col < 0 || col >= m_cols || first >= rowCount() - 1)
+            return {};
+        std::vector<SortKey> keys(rowCount());
+        for (int r = first; r < rowCount(); ++r)
+            keys[r] = makeSortKey(QVariant(), m_cells[r][col].text, type);
         std::vector<int> order_(rowCount() - first);
         for (size_t i = 0; i < order_.size(); ++i)
             order_[i] = first + static_cast<int>(i);
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            const int cmp = m_cells[a][col].text.compare(m_cells[b][col].text, Qt::CaseInsensitive);
-            return order == Qt::DescendingOrder ? cmp > 0 : cmp < 0;
-        });
-        emit layoutAboutToBeChanged();
+        const bool descending = order == Qt::DescendingOrder;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](int a, int b) { return sortKeyLess(keys[a], keys[b], descending); });
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         std::vector<std::vector<GridCell>> cells(m_cells.begin(), m_cells.begin() + first);
         std::vector<QVariant> rowData(m_rowData.begin(), m_rowData.begin() + first);
+        std::vector<int> newRowOf(rowCount());
+        for (int r = 0; r < first; ++r)
+            newRowOf[r] = r;
         for (int r : order_) {
+            newRowOf[r] = static_cast<int>(cells.size());
             cells.push_back(std::move(m_cells[r]));
             rowData.push_back(m_rowData[r]);
         }
         m_cells.swap(cells);
         m_rowData.swap(rowData);
-        emit layoutChanged();
+        // The current cell and selection stay on their rows.
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex &i : before)
+            after.append(index(newRowOf[i.row()], i.column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        order_.insert(order_.begin(), first, 0);
+        for (int r = 0; r < first; ++r)
+            order_[r] = r;
+        return order_;
     }
 
     std::vector<std::vector<GridCell>> m_cells;
     std::vector<QVariant> m_rowData;
     std::vector<QVariant> m_colData;
     std::vector<Qt::Alignment> m_colAlignment;
+    std::vector<SortType> m_colSortType;
     int m_cols = 0;
 };
 
@@ -453,9 +475,27 @@ void GridView::clear()
     m_model->clearCells();
 }
 
+SortType GridView::colSortType(int col) const
+{
+    return col >= 0 && col < cols() ? m_model->m_colSortType[col] : SortType::Text;
+}
+
+void GridView::setColSortType(int col, SortType type)
+{
+    if (col >= 0 && col < cols())
+        m_model->m_colSortType[col] = type;
+}
+
 void GridView::sortRows(int col, Qt::SortOrder order)
 {
-    m_model->sortRows(m_fixedRows, col, order);
+    std::vector<int> heights(rows());
+    for (int r = 0; r < rows(); ++r)
+        heights[r] = QTableView::rowHeight(r);
+    const std::vector<int> moved = m_model->sortRows(m_fixedRows, col, order, colSortType(col));
+    // Row heights move with their rows as well.
+    for (size_t r = 0; r < moved.size(); ++r)
+        if (heights[moved[r]] != QTableView::rowHeight(static_cast<int>(r)))
+            QTableView::setRowHeight(static_cast<int>(r), heights[moved[r]]);
 }
 
 void GridView::mousePressEvent(QMouseEvent *event)

@@ -13,6 +13,7 @@
 namespace vtx::platform {
 
 class GridModel;
+enum class SortType;
 
 enum class GridLineStyle { None = 0, Flat = 1, Inset = 2, Raised = 3 };
 
@@ -81,7 +82,12 @@ public:
 
     // Texts, data and formats of every cell; the shape stays.
     void clear();
-    // Sorts the rows below the fixed rows by the texts of one column; equal rows keep their order.
+    // How a column's texts sort: as text (the default), numbers or dates.
+    SortType colSortType(int col) const;
+    void setColSortType(int col, SortType type);
+    // Sorts the rows below the fixed rows by one column's typed keys, either way; equal rows keep their
+    // order, empty cells go last. Every cell (text, data, colours, fonts, pictures), the row's data and its
+    // height move with the row, and the current cell stays on its row.
     void sortRows(int col, Qt::SortOrder order);
 
     GridModel *gridModel() const { return m_model; }

@@ -3,6 +3,7 @@
 #include "platform/db/DateText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
+#include "platform/ui/SortKeys.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -275,73 +276,10 @@ void ListModel::setSmallIcons(ImageList *images)
 
 namespace {
 
-// A sort key made once per row: a number (dates as their seconds) or a text; `missing` sorts last.
-struct SortKey {
-    double number = 0;
-    QString text;
-    bool missing = false;
-};
-
-double numberFromText(const QString &text, bool *ok)
-{
-    const double plain = text.toDouble(ok);
-    if (*ok)
-        return plain;
-    QString s = text.trimmed();
-    if (s.startsWith(QLatin1Char('$')))
-        s.remove(0, 1);
-    if (s.endsWith(QLatin1Char('%')))
-        s.chop(1);
-    s.remove(QLatin1Char(','));
-    return s.toDouble(ok);
-}
-
 SortKey makeKey(const ListCell *cell, SortType type)
 {
-    SortKey k;
-    if (cell && cell->extra && cell->extra->sortKey.isValid() && !cell->extra->sortKey.isNull()) {
-        const QVariant &v = cell->extra->sortKey;
-        switch (v.typeId()) {
-        case QMetaType::QDateTime:
-            k.number = static_cast<double>(v.toDateTime().toMSecsSinceEpoch());
-            return k;
-        case QMetaType::QDate:
-            k.number = static_cast<double>(v.toDate().toJulianDay());
-            return k;
-        case QMetaType::QString:
-            k.text = v.toString();
-            k.number = std::numeric_limits<double>::quiet_NaN();
-            return k;
-        default: {
-            bool ok = false;
-            k.number = v.toDouble(&ok);
-            k.missing = !ok;
-            return k;
-        }
-        }
-    }
-    const QString text = cell ? cell->text : QString();
-    switch (type) {
-    case SortType::Text:
-        k.text = text;
-        k.number = std::numeric_limits<double>::quiet_NaN();
-        k.missing = text.trimmed().isEmpty();
-        return k;
-    case SortType::Number: {
-        bool ok = false;
-        k.number = numberFromText(text, &ok);
-        k.missing = !ok;
-        return k;
-    }
-    case SortType::Date: {
-        const QDateTime dt = db::parseDateText(text);
-        k.missing = !dt.isValid();
-        if (!k.missing)
-            k.number = static_cast<double>(dt.toMSecsSinceEpoch());
-        return k;
-    }
-    }
-    return k;
+    const bool own = cell && cell->extra && cell->extra->sortKey.isValid() && !cell->extra->sortKey.isNull();
+    return makeSortKey(own ? cell->extra->sortKey : QVariant(), cell ? cell->text : QString(), type);
 }
 
 } // namespace
@@ -360,17 +298,7 @@ void ListModel::sort(int column, Qt::SortOrder order)
         order_[i] = i;
     const bool descending = order == Qt::DescendingOrder;
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        const SortKey &ka = keys[a], &kb = keys[b];
-        if (ka.missing != kb.missing)
-            return kb.missing;
-        if (ka.missing)
-            return false;
-        int cmp;
-        if (std::isnan(ka.number) || std::isnan(kb.number))
-            cmp = ka.text.compare(kb.text, Qt::CaseInsensitive);
-        else
-            cmp = ka.number < kb.number ? -1 : (kb.number < ka.number ? 1 : 0);
-        return descending ? cmp > 0 : cmp < 0;
+        return sortKeyLess(keys[a], keys[b], descending);
     });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -1,0 +1,17 @@
+#pragma once
+// A chart as a window's toolbar target: the frame hands the standard toolbar keys to it.
+
+#include <QString>
+
+namespace vtx::platform {
+class Chart;
+}
+
+namespace vtx::frames {
+
+// "export" (the graph's data as text or its picture, Export_Graph mode 1), "copy" (its picture on the
+// clipboard, mode 2), "print" and "printpreview" (the print job, with the title raw when rawTitle is -1).
+// False for a key the chart does not take.
+bool chartToolbarAction(platform::Chart *chart, const QString &key, const QString &title, int rawTitle = -1);
+
+} // namespace vtx::frames

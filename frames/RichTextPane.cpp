@@ -1,0 +1,146 @@
+#include "frames/RichTextPane.h"
+
+#include "core/Datafiles.h"
+#include "core/SoundEvents.h"
+#include "output/Clipboard.h"
+#include "output/Export.h"
+#include "output/PrintJob.h"
+#include "platform/db/DbError.h"
+#include "platform/rtf/Rtf.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace vtx::frames {
+
+namespace {
+
+// The switch's tip says what a click will do, read afresh each time the pointer comes over it.
+class SwitchTip : public QObject {
+public:
+    explicit SwitchTip(QCheckBox *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Enter)
+            m_box->setToolTip(m_box->isChecked() ? QStringLiteral("Uncheck to Hide Key")
+                                                 : QStringLiteral("Check to Show Key"));
+        return false;
+    }
+
+private:
+    QCheckBox *m_box;
+};
+
+} // namespace
+
+RichTextPane::RichTextPane(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    rtbText = new QTextEdit(this);
+    rtbText->setObjectName(QStringLiteral("rtbText"));
+    rtbText->setReadOnly(true);
+    rtbText->setAcceptRichText(true);
+    layout->addWidget(rtbText);
+}
+
+bool RichTextPane::isReadOnly() const
+{
+    return rtbText->isReadOnly();
+}
+
+void RichTextPane::setReadOnly(bool readOnly)
+{
+    rtbText->setReadOnly(readOnly);
+}
+
+bool RichTextPane::setRtf(const QByteArray &rtf)
+{
+    rtbText->clear();
+    if (platform::rtf::isRtf(rtf) && platform::rtf::readRtf(rtf, rtbText->document()))
+        return true;
+    rtbText->setPlainText(QString::fromUtf8(rtf)); // text kept as plain words still reads
+    return false;
+}
+
+QByteArray RichTextPane::rtf() const
+{
+    return platform::rtf::writeRtf(*rtbText->document());
+}
+
+void RichTextPane::showDatafileDocument(const QString &key)
+{
+    rtbText->clear();
+    QString stored;
+    try {
+        stored = core::Read_Datafile_Registry(key);
+    } catch (const platform::db::DbError &) {
+        return;
+    }
+    if (!stored.isEmpty())
+        setRtf(platform::rtf::toBytes(stored));
+}
+
+void RichTextPane::setTitles(const QString &dialogTitle, const QString &documentTitle, int rawTitle)
+{
+    m_dialogTitle = dialogTitle.isEmpty() ? QStringLiteral("Export") : dialogTitle;
+    m_documentTitle = documentTitle;
+    m_rawTitle = rawTitle;
+}
+
+QString RichTextPane::documentTitle() const
+{
+    if (!m_documentTitle.isEmpty())
+        return m_documentTitle;
+    return window() ? window()->windowTitle() : QString();
+}
+
+bool RichTextPane::toolbarAction(const QString &key)
+{
+    if (key == QLatin1String("export"))
+        exportTo(1);
+    else if (key == QLatin1String("copy"))
+        exportTo(2);
+    else if (key == QLatin1String("print"))
+        print(0);
+    else if (key == QLatin1String("printpreview"))
+        print(-1);
+    else
+        return false;
+    return true;
+}
+
+void RichTextPane::exportTo(int mode)
+{
+    if (mode == 2)
+        output::Copy_RTF_To_Clipboard(QString::fromLatin1(rtf()), rtbText->toPlainText());
+    else
+        output::Export_RTF(rtbText, m_dialogTitle, documentTitle());
+}
+
+void RichTextPane::print(int preview)
+{
+    output::Print_Object(rtbText, documentTitle(), preview, 1, 1, 0, m_rawTitle);
+}
+
+QCheckBox *RichTextPane::addShowSwitch(const QString &caption, const QString &toolTip, QWidget *parent,
+                                       std::function<bool()> ready)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->installEventFilter(new SwitchTip(box));
+    box->setToolTip(toolTip);
+    setVisible(false);
+    connect(box, &QCheckBox::toggled, this, [this, ready](bool on) {
+        if (ready && ready())
+            core::Play_Sound(6);
+        setVisible(on);
+        emit shownChanged(on);
+    });
+    return box;
+}
+
+} // namespace vtx::frames

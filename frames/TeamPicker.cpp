@@ -1,0 +1,108 @@
+#include "frames/TeamPicker.h"
+
+#include "core/Datafiles.h"
+#include "core/ImageLists.h"
+#include "core/Lookups.h"
+#include "core/SoundEvents.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/QueryDef.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QHash>
+#include <algorithm>
+#include <QVBoxLayout>
+
+namespace vtx::frames {
+
+namespace db = platform::db;
+
+QIcon teamIcon(const platform::ImageList &preferred, int iconId)
+{
+    if (iconId >= 1 && iconId <= preferred.count())
+        return preferred.icon(iconId);
+    return core::mainImageLists().imlTeamIconsSmall.icon(iconId);
+}
+
+TeamPicker::TeamPicker(int combos, QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int n = 0; n < std::clamp(combos, 1, 2); ++n) {
+        cboTeam[n] = new QComboBox(this);
+        cboTeam[n]->setObjectName(QStringLiteral("cboTeam(%1)").arg(n));
+        cboTeam[n]->setMaxVisibleItems(20);
+        layout->addWidget(cboTeam[n]);
+        connect(cboTeam[n], &QComboBox::currentIndexChanged, this, [this, n] { chosen(n); });
+    }
+}
+
+void TeamPicker::fill(const QStringList &leftOut)
+{
+    m_filling = true;
+    for (QComboBox *combo : cboTeam)
+        if (combo)
+            combo->clear();
+    try {
+        const QHash<int, int> iconOf = core::Get_All_Icon_Numbers();
+        db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
+        db::Recordset rs = q.openRecordset(db::RecordsetType::ForwardOnly);
+        const platform::ImageList &icons = core::mainImageLists().imlTeamIcons;
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString name = rs.value(QStringLiteral("Varsitex Full Name")).toString();
+            if (leftOut.contains(name))
+                continue;
+            const int id = rs.value(QStringLiteral("ID")).toInt();
+            const QIcon icon = teamIcon(icons, iconOf.value(id, 120));
+            for (QComboBox *combo : cboTeam)
+                if (combo)
+                    combo->addItem(icon, name, id);
+        }
+    } catch (const db::DbError &) {
+        // The combos keep what was read.
+    }
+    for (QComboBox *combo : cboTeam)
+        if (combo)
+            combo->setCurrentIndex(-1);
+    m_filling = false;
+}
+
+int TeamPicker::teamId(int n) const
+{
+    const QComboBox *combo = n >= 0 && n < 2 ? cboTeam[n] : nullptr;
+    return combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+}
+
+bool TeamPicker::setTeamId(int n, int id)
+{
+    QComboBox *combo = n >= 0 && n < 2 ? cboTeam[n] : nullptr;
+    if (!combo)
+        return false;
+    const int index = combo->findData(id);
+    combo->setCurrentIndex(index);
+    return index >= 0;
+}
+
+bool TeamPicker::bothChosen() const
+{
+    return teamId(0) != 0 && (comboCount() == 1 || teamId(1) != 0);
+}
+
+void TeamPicker::chosen(int n)
+{
+    if (m_filling)
+        return;
+    core::Play_Sound(13);
+    const int other = 1 - n;
+    if (!m_uniqueMessage.isEmpty() && cboTeam[other] && teamId(n) != 0 && teamId(n) == teamId(other)) {
+        platform::MessageBox::show(m_uniqueMessage, platform::MessageBox::Information);
+        cboTeam[n]->setCurrentIndex(-1); // which tells the window of the emptied combo
+        return;
+    }
+    emit teamChosen(n, teamId(n));
+}
+
+} // namespace vtx::frames
