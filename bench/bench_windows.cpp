@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ProgramFont.h"
 #include "schedules/RegisterWindows.h"
 #include "history/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
@@ -263,6 +264,7 @@ void showBare(const WindowCase &w)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::applyProgramFont();
     QTemporaryDir dir, settings;
     platform::Registry::setStoreFolder(settings.path());
     const QString built = QCoreApplication::applicationDirPath() + QLatin1String("/../bin");

@@ -63,7 +63,7 @@ const std::vector<output::ListColumn> &columns()
         col("Time", 1000, R, "ASC|ASC", "Time (ET)"),
         // Sorts by the GamePlan channel while that option is on, else by the network.
         col("TV", 2160, L, "ASC|ASC", "ESPN GP TV SORT"),
-        col("Satellite Radio", 1290, L, "ASC|ASC", "RadioCombined"),
+        col("Satellite Radio", 2010, L, "ASC|ASC", "RadioCombined"),
         col("Favorite", 1800, L, "ASC|ASC", "Favorite"),
         col("Line*", 600, R, "DESC|DESC", "AbsLine"),
         col("O/U*", 590, R, "DESC|DESC", "OverUnder"),
@@ -119,7 +119,8 @@ int frmThisWeeksGames::periodDays() const
 
 void frmThisWeeksGames::Load_Window()
 {
-    resize(platform::twipsToPixelsX(14160 - c::g_Border2X), platform::twipsToPixelsY(8910 - c::g_Border2Y));
+    // As wide as a 1024-pixel screen allows: the radio column holds two stations, the home team its notes.
+    resize(platform::twipsToPixelsX(15240 - c::g_Border2X), platform::twipsToPixelsY(8910 - c::g_Border2Y));
     setMinimumSize(platform::twipsToPixelsX(14040 - c::g_Border2X), platform::twipsToPixelsY(3020 - c::g_Border2Y));
     body()->addWidget(lsvMain, 1);
 
