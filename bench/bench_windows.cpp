@@ -2,7 +2,8 @@
 // the sample datafiles, offscreen: the time to a filled, shown window against the bare work of the same
 // queries through the SQLite library, a bare model fill of the rows they give and that model shown in a
 // plain list view in a plain dialog. One line per window.
-// Target: within 2x for every window.
+// Target: within 2x for every window, 1.6x for the median. Times vary with the machine's load; the
+// instruction counts of callgrind_windows.sh do not.
 //
 // A window issue adds its windows to kWindows: the registered name, the sample it opens for, the module
 // variables its opener sets, and its queries with their parameters.
@@ -16,6 +17,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ProgramFont.h"
 #include "schedules/RegisterWindows.h"
 #include "history/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -218,11 +221,50 @@ void bareRun(const BareQuery &q, QStandardItemModel &model)
     sqlite3_finalize(st);
 }
 
+// The window made, filled, shown and closed.
+void showWindow(const WindowCase &w)
+{
+    w.setUp();
+    QWidget *window = core::createWindow(QLatin1String(w.window));
+    if (!window)
+        return;
+    window->show();
+    QApplication::processEvents();
+    delete window;
+}
+
+// The bare window: the rows in a model, shown in a plain list view in a plain dialog.
+void showBare(const WindowCase &w)
+{
+    QStandardItemModel model;
+    for (const BareQuery &q : w.queries)
+        bareRun(q, model);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *view = new QTreeView(&dialog);
+    view->setModel(&model);
+    layout->addWidget(view);
+    dialog.show();
+    QApplication::processEvents();
+}
+
+// The runs that callgrind counts, by these names.
+[[gnu::noinline]] void measuredWindow(const WindowCase &w)
+{
+    showWindow(w);
+}
+
+[[gnu::noinline]] void measuredBare(const WindowCase &w)
+{
+    showBare(w);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::applyProgramFont();
     QTemporaryDir dir, settings;
     platform::Registry::setStoreFolder(settings.path());
     const QString built = QCoreApplication::applicationDirPath() + QLatin1String("/../bin");
@@ -243,31 +285,28 @@ int main(int argc, char **argv)
     history::registerWindows();
     matchups::registerWindows();
 
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--once")) {
+        // One window case, once warm, for an instruction count under callgrind (see callgrind_windows.sh).
+        const WindowCase &w = windows().at(size_t(args.at(2).toInt()));
+        showWindow(w);
+        showBare(w);
+        measuredWindow(w);
+        measuredBare(w);
+        std::printf("%s\t%s\n", w.window, w.sample);
+        return 0;
+    }
+    if (args.size() >= 2 && args.at(1) == QLatin1String("--count")) {
+        std::printf("%zu\n", windows().size());
+        return 0;
+    }
+
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
     for (const WindowCase &w : windows()) {
-        const QString name = QLatin1String(w.window);
-        if (!core::isWindowRegistered(name))
+        if (!core::isWindowRegistered(QLatin1String(w.window)))
             continue;
-        const double shown = vtx::bench::bestOf(5, [&] {
-            w.setUp();
-            QWidget *window = core::createWindow(name);
-            window->show();
-            QApplication::processEvents();
-            delete window;
-        });
-        // The bare window: the rows in a model, shown in a plain list view in a plain dialog.
-        const double bare = vtx::bench::bestOf(5, [&] {
-            QStandardItemModel model;
-            for (const BareQuery &q : w.queries)
-                bareRun(q, model);
-            QDialog dialog;
-            auto *layout = new QVBoxLayout(&dialog);
-            auto *view = new QTreeView(&dialog);
-            view->setModel(&model);
-            layout->addWidget(view);
-            dialog.show();
-            QApplication::processEvents();
-        });
+        const double shown = vtx::bench::bestOf(5, [&] { showWindow(w); });
+        const double bare = vtx::bench::bestOf(5, [&] { showBare(w); });
         std::printf("%-34s %-28s %10.2f %10.2f %7.2f%s\n", w.window, w.sample, shown, bare,
                     shown / std::max(bare, 1e-6), shown / std::max(bare, 1e-6) <= 2.0 ? "" : "  (target <= 2)");
     }

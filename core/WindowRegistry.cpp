@@ -27,6 +27,11 @@ bool isWindowRegistered(const QString &name)
     return factories().contains(name);
 }
 
+QStringList registeredWindows()
+{
+    return factories().keys();
+}
+
 QWidget *createWindow(const QString &name)
 {
     const auto it = factories().constFind(name);

@@ -3,6 +3,7 @@
 // opens them without including them. Opening a name that nobody registered does nothing.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -15,6 +16,8 @@ using WindowFactory = std::function<QWidget *()>;
 void registerWindow(const QString &name, WindowFactory factory);
 void unregisterWindow(const QString &name);
 bool isWindowRegistered(const QString &name);
+// The names registered so far, in no particular order.
+QStringList registeredWindows();
 // A new window of that name, or nullptr when none is registered.
 QWidget *createWindow(const QString &name);
 

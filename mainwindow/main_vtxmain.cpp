@@ -6,6 +6,7 @@
 #include "output/RegisterWindows.h"
 #include "output/WebLinks.h"
 #include "platform/app/FileTypeRegistration.h"
+#include "platform/ui/ProgramFont.h"
 #include "schedules/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    vtx::platform::applyProgramFont();
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();

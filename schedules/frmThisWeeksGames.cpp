@@ -58,7 +58,7 @@ const frames::Columns kColumns = {
     {"Time", 1000, R, "ASC", "Time (ET)"},
     // Sorts by the GamePlan channel while that option is on, else by the network.
     {"TV", 2160, L, "ASC", "ESPN GP TV SORT"},
-    {"Satellite Radio", 1290, L, "ASC", "RadioCombined"},
+    {"Satellite Radio", 2010, L, "ASC", "RadioCombined"},
     {"Favorite", 1800, L, "ASC", "Favorite"},
     {"Line*", 600, R, "DESC", "AbsLine"},
     {"O/U*", 590, R, "DESC", "OverUnder"},
@@ -117,7 +117,8 @@ int frmThisWeeksGames::periodDays() const
 
 void frmThisWeeksGames::Load_Window()
 {
-    resize(platform::twipsToPixelsX(14160 - c::g_Border2X), platform::twipsToPixelsY(8910 - c::g_Border2Y));
+    // As wide as a 1024-pixel screen allows: the radio column holds two stations, the home team its notes.
+    resize(platform::twipsToPixelsX(15240 - c::g_Border2X), platform::twipsToPixelsY(8910 - c::g_Border2Y));
     setMinimumSize(platform::twipsToPixelsX(14040 - c::g_Border2X), platform::twipsToPixelsY(3020 - c::g_Border2Y));
     body()->addWidget(lsvMain, 1);
 

@@ -47,6 +47,7 @@ constexpr int kIconTeam = 205;
 constexpr int kIconOpponent = 211;
 constexpr int kNoConference = 120;
 constexpr int kHeaderWidthTwips = 13880;
+constexpr int kWindowWidthTwips = 15240;
 
 // A step that fails is skipped and the load goes on.
 template <class F> void step(F &&f)
@@ -144,7 +145,9 @@ void frmTeamProperties::buildControls()
         panes->addWidget(picPane[n], 0, 0);
     }
     main->addLayout(panes, 1);
-    resize(std::max(platform::twipsToPixelsX(14500), main->sizeHint().width()), platform::twipsToPixelsY(9600));
+    // As wide as a 1024-pixel screen allows, so that the schedule's opponents with their notes fit.
+    resize(std::max(platform::twipsToPixelsX(kWindowWidthTwips), main->sizeHint().width()),
+           platform::twipsToPixelsY(9600));
 
     timFillRest = new QTimer(this);
     timFillRest->setInterval(100);

@@ -2,6 +2,7 @@
 #include "core/Startup.h"
 #include "core/globals.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramFont.h"
 #include "tray/frmMain.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    vtx::platform::applyProgramFont();
     // It has no window to close: it ends when asked to or from its menu.
     QApplication::setQuitOnLastWindowClosed(false);
     vtx::core::g_CrLf2 = QStringLiteral("\r\n\r\n");

@@ -2,6 +2,7 @@
 
 #include "platform/db/DateText.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/ListModel.h"
 #include "platform/ui/SortKeys.h"
 #include "platform/ui/Twips.h"
@@ -651,8 +652,10 @@ void ListItem::setSelected(bool selected)
 
 void ListItem::ensureVisible()
 {
-    if (ListModel *m = modelOf(m_row.data()))
+    if (ListModel *m = modelOf(m_row.data())) {
+        m->view()->attach();
         m->view()->scrollTo(m->indexOf(m_row.data()));
+    }
 }
 
 QString ListItem::subItem(int k) const
@@ -791,13 +794,21 @@ void ColumnHeader::setSortType(SortType type)
 
 int ColumnHeader::width() const
 {
-    return isNull() ? 0 : pixelsToTwipsX(m_view->header()->sectionSize(m_column));
+    if (isNull())
+        return 0;
+    const int pixels = m_view->m_attached ? m_view->headerView()->sectionSize(m_column)
+                                          : m_view->listModel()->column(m_column).width;
+    return pixelsToTwipsX(pixels);
 }
 
 void ColumnHeader::setWidth(int twips)
 {
-    if (!isNull())
-        m_view->header()->resizeSection(m_column, std::max(0, twipsToPixelsX(twips)));
+    if (isNull())
+        return;
+    const int pixels = std::max(0, twipsToPixelsX(twips));
+    m_view->listModel()->editColumn(m_column).width = pixels;
+    if (m_view->m_attached)
+        m_view->headerView()->resizeSection(m_column, pixels);
 }
 
 int ColumnHeader::left() const
@@ -848,7 +859,7 @@ void ColumnHeader::setIcon(int index, bool onRight)
         return;
     c.icon = index;
     c.iconOnRight = onRight;
-    m_view->header()->viewport()->update();
+    m_view->headerView()->viewport()->update();
 }
 
 int ColumnHeaders::count() const
@@ -939,7 +950,7 @@ private:
 ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListModel(this))
 {
     setHeader(new ListHeader(this));
-    setModel(m_model);
+    setItemDelegate(new ListCellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -949,14 +960,50 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListModel(t
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Sorting stays off as the view starts (the windows sort their own rows); switching it off again
     // would only make the header unclickable before it is made clickable below.
-    header()->setStretchLastSection(false);
-    header()->setMinimumSectionSize(0);
-    header()->setSectionsMovable(false);
-    header()->setSectionsClickable(true);
-    connect(header(), &QHeaderView::sectionClicked, this, [this](int logical) {
+    QHeaderView *h = headerView();
+    h->setStretchLastSection(false);
+    h->setMinimumSectionSize(0);
+    h->setSectionsMovable(false);
+    h->setSectionsClickable(true);
+    connect(h, &QHeaderView::sectionClicked, this, [this](int logical) {
         if (!m_headersFlat)
             emit columnClick(ColumnHeader(this, logical));
     });
+}
+
+void ListView::attach() const
+{
+    if (m_attached)
+        return;
+    m_attached = true;
+    auto *self = const_cast<ListView *>(this);
+    self->QTreeView::setModel(m_model);
+    for (int c = 0; c < m_model->columns(); ++c)
+        headerView()->resizeSection(c, m_model->column(c).width);
+}
+
+QHeaderView *ListView::header() const
+{
+    attach();
+    return headerView();
+}
+
+QItemSelectionModel *ListView::selectionModel() const
+{
+    attach();
+    return QTreeView::selectionModel();
+}
+
+QAbstractItemModel *ListView::model() const
+{
+    attach();
+    return QTreeView::model();
+}
+
+void ListView::showEvent(QShowEvent *event)
+{
+    attach();
+    QTreeView::showEvent(event);
 }
 
 ListView::~ListView() = default;
@@ -990,6 +1037,7 @@ void ListView::setSelectedItem(const ListItem &item)
 ListItem ListView::hitTest(const QPoint &viewportPos) const
 {
     m_model->flush();
+    attach();
     const QModelIndex i = indexAt(viewportPos);
     return i.isValid() ? ListItem(m_model->rowAt(i.row())) : ListItem();
 }
@@ -1019,8 +1067,8 @@ void ListView::setColumnHeaderIcons(ImageList *images)
         disconnect(m_headerIcons, nullptr, this, nullptr);
     m_headerIcons = images;
     if (images)
-        connect(images, &ImageList::changed, header()->viewport(), qOverload<>(&QWidget::update));
-    header()->viewport()->update();
+        connect(images, &ImageList::changed, headerView()->viewport(), qOverload<>(&QWidget::update));
+    headerView()->viewport()->update();
 }
 
 void ListView::setGridLines(bool on)
@@ -1034,19 +1082,19 @@ void ListView::setGridLines(bool on)
 void ListView::setHeadersFlat(bool flat)
 {
     m_headersFlat = flat;
-    header()->setSectionsClickable(!flat);
-    header()->setHighlightSections(false);
-    header()->viewport()->update();
+    headerView()->setSectionsClickable(!flat);
+    headerView()->setHighlightSections(false);
+    headerView()->viewport()->update();
 }
 
 bool ListView::allowColumnReorder() const
 {
-    return header()->sectionsMovable();
+    return headerView()->sectionsMovable();
 }
 
 void ListView::setAllowColumnReorder(bool allow)
 {
-    header()->setSectionsMovable(allow);
+    headerView()->setSectionsMovable(allow);
 }
 
 void ListView::setShadedColumn(int column, const QColor &colour)

@@ -277,6 +277,12 @@ public:
 
     ListModel *listModel() const { return m_model; }
 
+    // The view meets its model only when it is first shown or asked for its header, selection or model:
+    // a list that is never shown does not pay for the view's half of the set-up.
+    QHeaderView *header() const;
+    QItemSelectionModel *selectionModel() const;
+    QAbstractItemModel *model() const;
+
 signals:
     void columnClick(vtx::platform::ColumnHeader header);
     // A row chosen by the user, with the mouse or the keyboard.
@@ -286,6 +292,7 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -295,7 +302,11 @@ protected:
 private:
     friend class ColumnHeader;
     friend class ListItem;
+    void attach() const;
+    // The header widget whether or not the view has met its model yet.
+    QHeaderView *headerView() const { return QTreeView::header(); }
     ListModel *m_model;
+    mutable bool m_attached = false;
     QString m_tag;
     QPointer<ImageList> m_headerIcons;
     bool m_gridLines = false;

@@ -1,0 +1,213 @@
+// Every registered window opened with the sample datafiles at its first-run size, after a first start
+// of the program: no column caption and no cell of a shown list is cut short, and every window fits a
+// 1024 x 768 screen.
+#include "core/GameTime.h"
+#include "core/Startup.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "history/RegisterWindows.h"
+#include "mainwindow/RegisterWindows.h"
+#include "matchups/RegisterWindows.h"
+#include "output/RegisterWindows.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ProgramFont.h"
+#include "platform/ui/ScreenMetrics.h"
+#include "schedules/RegisterWindows.h"
+#include "mainwindow/OpenMainWindow.h"
+#include "support/StartupFixture.h"
+#include "teamproperties/RegisterWindows.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <functional>
+#include <map>
+
+using namespace vtx;
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+// What a window needs set before it opens for a sample team, game or date.
+struct Sample {
+    const char *window;
+    const char *what;
+    std::function<void()> setUp;
+};
+
+const std::vector<Sample> &samples()
+{
+    static const std::vector<Sample> s = {
+        {"frmTeamProperties", "West Virginia",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+         }},
+        {"frmThisWeeksGames", "November 10, 2007", [] {}},
+        {"frmTVSchedule", "November 10, 2007", [] {}},
+        {"frmStatMonsterTeam", "this season", [] { core::g_StatMonsterHistoric = 0; }},
+        {"frmStatMonsterTeam", "2006 final", [] { core::g_StatMonsterHistoric = 1; }},
+        {"frmStatMonsterIndividual", "this season", [] { core::g_StatMonsterHistoric = 0; }},
+        {"frmHistoricTeamStatsLeaders", "West Virginia, 2004",
+         [] {
+             core::g_HistoricStatsLeadersTeamID = 768;
+             core::g_HistoricStatsLeadersYear = 2004;
+         }},
+        {"frmTeamStatsLeaders", "West Virginia", [] { core::g_ReturningLeadersTeamID = 768; }},
+        {"frmMatchup", "North Carolina at Florida State",
+         [] {
+             core::g_HypotheticalMatchup = 0;
+             core::g_MatchupTeamID = 234;
+             core::g_MatchupOpponentID = 457;
+             core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+         }},
+        {"frmAllTime", "all conferences", [] { core::g_CurrentConferenceID = 0; }},
+        {"frmBoxScore", "a box score", [] { core::g_ViewerDocKind = 2; }},
+        {"frmOptions", "", [] {}},
+        {"frmMessage", "", [] {}},
+        {"frmSplash", "", [] {}},
+        {"frmAbout", "", [] {}},
+        {"frmTipoftheDay", "", [] {}},
+        {"frmFind", "", [] {}},
+    };
+    return s;
+}
+
+int textMargin(const QWidget *view)
+{
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
+// The captions and cells of one list that do not fit their columns, as "column: text" lines.
+QStringList cutTexts(platform::ListView *list)
+{
+    QStringList cut;
+    QHeaderView *header = list->header();
+    QAbstractItemModel *model = list->model();
+    const QFontMetrics headerFont(header->font());
+    const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargin = textMargin(list);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int width = header->sectionSize(c);
+        if (header->isSectionHidden(c) || width == 0)
+            continue;
+        const platform::ColumnHeader column = list->columnHeaders().item(c + 1);
+        int room = width - 2 * headerMargin;
+        if (column.icon() > 0 && list->columnHeaderIcons())
+            room -= list->columnHeaderIcons()->imageSize().width() + 4;
+        const QString caption = column.text();
+        if (headerFont.horizontalAdvance(caption) > room)
+            cut << QStringLiteral("caption %1: \"%2\" needs %3 of %4 pixels")
+                       .arg(c + 1)
+                       .arg(caption)
+                       .arg(headerFont.horizontalAdvance(caption))
+                       .arg(room);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex i = model->index(r, c);
+            const QString text = i.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            QFont font = list->font();
+            if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+                font = f.value<QFont>().resolve(list->font());
+            int cellRoom = width - 2 * cellMargin;
+            if (!i.data(Qt::DecorationRole).isNull())
+                cellRoom -= list->iconSize().width() + cellMargin;
+            const int needs = QFontMetrics(font).horizontalAdvance(text);
+            if (needs > cellRoom)
+                cut << QStringLiteral("row %1 column %2: \"%3\" needs %4 of %5 pixels")
+                           .arg(r + 1)
+                           .arg(c + 1)
+                           .arg(text)
+                           .arg(needs)
+                           .arg(cellRoom);
+        }
+    }
+    return cut;
+}
+
+// What does not fit in a shown window: its frame past the screen, and cut texts of its shown lists.
+QStringList misfits(QWidget *window)
+{
+    QStringList found;
+    QSize frame = window->frameGeometry().size();
+    if (frame == window->size()) // no window manager here: count a caption and borders as one adds them
+        frame += QSize(2 * platform::sizingBorderMultiplier(), platform::captionHeightPixels() +
+                                                                   2 * platform::sizingBorderMultiplier());
+    if (frame.width() > kScreenWidth || frame.height() > kScreenHeight)
+        found << QStringLiteral("frame %1 x %2 pixels").arg(frame.width()).arg(frame.height());
+    for (platform::ListView *list : window->findChildren<platform::ListView *>()) {
+        if (!list->isVisible())
+            continue;
+        for (const QString &cut : cutTexts(list))
+            found << list->objectName() + QLatin1String(" ") + cut;
+    }
+    return found;
+}
+
+class WindowFitTest : public test::StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        QApplication::setFont(platform::programFont());
+        mainwindow::registerWindows();
+        schedules::registerWindows();
+        teamproperties::registerWindows();
+        output::registerWindows();
+        matchups::registerWindows();
+        history::registerWindows();
+        m_folder = std::make_unique<test::ProgramFolder>();
+        core::setCommandLine(QStringLiteral("/e"));
+        core::Main();
+    }
+    void TearDown() override
+    {
+        test::closeProgram();
+        core::setPresentMoment(QDateTime());
+        QApplication::setFont(m_desktopFont);
+        StartupTest::TearDown();
+        m_folder.reset();
+    }
+
+    const QFont m_desktopFont = QApplication::font();
+    std::unique_ptr<test::ProgramFolder> m_folder;
+};
+
+TEST_F(WindowFitTest, EveryWindowFitsTheScreenWithNoCaptionOrCellCutShort)
+{
+    QWidget *main = test::mainWindowWidget();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    QApplication::processEvents();
+    const QStringList mainMisfits = misfits(main);
+    EXPECT_TRUE(mainMisfits.isEmpty()) << "frmMain:\n" << qPrintable(mainMisfits.join(QLatin1Char('\n')));
+
+    // The sample season's Saturday, as the schedule windows are shown for it.
+    core::g_VarsitexDate = test::wall(2007, 11, 10);
+    core::setPresentMoment(core::g_VarsitexDate);
+    std::map<QString, int> opened;
+    for (const Sample &s : samples()) {
+        const QString name = QLatin1String(s.window);
+        if (!core::isWindowRegistered(name))
+            continue;
+        s.setUp();
+        std::unique_ptr<QWidget> window(core::createWindow(name));
+        ASSERT_NE(window, nullptr) << s.window;
+        window->show();
+        QApplication::processEvents();
+        const QStringList found = misfits(window.get());
+        EXPECT_TRUE(found.isEmpty()) << s.window << " for " << s.what << ":\n"
+                                     << qPrintable(found.join(QLatin1Char('\n')));
+        ++opened[name];
+    }
+    // A window registered later needs its sample here.
+    for (const QString &name : core::registeredWindows())
+        EXPECT_TRUE(name == QLatin1String("frmMain") || opened.count(name)) << qPrintable(name) << " has no sample";
+}
+
+} // namespace
