@@ -51,6 +51,8 @@ protected:
         core::g_WeeklyDatafile.close();
         core::g_Workspace.reset();
         core::g_DataPath.clear();
+        // Start-up points the pictures at this test's program folder, which goes with it.
+        core::g_SystemFilesDir.clear();
         platform::MessageBox::setNextAnswers({});
         platform::setEndProcessHandler({});
         platform::Registry::setStoreFolder(QString());
