@@ -93,9 +93,9 @@ void frmMain::buildFrame()
     tbrToolbar = new platform::ToolBar(picToolbarCont);
     tbrToolbar->setObjectName(QStringLiteral("tbrToolbar"));
     // Tight buttons, so that the whole row fits beside the date controls in a 16-pixel row.
-    tbrToolbar->setIconSize(QSize(16, 16));
+    tbrToolbar->setShownIconSize(QSize(16, 16));
     tbrToolbar->setStyleSheet(
-        QStringLiteral("QToolButton { padding: 1px; margin: 0px; } QToolBar::separator { width: 5px; }"));
+        QStringLiteral("QToolButton { padding: 0px; margin: 0px; } QToolBar::separator { width: 5px; }"));
     tbrToolbar->layout()->setSpacing(0);
     placeTwips(tbrToolbar, -7, 15, 12305, 330);
     picTimeController = makeBox(picToolbarCont, "picTimeController");

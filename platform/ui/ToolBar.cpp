@@ -154,9 +154,17 @@ void ToolBar::refreshIcon(Button &b)
     b.action->setIcon(icon);
 }
 
+void ToolBar::setShownIconSize(const QSize &size)
+{
+    m_shownIconSize = size;
+    refreshIcons();
+}
+
 void ToolBar::refreshIcons()
 {
-    if (m_images && !m_images->imageSize().isEmpty())
+    if (!m_shownIconSize.isEmpty())
+        setIconSize(m_shownIconSize);
+    else if (m_images && !m_images->imageSize().isEmpty())
         setIconSize(m_images->imageSize());
     for (Button *b : m_buttons)
         refreshIcon(*b);

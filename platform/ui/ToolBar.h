@@ -97,6 +97,9 @@ public:
     TextAlignment textAlignment() const { return m_textAlignment; }
     void setTextAlignment(TextAlignment alignment);
 
+    // Pictures drawn at this size whatever the image list's cells (an empty size follows the cells).
+    void setShownIconSize(const QSize &size);
+
 signals:
     void buttonClick(vtx::platform::ToolButton button);
     // The arrow of a drop-down button, just before its menu (if any) opens.
@@ -122,6 +125,7 @@ private:
     QPointer<ImageList> m_images;
     QPointer<ImageList> m_hotImages;
     TextAlignment m_textAlignment = TextAlignment::Bottom;
+    QSize m_shownIconSize;
 };
 
 } // namespace vtx::platform

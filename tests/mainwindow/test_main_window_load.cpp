@@ -609,3 +609,18 @@ TEST_F(MainWindowLoadTest, ToolbarPictureButtonsCarryTheirWordsForTheOverflowMen
               QStringLiteral("Conference Graphical Standings && Stats"))
         << "the menu shows one ampersand, as the tool tip does";
 }
+
+TEST_F(MainWindowLoadTest, TheWholeToolbarFitsBesideTheDateControlsAtTheFirstRunWidth)
+{
+    for (const char *strip : {"tools16.png", "tools32.png"})
+        QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
+                    m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    // The first-run window is 14910 twips wide where the screen allows (a 1024-pixel screen does).
+    const int firstRunWidth = vtx::platform::twipsToPixelsX(14910 - g_Border2X);
+    const int timeWidth = main->picTimeController->layout() ? main->picTimeController->layout()->sizeHint().width()
+                                                            : main->picTimeController->width();
+    const int room = firstRunWidth - main->picToolbarCont->x() - timeWidth - 8;
+    EXPECT_LE(main->tbrToolbar->sizeHint().width(), room) << "no button goes to the overflow menu";
+}
