@@ -630,8 +630,9 @@ TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
     catcher.urls.clear();
     setDatafileKey(QStringLiteral("FEEDBACKEMAIL"), QStringLiteral("feedback@varsitex.example?cc=all@example.org"));
     m_window->menuItem(QStringLiteral("mnuHelpSub"), 3)->trigger();
-    EXPECT_EQ(catcher.urls, QStringList{"mailto:feedback@varsitex.example%3Fcc%3Dall@example.org?subject=Varsitex "
-                                        "Football 2008 Feedback"});
+    EXPECT_EQ(catcher.urls, QStringList{QLatin1String("mailto:feedback@varsitex.example%3Fcc%3Dall@example.org"
+                                                      "?subject=") +
+                                        g_ProgramTitle + QLatin1String(" Feedback")});
 
     // The datafile date in the status bar leads to the datafile page.
     catcher.urls.clear();

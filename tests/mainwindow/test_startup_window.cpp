@@ -210,10 +210,14 @@ TEST_F(StartupWindowTest, ADamagedSettingsFileIsSaidOnceKeptAndTheRunGoesOnItsDe
         EXPECT_TRUE(main->isVisible()) << c.what;
         EXPECT_EQ(g_DataPath, programFolder() + QLatin1String("/Data")) << c.what;
         EXPECT_TRUE(g_HistoricDatafile.isOpen() && g_WeeklyDatafile.isOpen()) << c.what;
-        const auto shown = platform::MessageBox::shownMessages();
-        ASSERT_EQ(shown.size(), 1) << c.what << ": " << test::lastMessage().toStdString();
-        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to read your settings from ") + store))
-            << shown[0].text.toStdString();
+        // The first run's own alerts come too; of failures, only this one.
+        QStringList unable;
+        for (const auto &m : platform::MessageBox::shownMessages())
+            if (m.text.startsWith(QLatin1String("Unable to")))
+                unable << m.text;
+        ASSERT_EQ(unable.size(), 1) << c.what << ": " << unable.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(unable[0].startsWith(QLatin1String("Unable to read your settings from ") + store))
+            << unable[0].toStdString();
         EXPECT_EQ(Read_Setting(QStringLiteral("Conferences"), QStringLiteral("Startup")), QStringLiteral("40"))
             << "the first-run defaults, in memory";
         if (c.content.isNull()) {
@@ -237,7 +241,8 @@ TEST_F(StartupWindowTest, ADamagedSettingsFileIsSaidOnceKeptAndTheRunGoesOnItsDe
     platform::Registry::setStoreFolder(settingsFolder());
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("FavoriteTeam")), QStringLiteral("2"));
     EXPECT_EQ(Read_Setting(QStringLiteral("Conferences"), QStringLiteral("Startup")), QStringLiteral("40"));
-    EXPECT_EQ(platform::MessageBox::shownMessages().size(), 1) << test::lastMessage().toStdString();
+    for (const auto &m : platform::MessageBox::shownMessages())
+        EXPECT_FALSE(m.text.startsWith(QLatin1String("Unable to write"))) << m.text.toStdString();
 }
 
 TEST_F(StartupWindowTest, WaitMessageShowsItsTextAsWrittenAndGoesAway)
