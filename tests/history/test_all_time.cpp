@@ -11,6 +11,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "frames/ConferencePicker.h"
 #include "output/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
@@ -93,7 +94,7 @@ TEST_F(AllTimeTest, WindowShowsTheIconOfTheHistoryWindows)
     // The program folder's own icons.
     const QString own = g_SystemFilesDir;
     g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
-    std::unique_ptr<frmAllTime> withIcons(vtx::output::ListWindow::create<frmAllTime>());
+    std::unique_ptr<frmAllTime> withIcons(vtx::frames::ListWindow::create<frmAllTime>());
     g_SystemFilesDir = own;
     EXPECT_FALSE(withIcons->windowIcon().isNull());
 }
