@@ -51,7 +51,8 @@ QString ConferencePicker::conferenceName() const
 
 void ConferencePicker::showPopup()
 {
-    core::Play_Sound(12);
+    if (m_dropDownSound)
+        core::Play_Sound(12);
     QComboBox::showPopup();
 }
 

@@ -31,6 +31,8 @@ public:
     bool setConferenceId(int id);
     // The chosen item's text without the indent of a division.
     QString conferenceName() const;
+    // Whether opening the list plays the drop-down sound (it does unless turned off).
+    void setDropDownSound(bool on) { m_dropDownSound = on; }
 
 signals:
     void conferenceChosen(int id);
@@ -40,6 +42,7 @@ protected:
 
 private:
     bool m_filling = false;
+    bool m_dropDownSound = true;
 };
 
 } // namespace vtx::frames

@@ -12,7 +12,6 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "core/GameCells.h"
-#include "output/WebLinks.h"
 #include "output/Capture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
@@ -305,22 +304,17 @@ ToolBar *ListFrame::addStandardToolbar(bool withPrint, ToolbarOwner *owner, QWid
     return bar;
 }
 
-ToolBar *ListFrame::addWebLinkToolbar(int index, bool dropDown, const QString &toolTip)
+WebLinkToolbar *ListFrame::addWebLinkToolbar(int index, bool dropDown, const QString &toolTip,
+                                             WebLinkToolbar::Kind kind)
 {
     if (index < 0)
         return nullptr;
     if (tbrURL.size() <= index)
         tbrURL.resize(index + 1);
     if (!tbrURL[index]) {
-        auto *bar = new ToolBar(this);
+        auto *bar = new WebLinkToolbar(kind, this);
         bar->setObjectName(QStringLiteral("tbrURL%1").arg(index));
-        core::Set_ImageList(bar, &core::mainImageLists().imlToolbarIcons, 0);
-        core::Add_WebLink_Button(bar, dropDown ? -1 : 0, toolTip);
-        connect(bar, &ToolBar::buttonClick, this, [bar](const ToolButton &button) {
-            core::Play_Sound(9, 0);
-            const QString address = button.tag().isEmpty() ? bar->tag() : button.tag();
-            output::Launch_Browser(address);
-        });
+        bar->addLinkButton(dropDown, toolTip);
         tbrURL[index] = bar;
     }
     return tbrURL[index];
@@ -419,6 +413,14 @@ void ListFrame::dispatchToolbarAction(ToolBar *toolbar, const QString &key)
 
 QWidget *ListFrame::setupYearPicker(int earliestYear, const QString &iterateKey, int startYear)
 {
+    YearRangeRule rule;
+    rule.iterateKey = iterateKey;
+    rule.earliest = earliestYear;
+    return setupYearPicker(rule, startYear);
+}
+
+QWidget *ListFrame::setupYearPicker(const YearRangeRule &rule, int startYear)
+{
     if (!picCont) {
         picCont = new QWidget(this);
         picCont->setObjectName(QStringLiteral("picCont"));
@@ -447,15 +449,10 @@ QWidget *ListFrame::setupYearPicker(int earliestYear, const QString &iterateKey,
     core::Subclass_TextBox(txtYear, 0);
     m_YearHooked = true;
 
-    int latest = core::g_PreviousSeasonYear;
-    try {
-        if (core::settingNumber(core::Read_Datafile_Registry(iterateKey)) != 0)
-            latest = core::g_SeasonYear;
-    } catch (const db::DbError &) {
-    }
+    const YearRange range = yearRange(rule);
     m_YearSettingUp = true;
-    setYearRange(earliestYear, latest);
-    m_Year = std::clamp(startYear, std::min(earliestYear, latest), std::max(earliestYear, latest));
+    setYearRange(range.earliest, range.latest);
+    m_Year = range.clamp(startYear);
     setScrYearValue(m_Year);
     txtYear->setText(QString::number(m_Year));
     m_YearSettingUp = false;
@@ -512,10 +509,8 @@ void ListFrame::txtYear_Change()
         m_YearMirror = true;
         return;
     }
-    MessageBox::show(QStringLiteral("Year must be between ") + QString::number(m_YearEarliest) +
-                         QStringLiteral(" and ") + QString::number(m_YearLatest) + QStringLiteral(", inclusive.") +
-                         QStringLiteral("\r\n\r\n") + QStringLiteral("Click 'OK' to set the year within this range."),
-                     MessageBox::Exclamation, MessageBox::Ok);
+    MessageBox::show(YearRange{m_YearEarliest, m_YearLatest}.outOfRangeMessage(), MessageBox::Exclamation,
+                     MessageBox::Ok);
     setMousePointer(MousePointer::Hourglass);
     txtYear->setText(QString::number(year < m_YearEarliest ? m_YearEarliest : m_YearLatest));
     setMousePointer(MousePointer::Default);

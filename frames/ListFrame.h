@@ -18,6 +18,8 @@
 //   }
 
 #include "frames/ListColumns.h"
+#include "frames/WebLinkToolbar.h"
+#include "frames/YearRange.h"
 #include "platform/ui/ListView.h"
 
 #include <QDialog>
@@ -102,7 +104,7 @@ public:
     // The standard toolbar; null until addStandardToolbar() made it.
     platform::ToolBar *tbrExportCopy = nullptr;
     // The web-link toolbars by index (addWebLinkToolbar).
-    QVector<platform::ToolBar *> tbrURL;
+    QVector<WebLinkToolbar *> tbrURL;
 
     // Year picker; null until setupYearPicker() made it.
     QWidget *picCont = nullptr;
@@ -174,22 +176,30 @@ protected:
                         int boxScoreImage = 34, bool vCalendar = true);
     // The standard toolbar of an owner other than the window (a pane), in `parent`.
     platform::ToolBar *addStandardToolbar(bool withPrint, ToolbarOwner *owner, QWidget *parent);
-    // A one-button web-link toolbar tbrURL[index] (key "www", image 11; a drop-down when asked): a click
-    // opens the address in the button's Tag, else the toolbar's Tag. Windows place it; a list window
-    // puts it after the standard toolbar.
-    platform::ToolBar *addWebLinkToolbar(int index, bool dropDown, const QString &toolTip);
+    // A one-button web-link toolbar tbrURL[index] (key "www", image 11; a drop-down when asked) of the
+    // given kind (WebLinkToolbar.h): an address toolbar opens the button's Tag, else the toolbar's Tag;
+    // a team, tickets or weather toolbar opens the page of the team id in its Tag. Windows place it; a
+    // list window puts it after the standard toolbar.
+    WebLinkToolbar *addWebLinkToolbar(int index, bool dropDown, const QString &toolTip,
+                                      WebLinkToolbar::Kind kind = WebLinkToolbar::Kind::Address);
 
     // The window as a toolbar owner: the first list (or the print target), the caption.
     QWidget *exportTarget(platform::ToolBar *toolbar) const override;
     QString documentTitle() const override;
     int rawTitle() const override { return m_RawTitle; }
     int m_RawTitle = 0;
-    // A window without a list prints and exports this control (a picture, a rich-text pane, a chart).
+    // The control the standard toolbar prints, exports and copies instead of the first list: a picture, a
+    // rich-text box, a RichTextPane (RTF, through the pane), a platform::Chart (Export_Graph, through
+    // chartToolbarAction). A list window places a chart or pane made before its list above the list, or
+    // beside it with placeBeside().
     void setPrintTarget(QWidget *target) { m_PrintTarget = target; }
 
     // ---- year picker ----
-    // Makes picCont with txtYear and scrYear, labelled "&Year:". The latest year is the current season
-    // when the datafile key `iterateKey` reads as a number other than 0, else the previous one.
+    // Makes picCont with txtYear and scrYear, labelled "&Year:", over the years of `rule` (YearRange.h);
+    // the start year is clamped into them.
+    QWidget *setupYearPicker(const YearRangeRule &rule, int startYear);
+    // The common rule: from earliestYear to the current season when the datafile key `iterateKey` reads
+    // as a number other than 0, else to the previous one.
     QWidget *setupYearPicker(int earliestYear, const QString &iterateKey, int startYear);
     // Years outside the range are clamped.
     void setYearRange(int earliestYear, int latestYear);

@@ -1,9 +1,12 @@
 #include "frames/ListWindow.h"
 
+#include "frames/RichTextPane.h"
+
 #include "core/Placement.h"
 #include "core/SoundEvents.h"
 #include "core/StatusBar.h"
 #include "core/Toolbars.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 
@@ -55,6 +58,14 @@ QVBoxLayout *ListWindow::body()
 {
     makeLayout();
     return m_body;
+}
+
+void ListWindow::placeBeside(platform::ListView *list, QWidget *part)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addWidget(part, 1);
+    body()->addLayout(row, 1);
 }
 
 QHBoxLayout *ListWindow::topRow()
@@ -131,7 +142,8 @@ void ListWindow::placeUnplaced()
     for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || placed(w) || w == lblYear)
             continue;
-        if (qobject_cast<platform::ListView *>(w))
+        if (qobject_cast<platform::ListView *>(w) || qobject_cast<platform::Chart *>(w) ||
+            qobject_cast<RichTextPane *>(w))
             body()->addWidget(w, 1);
     }
 }

@@ -74,6 +74,9 @@ protected:
     // Lists and other controls not placed in a layout of their own go into body(), top to bottom. The
     // rows are made when first asked for.
     QVBoxLayout *body();
+    // A chart or rich-text pane beside a list (at its right) in one row of body(); made before the list
+    // and not placed, it goes above the list.
+    void placeBeside(platform::ListView *list, QWidget *part);
     QHBoxLayout *topRow();
     QHBoxLayout *bottomRow();
 

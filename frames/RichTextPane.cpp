@@ -114,17 +114,18 @@ bool RichTextPane::toolbarAction(const QString &key)
     return true;
 }
 
-void RichTextPane::exportTo(int mode)
+void RichTextPane::exportTo(int mode, const QString &title)
 {
     if (mode == 2)
         output::Copy_RTF_To_Clipboard(QString::fromLatin1(rtf()), rtbText->toPlainText());
     else
-        output::Export_RTF(rtbText, m_dialogTitle, documentTitle());
+        output::Export_RTF(rtbText, m_dialogTitle, title.isEmpty() ? documentTitle() : title);
 }
 
-void RichTextPane::print(int preview)
+void RichTextPane::print(int preview, const QString &title, std::optional<int> rawTitle)
 {
-    output::Print_Object(rtbText, documentTitle(), preview, 1, 1, 0, m_rawTitle);
+    output::Print_Object(rtbText, title.isEmpty() ? documentTitle() : title, preview, 1, 1, 0,
+                         rawTitle.value_or(m_rawTitle));
 }
 
 QCheckBox *RichTextPane::addShowSwitch(const QString &caption, const QString &toolTip, QWidget *parent,

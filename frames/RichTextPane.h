@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QTextEdit;
@@ -42,8 +43,9 @@ public:
     // The frame's toolbar keys: "export" (the RTF export dialog), "copy" (rich text and its plain text to
     // the clipboard), "print" and "printpreview" (the print job). False for a key the pane does not take.
     bool toolbarAction(const QString &key);
-    void exportTo(int mode); // 1 to a file, 2 to the clipboard
-    void print(int preview); // -1 the preview window, 0 straight to the printer
+    // A window's frame passes its own document title and title mode; without them the pane's own serve.
+    void exportTo(int mode, const QString &title = QString()); // 1 to a file, 2 to the clipboard
+    void print(int preview, const QString &title = QString(), std::optional<int> rawTitle = {}); // -1 preview
 
     // A check box that shows the pane when checked and hides it when not; the pane starts hidden. The tip
     // says what a click will do. Its click sound plays once `ready` says the window has loaded.

@@ -1,16 +1,14 @@
 #include "history/frmAllTime.h"
 
-#include "core/Conferences.h"
 #include "core/ImageLists.h"
 #include "core/NumberFormat.h"
-#include "core/SoundEvents.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
+#include "frames/ConferencePicker.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
-#include <QComboBox>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -64,13 +62,12 @@ frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
         width += col.width;
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6600));
 
-    cbxConference = new QComboBox(this);
-    cbxConference->setObjectName(QStringLiteral("cbxConference"));
+    cbxConference = new frames::ConferencePicker(this);
     cbxConference->setToolTip(QStringLiteral("Select Conference by Which to Filter"));
+    cbxConference->setDropDownSound(false);
     body()->addWidget(lsvMain, 1);
     body()->addWidget(cbxConference, 0, Qt::AlignLeft);
-    connect(cbxConference, &QComboBox::currentIndexChanged, this, [this](int) {
-        c::Play_Sound(13);
+    connect(cbxConference, &frames::ConferencePicker::conferenceChosen, this, [this] {
         if (m_Ready != 1)
             return;
         platform::setMousePointer(platform::MousePointer::Hourglass);
@@ -85,19 +82,13 @@ void frmAllTime::Load_Window()
     int start = c::g_CurrentConferenceID / 10 * 10;
     if (c::g_CurrentConferenceID <= 1)
         start = 0;
-    const QSignalBlocker quiet(cbxConference);
-    c::Fill_Conference_Combo(cbxConference, -1, start, -1, -1);
-    for (int i = cbxConference->count() - 1; i >= 0; --i)
-        if (c::comboItemTag(cbxConference, i) == 1)
-            cbxConference->removeItem(i);
-    if (cbxConference->currentIndex() < 0 && cbxConference->count() > 0)
-        cbxConference->setCurrentIndex(0);
+    cbxConference->fill(start, {.collapsed = true, .withExtras = true, .withCustom = false});
 }
 
 void frmAllTime::Fill_All_Time_Records()
 {
     beginFill();
-    const int conference = std::max(0, c::comboItemTag(cbxConference, cbxConference->currentIndex()));
+    const int conference = std::max(0, cbxConference->conferenceId());
     const int lower = conference == 0 ? 10 : conference;
     const int upper = conference == 0 ? 200 : (conference % 10 != 0 ? conference : conference + 9);
     const bool single = conference != 0;
@@ -130,7 +121,7 @@ void frmAllTime::Fill_All_Time_Records()
         platform::db::Recordset date =
             c::g_WeeklyDatafile.openRecordset(QStringLiteral("Date"), platform::db::RecordsetType::Table);
         if (!date.eof() && !date.value(QStringLiteral("Date")).isNull()) {
-            m_Caption = QLatin1String("All-Time Team Records - ") + cbxConference->currentText().trimmed() +
+            m_Caption = QLatin1String("All-Time Team Records - ") + cbxConference->conferenceName() +
                         QLatin1String("  (as of ") +
                         QLocale(QLocale::English)
                             .toString(date.value(QStringLiteral("Date")).toDate(), QStringLiteral("MMMM d, yyyy")) +

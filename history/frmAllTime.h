@@ -3,7 +3,9 @@
 
 #include "frames/ReferenceWindow.h"
 
-class QComboBox;
+namespace vtx::frames {
+class ConferencePicker;
+}
 
 namespace vtx::history {
 
@@ -13,7 +15,7 @@ public:
     frmAllTime();
 
     platform::ListView *lsvMain = nullptr;
-    QComboBox *cbxConference = nullptr;
+    frames::ConferencePicker *cbxConference = nullptr;
 
     void Fill_All_Time_Records();
 

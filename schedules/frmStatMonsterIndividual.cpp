@@ -8,12 +8,11 @@
 #include "core/SoundEvents.h"
 #include "core/StatusBar.h"
 #include "core/globals.h"
+#include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
-#include "schedules/RichKey.h"
 #include "schedules/StatFormats.h"
-#include "schedules/StatKey.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,8 +69,11 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->setToolTip(QStringLiteral("Select Statistical Category"));
     lblCategory->setBuddy(cboCategory);
-    chkKey = newKeySwitch(this);
-    rtfKey = newKeyBox(this);
+    rtfKey = new frames::RichTextPane(this); // hidden until its switch shows it
+    rtfKey->setObjectName(QStringLiteral("rtfKey"));
+    chkKey = rtfKey->addShowSwitch(QStringLiteral("&Show key"), QStringLiteral("Click ON to Show Key to Abbreviations"),
+                                   this, [this] { return m_Ready == 1; });
+    setTabOrder(chkKey, rtfKey->rtbText);
     lblStatement = new QLabel(QStringLiteral("All statistics are for regular season only"), this);
     lblFootnote = new QLabel(this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
@@ -81,10 +83,7 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
         Build_Category_Columns();
         platform::setMousePointer(platform::MousePointer::Default);
     });
-    connectCheck(chkKey, [this] {
-        rtfKey->setHidden(!rtfKey->isHidden());
-        Show_Stat_Key();
-    });
+    connect(rtfKey, &frames::RichTextPane::shownChanged, this, [this] { Show_Stat_Key(); });
 
     body()->addWidget(lsvMain);
     body()->addWidget(rtfKey);
@@ -287,7 +286,7 @@ void frmStatMonsterIndividual::Fill_Player_Stats()
 void frmStatMonsterIndividual::Show_Stat_Key()
 {
     if (!rtfKey->isHidden()) {
-        showRichKey(rtfKey, QStringLiteral("INDIVIDUALSTATMONSTER_KEY"));
+        rtfKey->showDatafileDocument(QStringLiteral("INDIVIDUALSTATMONSTER_KEY"));
         const int listTop = platform::pixelsToTwipsY(lsvMain->y());
         lsvMain->setFixedHeight(twipsToPixelsY(std::max(600, kKeyTop - listTop - 100)));
     } else {

@@ -7,7 +7,10 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QTextEdit;
+
+namespace vtx::frames {
+class RichTextPane;
+}
 
 namespace vtx::platform::db {
 class Database;
@@ -24,7 +27,7 @@ public:
     QLabel *lblCategory = nullptr;
     QComboBox *cboCategory = nullptr;
     QCheckBox *chkKey = nullptr;
-    QTextEdit *rtfKey = nullptr;
+    frames::RichTextPane *rtfKey = nullptr;
     QLabel *lblStatement = nullptr; // which games the statistics include
     QLabel *lblFootnote = nullptr;  // the category's minimum
 

@@ -9,12 +9,11 @@
 #include "core/SoundEvents.h"
 #include "core/StatusBar.h"
 #include "core/globals.h"
+#include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
-#include "schedules/RichKey.h"
 #include "schedules/StatFormats.h"
-#include "schedules/StatKey.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -72,7 +71,11 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
     optShow[0]->setToolTip(QStringLiteral("Show Statistical Values"));
     optShow[1] = new QRadioButton(QStringLiteral("&Rankings"), this);
     optShow[1]->setToolTip(QStringLiteral("Show Statistical National Rankings"));
-    chkKey = newKeySwitch(this);
+    rtfKey = new frames::RichTextPane(this); // hidden until its switch shows it
+    rtfKey->setObjectName(QStringLiteral("rtfKey"));
+    chkKey = rtfKey->addShowSwitch(QStringLiteral("&Show key"), QStringLiteral("Click ON to Show Key to Abbreviations"),
+                                   this, [this] { return m_Ready == 1; });
+    setTabOrder(chkKey, rtfKey->rtbText);
     for (int i = 0; i < 2; ++i) {
         optShow[size_t(i)]->setObjectName(QStringLiteral("optShow%1").arg(i));
         // A click, also on the option already chosen, refills.
@@ -82,7 +85,7 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
             optShow_Click(i);
         });
     }
-    connectCheck(chkKey, [this] { chkKey_Click(); });
+    connect(rtfKey, &frames::RichTextPane::shownChanged, this, [this] { chkKey_Click(); });
 
     auto *headings = new QWidget(this);
     headings->setObjectName(QStringLiteral("picHeadings"));
@@ -100,7 +103,6 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
     }
     headings->setFixedHeight(lblGroup[0]->sizeHint().height() + 6);
 
-    rtfKey = newKeyBox(this);
     lblFootnote = new QLabel(QStringLiteral("All statistics are for regular season only"), this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
 
@@ -281,7 +283,7 @@ void frmStatMonsterTeam::chkKey_Click()
 {
     if (chkKey->isChecked()) {
         rtfKey->show();
-        showRichKey(rtfKey, QStringLiteral("TEAMSTATMONSTER_KEY"));
+        rtfKey->showDatafileDocument(QStringLiteral("TEAMSTATMONSTER_KEY"));
         lsvMain->setFixedHeight(twipsToPixelsY(kListHeightKeyShown));
         rtfKey->setFixedHeight(twipsToPixelsY(kListHeightKeyHidden - kListHeightKeyShown - 100));
     } else {

@@ -10,7 +10,10 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QRadioButton;
-class QTextEdit;
+
+namespace vtx::frames {
+class RichTextPane;
+}
 
 namespace vtx::platform::db {
 class Database;
@@ -27,7 +30,7 @@ public:
     QLabel *lblShow = nullptr;
     std::array<QRadioButton *, 2> optShow{}; // 0 "&Values", 1 "&Rankings"
     QCheckBox *chkKey = nullptr;
-    QTextEdit *rtfKey = nullptr;
+    frames::RichTextPane *rtfKey = nullptr;
     QLabel *lblFootnote = nullptr;
     std::array<QLabel *, 3> lblGroup{}; // "Offensive Statistics", "Defensive Statistics", "Mixed"
     std::array<QFrame *, 3> linGroup{};

@@ -1,6 +1,7 @@
 // The web-link toolbar: its drop-down lists the team's links (the main window's team web-links menu with
 // the current source as default), its tip names the current source, and an address toolbar keeps its tag.
 #include "frames/WebLinkToolbar.h"
+#include "frames/ListWindow.h"
 
 #include "core/Toolbars.h"
 #include "core/globals.h"
@@ -81,4 +82,48 @@ TEST_F(WebLinkToolbarTest, AddressToolbarKeepsItsAddressAndPlainButton)
     EXPECT_EQ(www.image(), core::toolimage::WebLink);
     EXPECT_EQ(tbrURL.tag(), QStringLiteral("https://example.org/alma-mater"));
     EXPECT_EQ(tbrURL.linkToolTip(), QStringLiteral("Alma Maters WebLink"));
+}
+
+namespace {
+
+// A window that shows a team's links next to its standard toolbar.
+class frmTeamLinks : public frames::ListWindow {
+public:
+    frmTeamLinks() : ListWindow(QStringLiteral("frmTeamLinks")) {}
+
+protected:
+    QString caption() const override { return QStringLiteral("Team Links"); }
+    void Load_Window() override
+    {
+        addWebLinkToolbar(0, true, QStringLiteral("Team WebLink"), WebLinkToolbar::Kind::Team)->setTeamId(67);
+    }
+    void Fill_Lists() override {}
+};
+
+} // namespace
+
+TEST_F(WebLinkToolbarTest, FrameMakesTheTeamToolbarWithItsDropDownAndTip)
+{
+    std::unique_ptr<frmTeamLinks> w(frames::ListWindow::create<frmTeamLinks>());
+    ASSERT_EQ(w->tbrURL.size(), 1);
+    WebLinkToolbar *bar = w->tbrURL[0];
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->kind(), WebLinkToolbar::Kind::Team);
+    EXPECT_EQ(bar->teamId(), 67);
+    const platform::ToolButton www = bar->buttons().item(QStringLiteral("www"));
+    ASSERT_FALSE(www.isNull());
+    EXPECT_EQ(www.style(), platform::ButtonStyle::DropDown);
+    EXPECT_TRUE(bar->linkToolTip().startsWith(QStringLiteral("Team WebLink  ("))) << bar->linkToolTip().toStdString();
+
+    bool menuShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menuShown = menu->actions().size() > 2;
+            menu->close();
+        }
+    });
+    core::g_WebLinksTeamID = 0;
+    emit bar->buttonDropDown(www);
+    EXPECT_EQ(core::g_WebLinksTeamID, 67);
+    EXPECT_TRUE(menuShown);
 }

@@ -338,8 +338,10 @@ TEST_F(PaneTest, WebLinkToolbarFollowsTheStandardToolbar)
 {
     std::unique_ptr<frmWithLink> w(ListWindow::create<frmWithLink>());
     ASSERT_EQ(w->tbrURL.size(), 1);
-    vtx::platform::ToolBar *link = w->tbrURL[0];
+    vtx::frames::WebLinkToolbar *link = w->tbrURL[0];
     ASSERT_TRUE(link);
+    EXPECT_EQ(link->kind(), vtx::frames::WebLinkToolbar::Kind::Address);
+    EXPECT_EQ(link->objectName(), QStringLiteral("tbrURL0"));
     EXPECT_EQ(link->buttons().item(1).key(), QStringLiteral("www"));
     EXPECT_EQ(link->buttons().item(1).toolTipText(), QStringLiteral("Draft Site"));
     auto *row = qobject_cast<QBoxLayout *>(w->layout()->itemAt(0)->layout());

@@ -11,6 +11,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "frames/ConferencePicker.h"
 #include "output/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"

@@ -3,6 +3,7 @@
 // hidden columns, and a category whose leaders query the program does not know.
 
 #include "schedules/frmStatMonsterIndividual.h"
+#include "frames/RichTextPane.h"
 
 #include "StatsWindowFixture.h"
 #include "platform/ui/Twips.h"
@@ -87,7 +88,7 @@ TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormat
     QEvent enter(QEvent::Enter); // the switch's tip, read as the pointer comes over it
     QApplication::sendEvent(w->chkKey, &enter);
     EXPECT_EQ(w->chkKey->toolTip(), "Uncheck to Hide Key");
-    EXPECT_TRUE(w->rtfKey->toPlainText().contains("Yds/G"));
+    EXPECT_TRUE(w->rtfKey->rtbText->toPlainText().contains("Yds/G"));
     EXPECT_LT(w->lsvMain->height(), vtx::platform::twipsToPixelsY(7670));
     w->cboCategory->setCurrentIndex(2);
     EXPECT_EQ(w->lblFootnote->text(), "");

@@ -3,6 +3,7 @@
 // next opening.
 
 #include "schedules/frmStatMonsterTeam.h"
+#include "frames/RichTextPane.h"
 
 #include "core/WindowRegistry.h"
 #include "schedules/RegisterWindows.h"
@@ -114,7 +115,7 @@ TEST_F(TeamMonsterTest, TheDisplayModeAndTheKeyOutliveTheWindow)
         auto w = open(0);
         w->chkKey->click();
         EXPECT_TRUE(w->rtfKey->isVisible());
-        EXPECT_TRUE(w->rtfKey->toPlainText().contains("OPtsPG"));
+        EXPECT_TRUE(w->rtfKey->rtbText->toPlainText().contains("OPtsPG"));
         w->optShow[1]->click();
         w->close();
     }
