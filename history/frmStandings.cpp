@@ -1,10 +1,10 @@
 #include "history/frmStandings.h"
 
+#include "core/Conferences.h"
 #include "core/Controls.h"
 #include "core/ImageLists.h"
 #include "core/Lookups.h"
 #include "core/NumberFormat.h"
-#include "core/Conferences.h"
 #include "core/globals.h"
 #include "frames/ConferencePicker.h"
 #include "platform/db/Database.h"
@@ -115,11 +115,13 @@ void frmStandings::Load_Window()
     setupYearPicker(1985, QStringLiteral("NEWYEARITERATECONFERENCESTANDINGS"), 9999);
 
     // A division opens its whole conference.
-    cbxConference->fill(c::g_CurrentConferenceID / 10 * 10, {.collapsed = true, .withExtras = false, .withCustom = false});
+    cbxConference->fill(c::g_CurrentConferenceID / 10 * 10,
+                        {.collapsed = true, .withExtras = false, .withCustom = false});
     {
         const QSignalBlocker quiet(cbxConference);
         for (const Defunct &d : kDefunct) {
-            cbxConference->addItem(c::mainImageLists().imlToolbarIcons.icon(d.image), QString::fromLatin1(d.text), d.id);
+            cbxConference->addItem(c::mainImageLists().imlToolbarIcons.icon(d.image), QString::fromLatin1(d.text),
+                                   d.id);
             const int index = cbxConference->count() - 1;
             cbxConference->setItemData(index, d.id, c::kNodeTagRole);
             cbxConference->setItemData(index, d.image, c::kNodeImageRole);
@@ -230,7 +232,8 @@ void frmStandings::Fill_Standings()
         m_Caption = name + QStringLiteral(" Standings - ") + QString::number(year);
         if (titleGame)
             footnote += kSuperOne + QStringLiteral(" Won ") + comboText +
-                        QStringLiteral(" Conference Championship Game; ") + kSuperTwo + QStringLiteral(" Runner-Up.   ");
+                        QStringLiteral(" Conference Championship Game; ") + kSuperTwo +
+                        QStringLiteral(" Runner-Up.   ");
     }
     if (conference == 40 && (year == 1991 || year == 1992)) {
         footnote += QStringLiteral("^ Because Big East teams played an unequal number of conference games in 1991 and "

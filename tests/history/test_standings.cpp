@@ -156,9 +156,8 @@ TEST_F(StandingsTest, SeasonMatchesTheSampleResultsInFinalOrder)
         EXPECT_EQ(item.text(), l.shown());
         EXPECT_EQ((QStringList{item.subItem(1), item.subItem(2), item.subItem(3), item.subItem(4), item.subItem(5),
                                item.subItem(6), item.subItem(7)}),
-                  (QStringList{QString::number(l.cw), QString::number(l.cl), QString::number(l.ct),
-                               threePlaces(l.cpct), QString::number(l.ow), QString::number(l.ol),
-                               QString::number(l.ot)}))
+                  (QStringList{QString::number(l.cw), QString::number(l.cl), QString::number(l.ct), threePlaces(l.cpct),
+                               QString::number(l.ow), QString::number(l.ol), QString::number(l.ot)}))
             << l.team.toStdString();
     }
     // Every team carries its division's letter, and the legend closes the notes.
