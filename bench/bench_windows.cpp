@@ -168,6 +168,13 @@ const std::vector<WindowCase> &windows()
          [] { core::g_CurrentConferenceID = 0; },
          {{"weekly", "GET_CONFS_FOR_COMBO", {}},
           {"weekly", "GET_ALL-TIME_RECORDS_ALL", {{"LowerConfID", 10}, {"UpperConfID", 200}}}}},
+        {"frmStandings",
+         "ACC from its Atlantic division, latest season",
+         [] { core::g_CurrentConferenceID = 11; },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "NEWYEARITERATECONFERENCESTANDINGS"}}},
+          {"weekly", "GET_CONFS_FOR_COMBO", {}},
+          {"weekly", "GET_HISTORIC_CONFERENCE_STANDINGS", {{"year", 2006}, {"IDBottom", 10}, {"IDTop", 19}}},
+          {"weekly", "GET_CONFERENCE_NAME_FROM_CONFERENCEID", {{"ConfID", 10}}}}},
     };
     return cases;
 }

@@ -1,0 +1,269 @@
+#include "history/frmStandings.h"
+
+#include "core/Conferences.h"
+#include "core/Controls.h"
+#include "core/ImageLists.h"
+#include "core/Lookups.h"
+#include "core/NumberFormat.h"
+#include "core/globals.h"
+#include "frames/ConferencePicker.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vtx::history {
+
+namespace c = vtx::core;
+
+namespace {
+
+using namespace frames::align;
+
+// Column 5's field orders by the whole final table: title game winner, runner-up, eligible teams, each
+// by conference percentage.
+const frames::Columns kColumns = {
+    {"Team", 3000, L, "ASC", "Varsitex Full Name"},
+    {"W", 600, R, "DESC", "CW", "CW"},
+    {"L", 400, R, "ASC", "CL", "CL"},
+    {"T", 400, R, "DESC", "CT", "CT"},
+    {"%", 700, R, "DESC", "Conference Standing", "C%"},
+    {"W", 600, R, "DESC", "OW", "OW"},
+    {"L", 400, R, "ASC", "OL", "OL"},
+    {"T", 400, R, "DESC", "OT", "OT"},
+    {"%", 700, R, "DESC", "O%", "O%"},
+};
+
+constexpr int kListWidth = 7200;
+// The list stands this far from the window's left edge; the header labels' lefts count from the edge.
+constexpr int kListLeft = 120;
+
+// The conferences that no longer play, after the current ones: caption, toolbar image, id.
+struct Defunct {
+    const char *text;
+    int image;
+    int id;
+};
+constexpr Defunct kDefunct[] = {{"Big 8**", 51, 210}, {"Big West**", 60, 220}, {"Southwest**", 44, 230}};
+
+QString divisionLegend(int conference)
+{
+    switch (conference) {
+    case 10:
+        return QStringLiteral("(A) = Atlantic Division;  (C) = Coastal Division.");
+    case 30:
+        return QStringLiteral("(N) = North Division;  (S) = South Division.");
+    case 50:
+    case 60:
+    case 90:
+        return QStringLiteral("(E) = East Division;  (W) = West Division.");
+    case 110:
+        return QStringLiteral("(M) = Mountain Division;  (W) = Pacific Division.");
+    default:
+        return QString();
+    }
+}
+
+const QString kSuperOne = QString(QChar(0x00B9));
+const QString kSuperTwo = QString(QChar(0x00B2));
+
+} // namespace
+
+frmStandings::frmStandings() : ReferenceWindow(QStringLiteral("frmStandings"))
+{
+    // The icon of the program's history windows.
+    m_IconID = 206;
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), kColumns, 4, [this] { Fill_Standings(); }, frames::TeamIcons::Small);
+    setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
+
+    m_HeaderStrip = new QWidget(this);
+    m_HeaderStrip->setObjectName(QStringLiteral("picHeaders"));
+    const QStringList headers = {QStringLiteral("Conference"), QStringLiteral("Overall")};
+    for (int i = 0; i < 2; ++i) {
+        lblHeader[size_t(i)] = new QLabel(headers[i], m_HeaderStrip);
+        lblHeader[size_t(i)]->setObjectName(QStringLiteral("lblHeader") + QString::number(i));
+        lblHeader[size_t(i)]->setAlignment(Qt::AlignCenter);
+    }
+    m_HeaderStrip->setFixedSize(platform::twipsToPixelsX(kListWidth), lblHeader[0]->sizeHint().height());
+    body()->addWidget(m_HeaderStrip);
+    body()->addWidget(lsvMain);
+
+    lblConference = new QLabel(QStringLiteral("Con&ference:"), this);
+    cbxConference = new frames::ConferencePicker(this);
+    cbxConference->setToolTip(QStringLiteral("Select Conference"));
+    lblConference->setBuddy(cbxConference);
+    connect(cbxConference, &frames::ConferencePicker::conferenceChosen, this, [this](int) {
+        if (m_Ready != 1)
+            return;
+        platform::setMousePointer(platform::MousePointer::Hourglass);
+        Fill_Standings();
+        platform::setMousePointer(platform::MousePointer::Default);
+    });
+}
+
+void frmStandings::Load_Window()
+{
+    const int rows = c::g_TeamIcons == 1 ? 3555 : 3675;
+    lsvMain->setFixedSize(platform::twipsToPixelsX(kListWidth), platform::twipsToPixelsY(rows));
+
+    // Starts at the latest year of the range.
+    setupYearPicker(1985, QStringLiteral("NEWYEARITERATECONFERENCESTANDINGS"), 9999);
+
+    // A division opens its whole conference.
+    cbxConference->fill(c::g_CurrentConferenceID / 10 * 10,
+                        {.collapsed = true, .withExtras = false, .withCustom = false});
+    {
+        const QSignalBlocker quiet(cbxConference);
+        for (const Defunct &d : kDefunct) {
+            cbxConference->addItem(c::mainImageLists().imlToolbarIcons.icon(d.image), QString::fromLatin1(d.text),
+                                   d.id);
+            const int index = cbxConference->count() - 1;
+            cbxConference->setItemData(index, d.id, c::kNodeTagRole);
+            cbxConference->setItemData(index, d.image, c::kNodeImageRole);
+        }
+    }
+
+    topRow()->addSpacing(12);
+    topRow()->addWidget(lblConference);
+    topRow()->addWidget(cbxConference);
+    topRow()->addWidget(lblYear);
+    topRow()->addWidget(picCont);
+}
+
+QString frmStandings::documentTitle() const
+{
+    QString title = windowTitle();
+    title.remove(QLatin1Char('^'));
+    title.remove(QLatin1Char('*'));
+    return title;
+}
+
+void frmStandings::Fill_Standings()
+{
+    beginFill();
+    const int conference = cbxConference->conferenceId();
+    const int year = m_Year;
+    bool ineligibleListed = false, titleGame = false, divisionsShown = false;
+
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_CONFERENCE_STANDINGS"));
+        q.setParameter(QStringLiteral("year"), year);
+        q.setParameter(QStringLiteral("IDBottom"), conference);
+        q.setParameter(QStringLiteral("IDTop"), conference % 10 != 0 ? conference : conference + 9);
+        fillList(lsvMain, q, [&](platform::db::Recordset &rs, platform::ListItem item) {
+            const int id = rs.value(QStringLiteral("ID")).toInt();
+            QString name = rs.value(QStringLiteral("Varsitex Full Name")).toString();
+            const QVariant eligible = rs.value(QStringLiteral("Eligible"));
+            if (!eligible.isNull() && !eligible.toBool()) {
+                name += QLatin1Char('*');
+                ineligibleListed = true;
+            }
+            if (rs.value(QStringLiteral("Conference Championship Game Winner")).toBool()) {
+                name += kSuperOne;
+                titleGame = true;
+            }
+            if (rs.value(QStringLiteral("Conference Championship Game Runner-Up")).toBool())
+                name += kSuperTwo;
+            const QVariant division = rs.value(QStringLiteral("Conference Division"));
+            if (!division.isNull()) {
+                name += QLatin1String("  (") + division.toString() + QLatin1Char(')');
+                divisionsShown = true;
+            }
+            item.setText(name);
+            if (const int icon = rowTeamIcon(rs.value(QStringLiteral("Icon ID")), id))
+                item.setSmallIcon(icon);
+            int k = 1;
+            for (const char *field : {"cw", "cl", "CT", "C%", "OW", "OL", "ot", "O%"}) {
+                const QVariant value = rs.value(QLatin1String(field));
+                const bool pct = field[1] == '%';
+                item.setSubItem(k++, pct ? c::Format_Number(value, QStringLiteral("#.000")) : value.toString());
+            }
+            markFavoriteTeam(item, id, true);
+        });
+    } catch (const platform::db::DbError &) {
+        // The list shows what was filled so far.
+    }
+    if (lsvMain->listItems().count() == 0) {
+        platform::ListItem none = lsvMain->listItems().add();
+        none.setText(QStringLiteral("[No Conference]"));
+        for (int k = 1; k <= 8; ++k)
+            none.setSubItem(k, QStringLiteral(" "));
+    }
+
+    const int visibleRows = c::g_TeamIcons == 1 ? 12 : 16;
+    const bool fits = lsvMain->listItems().count() <= visibleRows;
+    m_HeaderLeft = fits ? std::array<int, 2>{3100, 5250} : std::array<int, 2>{2860, 5010};
+    placeHeaders();
+
+    QString footnote;
+    if (ineligibleListed)
+        footnote += QStringLiteral("* Ineligible for conference title.  ");
+    const QString bigWestEnd =
+        QStringLiteral("** The Big West Conference discontinued football after the 2000-2001 season.  ");
+    bool ownCaption = false;
+    if (conference == 210)
+        footnote += QStringLiteral("** The Big 8 Conference disbanded after the 1995-1996 season and was folded in its "
+                                   "entirety into the newly created Big 12 Conference.  ");
+    else if (conference == 230)
+        footnote += QStringLiteral("** The Southwest Athletic Conference disbanded after the 1995-1996 season.  ");
+    else if (conference == 220 && year < 1988) {
+        footnote += QStringLiteral("^ Prior to the 1988-1989 season, the Big West Conference was called the Pacific "
+                                   "Coast Athletic Association.  ") +
+                    bigWestEnd;
+        m_Caption = QStringLiteral("Pacific Coast Athletic Association Standings - ") + QString::number(year) +
+                    QLatin1Char('^');
+        ownCaption = true;
+    } else if (conference == 220)
+        footnote += bigWestEnd;
+
+    if (!ownCaption) {
+        const QString comboText = cbxConference->currentText().trimmed();
+        QString name = comboText;
+        try {
+            name = c::Get_Conference_Name(conference, -1, comboText);
+        } catch (const platform::db::DbError &) {
+            // Without the name the combo's text stands.
+        }
+        m_Caption = name + QStringLiteral(" Standings - ") + QString::number(year);
+        if (titleGame)
+            footnote += kSuperOne + QStringLiteral(" Won ") + comboText +
+                        QStringLiteral(" Conference Championship Game; ") + kSuperTwo +
+                        QStringLiteral(" Runner-Up.   ");
+    }
+    if (conference == 40 && (year == 1991 || year == 1992)) {
+        footnote += QStringLiteral("^ Because Big East teams played an unequal number of conference games in 1991 and "
+                                   "1992, the team with the highest ranking in the USA Today/CNN Coaches' Poll [Miami "
+                                   "(FL) in both cases] was declared conference champion by convention.  ");
+        m_Caption += QLatin1Char('^');
+    }
+    if (divisionsShown)
+        footnote += divisionLegend(conference);
+    setFootnote(footnote);
+    setWindowTitle(m_Caption);
+
+    stretchColumn(lsvMain, 1, visibleRows);
+    if (txtYear)
+        c::Select_All_Text(txtYear);
+}
+
+void frmStandings::placeHeaders()
+{
+    for (int i = 0; i < 2; ++i) {
+        QLabel *label = lblHeader[size_t(i)];
+        label->adjustSize();
+        label->move(platform::twipsToPixelsX(m_HeaderLeft[size_t(i)] - kListLeft), 0);
+    }
+}
+
+void frmStandings::showEvent(QShowEvent *event)
+{
+    ReferenceWindow::showEvent(event);
+    placeHeaders();
+}
+
+} // namespace vtx::history
