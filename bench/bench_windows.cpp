@@ -19,6 +19,7 @@
 #include "schedules/RegisterWindows.h"
 #include "history/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
+#include "polls/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
@@ -165,6 +166,17 @@ const std::vector<WindowCase> &windows()
          [] { core::g_CurrentConferenceID = 0; },
          {{"weekly", "GET_CONFS_FOR_COMBO", {}},
           {"weekly", "GET_ALL-TIME_RECORDS_ALL", {{"LowerConfID", 10}, {"UpperConfID", 200}}}}},
+        {"frmPollsters",
+         "AP voters, 2006",
+         [] {
+             core::g_PollstersPollID = 0;
+             core::g_PollstersYear = 2006;
+         },
+         {{"weekly", "GET_HISTORIC_POLL_VOTERS", {{"Poll", "AP"}, {"whichyear", 2006}}}}},
+        {"frmBCS",
+         "latest week",
+         [] { core::g_BCSYear = 0; },
+         {{"weekly", "GET_BCS_COMPLETED_WEEKS_LIST", {}}, {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}},
     };
     return cases;
 }
@@ -242,6 +254,7 @@ int main(int argc, char **argv)
     schedules::registerWindows();
     history::registerWindows();
     matchups::registerWindows();
+    polls::registerWindows();
 
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
     for (const WindowCase &w : windows()) {
