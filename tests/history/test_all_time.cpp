@@ -93,7 +93,7 @@ TEST_F(AllTimeTest, WindowShowsTheIconOfTheHistoryWindows)
     // The program folder's own icons.
     const QString own = g_SystemFilesDir;
     g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
-    std::unique_ptr<frmAllTime> withIcons(vtx::output::ListWindow::create<frmAllTime>());
+    std::unique_ptr<frmAllTime> withIcons(vtx::frames::ListWindow::create<frmAllTime>());
     g_SystemFilesDir = own;
     EXPECT_FALSE(withIcons->windowIcon().isNull());
 }
