@@ -172,11 +172,29 @@ const std::vector<WindowCase> &windows()
              core::g_PollstersPollID = 0;
              core::g_PollstersYear = 2006;
          },
-         {{"weekly", "GET_HISTORIC_POLL_VOTERS", {{"Poll", "AP"}, {"whichyear", 2006}}}}},
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "POLLSTERDATAFIRSTYEAR"}}},
+          {"weekly", "GET_HISTORIC_POLL_VOTERS", {{"Poll", "AP"}, {"whichyear", 2006}}}}},
         {"frmBCS",
          "latest week",
          [] { core::g_BCSYear = 0; },
-         {{"weekly", "GET_BCS_COMPLETED_WEEKS_LIST", {}}, {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}},
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSDETAILSURL"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_FENWICKRAMSDELL"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_QUILLBY"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_PRENTISS"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_KETTER"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_TREADWAY"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_HOLLINS"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_NYT"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_ASHGROVE"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_MORROW"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_ELWOOD"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWDESCRIPTIONHEADER"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWDESCRIPTION"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "DATEBCSRANKINGSLAST"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWCOLUMNHEADERBABEL"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWTEXTFORMAT"}}},
+          {"weekly", "GET_BCS_COMPLETED_WEEKS_LIST", {}},
+          {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}},
     };
     return cases;
 }

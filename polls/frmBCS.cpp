@@ -61,11 +61,9 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
 {
     m_IconID = 206;
     m_WallpaperButton = true;
-    m_Layout = bcsLayout(0, QString(), QString());
-    frames::Columns columns;
-    for (const BcsColumn &col : m_Layout.columns)
-        columns.push_back(col.column);
-    lsvMain = addList(QStringLiteral("lsvMain"), columns, 1, [this] { Fill_BCS_Rankings(selectedKey()); },
+    // The first selection builds the columns of its layout.
+    m_ShownLayout = -1;
+    lsvMain = addList(QStringLiteral("lsvMain"), frames::Columns{}, 1, [this] { Fill_BCS_Rankings(selectedKey()); },
                       frames::TeamIcons::None, QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(13400), platform::twipsToPixelsY(6300));
