@@ -21,6 +21,7 @@
 #include "schedules/RegisterWindows.h"
 #include "history/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
+#include "polls/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
@@ -175,6 +176,35 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_CONFS_FOR_COMBO", {}},
           {"weekly", "GET_HISTORIC_CONFERENCE_STANDINGS", {{"year", 2006}, {"IDBottom", 10}, {"IDTop", 19}}},
           {"weekly", "GET_CONFERENCE_NAME_FROM_CONFERENCEID", {{"ConfID", 10}}}}},
+        {"frmPollsters",
+         "AP voters, 2006",
+         [] {
+             core::g_PollstersPollID = 0;
+             core::g_PollstersYear = 2006;
+         },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "POLLSTERDATAFIRSTYEAR"}}},
+          {"weekly", "GET_HISTORIC_POLL_VOTERS", {{"Poll", "AP"}, {"whichyear", 2006}}}}},
+        {"frmBCS",
+         "latest week",
+         [] { core::g_BCSYear = 0; },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSDETAILSURL"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_FENWICKRAMSDELL"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_QUILLBY"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_PRENTISS"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_KETTER"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_TREADWAY"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_HOLLINS"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_NYT"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_ASHGROVE"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_MORROW"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSCOMPONENTDESCRIPTION_ELWOOD"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWDESCRIPTIONHEADER"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWDESCRIPTION"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "DATEBCSRANKINGSLAST"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWCOLUMNHEADERBABEL"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWTEXTFORMAT"}}},
+          {"weekly", "GET_BCS_COMPLETED_WEEKS_LIST", {}},
+          {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}},
     };
     return cases;
 }
@@ -291,6 +321,7 @@ int main(int argc, char **argv)
     schedules::registerWindows();
     history::registerWindows();
     matchups::registerWindows();
+    polls::registerWindows();
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args.at(1) == QLatin1String("--once")) {

@@ -5,6 +5,7 @@
 #include "matchups/RegisterWindows.h"
 #include "output/RegisterWindows.h"
 #include "output/WebLinks.h"
+#include "polls/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "platform/ui/ProgramFont.h"
 #include "schedules/RegisterWindows.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     vtx::output::registerWindows();
     vtx::output::installWebLinks();
     vtx::matchups::registerWindows();
+    vtx::polls::registerWindows();
     vtx::history::registerWindows();
     vtx::core::Main();
     return QApplication::exec();
