@@ -66,7 +66,7 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
     lsvMain = addList(QStringLiteral("lsvMain"), frames::Columns{}, 1, [this] { Fill_BCS_Rankings(selectedKey()); },
                       frames::TeamIcons::None, QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
-    lsvMain->setMinimumSize(platform::twipsToPixelsX(13400), platform::twipsToPixelsY(6300));
+    lsvMain->setMinimumSize(platform::twipsToPixelsX(13400), platform::twipsToPixelsY(5200));
 
     auto *container = new QWidget(this);
     container->setObjectName(QStringLiteral("picListContainer"));
@@ -89,6 +89,8 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
 
     fraKey = new QGroupBox(QStringLiteral("Key"), this);
     fraKey->setObjectName(QStringLiteral("fraKey"));
+    // The key takes the list's width; its wrapped notes do not widen the window.
+    fraKey->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *keyRow = new QHBoxLayout(fraKey);
     QFont small(QStringLiteral("Small Fonts"));
     small.setPointSizeF(6.75);
@@ -97,6 +99,7 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
         lblNote[i]->setObjectName(QStringLiteral("lblNote%1").arg(i));
         lblNote[i]->setFont(small);
         lblNote[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblNote[i]->setWordWrap(true); // the notes share the list's width
         keyRow->addWidget(lblNote[i], 1);
     }
     lblURL = new QLabel(QStringLiteral("Click for detailed BCS info"), this);

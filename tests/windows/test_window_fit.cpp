@@ -9,6 +9,7 @@
 #include "mainwindow/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
 #include "output/RegisterWindows.h"
+#include "polls/RegisterWindows.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ProgramFont.h"
@@ -66,6 +67,13 @@ const std::vector<Sample> &samples()
              core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
          }},
         {"frmAllTime", "all conferences", [] { core::g_CurrentConferenceID = 0; }},
+        {"frmStandings", "ACC from its Atlantic division", [] { core::g_CurrentConferenceID = 11; }},
+        {"frmPollsters", "AP voters, 2006",
+         [] {
+             core::g_PollstersPollID = 0;
+             core::g_PollstersYear = 2006;
+         }},
+        {"frmBCS", "latest week", [] { core::g_BCSYear = 0; }},
         {"frmBoxScore", "a box score", [] { core::g_ViewerDocKind = 2; }},
         {"frmOptions", "", [] {}},
         {"frmMessage", "", [] {}},
@@ -161,6 +169,7 @@ protected:
         output::registerWindows();
         matchups::registerWindows();
         history::registerWindows();
+        polls::registerWindows();
         m_folder = std::make_unique<test::ProgramFolder>();
         core::setCommandLine(QStringLiteral("/e"));
         core::Main();
