@@ -107,7 +107,7 @@ frmCalendar::frmCalendar(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Framele
 
     const bool tahoma = c::g_UseSpecialDisplayFont == 1;
     const int width = tahoma ? 2685 : 2790;
-    // The month view needs its own room in our fonts; the design's widths are the least it gets.
+    // The month view needs its own room in our fonts; the stated widths are the least it gets.
     const int viewWidth = std::max(twipsToPixelsX(tahoma ? 2550 : 2640), mvwCalendar->sizeHint().width());
     const int viewHeight = mvwCalendar->sizeHint().height();
     mvwCalendar->setGeometry(0, 0, viewWidth, viewHeight);

@@ -85,7 +85,7 @@ void frmMain::applyLayout()
 
 int frmMain::fittedConferenceListWidth() const
 {
-    // Every conference and division name whole, as the design's 8-point font showed them.
+    // Every conference and division name whole, as they fit at 8 points.
     const QFontMetrics metrics(tvMain->font());
     int widest = 0;
     std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem *item, int depth) {

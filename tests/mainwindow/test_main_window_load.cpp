@@ -565,7 +565,7 @@ TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
     // rest less 70.
     main->Column_Widths_Reset();
     const int fitted = std::max(2095, main->fittedConferenceListWidth());
-    EXPECT_GT(fitted, 2095) << "our fonts are larger than the design's 8 points";
+    EXPECT_GT(fitted, 2095) << "names fit whole in the program's font";
     EXPECT_EQ(main->layoutTwips().frameWidth, fitted);
     EXPECT_EQ(setting("Columns", "ConferenceListWidth"), QString::number(fitted));
     const int last = main->lsvMain->columnHeaders().item(14).width();
