@@ -13,7 +13,6 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vtx::polls {
@@ -97,17 +96,10 @@ QString frmPollsters::pollTitle(int pollId, int year)
 void frmPollsters::Load_Window()
 {
     // The earliest year is the datafile's, the latest always this season.
-    const frames::YearRange range = frames::yearRange(
-        {frames::YearRangeRule::Latest::Season, QString(), c::g_SeasonYear,
-         QStringLiteral("POLLSTERDATAFIRSTYEAR")});
-    setupYearPicker(range.earliest, QString(), range.earliest);
-    setYearRange(range.earliest, range.latest);
-    m_Year = range.clamp(c::g_PollstersYear);
+    setupYearPicker({frames::YearRangeRule::Latest::Season, QString(), c::g_SeasonYear,
+                     QStringLiteral("POLLSTERDATAFIRSTYEAR")},
+                    c::g_PollstersYear);
     c::g_PollstersYear = m_Year;
-    const QSignalBlocker quietText(txtYear);
-    const QSignalBlocker quietBar(scrYear);
-    txtYear->setText(QString::number(m_Year));
-    setScrYearValue(m_Year);
 }
 
 bool frmPollsters::Form_QueryUnload()
