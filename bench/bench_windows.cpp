@@ -5,7 +5,7 @@
 // Target: within 2x for every window, 1.6x for the median. Times vary with the machine's load; the
 // instruction counts of callgrind_windows.sh do not.
 //
-// A window issue adds its windows to kWindows: the registered name, the sample it opens for, the module
+// Each window has a case in windows(): the registered name, the sample it opens for, the module
 // variables its opener sets, and its queries with their parameters.
 
 #include "bench/BestOf.h"
@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct WindowCase {
     const char *sample;
     std::function<void()> setUp;
     std::vector<BareQuery> queries;
+    // A window that shows several lists at once is set against as many plain lists, one per query.
+    bool listPerQuery = false;
 };
 
 const std::vector<WindowCase> &windows()
@@ -126,7 +129,8 @@ const std::vector<WindowCase> &windows()
           {"historic", "GET_HISTORIC_TEAM_STATS_RUSHING", {{"whichyear", 2004}, {"teamid", 768}}},
           {"historic", "GET_HISTORIC_TEAM_STATS_RECEIVING", {{"whichyear", 2004}, {"teamid", 768}}},
           {"historic", "GET_HISTORIC_TEAM_STATS_TOUCHDOWNS", {{"whichyear", 2004}, {"teamid", 768}}},
-          {"historic", "GET_HISTORIC_TEAM_STATS_KICKING", {{"whichyear", 2004}, {"teamid", 768}}}}},
+          {"historic", "GET_HISTORIC_TEAM_STATS_KICKING", {{"whichyear", 2004}, {"teamid", 768}}}},
+         true},
         {"frmTeamStatsLeaders",
          "West Virginia",
          [] { core::g_ReturningLeadersTeamID = 768; },
@@ -270,17 +274,23 @@ void showWindow(const WindowCase &w)
     delete window;
 }
 
-// The bare window: the rows in a model, shown in a plain list view in a plain dialog.
+// The bare window: the rows in a model, shown in a plain list view in a plain dialog (a model and a
+// view for each query where the window shows a list for each).
 void showBare(const WindowCase &w)
 {
-    QStandardItemModel model;
-    for (const BareQuery &q : w.queries)
-        bareRun(q, model);
+    const size_t lists = w.listPerQuery ? w.queries.size() : 1;
+    std::vector<std::unique_ptr<QStandardItemModel>> models;
+    for (size_t i = 0; i < lists; ++i)
+        models.push_back(std::make_unique<QStandardItemModel>());
+    for (size_t i = 0; i < w.queries.size(); ++i)
+        bareRun(w.queries[i], *models[std::min(i, lists - 1)]);
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
-    auto *view = new QTreeView(&dialog);
-    view->setModel(&model);
-    layout->addWidget(view);
+    for (auto &model : models) {
+        auto *view = new QTreeView(&dialog);
+        view->setModel(model.get());
+        layout->addWidget(view);
+    }
     dialog.show();
     QApplication::processEvents();
 }

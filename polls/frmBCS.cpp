@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 #include "polls/BcsHeaderBand.h"
 
 #include <QComboBox>
@@ -95,11 +96,10 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
     QFont small(QStringLiteral("Small Fonts"));
     small.setPointSizeF(6.75);
     for (size_t i = 0; i < lblNote.size(); ++i) {
-        lblNote[i] = new QLabel(fraKey);
+        // The notes wrap to share the list's width; long, so laid out once per width.
+        lblNote[i] = new platform::WrappedLabel(fraKey);
         lblNote[i]->setObjectName(QStringLiteral("lblNote%1").arg(i));
         lblNote[i]->setFont(small);
-        lblNote[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblNote[i]->setWordWrap(true); // the notes share the list's width
         keyRow->addWidget(lblNote[i], 1);
     }
     lblURL = new QLabel(QStringLiteral("Click for detailed BCS info"), this);

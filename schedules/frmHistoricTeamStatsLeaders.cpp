@@ -247,21 +247,10 @@ void frmHistoricTeamStatsLeaders::Build_Panel_Lists(int i)
     lsvMain[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips), twipsToPixelsY(def.heightTwips));
     lsvMain[size_t(i)]->installEventFilter(this);
 
-    frames::Columns totals = panelColumns(def, def.widthTwips);
-    for (frames::ListColumn &c : totals) {
-        c.caption.clear();
-        c.sortField.clear();
-    }
-    lsvTotals[size_t(i)] = addList(QStringLiteral("lsvMain%1").arg(i + 10), totals, 0, {}, frames::TeamIcons::None,
-                                   QStringLiteral("No Column Color"));
-    lsvTotals[size_t(i)]->setParent(area);
-    lsvTotals[size_t(i)]->setHeaderHidden(true);
-    lsvTotals[size_t(i)]->setEnabled(false);
-    lsvTotals[size_t(i)]->setFrameShape(QFrame::NoFrame);
-    lsvTotals[size_t(i)]->setBackgroundRole(QPalette::Button);
+    lsvTotals[size_t(i)] = new LeaderTotals(lsvMain[size_t(i)], area);
+    lsvTotals[size_t(i)]->setObjectName(QStringLiteral("lsvTotals%1").arg(i));
     lsvTotals[size_t(i)]->setFixedSize(twipsToPixelsX(def.widthTwips - 45), twipsToPixelsY(300));
     initList(lsvMain[size_t(i)]);
-    initList(lsvTotals[size_t(i)]);
 
     v->addWidget(lsvMain[size_t(i)]);
     auto *totalsRow = new QHBoxLayout;
@@ -355,11 +344,6 @@ void frmHistoricTeamStatsLeaders::Fill_Year()
         Fill_Panel(i);
     m_Caption = historicLeadersCaption(currentYear(), schoolName());
     setWindowTitle(m_Caption);
-    for (int i = 0; i < kPanels; ++i)
-        if (lsvMain[size_t(i)])
-            for (int c = 1; c <= lsvMain[size_t(i)]->columnHeaders().count(); ++c)
-                lsvTotals[size_t(i)]->columnHeaders().item(c).setWidth(
-                    lsvMain[size_t(i)]->columnHeaders().item(c).width());
     lblDataNote->setText(historicLeadersDataNote(currentYear()));
     if (txtYear)
         core::Select_All_Text(txtYear);
@@ -379,12 +363,12 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
 {
     const PanelDef &def = kPanelDefs[panel];
     platform::ListView *list = lsvMain[size_t(panel)];
-    platform::ListView *totals = lsvTotals[size_t(panel)];
+    LeaderTotals *totals = lsvTotals[size_t(panel)];
     // A panel not shown yet fills when its lists are made.
     if (!list)
         return;
     list->listItems().clear();
-    totals->listItems().clear();
+    totals->clear();
     std::vector<double> sums(def.columns.size(), 0.0);
     int rows = 0;
     try {
@@ -428,18 +412,14 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
     if (rows > 0) {
         totals->show();
         core::Column_Width_Fill(this, list, 1, def.visibleRows, list->columnHeaders().item(1).width());
-        platform::ListItem t = totals->listItems().add(QString(), QStringLiteral("  Totals"));
+        std::vector<LeaderTotals::Cell> cells{{QStringLiteral("  Totals"), QColor()}};
         for (size_t k = 0; k < def.columns.size(); ++k) {
             const QString text = int(k) == def.ratioColumn && def.ratioTotal ? def.ratioTotal(sums)
                                                                         : QString::number(static_cast<float>(sums[k]));
-            platform::ListSubItem cell = t.listSubItems().add(text);
-            if (cellValue(text) < 0)
-                cell.setForeColor(kRed);
+            cells.push_back({text, cellValue(text) < 0 ? kRed : QColor()});
         }
-        for (int c = 1; c <= list->columnHeaders().count(); ++c)
-            totals->columnHeaders().item(c).setWidth(list->columnHeaders().item(c).width());
+        totals->setCells(std::move(cells));
         core::Show_Sort_Arrow(list, sortIndex(list) + 1);
-        core::Show_Sort_Arrow(totals, sortIndex(list) + 1);
     } else {
         totals->hide();
         platform::ListItem na = list->listItems().add(QString(), QStringLiteral("NA"));
@@ -457,17 +437,16 @@ QWidget *frmHistoricTeamStatsLeaders::exportTarget(platform::ToolBar *toolbar) c
 
 void frmHistoricTeamStatsLeaders::Add_Totals_Row(int panel)
 {
-    platform::ListView *totals = lsvTotals[size_t(panel)];
-    if (!totals || !m_HasRows[size_t(panel)] || totals->listItems().count() == 0)
+    const LeaderTotals *totals = lsvTotals[size_t(panel)];
+    if (!totals || !m_HasRows[size_t(panel)] || totals->isEmpty())
         return;
-    const platform::ListItem source = totals->listItems().item(1);
-    platform::ListItem copy = lsvMain[size_t(panel)]->listItems().add(QString(), source.text());
+    platform::ListItem copy = lsvMain[size_t(panel)]->listItems().add(QString(), totals->text());
     copy.setBold(true);
-    const int cells = source.listSubItems().count();
-    for (int k = 1; k <= cells; ++k) {
-        platform::ListSubItem cell = copy.listSubItems().add(source.subItem(k));
+    for (int k = 1; k <= int(kPanelDefs[panel].columns.size()); ++k) {
+        platform::ListSubItem cell = copy.listSubItems().add(totals->subItem(k));
         cell.setBold(true);
-        cell.setForeColor(source.listSubItems().item(k).foreColor());
+        if (totals->foreColor(k).isValid())
+            cell.setForeColor(totals->foreColor(k));
     }
     m_AppendedTotals = panel;
 }

@@ -4,6 +4,7 @@
 // its totals.
 
 #include "frames/ListWindow.h"
+#include "schedules/LeaderTotals.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ public:
     // The panels' lists and their totals lines (lsvMain10 to lsvMain14 by name); each panel's pair is
     // made when the panel is first shown.
     std::array<platform::ListView *, kPanels> lsvMain{};
-    std::array<platform::ListView *, kPanels> lsvTotals{};
+    std::array<LeaderTotals *, kPanels> lsvTotals{};
     std::array<QLabel *, kPanels> lblService{};
     std::array<QLabel *, kPanels> lblFiller{};
     std::array<QLabel *, kPanels> imgIcon{};

@@ -46,8 +46,8 @@ TEST_F(TeamStatsLeadersTest, FivePanelsWithTotalsComputedFromTheirRows)
     for (int i = 0; i < frmHistoricTeamStatsLeaders::kPanels; ++i) {
         ASSERT_GT(w->lsvMain[i]->listItems().count(), 0) << i;
         EXPECT_NE(w->lsvMain[i]->listItems().item(1).text(), "NA") << i;
-        ASSERT_EQ(w->lsvTotals[i]->listItems().count(), 1) << i;
-        EXPECT_EQ(w->lsvTotals[i]->listItems().item(1).text(), "  Totals");
+        ASSERT_FALSE(w->lsvTotals[i]->isEmpty()) << i;
+        EXPECT_EQ(w->lsvTotals[i]->text(), "  Totals");
     }
     // Passing: sums of attempts and completions, the percentage from them; ordered by yards.
     double att = 0, cmp = 0;
@@ -55,9 +55,9 @@ TEST_F(TeamStatsLeadersTest, FivePanelsWithTotalsComputedFromTheirRows)
         att += item.subItem(1).toDouble();
         cmp += item.subItem(2).toDouble();
     }
-    const auto totals = w->lsvTotals[0]->listItems().item(1);
-    EXPECT_EQ(totals.subItem(1).toDouble(), att);
-    EXPECT_EQ(totals.subItem(3), vtx::schedules::leaderRatio(cmp, att, 100));
+    const auto *totals = w->lsvTotals[0];
+    EXPECT_EQ(totals->subItem(1).toDouble(), att);
+    EXPECT_EQ(totals->subItem(3), vtx::schedules::leaderRatio(cmp, att, 100));
     EXPECT_TRUE(
         ordered(column(w->lsvMain[0], 4), [](const QString &a, const QString &b) { return a.toInt() > b.toInt(); }));
     clickHeader(w->lsvMain[0], 2); // attempts, most first, then fewest first
@@ -86,7 +86,7 @@ TEST_F(TeamStatsLeadersTest, DataToolsAddTheTotalsRowForTheDocumentAndRemoveItAf
     const auto added = kicking->listItems().item(rows + 1);
     EXPECT_EQ(added.text(), "  Totals");
     EXPECT_TRUE(added.bold());
-    EXPECT_EQ(added.subItem(3), w->lsvTotals[4]->listItems().item(1).subItem(3));
+    EXPECT_EQ(added.subItem(3), w->lsvTotals[4]->subItem(3));
     w->Remove_Totals_Row(4);
     EXPECT_EQ(kicking->listItems().count(), rows);
 
