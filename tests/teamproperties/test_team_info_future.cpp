@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -206,7 +205,8 @@ TEST_F(TeamInfoFutureTest, FutureSeasonsShowTheirGamesMarksAndOpenDates)
     EXPECT_TRUE(opened.first().endsWith(QStringLiteral("future/2009.html"))) << opened.first().toStdString();
 
     // Double-clicks: the open date explained with its date in full; a first-ever opponent has no series.
-    const int openRow = int(opponents.indexOf(QRegularExpression(QStringLiteral("^\\[OPEN\\]")))) + 1;
+    const int openRow = int(opponents.indexOf(QStringLiteral("[OPEN]") + QString(15, QLatin1Char(' ')))) + 1;
+    ASSERT_GT(openRow, 0);
     list->setSelectedItem(list->listItems().item(openRow));
     MessageBox::clearShownMessages();
     pane->lsvFutureSchedule_DblClick(1);
