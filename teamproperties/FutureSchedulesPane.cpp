@@ -99,7 +99,8 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
         auto *cell = new QVBoxLayout;
         cell->addLayout(head);
         cell->addWidget(list, 1);
-        grid->addLayout(cell, n / 5, n % 5);
+        // Two seasons a row: a game's site fits beside its opponent.
+        grid->addLayout(cell, n / 2, n % 2);
     }
     tbrAddEditFS = new platform::ToolBar(this);
     tbrAddEditFS->setObjectName(QStringLiteral("tbrAddEditFS0"));
@@ -254,11 +255,33 @@ void FutureSchedulesPane::Fill_Pane()
                 favoriteShown = true;
             }
         }
-        c::Column_Width_Fill(this, list, 4, 18, kFuture.back().width);
         if (list->listItems().count() > 0)
             list->setSelectedItem(list->listItems().item(1));
+    }
+    m_Filled = true;
+    fillColumnWidths();
+}
+
+void FutureSchedulesPane::fillColumnWidths()
+{
+    if (!m_Filled)
+        return;
+    for (platform::ListView *list : lsvFutureSchedule) {
+        c::Column_Width_Fill(this, list, 4, 18, kFuture.back().width);
         c::Set_Column_ToolTips(this, list, 4);
     }
+}
+
+void FutureSchedulesPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fillColumnWidths();
+}
+
+void FutureSchedulesPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fillColumnWidths();
 }
 
 void FutureSchedulesPane::lsvFutureSchedule_DblClick(int n)

@@ -42,8 +42,13 @@ public:
 protected:
     void ownButtonClick(const QString &key) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The Opponent columns take what the lists' widths leave.
+    void fillColumnWidths();
+    bool m_Filled = false;
     frmTeamProperties *m_Window;
     std::array<bool, kSeasons> m_AllDated{};
 };

@@ -325,6 +325,30 @@ int RosterPane::rawTitle() const
     return optDataType[1]->isChecked() ? 0 : -1;
 }
 
+void RosterPane::fillColumnWidths()
+{
+    c::Column_Width_Fill(this, lsvRoster, 10, 23, kRoster.back().width);
+    for (int column : {8, 9, 10})
+        c::Set_Column_ToolTips(this, lsvRoster, column);
+    // The "[None]" row keeps the design widths.
+    if (m_LeadersShown)
+        c::Column_Width_Fill(this, lsvLeaders, 4, 10, kLeaders[3].width);
+}
+
+void RosterPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_Filled)
+        fillColumnWidths();
+}
+
+void RosterPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_Filled)
+        fillColumnWidths();
+}
+
 void RosterPane::Fill_Pane()
 {
     chkNameOrder->setChecked(m_Window->m_RosterLastFirst == 1);
@@ -416,9 +440,7 @@ void RosterPane::Fill_Roster()
         lblInState->setText(profile.inState);
         Fill_Top_States();
     }
-    for (int column : {8, 9, 10})
-        c::Set_Column_ToolTips(this, lsvRoster, column);
-    c::Column_Width_Fill(this, lsvRoster, 10, 23, kRoster.back().width);
+    fillColumnWidths();
     showSortArrow(lsvRoster);
 }
 
@@ -454,6 +476,7 @@ void RosterPane::Fill_Leaders()
                         c::Read_Datafile_Registry(QStringLiteral("STATSMONSTERINDIVIDUALPLAYERSRANKED")) +
                         QStringLiteral(" within an NCAA statistical category:"));
     lsvLeaders->listItems().clear();
+    m_LeadersShown = false;
     int rows = 0;
     try {
         int parts = 0;
@@ -486,7 +509,8 @@ void RosterPane::Fill_Leaders()
             subs.add(k == 2 ? QStringLiteral("[None]") : QStringLiteral(" "));
         return;
     }
-    c::Column_Width_Fill(this, lsvLeaders, 4, 10, kLeaders[3].width);
+    m_LeadersShown = true;
+    fillColumnWidths();
     showSortArrow(lsvLeaders);
 }
 

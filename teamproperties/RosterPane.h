@@ -72,14 +72,19 @@ public:
 
 protected:
     bool ready() const override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The Previous School and Player columns take what the lists' widths leave.
+    void fillColumnWidths();
     void Fill_Top_States();
     void optDataType_Click(int index);
 
     frmTeamProperties *m_Window;
     std::vector<QLabel *> m_ProfileCaptions;
     bool m_Filled = false;
+    bool m_LeadersShown = false;
 };
 
 } // namespace vtx::teamproperties

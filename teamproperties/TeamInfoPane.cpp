@@ -97,6 +97,7 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
         newLabel(QStringLiteral("lblFirstYearofFootball1"), fraTeam)};
     lblAllTimeRecord = {newLabel(QStringLiteral("lblAllTimeRecord0"), fraTeam, QStringLiteral("All-Time record:")),
                         newLabel(QStringLiteral("lblAllTimeRecord1"), fraTeam)};
+    lblNickname[1]->setWordWrap(true);
     for (auto *p : {&lblConference, &lblNickname, &lblSchoolColors, &lblFirstYearofFootball, &lblAllTimeRecord})
         pair(team, (*p)[0], (*p)[1]);
     cmdVsConferences = new QPushButton(QStringLiteral("&vs. Conferences..."), fraTeam);
@@ -235,6 +236,7 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     }
     lblSchemesLbl = newLabel(QStringLiteral("lblSchemesLbl"), fraCoaches, QStringLiteral("Basic sets  (Off / Def):"));
     lblSchemes = newLabel(QStringLiteral("lblSchemes"), fraCoaches);
+    lblSchemes->setWordWrap(true);
     pair(coaches, lblSchemesLbl, lblSchemes);
     lblNote = newLabel(QStringLiteral("lblNote"), fraCoaches);
     lblNote->setWordWrap(true);
@@ -255,6 +257,8 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     lblAttendanceLbl = newLabel(QStringLiteral("lblAttendanceLbl"), fraStadium);
     lblAttendance = {newLabel(QStringLiteral("lblAttendance0"), fraStadium),
                      newLabel(QStringLiteral("lblAttendance1"), fraStadium)};
+    for (QLabel *l : {lblStadium, lblSurface, lblAttendance[1]})
+        l->setWordWrap(true);
     tbrStadiumURL = new frames::WebLinkToolbar(frames::WebLinkToolbar::Kind::Address, fraStadium);
     tbrStadiumURL->setObjectName(QStringLiteral("tbrURL2"));
     auto *name = new QHBoxLayout;
