@@ -12,6 +12,7 @@
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ProgramFolder.h"
+#include "core/Settings.h"
 #include "core/StoredQueries.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -65,6 +66,27 @@ struct WindowCase {
     bool listPerQuery = false;
 };
 
+// Team Properties for West Virginia opening at one tab (the sticky-tab option), on demand.
+void openAtTab(int tab)
+{
+    core::g_PropertiesTeamID = 768;
+    core::g_CurrentTeamID = 768;
+    core::g_LoadTabsOnDemand = 1;
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
+}
+
+// The window's own queries before a tab's.
+std::vector<BareQuery> withWindowQueries(std::vector<BareQuery> tab)
+{
+    std::vector<BareQuery> all = {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWBOXSCORES"}}},
+                                  {"weekly", "GET_ALL_TEAMS", {}, "GET_ICON_NUMBER_FROM_ID", "ID", "teamid"},
+                                  {"weekly", "GET_TEAM_MAIN_NICKNAME", {{"teamid", 768}}},
+                                  {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}}};
+    all.insert(all.end(), tab.begin(), tab.end());
+    return all;
+}
+
 const std::vector<WindowCase> &windows()
 {
     static const std::vector<WindowCase> cases = {
@@ -86,6 +108,35 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_TEAM'S_SCHEDULE", {{"ID", 164}}},
           {"historic", "GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT_WITH_DATE",
            {{"Team", "West Virginia"}, {"Opponent", "Connecticut"}}}}},
+        {"frmTeamProperties", "West Virginia, Team Info tab", [] { openAtTab(2); },
+         withWindowQueries({{"weekly", "GET_TEAM_INFO", {{"ID", 768}}},
+                            {"weekly", "GET_All-TIME_RECORDS_TEAM", {{"ID", 768}}},
+                            {"weekly", "GET_FIFTH_PLUS_YEAR_PLAYERS", {{"IDer", 768}}},
+                            {"weekly", "GET_ROSTER", {{"ID", 768}}},
+                            {"weekly", "GET_COORDINATORS_OF_ONE_SCHOOL", {{"IDer", 768}, {"typer", 0}}},
+                            {"weekly", "GET_COORDINATORS_OF_ONE_SCHOOL", {{"IDer", 768}, {"typer", 1}}},
+                            {"weekly", "GET_COORDINATORS_OF_ONE_SCHOOL", {{"IDer", 768}, {"typer", 2}}},
+                            {"weekly", "GET_STADIUM_URL", {{"ID", 768}}},
+                            {"weekly", "GET_STADIUM_DATA", {{"ID", 768}}},
+                            {"weekly", "GET_RECORDS_INFO", {{"ID", 768}, {"year", 2006}}},
+                            {"weekly", "GET_TEAM_LAST_YEAR_POLL_FINISH_AP",
+                             {{"yearer", 2006}, {"WhichTeam", "West Virginia"}, {"WhichPoll", "AP"}}},
+                            {"weekly", "GET_TEAM_LAST_YEAR_RATINGS_FINISH",
+                             {{"year", 2006}, {"WhichTeam", "West Virginia"}, {"WhichSystem", "TOLVAR"}}},
+                            {"weekly", "GET_TEAM_BOWL_BY_YEAR", {{"WhichTeam", "West Virginia"}, {"whichyear", 2006}}}})},
+        {"frmTeamProperties", "West Virginia, Roster tab", [] { openAtTab(3); },
+         withWindowQueries({{"weekly", "GET_ROSTER", {{"ID", 768}}},
+                            {"weekly", "GET_MODAL_PLAYER_HOME_STATE", {{"ID", 768}}}})},
+        {"frmTeamProperties", "West Virginia, Statistics tab", [] { openAtTab(4); },
+         withWindowQueries({{"weekly", "RANK_STATS_SCORING_OFFENSE", {{"ID", 768}}},
+                            {"weekly", "RANK_STATS_TOTAL_OFFENSE", {{"ID", 768}}},
+                            {"weekly", "RANK_STATS_SCORING_DEFENSE", {{"ID", 768}}},
+                            {"weekly", "RANK_STATS_TOTAL_DEFENSE", {{"ID", 768}}},
+                            {"weekly", "OTHER_STATS_POINTS_PER_GAME", {{"ID", 768}}},
+                            {"weekly", "OTHER_STATS_YARDS_PER_GAME", {{"ID", 768}}}})},
+        {"frmTeamProperties", "West Virginia, Future Schedules tab", [] { openAtTab(8); },
+         withWindowQueries({{"weekly", "GET_FUTURE_SCHEDULE_YEARS_BY_TEAM", {{"Teamer", "West Virginia"}}},
+                            {"weekly", "GET_FUTURE_SCHEDULES_BY_TEAM", {{"Teamer", "West Virginia"}}}})},
         {"frmThisWeeksGames",
          "7 days from November 10, 2007",
          [] { core::setPresentMoment(core::g_VarsitexDate); },

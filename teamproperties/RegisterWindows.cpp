@@ -1,7 +1,11 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include "core/WindowRegistry.h"
+#include "teamproperties/FutureSchedulesPane.h"
+#include "teamproperties/RosterPane.h"
 #include "teamproperties/ScheduleResultsPane.h"
+#include "teamproperties/StatisticsPane.h"
+#include "teamproperties/TeamInfoPane.h"
 #include "teamproperties/frmTeamProperties.h"
 
 namespace vtx::teamproperties {
@@ -11,6 +15,18 @@ void registerWindows()
     // The panes by their tabs; the window makes each when it is made.
     frames::registerPane(QStringLiteral("frmTeamProperties"), 0, [](frames::ListFrame *window, QWidget *host) {
         return new ScheduleResultsPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 1, [](frames::ListFrame *window, QWidget *host) {
+        return new TeamInfoPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 2, [](frames::ListFrame *window, QWidget *host) {
+        return new RosterPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 3, [](frames::ListFrame *window, QWidget *host) {
+        return new StatisticsPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 7, [](frames::ListFrame *window, QWidget *host) {
+        return new FutureSchedulesPane(static_cast<frmTeamProperties *>(window), host);
     });
     core::registerWindow(QStringLiteral("frmTeamProperties"), [] {
         auto *w = new frmTeamProperties;

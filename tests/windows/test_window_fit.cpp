@@ -2,6 +2,7 @@
 // of the program: no column caption and no cell of a shown list is cut short, and every window fits a
 // 1024 x 768 screen.
 #include "core/GameTime.h"
+#include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -40,6 +41,16 @@ struct Sample {
     std::function<void()> setUp;
 };
 
+// Team Properties opening at one tab, as the sticky-tab option opens it; the option is off again at the
+// window's next sample without a tab.
+void showTeamPropertiesTab(int team, int tab)
+{
+    core::g_PropertiesTeamID = team;
+    core::g_CurrentTeamID = team;
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
+}
+
 const std::vector<Sample> &samples()
 {
     static const std::vector<Sample> s = {
@@ -48,6 +59,10 @@ const std::vector<Sample> &samples()
              core::g_PropertiesTeamID = 768;
              core::g_CurrentTeamID = 768;
          }},
+        {"frmTeamProperties", "West Virginia, Team Info tab", [] { showTeamPropertiesTab(768, 2); }},
+        {"frmTeamProperties", "West Virginia, Roster tab", [] { showTeamPropertiesTab(768, 3); }},
+        {"frmTeamProperties", "West Virginia, Statistics tab", [] { showTeamPropertiesTab(768, 4); }},
+        {"frmTeamProperties", "West Virginia, Future Schedules tab", [] { showTeamPropertiesTab(768, 8); }},
         {"frmThisWeeksGames", "November 10, 2007", [] {}},
         {"frmTVSchedule", "November 10, 2007", [] {}},
         {"frmStatMonsterTeam", "this season", [] { core::g_StatMonsterHistoric = 0; }},

@@ -1,0 +1,441 @@
+// The Team Info sheet's one fill. Every step reads its rows through rowsOf and shows its placeholder
+// when a row or a value is missing, so that one gap leaves the rest of the sheet filled.
+
+#include "teamproperties/TeamInfoPane.h"
+
+#include "core/Controls.h"
+#include "core/Datafiles.h"
+#include "core/Format.h"
+#include "core/GameTime.h"
+#include "core/ImageLists.h"
+#include "core/NumberFormat.h"
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "frames/WebLinkToolbar.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/QueryDef.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Twips.h"
+
+#include "teamproperties/TeamDatafiles.h"
+#include "teamproperties/frmTeamProperties.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace vtx::teamproperties {
+
+namespace c = core;
+using platform::db::DbError;
+using platform::db::Recordset;
+
+namespace {
+
+using Row = QVariantMap; // field names folded to lower case
+using Params = std::vector<std::pair<const char *, QVariant>>;
+
+std::vector<Row> rowsOf(const platform::db::Database &db, const char *query, const Params &params, int limit = -1)
+{
+    std::vector<Row> rows;
+    try {
+        platform::db::QueryDef q = db.queryDef(QString::fromLatin1(query));
+        for (const auto &[name, value] : params)
+            q.setParameter(QString::fromLatin1(name), value);
+        for (Recordset rs = q.openRecordset(); !rs.eof() && limit != 0; rs.moveNext(), --limit) {
+            Row row;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                row.insert(rs.fieldName(i).toLower(), rs.value(i));
+            rows.push_back(row);
+        }
+    } catch (const DbError &) {
+        // The step shows its placeholder.
+    }
+    return rows;
+}
+
+Row firstRow(const char *query, const Params &params)
+{
+    std::vector<Row> rows = rowsOf(c::g_WeeklyDatafile, query, params, 1);
+    return rows.empty() ? Row() : rows.front();
+}
+
+QVariant field(const Row &row, const char *name)
+{
+    return row.value(QString::fromLatin1(name).toLower());
+}
+
+bool isNull(const Row &row, const char *name)
+{
+    const QVariant v = field(row, name);
+    return !v.isValid() || v.isNull();
+}
+
+QString text(const Row &row, const char *name)
+{
+    return field(row, name).toString();
+}
+
+QString textOr(const Row &row, const char *name, const QString &placeholder)
+{
+    return isNull(row, name) ? placeholder : text(row, name);
+}
+
+QString record(const Row &row, const char *w, const char *l, const char *t)
+{
+    return QStringLiteral("%1 - %2 - %3").arg(field(row, w).toInt()).arg(field(row, l).toInt()).arg(field(row, t).toInt());
+}
+
+// "  '74" from a graduation year.
+QString gradYear(const Row &row)
+{
+    return QStringLiteral("  '") + text(row, "Grad Year").right(2);
+}
+
+QString coordinatorTip(const Row &row)
+{
+    return text(row, "Alma Mater") + (isNull(row, "Grad Year") ? QStringLiteral(" - No Degree") : gradYear(row));
+}
+
+QString fullName(const Row &row)
+{
+    return text(row, "First Name") + QLatin1Char(' ') + text(row, "Last Name");
+}
+
+int completedYears(const QDate &born, const QDate &today)
+{
+    int years = today.year() - born.year();
+    if (today.month() < born.month() || (today.month() == born.month() && today.day() < born.day()))
+        --years;
+    return years;
+}
+
+} // namespace
+
+void TeamInfoPane::Fill_Team_Info()
+{
+    const int year = c::g_PreviousSeasonYear;
+    const Row info = firstRow("GET_TEAM_INFO", {{"ID", m_Window->TeamID}});
+
+    tbrTeamURL->addLinkButton(true, QStringLiteral("View Team WebLink"));
+    tbrTeamURL->setTeamId(m_Window->TeamID);
+
+    cmdHistoricStats->setToolTip(QStringLiteral("View %1 Team Offensive Statistics").arg(year));
+    if (c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("SHOWTEAMRETURNINGSTATSLEADERSBUTTON"))) != 1) {
+        cmdHistoricStats->setText(QStringLiteral("&Offensive Statistics..."));
+        cmdHistoricStats->setMinimumWidth(platform::twipsToPixelsX(3000));
+    }
+
+    fillTeam(info);
+    fillReturners(info);
+    fillHeadCoach();
+    lblNote->setText(QStringLiteral("* Records through ") + c::g_PreviousSeasonLabel +
+                     QStringLiteral(" season.   Hover cursor over coordinators for Alma Mater info."));
+    fillCoordinators(0);
+    fillCoordinators(1);
+    const QString offense = textOr(info, "Offensive Set", QStringLiteral("NA"));
+    const QString defense = textOr(info, "Defensive Set", QStringLiteral("NA"));
+    const bool noSets = offense == QLatin1String("NA") && defense == QLatin1String("NA");
+    lblSchemesLbl->setVisible(!noSets);
+    lblSchemes->setVisible(!noSets);
+    lblSchemes->setText(offense + QStringLiteral("  /  ") + defense);
+    fillStadium();
+    fillSeason();
+    fillBowl();
+}
+
+void TeamInfoPane::fillTeam(const Row &info)
+{
+    const bool others = !isNull(info, "Other Nickname(s)");
+    QString left = others ? QStringLiteral("Nicknames") : QStringLiteral("Nickname");
+    QString right = text(info, "Official Nickname") + (others ? QStringLiteral(",  ") : QStringLiteral(" ")) +
+                    text(info, "Other Nickname(s)");
+    if (isNull(info, "Mascot Name")) {
+        left += QLatin1Char(':');
+    } else {
+        const QString mascot = text(info, "Mascot Name");
+        left += mascot.contains(QLatin1Char('/')) || mascot.contains(QLatin1Char('&')) ? QStringLiteral("  (Mascots):")
+                                                                                       : QStringLiteral("  (Mascot):");
+        right += QStringLiteral("  (") + mascot + QLatin1Char(')');
+    }
+    lblNickname[0]->setText(left);
+    lblNickname[1]->setText(right);
+
+    c::Read_Link_Colors();
+    QPalette p = lblBowlName->palette();
+    p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkColor));
+    lblBowlName->setPalette(p);
+
+    lblSchoolColors[1]->setText(text(info, "Colors"));
+    lblFirstYearofFootball[1]->setText(text(info, "First Year of Football"));
+
+    const Row all = firstRow("GET_All-TIME_RECORDS_TEAM", {{"ID", m_Window->TeamID}});
+    lblAllTimeRecord[1]->setText(
+        all.isEmpty() ? QStringLiteral("NA")
+                      : record(all, "All-Time Wins", "All-Time Losses", "All-Time Ties") + QStringLiteral("   (") +
+                            c::Format_Number(field(all, "pctg"), QStringLiteral("#.000")) + QLatin1Char(')'));
+}
+
+void TeamInfoPane::fillReturners(const Row &info)
+{
+    const QString na = QStringLiteral("NA");
+    const int returning = field(info, "Lettermen Returners").toInt();
+    const int lost = field(info, "Lettermen Lost").toInt();
+    lblLettermenRet->setText(textOr(info, "Lettermen Returners", na));
+    lblLettermenLost->setText(textOr(info, "Lettermen Lost", na));
+    lblLettermenPctgRet->setText(returning < 1 ? na
+                                               : c::Format_Number(double(returning) / (returning + lost),
+                                                                  QStringLiteral("0%")));
+
+    const auto &roster = rosterDatafile();
+    const int fifth = int(rowsOf(roster, "GET_FIFTH_PLUS_YEAR_PLAYERS", {{"IDer", m_Window->TeamID}}).size());
+    lbl5thYear->setText(QString::number(fifth));
+    const bool show = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ROSTERDISPLAY5THYEARDATA"))) == 1;
+    for (QLabel *l : {lbl5thYearLbl, lbl5thYear, lbl5thYearPctg})
+        l->setVisible(show);
+    if (!show) {
+        fraLettermen->setTitle(QStringLiteral("Lettermen"));
+    } else {
+        const int players = int(rowsOf(roster, "GET_ROSTER", {{"ID", m_Window->TeamID}}).size());
+        lbl5thYearPctg->setText(QLatin1Char('(') +
+                                c::Format_Number(fifth / (players + 0.00001), QStringLiteral("0%")) + QLatin1Char(')'));
+        lbl5thYear->setText(QStringLiteral("%1 of %2").arg(fifth).arg(players));
+    }
+
+    lblOffense->setText(textOr(info, "Offense Returners", na));
+    lblDefense->setText(textOr(info, "Defense Returners", na));
+    lblTotalReturners->setText(isNull(info, "Offense Returners") && isNull(info, "Defense Returners")
+                                   ? na
+                                   : QString::number(field(info, "Offense Returners").toInt() +
+                                                     field(info, "Defense Returners").toInt()));
+    lblOffenseLbl->setText(isNull(info, "OL Returners")
+                               ? QStringLiteral("Offense:")
+                               : QStringLiteral("Offense  (%1 on OL):").arg(text(info, "OL Returners")));
+    lblDefenseLbl->setText(isNull(info, "DL Returners")
+                               ? QStringLiteral("Defense:")
+                               : QStringLiteral("Defense  (%1 on DL):").arg(text(info, "DL Returners")));
+    const char *const specific[] = {"QB Returner", "PK Returner", "Punter Returner"};
+    for (int i = 0; i < 3; ++i)
+        lblSpecificPlayers[size_t(i)]->setText(isNull(info, specific[i])
+                                                   ? na
+                                                   : c::Format_Yes_No(field(info, specific[i]).toInt()));
+}
+
+void TeamInfoPane::fillHeadCoach()
+{
+    const Row coach = firstRow("GET_COORDINATORS_OF_ONE_SCHOOL", {{"IDer", m_Window->TeamID}, {"typer", 0}});
+    if (coach.isEmpty()) {
+        lblCoachName->setText(QStringLiteral("NA"));
+        lblCoachName->setToolTip(QStringLiteral("Not Available"));
+        lblOther1AJobs->setEnabled(false);
+        lblOtherSchools->setEnabled(false);
+        lblOtherSchools->setText(QStringLiteral("[None]"));
+        return;
+    }
+    QStringList schools;
+    for (const Row &r : rowsOf(c::g_WeeklyDatafile, "GET_COACHING_TENURE_AT_OTHER_IA_SCHOOLS",
+                               {{"Last Name", field(coach, "Last Name")},
+                                {"First Name", field(coach, "First Name")},
+                                {"School Name", m_Window->TeamFullName}}))
+        schools << text(r, "Team");
+    lblOther1AJobs->setEnabled(!schools.isEmpty());
+    lblOtherSchools->setEnabled(!schools.isEmpty());
+    lblOtherSchools->setText(schools.isEmpty() ? QStringLiteral("[None]") : schools.join(QStringLiteral(", ")));
+
+    lblCoachName->setText(fullName(coach));
+    if (isNull(coach, "First Name")) {
+        lblCoachName->setToolTip(QStringLiteral("Not Available"));
+    } else if (isNull(coach, "DOB")) {
+        lblCoachName->setToolTip(QStringLiteral("Coach's Birthdate NA"));
+    } else {
+        const QDate born = field(coach, "DOB").toDateTime().date();
+        lblCoachName->setToolTip(QStringLiteral("Born ") + born.toString(QStringLiteral("M/d/yyyy")) +
+                                 QStringLiteral("  (%1 Years Old)").arg(completedYears(born, c::presentMoment().date())));
+    }
+    if (field(coach, "Interim").toBool())
+        lblCoachNameLbl->setText(QStringLiteral("Head coach  (Interim):"));
+    lblCoachAM->setText(text(coach, "Alma Mater") +
+                        (isNull(coach, "Grad Year") ? QStringLiteral("  (No Degree)") : gradYear(coach)));
+    lblTeamTenure->setText(tenureText(field(coach, "Team Coach Seasons"), QStringLiteral("1st season")));
+    lblOverallTenure->setText(tenureText(field(coach, "Overall Coach Seasons"), QStringLiteral("1st season")));
+    lblTeamRecord->setText(record(coach, "Team Coach Wins", "Team Coach Losses", "Team Coach Ties"));
+    lblTeamPctg->setText(QLatin1Char('(') +
+                         gamesPercentage(field(coach, "Team Coach Wins"), field(coach, "Team Coach Losses"),
+                                         field(coach, "Team Coach Ties")) +
+                         QLatin1Char(')'));
+    lblCoachOverallRecord->setText(record(coach, "Overall Coach Wins", "Overall Coach Losses", "Overall Coach Ties"));
+    lblCoachOverallPctg->setText(QLatin1Char('(') +
+                                 gamesPercentage(field(coach, "Overall Coach Wins"), field(coach, "Overall Coach Losses"),
+                                                 field(coach, "Overall Coach Ties")) +
+                                 QLatin1Char(')'));
+}
+
+void TeamInfoPane::fillCoordinators(int side)
+{
+    const std::vector<Row> rows = rowsOf(c::g_WeeklyDatafile, "GET_COORDINATORS_OF_ONE_SCHOOL",
+                                         {{"IDer", m_Window->TeamID}, {"typer", side + 1}});
+    QLabel *caption = lblCoordinatorLbl[size_t(side)], *name = lblCoordinator[size_t(side)];
+    caption->setEnabled(!rows.empty());
+    name->setEnabled(!rows.empty());
+    if (rows.empty()) {
+        name->setText(QStringLiteral("NA"));
+        return;
+    }
+    // Co-coordinators share one line, every one of them named.
+    QStringList names, tips;
+    for (const Row &r : rows) {
+        names << fullName(r);
+        tips << coordinatorTip(r);
+    }
+    name->setText(names.join(QStringLiteral("  &  ")));
+    name->setToolTip(tips.join(QStringLiteral("   &   ")));
+    if (rows.size() > 1)
+        name->setFont(QFont(QStringLiteral("Small Fonts"), 7));
+    lblCoordinatorTenure[size_t(side)]->setText(
+        tenureText(field(rows.front(), "Team Coach Seasons"), QStringLiteral("First season")));
+}
+
+void TeamInfoPane::fillStadium()
+{
+    tbrStadiumURL->addLinkButton(false, QStringLiteral("Stadium WebLink (") +
+                                            c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPROVIDER")) +
+                                            QLatin1Char(')'));
+    const Row url = firstRow("GET_STADIUM_URL", {{"ID", m_Window->TeamID}});
+    const QString address = text(url, "Stadium URL");
+    if (!address.isEmpty())
+        tbrStadiumURL->setAddress(address.contains(QLatin1String("www"), Qt::CaseInsensitive)
+                                      ? address
+                                      : c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPREFIX")) + address);
+    if (c::Read_Datafile_Registry(QStringLiteral("ALLOWMAPS")) == QLatin1String("1")) {
+        tbrStadiumURL->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+        tbrStadiumURL->buttons().add(QStringLiteral("map"), QString(), platform::ButtonStyle::DropDown, 84);
+    }
+
+    const Row s = firstRow("GET_STADIUM_DATA", {{"ID", m_Window->TeamID}});
+    if (s.isEmpty()) {
+        for (QLabel *l : {lblStadium, lblBuilt, lblCapacity, lblOnOffCampus, lblSurface})
+            l->setText(QStringLiteral("NA"));
+        lblAttendanceLbl->clear();
+        lblAttendance[0]->clear();
+        lblAttendance[1]->clear();
+        return;
+    }
+    lblStadium->setText(text(s, "Stadium") +
+                        (field(s, "Indoor").toBool() ? QStringLiteral("  [Indoor Facility]") : QString()));
+    lblBuilt->setText(text(s, "Built"));
+    lblCapacity->setText(c::Format_Number(field(s, "Capacity"), QStringLiteral("#,##0")));
+    lblOnOffCampus->setText(field(s, "On Campus").toBool() ? QStringLiteral("On Campus") : QStringLiteral("Off Campus"));
+    QString surface;
+    if (!isNull(s, "SURFACE") && field(s, "SURFACE").toInt() == 0)
+        surface = QStringLiteral("Natural Grass");
+    else if (field(s, "SURFACE").toInt() == 1)
+        surface = QStringLiteral("Artificial Turf");
+    if (!isNull(s, "Surface SubType")) {
+        const QString sub = text(s, "Surface SubType");
+        surface += QStringLiteral("  (") +
+                   (sub == QLatin1String("PAT") ? QStringLiteral("Prescription Athletic Turf") : sub) + QLatin1Char(')');
+    }
+    lblSurface->setText(surface);
+
+    const int teams = rankedTeamCount();
+    const int year = c::g_PreviousSeasonYear;
+    lblAttendanceLbl->setText(QStringLiteral("%1 avg.:\n\n5-yr. avg.:").arg(year));
+    lblAttendance[0]->setText(c::Format_Number(field(s, "Previous Season Average Attendance"), QStringLiteral("#,##0")) +
+                              QStringLiteral("\n\n") +
+                              c::Format_Number(field(s, "5-Year Average"), QStringLiteral("#,##0")));
+    const double capacity = field(s, "Capacity").toDouble();
+    auto rankLine = [&](const char *rank, const char *average) {
+        QString line = QStringLiteral("Ranks ") +
+                       (isNull(s, rank) ? QStringLiteral("NA") : c::Format_Ordinal(field(s, rank).toInt())) +
+                       QStringLiteral(" of %1 teams").arg(teams);
+        if (capacity > 0 && !isNull(s, average))
+            line += QStringLiteral("    (") + c::Format_Number(field(s, average).toDouble() / capacity, QStringLiteral("0%")) +
+                    QStringLiteral(" of %1 capacity)").arg(c::g_SeasonYear);
+        return line;
+    };
+    lblAttendance[1]->setText(rankLine("Rank", "Previous Season Average Attendance") + QStringLiteral("\n\n") +
+                              rankLine("5-Year Rank", "5-Year Average"));
+}
+
+void TeamInfoPane::fillSeason()
+{
+    const int year = c::g_PreviousSeasonYear;
+    const Row r = firstRow("GET_RECORDS_INFO", {{"ID", m_Window->TeamID}, {"year", year}});
+    const int conferenceGames = field(r, "cw").toInt() + field(r, "cl").toInt() + field(r, "CT").toInt();
+    if (conferenceGames != 0) {
+        lblConfRec->setText(record(r, "cw", "cl", "CT"));
+        lblConfPctg->setText(QLatin1Char('(') + gamesPercentage(field(r, "cw"), field(r, "cl"), field(r, "CT")) +
+                             QLatin1Char(')'));
+    } else {
+        lblConfRec->setText(QStringLiteral("NA"));
+        lblConfPctg->clear();
+    }
+    if (r.isEmpty()) {
+        lblOverallRec->setText(QStringLiteral("NA"));
+        lblOverallPctg->clear();
+    } else {
+        lblOverallRec->setText(record(r, "OW", "OL", "ot"));
+        lblOverallPctg->setText(QLatin1Char('(') + gamesPercentage(field(r, "OW"), field(r, "OL"), field(r, "ot")) +
+                                QLatin1Char(')'));
+    }
+    lblConference[1]->setText(text(r, "Medium Name"));
+
+    const std::pair<const char *, QLabel *> polls[] = {{"AP", lblAP}, {"USA Today", lblUSAToday}, {"Tolvar", lblTolvar}};
+    for (const auto &[poll, label] : polls) {
+        const Row row = firstRow(QLatin1String(poll) == QLatin1String("AP") ? "GET_TEAM_LAST_YEAR_POLL_FINISH_AP"
+                                                                            : "GET_TEAM_LAST_YEAR_POLL_FINISH_NON-AP",
+                                 {{"yearer", year}, {"WhichTeam", m_Window->TeamFullName}, {"WhichPoll", QString::fromLatin1(poll)}});
+        label->setText(textOr(row, "Ranking", QStringLiteral("--")));
+    }
+
+    std::vector<QVariant> ranks;
+    const char *const systems[] = {"HALVANE", "PERRICK", "TOLVAR", "CORBEL"};
+    for (int i = 0; i < 4; ++i) {
+        const Row row = firstRow("GET_TEAM_LAST_YEAR_RATINGS_FINISH",
+                                 {{"year", year}, {"WhichTeam", m_Window->TeamFullName}, {"WhichSystem", QString::fromLatin1(systems[i])}});
+        lblRanking[size_t(i)]->setText(textOr(row, "Rank", QStringLiteral("--")));
+        ranks.push_back(field(row, "Rank"));
+    }
+    lblRanking[4]->setText(averageComputerRank(ranks));
+
+    fraTeamDyna[0]->setTitle(QStringLiteral("%1 records and stats").arg(year));
+    fraTeamDyna[1]->setTitle(QStringLiteral("%1 bowl game").arg(year));
+    fraTeamDyna[2]->setTitle(QStringLiteral("%1 final poll finishes").arg(year));
+    fraTeamDyna[3]->setTitle(QStringLiteral("%1 rankings (of %2 teams)").arg(year).arg(rankedTeamCount()));
+}
+
+void TeamInfoPane::fillBowl()
+{
+    c::g_BowlsDefunctMode = 0;
+    const Row bowl = firstRow("GET_TEAM_BOWL_BY_YEAR",
+                              {{"WhichTeam", m_Window->TeamFullName}, {"whichyear", c::g_PreviousSeasonYear}});
+    m_BowlShown = !bowl.isEmpty();
+    QFont font = lblBowlName->font();
+    font.setUnderline(m_BowlShown);
+    lblBowlName->setFont(font);
+    lblBowlName->setEnabled(m_BowlShown);
+    picBowlLogo->setVisible(m_BowlShown);
+    if (!m_BowlShown) {
+        lblBowlName->setText(QStringLiteral("[ No Bowl ]"));
+        lblBowlName->setAlignment(Qt::AlignCenter);
+        return;
+    }
+    picBowlLogo->setProperty("Tag", field(bowl, "ID"));
+    const QPixmap logo = c::mainImageLists().imlBowlLogosSmall.picture(field(bowl, "Icon ID").toInt());
+    if (!logo.isNull())
+        picBowlLogo->setPixmap(logo);
+    lblBowlName->setText(text(bowl, "Historic Name"));
+    const QString tip = QStringLiteral("View ") + text(bowl, "Medium Name") + QStringLiteral(" Info");
+    lblBowlName->setToolTip(tip);
+    picBowlLogo->setToolTip(tip);
+    lblBowlWinner[0]->setText(text(bowl, "winner"));
+    lblBowlWinner[1]->setText(text(bowl, "Winner Score"));
+    lblBowlLoser[0]->setText(text(bowl, "loser"));
+    lblBowlLoser[1]->setText(text(bowl, "Loser Score"));
+}
+
+} // namespace vtx::teamproperties
