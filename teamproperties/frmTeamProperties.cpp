@@ -84,9 +84,6 @@ frmTeamProperties::frmTeamProperties(QWidget *parent) : ListFrame(QStringLiteral
     // Every way of closing plays the Close button's sound, the close box too.
     m_CloseBoxSound = true;
     buildControls();
-    for (int n = 0; n < kPaneCount; ++n)
-        if (const frames::PaneFactory make = frames::paneFactory(objectName(), n))
-            m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
 }
 
 frmTeamProperties::~frmTeamProperties() = default;
@@ -366,6 +363,10 @@ void frmTeamProperties::Fill_Tab(int n)
     if (n == 2)
         m_RosterLastFirst = std::max(
             0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"))));
+    // A pane is made when it is first filled: a window opened on one tab does not build the other eight.
+    if (!m_Panes[size_t(n)])
+        if (const frames::PaneFactory make = frames::paneFactory(objectName(), n))
+            m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
     if (m_Panes[size_t(n)])
         m_Panes[size_t(n)]->Fill_Pane();
     TabFilled[n] = -1;

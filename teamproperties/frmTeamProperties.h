@@ -66,7 +66,7 @@ public:
     // ---- what the panes use ----
     // Fills pane n (0 to 8) once; the only way a pane is filled.
     void Fill_Tab(int n);
-    // The registered panes, by tab; null for a tab without one.
+    // The registered panes, by tab, made when first filled; null until then and for a tab without one.
     std::array<frames::ListPane *, kPaneCount> m_Panes{};
     // Saves the user notes (installed by the notes pane).
     std::function<void()> m_SaveUserNotes;
