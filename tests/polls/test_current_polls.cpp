@@ -4,6 +4,9 @@
 
 #include "polls/CurrentPollCells.h"
 #include "polls/frmCurrentPolls.h"
+#include "polls/RegisterWindows.h"
+#include "core/WindowRegistry.h"
+#include "platform/ui/MessageBox.h"
 
 #include "core/Datafiles.h"
 #include "core/Settings.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -274,6 +278,30 @@ TEST_F(CurrentPollsTest, ListedTeamWithoutAnIdAndAPollBeyondTwentyFive)
     QApplication::sendEvent(window->lsvMain, &focus);
     EXPECT_FALSE(enabled(window->tbrExportCopy, "matchup"));
     EXPECT_FALSE(enabled(window->tbrExportCopy, "www"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CurrentPollsTest, PollVotersButtonOpensTheShownPollsVoters)
+{
+    vtx::polls::registerWindows();
+    open();
+    choose(QStringLiteral("USA Today"));
+    QString caption;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        caption = d->windowTitle();
+        return int(QDialog::Rejected);
+    });
+    window->cmdPollsters->click();
+    vtx::platform::closeModalsAtOnce();
+    unregisterWindow(QStringLiteral("frmPollsters"));
+    unregisterWindow(QStringLiteral("frmBCS"));
+    unregisterWindow(QStringLiteral("frmCurrentPolls"));
+    EXPECT_EQ(caption, QStringLiteral("2007 USA Today Coaches' Poll Voters"));
+    EXPECT_EQ(g_PollstersPollID, 1);
+    EXPECT_EQ(g_PollstersYear, 2007);
 }
 
 } // namespace
