@@ -260,6 +260,16 @@ const std::vector<WindowCase> &windows()
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWTEXTFORMAT"}}},
           {"weekly", "GET_BCS_COMPLETED_WEEKS_LIST", {}},
           {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}},
+        {"frmCurrentPolls",
+         "AP poll, current week",
+         [] {},
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "CURRENT_POLL_WEEK_NUMBER"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "POLLNAMEWRITERS"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "APPOLLURL"}}},
+          {"weekly", "GET_CURRENT_POLLS", {{"pollname", "AP"}, {"weeker", 10}}},
+          {"weekly", "GET_CURRENT_POLLS", {{"pollname", "AP"}, {"weeker", 11}}, "MAIN_FILL_SCHEDULES", "ID", "WhichTeam"},
+          {"weekly", "GET_CURRENT_POLLS", {{"pollname", "AP"}, {"weeker", 11}}, "GET_ID_FROM_SCHOOL_NAME", "ID",
+           "teamname"}}},
     };
     return cases;
 }

@@ -2,6 +2,7 @@
 
 #include "core/WindowRegistry.h"
 #include "polls/frmBCS.h"
+#include "polls/frmCurrentPolls.h"
 #include "polls/frmPollsters.h"
 
 namespace vtx::polls {
@@ -12,6 +13,8 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmPollsters>()); });
     core::registerWindow(QStringLiteral("frmBCS"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmBCS>()); });
+    core::registerWindow(QStringLiteral("frmCurrentPolls"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmCurrentPolls>()); });
 }
 
 } // namespace vtx::polls

@@ -89,6 +89,7 @@ const std::vector<Sample> &samples()
              core::g_PollstersYear = 2006;
          }},
         {"frmBCS", "latest week", [] { core::g_BCSYear = 0; }},
+        {"frmCurrentPolls", "AP poll, current week", [] {}},
         {"frmBoxScore", "a box score", [] { core::g_ViewerDocKind = 2; }},
         {"frmOptions", "", [] {}},
         {"frmMessage", "", [] {}},
