@@ -74,6 +74,9 @@ const std::vector<Sample> &samples()
              core::g_PollstersYear = 2006;
          }},
         {"frmBCS", "latest week", [] { core::g_BCSYear = 0; }},
+        {"frmConferenceCompositeSchedule", "Big East", [] { core::g_CurrentConferenceID = 40; }},
+        {"frmConferenceCompositeSchedule", "Big 12 with its divisions", [] { core::g_CurrentConferenceID = 30; }},
+        {"frmSportsPage", "November 10, 2007", [] {}},
         {"frmBoxScore", "a box score", [] { core::g_ViewerDocKind = 2; }},
         {"frmOptions", "", [] {}},
         {"frmMessage", "", [] {}},
