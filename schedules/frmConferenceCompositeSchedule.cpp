@@ -132,6 +132,8 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     auto *grid = new QGridLayout(picContainer);
     grid->setContentsMargins(0, 0, 0, 0);
     auto *lblConference = new QLabel(QStringLiteral("Con&ference:"), picContainer);
+    chkShowWLT = new QCheckBox(
+        QStringLiteral("Show &results (W-L-T) background icon and score tooltips for completed games"), picContainer);
     cbxConference = new frames::ConferencePicker(picContainer);
     cbxConference->setObjectName(QStringLiteral("cbxConference"));
     cbxConference->setToolTip(QStringLiteral("Select Conference"));
@@ -139,7 +141,7 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     auto *conferenceRow = new QHBoxLayout;
     conferenceRow->addWidget(lblConference);
     conferenceRow->addWidget(cbxConference);
-    conferenceRow->addStretch(1);
+    conferenceRow->addSpacing(16);
     grid->addLayout(conferenceRow, 0, 0);
 
     chkRowShading = new QCheckBox(QStringLiteral("Shade &alternate rows:"), picContainer);
@@ -178,15 +180,18 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     lblDash->setToolTip(QStringLiteral("Open Dates Shade Color"));
     shadeRow->addStretch(1);
     grid->addLayout(shadeRow, 1, 0);
-    chkShowWLT = new QCheckBox(
-        QStringLiteral("Show &results (W-L-T) background icon and score tooltips for completed games"), picContainer);
-    grid->addWidget(chkShowWLT, 2, 0);
+    conferenceRow->addWidget(chkShowWLT);
+    conferenceRow->addStretch(1);
+    auto *notes = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto *note = new QLabel(picContainer);
         note->setObjectName(QStringLiteral("lblFootnote%1").arg(i));
         lblFootnote[size_t(i)] = note;
-        grid->addWidget(note, 3 + i, 0);
+        notes->addWidget(note);
+        notes->addSpacing(16);
     }
+    notes->addStretch(1);
+    grid->addLayout(notes, 2, 0);
     lblFootnote[1]->setText(QStringLiteral("* Some non-Saturday games this week"));
     body()->addWidget(picContainer);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -212,6 +212,11 @@ void frmSportsPage::Load_Window()
     top->addWidget(tools);
     top->addWidget(tbrTools);
     top->addStretch(1);
+    // The toolbars show their pictures only; they never widen the page.
+    for (platform::ToolBar *bar : {tbrTeam[0], tbrTeam[1], tbrTools}) {
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bar->setMaximumWidth(platform::twipsToPixelsX(2400));
+    }
     main->addLayout(top);
 
     picPane = new QStackedWidget(this);
@@ -230,6 +235,9 @@ void frmSportsPage::Load_Window()
                        "chosen above."),
         this);
     lblReminder[1]->setWordWrap(true);
+    // The notes wrap within the page's width.
+    for (QLabel *l : lblReminder)
+        l->setFixedWidth(picPane->width());
     main->addWidget(lblReminder[0]);
     main->addWidget(lblReminder[1]);
 

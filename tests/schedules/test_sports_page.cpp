@@ -101,10 +101,11 @@ TEST_F(SportsPage, ARowShowsRecordsNextAndLastGameAsOfThePageDate)
     // The double-click on the last game opens that very game's box score.
     window->optDisplay[0]->setChecked(true);
     selectWestVirginia();
+    g_MatchupGameDate = QStringLiteral("before");
     window->doubleClickAction(window->lsvMain.value(40));
     EXPECT_EQ(boxScores, QStringList{QStringLiteral("11/10/2007 12:00 PM")});
     // The selected-game variables are only borrowed.
-    EXPECT_EQ(g_MatchupGameDate, QString());
+    EXPECT_EQ(g_MatchupGameDate, QStringLiteral("before"));
 
     // The next-game view prints under the page's date.
     window->optDisplay[2]->setChecked(true);
