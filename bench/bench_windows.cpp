@@ -87,6 +87,30 @@ std::vector<BareQuery> withWindowQueries(std::vector<BareQuery> tab)
     return all;
 }
 
+// The composite schedule's work: the season's weeks, then each week's game of every team of the range.
+std::vector<BareQuery> compositeScheduleQueries(int bottom, int top)
+{
+    std::vector<BareQuery> out{{"weekly", "GET_CURRENT_SEASON_STANDARD_GAME_DATES", {}},
+                               {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BOWLWEEKNUMBER"}}}};
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(core::g_WeeklyDatafile.handle(),
+                       "SELECT datetime(\"Date & Time (UTC)\", \"Day Range Start\" || ' minutes'), "
+                       "datetime(\"Date & Time (UTC)\", \"Day Range End\" || ' minutes') FROM \"Standard Game Dates\"",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.push_back({"weekly",
+                       "GET_CONFERENCE_TEAM_NAMES",
+                       {{"IDbottomer", bottom},
+                        {"IDTopper", top},
+                        {"DateLBound", QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))},
+                        {"DateUBound", QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)))}},
+                       "GET_TEAM'S_SCHEDULE_BETWEEN_TWO_DATES",
+                       "ID",
+                       "ID"});
+    sqlite3_finalize(st);
+    return out;
+}
+
 const std::vector<WindowCase> &windows()
 {
     static const std::vector<WindowCase> cases = {
@@ -270,6 +294,16 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_CURRENT_POLLS", {{"pollname", "AP"}, {"weeker", 11}}, "MAIN_FILL_SCHEDULES", "ID", "WhichTeam"},
           {"weekly", "GET_CURRENT_POLLS", {{"pollname", "AP"}, {"weeker", 11}}, "GET_ID_FROM_SCHOOL_NAME", "ID",
            "teamname"}}},
+        {"frmConferenceCompositeSchedule", "Big East", [] { core::g_CurrentConferenceID = 40; },
+         compositeScheduleQueries(40, 49)},
+        {"frmSportsPage",
+         "November 10, 2007",
+         [] { core::setPresentMoment(core::g_VarsitexDate); },
+         {{"weekly", "GET_CONFERENCES_TREEVIEW", {}},
+          {"weekly", "GET_SPORTS_PAGE_RECORDS", {{"BottomID", 10}, {"TopID", 200}, {"VarsitexDate", "2007-11-10 10:00:00"}},
+           "MAIN_FILL_SCHEDULES", "Team", "WhichTeam"},
+          {"weekly", "GET_SPORTS_PAGE_RECORDS", {{"BottomID", 10}, {"TopID", 200}, {"VarsitexDate", "2007-11-10 10:00:00"}},
+           "GET_LAST_RESULT", "Team", "WhichTeam"}}},
     };
     return cases;
 }
@@ -301,8 +335,12 @@ void bareRun(const BareQuery &q, QStandardItemModel &model)
     sqlite3_prepare_v2(db, sqlOf(q.catalogue, q.name).constData(), -1, &st, nullptr);
     if (q.each)
         sqlite3_prepare_v2(db, sqlOf(q.catalogue, q.each).constData(), -1, &each, nullptr);
-    for (const auto &[name, value] : q.params)
+    // The per-row query takes the same named values as well (a date range, a moment).
+    for (const auto &[name, value] : q.params) {
         bind(st, name, value);
+        if (each)
+            bind(each, name, value);
+    }
     int eachColumn = -1;
     for (int i = 0; q.each && i < sqlite3_column_count(st); ++i)
         if (qstrcmp(sqlite3_column_name(st, i), q.eachField) == 0)
@@ -312,7 +350,9 @@ void bareRun(const BareQuery &q, QStandardItemModel &model)
         for (int i = 0; i < sqlite3_column_count(st); ++i)
             row << new QStandardItem(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))));
         if (each && eachColumn >= 0) {
-            sqlite3_bind_int(each, 1, sqlite3_column_int(st, eachColumn));
+            const int at =
+                q.eachParam ? sqlite3_bind_parameter_index(each, (QByteArray(":") + q.eachParam).constData()) : 1;
+            sqlite3_bind_value(each, at, sqlite3_column_value(st, eachColumn));
             if (sqlite3_step(each) == SQLITE_ROW)
                 row << new QStandardItem(QString::number(sqlite3_column_int(each, 0)));
             sqlite3_reset(each);

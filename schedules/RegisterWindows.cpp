@@ -2,6 +2,8 @@
 
 #include "core/WindowRegistry.h"
 #include "schedules/frmTVSchedule.h"
+#include "schedules/frmConferenceCompositeSchedule.h"
+#include "schedules/frmSportsPage.h"
 #include "schedules/frmThisWeeksGames.h"
 #include "schedules/frmHistoricTeamStatsLeaders.h"
 #include "schedules/frmStatMonsterIndividual.h"
@@ -25,6 +27,11 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamStatsLeaders>()); });
     core::registerWindow(QStringLiteral("frmStatMonsterIndividual"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStatMonsterIndividual>()); });
+    core::registerWindow(QStringLiteral("frmConferenceCompositeSchedule"), [] {
+        return static_cast<QWidget *>(frames::ListWindow::create<frmConferenceCompositeSchedule>());
+    });
+    core::registerWindow(QStringLiteral("frmSportsPage"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmSportsPage>()); });
 }
 
 } // namespace vtx::schedules

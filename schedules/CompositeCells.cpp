@@ -1,0 +1,136 @@
+#include "schedules/CompositeCells.h"
+
+#include "core/GameTime.h"
+#include "platform/ui/Twips.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QStringList>
+
+namespace vtx::schedules {
+
+namespace {
+
+int widthTwips(const QFont &font, const QString &text)
+{
+    return platform::pixelsToTwipsX(QFontMetrics(font).horizontalAdvance(text));
+}
+
+QFont smallFont(const QFont &font)
+{
+    QFont f = font;
+    f.setPointSizeF(6);
+    return f;
+}
+
+} // namespace
+
+QString compositeScore(int result, int we, int they, int overtimes)
+{
+    QString text;
+    if (result > 0)
+        text = QStringLiteral("Won %1-%2").arg(we).arg(they);
+    else if (result < 0)
+        text = QStringLiteral("Lost %1-%2").arg(they).arg(we);
+    else
+        text = QStringLiteral("Tied %1-%2").arg(we).arg(they);
+    if (overtimes == 1)
+        text += QStringLiteral(" (OT)");
+    else if (overtimes > 1)
+        text += QStringLiteral(" (%1 OT)").arg(overtimes);
+    return text;
+}
+
+CompositeText compositeText(const CompositeGame &game, const QDate &weekShown, bool homeInCapitals, bool showResults)
+{
+    CompositeText cell;
+    QString note = game.site.isNull() ? QString() : QLatin1Char('[') + game.site.toString() + QLatin1Char(']');
+    if (game.homecoming)
+        note += note.isEmpty() ? QStringLiteral("[HC]") : QStringLiteral("  [HC]");
+    const bool home = game.where == QLatin1String("H");
+    const QString prefix = game.where == QLatin1String("A")   ? QStringLiteral("@ ")
+                           : game.where == QLatin1String("N") ? QStringLiteral("vs. ")
+                                                              : QString();
+    const QString day = core::usEnglish().toString(game.shown.date(), QStringLiteral("M/d"));
+    if (game.shown.isValid() && day != core::usEnglish().toString(weekShown, QStringLiteral("M/d"))) {
+        note += QStringLiteral("  (") + day + QLatin1Char(')');
+        cell.offDay = true;
+    }
+    cell.note = note.trimmed();
+    cell.line1 = prefix + (home && homeInCapitals ? game.opponent.toUpper() : game.opponent);
+    if (showResults && !game.result.isNull()) {
+        const int result = game.result.toInt();
+        cell.picture = result > 0 ? 0 : result < 0 ? 1 : 2;
+        cell.score = compositeScore(result, game.we.toInt(), game.they.toInt(), game.overtimes);
+    }
+    return cell;
+}
+
+QString withKickoffTime(const QString &toolTip, const QDateTime &shown)
+{
+    QString out = toolTip;
+    if (core::isTbaTime(shown))
+        out += toolTip.isEmpty() ? QStringLiteral("  Game Time TBA") : QStringLiteral("  (TBA)");
+    else {
+        const QString time = core::usEnglish().toString(shown.time(), QStringLiteral("h:mm AP"));
+        out += toolTip.isEmpty() ? QStringLiteral("  ") + time : QStringLiteral("  (") + time + QLatin1Char(')');
+    }
+    return out.trimmed();
+}
+
+CompositeFit compositeFit(const CompositeText &cell, int columnTwips, const QFont &font)
+{
+    CompositeFit fit;
+    const int room = columnTwips - 60;
+    const int twoColumns = 2 * columnTwips - 60;
+    const QFont small = smallFont(font);
+    if (widthTwips(font, cell.line1) <= room && (cell.note.isEmpty() || widthTwips(font, cell.note) <= room))
+        return fit;
+    if (cell.note.isEmpty()) {
+        // One line wraps onto the second at the normal size; wider than two lines it takes the small font.
+        if (widthTwips(font, cell.line1) > twoColumns) {
+            fit.small = true;
+            if (widthTwips(small, cell.line1) > twoColumns)
+                fit.toolTip = cell.text();
+        }
+        return fit;
+    }
+    fit.small = true;
+    if (widthTwips(small, cell.line1) > room || widthTwips(small, cell.note) > room)
+        fit.toolTip = cell.line1 + QStringLiteral("  ") + cell.note;
+    return fit;
+}
+
+CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<QDateTime> &shown, int columnTwips,
+                            const QFont &font)
+{
+    CompositeCell cell;
+    if (games.isEmpty())
+        return cell;
+    if (games.size() == 1) {
+        const CompositeText &g = games.front();
+        const CompositeFit fit = compositeFit(g, columnTwips, font);
+        cell.text = g.text();
+        cell.small = fit.small;
+        cell.toolTip = g.score.isEmpty() ? withKickoffTime(fit.toolTip, shown.value(0)) : g.score;
+        cell.picture = g.picture;
+        return cell;
+    }
+    // Several games in one week: one opponent line each in the small font; the tool tip names every game
+    // with its note and time, or its score.
+    QStringList lines, tips;
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        const CompositeText &g = games[i];
+        lines << g.line1;
+        const QString whole = g.note.isEmpty() ? g.line1 : g.line1 + QStringLiteral("  ") + g.note;
+        tips << (g.score.isEmpty() ? withKickoffTime(whole, shown.value(i)) : whole + QStringLiteral(": ") + g.score);
+        if (g.picture >= 0)
+            cell.picture = g.picture;
+    }
+    cell.text = lines.join(QLatin1Char('\n'));
+    cell.toolTip = tips.join(QStringLiteral(";  "));
+    cell.small = true;
+    return cell;
+}
+
+} // namespace vtx::schedules

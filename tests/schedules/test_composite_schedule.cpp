@@ -1,0 +1,229 @@
+// The conference composite schedule over the sample season: a conference's grid against its teams'
+// schedules (cells, notes, results, shading and the current week), a team with two games in one week,
+// open dates, the header sort and its corner-cell restore, and the game a cell selects. The cell rules
+// themselves are checked on their own.
+
+#include "core/Lookups.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageBox.h"
+#include "schedules/CompositeCells.h"
+#include "schedules/RegisterWindows.h"
+#include "schedules/frmConferenceCompositeSchedule.h"
+#include "support/OpenDatafiles.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFont>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vtx::core;
+using vtx::schedules::frmConferenceCompositeSchedule;
+using vtx::test::wall;
+
+namespace {
+
+constexpr int kWestVirginiaColumn = 8; // the last of the eight teams of conference 40, by name
+
+class CompositeSchedule : public vtx::test::EasternUserTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
+        Initialize_Default_Settings();
+        g_SeasonYear = 2007;
+        g_ShowMyTimes = 0;
+        g_HomeGamesInUpperCase = 1;
+        g_DivisionIndicators = 1;
+        g_FavoriteTeamID = 0;
+        setToday(wall(2007, 11, 10, 12));
+        vtx::schedules::registerWindows();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        EasternUserTest::TearDown();
+    }
+    void open(int conference)
+    {
+        g_CurrentConferenceID = conference;
+        window.reset(static_cast<frmConferenceCompositeSchedule *>(
+            createWindow(QStringLiteral("frmConferenceCompositeSchedule"))));
+        ASSERT_NE(window, nullptr);
+        window->show();
+    }
+    QString text(int row, int col) const { return window->vsfMain->textMatrix(row, col); }
+    QString tip(int row, int col) const
+    {
+        return window->vsfMain->cellData(row, col).toString().section(QLatin1Char('|'), 0, 0);
+    }
+
+    std::unique_ptr<frmConferenceCompositeSchedule> window;
+};
+
+TEST_F(CompositeSchedule, AConferenceGridShowsEachTeamsWeekWithNotesResultsShadingAndTheCurrentWeek)
+{
+    open(40);
+    auto *grid = window->vsfMain;
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("2007 ") + Get_Conference_Name(40, -1, QString()) +
+                                         QStringLiteral(" Composite Schedule"));
+    ASSERT_EQ(grid->cols(), 9);
+    ASSERT_EQ(grid->rows(), 16); // fourteen weeks and the bowls
+    EXPECT_EQ(text(0, kWestVirginiaColumn), QStringLiteral("WVU"));
+    EXPECT_EQ(grid->cellData(0, kWestVirginiaColumn).toString(), QStringLiteral("West Virginia"));
+    EXPECT_EQ(text(1, 0), QStringLiteral("Sep 1"));
+    EXPECT_EQ(text(15, 0), QStringLiteral("Bowls"));
+    EXPECT_EQ(grid->cellData(15, 0).toString(), QStringLiteral("Bowl Games"));
+    EXPECT_EQ(grid->cellData(1, 0).toString(), QStringLiteral("Games the Week of Saturday, September 1, 2007"));
+
+    const int c = kWestVirginiaColumn;
+    // A home game in capitals; with results shown, the score alone is the tool tip.
+    EXPECT_EQ(text(1, c), QStringLiteral("WESTERN MICHIGAN"));
+    EXPECT_EQ(tip(1, c), QStringLiteral("Won 62-24"));
+    // A Thursday game carries its date, and its week label the star.
+    EXPECT_EQ(text(3, c), QStringLiteral("@ Maryland\n(9/13)"));
+    EXPECT_TRUE(text(3, 0).endsWith(QLatin1Char('*')));
+    // A loss shows the winner's score first; homecoming is noted.
+    EXPECT_EQ(text(5, c), QStringLiteral("@ South Florida\n[HC]  (9/28)"));
+    EXPECT_EQ(tip(5, c), QStringLiteral("Lost 21-13"));
+    // An unplayed game's tool tip is its kick-off.
+    EXPECT_EQ(tip(13, c), QStringLiteral("12:00 PM"));
+    const QStringList fields = grid->cellData(13, c).toString().split(QLatin1Char('|'));
+    EXPECT_EQ(fields.mid(1), (QStringList{QStringLiteral("768"), QStringLiteral("164"), QStringLiteral("11/24/2007 12:00 PM")}));
+    // An open date.
+    EXPECT_EQ(text(12, c), QStringLiteral("\u2014"));
+    EXPECT_EQ(tip(12, c), QStringLiteral("No Game  (Bye)"));
+
+    // Conference games are shaded in the conference-game colour, others are not.
+    const QColor shade = vtx::platform::colorFromValue(window->shadeColor(1));
+    EXPECT_EQ(grid->cellBackColor(11, c), shade); // at Cincinnati
+    EXPECT_NE(grid->cellBackColor(1, c), shade);  // Western Michigan
+
+    // The program's Saturday selects its week and that week's game.
+    EXPECT_EQ(grid->row(), 11);
+    EXPECT_EQ(grid->col(), 1);
+
+    // Every team's cell agrees with its schedule: a game where the team plays that week, a dash where not.
+    vtx::platform::db::QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_SCHEDULE"));
+    for (int col = 1; col < grid->cols(); ++col) {
+        q.setParameter(QStringLiteral("ID"), grid->colData(col).toStringList().value(0).toInt());
+        int games = 0;
+        for (auto rs = q.openRecordset(); !rs.eof(); rs.moveNext())
+            ++games;
+        int shown = 0;
+        for (int row = 1; row < grid->rows(); ++row)
+            shown += text(row, col) == QStringLiteral("\u2014") ? 0 : 1;
+        EXPECT_EQ(shown, games) << qPrintable(text(0, col));
+    }
+}
+
+TEST_F(CompositeSchedule, ATeamWithTwoGamesInOneWeekShowsBoth)
+{
+    // A make-up game on the Monday of the Cincinnati week.
+    g_WeeklyDatafile.execute(QStringLiteral(
+        "INSERT INTO \"Schedule & Results\" (\"Game Number\", \"Team ID\", \"Team\", \"Opponent ID\", \"Opponent\", "
+        "\"Where\", \"Date & Time (UTC)\", \"Date & Time (ET)\") VALUES (9999, 768, 'West Virginia', 388, 'Marshall', "
+        "'H', '2007-11-12 00:30:00', '2007-11-11 19:30:00')"));
+    open(40);
+    const QString cell = text(11, kWestVirginiaColumn);
+    EXPECT_TRUE(cell.contains(QStringLiteral("@ Cincinnati"))) << qPrintable(cell);
+    EXPECT_TRUE(cell.contains(QStringLiteral("MARSHALL"))) << qPrintable(cell);
+    EXPECT_TRUE(tip(11, kWestVirginiaColumn).contains(QStringLiteral("Won 28-23"))) << qPrintable(tip(11, 8));
+    EXPECT_TRUE(tip(11, kWestVirginiaColumn).contains(QStringLiteral("7:30 PM"))) << qPrintable(tip(11, 8));
+}
+
+TEST_F(CompositeSchedule, ACellSelectsItsGameAndAByeClearsIt)
+{
+    open(40);
+    auto *grid = window->vsfMain;
+    grid->setCurrentCell(13, kWestVirginiaColumn);
+    EXPECT_EQ(g_MatchupTeamID, 768);
+    EXPECT_EQ(g_MatchupOpponentID, 164);
+    EXPECT_EQ(g_MatchupGameDate, QStringLiteral("11/24/2007 12:00 PM"));
+    grid->setCurrentCell(12, kWestVirginiaColumn);
+    EXPECT_EQ(g_MatchupTeamID, 0);
+    EXPECT_EQ(g_MatchupOpponentID, 0);
+    EXPECT_TRUE(g_MatchupGameDate.isEmpty());
+}
+
+TEST_F(CompositeSchedule, AHeaderClickSortsTheWeeksAndKeepsTheCurrentCellsText)
+{
+    open(40);
+    auto *grid = window->vsfMain;
+    grid->setCurrentCell(13, kWestVirginiaColumn); // Connecticut
+    const QString kept = text(13, kWestVirginiaColumn);
+    window->vsfMain_Sort(kWestVirginiaColumn);
+    EXPECT_EQ(text(grid->row(), kWestVirginiaColumn), kept);
+    EXPECT_NE(text(1, 0), QStringLiteral("Sep 1"));
+    // The corner refills in week order.
+    window->Fill_Grid();
+    EXPECT_EQ(text(1, 0), QStringLiteral("Sep 1"));
+}
+
+TEST_F(CompositeSchedule, ShadedOpenDatesTakeTheirColourAndTheDashItsInverse)
+{
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ShadeOpenDates"), QStringLiteral("1"));
+    open(40);
+    window->setShadeColor(2, vtx::platform::rgbValue(0, 0, 128));
+    EXPECT_EQ(window->vsfMain->cellBackColor(12, kWestVirginiaColumn), QColor(0, 0, 128));
+    EXPECT_EQ(window->vsfMain->cellForeColor(12, kWestVirginiaColumn), QColor(255, 255, 127));
+    window->close();
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ShadeOpenDatesColor")),
+              QString::number(vtx::platform::rgbValue(0, 0, 128)));
+}
+
+TEST_F(CompositeSchedule, ADivisionGridListsOnlyItsTeamsAndSpeaksOfDivisionalGames)
+{
+    open(31);
+    EXPECT_EQ(window->vsfMain->cols(), 7);
+    EXPECT_EQ(window->chkShadeConferenceGames->text(), QStringLiteral("&Shade divisional games:"));
+    open(30);
+    EXPECT_EQ(window->vsfMain->cols(), 13);
+    EXPECT_EQ(window->chkShadeConferenceGames->text(), QStringLiteral("&Shade conference games:"));
+    EXPECT_TRUE(window->vsfMain->textMatrix(0, 1).endsWith(QLatin1Char(')')));
+}
+
+// ---- the cell rules ----
+
+TEST(CompositeCells, ScoresPutTheWinnerFirstAndNameOvertimes)
+{
+    using vtx::schedules::compositeScore;
+    EXPECT_EQ(compositeScore(7, 24, 17, 0), QStringLiteral("Won 24-17"));
+    EXPECT_EQ(compositeScore(-7, 17, 24, 1), QStringLiteral("Lost 24-17 (OT)"));
+    EXPECT_EQ(compositeScore(0, 10, 10, 3), QStringLiteral("Tied 10-10 (3 OT)"));
+}
+
+TEST(CompositeCells, KickoffTimesAndTimesToBeAnnounced)
+{
+    using vtx::schedules::withKickoffTime;
+    const QDateTime seven = wall(2007, 9, 1, 19, 0), tba = wall(2007, 9, 1, 19, 59);
+    EXPECT_EQ(withKickoffTime(QString(), seven), QStringLiteral("7:00 PM"));
+    EXPECT_EQ(withKickoffTime(QStringLiteral("@ Miami (Ohio)"), seven), QStringLiteral("@ Miami (Ohio)  (7:00 PM)"));
+    EXPECT_EQ(withKickoffTime(QString(), tba), QStringLiteral("Game Time TBA"));
+    EXPECT_EQ(withKickoffTime(QStringLiteral("x"), tba), QStringLiteral("x  (TBA)"));
+}
+
+TEST(CompositeCells, ANarrowColumnTakesTheSmallFontAndATooltip)
+{
+    using namespace vtx::schedules;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8);
+    CompositeText shortGame;
+    shortGame.line1 = QStringLiteral("@ Army");
+    EXPECT_FALSE(compositeFit(shortGame, 1500, font).small);
+    EXPECT_TRUE(compositeFit(shortGame, 1500, font).toolTip.isEmpty());
+    CompositeText twoLines;
+    twoLines.line1 = QStringLiteral("vs. Middle Tennessee State");
+    twoLines.note = QStringLiteral("[Reliant Stadium]  [HC]");
+    const CompositeFit fit = compositeFit(twoLines, 1027, font);
+    EXPECT_TRUE(fit.small);
+    EXPECT_EQ(fit.toolTip, QStringLiteral("vs. Middle Tennessee State  [Reliant Stadium]  [HC]"));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The Sports Page over the sample season: a team's row as of the page date (records, next and last game)
+// and after the date is stepped, the three team-data views, the double-click opening the row's own game,
+// the print title with the page date, and the last game's words and score.
+
+#include "core/Settings.h"
+#include "core/WindowOpeners.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/ui/ListView.h"
+#include "schedules/RegisterWindows.h"
+#include "schedules/SportsPageText.h"
+#include "schedules/frmSportsPage.h"
+#include "support/OpenDatafiles.h"
+#include "support/TestSupport.h"
+
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vtx::core;
+using vtx::platform::ListItem;
+using vtx::schedules::frmSportsPage;
+using vtx::test::wall;
+
+namespace {
+
+class SportsPage : public vtx::test::EasternUserTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
+        Initialize_Default_Settings();
+        Read_Datafile_Date();
+        g_ShowMyTimes = 0;
+        g_ShowTeamRankings = 0;
+        g_HomeGamesInUpperCase = 1;
+        g_FavoriteTeamID = 768;
+        g_CurrentTeamID = 42;
+        setToday(wall(2007, 11, 10, 12));
+        vtx::schedules::registerWindows();
+        setBoxScoreViewer([this] { boxScores << g_MatchupGameDate; });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setBoxScoreViewer({});
+        EasternUserTest::TearDown();
+    }
+    void open()
+    {
+        window.reset(static_cast<frmSportsPage *>(createWindow(QStringLiteral("frmSportsPage"))));
+        ASSERT_NE(window, nullptr);
+        window->show();
+    }
+    ListItem westVirginia() const
+    {
+        for (const ListItem &item : window->lsvMain.value(40)->listItems())
+            if (item.text() == QLatin1String("West Virginia"))
+                return item;
+        return {};
+    }
+    void selectWestVirginia()
+    {
+        auto *list = window->lsvMain.value(40);
+        list->setSelectedItem(westVirginia());
+        window->focusList(list);
+    }
+
+    std::unique_ptr<frmSportsPage> window;
+    QStringList boxScores;
+};
+
+TEST_F(SportsPage, ARowShowsRecordsNextAndLastGameAsOfThePageDate)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sports Page for ") + g_DatafileDate +
+                                         QStringLiteral("   (Schedules Based on Date of November 10, 2007)"));
+    ASSERT_FALSE(westVirginia().isNull());
+    const ListItem row = westVirginia();
+    // The favourite team became the current team.
+    EXPECT_EQ(g_CurrentTeamID, 768);
+    EXPECT_EQ(row.subItem(7), QStringLiteral("Today"));
+    EXPECT_EQ(row.subItem(8), QStringLiteral("@ Cincinnati"));
+    EXPECT_EQ(row.subItem(9), QStringLiteral("Beat"));
+    EXPECT_EQ(row.subItem(11), QStringLiteral("38-31"));
+    EXPECT_TRUE(row.tag().startsWith(QStringLiteral("768|140|11/10/2007 12:00 PM|"))) << qPrintable(row.tag());
+    // The standings order: conference percentage, then overall.
+    QList<double> pct;
+    for (const ListItem &item : window->lsvMain.value(40)->listItems())
+        pct << item.subItem(3).toDouble();
+    EXPECT_TRUE(std::is_sorted(pct.rbegin(), pct.rend()));
+
+    // A day on: the Cincinnati game is the last one and Connecticut the next, at home.
+    window->tbrTimeController_ButtonClick(QStringLiteral("fday"));
+    const ListItem later = westVirginia();
+    EXPECT_EQ(later.subItem(8), QStringLiteral("CONNECTICUT"));
+    EXPECT_EQ(later.subItem(7), QStringLiteral("11/24"));
+    EXPECT_EQ(later.subItem(11), QStringLiteral("28-23"));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(Schedules Based on Date of November 11, 2007)")));
+
+    // The double-click on the last game opens that very game's box score.
+    window->optDisplay[0]->setChecked(true);
+    selectWestVirginia();
+    g_MatchupGameDate = QStringLiteral("before");
+    window->doubleClickAction(window->lsvMain.value(40));
+    EXPECT_EQ(boxScores, QStringList{QStringLiteral("11/10/2007 12:00 PM")});
+    // The selected-game variables are only borrowed.
+    EXPECT_EQ(g_MatchupGameDate, QStringLiteral("before"));
+
+    // The next-game view prints under the page's date.
+    window->optDisplay[2]->setChecked(true);
+    selectWestVirginia();
+    EXPECT_EQ(window->printTitle(), QStringLiteral("Big East Schedule\n(as of November 11, 2007)"));
+
+    // Back to the program's date.
+    window->lblDate_DblClick();
+    EXPECT_EQ(westVirginia().subItem(8), QStringLiteral("@ Cincinnati"));
+}
+
+TEST_F(SportsPage, EachTeamDataViewShowsItsOwnColumnsAndIsKeptForTheNextOpening)
+{
+    open();
+    const QList<QList<int>> shown = {{1, 10, 11, 12}, {1, 2, 3, 4, 5, 6, 7}, {1, 8, 9}};
+    auto *list = window->lsvMain.value(20);
+    for (int view = 0; view < 3; ++view) {
+        window->optDisplay[size_t(view)]->setChecked(true);
+        auto headers = list->columnHeaders();
+        for (int k = 1; k <= 12; ++k)
+            EXPECT_EQ(headers.item(k).width() > 0, shown[view].contains(k)) << "view " << view << " column " << k;
+    }
+    window->optView[1]->setChecked(true);
+    window->close();
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("SportsPageData")), QStringLiteral("2"));
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("SportsPageView")), QStringLiteral("1"));
+    // Closing gives back the current team of before.
+    EXPECT_EQ(g_CurrentTeamID, 42);
+}
+
+TEST(SportsPageText, LastGameWordsAndScores)
+{
+    using namespace vtx::schedules;
+    struct Case {
+        int we, they;
+        const char *result, *score;
+    } cases[] = {{28, 23, "Beat", "28-23"}, {13, 21, "Lost to", "21-13"}, {17, 17, "Tied", "17-17"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(lastGameResult(c.we, c.they), QLatin1String(c.result));
+        EXPECT_EQ(lastGameScore(c.we, c.they), QLatin1String(c.score));
+    }
+}
+
+TEST(SportsPageText, NextGameDatesByTheProgramDateAndToday)
+{
+    using vtx::schedules::sportsPageDateText;
+    const QDate today(2007, 11, 10);
+    EXPECT_EQ(sportsPageDateText(today, today, today), QStringLiteral("Today"));
+    EXPECT_EQ(sportsPageDateText(QDate(2007, 11, 15), today, today), QStringLiteral("Thu"));
+    EXPECT_EQ(sportsPageDateText(QDate(2007, 11, 17), today, today), QStringLiteral("11/17"));
+    // A program date six days or more after today shows month and day.
+    EXPECT_EQ(sportsPageDateText(QDate(2007, 11, 17), QDate(2007, 11, 16), today), QStringLiteral("11/17"));
+}
+
+} // namespace
