@@ -40,6 +40,8 @@ Card addCard(QGridLayout *grid, int row, int column, const QString &frameName, c
 {
     QWidget *parent = grid->parentWidget();
     auto *box = new QWidget(parent);
+    // The tab's columns share the window's width; a long datafile text never widens the window.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *outer = new QGridLayout(box);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(1);

@@ -296,6 +296,7 @@ void SchoolInfoPane::buildControls()
 
     QLabel *cite = addLabel(this, QStringLiteral("lblCite"));
     cite->setWordWrap(true);
+    cite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(cite, 3, 0, 1, 3);
     for (int col = 0; col < 3; ++col)
         grid->setColumnStretch(col, 1);
