@@ -304,6 +304,53 @@ const std::vector<WindowCase> &windows()
            "MAIN_FILL_SCHEDULES", "Team", "WhichTeam"},
           {"weekly", "GET_SPORTS_PAGE_RECORDS", {{"BottomID", 10}, {"TopID", 200}, {"VarsitexDate", "2007-11-10 10:00:00"}},
            "GET_LAST_RESULT", "Team", "WhichTeam"}}},
+        {"frmTeamProperties",
+         "West Virginia, Contacts tab",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::g_LoadTabsOnDemand = 1;
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 7);
+         },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWBOXSCORES"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
+          {"weekly", "GET_ALL_TEAMS", {}, "GET_ICON_NUMBER_FROM_ID", "ID", "teamid"},
+          {"weekly", "GET_TEAM_MAIN_NICKNAME", {{"teamid", 768}}},
+          {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}},
+          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
+          {"weekly", "GET_SCHOOL_INFO", {{"teamid", 768}}},
+          {"weekly", "GET_TEAM_URLS", {{"ID", 768}}},
+          {"weekly", "GET_SCHOOL_URL", {{"teamid", 768}}},
+          {"weekly", "GET_SID_INFO", {{"teamid", 768}}},
+          {"weekly", "GET_AD_INFO", {{"teamid", 768}}},
+          {"weekly", "GET_PRESIDENT_INFO", {{"teamid", 768}}},
+          {"weekly", "GET_TICKET_OFFICE_INFO", {{"teamid", 768}}},
+          {"weekly", "GET_RADIO_INFO", {{"ID", 768}}},
+          {"weekly", "GET_VELLACAST_URL_AND_TEAM_LINE_CODE", {{"ID", 768}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "WIKIPEDIAURLPREFIX"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWEMAILTOAD"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWCALLTOPRESIDENT"}}}}},
+        {"frmTeamProperties",
+         "West Virginia, School Info tab",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::g_LoadTabsOnDemand = 1;
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 6);
+         },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWBOXSCORES"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
+          {"weekly", "GET_ALL_TEAMS", {}, "GET_ICON_NUMBER_FROM_ID", "ID", "teamid"},
+          {"weekly", "GET_TEAM_MAIN_NICKNAME", {{"teamid", 768}}},
+          {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}},
+          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
+          {"weekly", "GET_SCHOOL_INFO", {{"teamid", 768}}},
+          {"weekly", "GET_SCHOOL_URL", {{"teamid", 768}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "WIKIPEDIAURLPREFIX"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWNCAAGRADRATES"}}}}},
     };
     return cases;
 }

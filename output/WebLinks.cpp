@@ -154,13 +154,16 @@ bool isOpenableAddress(const QString &address)
     return false;
 }
 
-QString mailtoAddress(const QString &mailAddress, const QString &subject)
+QString mailtoAddress(const QString &mailAddress, const QString &subject, const QString &body)
 {
     // Percent-encoding "?", "&", "," and the rest keeps the address one recipient without headers.
     QString address = QLatin1String("mailto:") +
                       QString::fromLatin1(QUrl::toPercentEncoding(mailAddress.trimmed(), QByteArrayLiteral("@.+-_")));
     if (!subject.isEmpty())
         address += QLatin1String("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    if (!body.isEmpty())
+        address += QLatin1String(subject.isEmpty() ? "?body=" : "&body=") +
+                   QString::fromLatin1(QUrl::toPercentEncoding(body));
     return address;
 }
 

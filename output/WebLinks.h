@@ -18,9 +18,9 @@ int Launch_Browser(const QString &address = QString());
 // Whether an address may be opened at all: http or https with a host and no user part, or mailto with
 // no header but a subject and a text.
 bool isOpenableAddress(const QString &address);
-// The one way to a mailto address: the mail address and the subject are encoded so that neither can add
-// headers or recipients.
-QString mailtoAddress(const QString &mailAddress, const QString &subject = QString());
+// The one way to a mailto address: the mail address, the subject and the text are encoded so that none
+// can add headers or recipients.
+QString mailtoAddress(const QString &mailAddress, const QString &subject = QString(), const QString &body = QString());
 
 void Open_Team_WebLink(int teamId, int linkType = -1);
 void Open_Weather_WebLink(int teamId, int linkType = -1);

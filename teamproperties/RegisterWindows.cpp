@@ -1,9 +1,11 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include "core/WindowRegistry.h"
+#include "teamproperties/ContactsRadioPane.h"
 #include "teamproperties/FutureSchedulesPane.h"
 #include "teamproperties/RosterPane.h"
 #include "teamproperties/ScheduleResultsPane.h"
+#include "teamproperties/SchoolInfoPane.h"
 #include "teamproperties/StatisticsPane.h"
 #include "teamproperties/TeamInfoPane.h"
 #include "teamproperties/frmTeamProperties.h"
@@ -12,7 +14,7 @@ namespace vtx::teamproperties {
 
 void registerWindows()
 {
-    // The panes by their tabs; the window makes each when it is made.
+    // The panes by their tabs; the window makes each when its tab is first filled.
     frames::registerPane(QStringLiteral("frmTeamProperties"), 0, [](frames::ListFrame *window, QWidget *host) {
         return new ScheduleResultsPane(static_cast<frmTeamProperties *>(window), host);
     });
@@ -27,6 +29,12 @@ void registerWindows()
     });
     frames::registerPane(QStringLiteral("frmTeamProperties"), 7, [](frames::ListFrame *window, QWidget *host) {
         return new FutureSchedulesPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 5, [](frames::ListFrame *window, QWidget *host) {
+        return new SchoolInfoPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 6, [](frames::ListFrame *window, QWidget *host) {
+        return new ContactsRadioPane(static_cast<frmTeamProperties *>(window), host);
     });
     core::registerWindow(QStringLiteral("frmTeamProperties"), [] {
         auto *w = new frmTeamProperties;

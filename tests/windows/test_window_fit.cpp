@@ -100,6 +100,19 @@ const std::vector<Sample> &samples()
         {"frmAbout", "", [] {}},
         {"frmTipoftheDay", "", [] {}},
         {"frmFind", "", [] {}},
+        {"frmTeamProperties", "West Virginia, School Info tab",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 6);
+         }},
+        {"frmTeamProperties", "West Virginia, Contacts and Radio tab",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 7);
+         }},
     };
     return s;
 }

@@ -1,0 +1,1 @@
+SELECT * FROM "Athletic Directors" WHERE "ID" = :teamid

@@ -1,0 +1,1 @@
+SELECT * FROM "Radio Stations" WHERE "ID" = :ID

@@ -1,0 +1,1 @@
+SELECT * FROM "Ticket Offices" WHERE "ID" = :teamid
