@@ -12,6 +12,7 @@
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ProgramFolder.h"
+#include "core/Settings.h"
 #include "core/StoredQueries.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -205,6 +206,43 @@ const std::vector<WindowCase> &windows()
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWTEXTFORMAT"}}},
           {"weekly", "GET_BCS_COMPLETED_WEEKS_LIST", {}},
           {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}},
+        {"frmTeamProperties",
+         "West Virginia, History tab",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::g_LoadTabsOnDemand = 1;
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), 1);
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 5);
+         },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWBOXSCORES"}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
+          {"weekly", "GET_ALL_TEAMS", {}, "GET_ICON_NUMBER_FROM_ID", "ID", "teamid"},
+          {"weekly", "GET_TEAM_MAIN_NICKNAME", {{"teamid", 768}}},
+          {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}},
+          {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
+          // The History tab: the 2006 season, the chart of every season and the history buttons' look-ups.
+          {"historic", "GET_TEAMS_FIRST_AVAILABLE_RESULTS_YEAR", {{"teamname", "West Virginia"}}},
+          {"weekly", "GET_HISTORIC_TEAM_CONFERENCE_BY_YEAR", {{"Teamer", "West Virginia"}, {"whichyear", 2006}}},
+          {"weekly", "GET_HISTORIC_TEAM_ATTENDANCE", {{"IDer", 768}}},
+          {"weekly", "GET_HISTORIC_COACHES_BY_YEAR", {{"ID", 768}, {"year", 2006}}},
+          {"historic", "GET_HISTORIC_YEAR_RESULTS_BY_YEAR", {{"Team", "West Virginia"}, {"year", 2006}}},
+          {"weekly", "GET_HISTORIC_YEAR_POLLS_AP-HARRIS",
+           {{"Teamer", "West Virginia"}, {"yearer", 2006}, {"pollname", "AP"}}},
+          {"weekly", "GET_HISTORIC_YEAR_POLLS_NON-AP-HARRIS", {{"Teamer", "West Virginia"}, {"yearer", 2006}}},
+          {"weekly", "GET_HISTORIC_WINNING_PERCENTAGES", {{"Team", "West Virginia"}}},
+          {"weekly", "TEAM_HISTORIC_CHAMPIONSHIPS", {{"WhichTeam", "West Virginia"}}},
+          {"weekly", "TEAM_HISTORIC_POLLS", {{"WhichTeam", "West Virginia"}}},
+          {"weekly", "TEAM_HISTORIC_BOWLS", {{"WhichTeam", "West Virginia"}}},
+          {"weekly", "GET_HALL_OF_FAME_ONE_TEAM", {{"Team", "West Virginia"}}},
+          {"weekly", "GET_NFL_HALL_OF_FAME_ONE_TEAM", {{"Team", "West Virginia"}}},
+          {"weekly", "TEAM_AWARD_WINNERS", {{"teamname", "West Virginia"}}},
+          {"weekly", "GET_TALBROOK_RUNNERUPS_BY_TEAM", {{"Team", "West Virginia"}}},
+          {"weekly", "GET_ALL-AMERICANS_CONSENSUS_BY_TEAM", {{"WhichTeam", "West Virginia"}}},
+          {"weekly", "GET_ALL-AMERICANS_ACADEMIC_BY_TEAM", {{"WhichTeam", "West Virginia"}}},
+          {"historic", "TEAM_NFL_DRAFTEES_YES_NO", {{"WhichTeam", "West Virginia"}}},
+          {"weekly", "GET_ALL_COACHES_OF_ONE_SCHOOL",
+           {{"Alma_Materer", "West Virginia"}, {"LowerConfID", 10}, {"UpperConfID", 200}}}}},
     };
     return cases;
 }

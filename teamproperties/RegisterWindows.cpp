@@ -1,6 +1,7 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include "core/WindowRegistry.h"
+#include "teamproperties/HistoryPane.h"
 #include "teamproperties/ScheduleResultsPane.h"
 #include "teamproperties/frmTeamProperties.h"
 
@@ -11,6 +12,9 @@ void registerWindows()
     // The panes by their tabs; the window makes each when it is made.
     frames::registerPane(QStringLiteral("frmTeamProperties"), 0, [](frames::ListFrame *window, QWidget *host) {
         return new ScheduleResultsPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 4, [](frames::ListFrame *window, QWidget *host) {
+        return new HistoryPane(static_cast<frmTeamProperties *>(window), host);
     });
     core::registerWindow(QStringLiteral("frmTeamProperties"), [] {
         auto *w = new frmTeamProperties;

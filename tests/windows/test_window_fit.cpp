@@ -2,6 +2,7 @@
 // of the program: no column caption and no cell of a shown list is cut short, and every window fits a
 // 1024 x 768 screen.
 #include "core/GameTime.h"
+#include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -81,6 +82,13 @@ const std::vector<Sample> &samples()
         {"frmAbout", "", [] {}},
         {"frmTipoftheDay", "", [] {}},
         {"frmFind", "", [] {}},
+        {"frmTeamProperties", "West Virginia, History tab",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), 1);
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 5);
+         }},
     };
     return s;
 }
