@@ -268,8 +268,12 @@ void HistoryPane::buildControls()
     left->setSpacing(2);
     left->addWidget(lblSeason[0]);
     left->addWidget(lsvResults[0], 3);
+    // A season's regular-season games show whole, up to the 13 that fit without a scroll bar.
+    lsvResults[0]->setMinimumHeight(lsvResults[0]->fontMetrics().height() * (kVisibleRegular + 2) + 6);
     left->addWidget(lblSeason[1]);
-    left->addWidget(lsvResults[1], 1);
+    left->addWidget(lsvResults[1]);
+    // The bowl list shows a few games; the chart below takes the rest.
+    lsvResults[1]->setMaximumHeight(lsvResults[1]->fontMetrics().lineSpacing() * 5 + 6);
     for (QLabel *f : lblResultsFootnote)
         left->addWidget(f);
     auto *right = new QVBoxLayout;

@@ -18,7 +18,9 @@
 #include "platform/ui/Twips.h"
 #include "teamproperties/frmTeamProperties.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +29,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vtx::teamproperties {
 
@@ -80,6 +84,16 @@ bool hasRow(const char *query, bool historic, const std::vector<std::pair<QStrin
     return found;
 }
 
+// Draws the chart; its axis labels in a small font, so that the value ticks stay readable at its height.
+void refreshChart(platform::Chart *chart)
+{
+    chart->refresh();
+    QFont small = chart->font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1.5));
+    for (QAbstractAxis *axis : chart->chart()->axes())
+        axis->setLabelsFont(small);
+}
+
 } // namespace
 
 void HistoryPane::buildChartAndToolbar(QWidget *parent)
@@ -97,10 +111,10 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
     cfxChart->setSeriesCount(1);
     cfxChart->setLegendVisible(false);
     cfxChart->setPointGrid(false);
-    cfxChart->setValueDecimals(3);
+    cfxChart->setValueDecimals(1);
     cfxChart->setMargins(2, 2, 2, 2);
-    cfxChart->setMinimumHeight(platform::twipsToPixelsY(1650));
-    cfxChart->setMaximumHeight(platform::twipsToPixelsY(1950));
+    cfxChart->setMinimumHeight(platform::twipsToPixelsY(2400));
+    cfxChart->setMaximumHeight(platform::twipsToPixelsY(2600));
     auto *footRow = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         lblTrendFootnote[size_t(i)] = new QLabel(parent);
@@ -118,9 +132,10 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
     footRow->addWidget(lblTrendFootnote[0], 1);
     footRow->addWidget(lblTrendFootnote[1], 0, Qt::AlignBottom);
     chartBox->addWidget(lblTrend);
-    chartBox->addWidget(cfxChart);
+    chartBox->addWidget(cfxChart, 1);
     chartBox->addLayout(footRow);
     grid->addLayout(chartBox, 1, 0);
+    grid->setRowStretch(0, 1);
     connect(cfxChart, &platform::Chart::pointDoubleClicked, this, [this](int series, int point) {
         if (series == 0)
             cfxChart_DblClick(point);
@@ -135,6 +150,7 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
         auto *row = new QHBoxLayout;
         tbrMisc[size_t(i)] = new platform::ToolBar(parent);
         tbrMisc[size_t(i)]->setObjectName(QStringLiteral("tbrMisc%1").arg(i));
+        tbrMisc[size_t(i)]->setToolButtonStyle(Qt::ToolButtonIconOnly);
         lblMisc[size_t(i)] = new QLabel(parent);
         lblMisc[size_t(i)]->setObjectName(QStringLiteral("lblMisc%1").arg(i));
         lblMisc[size_t(i)]->setTextFormat(Qt::PlainText);
@@ -184,13 +200,14 @@ void HistoryPane::Fill_Chart()
         cfxChart->setValue(0, i, points[size_t(i)].second);
         cfxChart->setLabel(i, points[size_t(i)].first);
     }
-    // Year labels every fifth season, from the first year divisible by 5.
+    // Year labels from the first year divisible by 5, every fifth season or as many fifths as the years
+    // need to stay readable side by side.
     const int firstYear = points.front().first.toInt();
     cfxChart->setLabelStart(firstYear % 5 == 0 ? 0 : 5 - firstYear % 5);
-    cfxChart->setLabelStep(5);
+    cfxChart->setLabelStep(5 * std::max(1, (m_ChartPoints + 29) / 30));
     cfxChart->clearConstantLines();
     cfxChart->addConstantLine(0.5, QApplication::palette().color(QPalette::Button), 2);
-    cfxChart->refresh();
+    refreshChart(cfxChart);
 }
 
 void HistoryPane::Color_Chart_Bars()
@@ -207,7 +224,7 @@ void HistoryPane::Color_Chart_Bars()
     QPalette p = lblTrendFootnote[1]->palette();
     p.setColor(QPalette::Window, marked);
     lblTrendFootnote[1]->setPalette(p);
-    cfxChart->refresh();
+    refreshChart(cfxChart);
 }
 
 void HistoryPane::cfxChart_DblClick(int point)

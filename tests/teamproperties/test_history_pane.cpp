@@ -201,7 +201,7 @@ TEST_F(HistoryPaneTest, TheChartHasOneBarPerSeasonAtItsWinningPercentage)
     EXPECT_EQ(chart->value(0, 1917 - pane->firstYear()), 0.0);
     // Labels from the first year divisible by 5.
     EXPECT_EQ(chart->label(chart->labelStart()).toInt() % 5, 0);
-    EXPECT_EQ(chart->labelStep(), 5);
+    EXPECT_EQ(chart->labelStep() % 5, 0);
 
     // The shown season's bar is marked; a double-click on a bar shows its season.
     const int newest = 2006 - pane->firstYear();
