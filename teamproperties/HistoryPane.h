@@ -81,6 +81,7 @@ private:
     void buildChartAndToolbar(QWidget *parent);
     // Range, header labels, conference and attendance of the shown year; false for a team without results.
     bool Year_Setup();
+    void makeChart();
     void Fill_Chart();
     void Color_Chart_Bars();
     void Fill_Misc_Toolbar();
@@ -106,6 +107,7 @@ private:
     QString m_SiteLegend;
     QColor m_MarkedBarColour;
     QHBoxLayout *m_yearRow = nullptr;
+    QWidget *m_chartSpace = nullptr;
 };
 
 } // namespace vtx::teamproperties

@@ -105,16 +105,6 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
     lblTrend = new QLabel(parent);
     lblTrend->setObjectName(QStringLiteral("lblTrend"));
     lblTrend->setTextFormat(Qt::PlainText);
-    cfxChart = new platform::Chart(parent);
-    cfxChart->setObjectName(QStringLiteral("cfxChart"));
-    cfxChart->setType(platform::ChartType::Bar);
-    cfxChart->setSeriesCount(1);
-    cfxChart->setLegendVisible(false);
-    cfxChart->setPointGrid(false);
-    cfxChart->setValueDecimals(1);
-    cfxChart->setMargins(2, 2, 2, 2);
-    cfxChart->setMinimumHeight(platform::twipsToPixelsY(2400));
-    cfxChart->setMaximumHeight(platform::twipsToPixelsY(2600));
     auto *footRow = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         lblTrendFootnote[size_t(i)] = new QLabel(parent);
@@ -132,14 +122,16 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
     footRow->addWidget(lblTrendFootnote[0], 1);
     footRow->addWidget(lblTrendFootnote[1], 0, Qt::AlignBottom);
     chartBox->addWidget(lblTrend);
-    chartBox->addWidget(cfxChart, 1);
+    // The chart itself is made when the pane is first filled: most openings never show this tab.
+    m_chartSpace = new QWidget(parent);
+    m_chartSpace->setObjectName(QStringLiteral("picChart"));
+    m_chartSpace->setMinimumHeight(platform::twipsToPixelsY(2400));
+    m_chartSpace->setMaximumHeight(platform::twipsToPixelsY(2600));
+    (new QVBoxLayout(m_chartSpace))->setContentsMargins(0, 0, 0, 0);
+    chartBox->addWidget(m_chartSpace, 1);
     chartBox->addLayout(footRow);
     grid->addLayout(chartBox, 1, 0);
     grid->setRowStretch(0, 1);
-    connect(cfxChart, &platform::Chart::pointDoubleClicked, this, [this](int series, int point) {
-        if (series == 0)
-            cfxChart_DblClick(point);
-    });
 
     auto *misc = new QVBoxLayout;
     misc->setSpacing(1);
@@ -164,8 +156,29 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
     grid->addLayout(misc, 0, 2, 2, 1);
 }
 
+void HistoryPane::makeChart()
+{
+    cfxChart = new platform::Chart(m_chartSpace);
+    cfxChart->setObjectName(QStringLiteral("cfxChart"));
+    cfxChart->setType(platform::ChartType::Bar);
+    cfxChart->setSeriesCount(1);
+    cfxChart->setLegendVisible(false);
+    cfxChart->setPointGrid(false);
+    cfxChart->setValueDecimals(1);
+    cfxChart->setMargins(2, 2, 2, 2);
+    // The series takes the team's second colour from the start.
+    cfxChart->setSeriesColor(0, m_Window->TeamBackColor);
+    m_chartSpace->layout()->addWidget(cfxChart);
+    connect(cfxChart, &platform::Chart::pointDoubleClicked, this, [this](int series, int point) {
+        if (series == 0)
+            cfxChart_DblClick(point);
+    });
+}
+
 void HistoryPane::Fill_Chart()
 {
+    if (!cfxChart)
+        makeChart();
     QString caption = QStringLiteral("Annual winning percentages  (") + QString::number(m_FirstYear) +
                       QStringLiteral(" to ") + QString::number(c::g_PreviousSeasonYear) + QStringLiteral("):");
     if (m_FirstYear == 1980)
@@ -192,7 +205,6 @@ void HistoryPane::Fill_Chart()
         cfxChart->hide();
         return;
     }
-    cfxChart->setSeriesColor(0, m_Window->TeamBackColor);
     cfxChart->setValueRange(0, 1);
     cfxChart->setValueStep(0.2);
     cfxChart->setPointCount(m_ChartPoints);
@@ -207,12 +219,14 @@ void HistoryPane::Fill_Chart()
     cfxChart->setLabelStep(5 * std::max(1, (m_ChartPoints + 29) / 30));
     cfxChart->clearConstantLines();
     cfxChart->addConstantLine(0.5, QApplication::palette().color(QPalette::Button), 2);
-    refreshChart(cfxChart);
+    // The season fill colours the bars and draws the chart; without a season it is drawn here.
+    if (!m_HasResults)
+        refreshChart(cfxChart);
 }
 
 void HistoryPane::Color_Chart_Bars()
 {
-    if (m_ChartPoints == 0)
+    if (m_ChartPoints == 0 || !cfxChart)
         return;
     QColor marked = m_Window->TeamForeColor;
     if (marked == QColor(Qt::white))
