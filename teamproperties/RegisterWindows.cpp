@@ -3,6 +3,7 @@
 #include "core/WindowRegistry.h"
 #include "teamproperties/ContactsRadioPane.h"
 #include "teamproperties/FutureSchedulesPane.h"
+#include "teamproperties/HistoryPane.h"
 #include "teamproperties/RosterPane.h"
 #include "teamproperties/ScheduleResultsPane.h"
 #include "teamproperties/SchoolInfoPane.h"
@@ -35,6 +36,9 @@ void registerWindows()
     });
     frames::registerPane(QStringLiteral("frmTeamProperties"), 6, [](frames::ListFrame *window, QWidget *host) {
         return new ContactsRadioPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 4, [](frames::ListFrame *window, QWidget *host) {
+        return new HistoryPane(static_cast<frmTeamProperties *>(window), host);
     });
     core::registerWindow(QStringLiteral("frmTeamProperties"), [] {
         auto *w = new frmTeamProperties;

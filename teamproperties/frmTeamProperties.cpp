@@ -460,7 +460,7 @@ void frmTeamProperties::Form_Unload()
     c::Play_Sound(Reloading == 1 ? 3 : 11, 0);
     unhookYearBox();
     for (int i = 0; i < 2; ++i)
-        c::mainWindow().setMenuItemEnabled(QStringLiteral("mnuDataSubHOFSub"), i, true);
+        c::mainWindow().setMenuItemEnabled(QStringLiteral("mnuDataSubHallofFameSub"), i, true);
     if (TabFilled[8] == -1) {
         c::g_SoundType = m_Typewriter == 1 ? 1 : 0;
         c::Write_Setting(QStringLiteral("Sound"), QStringLiteral("Type"), c::g_SoundType);

@@ -112,6 +112,12 @@ const std::vector<Sample> &samples()
              core::g_PropertiesTeamID = 768;
              core::g_CurrentTeamID = 768;
              core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 7);
+        {"frmTeamProperties", "West Virginia, History tab",
+         [] {
+             core::g_PropertiesTeamID = 768;
+             core::g_CurrentTeamID = 768;
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), 1);
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 5);
          }},
     };
     return s;

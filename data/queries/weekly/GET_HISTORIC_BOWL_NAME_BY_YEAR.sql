@@ -1,0 +1,2 @@
+-- A bowl's name in one season.
+SELECT "Historic Name" FROM "Bowl Games" WHERE "Bowl ID" = :IDer AND "year" = :whichyear
