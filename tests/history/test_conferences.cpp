@@ -3,6 +3,7 @@
 // address and vCard (read back by a vCard parser), and the buttons that open the conference's windows.
 
 #include "history/ConferenceFacts.h"
+#include "history/NationalChampions.h"
 #include "history/RegisterWindows.h"
 #include "history/frmConferences.h"
 

@@ -90,7 +90,7 @@ TEST_F(VsConferencesTest, AConferenceAgainstEveryOtherWithoutItself)
     const QStringList names = vtx::test::columnTexts(w->lsvMain, 0);
     EXPECT_FALSE(names.contains(QStringLiteral("Big East")));
     EXPECT_TRUE(names.contains(QStringLiteral("SEC")));
-    EXPECT_EQ(names.size(), 10);
+    EXPECT_EQ(names.size(), 11);
     const QStringList games = vtx::test::columnTexts(w->lsvMain, 1), pct = vtx::test::columnTexts(w->lsvMain, 5),
                       years = vtx::test::columnTexts(w->lsvMain, 6), results = vtx::test::columnTexts(w->lsvMain, 7),
                       texts = vtx::test::columnTexts(w->lsvMain, 8);
