@@ -35,9 +35,9 @@ const frames::Columns kColumns = {
     {"Bowl", 2200, L, "ASC", "Short Name", "2200Widen"},
     {"Date", 1900, L, "ASC", "Next Date/Time (UTC)"},
     {"Time", 1020, R, "ASC", "Time (ET)"},
-    {"TV", 2180, L, "ASC", "TV Full Name"},
-    {"Satellite Radio", 1389, L, "ASC", "RadioCombined"},
-    {"Matchup", 4800, L, "ASC", "Participant 1"},
+    {"TV", 1800, L, "ASC", "TV Full Name"},
+    {"Satellite Radio", 1700, L, "ASC", "RadioCombined"},
+    {"Matchup", 4000, L, "ASC", "Participant 1"},
     {"Payout / Team", 1300, R, "DESC", "Payout", "1700Widen"},
 };
 
@@ -80,8 +80,10 @@ frmBowlLineup::frmBowlLineup() : ReferenceWindow(QStringLiteral("frmBowlLineup")
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblNote->setFont(small);
     lblNote->setTextFormat(Qt::PlainText);
+    lblNote->setWordWrap(true);
     body()->addWidget(lsvMain);
     body()->addWidget(lblNote);
+    lblNote->setFixedWidth(lsvMain->width());
 
     cmdBowlDetails[0] = new QPushButton(QStringLiteral("Current &Bowls..."), this);
     cmdBowlDetails[0]->setToolTip(QStringLiteral("View Details on Current Bowls"));

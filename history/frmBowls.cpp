@@ -123,6 +123,8 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     body()->addWidget(fraMVPs);
     body()->addWidget(lblNote);
     lblNote->setFixedWidth(lsvMain->width());
+    // Long facts wrap within a screen's width.
+    setMaximumWidth(platform::twipsToPixelsX(15000));
 }
 
 QWidget *frmBowls::makeFacts()
@@ -142,6 +144,7 @@ QWidget *frmBowls::makeFacts()
         captionLabel = new QLabel(QString::fromLatin1(caption), box);
         value = new QLabel(box);
         value->setTextFormat(Qt::PlainText);
+        value->setMaximumWidth(platform::twipsToPixelsX(6000));
         grid->addWidget(captionLabel, at, 0, Qt::AlignTop);
         grid->addWidget(value, at, 1, Qt::AlignTop);
         ++at;

@@ -106,6 +106,8 @@ frmConferences::frmConferences() : ReferenceWindow(QStringLiteral("frmConference
     body()->addLayout(panels);
     body()->addWidget(lsvMain);
     body()->addLayout(buttons);
+    // Long facts wrap within a screen's width.
+    setMaximumWidth(platform::twipsToPixelsX(15000));
 }
 
 QWidget *frmConferences::makeFacts()
@@ -118,6 +120,7 @@ QWidget *frmConferences::makeFacts()
         captionLabel = new QLabel(caption, box);
         value = new QLabel(box);
         value->setWordWrap(true);
+        value->setMaximumWidth(platform::twipsToPixelsX(3600));
         value->setTextFormat(Qt::PlainText);
         grid->addWidget(captionLabel, row, 0, Qt::AlignTop | Qt::AlignLeft);
         grid->addWidget(value, row, 1, Qt::AlignTop | Qt::AlignLeft);

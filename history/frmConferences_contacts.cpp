@@ -13,6 +13,7 @@
 #include "output/OutsidePrograms.h"
 #include "output/WebLinks.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/Twips.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -52,6 +53,7 @@ QWidget *frmConferences::makeContactPanel(int panel)
     auto plain = [box] {
         auto *label = new QLabel(box);
         label->setTextFormat(Qt::PlainText);
+        label->setMaximumWidth(platform::twipsToPixelsX(3600));
         return label;
     };
     lblCommissioner[size_t(panel)] = plain();

@@ -29,7 +29,7 @@ using namespace frames::align;
 const frames::Columns kColumns = {
     {"", 0, L, "DESC", "Date"},
     {"Date", 1220, R, "DESC", "Date"},
-    {"Bowl", 1949, L, "ASC", "Historic Name"},
+    {"Bowl", 2900, L, "ASC", "Historic Name"},
     {"Winning Team", 1940, L, "ASC", "Winner"},
     {"Score", 900, R, "DESC", "Winner Score", "WScore"},
     {"Losing Team", 1940, L, "ASC", "Loser"},
