@@ -25,6 +25,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -204,8 +205,23 @@ QStringList misfits(QWidget *window)
     if (frame == window->size()) // no window manager here: count a caption and borders as one adds them
         frame += QSize(2 * platform::sizingBorderMultiplier(), platform::captionHeightPixels() +
                                                                    2 * platform::sizingBorderMultiplier());
-    if (frame.width() > kScreenWidth || frame.height() > kScreenHeight)
+    if (frame.width() > kScreenWidth || frame.height() > kScreenHeight) {
         found << QStringLiteral("frame %1 x %2 pixels").arg(frame.width()).arg(frame.height());
+        // Name the widest and tallest shown parts, to say where the size comes from.
+        QList<QWidget *> parts = window->findChildren<QWidget *>();
+        parts.removeIf([](QWidget *w) { return !w->isVisible(); });
+        const bool wide = frame.width() > kScreenWidth;
+        std::sort(parts.begin(), parts.end(), [wide](QWidget *a, QWidget *b) {
+            return wide ? a->width() > b->width() : a->height() > b->height();
+        });
+        for (qsizetype i = 0; i < std::min<qsizetype>(parts.size(), 12); ++i)
+            found << QStringLiteral("  %1 %2: %3 x %4 (minimum %5 x %6)")
+                         .arg(QLatin1String(parts[i]->metaObject()->className()), parts[i]->objectName())
+                         .arg(parts[i]->width())
+                         .arg(parts[i]->height())
+                         .arg(parts[i]->minimumSizeHint().width())
+                         .arg(parts[i]->minimumSizeHint().height());
+    }
     for (platform::ListView *list : window->findChildren<platform::ListView *>()) {
         if (!list->isVisible())
             continue;
