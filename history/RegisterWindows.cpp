@@ -2,7 +2,14 @@
 
 #include "core/WindowRegistry.h"
 #include "history/frmAllTime.h"
+#include "history/frmAwards.h"
+#include "history/frmCoaches.h"
+#include "history/frmHallofFame.h"
+#include "history/frmNFLHallofFame.h"
 #include "history/frmStandings.h"
+#include "history/frmTeamAwardWinners.h"
+#include "history/frmTeamCoaches.h"
+#include "history/frmTeamCoachingStaff.h"
 
 namespace vtx::history {
 
@@ -12,6 +19,20 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAllTime>()); });
     core::registerWindow(QStringLiteral("frmStandings"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStandings>()); });
+    core::registerWindow(QStringLiteral("frmAwards"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAwards>()); });
+    core::registerWindow(QStringLiteral("frmTeamAwardWinners"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamAwardWinners>()); });
+    core::registerWindow(QStringLiteral("frmTeamCoaches"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamCoaches>()); });
+    core::registerWindow(QStringLiteral("frmTeamCoachingStaff"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamCoachingStaff>()); });
+    core::registerWindow(QStringLiteral("frmCoaches"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmCoaches>()); });
+    core::registerWindow(QStringLiteral("frmHallofFame"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmHallofFame>()); });
+    core::registerWindow(QStringLiteral("frmNFLHallofFame"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmNFLHallofFame>()); });
 }
 
 } // namespace vtx::history
