@@ -245,6 +245,16 @@ const std::vector<WindowCase> &windows()
          {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWDIALASSISTANTCOACHES"}}},
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWDIALHEADCOACH"}}},
           {"weekly", "GET_ASSISTANT_COACHES", {{"Teamer", "West Virginia"}}}}},
+        {"frmDrafts",
+         "the 2007 draft",
+         [] {},
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "NFLDRAFTFIRSTYEARFULLRESULTS"}}},
+          {"historic", "DRAFTS_QUERY", {{"whichyear", 2007}}}}},
+        {"frmTeamNFLDrafts",
+         "West Virginia, latest year",
+         [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); },
+         {{"weekly", "GET_ID_FROM_SCHOOL_NAME", {{"teamname", "West Virginia"}}},
+          {"historic", "GET_TEAM_NFL_DRAFTEES_BY_YEAR", {{"ID", 768}, {"TopYear", 2007}, {"BottomYear", 2007}}}}},
     };
     return cases;
 }

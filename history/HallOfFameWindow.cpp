@@ -156,4 +156,10 @@ QString HallOfFameWindow::quotedNickname(const QVariant &nickname)
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
+void HallOfFameWindow::ownButtonClick(const QString &key)
+{
+    if (key == QLatin1String("www"))
+        c::openInBrowser(tbrExportCopy->buttons().item(key).tag());
+}
+
 } // namespace vtx::history

@@ -39,6 +39,7 @@ protected:
     QString caption() const override { return m_Caption; }
     void Load_Window() override;
     void Add_Window_Buttons(platform::ToolBar *toolbar) override;
+    void ownButtonClick(const QString &key) override;
     void Save_Settings() override;
     void Fill_Lists() override { Fill_Members(); }
     // The window's fill; the caption and the count are set around it by fillMembers().

@@ -4,12 +4,14 @@
 #include "history/frmAllTime.h"
 #include "history/frmAwards.h"
 #include "history/frmCoaches.h"
+#include "history/frmDrafts.h"
 #include "history/frmHallofFame.h"
 #include "history/frmNFLHallofFame.h"
 #include "history/frmStandings.h"
 #include "history/frmTeamAwardWinners.h"
 #include "history/frmTeamCoaches.h"
 #include "history/frmTeamCoachingStaff.h"
+#include "history/frmTeamNFLDrafts.h"
 
 namespace vtx::history {
 
@@ -29,6 +31,10 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamCoachingStaff>()); });
     core::registerWindow(QStringLiteral("frmCoaches"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmCoaches>()); });
+    core::registerWindow(QStringLiteral("frmDrafts"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmDrafts>()); });
+    core::registerWindow(QStringLiteral("frmTeamNFLDrafts"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamNFLDrafts>()); });
     core::registerWindow(QStringLiteral("frmHallofFame"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmHallofFame>()); });
     core::registerWindow(QStringLiteral("frmNFLHallofFame"),

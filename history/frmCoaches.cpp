@@ -431,4 +431,10 @@ void frmCoaches::Open_Team_Window(const QString &window)
     lsvMain->setFocus();
 }
 
+void frmCoaches::ownButtonClick(const QString &key)
+{
+    if (key == QLatin1String("www"))
+        c::openInBrowser(tbrExportCopy->buttons().item(key).tag());
+}
+
 } // namespace vtx::history

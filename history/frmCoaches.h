@@ -46,6 +46,7 @@ protected:
     void Load_Window() override;
     void Fill_Lists() override { Fill_Coaches(); }
     void Add_Window_Buttons(platform::ToolBar *toolbar) override;
+    void ownButtonClick(const QString &key) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

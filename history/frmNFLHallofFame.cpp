@@ -1,5 +1,7 @@
 #include "history/frmNFLHallofFame.h"
 
+#include "history/FranchiseLink.h"
+
 #include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/ImageLists.h"
@@ -92,27 +94,21 @@ frmNFLHallofFame::frmNFLHallofFame()
     career->addWidget(lblNFLCareer, 1);
     body()->addWidget(fraNFLCareer);
 
-    const QStringList notes = {
-        QStringLiteral("* Pro career span may include years spent in professional football outside the NFL\u00AE"),
-        QStringLiteral("**"), QStringLiteral("All pro teams adjusted to reflect current NFL\u00AE franchises")};
     auto *row = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        lblFootnotes[size_t(i)] = new QLabel(notes[i], this);
+    for (int i = 0; i < 2; ++i) {
+        lblFootnotes[size_t(i)] = new QLabel(i == 0 ? QStringLiteral("* Pro career span may include years spent in "
+                                                                     "professional football outside the NFL\u00AE")
+                                                    : QStringLiteral("**"),
+                                             this);
         lblFootnotes[size_t(i)]->setObjectName(QStringLiteral("lblFootnote") + QString::number(i));
         lblFootnotes[size_t(i)]->setTextFormat(Qt::PlainText);
         lblFootnotes[size_t(i)]->setFont(lblFootnote->font());
         row->addWidget(lblFootnotes[size_t(i)]);
     }
+    lblFootnotes[2] = new FranchiseLink(this);
+    row->addWidget(lblFootnotes[2]);
     row->addStretch(1);
     body()->addLayout(row);
-    QLabel *link = lblFootnotes[2];
-    QFont f = link->font();
-    f.setBold(true);
-    f.setUnderline(true);
-    link->setFont(f);
-    link->setToolTip(QStringLiteral("Click to View Former Names of Current NFL\u00AE Franchises"));
-    link->setCursor(Qt::PointingHandCursor);
-    link->installEventFilter(this);
 
     connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) {
         lblNFLCareer->setText(QLatin1String("Teams:   ") + item.tag());
@@ -124,9 +120,6 @@ frmNFLHallofFame::frmNFLHallofFame()
 
 void frmNFLHallofFame::Load_Window()
 {
-    c::Read_Link_Colors();
-    lblFootnotes[2]->setStyleSheet(
-        QStringLiteral("color: %1").arg(platform::colorFromValue(c::g_LinkColor).name()));
     c::Set_ImageList(tbrNFL, &c::mainImageLists().imlMisc, 0);
     platform::ToolButton b = tbrNFL->buttons().add(QStringLiteral("nfl"), QString(), platform::ButtonStyle::Default, 10);
     b.setToolTipText(QStringLiteral("NFL\u00AE WebLink"));
@@ -202,8 +195,6 @@ bool frmNFLHallofFame::eventFilter(QObject *watched, QEvent *event)
         showCareer(true);
     else if (watched == lsvMain && event->type() == QEvent::FocusOut)
         showCareer(false);
-    else if (watched == lblFootnotes[2] && event->type() == QEvent::MouseButtonRelease)
-        c::Show_NFL_Former_Names();
     return HallOfFameWindow::eventFilter(watched, event);
 }
 

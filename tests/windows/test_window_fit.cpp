@@ -102,6 +102,8 @@ const std::vector<Sample> &samples()
          }},
         {"frmTeamCoaches", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
         {"frmTeamCoachingStaff", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmDrafts", "the latest draft", [] {}},
+        {"frmTeamNFLDrafts", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
     };
     return s;
 }
