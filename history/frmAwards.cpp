@@ -131,6 +131,7 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
         auto *cap = new QLabel(captions[i], fraAwards);
         *values[i] = new QLabel(fraAwards);
         (*values[i])->setTextFormat(Qt::PlainText);
+        (*values[i])->setWordWrap(true);
         details->addWidget(cap, i + 1, 0);
         details->addWidget(*values[i], i + 1, 1, 1, 2);
         if (i == 2)
@@ -163,6 +164,8 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     links->addWidget(tbrVCalendar);
     links->addStretch(1);
     details->addLayout(links, 6, 0, 1, 3);
+    fraAwards->setFixedWidth(platform::twipsToPixelsX(8200));
+    lblAwardName->setFixedWidth(platform::twipsToPixelsX(8200));
     body()->addWidget(fraAwards);
 
     lsvMain = addList(QStringLiteral("lsvMain"), winnerColumns(QString()), 1, [this] { Fill_Award_Winners(); });

@@ -90,7 +90,7 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     lsvMain = addList(QStringLiteral("lsvMain"), coachColumns(alumni(), QStringLiteral("Overall")), alumni() ? 1 : 0,
                       [this] { Fill_Coaches(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Full Name"), frames::TieBreak::Direction::Asc}});
-    lsvMain->setMinimumSize(platform::twipsToPixelsX(alumni() ? 8200 : 11250), platform::twipsToPixelsY(5800));
+    lsvMain->setMinimumSize(platform::twipsToPixelsX(alumni() ? 9800 : 11250), platform::twipsToPixelsY(5800));
     body()->addWidget(lsvMain, 1);
 
     // The record options and team buttons under the list.

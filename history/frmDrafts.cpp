@@ -27,7 +27,7 @@ const frames::Columns kColumns = {
     {"Player", 2100, L, "ASC", "Full Name"},     {"Overall", 700, R, "ASC", "Overall Pick"},
     {"Round", 700, R, "ASC", "Overall Pick"},    {"Round Pick", 1050, R, "ASC", "Round Pick"},
     {"Position", 800, R, "ASC", "Positions"},    {"School", 2100, L, "ASC", "School"},
-    {"Drafting Team*", 1800, L, "ASC", "Pro Team"}, {"Notes", 1540, L, "ASC", "Draft Note ID"},
+    {"Drafting Team*", 1900, L, "ASC", "Pro Team"}, {"Notes", 1900, L, "ASC", "Draft Note ID"},
 };
 
 QString field(platform::db::Recordset &rs, const char *name)

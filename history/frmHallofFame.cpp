@@ -22,7 +22,7 @@ namespace {
 
 using namespace frames::align;
 
-constexpr int kSchoolsWidth = 3980;
+constexpr int kSchoolsWidth = 4500;
 
 frames::Columns memberColumns(bool oneTeam)
 {
@@ -30,7 +30,7 @@ frames::Columns memberColumns(bool oneTeam)
     const int wider = oneTeam ? kSchoolsWidth / 2 - 60 : 0;
     frames::Columns columns = {
         {"Player / Coach", 3021 + wider, L, "ASC", "Full Name"},
-        {"Nickname", 2970 + wider, L, "ASC", "Nickname"},
+        {"Nickname", 2600 + wider, L, "ASC", "Nickname"},
         {"Position(s)", 1110, L, "ASC", "All Positions"},
         {"#", 400, R, "ASC", "#"},
     };

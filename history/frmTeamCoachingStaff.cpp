@@ -71,7 +71,7 @@ frmTeamCoachingStaff::frmTeamCoachingStaff() : ReferenceWindow(QStringLiteral("f
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), staffColumns(true), 0, [this] { Fill_Coaching_Staff(); });
     setTieBreaks(lsvMain, {{QStringLiteral("FullName"), frames::TieBreak::Direction::Asc}});
-    lsvMain->setMinimumSize(platform::twipsToPixelsX(10260 + 400), platform::twipsToPixelsY(2900));
+    lsvMain->setMinimumSize(platform::twipsToPixelsX(10260 + 700), platform::twipsToPixelsY(2900));
     body()->addWidget(lsvMain, 1);
 
     auto *row = new QHBoxLayout;
