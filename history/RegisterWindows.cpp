@@ -2,15 +2,24 @@
 
 #include "core/WindowRegistry.h"
 #include "history/frmAllTime.h"
+#include "history/frmAwards.h"
 #include "history/frmBowlLineup.h"
 #include "history/frmBowls.h"
 #include "history/frmChampions.h"
+#include "history/frmCoaches.h"
 #include "history/frmConferenceChamps.h"
 #include "history/frmConferenceNationalChampions.h"
 #include "history/frmConferenceVsConferences.h"
 #include "history/frmConferences.h"
+#include "history/frmDrafts.h"
+#include "history/frmHallofFame.h"
+#include "history/frmNFLHallofFame.h"
 #include "history/frmStandings.h"
+#include "history/frmTeamAwardWinners.h"
 #include "history/frmTeamBowls.h"
+#include "history/frmTeamCoaches.h"
+#include "history/frmTeamCoachingStaff.h"
+#include "history/frmTeamNFLDrafts.h"
 #include "history/frmTeamNationalChampions.h"
 #include "history/frmTeamVsConferences.h"
 
@@ -44,6 +53,24 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmBowlLineup>()); });
     core::registerWindow(QStringLiteral("frmBowls"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmBowls>()); });
+    core::registerWindow(QStringLiteral("frmAwards"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAwards>()); });
+    core::registerWindow(QStringLiteral("frmTeamAwardWinners"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamAwardWinners>()); });
+    core::registerWindow(QStringLiteral("frmTeamCoaches"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamCoaches>()); });
+    core::registerWindow(QStringLiteral("frmTeamCoachingStaff"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamCoachingStaff>()); });
+    core::registerWindow(QStringLiteral("frmCoaches"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmCoaches>()); });
+    core::registerWindow(QStringLiteral("frmDrafts"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmDrafts>()); });
+    core::registerWindow(QStringLiteral("frmTeamNFLDrafts"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamNFLDrafts>()); });
+    core::registerWindow(QStringLiteral("frmHallofFame"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmHallofFame>()); });
+    core::registerWindow(QStringLiteral("frmNFLHallofFame"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmNFLHallofFame>()); });
 }
 
 } // namespace vtx::history

@@ -140,6 +140,29 @@ const std::vector<Sample> &samples()
              core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), 1);
              core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 5);
          }},
+        {"frmAwards", "the top player award, 2006 vote",
+         [] {
+             core::g_SelectedAwardID = 1;
+             core::g_SelectedAwardYear = 2006;
+         }},
+        {"frmTeamAwardWinners", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmHallofFame", "all members", [] { core::g_HOFFromTeam = 0; }},
+        {"frmHallofFame", "West Virginia",
+         [] {
+             core::g_HOFFromTeam = -1;
+             core::g_FilterTeamName = QStringLiteral("West Virginia");
+         }},
+        {"frmNFLHallofFame", "all members", [] { core::g_NFLHOFFromTeam = 0; }},
+        {"frmCoaches", "head coaches", [] { core::g_CoachesAlumniMode = 0; }},
+        {"frmCoaches", "West Virginia alumni",
+         [] {
+             core::g_CoachesAlumniMode = -1;
+             core::g_FilterTeamName = QStringLiteral("West Virginia");
+         }},
+        {"frmTeamCoaches", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmTeamCoachingStaff", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmDrafts", "the latest draft", [] {}},
+        {"frmTeamNFLDrafts", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
     };
     return s;
 }

@@ -1,0 +1,2 @@
+-- A school's abbreviated name by its full name.
+SELECT "Abbreviated Name" FROM "Team Lookup" WHERE "Varsitex Full Name" = :teamname

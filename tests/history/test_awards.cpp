@@ -1,0 +1,200 @@
+// The awards window and a school's award winners on the sample: an award's winners by year with the
+// columns of its kind, the top player award's vote of the selected year, a school's winners and
+// non-winning finishers, the finisher's double-click that opens the award at that year's vote, and the
+// media contact copied and carded as plain text.
+
+#include "history/RegisterWindows.h"
+#include "history/frmAwards.h"
+#include "history/frmTeamAwardWinners.h"
+
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "support/ListReading.h"
+#include "support/OpenDatafiles.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vtx::core;
+using vtx::history::frmAwards;
+using vtx::history::frmTeamAwardWinners;
+using vtx::test::columnTexts;
+
+namespace {
+
+QStringList headers(vtx::platform::ListView *list)
+{
+    QStringList out;
+    auto h = list->columnHeaders();
+    for (int k = 1; k <= h.count(); ++k)
+        out << h.item(k).text();
+    return out;
+}
+
+class AwardsTest : public vtx::test::OpenDatafilesTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
+        g_FavoriteTeamID = 0;
+        g_SelectedAwardID = 0;
+        g_SelectedAwardYear = 0;
+        g_FilterTeamName = QStringLiteral("West Virginia");
+    }
+    void TearDown() override
+    {
+        awards.reset();
+        team.reset();
+        vtx::platform::closeModalsAtOnce();
+        OpenDatafilesTest::TearDown();
+    }
+    void openAwards()
+    {
+        awards.reset(vtx::frames::ListWindow::create<frmAwards>());
+        awards->show();
+    }
+    void choose(const QString &award) { awards->cboAwards->setCurrentIndex(awards->cboAwards->findText(award)); }
+    // The winner row of a year, as its "Player" cell reads.
+    QString winnerOf(int year) const
+    {
+        for (const auto &item : awards->lsvMain->listItems())
+            if (item.subItem(1) == QString::number(year))
+                return item.subItem(2) + QLatin1String(" | ") + item.subItem(3);
+        return QString();
+    }
+
+    std::unique_ptr<frmAwards> awards;
+    std::unique_ptr<frmTeamAwardWinners> team;
+};
+
+TEST_F(AwardsTest, EachAwardListsItsWinnersByYearWithTheColumnsOfItsKind)
+{
+    openAwards();
+    EXPECT_EQ(awards->cboAwards->itemText(0), QStringLiteral("AFCA - Assistant"));
+    EXPECT_GE(awards->cboAwards->findText(QStringLiteral("D'Arvelle")), 0);
+
+    struct Case {
+        const char *award;
+        QStringList headers;
+        const char *winner2006;
+        const char *banner;
+    };
+    const Case cases[] = {
+        {"Talbrook", {"", "Year", "Player", "School", "Position", "Class", "Factor*"}, "Ryan Burke | Ohio State",
+         " Talbrook Trophy"},
+        {"Ravenell", {"", "Year", "Player", "School", "Position", "Class"}, "George Meyer | Alabama",
+         " Ravenell Award"},
+        {"Hadleigh", {"", "Year", "Coach", "School", "Position"}, "Clay Chambers | Ohio State", " Hadleigh Award"},
+        {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Alabama", " Pellow Trophy"},
+        {"D'Arvelle", {"", "Year", "Player", "School", "Position"}, "Dustin Baker | Oklahoma", " D'Arvelle Award"},
+        {"Talbrook", {"", "Year", "Player", "School", "Position", "Class", "Factor*"}, "Ryan Burke | Ohio State",
+         " Talbrook Trophy"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.award);
+        choose(QLatin1String(c.award));
+        EXPECT_EQ(headers(awards->lsvMain), c.headers);
+        EXPECT_EQ(winnerOf(2006), QLatin1String(c.winner2006));
+        EXPECT_EQ(awards->lblAwardName->text(), QLatin1String(c.banner));
+        // Newest first by the year.
+        const QStringList years = columnTexts(awards->lsvMain, 1);
+        ASSERT_FALSE(years.isEmpty());
+        EXPECT_GT(years.first().toInt(), years.last().toInt());
+        EXPECT_EQ(awards->chkShowTalbrookVoting->isVisibleTo(awards.get()), QLatin1String(c.award) == "Talbrook");
+    }
+    EXPECT_EQ(awards->shownAwardKey(), QStringLiteral("Talbrook"));
+}
+
+TEST_F(AwardsTest, ClickingAWinnerShowsThatYearsVoteMostPointsFirst)
+{
+    openAwards();
+    choose(QStringLiteral("Talbrook"));
+    ASSERT_TRUE(awards->chkShowTalbrookVoting->isChecked()) << "the vote is shown on a first run";
+    for (auto item : awards->lsvMain->listItems())
+        if (item.subItem(1) == QLatin1String("2006")) {
+            awards->lsvMain->setSelectedItem(item);
+            emit awards->lsvMain->itemClick(item);
+        }
+    EXPECT_EQ(awards->lblTalbrookVoting->text(), QStringLiteral("2006 &Talbrook Trophy voting  (Top 10):"));
+    const QStringList players = columnTexts(awards->lsvVoting, 2);
+    ASSERT_EQ(players.size(), 10);
+    EXPECT_EQ(players.first(), QStringLiteral("Ryan Burke"));
+    EXPECT_EQ(columnTexts(awards->lsvVoting, 6).first(), QStringLiteral("2,687"));
+    EXPECT_EQ(players.last(), QStringLiteral("Blake Roberts"));
+
+    // Unchecked, the vote goes and the winners take its room.
+    awards->chkShowTalbrookVoting->click();
+    EXPECT_FALSE(awards->lsvVoting->isVisibleTo(awards.get()));
+    EXPECT_EQ(awards->lblFootnote->text(), QStringLiteral("* Factor = Winner's Points / Runner-Up's Points."));
+}
+
+TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
+{
+    team.reset(vtx::frames::ListWindow::create<frmTeamAwardWinners>());
+    team->show();
+    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (3) and Talbrook Trophy Voting Top-10 "
+                                                  "Finishers (Non-Winning) (3)"));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 0), (QStringList{"Bexley", "Talbrook", "Voss"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 2), (QStringList{"1994", "1942", "1946"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 3), (QStringList{"Carl Hayes", "Brandon Morris", "Mike Graham"}));
+    // The 1942 winner is no finisher: only the three who lost, newest first, with their places.
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1994", "1946", "1945"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"2nd", "5th", "10th"}));
+
+    vtx::history::registerWindows();
+    int selectedYear = 0;
+    QString secondInVote, opened;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        opened = d->objectName();
+        if (auto *w = qobject_cast<frmAwards *>(d)) {
+            selectedYear = w->lsvMain->selectedItem().subItem(1).toInt();
+            secondInVote = w->lsvVoting->isVisibleTo(w) ? columnTexts(w->lsvVoting, 2).value(1) : QString();
+            w->close();
+        }
+        return 0;
+    });
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ShowTalbrookVoting"), 0);
+    auto finisher = team->lsvMain[1]->listItems().item(1);
+    team->lsvMain[1]->setSelectedItem(finisher);
+    emit team->lsvMain[1]->dblClick();
+    unregisterWindow(QStringLiteral("frmAwards"));
+
+    EXPECT_EQ(opened, QStringLiteral("frmAwards"));
+    EXPECT_EQ(selectedYear, 1994);
+    EXPECT_EQ(secondInVote, QStringLiteral("Greg Howard"));
+    // The request is used once.
+    EXPECT_EQ(g_SelectedAwardID, 0);
+    EXPECT_EQ(g_SelectedAwardYear, 0);
+}
+
+TEST_F(AwardsTest, ContactCardAndCopiedAddressKeepASingleAmpersand)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Historic Awards Info\" SET \"Medium Name\" = ?, \"Full Name\" = ?, "
+                                            "\"Address 1\" = ? WHERE \"Award\" = ?"),
+                             {QStringLiteral("Smith & Jones Trophy"), QStringLiteral("The Smith & Jones Trophy"),
+                              QStringLiteral("1 Hall & Park Plaza"), QStringLiteral("Voss")});
+    g_SelectedAwardID = 7;
+    openAwards();
+    ASSERT_EQ(awards->shownAwardKey(), QStringLiteral("Voss"));
+    EXPECT_EQ(awards->contactCard().Organization, QStringLiteral("Smith & Jones Trophy"));
+    const QStringList lines = awards->addressBlock().split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("The Smith & Jones Trophy"));
+    EXPECT_EQ(lines[2], QStringLiteral("1 Hall & Park Plaza"));
+
+    awards->tbrVCalendar->buttons().item(QStringLiteral("copy")).action()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), awards->addressBlock());
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QStringLiteral("&&")));
+}
+
+} // namespace

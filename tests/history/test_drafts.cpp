@@ -1,0 +1,80 @@
+// The pro draft windows on the sample: one year's draft in pick order with the first-round note of the
+// early years and the forfeited-pick note of 2005, and a school's draftees of one year or of all years.
+
+#include "history/frmDrafts.h"
+#include "history/frmTeamNFLDrafts.h"
+
+#include "core/globals.h"
+#include "support/ListReading.h"
+#include "support/OpenDatafiles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vtx::core;
+using vtx::test::columnTexts;
+
+namespace {
+
+class DraftsTest : public vtx::test::OpenDatafilesTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
+        g_SeasonYear = 2007;
+        g_PreviousSeasonYear = 2006;
+        g_FavoriteTeamID = 0;
+        g_FilterTeamName = QStringLiteral("West Virginia");
+    }
+};
+
+TEST_F(DraftsTest, EarlyYearsShowTheFirstRoundOnlyInPickOrder)
+{
+    std::unique_ptr<vtx::history::frmDrafts> w(vtx::frames::ListWindow::create<vtx::history::frmDrafts>());
+    w->show();
+    w->txtYear->setText(QStringLiteral("1985"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Players Chosen in the 1985 NFL\u00AE Draft**"));
+    EXPECT_EQ(w->lblFootnote->text(), QStringLiteral("** Draft data from this year displays 1st Round picks only"));
+    const QStringList overall = columnTexts(w->lsvMain, 1);
+    ASSERT_EQ(overall.size(), 28);
+    for (int i = 0; i < overall.size(); ++i)
+        EXPECT_EQ(overall[i].toInt(), i + 1);
+    EXPECT_EQ(columnTexts(w->lsvMain, 2).count(QStringLiteral("1")), 28);
+
+    // Sorting by round keeps the picks in order.
+    vtx::test::clickColumnHeader(w->lsvMain, 3);
+    EXPECT_EQ(columnTexts(w->lsvMain, 1), overall);
+
+    w->txtYear->setText(QStringLiteral("2005"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Players Chosen in the 2005 NFL\u00AE Draft"));
+    EXPECT_TRUE(w->lblFootnote->text().startsWith(QStringLiteral("In the 2005 draft, Denver was required")));
+    EXPECT_GT(w->lsvMain->listItems().count(), 28);
+}
+
+TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
+{
+    std::unique_ptr<vtx::history::frmTeamNFLDrafts> w(
+        vtx::frames::ListWindow::create<vtx::history::frmTeamNFLDrafts>());
+    w->show();
+    w->txtYear->setText(QStringLiteral("2005"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players (2) Chosen in the 2005 NFL\u00AE Draft"));
+    EXPECT_EQ(columnTexts(w->lsvMain, 1), (QStringList{"2005", "2005"}));
+
+    w->txtYear->setText(QStringLiteral("2001"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players (None) Chosen in the 2001 NFL\u00AE Draft"));
+    EXPECT_EQ(columnTexts(w->lsvMain, 2), QStringList{QStringLiteral("[None]")});
+
+    w->optYearsOption[1]->click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players Chosen in the NFL\u00AE Draft**"));
+    const QStringList years = columnTexts(w->lsvMain, 1);
+    ASSERT_GT(years.size(), 5);
+    EXPECT_EQ(years.first(), QStringLiteral("2005"));
+    EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
+    EXPECT_FALSE(w->txtYear->isEnabled());
+}
+
+} // namespace
