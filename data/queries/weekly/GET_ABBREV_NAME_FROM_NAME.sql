@@ -1,0 +1,1 @@
+SELECT "Abbreviated Name" FROM "Team Lookup" WHERE "Varsitex Full Name" = :teamname
