@@ -3,6 +3,9 @@
 #include "core/WindowRegistry.h"
 #include "history/frmAllTime.h"
 #include "history/frmStandings.h"
+#include "history/frmStadiums.h"
+#include "history/frmOfficialSignals.h"
+#include "history/frmKickwire.h"
 
 namespace vtx::history {
 
@@ -12,6 +15,12 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAllTime>()); });
     core::registerWindow(QStringLiteral("frmStandings"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStandings>()); });
+    core::registerWindow(QStringLiteral("frmStadiums"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStadiums>()); });
+    core::registerWindow(QStringLiteral("frmOfficialSignals"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmOfficialSignals>()); });
+    core::registerWindow(QStringLiteral("frmKickwire"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmKickwire>()); });
 }
 
 } // namespace vtx::history

@@ -76,6 +76,8 @@ const std::vector<Sample> &samples()
          }},
         {"frmHypotheticalMatchup", "North Carolina", [] { core::g_CurrentTeamID = 457; }},
         {"frmStadiums", "every team", [] {}},
+        {"frmOfficialSignals", "the first signal", [] {}},
+        {"frmKickwire", "the newest issue", [] {}},
         {"frmStandings", "ACC from its Atlantic division", [] { core::g_CurrentConferenceID = 11; }},
         {"frmPollsters", "AP voters, 2006",
          [] {
