@@ -180,6 +180,8 @@ frmKickwire::frmKickwire() : ReferenceWindow(QStringLiteral("frmKickwire"))
         m_Sections[size_t(i)] = std::make_unique<KickwireSection>(this, i);
         tbrExportCopy[i] = addStandardToolbar(true, m_Sections[size_t(i)].get(), this);
         tbrExportCopy[i]->buttons().item(QStringLiteral("export")).setVisible(false);
+        // Three buttons under their column: the toolbar takes their width, not the row's.
+        tbrExportCopy[i]->setFixedWidth(platform::twipsToPixelsX(1600));
         const QString name = QString::fromUtf8(kSections[i]).replace(QLatin1String("&&"), QLatin1String("&"));
         tbrExportCopy[i]->buttons().item(QStringLiteral("copy")).setToolTipText(QLatin1String("Copy - ") + name);
         tbrExportCopy[i]->buttons().item(QStringLiteral("print")).setToolTipText(QLatin1String("Print - ") + name);

@@ -39,7 +39,7 @@ using namespace frames::align;
 
 const frames::Columns kColumns = {
     {"School", 2100, L, "ASC", "Varsitex Full Name"},
-    {"Stadium", 3576, L, "ASC", "Stadium"},
+    {"Stadium", 4200, L, "ASC", "Stadium"},
     {"Site", 1255, L, "ASC", "On Campus", "Site"},
     {"Built", 640, R, "ASC", "Built"},
     {"Capacity", 880, R, "DESC", "Capacity"},
