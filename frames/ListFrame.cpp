@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -391,6 +392,27 @@ void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
 void ListFrame::dispatchToolbarAction(ToolBar *toolbar, const QString &key)
 {
     ToolbarOwner *owner = ownerOf(toolbar);
+    const bool output = key == QLatin1String("export") || key == QLatin1String("copy") ||
+                        key == QLatin1String("print") || key == QLatin1String("printpreview");
+    if (const int targets = owner->targetCount(toolbar); output && targets > 1) {
+        QStringList copied;
+        for (int i = 0; i < targets; ++i) {
+            owner->setCurrentTarget(i);
+            if (key == QLatin1String("export") || key == QLatin1String("copy")) {
+                exportObject(owner->exportTarget(toolbar), key == QLatin1String("export") ? 1 : 2, owner);
+                if (key == QLatin1String("copy"))
+                    copied << QApplication::clipboard()->text();
+            } else {
+                printObject(owner->exportTarget(toolbar), key == QLatin1String("print") ? 0 : -1, owner);
+            }
+        }
+        owner->setCurrentTarget(0);
+        if (key == QLatin1String("copy")) {
+            QApplication::clipboard()->clear();
+            QApplication::clipboard()->setText(copied.join(core::g_CrLf2 + QLatin1String("\r\n")));
+        }
+        return;
+    }
     if (key == QLatin1String("export") || key == QLatin1String("copy")) {
         // The two are always the first buttons, so the index is the export mode.
         exportObject(owner->exportTarget(toolbar), key == QLatin1String("export") ? 1 : 2, owner);

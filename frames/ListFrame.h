@@ -85,6 +85,15 @@ protected:
     }
     // The wallpaper button's capture of the target.
     virtual void captureWallpaper(QWidget *target);
+    // A toolbar whose export, copy, print and preview handle several controls one after the other (a
+    // file, page or preview each; a copy joins their texts with three line breaks): how many, and which
+    // one exportTarget() and documentTitle() answer for now.
+    virtual int targetCount(platform::ToolBar *toolbar) const
+    {
+        Q_UNUSED(toolbar);
+        return 1;
+    }
+    virtual void setCurrentTarget(int index) { Q_UNUSED(index); }
 };
 
 class ListFrame : public QDialog, protected ToolbarOwner {

@@ -96,7 +96,7 @@ void ListWindow::Form_Load()
     if (m_IconID != 0)
         setWindowIcon(core::Load_Res_Icon(m_IconID));
 
-    if (m_Kind == Kind::List) {
+    if (m_Kind == Kind::List && m_StandardToolbar) {
         platform::ToolBar *bar = addStandardToolbar(m_PrintButtons);
         topRow()->insertWidget(0, bar);
         Add_Toolbar_Buttons(bar);

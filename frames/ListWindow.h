@@ -57,6 +57,7 @@ protected:
     int m_IconID = 0;           // the window's icon resource
     bool m_Sizable = false;     // restores and saves its size too
     bool m_PrintButtons = true; // "print" and "printpreview" after "export" and "copy"
+    bool m_StandardToolbar = true; // false: a list window without a toolbar
 
     // ---- the window's own steps ----
     // Before anything is shown: read the module variables, build controls, set up the year picker.

@@ -15,6 +15,9 @@
 #include "history/frmHallofFame.h"
 #include "history/frmNFLHallofFame.h"
 #include "history/frmStandings.h"
+#include "history/frmKickwire.h"
+#include "history/frmOfficialSignals.h"
+#include "history/frmStadiums.h"
 #include "history/frmTeamAwardWinners.h"
 #include "history/frmTeamBowls.h"
 #include "history/frmTeamCoaches.h"
@@ -71,6 +74,12 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmHallofFame>()); });
     core::registerWindow(QStringLiteral("frmNFLHallofFame"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmNFLHallofFame>()); });
+    core::registerWindow(QStringLiteral("frmStadiums"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStadiums>()); });
+    core::registerWindow(QStringLiteral("frmOfficialSignals"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmOfficialSignals>()); });
+    core::registerWindow(QStringLiteral("frmKickwire"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmKickwire>()); });
 }
 
 } // namespace vtx::history

@@ -73,6 +73,14 @@ ToolBar *toolbar(QWidget *parent, int left, int top, int width = 400, int height
     return t;
 }
 
+frames::WebLinkToolbar *linkToolbar(QWidget *parent, frames::WebLinkToolbar::Kind kind, int left, int top, int width)
+{
+    auto *t = new frames::WebLinkToolbar(kind, parent);
+    t->setContentsMargins(0, 0, 0, 0);
+    place(t, left, top, width, 390);
+    return t;
+}
+
 // A link toolbar takes the width its buttons need, so none of them folds away into an overflow arrow.
 void fitWidth(ToolBar *t)
 {
@@ -361,10 +369,10 @@ void frmMatchup::buildControls()
     lblVarsitexPctg->setFont(makeFont("Arial", 20.25, true));
 
     label(this, QStringLiteral("Tickets:"), 8820, 6435, 900, 240);
-    tbrURL[3] = toolbar(this, 9700, 6375, 560);
-    tbrURL[4] = toolbar(this, 10260, 6375, 560);
+    tbrURL[3] = linkToolbar(this, frames::WebLinkToolbar::Kind::Tickets, 9700, 6375, 560);
+    tbrURL[4] = linkToolbar(this, frames::WebLinkToolbar::Kind::Tickets, 10260, 6375, 560);
     label(this, QStringLiteral("Weather:"), 8820, 6825, 900, 240);
-    tbrURL[0] = toolbar(this, 9700, 6765, 560);
+    tbrURL[0] = linkToolbar(this, frames::WebLinkToolbar::Kind::Weather, 9700, 6765, 560);
     tbrDial[0] = toolbar(this, 10260, 6765, 560);
     lblInjuriesLbl = label(this, QStringLiteral("Injuries / Map:"), 8820, 7215, 1200, 240);
     tbrInjuries = toolbar(this, 9980, 7155, 900);
@@ -372,7 +380,7 @@ void frmMatchup::buildControls()
     tbrInjuries->hide();
 
     // Bottom row
-    tbrURL[1] = toolbar(this, 1960, 6345, 660);
+    tbrURL[1] = linkToolbar(this, frames::WebLinkToolbar::Kind::Team, 1960, 6345, 660);
     tbrAudio[0] = toolbar(this, 2620, 6345, 375);
     tbrTeamLine[0] = toolbar(this, 2995, 6345, 375);
     lblLastMeeting[0] = label(this, QString(), 3780, 6345, 1700, 420, Qt::AlignRight | Qt::AlignTop);
@@ -382,7 +390,7 @@ void frmMatchup::buildControls()
         l->setFont(makeFont("Arial", 6.75, false));
         l->setTextFormat(Qt::PlainText);
     }
-    tbrURL[2] = toolbar(this, 7140, 6345, 780);
+    tbrURL[2] = linkToolbar(this, frames::WebLinkToolbar::Kind::Team, 7140, 6345, 780);
     tbrAudio[1] = toolbar(this, 7920, 6345, 375);
     tbrTeamLine[1] = toolbar(this, 8290, 6345, 375);
 
@@ -436,11 +444,8 @@ void frmMatchup::buildControls()
         else if (b.key() == QLatin1String("map"))
             mapClick();
     });
-    for (int i = 0; i < 5; ++i)
-        connect(tbrURL[i], &ToolBar::buttonClick, this, [this, i](ToolButton) {
-            c::Play_Sound(9);
-            linkClick(i);
-        });
+    connect(tbrInjuries, &ToolBar::buttonDropDown, this, [this](ToolButton b) { mapDropDown(b); });
+    tbrInjuries->installEventFilter(this);
     installEventFilter(this);
 }
 
@@ -841,7 +846,8 @@ void frmMatchup::Fill_Links()
     } else if (!dial.isNull()) {
         dial.setEnabled(false);
     }
-    c::Add_WebLink_Button(this, 0, -1, QStringLiteral("Gamesite Weather WebLink"));
+    tbrURL[0]->setTeamId(m_ColumnId[1]);
+    tbrURL[0]->addLinkButton(true, QStringLiteral("Game Site Weather WebLink"));
     ToolButton weatherLink = tbrURL[0]->buttons().item(1);
     if (!weatherLink.isNull()) {
         weatherLink.setEnabled(!dial.isNull() && dial.enabled());
@@ -850,19 +856,19 @@ void frmMatchup::Fill_Links()
     tbrURL[0]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
     c::g_WeatherTeamID = m_ColumnId[1];
 
-    const QString left = QString::number(m_ColumnId[0]), right = QString::number(m_ColumnId[1]);
-    c::Add_WebLink_Button(this, 1, -1, shown(m_LeftTeamName) + QLatin1String(" WebLink"), left);
+    // The link toolbars name the current link source in their tips and show its menu under their arrow.
+    tbrURL[1]->setTeamId(m_ColumnId[0]);
+    tbrURL[1]->addLinkButton(true, shown(m_LeftTeamName) + QLatin1String(" Team WebLink"));
     tbrURL[1]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
     tbrURL[2]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
-    tbrURL[2]
-        ->buttons()
-        .add(QStringLiteral("www"), QString(), platform::ButtonStyle::DropDown, c::toolimage::WebLink)
-        .setToolTipText(shown(m_RightTeamName) + QLatin1String(" WebLink"));
-    tbrURL[2]->setTag(right);
+    tbrURL[2]->setTeamId(m_ColumnId[1]);
+    tbrURL[2]->addLinkButton(true, shown(m_RightTeamName) + QLatin1String(" Team WebLink"));
     tbrURL[2]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
-    c::Add_WebLink_Button(this, 3, -1, QStringLiteral("Tickets WebLink"), left);
+    tbrURL[3]->setTeamId(m_ColumnId[0]);
+    tbrURL[3]->addLinkButton(true, shown(m_LeftTeamName) + QLatin1String(" Tickets WebLink"));
     tbrURL[3]->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
-    c::Add_WebLink_Button(this, 4, -1, QStringLiteral("Tickets WebLink"), right);
+    tbrURL[4]->setTeamId(m_ColumnId[1]);
+    tbrURL[4]->addLinkButton(true, shown(m_RightTeamName) + QLatin1String(" Tickets WebLink"));
     c::Show_Progress(50);
 
     const QString prefix = c::Read_Datafile_Registry(QStringLiteral("VELLACASTURLPREFIX"));
@@ -895,7 +901,7 @@ void frmMatchup::Fill_Links()
         if (col == 0)
             c::Show_Progress(60);
     }
-    for (ToolBar *t : {tbrURL[0], tbrURL[1], tbrURL[2], tbrURL[3], tbrURL[4], tbrDial[0], tbrAudio[0], tbrAudio[1],
+    for (ToolBar *t : std::initializer_list<ToolBar *>{tbrURL[0], tbrURL[1], tbrURL[2], tbrURL[3], tbrURL[4], tbrDial[0], tbrAudio[0], tbrAudio[1],
                        tbrTeamLine[0], tbrTeamLine[1], tbrInjuries})
         fitWidth(t);
     // The tools end where the first team's icon begins.
@@ -960,8 +966,10 @@ void frmMatchup::toolsClick(const ToolButton &button)
         output::Capture_Wallpaper(tbrTools, -1, 0);
     else if (key == QLatin1String("vcalendar"))
         calendarClick();
-    else if (key == QLatin1String("boxscore"))
+    else if (key == QLatin1String("boxscore")) {
+        restoreGame();
         c::Show_Box_Score();
+    }
 }
 
 void frmMatchup::Print_Window(int preview)
@@ -998,6 +1006,8 @@ bool frmMatchup::eventFilter(QObject *watched, QEvent *event)
         c::Show_Ratings_Description();
         return true;
     }
+    if (event->type() == QEvent::Enter && watched == tbrInjuries)
+        refreshMapToolTip(); // the map type may have changed since the window opened
     if (event->type() == QEvent::Enter && watched == lblRatingDescription) {
         c::Set_Hand_Cursor(this, -1);
         setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkHoverColor));

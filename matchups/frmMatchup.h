@@ -4,6 +4,7 @@
 // at load from g_MatchupTeamID, g_MatchupOpponentID, g_MatchupGameDate and g_HypotheticalMatchup.
 
 #include "frames/ListWindow.h"
+#include "frames/WebLinkToolbar.h"
 #include "matchups/MatchupLogic.h"
 #include "platform/ui/ImageList.h"
 
@@ -104,7 +105,7 @@ public:
     QLabel *lblInjuriesLbl = nullptr;
     platform::ToolBar *tbrInjuries = nullptr;
     // Links
-    std::array<platform::ToolBar *, 5> tbrURL{};
+    std::array<frames::WebLinkToolbar *, 5> tbrURL{};
     std::array<platform::ToolBar *, 1> tbrDial{};
     std::array<platform::ToolBar *, 2> tbrAudio{};
     std::array<platform::ToolBar *, 2> tbrTeamLine{};
@@ -160,9 +161,17 @@ private:
     // Actions
     void toolsClick(const platform::ToolButton &button);
     void Print_Window(int preview);
-    void linkClick(int index);
     void mapClick();
+    void mapDropDown(const platform::ToolButton &button);
+    void refreshMapToolTip();
+    // The game this window shows, put back into the matchup variables before an action uses them.
+    void restoreGame();
     void calendarClick();
+public:
+    // The default file name of the game as a calendar event: the plain team names and the date.
+    QString calendarFileName() const;
+
+private:
     void openTag(const QString &address);
     void teamLineClick(int column);
 

@@ -194,7 +194,8 @@ TEST_F(MatchupWindowTest, AmpersandsShowAsTheyAreInLabelsAndOnceInButtonTips)
     auto w = open(697, kFloridaState, QString());
     EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Texas A&M"));
     EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" Texas A&M  at  Florida State"));
-    EXPECT_EQ(w->tbrURL[1]->buttons().item(1).action()->toolTip(), QStringLiteral("Texas A&M WebLink"));
+    EXPECT_TRUE(w->tbrURL[1]->buttons().item(1).action()->toolTip().startsWith(QStringLiteral("Texas A&M Team WebLink")))
+        << w->tbrURL[1]->buttons().item(1).action()->toolTip().toStdString();
 }
 
 TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)

@@ -84,6 +84,17 @@ const std::vector<Sample> &samples()
              core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
          }},
         {"frmAllTime", "all conferences", [] { core::g_CurrentConferenceID = 0; }},
+        {"frmHistoricMatchups", "Mississippi State vs. Georgia Tech",
+         [] { core::g_HistoricMatchupPair = QStringLiteral("Georgia Tech|Mississippi State||"); }},
+        {"frmMoreStats", "North Carolina and Florida State",
+         [] {
+             core::g_LeftColumnTeamID = 457;
+             core::g_RightColumnTeamID = 234;
+         }},
+        {"frmHypotheticalMatchup", "North Carolina", [] { core::g_CurrentTeamID = 457; }},
+        {"frmStadiums", "every team", [] {}},
+        {"frmOfficialSignals", "the first signal", [] {}},
+        {"frmKickwire", "the newest issue", [] {}},
         {"frmStandings", "ACC from its Atlantic division", [] { core::g_CurrentConferenceID = 11; }},
         {"frmPollsters", "AP voters, 2006",
          [] {

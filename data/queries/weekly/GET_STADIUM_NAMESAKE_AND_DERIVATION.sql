@@ -1,0 +1,1 @@
+SELECT "Namesake", "Derivation" FROM "Stadiums" WHERE "ID" = :ID

@@ -1,0 +1,140 @@
+// The officials' signals and the weekly column on the sample datafiles: stepping through the signals,
+// their other uses, the dance that stops when the window closes, and the column's issues page by page
+// with a section copied as rich text.
+
+#include "history/frmKickwire.h"
+#include "history/frmOfficialSignals.h"
+
+#include "core/globals.h"
+#include "frames/ListWindow.h"
+#include "frames/RichTextPane.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "support/OpenDatafiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vtx::core;
+using vtx::history::frmKickwire;
+using vtx::history::frmOfficialSignals;
+using vtx::platform::MessageBox;
+
+namespace {
+
+class SignalsAndColumnTest : public vtx::test::OpenDatafilesTest {
+protected:
+    template <class W> static std::unique_ptr<W> open()
+    {
+        return std::unique_ptr<W>(vtx::frames::ListWindow::create<W>());
+    }
+    static bool enabled(vtx::platform::ToolBar *bar, const char *key)
+    {
+        return bar->buttons().item(QLatin1String(key)).enabled();
+    }
+};
+
+TEST_F(SignalsAndColumnTest, SignalsStepFromFirstToLastWithTheirOtherUses)
+{
+    auto w = open<frmOfficialSignals>();
+    EXPECT_EQ(w->windowTitle(), "Officials' Signals");
+    ASSERT_EQ(w->cboSignals->count(), 56);
+    EXPECT_EQ(w->cboSignals->currentText(), "Touchdown");
+    EXPECT_FALSE(enabled(w->tbrSignalController[0], "movefirst"));
+    EXPECT_FALSE(enabled(w->tbrSignalController[0], "moveprevious"));
+    EXPECT_TRUE(enabled(w->tbrSignalController[1], "movenext"));
+    // Touchdown's picture also means a field goal and a good try.
+    EXPECT_EQ(w->fra3D[0]->title(), "Other uses for signal  (2)");
+    EXPECT_EQ(w->lblOtherUses->text(), QString::fromUtf8("\xC2\xB0 Field Goal\n\xC2\xB0 Point After Touchdown Good\n"));
+    EXPECT_TRUE(w->lblFootnote->text().startsWith(QString::fromUtf8("\xC2\xB9 NCAA Football Rules")));
+
+    w->navigate("movenext");
+    w->navigate("movenext");
+    w->navigate("movenext");
+    EXPECT_EQ(w->cboSignals->currentText(), "Safety");
+    EXPECT_EQ(w->fra3D[0]->title(), "Other uses for signal");
+    EXPECT_FALSE(w->fra3D[0]->isEnabled());
+    w->navigate("movelast");
+    EXPECT_EQ(w->currentIndex(), 55);
+    EXPECT_FALSE(enabled(w->tbrSignalController[1], "movenext"));
+    EXPECT_FALSE(enabled(w->tbrSignalController[1], "movelast"));
+    EXPECT_TRUE(enabled(w->tbrSignalController[0], "moveprevious"));
+}
+
+TEST_F(SignalsAndColumnTest, TheDanceAsksAfterFiveDoubleClicksAndEndsWithTheWindow)
+{
+    auto w = open<frmOfficialSignals>();
+    for (int i = 0; i < 4; ++i)
+        w->pictureDoubleClicked();
+    MessageBox::clearShownMessages();
+    w->navigate("movenext");
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "four double-clicks change nothing";
+
+    // No: back to the first signal, and the count starts again.
+    w->pictureDoubleClicked();
+    MessageBox::setNextAnswers({MessageBox::No});
+    w->navigate("movenext");
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_EQ(MessageBox::shownMessages().at(0).text, "Shall we dance?");
+    EXPECT_EQ(w->currentIndex(), 0);
+    w->pictureDoubleClicked();
+    w->navigate("movenext");
+    EXPECT_EQ(MessageBox::shownMessages().size(), 1);
+
+    // Yes: the dance runs between the window's own events; closing the window mid-dance ends it.
+    for (int i = 0; i < 5; ++i)
+        w->pictureDoubleClicked();
+    MessageBox::setNextAnswers({MessageBox::Yes});
+    w->navigate("movenext");
+    ASSERT_TRUE(w->dancing());
+    EXPECT_TRUE(w->fra3D[0]->isHidden());
+    for (int i = 0; i < 60; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(w->dancing());
+    EXPECT_GT(w->shownPicture(), 1);
+    QPointer<QTimer> timer = w->timDance;
+    w->close();
+    EXPECT_FALSE(timer->isActive());
+    w.reset();
+    EXPECT_TRUE(timer.isNull());
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(); // nothing left to run on the closed window
+}
+
+TEST_F(SignalsAndColumnTest, ColumnOpensOnTheNewestIssueAndCopiesASection)
+{
+    auto w = open<frmKickwire>();
+    ASSERT_EQ(w->cboPubDate->count(), 11);
+    EXPECT_EQ(w->cboPubDate->itemText(0), "November 12, 2007");
+    EXPECT_EQ(w->cboPubDate->itemText(10), "September 3, 2007");
+    EXPECT_EQ(w->windowTitle(), "Kickwire - Week of Monday, November 12, 2007");
+    EXPECT_EQ(w->lblLeftHeaderTitle->text(), "Game of the Week");
+    EXPECT_EQ(w->rtfHeadline->rtbText->toPlainText(), "LSU 57, Arkansas 25");
+    EXPECT_FALSE(w->rtfScores->rtbText->toPlainText().isEmpty());
+    EXPECT_TRUE(w->lblCopyright->text().contains("2007"));
+
+    w->cboPubDate->setCurrentIndex(10);
+    EXPECT_EQ(w->windowTitle(), "Kickwire - Week of Monday, September 3, 2007  [Back Issue]");
+    EXPECT_EQ(w->rtfHeadline->rtbText->toPlainText(), "Ohio State 27, Mississippi 16");
+    EXPECT_EQ(w->sectionTitle(1), "Kickwire - College Football News & Commentary\n(September 3, 2007)" + g_CrLf2 +
+                                      "Ohio State 27, Mississippi 16");
+
+    QApplication::clipboard()->clear();
+    w->sectionClick(2, "copy");
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(copied->hasFormat("text/rtf"));
+    EXPECT_EQ(copied->text().trimmed(), w->rtfGames->rtbText->toPlainText().trimmed());
+}
+
+} // namespace
