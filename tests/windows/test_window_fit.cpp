@@ -65,6 +65,9 @@ const std::vector<Sample> &samples()
         {"frmTeamProperties", "West Virginia, Roster tab", [] { showTeamPropertiesTab(768, 3); }},
         {"frmTeamProperties", "West Virginia, Statistics tab", [] { showTeamPropertiesTab(768, 4); }},
         {"frmTeamProperties", "West Virginia, Future Schedules tab", [] { showTeamPropertiesTab(768, 8); }},
+        {"frmTeamProperties", "West Virginia, School Info tab", [] { showTeamPropertiesTab(768, 6); }},
+        {"frmTeamProperties", "West Virginia, Contacts and Radio tab", [] { showTeamPropertiesTab(768, 7); }},
+        {"frmTeamProperties", "West Virginia, History tab", [] { showTeamPropertiesTab(768, 5); }},
         {"frmThisWeeksGames", "November 10, 2007", [] {}},
         {"frmTVSchedule", "November 10, 2007", [] {}},
         {"frmStatMonsterTeam", "this season", [] { core::g_StatMonsterHistoric = 0; }},
@@ -132,25 +135,6 @@ const std::vector<Sample> &samples()
         {"frmAbout", "", [] {}},
         {"frmTipoftheDay", "", [] {}},
         {"frmFind", "", [] {}},
-        {"frmTeamProperties", "West Virginia, School Info tab",
-         [] {
-             core::g_PropertiesTeamID = 768;
-             core::g_CurrentTeamID = 768;
-             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
-             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 6);
-         }},
-        {"frmTeamProperties", "West Virginia, Contacts and Radio tab",
-         [] {
-             core::g_PropertiesTeamID = 768;
-             core::g_CurrentTeamID = 768;
-             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 7);
-        {"frmTeamProperties", "West Virginia, History tab",
-         [] {
-             core::g_PropertiesTeamID = 768;
-             core::g_CurrentTeamID = 768;
-             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), 1);
-             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), 5);
-         }},
         {"frmAwards", "the top player award, 2006 vote",
          [] {
              core::g_SelectedAwardID = 1;
