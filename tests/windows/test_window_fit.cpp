@@ -232,13 +232,14 @@ QStringList misfits(QWidget *window)
         std::sort(parts.begin(), parts.end(), [wide](QWidget *a, QWidget *b) {
             return wide ? a->width() > b->width() : a->height() > b->height();
         });
-        for (qsizetype i = 0; i < std::min<qsizetype>(parts.size(), 12); ++i)
-            found << QStringLiteral("  %1 %2: %3 x %4 (minimum %5 x %6)")
+        for (qsizetype i = 0; i < std::min<qsizetype>(parts.size(), 16); ++i)
+            found << QStringLiteral("  %1 %2 in %7: %3 x %4 (minimum %5 x %6)")
                          .arg(QLatin1String(parts[i]->metaObject()->className()), parts[i]->objectName())
                          .arg(parts[i]->width())
                          .arg(parts[i]->height())
                          .arg(parts[i]->minimumSizeHint().width())
-                         .arg(parts[i]->minimumSizeHint().height());
+                         .arg(parts[i]->minimumSizeHint().height())
+                         .arg(parts[i]->parentWidget() ? parts[i]->parentWidget()->objectName() : QString());
     }
     for (platform::ListView *list : window->findChildren<platform::ListView *>()) {
         if (!list->isVisible())
