@@ -425,20 +425,30 @@ void frmConferenceCompositeSchedule::fillCells()
     } catch (const db::DbError &) {
         return;
     }
+    // Each week's bounds read once, not once per team.
+    struct WeekBounds {
+        QDateTime lower, upper;
+        QDate shown;
+    };
+    std::vector<WeekBounds> weeks(size_t(std::max(vsfMain->rows(), 1)));
+    for (int row = 1; row < vsfMain->rows(); ++row) {
+        const QStringList week = vsfMain->rowData(row).toString().split(QLatin1Char('|'));
+        weeks[size_t(row)] = {fromStamp(week.value(2)), fromStamp(week.value(3)), fromStamp(week.value(0)).date()};
+    }
     for (int col = 1; col < vsfMain->cols(); ++col) {
         const QString teamId = vsfMain->colData(col).toStringList().value(0);
         for (int row = 1; row < vsfMain->rows(); ++row) {
-            const QStringList week = vsfMain->rowData(row).toString().split(QLatin1Char('|'));
+            const WeekBounds &week = weeks[size_t(row)];
             QVector<CompositeText> games;
             QVector<QDateTime> shown;
             QString opponentId, gameDate;
             bool conferenceGame = false, favorite = false;
             try {
                 q->setParameter(QStringLiteral("ID"), teamId.toInt());
-                q->setParameter(QStringLiteral("DateLBound"), fromStamp(week.value(2)));
-                q->setParameter(QStringLiteral("DateUBound"), fromStamp(week.value(3)));
+                q->setParameter(QStringLiteral("DateLBound"), week.lower);
+                q->setParameter(QStringLiteral("DateUBound"), week.upper);
                 db::Recordset rs = q->openRecordset(db::RecordsetType::ForwardOnly);
-                const QDate weekShown = fromStamp(week.value(0)).date();
+                const QDate weekShown = week.shown;
                 for (; !rs.eof(); rs.moveNext()) {
                     CompositeGame g;
                     g.where = rs.value(QStringLiteral("Where")).toString();
