@@ -62,8 +62,9 @@ struct WindowCase {
     const char *sample;
     std::function<void()> setUp;
     std::vector<BareQuery> queries;
-    // A window that shows several lists at once is set against as many plain lists, one per query.
-    bool listPerQuery = false;
+    // A window that shows several lists at once is set against as many plain lists; query i fills
+    // list i (the last list takes the rest).
+    int lists = 1;
 };
 
 // Team Properties for West Virginia opening at one tab (the sticky-tab option), on demand.
@@ -205,7 +206,7 @@ const std::vector<WindowCase> &windows()
           {"historic", "GET_HISTORIC_TEAM_STATS_RECEIVING", {{"whichyear", 2004}, {"teamid", 768}}},
           {"historic", "GET_HISTORIC_TEAM_STATS_TOUCHDOWNS", {{"whichyear", 2004}, {"teamid", 768}}},
           {"historic", "GET_HISTORIC_TEAM_STATS_KICKING", {{"whichyear", 2004}, {"teamid", 768}}}},
-         true},
+         5},
         {"frmTeamStatsLeaders",
          "West Virginia",
          [] { core::g_ReturningLeadersTeamID = 768; },
@@ -377,7 +378,8 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_SPORTS_PAGE_RECORDS", {{"BottomID", 10}, {"TopID", 200}, {"VarsitexDate", "2007-11-10 10:00:00"}},
            "MAIN_FILL_SCHEDULES", "Team", "WhichTeam"},
           {"weekly", "GET_SPORTS_PAGE_RECORDS", {{"BottomID", 10}, {"TopID", 200}, {"VarsitexDate", "2007-11-10 10:00:00"}},
-           "GET_LAST_RESULT", "Team", "WhichTeam"}}},
+           "GET_LAST_RESULT", "Team", "WhichTeam"}},
+         10},
         {"frmTeamProperties",
          "West Virginia, Contacts tab",
          [] {
@@ -574,7 +576,7 @@ void showWindow(const WindowCase &w)
 // view for each query where the window shows a list for each).
 void showBare(const WindowCase &w)
 {
-    const size_t lists = w.listPerQuery ? w.queries.size() : 1;
+    const size_t lists = size_t(std::max(w.lists, 1));
     std::vector<std::unique_ptr<QStandardItemModel>> models;
     for (size_t i = 0; i < lists; ++i)
         models.push_back(std::make_unique<QStandardItemModel>());
