@@ -107,6 +107,37 @@ bool isTollFreeText(const QString &shown)
            shown.startsWith(QLatin1String("(877"));
 }
 
+output::ContactCard personCard(const FieldRow &r)
+{
+    output::ContactCard card;
+    card.LastName = r.text("Last");
+    card.FirstName = r.text("First");
+    card.MiddleName = r.text("middle");
+    card.NamePrefix = r.text("Title");
+    card.NameSuffix = nameSuffix(r.text("suffix"));
+    card.Title = r.text("position");
+    card.Street1 = r.text("Address 1");
+    card.Street2 = r.text("Address 2");
+    card.City = r.text("City");
+    card.State = r.text("State");
+    card.PostalCode = c::Format_ZIP(r.text("ZIP"));
+    card.WorkPhone = phoneText(r.text("Telephone"));
+    card.Fax = phoneText(r.text("Facsimile"));
+    return card;
+}
+
+QString personBlock(const FieldRow &r, const QString &school)
+{
+    QStringList block = {nameLine(r.text("Title"), r.text("First"), r.text("middle"), r.text("Last"), r.text("suffix")),
+                         r.text("position"), school};
+    if (r.has("Address 1"))
+        block << r.text("Address 1");
+    if (r.has("Address 2"))
+        block << r.text("Address 2");
+    block << cityLine(r.text("City"), r.text("State"), r.text("ZIP"));
+    return block.join(QStringLiteral("\r\n"));
+}
+
 void exportCard(const QString &fileTitle, const output::ContactCard &card)
 {
     c::Play_Sound(kSoundButtonPush);

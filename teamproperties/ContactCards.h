@@ -51,6 +51,13 @@ QString mailLink(const QString &address, const QString &body = QString());
 // Whether the shown number is toll-free for the dial tips.
 bool isTollFreeText(const QString &shown);
 
+// A person's card from a contact row's own fields: the name ("Title", "First", "middle", "Last",
+// "suffix"), "position", the postal address ("Address 1", "Address 2", "City", "State", "ZIP"),
+// "Telephone" and "Facsimile". The caller adds the organisation, mail and web address.
+output::ContactCard personCard(const FieldRow &r);
+// The address block of such a row: name line, position, the school, the street lines stored, the city.
+QString personBlock(const FieldRow &r, const QString &school);
+
 // ---- the card buttons' actions ----
 // Plays the button sound, writes the card as a vCard file (asking where) and opens it.
 void exportCard(const QString &fileTitle, const output::ContactCard &card);

@@ -404,20 +404,10 @@ void ContactsRadioPane::Fill_SID_Contacts()
     setMail(1, r.text("E-Mail"), r.text("First"));
 
     output::ContactCard &sid = m_Cards[1];
-    sid.LastName = r.text("Last");
-    sid.FirstName = r.text("First");
-    sid.NamePrefix = r.text("Title");
-    sid.NameSuffix = nameSuffix(r.text("suffix"));
-    sid.Title = r.text("position");
+    sid = personCard(r);
+    sid.MiddleName.clear(); // the office's card, as its block, names no middle name
     sid.Organization = m_OfficialName;
-    sid.Street1 = r.text("Address 1");
-    sid.Street2 = r.text("Address 2");
-    sid.City = r.text("City");
-    sid.State = r.text("State");
-    sid.PostalCode = c::Format_ZIP(r.text("ZIP"));
-    sid.WorkPhone = phoneText(r.text("Telephone"));
     sid.OtherPhone = phoneText(r.text("Hotline"));
-    sid.Fax = phoneText(r.text("Facsimile"));
     sid.Email = key("ALLOWEMAILTOSID") == QLatin1String("1") ? r.text("E-Mail") : QString();
     sid.URL = r.text("Official URL");
 
@@ -488,34 +478,15 @@ void ContactsRadioPane::Fill_AD_Contact()
     FieldRow r;
     step([&] { r = FieldRow::read(QStringLiteral("GET_AD_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
     lblTitles[0]->setText(QLatin1Char(' ') + r.text("position"));
-    QStringList block = {nameLine(r.text("Title"), r.text("First"), r.text("middle"), r.text("Last"), r.text("suffix")),
-                         r.text("position"), m_SchoolName};
-    if (r.has("Address 1"))
-        block << r.text("Address 1");
-    if (r.has("Address 2"))
-        block << r.text("Address 2");
-    block << cityLine(r.text("City"), r.text("State"), r.text("ZIP"));
-    lblAddress[0]->setText(block.join(QStringLiteral("\r\n")));
+    lblAddress[0]->setText(personBlock(r, m_SchoolName));
     setNumber(lblVoice[0].value, r.text("Telephone"));
     const bool fax = r.has("Facsimile");
     lblFacsimile[0].show(fax ? phoneText(r.text("Facsimile")) : QStringLiteral("[NA]"), fax);
     setMail(0, r.text("E-Mail"), r.text("First"));
 
     output::ContactCard &ad = m_Cards[0];
-    ad.LastName = r.text("Last");
-    ad.FirstName = r.text("First");
-    ad.MiddleName = r.text("middle");
-    ad.NamePrefix = r.text("Title");
-    ad.NameSuffix = nameSuffix(r.text("suffix"));
-    ad.Title = r.text("position");
+    ad = personCard(r);
     ad.Organization = m_OfficialName;
-    ad.Street1 = r.text("Address 1");
-    ad.Street2 = r.text("Address 2");
-    ad.City = r.text("City");
-    ad.State = r.text("State");
-    ad.PostalCode = c::Format_ZIP(r.text("ZIP"));
-    ad.WorkPhone = phoneText(r.text("Telephone"));
-    ad.Fax = phoneText(r.text("Facsimile"));
     ad.Email = key("ALLOWEMAILTOAD") == QLatin1String("1") ? r.text("E-Mail") : QString();
     ad.URL = m_AthleticsAddress;
 }
@@ -529,14 +500,7 @@ void ContactsRadioPane::Fill_President_Contact()
     FieldRow r;
     step([&] { r = FieldRow::read(QStringLiteral("GET_PRESIDENT_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
     lblTitles[6]->setText(QLatin1Char(' ') + r.text("position"));
-    QStringList block = {nameLine(r.text("Title"), r.text("First"), r.text("middle"), r.text("Last"), r.text("suffix")),
-                         r.text("position"), m_SchoolName};
-    if (r.has("Address 1"))
-        block << r.text("Address 1");
-    if (r.has("Address 2"))
-        block << r.text("Address 2");
-    block << cityLine(r.text("City"), r.text("State"), r.text("ZIP"));
-    lblAddress[4]->setText(block.join(QStringLiteral("\r\n")));
+    lblAddress[4]->setText(personBlock(r, m_SchoolName));
 
     const bool mayCall = key("ALLOWCALLTOPRESIDENT") == QLatin1String("1");
     if (mayCall) {
@@ -550,20 +514,10 @@ void ContactsRadioPane::Fill_President_Contact()
     setMail(4, r.text("E-Mail"), r.text("First"));
 
     output::ContactCard &p = m_Cards[4];
-    p.LastName = r.text("Last");
-    p.FirstName = r.text("First");
-    p.MiddleName = r.text("middle");
-    p.NamePrefix = r.text("Title");
-    p.NameSuffix = nameSuffix(r.text("suffix"));
-    p.Title = r.text("position");
+    p = personCard(r);
     p.Organization = m_OfficialName;
-    p.Street1 = r.text("Address 1");
-    p.Street2 = r.text("Address 2");
-    p.City = r.text("City");
-    p.State = r.text("State");
-    p.PostalCode = c::Format_ZIP(r.text("ZIP"));
-    p.WorkPhone = mayCall ? phoneText(r.text("Telephone")) : QString();
-    p.Fax = phoneText(r.text("Facsimile"));
+    if (!mayCall)
+        p.WorkPhone.clear();
     p.Email = key("ALLOWEMAILTOPRESIDENT") == QLatin1String("1") ? r.text("E-Mail") : QString();
     p.URL = r.text("School URL");
 

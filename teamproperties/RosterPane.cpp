@@ -330,7 +330,7 @@ void RosterPane::fillColumnWidths()
     c::Column_Width_Fill(this, lsvRoster, 10, 23, kRoster.back().width);
     for (int column : {8, 9, 10})
         c::Set_Column_ToolTips(this, lsvRoster, column);
-    // The "[None]" row keeps the design widths.
+    // The "[None]" row keeps the columns' own widths.
     if (m_LeadersShown)
         c::Column_Width_Fill(this, lsvLeaders, 4, 10, kLeaders[3].width);
 }
