@@ -477,6 +477,31 @@ const std::vector<WindowCase> &windows()
          [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); },
          {{"weekly", "GET_ID_FROM_SCHOOL_NAME", {{"teamname", "West Virginia"}}},
           {"historic", "GET_TEAM_NFL_DRAFTEES_BY_YEAR", {{"ID", 768}, {"TopYear", 2007}, {"BottomYear", 2007}}}}},
+        {"frmGraphics",
+         "Big East overall wins",
+         [] {
+             core::g_CurrentConferenceID = 40;
+             core::g_StatisticsMode = 1;
+             core::g_SortMethod = 0;
+             core::g_StatsPerGame = 0;
+         },
+         {{"weekly", "GET_RECORDS", {{"IDBottom", 40}, {"IDTop", 49}}}}},
+        {"frmStatMonsterTeamHistoric",
+         "scoring offense",
+         [] {},
+         {{"weekly", "GET_HISTORIC_TEAM_STATS_CATEGORIES", {}},
+          {"weekly", "FEED_THE_MONSTER:_TEAM_HISTORIC", {{"Category", "Scoring Offense"}}}}},
+        {"frmStatMonsterDivision1ATrends",
+         "points per game",
+         [] {},
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "LATESTYEARAVAILABLESTATISTICALCATEGORYTRENDS"}}},
+          {"weekly", "GET_HISTORIC_STATISTICS_TRENDS", {{"ID", 1}}}}},
+        {"frmCountdown",
+         "West Virginia against Pittsburgh",
+         [] {},
+         {{"weekly", "GET_KICKOFF_COUNTDOWN_DATA_CURRENT_YEAR", {{"Team1ID", 768}, {"Team2Name", "Pittsburgh"}}},
+          {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 545}}},
+          {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}}}},
     };
     return cases;
 }

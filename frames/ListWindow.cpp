@@ -113,7 +113,7 @@ void ListWindow::Form_Load()
 
     if (m_Sizable)
         core::Window_Size_Restore(this);
-    core::Window_Position_Restore(this, false);
+    core::Window_Position_Restore(this, m_PlaceAtCorner);
 
     core::Show_Progress(100);
     m_Ready = 1;

@@ -58,6 +58,7 @@ protected:
     bool m_Sizable = false;     // restores and saves its size too
     bool m_PrintButtons = true; // "print" and "printpreview" after "export" and "copy"
     bool m_StandardToolbar = true; // false: a list window without a toolbar
+    bool m_PlaceAtCorner = false;  // first opened in the work area's bottom-right corner
 
     // ---- the window's own steps ----
     // Before anything is shown: read the module variables, build controls, set up the year picker.

@@ -313,7 +313,14 @@ void frmMain::setCountdownShown(bool shown)
             m_countdown = core::createWindow(QStringLiteral("frmCountdown"));
             if (m_countdown) {
                 m_countdown->setAttribute(Qt::WA_DeleteOnClose);
-                connect(m_countdown, &QObject::destroyed, this, [this] { m_countdown = nullptr; });
+                // The countdown closed by its own button or close box releases the button and the item.
+                connect(m_countdown, &QObject::destroyed, this, [this] {
+                    m_countdown = nullptr;
+                    platform::ToolButton clock = tbrToolbar->buttons().item(QStringLiteral("clock"));
+                    if (!clock.isNull())
+                        clock.setPressed(false);
+                    mnuViewSub[4]->setChecked(false);
+                });
             }
         }
         if (m_countdown)

@@ -9,6 +9,10 @@
 #include "schedules/frmStatMonsterIndividual.h"
 #include "schedules/frmStatMonsterTeam.h"
 #include "schedules/frmTeamStatsLeaders.h"
+#include "schedules/frmCountdown.h"
+#include "schedules/frmGraphics.h"
+#include "schedules/frmStatMonsterDivision1ATrends.h"
+#include "schedules/frmStatMonsterTeamHistoric.h"
 
 namespace vtx::schedules {
 
@@ -32,6 +36,16 @@ void registerWindows()
     });
     core::registerWindow(QStringLiteral("frmSportsPage"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmSportsPage>()); });
+    core::registerWindow(QStringLiteral("frmGraphics"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmGraphics>()); });
+    core::registerWindow(QStringLiteral("frmStatMonsterTeamHistoric"), [] {
+        return static_cast<QWidget *>(frames::ListWindow::create<frmStatMonsterTeamHistoric>());
+    });
+    core::registerWindow(QStringLiteral("frmStatMonsterDivision1ATrends"), [] {
+        return static_cast<QWidget *>(frames::ListWindow::create<frmStatMonsterDivision1ATrends>());
+    });
+    core::registerWindow(QStringLiteral("frmCountdown"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmCountdown>()); });
 }
 
 } // namespace vtx::schedules

@@ -138,6 +138,10 @@ const std::vector<Sample> &samples()
         {"frmTeamCoachingStaff", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
         {"frmDrafts", "the latest draft", [] {}},
         {"frmTeamNFLDrafts", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmGraphics", "Big East", [] { core::g_CurrentConferenceID = 40; }},
+        {"frmStatMonsterTeamHistoric", "scoring offense", [] {}},
+        {"frmStatMonsterDivision1ATrends", "points per game", [] {}},
+        {"frmCountdown", "West Virginia against Pittsburgh", [] {}},
     };
     return s;
 }

@@ -1,0 +1,195 @@
+// The category champions and trends windows over the sample: one season a row and a bar, record seasons
+// bold and red, the notes and their footnotes, sorting that leaves the chart alone, and the trends'
+// formats by decimal places.
+
+#include "schedules/frmStatMonsterDivision1ATrends.h"
+#include "schedules/frmStatMonsterTeamHistoric.h"
+
+#include "StatsWindowFixture.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/Colors.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <memory>
+
+using namespace vtx;
+using namespace vtx::core;
+using frames::ListWindow;
+using platform::Chart;
+using schedules::frmStatMonsterDivision1ATrends;
+using schedules::frmStatMonsterTeamHistoric;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+class CategoryWindowsTest : public test::StatsWindowTest {
+protected:
+    template <class W> std::unique_ptr<W> open()
+    {
+        std::unique_ptr<W> w(ListWindow::create<W>());
+        w->show();
+        return w;
+    }
+    static void change(const QString &sql, const QVariantList &params = {}) { g_WeeklyDatafile.execute(sql, params); }
+    static bool bold(const platform::ListItem &item) { return item.listSubItems().item(1).bold(); }
+    static void choose(QComboBox *combo, const QString &text)
+    {
+        const int i = combo->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        combo->setCurrentIndex(i);
+    }
+    // Bars in red, by year label.
+    static QStringList redYears(const Chart *chart)
+    {
+        QStringList years;
+        for (int i = 0; i < chart->pointCount(); ++i)
+            if (chart->pointColor(0, i) == kRed)
+                years << chart->label(i);
+        return years;
+    }
+};
+
+TEST_F(CategoryWindowsTest, ChampionsListEverySeasonWithTheLatestRecordsRed)
+{
+    auto w = open<frmStatMonsterTeamHistoric>();
+    EXPECT_EQ(w->windowTitle(), "Statistical Category Champions, 1937 - 2006");
+    EXPECT_EQ(w->cboCategory->currentText(), "Scoring Offense");
+    ASSERT_EQ(w->lsvMain->listItems().count(), 70);
+    ASSERT_EQ(w->cfxChart->pointCount(), 70);
+    EXPECT_EQ(column(w->lsvMain, 1).first(), "2006"); // newest first
+    EXPECT_EQ(w->cfxChart->label(0), "1937");         // the chart runs from the first season
+
+    auto rs = g_WeeklyDatafile.openSql(QStringLiteral("SELECT \"year\", \"Team\", \"Average\", \"Record\" FROM "
+                                                      "\"Historic Team Stats Champions\" WHERE \"Category\" = ? "
+                                                      "ORDER BY \"year\" DESC"),
+                                       {QStringLiteral("Scoring Offense")});
+    QStringList records;
+    int row = 1;
+    for (; !rs.eof(); rs.moveNext(), ++row) {
+        const platform::ListItem item = w->lsvMain->listItems().item(row);
+        const QString year = rs.value(QStringLiteral("year")).toString();
+        EXPECT_EQ(item.subItem(1), year);
+        EXPECT_EQ(item.subItem(2), rs.value(QStringLiteral("Team")).toString());
+        EXPECT_EQ(item.subItem(3), QString::number(rs.value(QStringLiteral("Average")).toDouble(), 'f', 1));
+        const bool record = rs.value(QStringLiteral("Record")).toBool();
+        EXPECT_EQ(bold(item), record) << year.toStdString();
+        if (record)
+            records << year;
+        EXPECT_NEAR(w->cfxChart->value(0, year.toInt() - 1937), rs.value(QStringLiteral("Average")).toDouble(), 1e-4);
+    }
+    ASSERT_GT(records.size(), 4);
+    // Four slots, taken in list order: the four latest record seasons.
+    QStringList latestFour = records.mid(0, 4);
+    std::sort(latestFour.begin(), latestFour.end());
+    EXPECT_EQ(redYears(w->cfxChart), latestFour);
+
+    // Sorting by team reorders the list only.
+    const QStringList labels = [&] {
+        QStringList l;
+        for (int i = 0; i < w->cfxChart->pointCount(); ++i)
+            l << w->cfxChart->label(i);
+        return l;
+    }();
+    clickHeader(w->lsvMain, 3);
+    const QStringList teams = column(w->lsvMain, 2);
+    EXPECT_TRUE(ordered(teams, [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
+    EXPECT_EQ(redYears(w->cfxChart), latestFour);
+    EXPECT_EQ(w->cfxChart->label(0), labels.first());
+}
+
+TEST_F(CategoryWindowsTest, TurnoverMarginCountsItsBarsFrom1992WithTwoDecimals)
+{
+    auto w = open<frmStatMonsterTeamHistoric>();
+    choose(w->cboCategory, "Turnover Margin");
+    ASSERT_EQ(w->cfxChart->pointCount(), 15);
+    EXPECT_EQ(w->cfxChart->label(0), "1992");
+    EXPECT_EQ(w->cfxChart->valueDecimals(), 2);
+    const QString average = w->lsvMain->listItems().item(1).subItem(3);
+    EXPECT_EQ(average.section('.', 1).size(), 2) << average.toStdString();
+    QStringList bold;
+    for (const auto &item : w->lsvMain->listItems())
+        if (this->bold(item))
+            bold << item.subItem(1);
+    EXPECT_EQ(redYears(w->cfxChart), bold);
+}
+
+TEST_F(CategoryWindowsTest, NotesMarkTheirRowsAndTheLastInListOrderDecidesTheFootnote)
+{
+    change(QStringLiteral("UPDATE \"Historic Team Stats Champions\" SET \"Note\" = -1 WHERE \"Category\" = 'Punting' "
+                          "AND \"year\" = 1980"));
+    change(QStringLiteral("UPDATE \"Historic Team Stats Champions\" SET \"Note\" = -1, \"ID\" = 4 WHERE \"Category\" "
+                          "IN ('Punting', 'Total Defense') AND \"year\" = 2003"));
+    auto w = open<frmStatMonsterTeamHistoric>();
+    choose(w->cboCategory, "Punting");
+    auto note = [&](const char *year) {
+        for (const auto &item : w->lsvMain->listItems())
+            if (item.subItem(1) == QLatin1String(year))
+                return item.subItem(4);
+        return QStringLiteral("missing");
+    };
+    EXPECT_EQ(note("1980"), "*");
+    EXPECT_EQ(note("2003"), "Tie");
+    EXPECT_EQ(note("1981"), "");
+    // Newest first: the "*" of 1980 comes last and turns the footnote on.
+    EXPECT_TRUE(w->lblFootnote[1]->text().startsWith("* Beginning in 1975, teams were ranked on net punting"));
+
+    choose(w->cboCategory, "Total Defense"); // only the tie
+    EXPECT_EQ(w->lblFootnote[1]->text(), "");
+}
+
+TEST_F(CategoryWindowsTest, TrendsShowTheRecordAndNotesOnce)
+{
+    auto w = open<frmStatMonsterDivision1ATrends>();
+    EXPECT_EQ(w->windowTitle(), "Statistical Category Trends, 1937 - 2006");
+    EXPECT_EQ(w->cboCategory->currentText(), "Points per Game");
+    EXPECT_EQ(w->cboCategory->findText("Punts per Game"), -1) << "a statistic not for display";
+    EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Points per Game*");
+    EXPECT_EQ(w->lblFootnote[1]->text(), "* NOTES:   Sample datafile: national averages of the made-up seasons.");
+    clickHeader(w->lsvMain, 3);
+    clickHeader(w->lsvMain, 3);
+    EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Points per Game*");
+    EXPECT_EQ(redYears(w->cfxChart), QStringList{"2006"});
+    for (const auto &item : w->lsvMain->listItems())
+        EXPECT_EQ(bold(item), item.subItem(1) == "2006");
+
+    choose(w->cboCategory, "Total Yards per Game");
+    EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Total Yards per Game");
+    EXPECT_EQ(w->lblFootnote[1]->text(), "");
+}
+
+TEST_F(CategoryWindowsTest, TrendValuesFollowTheirDecimalPlaces)
+{
+    change(QStringLiteral("UPDATE \"Historic Statistics Trends\" SET \"Value\" = NULL WHERE \"ID\" = 5 AND \"year\" = 1950"));
+    change(QStringLiteral("UPDATE \"Historic Statistics Trends\" SET \"Value\" = 0.4567 WHERE \"ID\" = 5 AND \"year\" = 1951"));
+    change(QStringLiteral("UPDATE \"Historic Statistics Trends Info\" SET \"Decimal Places\" = 7 WHERE \"ID\" = 6"));
+    auto w = open<frmStatMonsterDivision1ATrends>();
+    auto cell = [&](const char *year) {
+        for (const auto &item : w->lsvMain->listItems())
+            if (item.subItem(1) == QLatin1String(year))
+                return item.subItem(2);
+        return QStringLiteral("missing");
+    };
+
+    choose(w->cboCategory, "Completion Percentage");
+    EXPECT_EQ(cell("1951"), "45.7");
+    EXPECT_EQ(cell("1950"), "-");
+    EXPECT_FALSE(w->cfxChart->autoScale());
+    EXPECT_DOUBLE_EQ(w->cfxChart->valueMin(), 0);
+    EXPECT_DOUBLE_EQ(w->cfxChart->valueMax(), 1);
+    EXPECT_NEAR(w->cfxChart->value(0, 1951 - 1937), 0.4567, 1e-6);
+    EXPECT_TRUE(w->cfxChart->isHidden(0, 1950 - 1937));
+
+    // Decimal places the data never holds: one decimal, the value as it is.
+    choose(w->cboCategory, "Yards per Play");
+    auto rs = g_WeeklyDatafile.openSql(
+        QStringLiteral("SELECT \"Value\" FROM \"Historic Statistics Trends\" WHERE \"ID\" = 6 AND \"year\" = 1960"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(cell("1960"), QString::number(rs.value(QStringLiteral("Value")).toDouble(), 'f', 1));
+    EXPECT_EQ(w->cfxChart->valueDecimals(), 1);
+    EXPECT_TRUE(w->cfxChart->autoScale());
+}
+
+} // namespace
