@@ -138,6 +138,11 @@ const std::vector<Sample> &samples()
         {"frmTeamCoachingStaff", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
         {"frmDrafts", "the latest draft", [] {}},
         {"frmTeamNFLDrafts", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmHistoricPolls", "the latest season", [] {}},
+        {"frmTeamPolls", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmTheYearThatWas", "the newest season", [] { core::g_YearThatWasYear = 0; }},
+        {"frmRatings", "the program's own system, latest season", [] {}},
+        {"frmAcademicallyAdjustedPoll", "every team", [] {}},
     };
     return s;
 }
