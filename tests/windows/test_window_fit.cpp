@@ -142,6 +142,11 @@ const std::vector<Sample> &samples()
         {"frmStatMonsterTeamHistoric", "scoring offense", [] {}},
         {"frmStatMonsterDivision1ATrends", "points per game", [] {}},
         {"frmCountdown", "West Virginia against Pittsburgh", [] {}},
+        {"frmHistoricPolls", "the latest season", [] {}},
+        {"frmTeamPolls", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmTheYearThatWas", "the newest season", [] { core::g_YearThatWasYear = 0; }},
+        {"frmRatings", "the program's own system, latest season", [] {}},
+        {"frmAcademicallyAdjustedPoll", "every team", [] {}},
     };
     return s;
 }

@@ -1,0 +1,2 @@
+-- What a rating system says of itself.
+SELECT "Details" FROM "Rating Systems" WHERE "Name" = :namer

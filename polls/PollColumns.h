@@ -1,0 +1,25 @@
+#pragma once
+// What the historic polls and the season review share: the five polls in their order, their codes, and
+// the one sort state of their lists.
+
+#include "frames/ListColumns.h"
+
+#include <QString>
+
+namespace vtx::polls {
+
+enum HistoricPoll { PollAP = 0, PollUPI = 1, PollUSAToday = 2, PollTolvar = 3, PollHarris = 4 };
+inline constexpr int kPollCount = 5;
+
+// The voters button's tag; "XXXX" becomes the year.
+QString votersTag(int button, int year);
+// The coaches' poll's name by season: "USA Today" from 2006, "USA Today / ESPN" from 1997, else "/ CNN".
+QString usaTodayName(int year);
+// The BCS and AP and USA Today voters buttons from 1998; the Harris voters button from 2005.
+bool bcsEnabled(int year);
+bool harrisVotersEnabled(int year);
+
+// The columns of a poll list: hidden, "#", "Team"; the AP and Harris lists also "1st" and "Points".
+frames::Columns pollColumns(bool withVotes, int teamWidth);
+
+} // namespace vtx::polls
