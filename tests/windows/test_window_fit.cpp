@@ -138,6 +138,23 @@ const std::vector<Sample> &samples()
         {"frmTeamCoachingStaff", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
         {"frmDrafts", "the latest draft", [] {}},
         {"frmTeamNFLDrafts", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmAllAmericans", "consensus, latest season",
+         [] {
+             core::g_FilterTeamName.clear();
+             core::g_AllAmericansType = 0;
+         }},
+        {"frmAllAmericans", "academic, latest season",
+         [] {
+             core::g_FilterTeamName.clear();
+             core::g_AllAmericansType = 1;
+         }},
+        {"frmAllAmericans", "consensus, West Virginia",
+         [] {
+             core::g_FilterTeamName = QStringLiteral("West Virginia");
+             core::g_AllAmericansType = 0;
+         }},
+        {"frmStudentAthletes", "every school", [] {}},
+        {"frmProbation", "cases in force on the sample's Saturday", [] {}},
     };
     return s;
 }
