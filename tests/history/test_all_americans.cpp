@@ -7,6 +7,7 @@
 
 #include "core/Settings.h"
 #include "core/globals.h"
+#include "platform/ui/ToolBar.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
@@ -147,6 +148,21 @@ TEST_F(AllAmericansTest, DataToComeRowNamesTheYearOnlyInOneYearMode)
     auto school = open();
     EXPECT_EQ(columnTexts(school->list(), 2), QStringList{QStringLiteral("[Data to Come]")});
     EXPECT_EQ(school->windowTitle(), QStringLiteral("Nowhere State Consensus All-Americans  (All Years) (0)"));
+}
+
+TEST_F(AllAmericansTest, WithheldListsLeaveTheAcademicWindowOnlyItsWebLink)
+{
+    g_WeeklyDatafile.execute(QStringLiteral(
+        "UPDATE \"Tolvar Registry\" SET \"Value\" = '0' WHERE \"Key\" = 'ALLOWACCESSTOALLAMERICANDATA'"));
+    g_AllAmericansType = 1;
+    auto w = open();
+    const auto buttons = w->tbrExportCopy->buttons();
+    QStringList visible;
+    for (int i = 1; i <= buttons.count(); ++i)
+        if (buttons.item(i).visible())
+            visible << buttons.item(i).key();
+    EXPECT_EQ(visible, QStringList{QStringLiteral("www")});
+    EXPECT_EQ(buttons.item(QStringLiteral("www")).tag(), QStringLiteral("http://www.cosida.com/"));
 }
 
 } // namespace
