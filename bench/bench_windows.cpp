@@ -473,10 +473,10 @@ const std::vector<WindowCase> &windows()
          {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "NFLDRAFTFIRSTYEARFULLRESULTS"}}},
           {"historic", "DRAFTS_QUERY", {{"whichyear", 2007}}}}},
         {"frmTeamNFLDrafts",
-         "West Virginia, latest year",
-         [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); },
-         {{"weekly", "GET_ID_FROM_SCHOOL_NAME", {{"teamname", "West Virginia"}}},
-          {"historic", "GET_TEAM_NFL_DRAFTEES_BY_YEAR", {{"ID", 768}, {"TopYear", 2007}, {"BottomYear", 2007}}}}},
+         "Oklahoma, latest year",
+         [] { core::g_FilterTeamName = QStringLiteral("Oklahoma"); },
+         {{"weekly", "GET_ID_FROM_SCHOOL_NAME", {{"teamname", "Oklahoma"}}},
+          {"historic", "GET_TEAM_NFL_DRAFTEES_BY_YEAR", {{"ID", 522}, {"TopYear", 2007}, {"BottomYear", 2007}}}}},
         {"frmGraphics",
          "Big East overall wins",
          [] {
@@ -546,6 +546,24 @@ const std::vector<WindowCase> &windows()
          "every team",
          [] {},
          {{"weekly", "GET_ACADEMICALLY_ADJUSTED_RANKINGS", {{"LowerID", 10}, {"UpperID", 200}}}}},
+        {"frmAllAmericans",
+         "consensus, 2006",
+         [] {
+             core::g_FilterTeamName.clear();
+             core::g_AllAmericansType = 0;
+         },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWACCESSTOALLAMERICANDATA"}}},
+          {"weekly", "GET_ALL-AMERICANS_CONSENSUS_BY_YEAR", {{"TopYear", 2006}, {"BottomYear", 2006}}}}},
+        {"frmStudentAthletes",
+         "every school",
+         [] {},
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWNCAAGRADRATES"}}},
+          {"weekly", "GET_STUDENT_ATHLETES", {{"lowerbound", 10}, {"UpperBound", 200}}}}},
+        {"frmProbation",
+         "cases in force, November 2007",
+         [] { core::setPresentMoment(QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC)); },
+         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "NCAAPROBATIONURL"}}},
+          {"weekly", "GET_TEAMS_ON_PROBATION", {{"dater", "2007-11-10 10:00:00"}}}}},
     };
     return cases;
 }

@@ -1,6 +1,7 @@
 #include "history/RegisterWindows.h"
 
 #include "core/WindowRegistry.h"
+#include "history/frmAllAmericans.h"
 #include "history/frmAllTime.h"
 #include "history/frmAwards.h"
 #include "history/frmCoaches.h"
@@ -10,7 +11,9 @@
 #include "history/frmStandings.h"
 #include "history/frmKickwire.h"
 #include "history/frmOfficialSignals.h"
+#include "history/frmProbation.h"
 #include "history/frmStadiums.h"
+#include "history/frmStudentAthletes.h"
 #include "history/frmTeamAwardWinners.h"
 #include "history/frmTeamCoaches.h"
 #include "history/frmTeamCoachingStaff.h"
@@ -48,6 +51,12 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmOfficialSignals>()); });
     core::registerWindow(QStringLiteral("frmKickwire"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmKickwire>()); });
+    core::registerWindow(QStringLiteral("frmAllAmericans"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAllAmericans>()); });
+    core::registerWindow(QStringLiteral("frmStudentAthletes"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStudentAthletes>()); });
+    core::registerWindow(QStringLiteral("frmProbation"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmProbation>()); });
 }
 
 } // namespace vtx::history

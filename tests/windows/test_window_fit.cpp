@@ -147,6 +147,23 @@ const std::vector<Sample> &samples()
         {"frmTheYearThatWas", "the newest season", [] { core::g_YearThatWasYear = 0; }},
         {"frmRatings", "the program's own system, latest season", [] {}},
         {"frmAcademicallyAdjustedPoll", "every team", [] {}},
+        {"frmAllAmericans", "consensus, latest season",
+         [] {
+             core::g_FilterTeamName.clear();
+             core::g_AllAmericansType = 0;
+         }},
+        {"frmAllAmericans", "academic, latest season",
+         [] {
+             core::g_FilterTeamName.clear();
+             core::g_AllAmericansType = 1;
+         }},
+        {"frmAllAmericans", "consensus, West Virginia",
+         [] {
+             core::g_FilterTeamName = QStringLiteral("West Virginia");
+             core::g_AllAmericansType = 0;
+         }},
+        {"frmStudentAthletes", "every school", [] {}},
+        {"frmProbation", "cases in force on the sample's Saturday", [] {}},
     };
     return s;
 }

@@ -654,6 +654,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                        QStringLiteral("Sample datafile: improper benefits to student-athletes (made up)."),
                        QStringLiteral("Sample datafile: %1 years of probation, reduced scholarships.").arg(years)});
     }
+    addOpenProbationCases(w, rng.fork(61), onProbation, probation);
     out.push_back(std::move(probation));
 
     // ---- Future schedules -----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -231,6 +232,8 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeRegistry(const World &w, std::vector<CsvTable> &out);
+// Open-ended probation cases of teams not in `taken` (team indexes), added to the probation table.
+void addOpenProbationCases(const World &w, Rng rng, const std::set<int> &taken, CsvTable &probation);
 
 // Rich-text documents.
 QString rtfDocument(const QStringList &paragraphs, const QString &title = {});

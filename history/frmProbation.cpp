@@ -1,0 +1,183 @@
+#include "history/frmProbation.h"
+
+#include "core/Datafiles.h"
+#include "core/GameTime.h"
+#include "core/globals.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Twips.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vtx::history {
+
+namespace c = vtx::core;
+
+namespace {
+
+using namespace frames::align;
+
+const frames::Columns kColumns = {
+    {"Team", 2055, L, "ASC", "Team"},
+    {"Start Date", 1215, R, "ASC", "Start Date"},
+    {"End Date", 1215, R, "ASC", "End Date"},
+    {"Total Years", 1300, C, "DESC", "Total Years"},
+    {"TV Ban Years", 1300, C, "DESC", "TV Years"},
+    {"Bowl Ban Years", 1300, C, "DESC", "Bowl Years"},
+};
+
+const char *const kCaptions[6] = {"Scholarship restrictions:", "Recruiting restrictions:", "Other sports involved:",
+                                  "Facts summary:", "Violation summary:", "Penalty summary:"};
+
+QString dateText(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("M/d/yyyy"));
+}
+
+QString yesNo(const QVariant &v)
+{
+    return !v.isNull() && v.toInt() != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+} // namespace
+
+frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
+{
+    m_IconID = 206;
+    m_StandardToolbar = false;
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Probation_List(); }, frames::TeamIcons::Small);
+    setTieBreaks(lsvMain, {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
+    int width = 0;
+    for (const auto &col : kColumns)
+        width += col.width;
+    lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(3000));
+
+    fraCaseDetails = new QGroupBox(QStringLiteral("Case details"), this);
+    fraCaseDetails->setObjectName(QStringLiteral("fraCaseDetails"));
+    auto *grid = new QGridLayout(fraCaseDetails);
+    QFont small = font();
+    small.setPointSizeF(7);
+    for (size_t k = 0; k < 6; ++k) {
+        auto *caption = new QLabel(QLatin1String(kCaptions[k]), fraCaseDetails);
+        auto *value = new QLabel(fraCaseDetails);
+        caption->setObjectName(QStringLiteral("lblCaption%1").arg(k));
+        value->setObjectName(QStringLiteral("lblValue%1").arg(k));
+        value->setTextFormat(Qt::PlainText);
+        lblCase[k] = {caption, value};
+        if (k < 3) {
+            // Short values stand beside their captions.
+            grid->addWidget(caption, int(k), 0);
+            grid->addWidget(value, int(k), 1);
+            continue;
+        }
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        value->setWordWrap(true);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (k == 3)
+            value->setFont(small);
+        value->setMinimumHeight(platform::twipsToPixelsY(k == 3 ? 900 : 500));
+        grid->addWidget(caption, int(k) * 2 - 3, 0, 1, 2);
+        grid->addWidget(value, int(k) * 2 - 2, 0, 1, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    fraCaseDetails->setFixedWidth(lsvMain->width());
+    body()->addWidget(lsvMain);
+    body()->addWidget(fraCaseDetails);
+    Enable_Case_Details(false);
+
+    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) { Show_Case_Details(); });
+    lsvMain->installEventFilter(this);
+}
+
+void frmProbation::Load_Window()
+{
+    frames::WebLinkToolbar *link = addWebLinkToolbar(0, false, QStringLiteral("NCAA Enforcement WebLink"));
+    try {
+        link->setAddress(c::Read_Datafile_Registry(QStringLiteral("NCAAPROBATIONURL")));
+    } catch (const platform::db::DbError &) {
+    }
+    setFootnote(QStringLiteral("Source:  NCAA Major Infractions Database.  Click on any team at top to show its case "
+                               "details."));
+}
+
+void frmProbation::Fill_Probation_List()
+{
+    beginFill();
+    platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAMS_ON_PROBATION"));
+    q.setParameter(QStringLiteral("dater"), c::presentMoment());
+    fillList(lsvMain, q, [&](platform::db::Recordset &rs, platform::ListItem item) {
+        const int id = rs.value(QStringLiteral("ID")).toInt();
+        item.setText(rs.value(QStringLiteral("Team")).toString());
+        if (const int icon = rowTeamIcon(rs.value(QStringLiteral("Icon ID")), id))
+            item.setSmallIcon(icon);
+        item.setSubItem(1, dateText(rs.value(QStringLiteral("Start Date"))));
+        item.setSubItem(2, dateText(rs.value(QStringLiteral("End Date"))));
+        item.setSubItem(3, rs.value(QStringLiteral("Total Years")).toString());
+        item.setSubItem(4, rs.value(QStringLiteral("TV Years")).toString());
+        item.setSubItem(5, rs.value(QStringLiteral("Bowl Years")).toString());
+        markFirstFavorite(item, id);
+    });
+    stretchColumn(lsvMain, 1, 10);
+    showSortArrow(lsvMain);
+    // A refill after a header click shows the case of the row now selected.
+    if (m_Ready == 1 && lsvMain->hasFocus())
+        Show_Case_Details();
+}
+
+void frmProbation::Enable_Case_Details(bool enable)
+{
+    fraCaseDetails->setEnabled(enable);
+    for (auto &pair : lblCase)
+        for (QLabel *label : pair)
+            label->setEnabled(enable);
+    if (!enable)
+        for (auto &pair : lblCase)
+            pair[1]->clear();
+}
+
+void frmProbation::Show_Case_Details()
+{
+    const platform::ListItem item = lsvMain->selectedItem();
+    if (item.isNull())
+        return;
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_PROBATION_DETAILS_BY_TEAM"));
+        q.setParameter(QStringLiteral("Teamer"), item.text());
+        platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
+        if (rs.eof())
+            return;
+        lblCase[0][1]->setText(yesNo(rs.value(QStringLiteral("Financial Aid"))));
+        lblCase[1][1]->setText(yesNo(rs.value(QStringLiteral("Recruiting"))));
+        const QVariant other = rs.value(QStringLiteral("Other Sports"));
+        lblCase[2][0]->setEnabled(!other.isNull());
+        lblCase[2][1]->setEnabled(!other.isNull());
+        // A label without a buddy makes no access key of "&": the value shows as stored.
+        lblCase[2][1]->setText(other.isNull() ? QString() : other.toString());
+        lblCase[3][1]->setText(rs.value(QStringLiteral("Facts")).toString());
+        lblCase[4][1]->setText(rs.value(QStringLiteral("Violation")).toString());
+        lblCase[5][1]->setText(rs.value(QStringLiteral("Penalty")).toString());
+    } catch (const platform::db::DbError &) {
+    }
+}
+
+bool frmProbation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lsvMain && event->type() == QEvent::FocusIn) {
+        if (lsvMain->listItems().count() > 0) {
+            Enable_Case_Details(true);
+            Show_Case_Details();
+        }
+    } else if (watched == lsvMain && event->type() == QEvent::FocusOut) {
+        Enable_Case_Details(false);
+    }
+    return ReferenceWindow::eventFilter(watched, event);
+}
+
+} // namespace vtx::history

@@ -1,0 +1,168 @@
+// The All-Americans windows on the sample: a season's consensus team in the order of its sides and
+// positions with its height, tie and hometown cells, the name order and FBS filter kept as settings, a
+// school's academic All-Americans of every season, and the "Data to Come" row of a season or school
+// without selections.
+
+#include "history/frmAllAmericans.h"
+
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "platform/ui/ToolBar.h"
+#include "support/ListReading.h"
+#include "support/OpenDatafiles.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace vtx::core;
+using vtx::history::frmAllAmericans;
+using vtx::test::columnTexts;
+
+namespace {
+
+TEST(AllAmericanCells, HeightIsFeetAndTheHundredthsAsInches)
+{
+    g_Quote = QStringLiteral("\"");
+    const struct {
+        QVariant stored;
+        const char *shown;
+    } cases[] = {{6.1, "6' 10\""}, {5.11, "5' 11\""}, {6.02, "6' 2\""}, {6.0, "6' 0\""}, {QVariant(), ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(vtx::history::allAmericanHeight(c.stored), QLatin1String(c.shown)) << c.stored.toString().toStdString();
+}
+
+class AllAmericansTest : public vtx::test::OpenDatafilesTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
+        g_SeasonYear = 2007;
+        g_PreviousSeasonYear = 2006;
+        g_FavoriteTeamID = 0;
+        g_FilterTeamName.clear();
+        g_AllAmericansType = 0;
+    }
+    std::unique_ptr<frmAllAmericans> open()
+    {
+        std::unique_ptr<frmAllAmericans> w(vtx::frames::ListWindow::create<frmAllAmericans>());
+        w->show();
+        return w;
+    }
+};
+
+TEST_F(AllAmericansTest, ConsensusSeasonInSideAndPositionOrderWithItsCells)
+{
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Consensus All-Americans  (2006)"));
+    auto *lsv = w->list();
+    ASSERT_EQ(lsv->listItems().count(), 24);
+    // Offense before defense, then by position.
+    const QStringList sides = columnTexts(lsv, 3);
+    EXPECT_EQ(sides.first(), QStringLiteral("Off."));
+    EXPECT_EQ(sides.last(), QStringLiteral("Def."));
+    EXPECT_TRUE(std::is_sorted(sides.begin(), sides.end(), [](const QString &a, const QString &b) {
+        return a == QLatin1String("Off.") && b == QLatin1String("Def.");
+    }));
+    const QStringList players = columnTexts(lsv, 2);
+    EXPECT_EQ(players.first(), QStringLiteral("Dominic P. Chambers"));
+    auto row = [&](const char *player) { return lsv->listItems().item(int(players.indexOf(QLatin1String(player))) + 1); };
+    EXPECT_EQ(row("Anthony D. Douglas").subItem(6), QStringLiteral("5' 10\""));
+    EXPECT_EQ(row("Neil S. Hughes").subItem(6), QStringLiteral("5' 11\""));
+    EXPECT_EQ(row("Randy Whitfield").subItem(4), QStringLiteral("DL (t)"));
+    EXPECT_EQ(row("Tom Grant").subItem(11), QStringLiteral("Unanimous"));
+    EXPECT_EQ(row("Jesse T. Fuller").subItem(8), QStringLiteral("Sr."));
+    // An unknown home state is blank; the player's school is outside FBS.
+    const auto jenkins = row("Tyrone M. Jenkins");
+    EXPECT_EQ(jenkins.subItem(9), QStringLiteral("Raleigh"));
+    EXPECT_EQ(jenkins.subItem(10), QString());
+
+    w->chkNameOrder->click();
+    EXPECT_EQ(columnTexts(lsv, 2).first(), QStringLiteral("Chambers, Dominic P."));
+    w->chkIAOnly->click();
+    EXPECT_EQ(lsv->listItems().count(), 23);
+    EXPECT_FALSE(columnTexts(lsv, 2).contains(QStringLiteral("Jenkins, Tyrone M.")));
+
+    w->close();
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("AllAmericansLastFirst")), QStringLiteral("1"));
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("AllAmericansIAOnly")), QStringLiteral("1"));
+    auto again = open();
+    EXPECT_TRUE(again->chkIAOnly->isChecked());
+    EXPECT_EQ(again->list()->listItems().count(), 23);
+}
+
+TEST_F(AllAmericansTest, AllYearsSortByPlayerAndTheOptionIsKept)
+{
+    auto w = open();
+    w->optYearsOption[1]->click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Consensus All-Americans  (All Years)"));
+    EXPECT_FALSE(w->txtYear->isEnabled());
+    EXPECT_EQ(w->list()->listItems().count(), (2006 - 1924 + 1) * 24);
+    w->close();
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("AllAmericansAllYears")), QStringLiteral("1"));
+}
+
+TEST_F(AllAmericansTest, SchoolsAcademicAllAmericansOfEverySeasonNewestFirst)
+{
+    g_AllAmericansType = 1;
+    g_FilterTeamName = QStringLiteral("West Virginia");
+    auto w = open();
+    auto *lsv = w->list();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (8)"));
+    const QStringList years = columnTexts(lsv, 1);
+    ASSERT_EQ(years.size(), 8);
+    EXPECT_EQ(years.first(), QStringLiteral("2006"));
+    EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
+    EXPECT_FALSE(w->chkIAOnly->isVisible());
+    EXPECT_FALSE(w->txtYear->isVisible());
+    EXPECT_EQ(lsv->columnHeaders().item(5).width(), 0);
+
+    // The caption keeps the school and its count through a re-sort.
+    vtx::test::clickColumnHeader(lsv, 3);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (8)"));
+}
+
+TEST_F(AllAmericansTest, HallOfFameNoteOfAnAcademicAllAmerican)
+{
+    g_AllAmericansType = 1;
+    g_WeeklyDatafile.execute(QStringLiteral(
+        "UPDATE \"Academic All-Americans\" SET \"Hall of Fame\" = -1, \"Honorary\" = -1, \"HOF Selection Year\" = 2005 "
+        "WHERE \"year\" = 2006 AND \"Team\" = 'West Virginia'"));
+    auto w = open();
+    const QStringList notes = columnTexts(w->list(), 5);
+    EXPECT_EQ(notes.count(QStringLiteral("H.O.F.  (Honorary)  [2005]")), 1);
+}
+
+TEST_F(AllAmericansTest, DataToComeRowNamesTheYearOnlyInOneYearMode)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"Consensus All-Americans\" WHERE \"year\" = 2006"));
+    auto w = open();
+    EXPECT_EQ(columnTexts(w->list(), 2), QStringList{QStringLiteral("[2006 Data to Come]")});
+
+    // A school without selections: no year in the row, and the row is not counted.
+    g_FilterTeamName = QStringLiteral("Nowhere State");
+    auto school = open();
+    EXPECT_EQ(columnTexts(school->list(), 2), QStringList{QStringLiteral("[Data to Come]")});
+    EXPECT_EQ(school->windowTitle(), QStringLiteral("Nowhere State Consensus All-Americans  (All Years) (0)"));
+}
+
+TEST_F(AllAmericansTest, WithheldListsLeaveTheAcademicWindowOnlyItsWebLink)
+{
+    g_WeeklyDatafile.execute(QStringLiteral(
+        "UPDATE \"Tolvar Registry\" SET \"Value\" = '0' WHERE \"Key\" = 'ALLOWACCESSTOALLAMERICANDATA'"));
+    g_AllAmericansType = 1;
+    auto w = open();
+    const auto buttons = w->tbrExportCopy->buttons();
+    QStringList visible;
+    for (int i = 1; i <= buttons.count(); ++i)
+        if (buttons.item(i).visible())
+            visible << buttons.item(i).key();
+    EXPECT_EQ(visible, QStringList{QStringLiteral("www")});
+    EXPECT_EQ(buttons.item(QStringLiteral("www")).tag(), QStringLiteral("http://www.cosida.com/"));
+}
+
+} // namespace
