@@ -51,6 +51,10 @@ TEST_F(HistoricPollsTest, TheLatestSeasonShowsEachPollsFinalStanding)
     EXPECT_TRUE(window->cboAPWeeklies->isEnabled());
     EXPECT_GT(window->lsvMain[AP]->columnHeaders().item(5).width(), 0);
     EXPECT_FALSE(columnTexts(window->lsvMain[AP], 4).first().trimmed().isEmpty());
+    // A team without first-place votes shows none, not a point spread's "Even".
+    const QStringList firsts = columnTexts(window->lsvMain[AP], 3);
+    EXPECT_TRUE(firsts.contains(QStringLiteral("0")));
+    EXPECT_FALSE(firsts.contains(QStringLiteral("Even")));
 }
 
 TEST_F(HistoricPollsTest, CaptionsButtonsAndColumnsFollowTheYear)
