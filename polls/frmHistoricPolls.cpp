@@ -233,9 +233,9 @@ void frmHistoricPolls::sharePollSort(int from)
             setSortIndex(lsvMain[k], sorted);
             headers.item(sorted + 1).setTag(tag);
         } else {
-            // Lists without votes keep their ranking order while votes or points are the sort.
-            setSortIndex(lsvMain[k], 1);
-            headers.item(2).setTag(QStringLiteral("ASC|ASC"));
+            // Lists without votes keep their ranking order (the query's own) while votes or points are the
+            // sort; a click on one of their columns then starts that column afresh.
+            setSortIndex(lsvMain[k], -1);
         }
     }
 }

@@ -119,6 +119,11 @@ TEST_F(HistoricPollsTest, OneSortForAllFiveLists)
     EXPECT_EQ(teams(UPI), finalPoll("UPI", 1990));
     EXPECT_EQ(teams(USAToday), finalPoll("USA Today", 1990));
 
+    // "#" of a list without points is a new sort column, first in its own direction.
+    test::clickColumnHeader(window->lsvMain[UPI], 2);
+    EXPECT_EQ(window->lsvMain[AP]->columnHeaders().item(2).tag(), QStringLiteral("ASC|ASC"));
+    EXPECT_EQ(teams(AP), finalPoll("AP", 1990));
+
     test::clickColumnHeader(window->lsvMain[UPI], 3); // Team, on another list: all five follow
     for (int list : {AP, UPI, USAToday}) {
         QStringList sorted = teams(list);
