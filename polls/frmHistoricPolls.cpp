@@ -36,7 +36,7 @@ const char *const kServices[] = {" Associated Press", " United Press Internation
                                  " Tolvar Software", " Harris Interactive*"};
 const char *const kTenures[] = {" 1936 to Present", " 1950 to 1995", " 1982 to Present", " 1994 to Present",
                                 " 2005 to Present"};
-// Designed widths (twips); the UPI and Harris lists trade 535 twips by the Harris weekly first year.
+// The lists' widths (twips); the UPI and Harris lists trade 535 twips by the Harris weekly first year.
 constexpr int kListWidth[] = {3040, 1865, 2000, 2000, 3040};
 constexpr int kShift = 535;
 
