@@ -95,7 +95,7 @@ frmAcademicallyAdjustedPoll::frmAcademicallyAdjustedPoll() : ReferenceWindow(QSt
 
 void frmAcademicallyAdjustedPoll::Load_Window()
 {
-    // Without the datafile's date the caption stays as designed.
+    // Without the datafile's date the caption keeps its plain title.
     try {
         platform::db::Recordset date =
             c::g_WeeklyDatafile.openRecordset(QStringLiteral("Date"), platform::db::RecordsetType::Table);

@@ -36,8 +36,8 @@ const char *const kServices[] = {" Associated Press", " United Press Internation
                                  " Tolvar Software", " Harris Interactive*"};
 const char *const kTenures[] = {" 1936 to Present", " 1950 to 1995", " 1982 to Present", " 1994 to Present",
                                 " 2005 to Present"};
-// Designed widths (twips); the UPI and Harris lists trade 535 twips by the Harris weekly first year.
-constexpr int kListWidth[] = {3040, 1865, 1865, 1865, 3040};
+// The lists' widths (twips); the UPI and Harris lists trade 535 twips by the Harris weekly first year.
+constexpr int kListWidth[] = {3040, 1865, 2000, 2000, 3040};
 constexpr int kShift = 535;
 
 int registryNumber(const QString &key)
@@ -49,9 +49,12 @@ int registryNumber(const QString &key)
     }
 }
 
+// Votes and points as whole numbers with thousands separators; no votes is 0, not a point spread's "Even".
 QString votes(const QVariant &value)
 {
-    return value.isNull() ? QStringLiteral(" ") : c::Format_Point_Spread(value, false);
+    if (value.isNull())
+        return QStringLiteral(" ");
+    return value.toDouble() == 0.0 ? QStringLiteral("0") : c::Format_Point_Spread(value, false);
 }
 
 QLabel *banner(const QString &text, double points, QWidget *parent)
@@ -230,9 +233,9 @@ void frmHistoricPolls::sharePollSort(int from)
             setSortIndex(lsvMain[k], sorted);
             headers.item(sorted + 1).setTag(tag);
         } else {
-            // Lists without votes keep their ranking order while votes or points are the sort.
-            setSortIndex(lsvMain[k], 1);
-            headers.item(2).setTag(QStringLiteral("ASC|ASC"));
+            // Lists without votes keep their ranking order (the query's own) while votes or points are the
+            // sort; a click on one of their columns then starts that column afresh.
+            setSortIndex(lsvMain[k], -1);
         }
     }
 }

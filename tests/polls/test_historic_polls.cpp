@@ -51,6 +51,10 @@ TEST_F(HistoricPollsTest, TheLatestSeasonShowsEachPollsFinalStanding)
     EXPECT_TRUE(window->cboAPWeeklies->isEnabled());
     EXPECT_GT(window->lsvMain[AP]->columnHeaders().item(5).width(), 0);
     EXPECT_FALSE(columnTexts(window->lsvMain[AP], 4).first().trimmed().isEmpty());
+    // A team without first-place votes shows none, not a point spread's "Even".
+    const QStringList firsts = columnTexts(window->lsvMain[AP], 3);
+    EXPECT_TRUE(firsts.contains(QStringLiteral("0")));
+    EXPECT_FALSE(firsts.contains(QStringLiteral("Even")));
 }
 
 TEST_F(HistoricPollsTest, CaptionsButtonsAndColumnsFollowTheYear)
@@ -114,6 +118,11 @@ TEST_F(HistoricPollsTest, OneSortForAllFiveLists)
     // The lists without points keep their ranking order.
     EXPECT_EQ(teams(UPI), finalPoll("UPI", 1990));
     EXPECT_EQ(teams(USAToday), finalPoll("USA Today", 1990));
+
+    // "#" of a list without points is a new sort column, first in its own direction.
+    test::clickColumnHeader(window->lsvMain[UPI], 2);
+    EXPECT_EQ(window->lsvMain[AP]->columnHeaders().item(2).tag(), QStringLiteral("ASC|ASC"));
+    EXPECT_EQ(teams(AP), finalPoll("AP", 1990));
 
     test::clickColumnHeader(window->lsvMain[UPI], 3); // Team, on another list: all five follow
     for (int list : {AP, UPI, USAToday}) {

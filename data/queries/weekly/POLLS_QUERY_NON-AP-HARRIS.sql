@@ -2,3 +2,4 @@
 SELECT "Ranking", "Team", "ID"
 FROM "Historic Polls"
 WHERE "year" = :whichyear AND "Poll" = :pollname AND "Final" <> 0
+ORDER BY "Ranking", "Team"
