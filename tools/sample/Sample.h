@@ -231,6 +231,7 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeRegistry(const World &w, std::vector<CsvTable> &out);
+void writeUserNotes(const World &w, std::vector<CsvTable> &out);
 
 // Rich-text documents.
 QString rtfDocument(const QStringList &paragraphs, const QString &title = {});
