@@ -427,6 +427,13 @@ const std::vector<WindowCase> &windows()
                             {"historic", "TEAM_NFL_DRAFTEES_YES_NO", {{"WhichTeam", "West Virginia"}}},
                             {"weekly", "GET_ALL_COACHES_OF_ONE_SCHOOL",
                              {{"Alma_Materer", "West Virginia"}, {"LowerConfID", 10}, {"UpperConfID", 200}}}})},
+        {"frmTeamProperties", "West Virginia, User Notes tab", [] { openAtTab(9); },
+         withWindowQueries({{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
+                            {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
+                            // The User Notes tab: the dictionary's name, the dictionary and the thesaurus.
+                            {"weekly", "GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID", {{"IDer", 1}}},
+                            {"weekly", "GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID", {{"IDer", 1}}},
+                            {"weekly", "GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID", {{"IDer", 100}}}})},
         {"frmAwards",
          "the top player award, 2006 vote",
          [] {

@@ -8,6 +8,7 @@
 #include "core/Datafiles.h"
 #include "core/Format.h"
 #include "core/ImageLists.h"
+#include "core/LanguageFiles.h"
 #include "core/Lookups.h"
 #include "core/MainWindowServices.h"
 #include "core/Settings.h"
@@ -97,10 +98,7 @@ bool languageFilePresent(const QString &fileName, bool thesaurus)
         c::g_LanguagePath + QLatin1Char('/') + fileName + (thesaurus ? QLatin1String(".the") : QLatin1String(".dct"));
     if (c::File_Exists(own))
         return true;
-    static const QHash<QString, QString> locales = {{QStringLiteral("us"), QStringLiteral("en_US")},
-                                                    {QStringLiteral("uk"), QStringLiteral("en_GB")},
-                                                    {QStringLiteral("es"), QStringLiteral("es_ES")}};
-    const QString locale = locales.value(fileName.section(QLatin1Char('_'), -1).toLower());
+    const QString locale = c::languageFileLocale(fileName);
     if (locale.isEmpty())
         return false;
     return thesaurus ? !platform::spell::findDictionaryFile(QStringLiteral("mythes"),

@@ -9,6 +9,7 @@
 #include "teamproperties/SchoolInfoPane.h"
 #include "teamproperties/StatisticsPane.h"
 #include "teamproperties/TeamInfoPane.h"
+#include "teamproperties/UserNotesPane.h"
 #include "teamproperties/frmTeamProperties.h"
 
 namespace vtx::teamproperties {
@@ -39,6 +40,9 @@ void registerWindows()
     });
     frames::registerPane(QStringLiteral("frmTeamProperties"), 4, [](frames::ListFrame *window, QWidget *host) {
         return new HistoryPane(static_cast<frmTeamProperties *>(window), host);
+    });
+    frames::registerPane(QStringLiteral("frmTeamProperties"), 8, [](frames::ListFrame *window, QWidget *host) {
+        return new UserNotesPane(static_cast<frmTeamProperties *>(window), host);
     });
     core::registerWindow(QStringLiteral("frmTeamProperties"), [] {
         auto *w = new frmTeamProperties;

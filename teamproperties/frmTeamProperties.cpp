@@ -423,7 +423,10 @@ bool frmTeamProperties::Form_QueryUnload()
         selectTab(kPaneCount);
         const auto answer = MessageBox::show(QStringLiteral("Save changes to User Notes?"), MessageBox::Question,
                                              MessageBox::YesNoCancel);
-        if (answer == MessageBox::Cancel) {
+        // A save that failed keeps the window open on the notes, as Cancel does: nothing is lost.
+        const bool kept = answer == MessageBox::Cancel ||
+                          (answer == MessageBox::Yes && m_SaveUserNotes && !m_SaveUserNotes());
+        if (kept) {
             // Cancel keeps this team: a switch that started the close is withdrawn.
             if (Reloading == 1) {
                 Reloading = 0;
@@ -437,8 +440,6 @@ bool frmTeamProperties::Form_QueryUnload()
             setMousePointer(MousePointer::Default);
             return false;
         }
-        if (answer == MessageBox::Yes && m_SaveUserNotes)
-            m_SaveUserNotes();
     }
     hide();
     setMousePointer(MousePointer::Hourglass);

@@ -68,8 +68,8 @@ public:
     void Fill_Tab(int n);
     // The registered panes, by tab, made when first filled; null until then and for a tab without one.
     std::array<frames::ListPane *, kPaneCount> m_Panes{};
-    // Saves the user notes (installed by the notes pane).
-    std::function<void()> m_SaveUserNotes;
+    // Saves the user notes (installed by the notes pane); false when nothing was stored.
+    std::function<bool()> m_SaveUserNotes;
     // The schedule's opponent label or icon double-clicked: reopen for g_MatchupOpponentID.
     void Open_Opponent();
 

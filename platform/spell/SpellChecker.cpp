@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
+#include <vector>
 
 #include <hunspell/hunspell.hxx>
 #include <mythes.hxx>
@@ -40,7 +42,15 @@ SpellChecker::SpellChecker(const QString &language)
     const QString dic = findDictionaryFile(QStringLiteral("hunspell"), language + QLatin1String(".dic"));
     if (aff.isEmpty() || dic.isEmpty())
         return;
-    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+    static QHash<QString, std::weak_ptr<Hunspell>> loaded;
+    static std::vector<std::shared_ptr<Hunspell>> kept;
+    m_hunspell = loaded.value(dic).lock();
+    if (!m_hunspell) {
+        m_hunspell =
+            std::make_shared<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+        loaded.insert(dic, m_hunspell);
+        kept.push_back(m_hunspell);
+    }
     m_utf8 =
         QString::fromStdString(m_hunspell->get_dict_encoding()).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) ==
         0;
@@ -105,6 +115,12 @@ void SpellChecker::ignoreAlways(const QString &word)
         m_ignored << word;
 }
 
+void SpellChecker::addWord(const QString &word)
+{
+    if (m_hunspell && !word.trimmed().isEmpty())
+        m_hunspell->add(encode(word.trimmed()));
+}
+
 QList<WordRange> SpellChecker::words(const QString &text)
 {
     QList<WordRange> out;
@@ -148,7 +164,12 @@ Thesaurus::Thesaurus(const QString &language)
         findDictionaryFile(QStringLiteral("mythes"), QLatin1String("th_") + language + QLatin1String("_v2.dat"));
     if (idx.isEmpty() || dat.isEmpty())
         return;
-    m_thes = std::make_unique<MyThes>(QFile::encodeName(idx).constData(), QFile::encodeName(dat).constData());
+    static QHash<QString, std::shared_ptr<MyThes>> loaded;
+    m_thes = loaded.value(dat);
+    if (!m_thes) {
+        m_thes = std::make_shared<MyThes>(QFile::encodeName(idx).constData(), QFile::encodeName(dat).constData());
+        loaded.insert(dat, m_thes);
+    }
     const char *enc = m_thes->get_th_encoding();
     m_utf8 = !enc || qstricmp(enc, "UTF-8") == 0;
 }

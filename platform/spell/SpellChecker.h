@@ -47,6 +47,8 @@ public:
     QStringList suggestions(const QString &word) const;
     // Words accepted for the rest of this checker's life ("Ignore All").
     void ignoreAlways(const QString &word);
+    // A word of the user's own dictionary: correct from now on.
+    void addWord(const QString &word);
 
     // The next word at or after `from` that is not correct.
     std::optional<WordRange> nextMisspelling(const QString &text, int from) const;
@@ -58,7 +60,8 @@ private:
     std::string encode(const QString &s) const;
     QString decode(const std::string &s) const;
 
-    std::unique_ptr<Hunspell> m_hunspell;
+    // One loaded dictionary per language for the whole run: loading one takes far longer than a window.
+    std::shared_ptr<Hunspell> m_hunspell;
     bool m_utf8 = true;
     SpellOptions m_options;
     QStringList m_ignored;
@@ -83,7 +86,7 @@ public:
 private:
     QList<Meaning> lookUpExact(const QString &word) const;
 
-    std::unique_ptr<MyThes> m_thes;
+    std::shared_ptr<MyThes> m_thes;
     bool m_utf8 = true;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,17 +175,44 @@ void SpellingDialog::replaceCurrent(const QString &text)
     c.insertText(text, first.charFormat());
 }
 
+bool SpellingControl::setLanguage(const QString &locale)
+{
+    auto checker = std::make_unique<SpellChecker>(locale);
+    if (!checker->isLoaded())
+        return false;
+    checker->setOptions(m_checker->options());
+    m_checker = std::move(checker);
+    return true;
+}
+
+void SpellingControl::loadUserDictionary(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    // A user dictionary is a short word list; anything much larger is not one.
+    for (int n = 0; n < 100000 && !file.atEnd(); ++n) {
+        const QString word = QString::fromUtf8(file.readLine(256)).trimmed();
+        if (!word.isEmpty() && !word.contains(QLatin1Char(' ')))
+            m_checker->addWord(word);
+    }
+}
+
 bool SpellingControl::checkWindow(QTextEdit *box)
 {
-    if (!box || !m_checker.isLoaded())
+    if (!box || !m_checker->isLoaded())
         return false;
     NormalPointerScope pointer;
-    SpellingDialog dialog(m_checker, box, box->window());
+    SpellingDialog dialog(*m_checker, box, box->window());
     dialog.setFont(m_font);
+    if (!m_title.isEmpty())
+        dialog.setWindowTitle(m_title);
     bool completed = true;
     if (dialog.start())
         completed = showModal(&dialog) == QDialog::Accepted;
-    if (completed)
+    if (m_endHandler)
+        m_endHandler(!completed);
+    else if (completed)
         MessageBox::show(QStringLiteral("The spelling check is complete."), MessageBox::Information);
     return completed;
 }
@@ -279,12 +307,23 @@ void ThesaurusDialog::showMeaning(int row)
     m_synonymList->setCurrentRow(0);
 }
 
+bool ThesaurusControl::setLanguage(const QString &locale)
+{
+    auto thesaurus = std::make_unique<Thesaurus>(locale);
+    if (!thesaurus->isLoaded())
+        return false;
+    m_thesaurus = std::move(thesaurus);
+    return true;
+}
+
 QString ThesaurusControl::lookUp(const QString &word)
 {
     m_result.clear();
     NormalPointerScope pointer;
-    ThesaurusDialog dialog(m_thesaurus, word);
+    ThesaurusDialog dialog(*m_thesaurus, word);
     dialog.setFont(m_font);
+    if (!m_title.isEmpty())
+        dialog.setWindowTitle(m_title);
     if (showModal(&dialog) == QDialog::Accepted)
         m_result = dialog.replacement();
     return m_result;

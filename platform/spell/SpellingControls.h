@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QFont>
 #include <QHash>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -18,11 +20,19 @@ namespace vtx::platform::spell {
 
 class SpellingControl {
 public:
-    SpellingControl() = default;
+    SpellingControl() : m_checker(std::make_unique<SpellChecker>()) {}
     void setFont(const QFont &font) { m_font = font; }
     QFont font() const { return m_font; }
-    void setOptions(const SpellOptions &options) { m_checker.setOptions(options); }
-    SpellChecker &checker() { return m_checker; }
+    void setOptions(const SpellOptions &options) { m_checker->setOptions(options); }
+    SpellChecker &checker() { return *m_checker; }
+    // The system dictionary of a language ("en_US"); false, keeping the dictionary it had, when that
+    // language is not installed.
+    bool setLanguage(const QString &locale);
+    // The words of a user dictionary file (one a line) count as correct; a missing file adds none.
+    void loadUserDictionary(const QString &path);
+    void setDialogTitle(const QString &title) { m_title = title; }
+    // Told at the end of a check whether it was cancelled, in place of the closing message.
+    void setCheckEndHandler(std::function<void(bool cancelled)> handler) { m_endHandler = std::move(handler); }
 
     // Walks the misspelled words of the box from its start in the spelling window, changing them in
     // the box as the user says, and tells when the check is complete. False when the user cancelled
@@ -30,16 +40,21 @@ public:
     bool checkWindow(QTextEdit *box);
 
 private:
-    SpellChecker m_checker;
+    std::unique_ptr<SpellChecker> m_checker;
     QFont m_font;
+    QString m_title;
+    std::function<void(bool)> m_endHandler;
 };
 
 class ThesaurusControl {
 public:
-    ThesaurusControl() = default;
+    ThesaurusControl() : m_thesaurus(std::make_unique<Thesaurus>()) {}
     void setFont(const QFont &font) { m_font = font; }
     QFont font() const { return m_font; }
-    Thesaurus &thesaurus() { return m_thesaurus; }
+    Thesaurus &thesaurus() { return *m_thesaurus; }
+    // As the speller's.
+    bool setLanguage(const QString &locale);
+    void setDialogTitle(const QString &title) { m_title = title; }
 
     // Shows the thesaurus window for the word and gives the result text: the replacement the user
     // chose, or "" when the window was cancelled.
@@ -47,9 +62,10 @@ public:
     QString resultText() const { return m_result; }
 
 private:
-    Thesaurus m_thesaurus;
+    std::unique_ptr<Thesaurus> m_thesaurus;
     QFont m_font;
     QString m_result;
+    QString m_title;
 };
 
 // The spelling window: one misspelled word at a time. Its controls carry object names for tests:

@@ -67,6 +67,7 @@ const std::vector<Sample> &samples()
         {"frmTeamProperties", "West Virginia, School Info tab", [] { showTeamPropertiesTab(768, 6); }},
         {"frmTeamProperties", "West Virginia, Contacts and Radio tab", [] { showTeamPropertiesTab(768, 7); }},
         {"frmTeamProperties", "West Virginia, History tab", [] { showTeamPropertiesTab(768, 5); }},
+        {"frmTeamProperties", "West Virginia, User Notes tab", [] { showTeamPropertiesTab(768, 9); }},
         {"frmThisWeeksGames", "November 10, 2007", [] {}},
         {"frmTVSchedule", "November 10, 2007", [] {}},
         {"frmStatMonsterTeam", "this season", [] { core::g_StatMonsterHistoric = 0; }},

@@ -68,6 +68,7 @@ bool generateSample(const Options &options, QString *error)
     writeHistoryTables(w, root.fork(5), out);
     writeReference(w, root.fork(6), out);
     writeRegistry(w, out);
+    writeUserNotes(w, out);
     QSet<QString> written;
     for (const CsvTable &t : out) {
         if (!t.write(options.outDir, error))

@@ -234,6 +234,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeRegistry(const World &w, std::vector<CsvTable> &out);
 // Open-ended probation cases of teams not in `taken` (team indexes), added to the probation table.
 void addOpenProbationCases(const World &w, Rng rng, const std::set<int> &taken, CsvTable &probation);
+void writeUserNotes(const World &w, std::vector<CsvTable> &out);
 
 // Rich-text documents.
 QString rtfDocument(const QStringList &paragraphs, const QString &title = {});

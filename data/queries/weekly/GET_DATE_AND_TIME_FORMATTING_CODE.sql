@@ -1,0 +1,1 @@
+SELECT "Formatting Code" FROM "Date and Time Formats" WHERE "ID" = :ID

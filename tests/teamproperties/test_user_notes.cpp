@@ -1,0 +1,562 @@
+// The User Notes tab on the sample datafiles: notes written, saved and read back through Team Properties
+// as the program opens it, with the notes datafile locked, missing a row, or its writer killed mid-save.
+
+#include "teamproperties/RegisterWindows.h"
+#include "teamproperties/UserNotesPane.h"
+#include "teamproperties/UserNotesStore.h"
+#include "teamproperties/frmTeamProperties.h"
+
+#include "core/Settings.h"
+#include "core/StoredQueries.h"
+#include "core/TestHooks.h"
+#include "core/WindowOpeners.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "output/PrintFontDialog.h"
+#include "platform/db/Database.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolButtonMixed.h"
+#include "support/OpenDatafiles.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace vtx::core;
+using vtx::platform::MessageBox;
+using vtx::teamproperties::frmTeamProperties;
+using vtx::teamproperties::UserNotesPane;
+namespace tp = vtx::teamproperties;
+namespace db = vtx::platform::db;
+
+namespace {
+
+constexpr int kWestVirginia = 768;
+
+// The notes file held open by another copy of the program, exclusively, for as long as this lives.
+class OtherCopyHoldsNotes {
+public:
+    OtherCopyHoldsNotes() : m_ws(QStringLiteral("other copy"))
+    {
+        m_db = m_ws.openDatabase(tp::userNotesPath(), true, false, QString(), &notesQueries());
+    }
+
+private:
+    db::Workspace m_ws;
+    db::Database m_db;
+};
+
+void select(QTextEdit *box, int start, int end)
+{
+    QTextCursor c(box->document());
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+}
+
+QString storedText(int team)
+{
+    const std::optional<QString> stored = tp::loadUserNotes(team);
+    return stored ? vtx::platform::rtf::plainText(vtx::platform::rtf::toBytes(*stored)).trimmed() : QString();
+}
+
+class UserNotesTest : public vtx::test::OpenDatafilesTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
+        tp::registerWindows();
+        g_LoadTabsOnDemand = 1;
+        g_ShowTeamRankings = 0;
+        g_ReloadPropertiesTeamID = 0;
+        g_CurrentTeamID = kWestVirginia;
+        g_DictionaryID = 1;
+        g_ThesaurusID = 100;
+        // The window opens on its User Notes tab.
+        Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+        Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QStringLiteral("9"));
+        // Spelling as you type only where a test asks for it: its menu waits for a choice.
+        Write_Setting(QStringLiteral("Language"), QStringLiteral("SpellCheckAsYouType"), QStringLiteral("0"));
+        vtx::platform::setModalHandler([this](QDialog *dialog) {
+            if (auto *w = qobject_cast<frmTeamProperties *>(dialog)) {
+                w->show();
+                w->activateWindow();
+                (void)QTest::qWaitForWindowActive(w);
+                if (onShow)
+                    onShow(w, static_cast<UserNotesPane *>(w->m_Panes[8]));
+                if (w->isVisible()) {
+                    MessageBox::setNextAnswers({MessageBox::No});
+                    w->close();
+                }
+                return 0;
+            }
+            return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        vtx::platform::closeModalsAtOnce();
+        unregisterWindow(QStringLiteral("frmTeamProperties"));
+        OpenDatafilesTest::TearDown();
+    }
+
+    void open(std::function<void(frmTeamProperties *, UserNotesPane *)> steps, int team = kWestVirginia)
+    {
+        onShow = std::move(steps);
+        g_PropertiesTeamID = team;
+        Show_Team_Properties();
+    }
+
+    static void type(UserNotesPane *p, const QString &text)
+    {
+        p->rtfNotes->setFocus();
+        QTest::keyClicks(p->rtfNotes, text);
+        QCoreApplication::processEvents();
+    }
+    static void replaceAll(UserNotesPane *p, const QString &text)
+    {
+        p->rtfNotes->selectAll();
+        type(p, text);
+    }
+    static vtx::platform::ToolButton button(UserNotesPane *p, const char *key)
+    {
+        return p->tbrRTFToolbar->buttons().item(QLatin1String(key));
+    }
+    static void click(UserNotesPane *p, const char *key) { button(p, key).action()->trigger(); }
+
+    std::function<void(frmTeamProperties *, UserNotesPane *)> onShow;
+    std::function<int(QDialog *)> onDialog;
+};
+
+TEST_F(UserNotesTest, WrittenNotesComeBackWithTheirFormattingAndThePlaceholderIsNeverStored)
+{
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(w->selectedTab(), 9);
+        EXPECT_EQ(p->rtfNotes->toPlainText(),
+                  QStringLiteral("[Type, import, paste, insert, or drag-and-drop your notes regarding West Virginia "
+                                 "into this built-in word processor]"));
+        EXPECT_EQ(w->NotesChanged, 0);
+        click(p, "save"); // the invitation is not the user's writing
+        EXPECT_FALSE(tp::loadUserNotes(kWestVirginia).has_value());
+        MessageBox::clearShownMessages();
+        w->close();
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "nothing typed, nothing asked";
+    });
+
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        replaceAll(p, QStringLiteral("Strong run game. Watch the quarterback."));
+        EXPECT_EQ(w->NotesChanged, -1);
+        select(p->rtfNotes, 0, 6);
+        click(p, "bold");
+        QTest::keyClick(p->rtfNotes, Qt::Key_E, Qt::ControlModifier); // centre
+        MessageBox::setNextAnswers({MessageBox::Yes});
+        w->close();
+        EXPECT_EQ(MessageBox::shownMessages().last().text, QStringLiteral("Save changes to User Notes?"));
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Strong run game. Watch the quarterback."));
+
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("Strong run game. Watch the quarterback."));
+        QTextCursor c(p->rtfNotes->document());
+        c.setPosition(3);
+        EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+        c.setPosition(10);
+        EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
+        EXPECT_TRUE(c.blockFormat().alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(w->NotesChanged, 0);
+    });
+}
+
+TEST_F(UserNotesTest, AutosaveWritesOnlyChangedNotesOnceTheMinutesHavePassedSinceTheFill)
+{
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotes"), QStringLiteral("1"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotesTimeout"), QStringLiteral("2"));
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        EXPECT_TRUE(p->timAutosave->isActive());
+        EXPECT_EQ(p->timAutosave->interval(), 60000);
+        EXPECT_EQ(p->m_Panels.value(QStringLiteral("AUTOSAVE"))->text(), QStringLiteral("Autosave ON"));
+        // Unchanged: the invitation is never stored, however many minutes pass.
+        for (int i = 0; i < 4; ++i)
+            p->timAutosave_Timer();
+        EXPECT_FALSE(tp::loadUserNotes(kWestVirginia).has_value());
+
+        replaceAll(p, QStringLiteral("Bowl bound"));
+        p->timAutosave_Timer();
+        p->timAutosave_Timer();
+        EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Bowl bound"));
+        EXPECT_EQ(w->NotesChanged, 0);
+
+        // Written elsewhere meanwhile: an autosave of unchanged notes must not replace it.
+        tp::saveUserNotes(kWestVirginia, QStringLiteral("{\\rtf1 Other words}"));
+        p->timAutosave_Timer();
+        p->timAutosave_Timer();
+        EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Other words"));
+    });
+
+    // The tab opened late (the window had been open for more minutes than the timeout): counting starts at
+    // the fill, so the save still comes.
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QStringLiteral("1"));
+    open([&](frmTeamProperties *w, UserNotesPane *) {
+        w->selectTab(9);
+        auto *p = static_cast<UserNotesPane *>(w->m_Panes[8]);
+        EXPECT_EQ(p->AutosaveCount, 0);
+        replaceAll(p, QStringLiteral("Late tab"));
+        p->timAutosave_Timer();
+        p->timAutosave_Timer();
+        EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Late tab"));
+    });
+}
+
+TEST_F(UserNotesTest, DoubleClickingTheAutosavePanelSwitchesItAndWritesTheSetting)
+{
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        QLabel *panel = p->m_Panels.value(QStringLiteral("AUTOSAVE"));
+        EXPECT_EQ(panel->text(), QStringLiteral("Autosave OFF"));
+        QTest::mouseDClick(panel, Qt::LeftButton);
+        EXPECT_EQ(panel->text(), QStringLiteral("Autosave ON"));
+        EXPECT_TRUE(p->timAutosave->isActive());
+        EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotes")), QStringLiteral("1"));
+        QTest::mouseDClick(panel, Qt::LeftButton);
+        EXPECT_EQ(panel->text(), QStringLiteral("Autosave OFF"));
+        EXPECT_FALSE(p->timAutosave->isActive());
+        EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotes")), QStringLiteral("0"));
+        QTest::mouseDClick(p->m_Panels.value(QStringLiteral("LANGUAGE")), Qt::LeftButton);
+        EXPECT_EQ(panel->text(), QStringLiteral("Autosave OFF")) << "other panels do nothing";
+    });
+}
+
+TEST_F(UserNotesTest, ATeamWithoutARowInTheNotesFileSavesItsNotes)
+{
+    {
+        db::Workspace ws(QStringLiteral("setup"));
+        db::Database notes = ws.openDatabase(tp::userNotesPath(), true, false);
+        notes.execute(QStringLiteral("DELETE FROM \"User Notes\" WHERE \"ID\" = ?"), {kWestVirginia});
+    }
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        EXPECT_FALSE(p->rtfNotes->isReadOnly());
+        replaceAll(p, QStringLiteral("First notes"));
+        QTest::keyClick(p->rtfNotes, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(w->NotesChanged, 0);
+    });
+    EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("First notes"));
+}
+
+TEST_F(UserNotesTest, NotesThatCouldNotBeLoadedAreNeverOverwritten)
+{
+    tp::saveUserNotes(kWestVirginia, QStringLiteral("{\\rtf1 Keep these words}"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotes"), QStringLiteral("1"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotesTimeout"), QStringLiteral("1"));
+    {
+        OtherCopyHoldsNotes other;
+        open([&](frmTeamProperties *w, UserNotesPane *p) {
+            ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+            EXPECT_TRUE(MessageBox::shownMessages().last().text.startsWith(
+                QStringLiteral("Unable to load User Notes datafile ")));
+            EXPECT_TRUE(p->loadFailed());
+            EXPECT_TRUE(p->rtfNotes->toPlainText().isEmpty());
+            EXPECT_TRUE(p->rtfNotes->isReadOnly());
+            EXPECT_FALSE(button(p, "save").enabled());
+            EXPECT_FALSE(p->timAutosave->isActive());
+            type(p, QStringLiteral("typed anyway"));
+            p->rtfNotes->insertPlainText(QStringLiteral("x")); // even a change made in code
+            EXPECT_FALSE(p->Save_User_Notes());
+            p->timAutosave_Timer();
+            EXPECT_EQ(w->NotesChanged, 0);
+        });
+    }
+    EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Keep these words"));
+}
+
+TEST_F(UserNotesTest, ASaveThatFailsAtClosingKeepsTheWindowOpenOnTheNotes)
+{
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        replaceAll(p, QStringLiteral("Do not lose me"));
+        {
+            OtherCopyHoldsNotes other;
+            MessageBox::setNextAnswers({MessageBox::Yes});
+            w->selectTab(1);
+            w->close();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->selectedTab(), 9);
+            EXPECT_TRUE(MessageBox::shownMessages().last().text.startsWith(
+                QStringLiteral("Unable to save User Notes datafile ")));
+            EXPECT_EQ(w->NotesChanged, -1);
+        }
+        MessageBox::setNextAnswers({MessageBox::Yes});
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Do not lose me"));
+}
+
+TEST_F(UserNotesTest, ImportedNotesCountAsChangedAndExportReadsBackAsRichText)
+{
+    QTemporaryDir files;
+    const QString text = files.path() + QStringLiteral("/scouting.txt");
+    const QString rtf = files.path() + QStringLiteral("/User Notes.rtf");
+    vtx::test::writeFile(text, "Imported line one\nline two\n");
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{text, 1}});
+        MessageBox::setNextAnswers({MessageBox::Yes});
+        click(p, "import");
+        EXPECT_EQ(MessageBox::shownMessages().last().title, QStringLiteral("Confirm Replacement"));
+        EXPECT_TRUE(MessageBox::shownMessages().last().text.startsWith(
+            QStringLiteral("WARNING:  Importing will completely replace your current West Virginia User Notes.")));
+        EXPECT_TRUE(p->rtfNotes->toPlainText().startsWith(QStringLiteral("Imported line one")));
+        EXPECT_EQ(w->NotesChanged, -1);
+
+        vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{rtf, 2}});
+        click(p, "export");
+        EXPECT_EQ(vtx::platform::fileDialogRequests().last().title, QStringLiteral("Export User Notes"));
+        QFile f(rtf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(vtx::platform::rtf::plainText(f.readAll()).trimmed(), QStringLiteral("Imported line one\nline two"));
+    });
+}
+
+TEST_F(UserNotesTest, ToolbarShowsMixedStatesAndFontSizesStayWithinTheirLimits)
+{
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        replaceAll(p, QStringLiteral("alpha beta"));
+        select(p->rtfNotes, 0, 5);
+        click(p, "bold");
+        select(p->rtfNotes, 0, 10);
+        EXPECT_TRUE(vtx::platform::mixedState(button(p, "bold")));
+        EXPECT_FALSE(vtx::platform::mixedState(button(p, "italic")));
+        EXPECT_FALSE(button(p, "thesaurus").enabled()) << "two words";
+        select(p->rtfNotes, 6, 10);
+        EXPECT_FALSE(button(p, "bold").pressed());
+        EXPECT_TRUE(button(p, "thesaurus").enabled());
+        select(p->rtfNotes, 0, 5);
+        EXPECT_TRUE(button(p, "bold").pressed());
+        click(p, "bold"); // all bold: the attribute goes
+        EXPECT_FALSE(button(p, "bold").pressed());
+
+        const struct {
+            double from;
+            int direction;
+            double to;
+        } steps[] = {{10, +1, 12}, {127, +1, 128}, {128, +1, 128}, {5, -1, 4}, {4, -1, 4}, {12, -1, 10}};
+        for (const auto &s : steps) {
+            select(p->rtfNotes, 6, 10);
+            QTextCharFormat f;
+            f.setFontPointSize(s.from);
+            p->rtfNotes->mergeCurrentCharFormat(f);
+            p->Step_Font_Size(s.direction);
+            QTextCursor c(p->rtfNotes->document());
+            c.setPosition(8);
+            EXPECT_DOUBLE_EQ(c.charFormat().fontPointSize(), s.to) << s.from << " " << s.direction;
+        }
+        select(p->rtfNotes, 0, 10); // two sizes
+        EXPECT_FALSE(button(p, "growfont").enabled());
+
+        select(p->rtfNotes, 0, 10);
+        click(p, "bullet");
+        EXPECT_NE(p->rtfNotes->document()->firstBlock().textList(), nullptr);
+        EXPECT_TRUE(button(p, "bullet").pressed());
+        click(p, "right");
+        EXPECT_TRUE(button(p, "right").pressed());
+        EXPECT_FALSE(button(p, "left").pressed());
+    });
+}
+
+TEST_F(UserNotesTest, TheFontDialogAppliesTheChosenColourBlackIncluded)
+{
+    onDialog = [](QDialog *d) {
+        auto *font = qobject_cast<vtx::output::PrintFontDialog *>(d);
+        EXPECT_NE(font, nullptr);
+        if (!font)
+            return int(QDialog::Rejected);
+        font->setColor(Qt::black);
+        font->accept();
+        return int(QDialog::Accepted);
+    };
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        replaceAll(p, QStringLiteral("red words"));
+        select(p->rtfNotes, 0, 9);
+        QTextCharFormat red;
+        red.setForeground(QColor(Qt::red));
+        p->rtfNotes->mergeCurrentCharFormat(red);
+        click(p, "font");
+        QTextCursor c(p->rtfNotes->document());
+        c.setPosition(2);
+        EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::black));
+        EXPECT_FALSE(c.charFormat().hasProperty(QTextFormat::FontPointSize) && c.charFormat().fontPointSize() != 9.75)
+            << "an untouched size keeps its fraction";
+    });
+}
+
+TEST_F(UserNotesTest, TheDateGoesInAtTheCaretAndTheClipboardKeepsItsText)
+{
+    setPresentMoment(vtx::test::wall(2007, 11, 10, 15, 5));
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        replaceAll(p, QStringLiteral("Seen on "));
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        const struct {
+            const char *index;
+            const char *inserted;
+        } formats[] = {{"4", "2007-11-10"}, {"21", "Saturday, November 10, 2007  3:05 PM"}, {"24", "Week of November 10, 2007"}};
+        for (const auto &f : formats) {
+            Write_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex"), QLatin1String(f.index));
+            const QString before = p->rtfNotes->toPlainText();
+            QTest::keyClick(p->rtfNotes, Qt::Key_D, Qt::ControlModifier);
+            EXPECT_EQ(p->rtfNotes->toPlainText(), before + QLatin1String(f.inserted));
+        }
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        // No such format: nothing goes in.
+        Write_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex"), QStringLiteral("30"));
+        const QString before = p->rtfNotes->toPlainText();
+        p->Insert_Date_Time();
+        EXPECT_EQ(p->rtfNotes->toPlainText(), before);
+        // The format menu marks item 0 then, and a chosen item is remembered and inserted.
+        emit p->tbrRTFToolbar->buttonDropDown(button(p, "date-time"));
+        EXPECT_EQ(p->mnuDateTimePopup->defaultAction(), p->mnuDateTimePopupSub[0]);
+        EXPECT_EQ(p->mnuDateTimePopupSub[4]->text(), QStringLiteral("2007-11-10"));
+        p->mnuDateTimePopupSub[13]->trigger();
+        EXPECT_TRUE(p->rtfNotes->toPlainText().endsWith(QStringLiteral("Saturday")));
+        EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex")),
+                  QStringLiteral("13"));
+    });
+    setPresentMoment(QDateTime());
+}
+
+TEST_F(UserNotesTest, SpellingAsYouTypeMarksAMisspeltWordAndOffersSuggestions)
+{
+    Write_Setting(QStringLiteral("Language"), QStringLiteral("SpellCheckAsYouType"), QStringLiteral("1"));
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        if (!p->vssSpellCheck.checker().isLoaded())
+            GTEST_SKIP() << "no en_US dictionary installed";
+        EXPECT_EQ(p->CheckAsYouType, 1);
+        replaceAll(p, QString());
+        QStringList offered;
+        // The suggestion menu: read its items and leave it without a choice.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : menu->actions())
+                    if (a->isVisible())
+                        offered << a->text();
+                menu->close();
+            }
+        });
+        watch.start(10);
+        type(p, QStringLiteral("The quarterbak "));
+        ASSERT_TRUE(vtx::test::waitUntil([&] { return !offered.isEmpty(); }));
+        watch.stop();
+        ASSERT_GE(offered.size(), 3);
+        EXPECT_LE(offered.size(), 6) << "at most five suggestions";
+        EXPECT_EQ(offered[0], QStringLiteral("quarterbak  (not in dictionary)"));
+        EXPECT_TRUE(offered.contains(QStringLiteral("quarterback")));
+        EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("The quarterbak ")) << "no choice, no change";
+
+        // The word stays marked; the correct one is not.
+        QCoreApplication::processEvents();
+        const QTextBlock block = p->rtfNotes->document()->firstBlock();
+        bool markedWord = false, markedThe = false;
+        for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
+            if (r.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline)
+                continue;
+            markedWord = markedWord || (r.start <= 4 && r.start + r.length >= 14);
+            markedThe = markedThe || r.start < 3;
+        }
+        EXPECT_TRUE(markedWord);
+        EXPECT_FALSE(markedThe);
+
+        // A word of the automatic corrections is put right as it is typed.
+        type(p, QStringLiteral("will recieve "));
+        ASSERT_TRUE(vtx::test::waitUntil([&] { return p->rtfNotes->toPlainText().contains(QStringLiteral("receive")); }));
+        EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("The quarterbak will receive "));
+    });
+}
+
+TEST_F(UserNotesTest, TheSpellingWindowSaysWhenATextCheckEnds)
+{
+    onDialog = [](QDialog *d) {
+        d->reject();
+        return int(QDialog::Rejected);
+    };
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        if (!p->vssSpellCheck.checker().isLoaded())
+            GTEST_SKIP() << "no en_US dictionary installed";
+        p->rtfNotes->setPlainText(QStringLiteral("Fotball and more"));
+        MessageBox::clearShownMessages();
+        QTest::keyClick(p->rtfNotes, Qt::Key_F7);
+        ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+        EXPECT_EQ(MessageBox::shownMessages().last().text, QStringLiteral("The spelling check was cancelled."));
+    });
+}
+
+// ---- a writer killed in the middle of its saves ----
+
+const char *const kChildDataEnv = "VTX_NOTES_WRITER_DATA";
+
+QString bigNote(QChar letter)
+{
+    return QStringLiteral("{\\rtf1 ") + QString(400000, letter) + QLatin1Char('}');
+}
+
+// Run only as the child of the test below: saves two large notes in turn until it is killed.
+TEST(UserNotesWriter, DISABLED_SavesUntilKilled)
+{
+    const QString data = qEnvironmentVariable(kChildDataEnv);
+    ASSERT_FALSE(data.isEmpty());
+    QTemporaryDir settings;
+    vtx::platform::Registry::setStoreFolder(settings.path());
+    g_DataPath = data;
+    for (int i = 0;; ++i) {
+        tp::saveUserNotes(kWestVirginia, bigNote(i % 2 ? QLatin1Char('b') : QLatin1Char('a')));
+        std::printf("saved %d\n", i);
+        std::fflush(stdout);
+    }
+}
+
+TEST_F(UserNotesTest, AWriterKilledMidSaveLeavesTheOldOrTheNewNotesWhole)
+{
+    for (int round = 0; round < 3; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChildDataEnv), g_DataPath);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=UserNotesWriter.DISABLED_SavesUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray out;
+        // Killed at a different point of a save each round: after a few saves, then at once.
+        ASSERT_TRUE(vtx::test::waitUntil([&] {
+            child.waitForReadyRead(50);
+            out += child.readAllStandardOutput();
+            return out.count("saved") >= 2 + round;
+        }, 60000)) << out.constData();
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished();
+
+        const std::optional<QString> stored = tp::loadUserNotes(kWestVirginia);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_TRUE(*stored == bigNote(QLatin1Char('a')) || *stored == bigNote(QLatin1Char('b')))
+            << "round " << round << ": " << stored->size() << " characters";
+    }
+}
+
+} // namespace
