@@ -327,10 +327,10 @@ void frmSportsPage::showPane(int pane)
             c::Flatten_Column_Headers(list);
             showDisplayColumns(list);
         }
-        // A pane made after the page was filled takes the page's date too.
+        // A pane made after the page was filled takes the page's date too; the other pane keeps its rows.
         if (m_Filled) {
             picPane->setCurrentIndex(pane);
-            Fill_Page();
+            Fill_Page(m_ListOrder.mid(before));
         }
     }
     picPane->setCurrentIndex(pane);
@@ -387,12 +387,14 @@ void frmSportsPage::fitHeights()
     }
 }
 
-void frmSportsPage::Fill_Page()
+void frmSportsPage::Fill_Page(const QList<int> &only)
 {
     const bool firstFill = !m_Filled;
-    for (platform::ListView *list : std::as_const(lsvMain)) {
-        list->listItems().clear();
-        list->setTag(QString());
+    for (auto it = lsvMain.cbegin(); it != lsvMain.cend(); ++it) {
+        if (!only.isEmpty() && !only.contains(it.key()))
+            continue;
+        it.value()->listItems().clear();
+        it.value()->setTag(QString());
     }
     QPalette pal = lblDate->palette();
     pal.setColor(QPalette::WindowText,
@@ -422,7 +424,8 @@ void frmSportsPage::Fill_Page()
                 lblConference[g]->setToolTip(tip);
                 picConference[g]->setToolTip(tip);
             }
-            if (platform::ListView *list = lsvMain.value(g)) {
+            platform::ListView *list = lsvMain.value(g);
+            if (list && (only.isEmpty() || only.contains(g))) {
                 fillGroup(g, list, firstFill, ranks);
                 if (list->listItems().count() > 0)
                     list->setTag(field(rs, "MN"));

@@ -23,7 +23,8 @@ class frmSportsPage : public frames::ListWindow {
 public:
     frmSportsPage();
 
-    void Fill_Page();
+    // Fills every list, or only the lists given by id.
+    void Fill_Page(const QList<int> &only = {});
     // 0 last game, 1 records, 2 next game.
     void setDisplay(int view);
     int display() const { return m_Display; }

@@ -143,7 +143,11 @@ TEST_F(SportsPage, EachTeamDataViewShowsItsOwnColumnsAndIsKeptForTheNextOpening)
 TEST_F(SportsPage, EveryListOfBothPanesIsAsTallAsItsOwnRows)
 {
     open();
-    for (int pane = 0; pane < 2; ++pane) {
+    // A row chosen on the first pane stays chosen while the second pane is shown.
+    auto *bigEast = window->lsvMain.value(40);
+    bigEast->setSelectedItem(bigEast->listItems().item(2));
+    const QString chosen = bigEast->selectedItem().text();
+    for (int pane : {0, 1, 0}) {
         window->optView[size_t(pane)]->setChecked(true);
         QCoreApplication::processEvents();
         for (auto it = window->lsvMain.cbegin(); it != window->lsvMain.cend(); ++it) {
@@ -157,6 +161,8 @@ TEST_F(SportsPage, EveryListOfBothPanesIsAsTallAsItsOwnRows)
                 << "list " << it.key() << " in pane " << pane;
         }
     }
+    ASSERT_FALSE(bigEast->selectedItem().isNull());
+    EXPECT_EQ(bigEast->selectedItem().text(), chosen);
 }
 
 TEST_F(SportsPage, RankedTeamsCarryTheirCurrentPollPlace)
