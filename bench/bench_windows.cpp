@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "platform/rtf/Rtf.h"
 #include "platform/ui/ProgramFont.h"
 #include "schedules/RegisterWindows.h"
 #include "history/RegisterWindows.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -65,6 +67,9 @@ struct WindowCase {
     // A window that shows several lists at once is set against as many plain lists; query i fills
     // list i (the last list takes the rest).
     int lists = 1;
+    // Fields of the last query's first row that the window shows as rich text: the bare window shows
+    // each in a plain rich-text box as well.
+    std::vector<const char *> richFields = {};
 };
 
 // Team Properties for West Virginia opening at one tab (the sticky-tab option), on demand.
@@ -293,7 +298,8 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_COMPARATIVE_STATS_SIGN", {{"ID", 7}}},
           {"weekly", "GET_COMPARATIVE_STATS_SIGN", {{"ID", 8}}},
           {"weekly", "GET_COMPARATIVE_STATS_SIGN", {{"ID", 9}}},
-          {"weekly", "GET_COMPARATIVE_STATS_SIGN", {{"ID", 10}}}}},
+          {"weekly", "GET_COMPARATIVE_STATS_SIGN", {{"ID", 10}}}},
+         3},
         {"frmHypotheticalMatchup",
          "North Carolina",
          [] { core::g_CurrentTeamID = 457; },
@@ -317,7 +323,9 @@ const std::vector<WindowCase> &windows()
         {"frmKickwire",
          "the newest issue",
          [] {},
-         {{"weekly", "GET_SCOOP", {{"dater", "2007-11-12 00:00:00"}}}}},
+         {{"weekly", "GET_SCOOP", {{"dater", "2007-11-12 00:00:00"}}}},
+         1,
+         {"Headline", "MainStory", "Scores", "Games"}},
         {"frmAllTime",
          "all conferences",
          [] { core::g_CurrentConferenceID = 0; },
@@ -594,8 +602,10 @@ void bind(sqlite3_stmt *st, const char *param, const QVariant &value)
         sqlite3_bind_text(st, i, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
 }
 
-// Runs the query and appends its rows to the model as texts, the way a list or combo holds them.
-void bareRun(const BareQuery &q, QStandardItemModel &model)
+// Runs the query and appends its rows to the model as texts, the way a list or combo holds them; the
+// named fields of the first row go to `firstRow` as well.
+void bareRun(const BareQuery &q, QStandardItemModel &model, const std::vector<const char *> &fields = {},
+             std::vector<QByteArray> *firstRow = nullptr)
 {
     sqlite3 *db = handleOf(q.catalogue);
     sqlite3_stmt *st = nullptr, *each = nullptr;
@@ -613,6 +623,11 @@ void bareRun(const BareQuery &q, QStandardItemModel &model)
         if (qstrcmp(sqlite3_column_name(st, i), q.eachField) == 0)
             eachColumn = i;
     while (sqlite3_step(st) == SQLITE_ROW) {
+        const bool first = firstRow && firstRow->empty();
+        for (int i = 0; first && i < sqlite3_column_count(st); ++i)
+            for (const char *f : fields)
+                if (qstrcmp(sqlite3_column_name(st, i), f) == 0)
+                    firstRow->emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
         QList<QStandardItem *> row;
         for (int i = 0; i < sqlite3_column_count(st); ++i)
             row << new QStandardItem(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i))));
@@ -650,14 +665,22 @@ void showBare(const WindowCase &w)
     std::vector<std::unique_ptr<QStandardItemModel>> models;
     for (size_t i = 0; i < lists; ++i)
         models.push_back(std::make_unique<QStandardItemModel>());
+    std::vector<QByteArray> rich;
     for (size_t i = 0; i < w.queries.size(); ++i)
-        bareRun(w.queries[i], *models[std::min(i, lists - 1)]);
+        bareRun(w.queries[i], *models[std::min(i, lists - 1)], w.richFields,
+                i + 1 == w.queries.size() ? &rich : nullptr);
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
     for (auto &model : models) {
         auto *view = new QTreeView(&dialog);
         view->setModel(model.get());
         layout->addWidget(view);
+    }
+    for (const QByteArray &text : rich) {
+        auto *box = new QTextEdit(&dialog);
+        box->setReadOnly(true);
+        platform::rtf::readRtf(text, box->document());
+        layout->addWidget(box);
     }
     dialog.show();
     QApplication::processEvents();

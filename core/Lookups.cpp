@@ -194,6 +194,33 @@ qint32 Get_Team_Color2(int teamId)
     return teamColor(teamId, 2);
 }
 
+namespace {
+
+QString formatRanking(const QString &place, const QString &format)
+{
+    if (format == QLatin1String("Suffix_Brace_2_Space_Lead"))
+        return QStringLiteral("  [#") + place + QLatin1Char(']');
+    if (format == QLatin1String("Suffix_Brace_1_Space_Lead"))
+        return QStringLiteral(" [#") + place + QLatin1Char(']');
+    if (format == QLatin1String("Prefix"))
+        return QLatin1Char('#') + place + QLatin1Char(' ');
+    if (format == QLatin1String("Raw"))
+        return place;
+    return {};
+}
+
+// School names match as the datafile compares them: ASCII letters without case.
+QString schoolKey(const QString &schoolName)
+{
+    QString key = schoolName;
+    for (QChar &ch : key)
+        if (ch.unicode() < 128)
+            ch = ch.toLower();
+    return key;
+}
+
+} // namespace
+
 QString Get_Team_Ranking(const QString &schoolName, const QString &format, const std::optional<QString> &pollName,
                          const std::optional<QString> &pollWeek)
 {
@@ -206,16 +233,7 @@ QString Get_Team_Ranking(const QString &schoolName, const QString &format, const
     Recordset rs = firstRow(q);
     if (rs.eof() || rs.isNull(QStringLiteral("Place")))
         return {};
-    const QString n = rs.value(QStringLiteral("Place")).toString();
-    if (format == QLatin1String("Suffix_Brace_2_Space_Lead"))
-        return QStringLiteral("  [#") + n + QLatin1Char(']');
-    if (format == QLatin1String("Suffix_Brace_1_Space_Lead"))
-        return QStringLiteral(" [#") + n + QLatin1Char(']');
-    if (format == QLatin1String("Prefix"))
-        return QLatin1Char('#') + n + QLatin1Char(' ');
-    if (format == QLatin1String("Raw"))
-        return n;
-    return {};
+    return formatRanking(rs.value(QStringLiteral("Place")).toString(), format);
 }
 
 QString PollRanks::shown(const QString &schoolName, const QString &format)
@@ -236,13 +254,31 @@ QString PollRanks::of(const QString &schoolName, const QString &format)
         try {
             m_poll = Read_Datafile_Registry(QStringLiteral("TEAMPOLLRANKINGPOLLNAME"));
             m_week = Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER"));
+            // The whole poll week at once; a school keeps its first row in place order, as one look-up finds.
+            QueryDef q = weeklyQuery("GET_CURRENT_POLLS");
+            q.setParameter(QStringLiteral("pollname"), *m_poll);
+            q.setParameter(QStringLiteral("weeker"), *m_week);
+            QHash<QString, QString> places;
+            for (Recordset rs = firstRow(q); !rs.eof(); rs.moveNext()) {
+                const QString key = schoolKey(rs.value(QStringLiteral("School")).toString());
+                if (!places.contains(key))
+                    places.insert(key, rs.isNull(QStringLiteral("Place")) ? QString()
+                                                                          : rs.value(QStringLiteral("Place")).toString());
+            }
+            m_places = std::move(places);
         } catch (const DbError &) {
-            // Each look-up then reads them itself and fails as it would.
+            // Each look-up then reads for itself and fails as it would.
             m_poll.reset();
             m_week.reset();
+            m_places.reset();
         }
     }
-    return Get_Team_Ranking(schoolName, format, m_poll, m_week);
+    if (!m_places)
+        return Get_Team_Ranking(schoolName, format, m_poll, m_week);
+    const auto found = m_places->constFind(schoolKey(schoolName));
+    if (found == m_places->cend() || found->isEmpty())
+        return {};
+    return formatRanking(*found, format);
 }
 
 int Get_Next_Opponent_ID(int teamId)

@@ -39,7 +39,7 @@ QString Get_Team_Ranking(const QString &schoolName, const QString &format,
                          const std::optional<QString> &pollName = std::nullopt,
                          const std::optional<QString> &pollWeek = std::nullopt);
 
-// The ranks of a whole list's teams: the poll and its week are read once, not once a row.
+// The ranks of a whole list's teams: the poll week is read once, not once a row.
 class PollRanks {
 public:
     // Get_Team_Ranking of the school, failing as it does.
@@ -50,6 +50,7 @@ public:
 private:
     bool m_read = false;
     std::optional<QString> m_poll, m_week;
+    std::optional<QHash<QString, QString>> m_places; // by school, "" where unplaced
 };
 // The next opponent from the program date on: 0 for one that is not a Division I-A team, the team's own
 // id when no game is left.

@@ -27,12 +27,60 @@ QIcon teamIcon(const platform::ImageList &preferred, int iconId)
     return core::mainImageLists().imlTeamIconsSmall.icon(iconId);
 }
 
+namespace {
+
+// A team combo. Qt sizes a combo by measuring every item's text, once for its size and once more for
+// its minimum size, which comes out the same; the picker's second combo, filled with the same teams in
+// the same font, takes the first one's size instead of measuring them again.
+class TeamCombo : public QComboBox {
+public:
+    TeamCombo(QWidget *parent, const bool &sameTeams) : QComboBox(parent), m_sameTeams(sameTeams) {}
+    const TeamCombo *first = nullptr;
+
+    QSize sizeHint() const override
+    {
+        if (first && m_sameTeams && matches(*first))
+            return first->sizeHint();
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        if (minimumContentsLength() == 0 && sizeAdjustPolicy() != AdjustToMinimumContentsLengthWithIcon)
+            return sizeHint();
+        return QComboBox::minimumSizeHint();
+    }
+
+private:
+    bool matches(const QComboBox &other) const
+    {
+        return count() == other.count() && font() == other.font() && iconSize() == other.iconSize() &&
+               style() == other.style() && sizeAdjustPolicy() == other.sizeAdjustPolicy() &&
+               minimumContentsLength() == other.minimumContentsLength() &&
+               placeholderText() == other.placeholderText();
+    }
+    const bool &m_sameTeams;
+};
+
+} // namespace
+
 TeamPicker::TeamPicker(int combos, QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (int n = 0; n < std::clamp(combos, 1, 2); ++n) {
-        cboTeam[n] = new QComboBox(this);
+        auto *combo = new TeamCombo(this, m_sameTeams);
+        if (n == 1)
+            combo->first = static_cast<TeamCombo *>(cboTeam[0]);
+        cboTeam[n] = combo;
+        // Items the window adds or takes away later make the combos differ.
+        const auto changed = [this] {
+            if (!m_filling)
+                m_sameTeams = false;
+        };
+        connect(combo->model(), &QAbstractItemModel::rowsInserted, this, changed);
+        connect(combo->model(), &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(combo->model(), &QAbstractItemModel::dataChanged, this, changed);
+        connect(combo->model(), &QAbstractItemModel::modelReset, this, changed);
         cboTeam[n]->setObjectName(QStringLiteral("cboTeam(%1)").arg(n));
         cboTeam[n]->setMaxVisibleItems(20);
         layout->addWidget(cboTeam[n]);
@@ -43,6 +91,7 @@ TeamPicker::TeamPicker(int combos, QWidget *parent) : QWidget(parent)
 void TeamPicker::fill(const QStringList &leftOut)
 {
     m_filling = true;
+    m_sameTeams = false;
     for (QComboBox *combo : cboTeam)
         if (combo)
             combo->clear();
@@ -68,6 +117,7 @@ void TeamPicker::fill(const QStringList &leftOut)
         if (combo)
             combo->setCurrentIndex(-1);
     m_filling = false;
+    m_sameTeams = true;
 }
 
 int TeamPicker::teamId(int n) const

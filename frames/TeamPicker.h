@@ -45,6 +45,7 @@ signals:
 private:
     void chosen(int n);
     bool m_filling = false;
+    bool m_sameTeams = false; // the combos hold the same teams, as fill leaves them
     QString m_uniqueMessage;
 };
 

@@ -127,6 +127,7 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 connect(list, &platform::ListView::itemClick, this, [this, list] { focusList(list); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
                 lsvMain.insert(id, list);
+                m_ListOrder << id;
                 col->addWidget(list);
             }
         }
@@ -221,8 +222,12 @@ void frmSportsPage::Load_Window()
 
     picPane = new QStackedWidget(this);
     picPane->setObjectName(QStringLiteral("picPane"));
-    for (int p = 0; p < 2; ++p)
-        picPane->addWidget(buildPane(kPaneBlocks[p]));
+    // Each pane's lists are made when the pane is first shown.
+    for (int p = 0; p < 2; ++p) {
+        auto *page = new QWidget;
+        (new QVBoxLayout(page))->setContentsMargins(0, 0, 0, 0);
+        picPane->addWidget(page);
+    }
     picPane->setFixedSize(platform::twipsToPixelsX(2 * kListTwips) + 40, platform::twipsToPixelsY(7300));
     main->addWidget(picPane);
 
@@ -286,7 +291,7 @@ void frmSportsPage::Load_Window()
                 return;
             if (m_Ready == 1)
                 c::Play_Sound(5);
-            picPane->setCurrentIndex(i);
+            showPane(i);
         });
     for (int i = 0; i < 3; ++i)
         connect(optDisplay[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -298,18 +303,44 @@ void frmSportsPage::Load_Window()
 
 void frmSportsPage::Fill_Lists()
 {
-    for (platform::ListView *list : std::as_const(lsvMain))
-        c::Flatten_Column_Headers(list);
-    Fill_Page();
     const int view = c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("SportsPageView")));
     const int data = c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("SportsPageData")));
+    showPane(view == 1 ? 1 : 0);
     optView[view == 1 ? 1 : 0]->setChecked(true);
-    picPane->setCurrentIndex(view == 1 ? 1 : 0);
+    Fill_Page();
     const int d = data >= 0 && data <= 2 ? data : 1;
     if (optDisplay[size_t(d)]->isChecked())
         setDisplay(d);
     else
         optDisplay[size_t(d)]->setChecked(true);
+}
+
+void frmSportsPage::showPane(int pane)
+{
+    QWidget *page = picPane->widget(pane);
+    if (page && page->layout()->isEmpty()) {
+        const int before = int(m_ListOrder.size());
+        page->layout()->addWidget(buildPane(kPaneBlocks[pane]));
+        for (int i = before; i < m_ListOrder.size(); ++i) {
+            platform::ListView *list = lsvMain.value(m_ListOrder.at(i));
+            initList(list);
+            c::Flatten_Column_Headers(list);
+            showDisplayColumns(list);
+        }
+        // A pane made after the page was filled takes the page's date too; the other pane keeps its rows.
+        if (m_Filled) {
+            picPane->setCurrentIndex(pane);
+            Fill_Page(m_ListOrder.mid(before));
+        }
+    }
+    picPane->setCurrentIndex(pane);
+}
+
+void frmSportsPage::showDisplayColumns(platform::ListView *list)
+{
+    auto headers = list->columnHeaders();
+    for (int k = 1; k <= int(kColumns.size()); ++k)
+        headers.item(k).setWidth(kViewColumns[m_Display].contains(k) ? kColumns[size_t(k - 1)].width : 0);
 }
 
 void frmSportsPage::setDisplay(int view)
@@ -319,31 +350,57 @@ void frmSportsPage::setDisplay(int view)
     m_Display = view;
     for (platform::ListView *list : std::as_const(lsvMain)) {
         list->hide();
-        auto headers = list->columnHeaders();
-        for (int k = 1; k <= int(kColumns.size()); ++k)
-            headers.item(k).setWidth(kViewColumns[view].contains(k) ? kColumns[size_t(k - 1)].width : 0);
+        showDisplayColumns(list);
         list->show();
     }
 }
 
-void frmSportsPage::fitHeight(platform::ListView *list)
+void frmSportsPage::fitHeights()
 {
-    const int rows = list->listItems().count();
-    const int row = rows > 0 ? list->sizeHintForRow(0) : 16;
-    list->setFixedHeight(list->header()->sizeHint().height() + std::max(rows, 1) * row + 2 * list->frameWidth() + 2);
+    // The lists share their font and columns, so one list of the shown pane measures the header and the
+    // rows for all; a list of the other pane is not set up before it is shown.
+    const QWidget *shown = picPane->currentWidget();
+    platform::ListView *headed = nullptr, *rowed = nullptr;
+    for (int id : std::as_const(m_ListOrder)) {
+        platform::ListView *list = lsvMain.value(id);
+        const bool inShownPane = shown && shown->isAncestorOf(list);
+        if (!headed && inShownPane)
+            headed = list;
+        if (list->listItems().count() > 0 && (!rowed || (inShownPane && !shown->isAncestorOf(rowed))))
+            rowed = list;
+    }
+    if (!headed)
+        headed = rowed ? rowed : lsvMain.value(m_ListOrder.value(0));
+    if (!headed)
+        return;
+    const int header = headed->header()->sizeHint().height();
+    int row = 16;
+    if (rowed) {
+        // The measured list meets its model and its waiting rows first.
+        rowed->header();
+        rowed->flush();
+        row = rowed->sizeHintForRow(0);
+    }
+    for (platform::ListView *list : std::as_const(lsvMain)) {
+        const int rows = list->listItems().count();
+        list->setFixedHeight(header + std::max(rows, 1) * (rows > 0 ? row : 16) + 2 * list->frameWidth() + 2);
+    }
 }
 
-void frmSportsPage::Fill_Page()
+void frmSportsPage::Fill_Page(const QList<int> &only)
 {
     const bool firstFill = !m_Filled;
-    for (platform::ListView *list : std::as_const(lsvMain)) {
-        list->listItems().clear();
-        list->setTag(QString());
+    for (auto it = lsvMain.cbegin(); it != lsvMain.cend(); ++it) {
+        if (!only.isEmpty() && !only.contains(it.key()))
+            continue;
+        it.value()->listItems().clear();
+        it.value()->setTag(QString());
     }
     QPalette pal = lblDate->palette();
     pal.setColor(QPalette::WindowText,
                  m_PageDate != c::presentMoment().date() ? QColor(Qt::red) : palette().color(QPalette::WindowText));
     lblDate->setPalette(pal);
+    c::PollRanks ranks; // the poll week read once for the page
     try {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_CONFERENCES_TREEVIEW"));
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
@@ -367,8 +424,9 @@ void frmSportsPage::Fill_Page()
                 lblConference[g]->setToolTip(tip);
                 picConference[g]->setToolTip(tip);
             }
-            if (platform::ListView *list = lsvMain.value(g)) {
-                fillGroup(g, list, firstFill);
+            platform::ListView *list = lsvMain.value(g);
+            if (list && (only.isEmpty() || only.contains(g))) {
+                fillGroup(g, list, firstFill, ranks);
                 if (list->listItems().count() > 0)
                     list->setTag(field(rs, "MN"));
             }
@@ -376,8 +434,7 @@ void frmSportsPage::Fill_Page()
     } catch (const db::DbError &) {
         // The lists show what could be filled.
     }
-    for (platform::ListView *list : std::as_const(lsvMain))
-        fitHeight(list);
+    fitHeights();
     const QString page = c::usEnglish().toString(m_PageDate, QStringLiteral("MMMM d, yyyy"));
     m_Caption = QStringLiteral("Sports Page for ") + c::g_DatafileDate + QStringLiteral("   (Schedules Based on Date of ") +
                 page + QLatin1Char(')');
@@ -386,12 +443,11 @@ void frmSportsPage::Fill_Page()
     m_Filled = true;
 }
 
-void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFill)
+void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFill, c::PollRanks &ranks)
 {
     const QDateTime from = c::scheduleDayStartUtc(m_PageDate);
     const QDate programDate = c::g_VarsitexDate.date();
     const QDate today = c::presentMoment().date();
-    c::PollRanks ranks;
     db::QueryDef records = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_SPORTS_PAGE_RECORDS"));
     records.setParameter(QStringLiteral("BottomID"), group);
     records.setParameter(QStringLiteral("TopID"), group);

@@ -12,6 +12,10 @@ class QLabel;
 class QRadioButton;
 class QStackedWidget;
 
+namespace vtx::core {
+class PollRanks;
+}
+
 namespace vtx::schedules {
 
 class frmSportsPage : public frames::ListWindow {
@@ -19,7 +23,8 @@ class frmSportsPage : public frames::ListWindow {
 public:
     frmSportsPage();
 
-    void Fill_Page();
+    // Fills every list, or only the lists given by id.
+    void Fill_Page(const QList<int> &only = {});
     // 0 last game, 1 records, 2 next game.
     void setDisplay(int view);
     int display() const { return m_Display; }
@@ -62,14 +67,18 @@ protected:
 
 private:
     QWidget *buildPane(const QList<QList<int>> &columns);
-    void fillGroup(int group, platform::ListView *list, bool firstFill);
+    void fillGroup(int group, platform::ListView *list, bool firstFill, core::PollRanks &ranks);
     void teamButtonClick(const QString &key);
     void setButton(const char *key, bool enabled);
     void updateButtons(platform::ListView *list);
     void leaveLists();
-    void fitHeight(platform::ListView *list);
+    void fitHeights();
+    // Shows pane 0 or 1, making its lists the first time.
+    void showPane(int pane);
+    void showDisplayColumns(platform::ListView *list);
 
     QString m_Caption;
+    QList<int> m_ListOrder; // the lists' ids as the panes show them
     int m_Display = 1;
     int m_SavedTeam = 0;
     bool m_PropertiesRequest = false;

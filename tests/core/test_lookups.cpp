@@ -193,6 +193,7 @@ TEST_F(LookupsTest, RankingIsFormattedForTheCurrentPollWeek)
         {"West Virginia", "Suffix_Brace_1_Space_Lead", std::nullopt, " [#7]"},
         {"West Virginia", "Prefix", std::nullopt, "#7 "},
         {"West Virginia", "Raw", std::nullopt, "7"},
+        {"WEST VIRGINIA", "Raw", std::nullopt, "7"}, // a home team shown in capitals
         {"West Virginia", "prefix", std::nullopt, ""}, // formats compare with their case
         {"West Virginia", "Raw", QStringLiteral("USA Today"), "5"},
         {"Pittsburgh", "Prefix", std::nullopt, ""}, // ranked only in an earlier week

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "support/OpenDatafiles.h"
 
+#include <QComboBox>
 #include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -99,6 +100,30 @@ TEST_F(PickerTest, TeamPickerShowsEveryTeamWithItsOwnPicture)
     EXPECT_EQ(pictureBytes(frames::teamIcon(short120, 2)), pictureBytes(short120.icon(2)));
     EXPECT_EQ(pictureBytes(frames::teamIcon(short120, 100)),
               pictureBytes(core::mainImageLists().imlTeamIconsSmall.icon(100)));
+}
+
+TEST_F(PickerTest, TeamCombosTakeTheSizeAPlainComboOfTheirTeamsTakes)
+{
+    frames::TeamPicker picker(2);
+    picker.fill();
+    QComboBox plain;
+    for (int i = 0; i < picker.cboTeam[0]->count(); ++i)
+        plain.addItem(picker.cboTeam[0]->itemIcon(i), picker.cboTeam[0]->itemText(i));
+    for (QComboBox *combo : picker.cboTeam) {
+        EXPECT_EQ(combo->sizeHint(), plain.sizeHint());
+        EXPECT_EQ(combo->minimumSizeHint(), plain.minimumSizeHint());
+    }
+
+    // A second combo whose teams a window changes measures its own.
+    QComboBox shorter;
+    shorter.addItem(picker.cboTeam[1]->itemIcon(0), picker.cboTeam[1]->itemText(0));
+    while (picker.cboTeam[1]->count() > 1)
+        picker.cboTeam[1]->removeItem(1);
+    EXPECT_EQ(picker.cboTeam[1]->sizeHint(), shorter.sizeHint());
+    EXPECT_EQ(picker.cboTeam[0]->sizeHint(), plain.sizeHint());
+    // Filled again, both hold every team again.
+    picker.fill();
+    EXPECT_EQ(picker.cboTeam[1]->sizeHint(), plain.sizeHint());
 }
 
 TEST_F(PickerTest, TeamPickerRefusesTheSameTeamTwice)

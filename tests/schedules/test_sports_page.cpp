@@ -2,6 +2,7 @@
 // and after the date is stepped, the three team-data views, the double-click opening the row's own game,
 // the print title with the page date, and the last game's words and score.
 
+#include "core/Lookups.h"
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -13,8 +14,11 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 using namespace vtx::core;
@@ -134,6 +138,46 @@ TEST_F(SportsPage, EachTeamDataViewShowsItsOwnColumnsAndIsKeptForTheNextOpening)
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("SportsPageView")), QStringLiteral("1"));
     // Closing gives back the current team of before.
     EXPECT_EQ(g_CurrentTeamID, 42);
+}
+
+TEST_F(SportsPage, EveryListOfBothPanesIsAsTallAsItsOwnRows)
+{
+    open();
+    // A row chosen on the first pane stays chosen while the second pane is shown.
+    auto *bigEast = window->lsvMain.value(40);
+    bigEast->setSelectedItem(bigEast->listItems().item(2));
+    const QString chosen = bigEast->selectedItem().text();
+    for (int pane : {0, 1, 0}) {
+        window->optView[size_t(pane)]->setChecked(true);
+        QCoreApplication::processEvents();
+        for (auto it = window->lsvMain.cbegin(); it != window->lsvMain.cend(); ++it) {
+            vtx::platform::ListView *list = it.value();
+            if (!list->isVisible())
+                continue;
+            const int rows = list->listItems().count();
+            const int row = rows > 0 ? list->sizeHintForRow(0) : 16;
+            EXPECT_EQ(list->height(), list->header()->sizeHint().height() + std::max(rows, 1) * row +
+                                          2 * list->frameWidth() + 2)
+                << "list " << it.key() << " in pane " << pane;
+        }
+    }
+    ASSERT_FALSE(bigEast->selectedItem().isNull());
+    EXPECT_EQ(bigEast->selectedItem().text(), chosen);
+}
+
+TEST_F(SportsPage, RankedTeamsCarryTheirCurrentPollPlace)
+{
+    g_ShowTeamRankings = 1;
+    open();
+    int ranked = 0, unranked = 0;
+    for (const ListItem &item : window->lsvMain.value(40)->listItems()) {
+        const QString name = item.text().section(QStringLiteral("  [#"), 0, 0);
+        const QString rank = Get_Team_Ranking(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
+        EXPECT_EQ(item.text(), name + rank);
+        ++(rank.isEmpty() ? unranked : ranked);
+    }
+    EXPECT_GT(ranked, 0);
+    EXPECT_GT(unranked, 0);
 }
 
 TEST(SportsPageText, LastGameWordsAndScores)
