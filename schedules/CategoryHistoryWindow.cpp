@@ -29,10 +29,12 @@ CategoryHistoryWindow::CategoryHistoryWindow(const QString &name, const QString 
     cfxChart->setFixedSize(twipsToPixelsX(10355), twipsToPixelsY(2095));
     lsvMain = addList(QStringLiteral("lsvMain"), columns, 1, [this] { Fill_Category(); });
     body()->addWidget(cfxChart);
+    // A fixed width, so that the stretched column fills it from the first fill on.
+    lsvMain->setFixedWidth(twipsToPixelsX(6350));
     auto *listRow = new QHBoxLayout;
-    listRow->addSpacing(twipsToPixelsX(2180) - layout()->contentsMargins().left());
-    listRow->addWidget(lsvMain, 1);
-    listRow->addSpacing(twipsToPixelsX(2180) - layout()->contentsMargins().right());
+    listRow->addStretch(1);
+    listRow->addWidget(lsvMain);
+    listRow->addStretch(1);
     body()->addLayout(listRow, 1);
 
     auto *lblCategory = new QLabel(QStringLiteral("Ca&tegory:"), this);
