@@ -513,7 +513,11 @@ const std::vector<WindowCase> &windows()
           {"weekly", "GET_HISTORIC_STATISTICS_TRENDS", {{"ID", 1}}}}},
         {"frmCountdown",
          "West Virginia against Pittsburgh",
-         [] {},
+         [] {
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("CountdownTeam1ID"), 768);
+             core::Write_Setting(QStringLiteral("Options"), QStringLiteral("CountdownTeam2Name"),
+                                 QStringLiteral("Pittsburgh"));
+         },
          {{"weekly", "GET_KICKOFF_COUNTDOWN_DATA_CURRENT_YEAR", {{"Team1ID", 768}, {"Team2Name", "Pittsburgh"}}},
           {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 545}}},
           {"weekly", "GET_TEAM'S_NAME_AND_COLORS", {{"ID", 768}}}}},

@@ -29,10 +29,12 @@ CategoryHistoryWindow::CategoryHistoryWindow(const QString &name, const QString 
     cfxChart->setFixedSize(twipsToPixelsX(10355), twipsToPixelsY(2095));
     lsvMain = addList(QStringLiteral("lsvMain"), columns, 1, [this] { Fill_Category(); });
     body()->addWidget(cfxChart);
+    // A fixed width, so that the stretched column fills it from the first fill on.
+    lsvMain->setFixedWidth(twipsToPixelsX(6350));
     auto *listRow = new QHBoxLayout;
-    listRow->addSpacing(twipsToPixelsX(2180) - layout()->contentsMargins().left());
-    listRow->addWidget(lsvMain, 1);
-    listRow->addSpacing(twipsToPixelsX(2180) - layout()->contentsMargins().right());
+    listRow->addStretch(1);
+    listRow->addWidget(lsvMain);
+    listRow->addStretch(1);
     body()->addLayout(listRow, 1);
 
     auto *lblCategory = new QLabel(QStringLiteral("Ca&tegory:"), this);
@@ -64,6 +66,8 @@ QString CategoryHistoryWindow::loadingText() const
 void CategoryHistoryWindow::Load_Window()
 {
     m_Caption = m_DesignCaption + QStringLiteral(", 1937 - ") + lastYear();
+    // The system colours before the first drawing, so the chart is drawn once.
+    output::Set_Chart_Colors(cfxChart);
     core::Show_Progress(40);
     core::Show_Progress(60);
     const QSignalBlocker quiet(cboCategory);
@@ -79,8 +83,6 @@ void CategoryHistoryWindow::Fill_Lists()
     m_ChartFlag = false;
     Fill_Category();
     m_ChartFlag = true;
-    output::Set_Chart_Colors(cfxChart);
-    cfxChart->refresh();
 }
 
 void CategoryHistoryWindow::categoryChange()
@@ -107,6 +109,10 @@ void CategoryHistoryWindow::drawChart(const QStringList &labels, const QList<dou
         const bool record = std::find(m_RecordSlots.begin(), m_RecordSlots.end(), i + 1) != m_RecordSlots.end();
         cfxChart->setPointColor(0, i, record ? QColor(255, 0, 0) : highlight);
     }
+    // A year label every fifth season, on the years ending in 0 and 5.
+    const int first = labels.isEmpty() ? 0 : labels.first().toInt();
+    cfxChart->setLabelStep(5);
+    cfxChart->setLabelStart(((5 - first % 5) % 5));
     cfxChart->setMargins(27 + recordTextLength, 5, 6, 18);
     cfxChart->refresh();
 }

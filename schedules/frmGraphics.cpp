@@ -363,7 +363,7 @@ void frmGraphics::Draw_Graph()
     const int type = selectedType();
     const QString field = QLatin1String(overall() ? kTypes[type].overallField : kTypes[type].conferenceField) +
                           (perGame ? QStringLiteral("/G") : QString());
-    cfxGraph->setTitle(cbxConference->currentText().trimmed() + QLatin1Char(' ') + mode + QLatin1Char(' ') +
+    cfxGraph->setTitle(cbxConference->conferenceName() + QLatin1Char(' ') + mode + QLatin1Char(' ') +
                        tagOf(type) + (perGame ? QStringLiteral(" Per Game") : QString()) +
                        QStringLiteral(" as of ") + c::g_DatafileDate);
     const QString sort = optOrder[1]->isChecked()

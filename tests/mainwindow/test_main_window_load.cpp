@@ -454,6 +454,28 @@ TEST_F(MainWindowLoadTest, CountdownAndTipOfTheDayOpenWhenAsked)
     }
 }
 
+TEST_F(MainWindowLoadTest, CountdownClosedOnItsOwnReleasesTheClockButtonAndTheViewItem)
+{
+    registerWindow(QStringLiteral("frmCountdown"), [] {
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("frmCountdown"));
+        return w;
+    });
+    setSetting("Options", "CountdownAtStartup", 1);
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    QWidget *countdown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmCountdown") && w->isVisible())
+            countdown = w;
+    ASSERT_TRUE(countdown);
+    ASSERT_TRUE(main->mnuViewSub[4]->isChecked());
+    countdown->close(); // its own Close button or close box
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main->mnuViewSub[4]->isChecked());
+    EXPECT_EQ(main->isToolbarButtonPressed(QStringLiteral("clock")), std::optional<bool>(false));
+}
+
 TEST_F(MainWindowLoadTest, AWeeklyDatafileWithoutItsKeyValueTableStartsAndSaysSoOnce)
 {
     setWeekly(QStringLiteral("DROP TABLE \"Tolvar Registry\""), {});

@@ -7,7 +7,9 @@
 #include "StatsWindowFixture.h"
 #include "core/Settings.h"
 #include "frames/ConferencePicker.h"
+#include "core/Lookups.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/Colors.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,10 +78,10 @@ TEST_F(GraphicsTest, BarsAreTheConferencesStandingsInTheOrderAsked)
     auto w = open();
     EXPECT_EQ(w->windowTitle(), "Graphical Standings & Statistics");
     EXPECT_EQ(w->selectedType(), 0);
-    EXPECT_EQ(w->cfxGraph->title(), w->cbxConference->currentText().trimmed() +
-                                        " Overall Wins as of November 11, 2007");
+    EXPECT_EQ(w->cfxGraph->title(), "Big East Overall Wins as of November 11, 2007");
     expectBars(w->cfxGraph, records(40, 49, "OW", "\"Team\""));
-    EXPECT_EQ(w->cfxGraph->pointColor(0, 0).isValid(), true);
+    // Each bar in its team's second colour.
+    EXPECT_EQ(w->cfxGraph->pointColor(0, 0), platform::colorFromValue(Get_Team_Color2(w->barTeams().at(0))));
 
     // Conference losses by value: fewest first, ties by name.
     w->cboMethod->setCurrentIndex(0);
@@ -102,7 +104,7 @@ TEST_F(GraphicsTest, AllTeamsAndADivisionTakeTheirIdRanges)
     struct Case {
         int id;
         int bottom, top;
-    } cases[] = {{0, 10, 200}, {41, 41, 41}};
+    } cases[] = {{0, 10, 200}, {11, 11, 11}, {30, 30, 39}};
     for (const Case &c : cases) {
         g_CurrentConferenceID = c.id;
         auto w = open();
