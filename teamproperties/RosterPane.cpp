@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefs.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 
 #include "teamproperties/TeamDatafiles.h"
@@ -80,7 +81,7 @@ QString cell(const Recordset &rs, const char *field)
 
 QLabel *valueLabel(const QString &name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new platform::PlainLabel(parent);
     label->setObjectName(name);
     return label;
 }
@@ -227,7 +228,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     tbrExportCopy = addStandardToolbar();
     tbrExportCopy->setObjectName(QStringLiteral("tbrExportCopy"));
     auto *tools = new QVBoxLayout(fraTools);
-    tools->addWidget(new QLabel(QStringLiteral("NOTE:  Choose tools type below"), fraTools));
+    tools->addWidget(new platform::PlainLabel(QStringLiteral("NOTE:  Choose tools type below"), fraTools));
     tools->addWidget(optDataType[0]);
     tools->addWidget(optDataType[1]);
     tools->addWidget(tbrExportCopy);
@@ -237,7 +238,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     auto *profile = new QFormLayout(fraProfile);
     auto row = [&](const char *caption, QLabel *&value, const char *name) {
         value = valueLabel(QString::fromLatin1(name), fraProfile);
-        auto *label = new QLabel(QString::fromLatin1(caption), fraProfile);
+        auto *label = new platform::PlainLabel(QString::fromLatin1(caption), fraProfile);
         m_ProfileCaptions.push_back(label);
         profile->addRow(label, value);
     };
@@ -251,7 +252,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     auto *states = new QHBoxLayout;
     states->addWidget(lblModal[0]);
     states->addWidget(lblModal[1], 1);
-    auto *topStates = new QLabel(QStringLiteral("Top states*:"), fraProfile);
+    auto *topStates = new platform::PlainLabel(QStringLiteral("Top states*:"), fraProfile);
     m_ProfileCaptions.push_back(topStates);
     profile->addRow(topStates, states);
     lblUniverse = valueLabel(QStringLiteral("lblUniverse"), fraProfile);
