@@ -151,17 +151,20 @@ const std::vector<WindowCase> &windows()
                             {"weekly", "GET_TEAM_BOWL_BY_YEAR", {{"WhichTeam", "West Virginia"}, {"whichyear", 2006}}}})},
         {"frmTeamProperties", "West Virginia, Roster tab", [] { openAtTab(3); },
          withWindowQueries({{"weekly", "GET_ROSTER", {{"ID", 768}}},
-                            {"weekly", "GET_MODAL_PLAYER_HOME_STATE", {{"ID", 768}}}})},
+                            {"weekly", "GET_MODAL_PLAYER_HOME_STATE", {{"ID", 768}}}}),
+         2}, // the roster and the ranked players
         {"frmTeamProperties", "West Virginia, Statistics tab", [] { openAtTab(4); },
          withWindowQueries({{"weekly", "RANK_STATS_SCORING_OFFENSE", {{"ID", 768}}},
                             {"weekly", "RANK_STATS_TOTAL_OFFENSE", {{"ID", 768}}},
                             {"weekly", "RANK_STATS_SCORING_DEFENSE", {{"ID", 768}}},
                             {"weekly", "RANK_STATS_TOTAL_DEFENSE", {{"ID", 768}}},
                             {"weekly", "OTHER_STATS_POINTS_PER_GAME", {{"ID", 768}}},
-                            {"weekly", "OTHER_STATS_YARDS_PER_GAME", {{"ID", 768}}}})},
+                            {"weekly", "OTHER_STATS_YARDS_PER_GAME", {{"ID", 768}}}}),
+         3}, // offensive and defensive ranks, and the comparison with opponents
         {"frmTeamProperties", "West Virginia, Future Schedules tab", [] { openAtTab(8); },
          withWindowQueries({{"weekly", "GET_FUTURE_SCHEDULE_YEARS_BY_TEAM", {{"Teamer", "West Virginia"}}},
-                            {"weekly", "GET_FUTURE_SCHEDULES_BY_TEAM", {{"Teamer", "West Virginia"}}}})},
+                            {"weekly", "GET_FUTURE_SCHEDULES_BY_TEAM", {{"Teamer", "West Virginia"}}}}),
+         10}, // one list for each of the ten seasons
         {"frmThisWeeksGames",
          "7 days from November 10, 2007",
          [] { core::setPresentMoment(core::g_VarsitexDate); },

@@ -267,9 +267,14 @@ void FutureSchedulesPane::fillColumnWidths()
 {
     if (!m_Filled)
         return;
-    for (platform::ListView *list : lsvFutureSchedule) {
+    for (int n = 0; n < kSeasons; ++n) {
+        platform::ListView *list = lsvFutureSchedule[size_t(n)];
         c::Column_Width_Fill(this, list, 4, 18, kFuture.back().width);
-        c::Set_Column_ToolTips(this, list, 4);
+        const int width = list->columnHeaders().item(4).width();
+        if (width != m_TipWidths[size_t(n)]) {
+            c::Set_Column_ToolTips(this, list, 4);
+            m_TipWidths[size_t(n)] = width;
+        }
     }
 }
 

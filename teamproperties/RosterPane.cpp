@@ -329,8 +329,14 @@ int RosterPane::rawTitle() const
 void RosterPane::fillColumnWidths()
 {
     c::Column_Width_Fill(this, lsvRoster, 10, 23, kRoster.back().width);
-    for (int column : {8, 9, 10})
-        c::Set_Column_ToolTips(this, lsvRoster, column);
+    std::array<int, 3> widths{};
+    for (int k = 0; k < 3; ++k)
+        widths[size_t(k)] = lsvRoster->columnHeaders().item(8 + k).width();
+    if (widths != m_TipWidths) {
+        for (int column : {8, 9, 10})
+            c::Set_Column_ToolTips(this, lsvRoster, column);
+        m_TipWidths = widths;
+    }
     // The "[None]" row keeps the columns' own widths.
     if (m_LeadersShown)
         c::Column_Width_Fill(this, lsvLeaders, 4, 10, kLeaders[3].width);
@@ -366,6 +372,7 @@ void RosterPane::Fill_Roster()
 {
     const bool lastFirst = m_Window->m_RosterLastFirst == 1;
     lsvRoster->listItems().clear();
+    m_TipWidths = {};
     lsvRoster->columnHeaders().item(3).setText(lastFirst ? QStringLiteral("Player  (Last, First)")
                                                          : QStringLiteral("Player  (First Last)"));
     std::vector<RosterPlayer> players;
