@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -160,22 +161,34 @@ QString rankedPlayersSql(const platform::db::Database &weekly, int *parameterCou
 {
     const QString driving = QStringLiteral("Player Statistics Tables & Queries");
     const QString d = platform::db::quoteIdentifier(driving);
-    // The schema's own spelling of a field of a table (a name the schema holds), or "" when it has none.
-    auto schemaField = [&weekly](const QString &table, const QString &field) {
-        const Recordset rs =
-            weekly.openSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(platform::db::quoteIdentifier(table)));
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            if (rs.fieldName(i).compare(field, Qt::CaseInsensitive) == 0)
-                return rs.fieldName(i);
+    // The schema's own spelling of a field of a table (a name the schema holds), or "" when it has none;
+    // each table's fields are read once.
+    QHash<QString, QStringList> fieldsOf;
+    auto schemaField = [&weekly, &fieldsOf](const QString &table, const QString &field) {
+        auto known = fieldsOf.constFind(table);
+        if (known == fieldsOf.constEnd()) {
+            const Recordset rs =
+                weekly.openSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(platform::db::quoteIdentifier(table)));
+            QStringList names;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                names << rs.fieldName(i);
+            known = fieldsOf.insert(table, names);
+        }
+        for (const QString &name : *known)
+            if (name.compare(field, Qt::CaseInsensitive) == 0)
+                return name;
         return QString();
     };
     QStringList selects;
+    // The schema's tables, read once, by name in any case.
+    QHash<QString, QString> tables;
+    for (const platform::db::TableDefInfo &t : weekly.tableDefs())
+        tables.insert(t.name.toLower(), t.name);
     Recordset rows = weekly.openRecordset(driving);
     for (; !rows.eof(); rows.moveNext()) {
-        const auto def = weekly.tableDef(rows.value(QStringLiteral("Table Name")).toString());
-        if (!def || def->name.compare(driving, Qt::CaseInsensitive) == 0)
+        const QString table = tables.value(rows.value(QStringLiteral("Table Name")).toString().toLower());
+        if (table.isEmpty() || table.compare(driving, Qt::CaseInsensitive) == 0)
             continue;
-        const QString table = def->name;
         const QString value = schemaField(table, rows.value(QStringLiteral("Value Field Name")).toString());
         bool complete = !value.isEmpty();
         for (const char *f : {"Rank", "First", "Last", "Table ID", "ID"})
