@@ -10,6 +10,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <cmath>
@@ -34,7 +35,19 @@ constexpr int kSubItemMargin = 180;
 int textWidthTwips(const QWidget *window, const ListView *list, const QString &text)
 {
     const QFont font = window ? window->font() : list->font();
-    return platform::pixelsToTwipsX(QFontMetrics(font).horizontalAdvance(text));
+    // A list's cells are measured again at each new width of their column and after each fill of the same
+    // rows: a text is measured (shaped) once per font.
+    static QString measuredFont;
+    static QHash<QString, int> widths;
+    const QString fontKey = font.key();
+    if (fontKey != measuredFont || widths.size() > 4096) {
+        widths.clear();
+        measuredFont = fontKey;
+    }
+    auto known = widths.constFind(text);
+    if (known == widths.constEnd())
+        known = widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
+    return platform::pixelsToTwipsX(*known);
 }
 
 bool isCutOff(const QWidget *window, const ListView *list, const QString &text, int columnTwips, int margin)

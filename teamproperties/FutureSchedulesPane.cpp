@@ -12,6 +12,7 @@
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 
 #include "teamproperties/frmTeamProperties.h"
@@ -80,9 +81,9 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
 {
     auto *grid = new QGridLayout;
     for (int n = 0; n < kSeasons; ++n) {
-        lblFutureSchedule[size_t(n)] = new QLabel(this);
+        lblFutureSchedule[size_t(n)] = new platform::PlainLabel(this);
         lblFutureSchedule[size_t(n)]->setObjectName(QStringLiteral("lblFutureSchedule%1").arg(n));
-        lblIncomplete[size_t(n)] = new QLabel(this);
+        lblIncomplete[size_t(n)] = new platform::PlainLabel(this);
         lblIncomplete[size_t(n)]->setObjectName(QStringLiteral("lblIncomplete%1").arg(n));
         lblIncomplete[size_t(n)]->hide();
         lblIncomplete[size_t(n)]->installEventFilter(this);
@@ -266,9 +267,14 @@ void FutureSchedulesPane::fillColumnWidths()
 {
     if (!m_Filled)
         return;
-    for (platform::ListView *list : lsvFutureSchedule) {
+    for (int n = 0; n < kSeasons; ++n) {
+        platform::ListView *list = lsvFutureSchedule[size_t(n)];
         c::Column_Width_Fill(this, list, 4, 18, kFuture.back().width);
-        c::Set_Column_ToolTips(this, list, 4);
+        const int width = list->columnHeaders().item(4).width();
+        if (width != m_TipWidths[size_t(n)]) {
+            c::Set_Column_ToolTips(this, list, 4);
+            m_TipWidths[size_t(n)] = width;
+        }
     }
 }
 

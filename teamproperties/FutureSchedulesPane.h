@@ -51,6 +51,9 @@ private:
     bool m_Filled = false;
     frmTeamProperties *m_Window;
     std::array<bool, kSeasons> m_AllDated{};
+    // Each list's Opponent width when its cut cells last got their tool tips; the same width gives the
+    // same tips, so they are not measured again.
+    std::array<int, kSeasons> m_TipWidths{};
 };
 
 } // namespace vtx::teamproperties

@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDefs.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 
 #include "teamproperties/TeamDatafiles.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,7 +82,7 @@ QString cell(const Recordset &rs, const char *field)
 
 QLabel *valueLabel(const QString &name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new platform::PlainLabel(parent);
     label->setObjectName(name);
     return label;
 }
@@ -159,22 +161,34 @@ QString rankedPlayersSql(const platform::db::Database &weekly, int *parameterCou
 {
     const QString driving = QStringLiteral("Player Statistics Tables & Queries");
     const QString d = platform::db::quoteIdentifier(driving);
-    // The schema's own spelling of a field of a table (a name the schema holds), or "" when it has none.
-    auto schemaField = [&weekly](const QString &table, const QString &field) {
-        const Recordset rs =
-            weekly.openSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(platform::db::quoteIdentifier(table)));
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            if (rs.fieldName(i).compare(field, Qt::CaseInsensitive) == 0)
-                return rs.fieldName(i);
+    // The schema's own spelling of a field of a table (a name the schema holds), or "" when it has none;
+    // each table's fields are read once.
+    QHash<QString, QStringList> fieldsOf;
+    auto schemaField = [&weekly, &fieldsOf](const QString &table, const QString &field) {
+        auto known = fieldsOf.constFind(table);
+        if (known == fieldsOf.constEnd()) {
+            const Recordset rs =
+                weekly.openSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(platform::db::quoteIdentifier(table)));
+            QStringList names;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                names << rs.fieldName(i);
+            known = fieldsOf.insert(table, names);
+        }
+        for (const QString &name : *known)
+            if (name.compare(field, Qt::CaseInsensitive) == 0)
+                return name;
         return QString();
     };
     QStringList selects;
+    // The schema's tables, read once, by name in any case.
+    QHash<QString, QString> tables;
+    for (const platform::db::TableDefInfo &t : weekly.tableDefs())
+        tables.insert(t.name.toLower(), t.name);
     Recordset rows = weekly.openRecordset(driving);
     for (; !rows.eof(); rows.moveNext()) {
-        const auto def = weekly.tableDef(rows.value(QStringLiteral("Table Name")).toString());
-        if (!def || def->name.compare(driving, Qt::CaseInsensitive) == 0)
+        const QString table = tables.value(rows.value(QStringLiteral("Table Name")).toString().toLower());
+        if (table.isEmpty() || table.compare(driving, Qt::CaseInsensitive) == 0)
             continue;
-        const QString table = def->name;
         const QString value = schemaField(table, rows.value(QStringLiteral("Value Field Name")).toString());
         bool complete = !value.isEmpty();
         for (const char *f : {"Rank", "First", "Last", "Table ID", "ID"})
@@ -227,7 +241,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     tbrExportCopy = addStandardToolbar();
     tbrExportCopy->setObjectName(QStringLiteral("tbrExportCopy"));
     auto *tools = new QVBoxLayout(fraTools);
-    tools->addWidget(new QLabel(QStringLiteral("NOTE:  Choose tools type below"), fraTools));
+    tools->addWidget(new platform::PlainLabel(QStringLiteral("NOTE:  Choose tools type below"), fraTools));
     tools->addWidget(optDataType[0]);
     tools->addWidget(optDataType[1]);
     tools->addWidget(tbrExportCopy);
@@ -237,7 +251,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     auto *profile = new QFormLayout(fraProfile);
     auto row = [&](const char *caption, QLabel *&value, const char *name) {
         value = valueLabel(QString::fromLatin1(name), fraProfile);
-        auto *label = new QLabel(QString::fromLatin1(caption), fraProfile);
+        auto *label = new platform::PlainLabel(QString::fromLatin1(caption), fraProfile);
         m_ProfileCaptions.push_back(label);
         profile->addRow(label, value);
     };
@@ -251,7 +265,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     auto *states = new QHBoxLayout;
     states->addWidget(lblModal[0]);
     states->addWidget(lblModal[1], 1);
-    auto *topStates = new QLabel(QStringLiteral("Top states*:"), fraProfile);
+    auto *topStates = new platform::PlainLabel(QStringLiteral("Top states*:"), fraProfile);
     m_ProfileCaptions.push_back(topStates);
     profile->addRow(topStates, states);
     lblUniverse = valueLabel(QStringLiteral("lblUniverse"), fraProfile);
@@ -328,8 +342,14 @@ int RosterPane::rawTitle() const
 void RosterPane::fillColumnWidths()
 {
     c::Column_Width_Fill(this, lsvRoster, 10, 23, kRoster.back().width);
-    for (int column : {8, 9, 10})
-        c::Set_Column_ToolTips(this, lsvRoster, column);
+    std::array<int, 3> widths{};
+    for (int k = 0; k < 3; ++k)
+        widths[size_t(k)] = lsvRoster->columnHeaders().item(8 + k).width();
+    if (widths != m_TipWidths) {
+        for (int column : {8, 9, 10})
+            c::Set_Column_ToolTips(this, lsvRoster, column);
+        m_TipWidths = widths;
+    }
     // The "[None]" row keeps the columns' own widths.
     if (m_LeadersShown)
         c::Column_Width_Fill(this, lsvLeaders, 4, 10, kLeaders[3].width);
@@ -365,6 +385,7 @@ void RosterPane::Fill_Roster()
 {
     const bool lastFirst = m_Window->m_RosterLastFirst == 1;
     lsvRoster->listItems().clear();
+    m_TipWidths = {};
     lsvRoster->columnHeaders().item(3).setText(lastFirst ? QStringLiteral("Player  (Last, First)")
                                                          : QStringLiteral("Player  (First Last)"));
     std::vector<RosterPlayer> players;

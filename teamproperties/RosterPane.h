@@ -85,6 +85,9 @@ private:
     std::vector<QLabel *> m_ProfileCaptions;
     bool m_Filled = false;
     bool m_LeadersShown = false;
+    // The widths of the City, State and Previous School columns when their cut cells last got their
+    // tool tips; the same widths give the same tips, so they are not measured again.
+    std::array<int, 3> m_TipWidths{};
 };
 
 } // namespace vtx::teamproperties

@@ -8,6 +8,7 @@
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 
 #include "teamproperties/TeamDatafiles.h"
@@ -104,7 +105,7 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
             addList(QStringLiteral("lsvStats%1").arg(i), kStats, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
         tbrStatsComparison[size_t(i)] = addStandardToolbar();
         tbrStatsComparison[size_t(i)]->setObjectName(QStringLiteral("tbrStatsComparison%1").arg(i));
-        auto *category = new QLabel(QString::fromLatin1(captions[i]), fraRanks);
+        auto *category = new platform::PlainLabel(QString::fromLatin1(captions[i]), fraRanks);
         category->setObjectName(QStringLiteral("lblCategory%1").arg(i));
         category->setBuddy(lsvStats[size_t(i)]);
         auto *head = new QHBoxLayout;
@@ -116,15 +117,15 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
     const char *const averages[] = {"Average offensive rank:", "Average defensive rank:", "Average combined rank:"};
     auto *avg = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        lblAvgRank[size_t(i)] = new QLabel(fraRanks);
+        lblAvgRank[size_t(i)] = new platform::PlainLabel(fraRanks);
         lblAvgRank[size_t(i)]->setObjectName(QStringLiteral("lblAvgRank%1").arg(i));
-        avg->addWidget(new QLabel(QString::fromLatin1(averages[i]), fraRanks));
+        avg->addWidget(new platform::PlainLabel(QString::fromLatin1(averages[i]), fraRanks));
         avg->addWidget(lblAvgRank[size_t(i)]);
         avg->addSpacing(12);
     }
     avg->addStretch(1);
     ranks->addLayout(avg, 4, 0, 1, 2);
-    lblFootnote = new QLabel(fraRanks);
+    lblFootnote = new platform::PlainLabel(fraRanks);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setWordWrap(true);
     ranks->addWidget(lblFootnote, 5, 0, 1, 2);
@@ -135,7 +136,7 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
         addList(QStringLiteral("lsvOtherStats"), kOtherStats, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
     tbrStatsComparison[2] = addStandardToolbar();
     tbrStatsComparison[2]->setObjectName(QStringLiteral("tbrStatsComparison2"));
-    lblSignFootnote = new QLabel(fraOther);
+    lblSignFootnote = new platform::PlainLabel(fraOther);
     lblSignFootnote->setObjectName(QStringLiteral("lblSignFootnote"));
     lblSignFootnote->setWordWrap(true);
     auto *other = new QVBoxLayout(fraOther);

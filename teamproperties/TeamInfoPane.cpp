@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "frames/WebLinkToolbar.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/PlainLabel.h"
 
 #include "teamproperties/frmTeamProperties.h"
 
@@ -54,11 +55,11 @@ namespace {
 
 QLabel *newLabel(const QString &name, QWidget *parent, const QString &text = {})
 {
-    auto *label = new QLabel(text, parent);
+    // Names and captions from the datafile show as they are written, an ampersand included; the sheet's
+    // many labels measure their texts once.
+    auto *label = new platform::PlainLabel(text, parent);
     if (!name.isEmpty())
         label->setObjectName(name);
-    // Names and captions from the datafile show as they are written, an ampersand included.
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -58,6 +58,19 @@ std::vector<Row> rowsOf(const platform::db::Database &db, const char *query, con
     return rows;
 }
 
+// How many rows the query gives (0 when it cannot be read), without reading their fields.
+int rowCount(const platform::db::Database &db, const char *query, const Params &params)
+{
+    try {
+        platform::db::QueryDef q = db.queryDef(QString::fromLatin1(query));
+        for (const auto &[name, value] : params)
+            q.setParameter(QString::fromLatin1(name), value);
+        return q.openRecordset(platform::db::RecordsetType::Dynaset).recordCount();
+    } catch (const DbError &) {
+        return 0;
+    }
+}
+
 Row firstRow(const char *query, const Params &params)
 {
     std::vector<Row> rows = rowsOf(c::g_WeeklyDatafile, query, params, 1);
@@ -192,7 +205,7 @@ void TeamInfoPane::fillReturners(const Row &info)
                                                                   QStringLiteral("0%")));
 
     const auto &roster = rosterDatafile();
-    const int fifth = int(rowsOf(roster, "GET_FIFTH_PLUS_YEAR_PLAYERS", {{"IDer", m_Window->TeamID}}).size());
+    const int fifth = rowCount(roster, "GET_FIFTH_PLUS_YEAR_PLAYERS", {{"IDer", m_Window->TeamID}});
     lbl5thYear->setText(QString::number(fifth));
     const bool show = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ROSTERDISPLAY5THYEARDATA"))) == 1;
     for (QLabel *l : {lbl5thYearLbl, lbl5thYear, lbl5thYearPctg})
@@ -200,7 +213,7 @@ void TeamInfoPane::fillReturners(const Row &info)
     if (!show) {
         fraLettermen->setTitle(QStringLiteral("Lettermen"));
     } else {
-        const int players = int(rowsOf(roster, "GET_ROSTER", {{"ID", m_Window->TeamID}}).size());
+        const int players = rowCount(roster, "GET_ROSTER", {{"ID", m_Window->TeamID}});
         lbl5thYearPctg->setText(QLatin1Char('(') +
                                 c::Format_Number(fifth / (players + 0.00001), QStringLiteral("0%")) + QLatin1Char(')'));
         lbl5thYear->setText(QStringLiteral("%1 of %2").arg(fifth).arg(players));

@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -77,6 +78,31 @@ void setLabelColours(QLabel *label, const QColor &fore, const QColor &back)
     label->setPalette(p);
 }
 
+// The team switch combo. Its size follows the widest of every team's name, measured one by one; a switch
+// of team closes the window and opens a new one with the same names, so the sizes found for a list of
+// names in a font are kept for the run rather than measured at every opening.
+class TeamCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override { return remembered(false); }
+    QSize minimumSizeHint() const override { return remembered(true); }
+
+private:
+    QSize remembered(bool minimum) const
+    {
+        size_t key = qHash(font().key());
+        key = qHashMulti(key, iconSize().width(), iconSize().height(), count(), minimum);
+        for (int i = 0; i < count(); ++i)
+            key = qHashMulti(key, itemText(i));
+        static QHash<size_t, QSize> sizes;
+        auto known = sizes.constFind(key);
+        if (known == sizes.constEnd())
+            known = sizes.insert(key, minimum ? QComboBox::minimumSizeHint() : QComboBox::sizeHint());
+        return *known;
+    }
+};
+
 } // namespace
 
 frmTeamProperties::frmTeamProperties(QWidget *parent) : ListFrame(QStringLiteral("frmTeamProperties"), parent)
@@ -114,7 +140,7 @@ void frmTeamProperties::buildControls()
     lblTeamCurrentRecord->setFont(recordFont);
     top->addWidget(header, 1);
 
-    cbxReload = new QComboBox(this);
+    cbxReload = new TeamCombo(this);
     cbxReload->setObjectName(QStringLiteral("cbxReload"));
     cbxReload->setMaxVisibleItems(20);
     top->addWidget(cbxReload, 0, Qt::AlignTop);
