@@ -123,13 +123,13 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     body()->addWidget(fraMVPs);
     body()->addWidget(lblNote);
     lblNote->setFixedWidth(lsvMain->width());
-    // Long facts wrap within a screen's width.
-    setMaximumWidth(platform::twipsToPixelsX(15000));
 }
 
 QWidget *frmBowls::makeFacts()
 {
     auto *box = new QWidget(this);
+    // Long facts wrap within a screen's width (the window takes its parts' own sizes).
+    box->setMaximumWidth(platform::twipsToPixelsX(14400));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     picLogo = new QLabel(box);
@@ -193,7 +193,6 @@ QWidget *frmBowls::makeFacts()
     url->setParent(box);
     tools->addWidget(url, 0, Qt::AlignRight);
     tbrVCalendar = new platform::ToolBar(box);
-    c::Set_ImageList(tbrVCalendar, &c::mainImageLists().imlToolbarIcons, 0);
     const struct {
         const char *key;
         int image;
@@ -204,10 +203,8 @@ QWidget *frmBowls::makeFacts()
                    {"copy", 6, "Copy Bowl Contact Address"},
                    {"vcalendar", 55, "Export and Open Game as vCalendar"}};
     for (const auto &b : buttons) {
-        platform::ToolButton button =
-            tbrVCalendar->buttons().add(QLatin1String(b.key), QString(), platform::ButtonStyle::Default, b.image);
-        button.setToolTipText(QLatin1String(b.tip));
-        tbrVCalendar->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
+        addToolbarButton(tbrVCalendar, QLatin1String(b.key), b.image, QLatin1String(b.tip));
+        addToolbarSeparator(tbrVCalendar);
     }
     connect(tbrVCalendar, &platform::ToolBar::buttonClick, this,
             [this](platform::ToolButton b) { tbrVCalendar_ButtonClick(b.key()); });

@@ -5,7 +5,6 @@
 
 #include "core/Datafiles.h"
 #include "core/Format.h"
-#include "core/ImageLists.h"
 #include "core/SoundEvents.h"
 #include "core/Toolbars.h"
 #include "frames/WebLinkToolbar.h"
@@ -79,10 +78,7 @@ QWidget *frmConferences::makeContactPanel(int panel)
     mail.setToolTipText(QStringLiteral("Send E-Mail Message"));
 
     auto *vcard = new platform::ToolBar(box);
-    c::Set_ImageList(vcard, &c::mainImageLists().imlToolbarIcons, 0);
-    platform::ToolButton card =
-        vcard->buttons().add(QStringLiteral("vcard"), QString(), platform::ButtonStyle::Default, 54);
-    card.setToolTipText(QStringLiteral("Export and Open as vCard"));
+    addToolbarButton(vcard, QStringLiteral("vcard"), 54, QStringLiteral("Export and Open as vCard"));
     tbrVCard[size_t(panel)] = vcard;
 
     tbrCopy[size_t(panel)] = new platform::ToolBar(box);

@@ -22,6 +22,7 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -264,6 +265,11 @@ protected:
         history::registerWindows();
         polls::registerWindows();
         m_folder = std::make_unique<test::ProgramFolder>();
+        // The toolbar pictures, as the program folder holds them: a picture button without its picture
+        // would show its words and stretch its toolbar.
+        for (const char *strip : {"tools16.png", "tools32.png"})
+            QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
+                        m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
         core::setCommandLine(QStringLiteral("/e"));
         core::Main();
     }
