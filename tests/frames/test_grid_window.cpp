@@ -10,7 +10,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QVBoxLayout>
-#include <QtTest/QTest>
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace vtx;
@@ -63,6 +64,15 @@ QStringList column(const GridView *grid, int col)
     return out;
 }
 
+// The mouse moved over a cell, as the grid hears it.
+void hover(GridView *grid, int row, int col)
+{
+    const QPointF at = grid->visualRect(grid->model()->index(row, col)).center();
+    QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+}
+
 // Each row still holds its own week: the label, the cell's data and the row's data agree.
 void expectRowsWhole(const GridView *grid)
 {
@@ -101,11 +111,11 @@ TEST_F(GridWindowTest, HeaderClicksSortBothWaysKeepingRowsAndTheCurrentCell)
     EXPECT_LT(copied.indexOf(QStringLiteral("at Temple")), copied.indexOf(QStringLiteral("Marshall"))) << copied.toStdString();
 
     // A cell's double-click opens; the corner's refills in week order, and the next sort starts afresh.
-    QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(2, 1)).center());
+    hover(grid, 2, 1);
     emit grid->dblClick();
     EXPECT_EQ(w->opened, 1);
     const int fills = w->fills;
-    QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    hover(grid, 0, 0);
     emit grid->dblClick();
     EXPECT_EQ(w->fills, fills + 1);
     EXPECT_EQ(w->opened, 1);
