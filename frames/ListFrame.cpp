@@ -1,5 +1,7 @@
 #include "frames/ListFrame.h"
 
+#include "platform/ui/GridView.h"
+
 #include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/ImageLists.h"
@@ -383,7 +385,8 @@ QString ListFrame::documentTitle() const
 void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
 {
     ToolbarOwner *owner = ownerOf(toolbar);
-    core::Play_Sound(9, 0);
+    if (!qobject_cast<platform::GridView *>(owner->exportTarget(toolbar)))
+        core::Play_Sound(9, 0);
     owner->Before_Toolbar_Action(toolbar, key);
     dispatchToolbarAction(toolbar, key);
     owner->After_Toolbar_Action(toolbar, key);

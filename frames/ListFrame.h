@@ -41,6 +41,7 @@ class QKeyEvent;
 class QCloseEvent;
 
 namespace vtx::platform {
+class GridView;
 class ToolBar;
 class ToolButton;
 namespace db {
@@ -172,6 +173,20 @@ protected:
     // The favourite team's row in the highlight; with selectFirst the first such row is selected.
     void markFavoriteTeam(platform::ListItem item, int teamId, bool selectFirst);
 
+    // ---- grids ----
+    // A grid as a list of the frame, placed by the window: the standard toolbar's print, export and copy
+    // target (a toolbar serving a grid plays no click sound); a click on a header cell sorts the rows
+    // below the headers by that column's texts, every cell and row datum moving with its row and the
+    // current cell staying on its text; a double-click on the corner cell runs `fill`, which puts the
+    // rows back in their own order.
+    // `open` is the action of a double-click (or activateGrid) on a cell below the headers.
+    platform::GridView *addGrid(const QString &name, std::function<void()> fill, std::function<void()> open);
+    // A double-click's action: the corner cell under the mouse refills, any other cell opens.
+    void activateGrid(platform::GridView *grid);
+    // The header click: the first click on a column sorts it descending (sound 2), the next ascending
+    // (sound 1), and so on, until the grid is cleared.
+    void sortGrid(platform::GridView *grid, int col);
+
     // ---- toolbar ----
     // Binds the toolbar pictures and adds "export" and "copy", a separator, "print" and "printpreview".
     platform::ToolBar *addStandardToolbar(bool withPrint = true);
@@ -273,6 +288,14 @@ private:
     void printObject(QWidget *object, int preview, const ToolbarOwner *owner);
 
     std::vector<SortedList> m_lists;
+    struct SortedGrid {
+        QPointer<platform::GridView> grid;
+        std::function<void()> fill;
+        std::function<void()> open;
+        QHash<int, bool> descending; // by column: the direction of its latest sort
+    };
+    SortedGrid *gridEntry(const platform::GridView *grid);
+    std::vector<SortedGrid> m_grids;
     struct OwnedToolbar {
         QPointer<platform::ToolBar> bar;
         ToolbarOwner *owner = nullptr;

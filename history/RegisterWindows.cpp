@@ -4,7 +4,14 @@
 #include "history/frmAllAmericans.h"
 #include "history/frmAllTime.h"
 #include "history/frmAwards.h"
+#include "history/frmBowlLineup.h"
+#include "history/frmBowls.h"
+#include "history/frmChampions.h"
 #include "history/frmCoaches.h"
+#include "history/frmConferenceChamps.h"
+#include "history/frmConferenceNationalChampions.h"
+#include "history/frmConferenceVsConferences.h"
+#include "history/frmConferences.h"
 #include "history/frmDrafts.h"
 #include "history/frmHallofFame.h"
 #include "history/frmNFLHallofFame.h"
@@ -15,9 +22,12 @@
 #include "history/frmStadiums.h"
 #include "history/frmStudentAthletes.h"
 #include "history/frmTeamAwardWinners.h"
+#include "history/frmTeamBowls.h"
 #include "history/frmTeamCoaches.h"
 #include "history/frmTeamCoachingStaff.h"
 #include "history/frmTeamNFLDrafts.h"
+#include "history/frmTeamNationalChampions.h"
+#include "history/frmTeamVsConferences.h"
 
 namespace vtx::history {
 
@@ -27,6 +37,28 @@ void registerWindows()
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAllTime>()); });
     core::registerWindow(QStringLiteral("frmStandings"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmStandings>()); });
+    core::registerWindow(QStringLiteral("frmConferenceChamps"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmConferenceChamps>()); });
+    core::registerWindow(QStringLiteral("frmChampions"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmChampions>()); });
+    core::registerWindow(QStringLiteral("frmConferenceNationalChampions"), [] {
+        return static_cast<QWidget *>(frames::ListWindow::create<frmConferenceNationalChampions>());
+    });
+    core::registerWindow(QStringLiteral("frmTeamNationalChampions"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamNationalChampions>()); });
+    core::registerWindow(QStringLiteral("frmTeamVsConferences"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamVsConferences>()); });
+    core::registerWindow(QStringLiteral("frmConferenceVsConferences"), [] {
+        return static_cast<QWidget *>(frames::ListWindow::create<frmConferenceVsConferences>());
+    });
+    core::registerWindow(QStringLiteral("frmConferences"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmConferences>()); });
+    core::registerWindow(QStringLiteral("frmTeamBowls"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmTeamBowls>()); });
+    core::registerWindow(QStringLiteral("frmBowlLineup"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmBowlLineup>()); });
+    core::registerWindow(QStringLiteral("frmBowls"),
+                         [] { return static_cast<QWidget *>(frames::ListWindow::create<frmBowls>()); });
     core::registerWindow(QStringLiteral("frmAwards"),
                          [] { return static_cast<QWidget *>(frames::ListWindow::create<frmAwards>()); });
     core::registerWindow(QStringLiteral("frmTeamAwardWinners"),

@@ -1,5 +1,7 @@
 #include "history/frmStandings.h"
 
+#include "history/ConferenceNotes.h"
+
 #include "core/Conferences.h"
 #include "core/Controls.h"
 #include "core/ImageLists.h"
@@ -41,32 +43,6 @@ const frames::Columns kColumns = {
 constexpr int kListWidth = 7200;
 // The list stands this far from the window's left edge; the header labels' lefts count from the edge.
 constexpr int kListLeft = 120;
-
-// The conferences that no longer play, after the current ones: caption, toolbar image, id.
-struct Defunct {
-    const char *text;
-    int image;
-    int id;
-};
-constexpr Defunct kDefunct[] = {{"Big 8**", 51, 210}, {"Big West**", 60, 220}, {"Southwest**", 44, 230}};
-
-QString divisionLegend(int conference)
-{
-    switch (conference) {
-    case 10:
-        return QStringLiteral("(A) = Atlantic Division;  (C) = Coastal Division.");
-    case 30:
-        return QStringLiteral("(N) = North Division;  (S) = South Division.");
-    case 50:
-    case 60:
-    case 90:
-        return QStringLiteral("(E) = East Division;  (W) = West Division.");
-    case 110:
-        return QStringLiteral("(M) = Mountain Division;  (W) = Pacific Division.");
-    default:
-        return QString();
-    }
-}
 
 const QString kSuperOne = QString(QChar(0x00B9));
 const QString kSuperTwo = QString(QChar(0x00B2));
@@ -117,16 +93,7 @@ void frmStandings::Load_Window()
     // A division opens its whole conference.
     cbxConference->fill(c::g_CurrentConferenceID / 10 * 10,
                         {.collapsed = true, .withExtras = false, .withCustom = false});
-    {
-        const QSignalBlocker quiet(cbxConference);
-        for (const Defunct &d : kDefunct) {
-            cbxConference->addItem(c::mainImageLists().imlToolbarIcons.icon(d.image), QString::fromLatin1(d.text),
-                                   d.id);
-            const int index = cbxConference->count() - 1;
-            cbxConference->setItemData(index, d.id, c::kNodeTagRole);
-            cbxConference->setItemData(index, d.image, c::kNodeImageRole);
-        }
-    }
+    appendDefunctConferences(cbxConference);
 
     topRow()->addSpacing(12);
     topRow()->addWidget(lblConference);
@@ -203,18 +170,14 @@ void frmStandings::Fill_Standings()
     QString footnote;
     if (ineligibleListed)
         footnote += QStringLiteral("* Ineligible for conference title.  ");
-    const QString bigWestEnd =
-        QStringLiteral("** The Big West Conference discontinued football after the 2000-2001 season.  ");
+    const QString bigWestEnd = bigWestEndNote();
     bool ownCaption = false;
     if (conference == 210)
-        footnote += QStringLiteral("** The Big 8 Conference disbanded after the 1995-1996 season and was folded in its "
-                                   "entirety into the newly created Big 12 Conference.  ");
+        footnote += big8Note();
     else if (conference == 230)
-        footnote += QStringLiteral("** The Southwest Athletic Conference disbanded after the 1995-1996 season.  ");
+        footnote += southwestNote();
     else if (conference == 220 && year < 1988) {
-        footnote += QStringLiteral("^ Prior to the 1988-1989 season, the Big West Conference was called the Pacific "
-                                   "Coast Athletic Association.  ") +
-                    bigWestEnd;
+        footnote += bigWestNameNote() + bigWestEnd;
         m_Caption = QStringLiteral("Pacific Coast Athletic Association Standings - ") + QString::number(year) +
                     QLatin1Char('^');
         ownCaption = true;
@@ -236,9 +199,7 @@ void frmStandings::Fill_Standings()
                         QStringLiteral(" Runner-Up.   ");
     }
     if (conference == 40 && (year == 1991 || year == 1992)) {
-        footnote += QStringLiteral("^ Because Big East teams played an unequal number of conference games in 1991 and "
-                                   "1992, the team with the highest ranking in the USA Today/CNN Coaches' Poll [Miami "
-                                   "(FL) in both cases] was declared conference champion by convention.  ");
+        footnote += bigEastTieNote();
         m_Caption += QLatin1Char('^');
     }
     if (divisionsShown)

@@ -110,14 +110,12 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     : ListWindow(QStringLiteral("frmConferenceCompositeSchedule"))
 {
     m_IconID = 217;
-    vsfMain = new platform::GridView(this);
-    vsfMain->setObjectName(QStringLiteral("vsfMain"));
+    vsfMain = addGrid(QStringLiteral("vsfMain"), [this] { Fill_Grid(); }, [this] { vsfMain_DblClick(); });
     vsfMain->setFixedRows(1);
     vsfMain->setFixedCols(1);
     vsfMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vsfMain->installEventFilter(this);
     vsfMain->viewport()->installEventFilter(this);
-    setPrintTarget(vsfMain);
     body()->addWidget(vsfMain);
 
     timTooltip = new QTimer(this);
@@ -222,11 +220,6 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
             Fill_Grid();
     });
     connect(vsfMain, &platform::GridView::currentCellChanged, this, [this] { selectCell(); });
-    connect(vsfMain, &platform::GridView::dblClick, this, [this] { vsfMain_DblClick(); });
-    connect(vsfMain, &platform::GridView::fixedCellClick, this, [this](int row, int col) {
-        if (row == 0)
-            vsfMain_Sort(col);
-    });
 }
 
 void frmConferenceCompositeSchedule::Load_Window()
@@ -570,11 +563,6 @@ void frmConferenceCompositeSchedule::selectCell()
 
 void frmConferenceCompositeSchedule::vsfMain_DblClick()
 {
-    if (vsfMain->mouseRow() == 0 && vsfMain->mouseCol() == 0) {
-        // The corner refills, which also puts the weeks back in order.
-        Fill_Grid();
-        return;
-    }
     const int row = vsfMain->row(), col = vsfMain->col();
     if (row <= 0 || col <= 0)
         return;
@@ -587,29 +575,6 @@ void frmConferenceCompositeSchedule::vsfMain_DblClick()
         c::Show_Matchup();
     else
         c::showMatchupsOnlyForFbsMessage();
-}
-
-void frmConferenceCompositeSchedule::vsfMain_Sort(int col)
-{
-    if (col < 0 || col >= vsfMain->cols() || vsfMain->rows() < 2)
-        return;
-    const int keepCol = vsfMain->col();
-    const QString keepText = keepCol >= 0 && vsfMain->row() > 0 ? vsfMain->textMatrix(vsfMain->row(), keepCol) : QString();
-    QStringList data = vsfMain->colData(col).toStringList();
-    const bool wasDesc = data.value(1) == QLatin1String("DESC");
-    vsfMain->sortRows(col, wasDesc ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (keepCol > 0) {
-        for (int row = 1; row < vsfMain->rows(); ++row)
-            if (vsfMain->textMatrix(row, keepCol) == keepText) {
-                vsfMain->setCurrentCell(row, keepCol);
-                break;
-            }
-    }
-    while (data.size() < 2)
-        data << QString();
-    data[1] = wasDesc ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    vsfMain->setColData(col, data);
-    c::Play_Sound(wasDesc ? 1 : 2);
 }
 
 void frmConferenceCompositeSchedule::paintShadeBox(int index)
@@ -681,7 +646,7 @@ bool frmConferenceCompositeSchedule::eventFilter(QObject *watched, QEvent *event
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                vsfMain_DblClick();
+                activateGrid(vsfMain);
             else
                 selectCell();
         } else if (event->type() == QEvent::FocusIn) {

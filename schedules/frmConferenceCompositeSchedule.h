@@ -28,10 +28,8 @@ public:
     frmConferenceCompositeSchedule();
 
     void Fill_Grid();
-    // The grid's double-click (and Enter): the corner cell refills, a game cell opens its matchup.
+    // A game cell's double-click (and Enter): its matchup opens; an open date beeps.
     void vsfMain_DblClick();
-    // A header click: the week rows sorted by that column, the current cell kept on its text.
-    void vsfMain_Sort(int col);
     // The colour of box i (0 alternate rows, 1 conference games, 2 open dates) as chosen in the dialog.
     void setShadeColor(int index, qint32 colour);
     qint32 shadeColor(int index) const { return m_Colors[size_t(index)]; }

@@ -78,6 +78,8 @@ platform::ToolBar *newSmallToolbar(QWidget *parent, const QString &name)
     auto *bar = new platform::ToolBar(parent);
     bar->setObjectName(name);
     c::Set_ImageList(bar, &c::mainImageLists().imlToolbarIcons, 0);
+    // A card's buttons stand in a tight column: no toolbar margin around each button.
+    bar->layout()->setContentsMargins(0, 0, 0, 0);
     return bar;
 }
 

@@ -473,6 +473,7 @@ void GridView::setCurrentCell(int row, int col)
 void GridView::clear()
 {
     m_model->clearCells();
+    emit cleared();
 }
 
 SortType GridView::colSortType(int col) const

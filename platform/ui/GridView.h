@@ -93,6 +93,8 @@ public:
     GridModel *gridModel() const { return m_model; }
 
 signals:
+    // clear() emptied every cell: an earlier sort no longer stands.
+    void cleared();
     void currentCellChanged(int row, int col);
     void fixedCellClick(int row, int col);
     void dblClick();

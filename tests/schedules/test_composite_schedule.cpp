@@ -158,7 +158,7 @@ TEST_F(CompositeSchedule, AHeaderClickSortsTheWeeksAndKeepsTheCurrentCellsText)
     auto *grid = window->vsfMain;
     grid->setCurrentCell(13, kWestVirginiaColumn); // Connecticut
     const QString kept = text(13, kWestVirginiaColumn);
-    window->vsfMain_Sort(kWestVirginiaColumn);
+    emit grid->fixedCellClick(0, kWestVirginiaColumn);
     EXPECT_EQ(text(grid->row(), kWestVirginiaColumn), kept);
     EXPECT_NE(text(1, 0), QStringLiteral("Sep 1"));
     // The corner refills in week order.

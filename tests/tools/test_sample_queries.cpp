@@ -554,3 +554,14 @@ TEST_F(SampleQueries, APastBoxScoreIsFoundUnderTheTeamThatKeepsIt)
                   .toInt(),
               0);
 }
+
+TEST(StoredQueryCatalogue, NoTwoQueriesOfADatafileShareANameWhateverItsCase)
+{
+    // Names are found without regard to case: two files of one name would leave only one of them.
+    QSet<QString> seen;
+    for (const vtx::core::StoredQuery &q : vtx::core::storedQueries()) {
+        const QString key = QString::fromUtf8(q.catalogue) + QLatin1Char('/') + QString::fromUtf8(q.name).toUpper();
+        EXPECT_FALSE(seen.contains(key)) << q.catalogue << "/" << q.name;
+        seen.insert(key);
+    }
+}

@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "history/NationalChampions.h"
 #include "history/RegisterWindows.h"
 #include "mainwindow/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
@@ -21,6 +22,7 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -109,6 +111,25 @@ const std::vector<Sample> &samples()
         {"frmConferenceCompositeSchedule", "Big East", [] { core::g_CurrentConferenceID = 40; }},
         {"frmConferenceCompositeSchedule", "Big 12 with its divisions", [] { core::g_CurrentConferenceID = 30; }},
         {"frmSportsPage", "November 10, 2007", [] {}},
+        {"frmConferenceChamps", "ACC", [] { core::g_CurrentConferenceID = 10; }},
+        {"frmChampions", "every season", [] {}},
+        {"frmConferenceNationalChampions", "Big 12", [] { history::g_NationalChampsConferenceID = 30; }},
+        {"frmTeamNationalChampions", "Texas", [] { core::g_FilterTeamName = QStringLiteral("Texas"); }},
+        {"frmTeamVsConferences", "West Virginia", [] { core::g_VsConferencesTeamID = 768; }},
+        {"frmConferenceVsConferences", "Big East", [] { core::g_CurrentConferenceID = 40; }},
+        {"frmConferences", "Big 12 from its North division", [] { core::g_CurrentConferenceID = 31; }},
+        {"frmBowls", "the Rose Bowl",
+         [] {
+             core::g_SelectedBowlID = 26;
+             core::g_BowlsDefunctMode = 0;
+         }},
+        {"frmBowls", "the defunct Bluebonnet Bowl",
+         [] {
+             core::g_SelectedBowlID = 101;
+             core::g_BowlsDefunctMode = 1;
+         }},
+        {"frmBowlLineup", "2007-08", [] {}},
+        {"frmTeamBowls", "Texas", [] { core::g_FilterTeamName = QStringLiteral("Texas"); }},
         {"frmBoxScore", "a box score", [] { core::g_ViewerDocKind = 2; }},
         {"frmOptions", "", [] {}},
         {"frmMessage", "", [] {}},
@@ -271,6 +292,11 @@ protected:
         history::registerWindows();
         polls::registerWindows();
         m_folder = std::make_unique<test::ProgramFolder>();
+        // The toolbar pictures, as the program folder holds them: a picture button without its picture
+        // would show its words and stretch its toolbar.
+        for (const char *strip : {"tools16.png", "tools32.png"})
+            QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
+                        m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
         core::setCommandLine(QStringLiteral("/e"));
         core::Main();
     }

@@ -1,2 +1,0 @@
-SELECT "All-Time Wins", "All-Time Losses", "All-Time Ties", "pctg"
-FROM "All-Time Records" WHERE "ID" = :ID

@@ -1,0 +1,426 @@
+#include "history/frmConferences.h"
+
+#include "core/Conferences.h"
+#include "core/Controls.h"
+#include "core/Datafiles.h"
+#include "core/ListViews.h"
+#include "core/Lookups.h"
+#include "core/Placement.h"
+#include "core/SoundEvents.h"
+#include "core/Toolbars.h"
+#include "core/WindowOpeners.h"
+#include "core/globals.h"
+#include "frames/ConferencePicker.h"
+#include "history/ConferenceFacts.h"
+#include "history/NationalChampions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/Twips.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vtx::history {
+
+namespace c = vtx::core;
+
+namespace {
+
+using namespace frames::align;
+
+// Four membership columns; the fourth takes what the others leave.
+const frames::Columns kColumns = {
+    {"Charter Members", 3300, L},
+    {"Members Added", 3300, L},
+    {"Members Who Left", 3300, L},
+    {"Current Members", 3300, L},
+};
+
+constexpr int kRows = 18;
+
+QString field(const QHash<QString, QVariant> &row, const char *name)
+{
+    return row.value(QString::fromLatin1(name)).toString();
+}
+
+bool isNull(const QHash<QString, QVariant> &row, const char *name)
+{
+    return row.value(QString::fromLatin1(name)).isNull();
+}
+
+} // namespace
+
+frmConferences::frmConferences() : ReferenceWindow(QStringLiteral("frmConferences"))
+{
+    m_IconID = 206;
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), kColumns, 0, [] {}, frames::TeamIcons::Small);
+    lsvMain->setFixedSize(platform::twipsToPixelsX(13600), platform::twipsToPixelsY(4200));
+
+    lblConfName = new QLabel(this);
+    lblConfName->setObjectName(QStringLiteral("lblConfName"));
+    QFont banner = lblConfName->font();
+    banner.setBold(true);
+    banner.setPointSizeF(banner.pointSizeF() * 1.4);
+    lblConfName->setFont(banner);
+
+    cbxConference = new frames::ConferencePicker(this);
+    cbxConference->setToolTip(QStringLiteral("Select Conference"));
+    connect(cbxConference, &frames::ConferencePicker::conferenceChosen, this, [this] {
+        if (m_Ready != 1)
+            return;
+        platform::setMousePointer(platform::MousePointer::Hourglass);
+        Fill_Conference_Information();
+        platform::setMousePointer(platform::MousePointer::Default);
+    });
+
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(makeFacts(), 1);
+    panels->addWidget(makeContactPanel(0));
+    panels->addWidget(makeContactPanel(1));
+
+    auto makeButton = [this](const char *caption, const char *window) {
+        auto *button = new QPushButton(QString::fromLatin1(caption), this);
+        const QString name = QString::fromLatin1(window);
+        connect(button, &QPushButton::clicked, this, [this, name] { openForConference(name); });
+        return button;
+    };
+    cmdCompositeSchedule = makeButton("C&omposite Schedule...", "frmConferenceCompositeSchedule");
+    cmdHistoricChamps = makeButton("C&hampions...", "frmConferenceChamps");
+    cmdHistoricStandings = makeButton("Historic &Standings...", "frmStandings");
+    cmbAllTimeRecords = makeButton("&All-Time Records...", "frmAllTime");
+    cmdVsConferences = makeButton("&vs. Conferences...", "frmConferenceVsConferences");
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b :
+         {cmdCompositeSchedule, cmdHistoricChamps, cmdHistoricStandings, cmbAllTimeRecords, cmdVsConferences})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    body()->addWidget(lblConfName);
+    body()->addLayout(panels);
+    body()->addWidget(lsvMain);
+    body()->addLayout(buttons);
+    // Long facts wrap within a screen's width.
+    setMaximumWidth(platform::twipsToPixelsX(15000));
+}
+
+QWidget *frmConferences::makeFacts()
+{
+    auto *box = new QWidget(this);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    auto pair = [&](int row, const QString &caption, QLabel *&captionLabel, QLabel *&value) {
+        captionLabel = new QLabel(caption, box);
+        value = new QLabel(box);
+        value->setWordWrap(true);
+        value->setMaximumWidth(platform::twipsToPixelsX(3600));
+        value->setTextFormat(Qt::PlainText);
+        grid->addWidget(captionLabel, row, 0, Qt::AlignTop | Qt::AlignLeft);
+        grid->addWidget(value, row, 1, Qt::AlignTop | Qt::AlignLeft);
+    };
+    QLabel *foundedLbl = nullptr, *membershipLbl = nullptr;
+    pair(0, QStringLiteral("Founded:"), foundedLbl, lblFounded);
+    pair(1, QStringLiteral("Original name:"), lblOriginalNameLbl, lblOriginalName);
+    pair(2, QStringLiteral("Membership:"), membershipLbl, lblMembership);
+    pair(3, QStringLiteral("Divisions:"), lblDivisionsLbl, lblDivisions);
+    pair(4, QStringLiteral("Nat'l Champs:"), lblChampsLbl, lblChamps);
+    pair(5, QStringLiteral("Bowl tie-ins:"), lblBowlsLbl, lblBowls);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(6, 1);
+    lblChampsLbl->setObjectName(QStringLiteral("lblChampsLbl"));
+    lblChampsLbl->installEventFilter(this);
+    box->setMinimumWidth(platform::twipsToPixelsX(4200));
+    return box;
+}
+
+void frmConferences::Load_Window()
+{
+    c::Read_Link_Colors();
+    c::Load_ImageList_Strip(&imlConferenceLogos,
+                            c::Pick_By_Color_Depth(QStringLiteral("fulllc16.dll"), QStringLiteral("fulllc32.dll")), 11);
+    // The independents have no office: a division opens its conference, the independents the first one.
+    const int start = c::g_CurrentConferenceID == 120 ? 10 : c::g_CurrentConferenceID / 10 * 10;
+    cbxConference->fill(start, {.collapsed = true, .withExtras = false, .withCustom = false});
+    {
+        const QSignalBlocker quiet(cbxConference);
+        for (int i = cbxConference->count() - 1; i >= 0; --i)
+            if (c::comboItemTag(cbxConference, i) == 120)
+                cbxConference->removeItem(i);
+        if (cbxConference->conferenceId() < 0)
+            cbxConference->setCurrentIndex(0);
+    }
+    topRow()->addSpacing(12);
+    topRow()->addWidget(cbxConference);
+    c::Flatten_Column_Headers(lsvMain);
+}
+
+void frmConferences::Add_Window_Buttons(platform::ToolBar *toolbar)
+{
+    addToolbarSeparator(toolbar);
+    addToolbarButton(toolbar, QStringLiteral("graphs"), 16, QStringLiteral("&Graphical Standings && Stats"));
+}
+
+void frmConferences::ownButtonClick(const QString &key)
+{
+    if (key != QLatin1String("graphs"))
+        return;
+    const int mode = c::g_StatisticsMode;
+    const int conference = c::g_CurrentConferenceID;
+    c::g_CurrentConferenceID = cbxConference->conferenceId();
+    c::g_StatisticsMode = 0;
+    c::Show_Window(QStringLiteral("frmGraphics"));
+    c::g_StatisticsMode = mode;
+    c::g_CurrentConferenceID = conference;
+}
+
+void frmConferences::openForConference(const QString &window)
+{
+    const int conference = c::g_CurrentConferenceID;
+    c::g_CurrentConferenceID = m_Conference;
+    c::Play_Sound(9);
+    c::Show_Window(window);
+    c::g_CurrentConferenceID = conference;
+}
+
+QString frmConferences::documentTitle() const
+{
+    return lblConfName->text().trimmed() + QLatin1String(" Membership History");
+}
+
+bool frmConferences::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblChampsLbl) {
+        const bool link = lblChampsLbl->isEnabled();
+        switch (event->type()) {
+        case QEvent::Enter:
+            if (link) {
+                c::Set_Hand_Cursor(this, -1);
+                lblChampsLbl->setStyleSheet(QLatin1String("color: ") +
+                                            platform::colorFromValue(c::g_LinkHoverColor).name());
+            }
+            break;
+        case QEvent::Leave:
+            c::Set_Hand_Cursor(this, 0);
+            if (link)
+                lblChampsLbl->setStyleSheet(QLatin1String("color: ") + platform::colorFromValue(c::g_LinkColor).name());
+            break;
+        case QEvent::MouseButtonRelease:
+            if (link) {
+                g_NationalChampsConferenceID = m_Conference;
+                c::Play_Sound(9);
+                c::Show_Window(QStringLiteral("frmConferenceNationalChampions"));
+            }
+            return true;
+        default:
+            break;
+        }
+    }
+    return ReferenceWindow::eventFilter(watched, event);
+}
+
+void frmConferences::showLogo()
+{
+    // The logo is drawn once into a picture of the window's colour that stands behind the rows.
+    QPixmap picture(platform::twipsToPixelsX(3000), platform::twipsToPixelsY(2215));
+    picture.fill(palette().color(QPalette::Base));
+    {
+        QPainter painter(&picture);
+        imlConferenceLogos.draw(painter, cbxConference->currentIndex() + 1, platform::twipsToPixelsX(100),
+                                platform::twipsToPixelsY(210));
+    }
+    QPalette pal = lsvMain->viewport()->palette();
+    pal.setBrush(QPalette::Base, QBrush(picture));
+    lsvMain->viewport()->setPalette(pal);
+}
+
+void frmConferences::Fill_Conference_Information()
+{
+    m_Conference = cbxConference->conferenceId();
+    showLogo();
+
+    // Bowl tie-ins.
+    QList<BowlTieIn> bowls;
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_CONFERENCE_BOWL_TIE_INS"));
+        q.setParameter(QStringLiteral("ConfID"), m_Conference);
+        platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
+        for (; !rs.eof(); rs.moveNext())
+            bowls.append(
+                {rs.value(QStringLiteral("Conf ID 1")).toInt(), rs.value(QStringLiteral("Conf ID 1 Place")).toString(),
+                 rs.value(QStringLiteral("Conf ID 2")).toInt(), rs.value(QStringLiteral("Conf ID 2 Place")).toString(),
+                 rs.value(QStringLiteral("Short Name")).toString()});
+    } catch (const platform::db::DbError &) {
+        bowls.clear();
+    }
+    lblBowls->setText(bowlTieInsText(m_Conference, bowls));
+    lblBowlsLbl->setEnabled(!bowls.isEmpty());
+
+    // The conference's own row.
+    QHash<QString, QVariant> row;
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("CONFERENCE_INFO_QUERY"));
+        q.setParameter(QStringLiteral("ConferenceID"), m_Conference);
+        platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
+        if (!rs.eof())
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                row.insert(rs.fieldName(i), rs.value(i));
+    } catch (const platform::db::DbError &) {
+        row.clear();
+    }
+    const QString medium = field(row, "Medium Name");
+    cmdCompositeSchedule->setToolTip(QLatin1String("View ") + QString::number(c::g_SeasonYear) + QLatin1Char(' ') +
+                                     medium + QLatin1String(" Composite Schedule"));
+    cmdHistoricChamps->setToolTip(QLatin1String("View ") + medium + QLatin1String(" Historic Conference Champions"));
+    cmdHistoricStandings->setToolTip(QLatin1String("View ") + medium + QLatin1String(" Historic Conference Standings"));
+    cmbAllTimeRecords->setToolTip(QLatin1String("View ") + medium + QLatin1String(" All-Time Team Records"));
+    cmdVsConferences->setToolTip(QLatin1String("View ") + medium +
+                                 QLatin1String(" Historic Records Against Other Conferences"));
+    setWindowTitle(caption());
+    lblConfName->setText(QLatin1Char(' ') + field(row, "Full Name"));
+
+    lblFounded->setText(field(row, "Founded"));
+    const bool original = !isNull(row, "Original Name");
+    lblOriginalName->setText(field(row, "Original Name"));
+    lblOriginalNameLbl->setEnabled(original);
+    lblOriginalName->setEnabled(original);
+    lblMembership->setText(field(row, "Team Count") + QLatin1String(" teams in football"));
+
+    QStringList divisions;
+    if (row.value(QStringLiteral("Divisions")).toBool())
+        for (const char *n : {"1", "2", "3"}) {
+            const QString name = QLatin1String("Division ") + QLatin1String(n);
+            if (!row.value(name).isNull())
+                divisions << row.value(name).toString() + QLatin1String(" (") +
+                                 row.value(name + QLatin1String(" Count")).toString() + QLatin1Char(')');
+        }
+    lblDivisions->setText(divisions.join(QStringLiteral(", ")));
+    lblDivisionsLbl->setEnabled(!divisions.isEmpty());
+    lblDivisions->setEnabled(!divisions.isEmpty());
+
+    fillContacts(row);
+
+    // National titles of today's members.
+    int titles = 0;
+    QString latest;
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("CONFERENCE_NATIONAL_CHAMPS"));
+        q.setParameter(QStringLiteral("IDBottom"), m_Conference);
+        q.setParameter(QStringLiteral("IDTop"), m_Conference + 9);
+        platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::Dynaset);
+        for (; !rs.eof(); rs.moveNext()) {
+            if (titles++ == 0)
+                latest = rs.value(QStringLiteral("Team")).toString() + QLatin1String(", ") +
+                         rs.value(QStringLiteral("year")).toString();
+        }
+    } catch (const platform::db::DbError &) {
+        titles = 0;
+    }
+    QFont linkFont = lblChampsLbl->font();
+    linkFont.setBold(titles > 0);
+    linkFont.setUnderline(titles > 0);
+    lblChampsLbl->setFont(linkFont);
+    lblChampsLbl->setEnabled(titles > 0);
+    lblChamps->setEnabled(titles > 0);
+    if (titles > 0) {
+        lblChamps->setText(QString::number(titles) + QLatin1String("  (Last: ") + latest + QLatin1Char(')') +
+                           superOne());
+        lblChamps->setProperty("tag", titles);
+        lblChampsLbl->setText(QStringLiteral("Nat'l Champs:"));
+        lblChampsLbl->setToolTip(QStringLiteral("Click for Full List of Conference's National Championships"));
+        lblChampsLbl->setStyleSheet(QLatin1String("color: ") + platform::colorFromValue(c::g_LinkColor).name());
+    } else {
+        lblChamps->clear();
+        lblChampsLbl->setText(QLatin1String("Nat'l Champs") + superOne() + QLatin1Char(':'));
+        lblChampsLbl->setToolTip(QString());
+        lblChampsLbl->setStyleSheet(QString());
+    }
+
+    fillMembers(membershipEntries(field(row, "Charter")), membershipEntries(field(row, "Added")),
+                membershipEntries(field(row, "Left")), row.value(QStringLiteral("Team Count")).toInt());
+}
+
+void frmConferences::fillMembers(const QStringList &charter, const QStringList &added, const QStringList &left,
+                                 int teamCount)
+{
+    struct Member {
+        int conference;
+        QString name;
+        int id;
+    };
+    QList<Member> members;
+    try {
+        platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("CONFERENCE_CURRENT_MEMBERS"));
+        q.setParameter(QStringLiteral("IDBottom"), m_Conference);
+        q.setParameter(QStringLiteral("IDTop"), m_Conference + 9);
+        platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
+        for (; !rs.eof(); rs.moveNext())
+            members.append({rs.value(QStringLiteral("Conference ID")).toInt(),
+                            rs.value(QStringLiteral("Varsitex Full Name")).toString(),
+                            rs.value(QStringLiteral("ID")).toInt()});
+    } catch (const platform::db::DbError &) {
+        members.clear();
+    }
+
+    auto headers = lsvMain->columnHeaders();
+    headers.item(1).setText(QLatin1String("Charter Members  (") + QString::number(charter.size()) + QLatin1Char(')'));
+    headers.item(2).setText(QLatin1String("Members Added  (") + QString::number(added.size()) + QLatin1Char(')'));
+    headers.item(3).setText(QLatin1String("Members Who Left  (") + QString::number(left.size()) + QLatin1Char(')'));
+    QString current = QLatin1String("Current Members  (") + QString::number(teamCount) + QLatin1Char(')');
+
+    const bool icons = c::g_TeamIcons == 1;
+    const QHash<int, int> iconOf = icons ? c::Get_All_Icon_Numbers() : QHash<int, int>();
+    auto schoolIcon = [&](const QString &school) {
+        const int id = c::Get_School_ID(school);
+        return id == 0 ? 120 : iconOf.value(id, 120);
+    };
+    lsvMain->listItems().clear();
+    int lastDivision = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const QString first = charter.value(r), second = added.value(r), third = left.value(r);
+        platform::ListItem item = lsvMain->listItems().add(QString(), first);
+        if (icons && !first.isEmpty())
+            item.setSmallIcon(schoolIcon(first));
+        item.setSubItem(1, second);
+        item.setSubItem(2, third);
+        if (icons && !second.isEmpty())
+            item.listSubItems().item(1).setReportIcon(schoolIcon(entrySchool(second)));
+        if (icons && !third.isEmpty())
+            item.listSubItems().item(2).setReportIcon(schoolIcon(entrySchool(third)));
+        if (r < members.size()) {
+            const Member &m = members[r];
+            item.setSubItem(3, m.name + divisionMark(m.conference));
+            if (icons)
+                item.listSubItems().item(3).setReportIcon(iconOf.value(m.id, 120));
+            lastDivision = m.conference;
+        } else {
+            item.setSubItem(3, QString());
+        }
+        item.setSelected(false);
+    }
+
+    QString footnote = superOne() + QLatin1String(" Based on current conference membership.  ");
+    const QString key = divisionFamilyKey(lastDivision);
+    if (!key.isEmpty()) {
+        current += QLatin1Char('*');
+        footnote += key;
+    }
+    headers.item(4).setText(current);
+    setFootnote(footnote);
+
+    for (int r = lsvMain->listItems().count(); r >= 1; --r) {
+        platform::ListItem item = lsvMain->listItems().item(r);
+        if (item.text().isEmpty() && item.subItem(1).isEmpty() && item.subItem(2).isEmpty() &&
+            item.subItem(3).isEmpty())
+            lsvMain->listItems().remove(r);
+    }
+    stretchColumn(lsvMain, 4, kRows);
+}
+
+} // namespace vtx::history

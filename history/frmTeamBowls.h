@@ -1,0 +1,40 @@
+#pragma once
+// One school's bowl games: winners, scores, attendance and notes, the award winners of the chosen game,
+// and the school's bowl record. A double-click opens the bowl's details.
+
+#include "frames/ReferenceWindow.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace vtx::history {
+
+class frmTeamBowls : public frames::ReferenceWindow {
+    Q_OBJECT
+public:
+    frmTeamBowls();
+
+    platform::ListView *lsvMain = nullptr;
+    QGroupBox *fraMVPs = nullptr;
+    QLabel *lblMVPs = nullptr;
+    QLabel *lblSummary = nullptr;
+
+    void Fill_Team_Bowls();
+    // The chosen row's bowl in the details window (double-click, Enter).
+    void openBowl();
+
+protected:
+    QString caption() const override { return m_Caption; }
+    void Load_Window() override;
+    void Fill_Lists() override { Fill_Team_Bowls(); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showAward(bool on);
+
+    QString m_Team;
+    QString m_Caption;
+    bool m_Loaded = false;
+};
+
+} // namespace vtx::history

@@ -1,0 +1,31 @@
+#pragma once
+// One team's record against today's members of every conference, its last game against each, the games
+// against everyone else ("[Other]") and its all-time record ("TOTALS"). A fixed table.
+
+#include "frames/ReferenceWindow.h"
+
+namespace vtx::history {
+
+class frmTeamVsConferences : public frames::ReferenceWindow {
+    Q_OBJECT
+public:
+    frmTeamVsConferences();
+
+    platform::ListView *lsvMain = nullptr;
+
+    void Fill_Records();
+
+protected:
+    QString caption() const override { return m_Caption; }
+    QString documentTitle() const override;
+    void Load_Window() override;
+    void Fill_Lists() override { Fill_Records(); }
+    void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key) override;
+
+private:
+    int m_Team = 0;
+    QString m_Caption;
+    QString m_Action;
+};
+
+} // namespace vtx::history

@@ -1,0 +1,224 @@
+// The bowl windows on the sample: a bowl's details and games, a bowl never played, a defunct bowl's id
+// opening the defunct list, the line-up with and without its bowl-count key, the calendar files read
+// back by a vCalendar parser, and a school's bowl history with its record.
+
+#include "history/BowlTexts.h"
+#include "history/frmBowlLineup.h"
+#include "history/frmBowls.h"
+#include "history/frmTeamBowls.h"
+
+#include "core/globals.h"
+#include "output/SaveDialog.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "support/ListReading.h"
+#include "support/OpenDatafiles.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vtx::core;
+using namespace vtx::history;
+
+namespace {
+
+// Takes the files the desktop would have opened.
+class FileCatcher : public QObject {
+    Q_OBJECT
+public:
+    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    Q_INVOKABLE void open(const QUrl &url) { opened << url.toString(); }
+    QStringList opened;
+};
+
+QJsonObject parseWithVobject(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {vtx::test::sourceDir() + QLatin1String("/tests/data/vobject/dump.py"), path});
+    p.waitForFinished(20000);
+    if (p.exitCode() != 0)
+        ADD_FAILURE() << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+class BowlsTest : public vtx::test::OpenDatafilesTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
+        g_SeasonLabel = QStringLiteral("2007-08");
+        g_SeasonYear = 2007;
+        g_FavoriteTeamID = 0;
+        g_ShowMyTimes = 0;
+    }
+    void TearDown() override
+    {
+        vtx::output::setNextSaveDialogAnswers({});
+        OpenDatafilesTest::TearDown();
+    }
+    static int count(const QString &sql, const QVariantList &params = {})
+    {
+        return g_WeeklyDatafile.openSql(sql, params).value(0).toInt();
+    }
+    static std::unique_ptr<frmBowls> openBowl(int id, int defunctMode)
+    {
+        g_SelectedBowlID = id;
+        g_BowlsDefunctMode = defunctMode;
+        std::unique_ptr<frmBowls> w(vtx::frames::ListWindow::create<frmBowls>());
+        w->show();
+        return w;
+    }
+};
+
+TEST_F(BowlsTest, ABowlsDetailsAndEveryGameNewestFirst)
+{
+    auto w = openBowl(26, 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Current Bowl Games"));
+    EXPECT_EQ(w->cboBowls->currentText(), QStringLiteral("Rose"));
+    EXPECT_EQ(w->lblBowlName->text(), QStringLiteral(" Rose Bowl"));
+    EXPECT_EQ(w->lsvMain->listItems().count(),
+              count(QStringLiteral("SELECT COUNT(*) FROM \"Bowl Games\" WHERE \"Bowl ID\" = ?"), {26}));
+    const QStringList dates = vtx::test::columnTexts(w->lsvMain, 1);
+    EXPECT_GT(QDate::fromString(dates.first(), QStringLiteral("M/d/yyyy")),
+              QDate::fromString(dates.last(), QStringLiteral("M/d/yyyy")));
+    EXPECT_FALSE(w->lblRecordCrowd[0]->text().isEmpty());
+    EXPECT_TRUE(w->lblRecordCrowd[1]->text().startsWith(QLatin1Char('(')));
+    EXPECT_TRUE(w->tbrURL[0]->buttons().item(QStringLiteral("www")).tag().startsWith(QStringLiteral("http://")));
+    EXPECT_TRUE(w->copyText().contains(QStringLiteral("\r\nRose Bowl\r\n")));
+}
+
+TEST_F(BowlsTest, ABowlNeverPlayedAndADefunctId)
+{
+    auto fresh = openBowl(1, 0);
+    EXPECT_EQ(vtx::test::columnTexts(fresh->lsvMain, 1), QStringList{QStringLiteral("[New Bowl]")});
+    EXPECT_EQ(fresh->lblRecordCrowd[0]->text(), QStringLiteral("NA"));
+    EXPECT_FALSE(fresh->lblRecordCrowd[0]->isEnabled());
+    EXPECT_EQ(fresh->lsvMain->listItems().item(1).tag(), QStringLiteral("TBD"));
+
+    auto old = openBowl(101, 0);
+    EXPECT_TRUE(old->defunct());
+    EXPECT_EQ(g_BowlsDefunctMode, 1);
+    EXPECT_EQ(old->windowTitle(), QStringLiteral("Defunct Bowl Games"));
+    EXPECT_EQ(old->cboBowls->currentText(), QStringLiteral("Bluebonnet"));
+    EXPECT_FALSE(old->tbrVCalendar->isVisible());
+}
+
+TEST_F(BowlsTest, AwardWinnersListTheWinningSideFirst)
+{
+    const struct {
+        const char *mvp1, *mvp2, *team1, *team2, *shown;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, "[Unknown]"},
+        {"A. Back", nullptr, nullptr, nullptr, "A. Back"},
+        {"A. Back", nullptr, "Iowa", nullptr, "Iowa:   A. Back"},
+        {"A. Back", "B. End", "Iowa", "Texas", "Texas:   B. End          Iowa:   A. Back"},
+    };
+    for (const auto &c : cases) {
+        auto v = [](const char *s) { return s ? QVariant(QString::fromLatin1(s)) : QVariant(); };
+        vtx::platform::db::Recordset rs = g_WeeklyDatafile.openSql(
+            QStringLiteral(
+                "SELECT ? AS \"MVP(s) 1\", ? AS \"MVP(s) 2\", ? AS \"MVP(s) Team 1\", ? AS \"MVP(s) Team 2\", "
+                "'Texas' AS \"winner\""),
+            {v(c.mvp1), v(c.mvp2), v(c.team1), v(c.team2)});
+        EXPECT_EQ(bowlAwardText(rs), QLatin1String(c.shown));
+    }
+}
+
+TEST_F(BowlsTest, LineupGrowsFromItsRowsWithoutTheBowlCountKey)
+{
+    std::unique_ptr<frmBowlLineup> with(vtx::frames::ListWindow::create<frmBowlLineup>());
+    with->show();
+    const int rows = count(QStringLiteral("SELECT COUNT(*) FROM \"Bowls\" WHERE \"Active\" <> 0"));
+    EXPECT_EQ(with->lsvMain->listItems().count(), rows);
+    const int height = with->lsvMain->height();
+    with.reset();
+
+    g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"Tolvar Registry\" WHERE \"Key\" = ?"),
+                             {QStringLiteral("ACTIVEBOWLCOUNT")});
+    std::unique_ptr<frmBowlLineup> without(vtx::frames::ListWindow::create<frmBowlLineup>());
+    without->show();
+    EXPECT_EQ(without->windowTitle(), QStringLiteral("2007-08 Bowl Lineup"));
+    EXPECT_EQ(without->lsvMain->listItems().count(), rows);
+    EXPECT_EQ(without->lsvMain->height(), height) << "the list keeps the height of its rows";
+
+    // A chosen bowl's web link carries its scheme.
+    without->lsvMain->listItems().item(1).setSelected(true);
+    emit without->lsvMain->itemClick(without->lsvMain->listItems().item(1));
+    const QString www = without->tbrExportCopy->buttons().item(QStringLiteral("www")).tag();
+    EXPECT_TRUE(www.startsWith(QStringLiteral("http://"))) << www.toStdString();
+}
+
+TEST_F(BowlsTest, CalendarFilesHoldOneEventPerBowl)
+{
+    std::unique_ptr<frmBowlLineup> w(vtx::frames::ListWindow::create<frmBowlLineup>());
+    w->show();
+    FileCatcher files;
+    QTemporaryDir dir;
+    const QString all = dir.filePath(QStringLiteral("all.vcs"));
+    vtx::output::setNextSaveDialogAnswers({vtx::output::SaveDialogAnswer{all, 1}});
+    w->exportAllBowlEvents();
+    ASSERT_TRUE(QFile::exists(all));
+    EXPECT_TRUE(files.opened.isEmpty()) << "the whole schedule is not opened";
+    const QJsonObject parsed = parseWithVobject(all);
+    const QJsonArray summaries = parsed.value(QStringLiteral("VEVENT.SUMMARY")).toArray();
+    EXPECT_EQ(summaries.size(), count(QStringLiteral("SELECT COUNT(*) FROM \"Bowls\" WHERE \"Active\" <> 0")));
+    EXPECT_EQ(summaries.at(0).toString(), QStringLiteral("Poinsettia Bowl"));
+
+    const QString one = dir.filePath(QStringLiteral("one.vcs"));
+    w->lsvMain->listItems().item(1).setSelected(true);
+    vtx::output::setNextSaveDialogAnswers({vtx::output::SaveDialogAnswer{one, 1}});
+    w->exportBowlEvent();
+    ASSERT_TRUE(QFile::exists(one));
+    EXPECT_EQ(files.opened, QStringList{QUrl::fromLocalFile(one).toString()});
+    const QJsonObject single = parseWithVobject(one);
+    EXPECT_EQ(single.value(QStringLiteral("VEVENT.SUMMARY")).toArray().size(), 1);
+    const QString start = single.value(QStringLiteral("VEVENT.DTSTART")).toArray().at(0).toString();
+    const QString end = single.value(QStringLiteral("VEVENT.DTEND")).toArray().at(0).toString();
+    EXPECT_FALSE(start.isEmpty());
+    EXPECT_NE(start, end);
+}
+
+TEST_F(BowlsTest, ASchoolsBowlHistoryAndRecord)
+{
+    g_FilterTeamName = QStringLiteral("Texas");
+    std::unique_ptr<frmTeamBowls> w(vtx::frames::ListWindow::create<frmTeamBowls>());
+    w->show();
+    const int games = count(QStringLiteral("SELECT COUNT(*) FROM \"Bowl Games\" WHERE \"winner\" = ? OR \"loser\" = ?"),
+                            {QStringLiteral("Texas"), QStringLiteral("Texas")});
+    const int wins = count(QStringLiteral("SELECT COUNT(*) FROM \"Bowl Games\" WHERE \"winner\" = ? AND "
+                                          "\"Winner Score\" > \"Loser Score\""),
+                           {QStringLiteral("Texas")});
+    const int losses = count(QStringLiteral("SELECT COUNT(*) FROM \"Bowl Games\" WHERE \"loser\" = ? AND "
+                                            "\"Winner Score\" > \"Loser Score\""),
+                             {QStringLiteral("Texas")});
+    ASSERT_GT(games, 0);
+    EXPECT_EQ(w->lsvMain->listItems().count(), games);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Texas in Bowl Games (%1)").arg(games));
+    EXPECT_TRUE(w->lblSummary->text().startsWith(
+        QStringLiteral("Texas has appeared in %1 bowl games with a record of:    %2 - %3 - %4   (")
+            .arg(games)
+            .arg(wins)
+            .arg(losses)
+            .arg(games - wins - losses)));
+    for (const QString &bowl : vtx::test::columnTexts(w->lsvMain, 2))
+        EXPECT_FALSE(bowl.contains(QStringLiteral(" Bowl"))) << bowl.toStdString();
+    EXPECT_EQ(w->lblMVPs->text(), bowlAwardPrompt());
+}
+
+} // namespace
+
+#include "test_bowls.moc"
