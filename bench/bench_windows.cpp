@@ -29,10 +29,12 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
 #include <QTreeView>
+#include <QValueAxis>
 #include <QVBoxLayout>
 #include <QDir>
 #include <QFile>
@@ -730,8 +732,18 @@ void showBare(const WindowCase &w)
         series->append(bars);
         auto *chart = new QChart;
         chart->addSeries(series);
-        chart->createDefaultAxes();
         chart->legend()->hide();
+        // The axes the window shows: values, and a label on every fifth bar.
+        auto *values = new QValueAxis;
+        auto *points = new QCategoryAxis;
+        points->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        points->setRange(-0.5, chartValues.size() - 0.5);
+        for (qsizetype i = 0; i < chartValues.size(); i += 5)
+            points->append(QString::number(i + 1), qreal(i));
+        chart->addAxis(points, Qt::AlignBottom);
+        chart->addAxis(values, Qt::AlignLeft);
+        series->attachAxis(points);
+        series->attachAxis(values);
         layout->addWidget(new QChartView(chart, &dialog));
     }
     dialog.show();
