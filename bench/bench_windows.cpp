@@ -28,8 +28,14 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QDialog>
 #include <QTreeView>
+#include <QValueAxis>
 #include <QVBoxLayout>
 #include <QDir>
 #include <QFile>
@@ -71,6 +77,10 @@ struct WindowCase {
     // Fields of the last query's first row that the window shows as rich text: the bare window shows
     // each in a plain rich-text box as well.
     std::vector<const char *> richFields = {};
+    // A window that draws a bar chart of one field of one of its queries, a bar per row: the bare window
+    // shows a plain bar chart of the same values beside its list.
+    const char *chartQuery = nullptr;
+    const char *chartField = nullptr;
 };
 
 // Team Properties for West Virginia opening at one tab (the sticky-tab option), on demand.
@@ -455,7 +465,11 @@ const std::vector<WindowCase> &windows()
                             {"weekly", "GET_ALL-AMERICANS_ACADEMIC_BY_TEAM", {{"WhichTeam", "West Virginia"}}},
                             {"historic", "TEAM_NFL_DRAFTEES_YES_NO", {{"WhichTeam", "West Virginia"}}},
                             {"weekly", "GET_ALL_COACHES_OF_ONE_SCHOOL",
-                             {{"Alma_Materer", "West Virginia"}, {"LowerConfID", 10}, {"UpperConfID", 200}}}})},
+                             {{"Alma_Materer", "West Virginia"}, {"LowerConfID", 10}, {"UpperConfID", 200}}}}),
+         1,
+         {},
+         "GET_HISTORIC_WINNING_PERCENTAGES",
+         "Percentage"},
         {"frmTeamProperties", "West Virginia, User Notes tab", [] { openAtTab(9); },
          withWindowQueries({{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
                             {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
@@ -602,17 +616,29 @@ const std::vector<WindowCase> &windows()
              core::g_SortMethod = 0;
              core::g_StatsPerGame = 0;
          },
-         {{"weekly", "GET_RECORDS", {{"IDBottom", 40}, {"IDTop", 49}}}}},
+         {{"weekly", "GET_RECORDS", {{"IDBottom", 40}, {"IDTop", 49}}}},
+         1,
+         {},
+         "GET_RECORDS",
+         "OW"},
         {"frmStatMonsterTeamHistoric",
          "scoring offense",
          [] {},
          {{"weekly", "GET_HISTORIC_TEAM_STATS_CATEGORIES", {}},
-          {"weekly", "FEED_THE_MONSTER:_TEAM_HISTORIC", {{"Category", "Scoring Offense"}}}}},
+          {"weekly", "FEED_THE_MONSTER:_TEAM_HISTORIC", {{"Category", "Scoring Offense"}}}},
+         1,
+         {},
+         "FEED_THE_MONSTER:_TEAM_HISTORIC",
+         "Average"},
         {"frmStatMonsterDivision1ATrends",
          "points per game",
          [] {},
          {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "LATESTYEARAVAILABLESTATISTICALCATEGORYTRENDS"}}},
-          {"weekly", "GET_HISTORIC_STATISTICS_TRENDS", {{"ID", 1}}}}},
+          {"weekly", "GET_HISTORIC_STATISTICS_TRENDS", {{"ID", 1}}}},
+         1,
+         {},
+         "GET_HISTORIC_STATISTICS_TRENDS",
+         "Value"},
         {"frmCountdown",
          "West Virginia against Pittsburgh",
          [] {
@@ -711,7 +737,8 @@ void bind(sqlite3_stmt *st, const char *param, const QVariant &value)
 // Runs the query and appends its rows to the model as texts, the way a list or combo holds them; the
 // named fields of the first row go to `firstRow` as well.
 void bareRun(const BareQuery &q, QStandardItemModel &model, const std::vector<const char *> &fields = {},
-             std::vector<QByteArray> *firstRow = nullptr)
+             std::vector<QByteArray> *firstRow = nullptr, const char *valueField = nullptr,
+             QList<qreal> *values = nullptr)
 {
     sqlite3 *db = handleOf(q.catalogue);
     sqlite3_stmt *st = nullptr, *each = nullptr;
@@ -728,7 +755,13 @@ void bareRun(const BareQuery &q, QStandardItemModel &model, const std::vector<co
     for (int i = 0; q.each && i < sqlite3_column_count(st); ++i)
         if (qstrcmp(sqlite3_column_name(st, i), q.eachField) == 0)
             eachColumn = i;
+    int valueColumn = -1;
+    for (int i = 0; values && valueField && i < sqlite3_column_count(st); ++i)
+        if (qstrcmp(sqlite3_column_name(st, i), valueField) == 0)
+            valueColumn = i;
     while (sqlite3_step(st) == SQLITE_ROW) {
+        if (valueColumn >= 0)
+            values->append(sqlite3_column_double(st, valueColumn));
         const bool first = firstRow && firstRow->empty();
         for (int i = 0; first && i < sqlite3_column_count(st); ++i)
             for (const char *f : fields)
@@ -764,7 +797,8 @@ void showWindow(const WindowCase &w)
 }
 
 // The bare window: the rows in a model, shown in a plain list view in a plain dialog (a model and a
-// view for each query where the window shows a list for each).
+// view for each query where the window shows a list for each), and a plain bar chart where the window
+// draws one.
 void showBare(const WindowCase &w)
 {
     const size_t lists = size_t(std::max(w.lists, 1));
@@ -772,9 +806,14 @@ void showBare(const WindowCase &w)
     for (size_t i = 0; i < lists; ++i)
         models.push_back(std::make_unique<QStandardItemModel>());
     std::vector<QByteArray> rich;
-    for (size_t i = 0; i < w.queries.size(); ++i)
+    QList<qreal> chartValues;
+    bool charted = false;
+    for (size_t i = 0; i < w.queries.size(); ++i) {
+        const bool chartRows = !charted && w.chartQuery && qstrcmp(w.queries[i].name, w.chartQuery) == 0;
+        charted = charted || chartRows;
         bareRun(w.queries[i], *models[std::min(i, lists - 1)], w.richFields,
-                i + 1 == w.queries.size() ? &rich : nullptr);
+                i + 1 == w.queries.size() ? &rich : nullptr, w.chartField, chartRows ? &chartValues : nullptr);
+    }
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
     for (auto &model : models) {
@@ -787,6 +826,27 @@ void showBare(const WindowCase &w)
         box->setReadOnly(true);
         platform::rtf::readRtf(text, box->document());
         layout->addWidget(box);
+    }
+    if (charted) {
+        auto *bars = new QBarSet(QString());
+        bars->append(chartValues);
+        auto *series = new QBarSeries;
+        series->append(bars);
+        auto *chart = new QChart;
+        chart->addSeries(series);
+        chart->legend()->hide();
+        // The axes the window shows: values, and a label on every fifth bar.
+        auto *values = new QValueAxis;
+        auto *points = new QCategoryAxis;
+        points->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        points->setRange(-0.5, chartValues.size() - 0.5);
+        for (qsizetype i = 0; i < chartValues.size(); i += 5)
+            points->append(QString::number(i + 1), qreal(i));
+        chart->addAxis(points, Qt::AlignBottom);
+        chart->addAxis(values, Qt::AlignLeft);
+        series->attachAxis(points);
+        series->attachAxis(values);
+        layout->addWidget(new QChartView(chart, &dialog));
     }
     dialog.show();
     QApplication::processEvents();

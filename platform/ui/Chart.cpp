@@ -17,7 +17,6 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace vtx::platform {
 
@@ -268,29 +267,50 @@ void Chart::buildBars()
 {
     QList<QAbstractSeries *> attached;
     if (seriesCount() == 1) {
-        // One set per colour, each holding only its own points, so that every bar has its own colour.
         const Series &s = m_series[0];
-        std::vector<QColor> colours(pointCount());
-        std::map<QRgb, QBarSet *> sets;
-        auto *bars = new QStackedBarSeries;
+        QList<qreal> values;
+        values.reserve(pointCount());
+        for (int i = 0; i < pointCount(); ++i)
+            values << (hidden(s.values[i]) ? 0 : s.values[i]);
+        // The bars' colours in order of first use; two at most make one set, the second colour as the
+        // set's selected bars, so that every bar is drawn once.
+        std::vector<QRgb> colours(static_cast<size_t>(pointCount()));
+        QList<QRgb> used;
         for (int i = 0; i < pointCount(); ++i) {
-            const QColor colour = pointColor(0, i);
-            auto [it, added] = sets.emplace(colour.rgba(), nullptr);
-            if (added) {
-                it->second = new QBarSet(s.name);
-                it->second->setColor(colour);
-                it->second->setBorderColor(colour);
-                for (int k = 0; k < pointCount(); ++k)
-                    it->second->append(0);
-                bars->append(it->second);
-            }
-            if (!hidden(s.values[i]))
-                it->second->replace(i, s.values[i]);
+            colours[size_t(i)] = pointColor(0, i).rgba();
+            if (!used.contains(colours[size_t(i)]))
+                used << colours[size_t(i)];
         }
-        if (sets.empty()) {
-            auto *empty = new QBarSet(s.name);
-            empty->setColor(s.colour);
-            bars->append(empty);
+        auto *bars = new QStackedBarSeries;
+        if (used.size() <= 2) {
+            const QColor first = used.isEmpty() ? s.colour : QColor::fromRgba(used[0]);
+            auto *set = new QBarSet(s.name);
+            set->setColor(first);
+            set->setBorderColor(first);
+            set->append(values);
+            if (used.size() == 2) {
+                set->setSelectedColor(QColor::fromRgba(used[1]));
+                QList<int> marked;
+                for (int i = 0; i < pointCount(); ++i)
+                    if (colours[size_t(i)] == used[1])
+                        marked << i;
+                set->selectBars(marked);
+            }
+            bars->append(set);
+        } else {
+            // One set per colour, each holding only its own points, so that every bar has its own colour.
+            for (QRgb rgba : used) {
+                const QColor colour = QColor::fromRgba(rgba);
+                auto *set = new QBarSet(s.name);
+                set->setColor(colour);
+                set->setBorderColor(colour);
+                QList<qreal> own(values.size(), 0);
+                for (int i = 0; i < pointCount(); ++i)
+                    if (colours[size_t(i)] == rgba)
+                        own[i] = values[i];
+                set->append(own);
+                bars->append(set);
+            }
         }
         bars->setBarWidth(0.7);
         connect(bars, &QAbstractBarSeries::doubleClicked, this, [this](int index, QBarSet *set) {

@@ -8,6 +8,9 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using vtx::platform::Chart;
 using vtx::platform::ChartType;
 
@@ -141,4 +144,47 @@ TEST(Chart, DoubleClickOnABarNamesItAndBesideItNothing)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
     EXPECT_EQ(spy.at(0).at(1).toInt(), 1);
+}
+
+TEST(Chart, BarsInTwoOrMoreColoursEachTakeTheirOwnColourAtTheirPlace)
+{
+    // Seventy seasons in one colour with a few marked bars (the record seasons), and a chart where every
+    // bar has a colour of its own.
+    struct Case {
+        int bars;
+        std::vector<int> marked;
+        bool everyBarOwnColour;
+    };
+    for (const Case &k : {Case{70, {0, 33, 69}, false}, Case{70, {}, false}, Case{8, {}, true}}) {
+        Chart chart;
+        chart.resize(700, 300);
+        chart.setPointCount(k.bars);
+        auto colourOf = [&](int i) {
+            if (k.everyBarOwnColour)
+                return QColor::fromHsv(i * 40, 255, 200);
+            return std::find(k.marked.begin(), k.marked.end(), i) != k.marked.end() ? kRed : kBlue;
+        };
+        for (int i = 0; i < k.bars; ++i) {
+            chart.setValue(0, i, 10 + i % 7);
+            chart.setLabel(i, QString::number(1937 + i));
+            chart.setPointColor(0, i, colourOf(i));
+        }
+        chart.setValueRange(0, 20);
+        chart.refresh();
+        const QImage picture = chart.picture();
+        for (int i = 0; i < k.bars; ++i) {
+            const QPointF inChart = chart.chart()->mapToPosition(QPointF(i, 4), chart.chart()->series().first());
+            const QPoint at = chart.chart()->mapToScene(inChart).toPoint();
+            EXPECT_EQ(picture.pixel(at), colourOf(i).rgb()) << k.bars << " bars, bar " << i;
+        }
+        if (!k.marked.empty()) {
+            // A marked bar still answers its double-click with its own place.
+            chart.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+            QSignalSpy spy(&chart, &Chart::pointDoubleClicked);
+            QTest::mouseDClick(chart.viewport(), Qt::LeftButton, {}, pointOnView(chart, 33, 4));
+            ASSERT_EQ(spy.count(), 1);
+            EXPECT_EQ(spy.at(0).at(1).toInt(), 33);
+        }
+    }
 }
