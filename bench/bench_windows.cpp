@@ -71,6 +71,8 @@ struct WindowCase {
     // Fields of the last query's first row that the window shows as rich text: the bare window shows
     // each in a plain rich-text box as well.
     std::vector<const char *> richFields = {};
+    // Puts back what setUp changed for this case alone, so later cases open with the program's options.
+    std::function<void()> tearDown = {};
 };
 
 // Team Properties for West Virginia opening at one tab (the sticky-tab option), on demand.
@@ -209,7 +211,10 @@ const std::vector<WindowCase> &windows()
         {"frmStatMonsterTeam",
          "all 119 teams, this season",
          [] { core::g_StatMonsterHistoric = 0; core::g_ShowTeamRankings = 0; },
-         {{"weekly", "FEED_THE_MONSTER:_TEAM", {{"LowerConfID", 0}, {"UpperConfID", 200}}}}},
+         {{"weekly", "FEED_THE_MONSTER:_TEAM", {{"LowerConfID", 0}, {"UpperConfID", 200}}}},
+         1,
+         {},
+         [] { core::g_ShowTeamRankings = 1; }},
         {"frmStatMonsterTeam",
          "all teams, 2006 final",
          [] { core::g_StatMonsterHistoric = 1; },
@@ -755,12 +760,13 @@ void bareRun(const BareQuery &q, QStandardItemModel &model, const std::vector<co
 void showWindow(const WindowCase &w)
 {
     w.setUp();
-    QWidget *window = core::createWindow(QLatin1String(w.window));
-    if (!window)
-        return;
-    window->show();
-    QApplication::processEvents();
-    delete window;
+    if (QWidget *window = core::createWindow(QLatin1String(w.window))) {
+        window->show();
+        QApplication::processEvents();
+        delete window;
+    }
+    if (w.tearDown)
+        w.tearDown();
 }
 
 // The bare window: the rows in a model, shown in a plain list view in a plain dialog (a model and a
