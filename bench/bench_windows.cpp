@@ -81,6 +81,8 @@ struct WindowCase {
     // shows a plain bar chart of the same values beside its list.
     const char *chartQuery = nullptr;
     const char *chartField = nullptr;
+    // Puts back what setUp changed for this case alone, so later cases open with the program's options.
+    std::function<void()> tearDown = {};
 };
 
 // Team Properties for West Virginia opening at one tab (the sticky-tab option), on demand.
@@ -219,7 +221,12 @@ const std::vector<WindowCase> &windows()
         {"frmStatMonsterTeam",
          "all 119 teams, this season",
          [] { core::g_StatMonsterHistoric = 0; core::g_ShowTeamRankings = 0; },
-         {{"weekly", "FEED_THE_MONSTER:_TEAM", {{"LowerConfID", 0}, {"UpperConfID", 200}}}}},
+         {{"weekly", "FEED_THE_MONSTER:_TEAM", {{"LowerConfID", 0}, {"UpperConfID", 200}}}},
+         1,
+         {},
+         nullptr,
+         nullptr,
+         [] { core::g_ShowTeamRankings = 1; }},
         {"frmStatMonsterTeam",
          "all teams, 2006 final",
          [] { core::g_StatMonsterHistoric = 1; },
@@ -788,12 +795,13 @@ void bareRun(const BareQuery &q, QStandardItemModel &model, const std::vector<co
 void showWindow(const WindowCase &w)
 {
     w.setUp();
-    QWidget *window = core::createWindow(QLatin1String(w.window));
-    if (!window)
-        return;
-    window->show();
-    QApplication::processEvents();
-    delete window;
+    if (QWidget *window = core::createWindow(QLatin1String(w.window))) {
+        window->show();
+        QApplication::processEvents();
+        delete window;
+    }
+    if (w.tearDown)
+        w.tearDown();
 }
 
 // The bare window: the rows in a model, shown in a plain list view in a plain dialog (a model and a

@@ -38,7 +38,7 @@ using namespace frames::align;
 
 // Both lists have these columns; header 3 and 4 name the two teams once known.
 const frames::Columns kColumns = {
-    {"Year", 700, L, "DESC", "Year"},
+    {"Year", 850, L, "DESC", "Year"}, // the team icon and the year
     {"Result", 800, L, "DESC", "Result"},
     {"OPP", 700, R, "DESC", "Team Score"},
     {"OPP", 700, R, "ASC", "Opponent Score"},

@@ -66,8 +66,8 @@ const frames::Columns kSchedule = {
     {"%", 680, R, "DESC", "O%"},
     {"Rating", 645, R, "DESC", "Rating", "760Widen"},
     {"D/N", 520, L, "ASC", "Night Game", "1100Widen"},
-    {"Date", 1400, L, "ASC", "Date & Time (UTC)"},
-    {"Time", 1000, R, "ASC", "Time (ET)"},
+    {"Date", 1160, L, "ASC", "Date & Time (UTC)"}, // room for the opponent column's icon and name
+    {"Time", 900, R, "ASC", "Time (ET)"},
     {"TV", 520, L, "ASC", "TV Full Name", "2000Widen"},
     {"SR*", 520, L, "ASC", "RadioCombined", "1500Widen"},
     {"Result", 820, C, "DESC", "Result"},

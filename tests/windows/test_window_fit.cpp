@@ -22,6 +22,7 @@
 #include "teamproperties/RegisterWindows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -292,11 +293,13 @@ protected:
         history::registerWindows();
         polls::registerWindows();
         m_folder = std::make_unique<test::ProgramFolder>();
-        // The toolbar pictures, as the program folder holds them: a picture button without its picture
-        // would show its words and stretch its toolbar.
-        for (const char *strip : {"tools16.png", "tools32.png"})
-            QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
-                        m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
+        // Every picture the program folder holds, as the running program shows them: a picture button
+        // without its picture would show its words, and a list cell without its icon has more room.
+        const QDir built(test::builtProgramDir() + QLatin1String("/System"));
+        const QStringList pictures = built.entryList({QStringLiteral("*.png")}, QDir::Files);
+        ASSERT_FALSE(pictures.isEmpty()) << "the build drew no pictures";
+        for (const QString &picture : pictures)
+            QFile::copy(built.filePath(picture), m_folder->path() + QLatin1String("/System/") + picture);
         core::setCommandLine(QStringLiteral("/e"));
         core::Main();
     }
