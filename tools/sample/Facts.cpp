@@ -170,7 +170,11 @@ Person makePerson(Rng &rng)
 {
     Person p;
     p.first = personName(rng);
-    p.last = QString::fromLatin1(kLastNames[rng.range(0, int(std::size(kLastNames)) - 1)]);
+    const int last = rng.range(0, int(std::size(kLastNames)) - 1);
+    p.last = QString::fromLatin1(kLastNames[last]);
+    // Some words are both first and last names: nobody is called "Jordan Jordan".
+    if (p.last == p.first)
+        p.last = QString::fromLatin1(kLastNames[(last + 1) % int(std::size(kLastNames))]);
     if (rng.chance(0.4))
         p.middle = QString(QLatin1Char(kInitials[rng.range(0, int(sizeof(kInitials)) - 2)])) + QLatin1Char('.');
     return p;

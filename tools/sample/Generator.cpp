@@ -61,6 +61,7 @@ bool generateSample(const Options &options, QString *error)
     const Rng root(options.seed);
     generateHistory(w, root.fork(1));
     generateSeason(w, root.fork(2));
+    assignEarlierJobs(w, root.fork(7));
 
     std::vector<CsvTable> out;
     writeTeams(w, root.fork(3), out);

@@ -660,6 +660,16 @@ void assignCoaches(World &w, Rng &rng)
     std::vector<Person> current(static_cast<size_t>(n));
     std::vector<bool> has(size_t(n), false);
     std::vector<double> lastPct(size_t(n), 0.5);
+    // Every head coach has a name of his own, so that no two careers seem to run at two schools at once.
+    // A name already taken is replaced from a source of its own, which leaves the other draws as they were.
+    Rng spare = rng.fork(77);
+    std::set<QString> taken;
+    const auto newCoach = [&] {
+        Person p = makePerson(rng);
+        while (!taken.insert(p.first + QLatin1Char(' ') + p.last).second)
+            p = makePerson(spare);
+        return p;
+    };
     for (int year = kFirstYear; year <= kSeason; ++year) {
         auto it = w.seasons.find(year);
         if (it == w.seasons.end())
@@ -669,7 +679,7 @@ void assignCoaches(World &w, Rng &rng)
             if (!s.active)
                 continue;
             if (!has[size_t(t)] || rng.chance(lastPct[size_t(t)] < 0.35 ? 0.3 : 0.09)) {
-                current[size_t(t)] = makePerson(rng);
+                current[size_t(t)] = newCoach();
                 has[size_t(t)] = true;
             }
             s.coachFirst = current[size_t(t)].first;
@@ -681,7 +691,7 @@ void assignCoaches(World &w, Rng &rng)
             if (year < kSeason && games >= 8 && rng.chance(0.02)) {
                 const int first = rng.range(3, games - 3);
                 s.coachNotes = QStringLiteral("first %1 games").arg(first, 2, 10, QLatin1Char('0'));
-                current[size_t(t)] = makePerson(rng);
+                current[size_t(t)] = newCoach();
                 s.coach2First = current[size_t(t)].first;
                 s.coach2Last = current[size_t(t)].last;
                 s.coach2Games = games - first;

@@ -1,5 +1,6 @@
-// Probation cases still open on any date: the probation window lists the cases in force on the machine's
-// clock, and the sample's own cases of its season have long ended.
+// Probation cases in force in the years the program is used: the probation window lists the cases in force
+// on the machine's clock, and the cases of the sample's own season have long ended. Like every case they
+// run one to five years.
 #include "tools/sample/Sample.h"
 
 #include <set>
@@ -16,16 +17,17 @@ void addOpenProbationCases(const World &w, Rng rng, const std::set<int> &taken, 
             chosen.insert(t);
     }
     for (int t : chosen) {
-        const QDate start(rng.range(2005, 2006), rng.range(1, 12), rng.range(1, 28));
-        const QDate end(2049, start.month(), start.day());
-        const int years = end.year() - start.year();
+        const QDate start(rng.range(2025, 2026), rng.range(1, 6), rng.range(1, 28));
+        const int years = rng.range(4, 5);
+        const QDate end = start.addYears(years);
+        const int bowl = rng.range(0, std::min(2, years));
         probation.add({num(w.team(t).id), w.team(t).name, isoDate(start), isoDate(end), num(years),
-                       num(rng.range(0, 1)), num(rng.range(0, 2)), yesNo(rng.chance(0.5)), yesNo(rng.chance(0.5)),
+                       num(rng.range(0, 1)), num(bowl), yesNo(rng.chance(0.5)), yesNo(rng.chance(0.5)),
                        rng.chance(0.5) ? QStringLiteral("Women's Basketball & Track") : QString(),
-                       QStringLiteral("Sample datafile: the facts of a made-up case, kept open so that the list always "
-                                      "shows a case."),
+                       QStringLiteral("Sample datafile: the facts of a made-up case, dated so that the list shows "
+                                      "cases in force today."),
                        QStringLiteral("Sample datafile: lack of institutional control (made up)."),
-                       QStringLiteral("Sample datafile: open-ended probation, reduced scholarships.")});
+                       QStringLiteral("Sample datafile: %1 years of probation, reduced scholarships.").arg(years)});
     }
 }
 

@@ -139,20 +139,24 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             ct += s.t;
         }
         int ow = cw, ol = cl, ot = ct, oseasons = seasons;
-        if (rng.chance(0.4)) {
-            // An earlier head coaching job at another school.
-            const int other = rng.range(0, n - 1);
-            if (other != t) {
-                const int years = rng.range(2, 8), last = kSeason - seasons - rng.range(0, 4);
-                tenures.add({cur.coachFirst, cur.coachLast, w.team(other).name, num(last - years + 1), num(last)});
-                const int games = years * 11;
-                const int wins = int(games * (0.35 + rng.uniform() * 0.35));
-                oseasons += years;
-                ow += wins;
-                ol += games - wins;
-            }
+        // Earlier head coaching jobs come from the history, where the schools' own coaches agree with them.
+        for (const CoachJob &job : headCoachJobs(w, t)) {
+            if (job.team == t)
+                continue;
+            tenures.add({cur.coachFirst, cur.coachLast, w.team(job.team).name, num(job.first), num(job.last)});
+            oseasons += job.last - job.first + 1;
+            ow += job.w;
+            ol += job.l;
+            ot += job.t;
         }
-        const int born = rng.range(1944, 1970);
+        // The draws that once made up an earlier job are still made: the tables after this one keep their rows.
+        if (rng.chance(0.4) && rng.range(0, n - 1) != t) {
+            rng.range(2, 8);
+            rng.range(0, 4);
+            rng.uniform();
+        }
+        // Nobody gets a head job before 27: a long career means an older coach.
+        const int born = std::min(rng.range(1944, 1970), kSeason + 1 - oseasons - 27);
         QString alma;
         const QString almaId = almaMater(&alma);
         const QString phone = phoneFor(team.state, rng);
@@ -451,9 +455,16 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (int k = 0; k < 260; ++k) {
         const Person p = makePerson(rng);
         const bool coach = k % 6 == 0;
-        const int start = rng.range(1890, 1992);
-        const int end = start + (coach ? rng.range(10, 35) : rng.range(2, 3));
+        int start = rng.range(1890, 1992);
+        int end = start + (coach ? rng.range(10, 35) : rng.range(2, 3));
         const int inducted = std::min(kSeason, std::max(1951, end + rng.range(coach ? 3 : 10, 40)));
+        // Players wait ten years after their last season, coaches three: a career that would end too late
+        // for its class is moved back.
+        const int wait = coach ? 3 : 10;
+        if (inducted - end < wait) {
+            start -= wait - (inducted - end);
+            end -= wait - (inducted - end);
+        }
         QStringList schools, ids;
         const int count = coach ? rng.range(1, 4) : 1;
         for (int s = 0; s < 8; ++s) {
@@ -495,23 +506,38 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (int k = 0; k < 120; ++k) {
         const Person p = makePerson(rng);
         const int start = rng.range(1936, 1995), end = start + rng.range(6, 16);
-        QStringList row = {num(k + 1), p.first, p.last};
+        struct Stint {
+            std::uint64_t pick; // the team, drawn before the years are final
+            int from, to;
+        };
+        std::vector<Stint> stints;
         int year = start;
         const int teams = rng.range(1, 3);
-        for (int s = 0; s < 5; ++s) {
-            if (s < teams) {
-                const int to = s == teams - 1 ? end : std::min(end, year + rng.range(2, 8));
-                const QStringList pros = proTeams(year);
-                row << pros[rng.range(0, int(pros.size()) - 1)] << QStringLiteral("%1-%2").arg(year).arg(to);
-                year = to + 1;
+        for (int s = 0; s < teams; ++s) {
+            const int to = s == teams - 1 ? end : std::min(end, year + rng.range(2, 8));
+            stints.push_back({rng.next(), year, to});
+            year = to + 1;
+        }
+        const int t = rng.range(0, n - 1);
+        const QString nickname = rng.chance(0.5) ? QStringLiteral("ZZ") : QStringLiteral("Mean Joe");
+        // The first class was chosen in 1963.
+        const int inducted = std::max(1963, std::min(kSeason, end + rng.range(5, 20)));
+        // Five years after the last season: a career that would end too late for its class is moved back.
+        const int shift = std::max(0, end + 5 - inducted);
+        QStringList row = {num(k + 1), p.first, p.last};
+        for (size_t s = 0; s < 5; ++s) {
+            // A stint drawn past the end of the career was never played.
+            if (s < stints.size() && stints[s].from <= end) {
+                // The franchise under its name of those years.
+                const QStringList pros = proTeams(stints[s].from - shift);
+                row << pros[int(stints[s].pick % std::uint64_t(pros.size()))]
+                    << QStringLiteral("%1-%2").arg(stints[s].from - shift).arg(stints[s].to - shift);
             } else {
                 row << QString() << QString();
             }
         }
-        const int t = rng.range(0, n - 1);
-        row << (rng.chance(0.5) ? QStringLiteral("ZZ") : QStringLiteral("Mean Joe"))
-            << QString::fromLatin1(kDefense[k % 12]) << w.team(t).name << QString() << QString() << num(start)
-            << num(end) << num(std::min(kSeason, end + rng.range(5, 20))) << num(w.team(t).id) << QString();
+        row << nickname << QString::fromLatin1(kDefense[k % 12]) << w.team(t).name << QString() << QString()
+            << num(start - shift) << num(end - shift) << num(inducted) << num(w.team(t).id) << QString();
         prohof.add(row);
     }
     out.push_back(std::move(prohof));
@@ -657,45 +683,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
     addOpenProbationCases(w, rng.fork(61), onProbation, probation);
     out.push_back(std::move(probation));
 
-    // ---- Future schedules -----------------------------------------------------------------------------
-    CsvTable future(QStringLiteral("weekly"), QStringLiteral("Future Schedules"),
-                    {QStringLiteral("Team"), QStringLiteral("year"), QStringLiteral("Opponent"),
-                     QStringLiteral("Date (ET)"), QStringLiteral("Where"), QStringLiteral("site")});
-    CsvTable openDates(QStringLiteral("weekly"), QStringLiteral("Standard Open Dates"),
-                       {QStringLiteral("year"), QStringLiteral("Date (ET)")});
-    for (int year = kSeason + 1; year <= kSeason + 10; ++year) {
-        QDate first(year, 8, 30);
-        while (first.dayOfWeek() != Qt::Saturday)
-            first = first.addDays(1);
-        openDates.add({num(year), isoDate(first.addDays(7 * 13))});
-        std::vector<int> count(size_t(n), 0);
-        const int target = year < kSeason + 4 ? 4 : year < kSeason + 7 ? 2 : 1;
-        for (int t = 0; t < n; ++t) {
-            int guard = 0;
-            while (count[size_t(t)] < target && guard++ < 20) {
-                const int week = rng.range(0, 3);
-                const QDate date = year <= kSeason + 3 ? first.addDays(7 * week) : QDate();
-                if (rng.chance(0.25)) {
-                    future.add({w.team(t).name, num(year), rng.pick(w.others), isoDate(date), QString(), QString()});
-                    ++count[size_t(t)];
-                    continue;
-                }
-                const int o = rng.range(0, n - 1);
-                if (o == t || count[size_t(o)] >= target || w.team(o).conference() == w.team(t).conference())
-                    continue;
-                const bool neutral = rng.chance(0.05);
-                const QString site = neutral ? QStringLiteral("Charlotte, NC (Bank of America Stadium)") : QString();
-                future.add({w.team(t).name, num(year), w.team(o).name, isoDate(date),
-                            neutral ? QStringLiteral("N") : QStringLiteral("H"), site});
-                future.add({w.team(o).name, num(year), w.team(t).name, isoDate(date),
-                            neutral ? QStringLiteral("N") : QStringLiteral("A"), site});
-                ++count[size_t(t)];
-                ++count[size_t(o)];
-            }
-        }
-    }
-    out.push_back(std::move(future));
-    out.push_back(std::move(openDates));
+    writeFutureSchedules(w, rng.fork(62), out);
 
     // ---- The weekly column: one issue each Monday of the season so far --------------------------------
     CsvTable scoop(QStringLiteral("weekly"), QStringLiteral("Scoop"),
@@ -741,14 +729,42 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                          .arg(w.sideName(g, false), g.neutral ? QStringLiteral("vs.") : QStringLiteral("at"),
                               w.sideName(g, true));
         }
-        const QString preview = next.empty()
-                                    ? QStringLiteral("Bowl season is near.")
-                                    : QStringLiteral("%1 at %2 is the game of the week.")
-                                          .arg(w.sideName(*next.front(), false), w.sideName(*next.front(), true));
+        // The masthead boxes are plain labels: a line or two of text, no rich text.
+        const auto matchup = [&](const Game &g) {
+            return QStringLiteral("%1 %2 %3")
+                .arg(w.sideName(g, false), g.neutral ? QStringLiteral("vs.") : QStringLiteral("at"),
+                     w.sideName(g, true));
+        };
+        QString gameOfWeek = QStringLiteral("An open week for the contenders: the bowl picture waits.");
+        if (!next.empty()) {
+            const Game &g = *next.front();
+            // A time ending in 9 minutes is still to be announced.
+            const QString kickoff = g.etTime.minute() % 10 == 9
+                                        ? QStringLiteral("time to be announced")
+                                        : g.etTime.toString(QStringLiteral("h:mm AP")) + QStringLiteral(" ET");
+            const bool onTv = !g.tv.isEmpty() && g.tv != QLatin1String("Z") && g.tv != QLatin1String("PPV");
+            gameOfWeek = QStringLiteral("%1, %2, %3%4.")
+                             .arg(matchup(g), g.date.toString(QStringLiteral("dddd, MMMM d")), kickoff,
+                                  onTv ? QStringLiteral(" on %1").arg(g.tv) : QString());
+        }
+        // The upset to watch: a prominent game whose favourite gives a touchdown or more.
+        QString upset = QStringLiteral("No favorite of note is on upset alert this week.");
+        for (size_t k = 1; k < next.size() && k < 25; ++k) {
+            const Game &g = *next[k];
+            if (!g.hasLine || std::abs(g.homeLine) < 7 || std::abs(g.homeLine) > 17)
+                continue;
+            const bool homeFavoured = g.homeLine < 0;
+            const QString line = QString::number(std::abs(g.homeLine));
+            upset = QStringLiteral("Trap game: %1 (+%2) %3 %4.")
+                        .arg(w.sideName(g, !homeFavoured), line,
+                             g.neutral      ? QStringLiteral("vs.")
+                             : homeFavoured ? QStringLiteral("at")
+                                            : QStringLiteral("hosts"),
+                             w.sideName(g, homeFavoured));
+            break;
+        }
         scoop.add(
-            {isoDate(issue), QStringLiteral("Game of the Week"), rtfDocument({preview}), QStringLiteral("Upset Watch"),
-             rtfDocument({next.size() > 3 ? QStringLiteral("Keep an eye on %1.").arg(w.sideName(*next[3], false))
-                                          : QStringLiteral("No upsets expected.")}),
+            {isoDate(issue), QStringLiteral("Game of the Week"), gameOfWeek, QStringLiteral("Upset Watch"), upset,
              score(top),
              rtfDocument({QStringLiteral("Sample datafile: this weekly column is written from the made-up results."),
                           QStringLiteral("The big game of week %1 ended %2.").arg(week).arg(score(top)),

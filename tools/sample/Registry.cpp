@@ -290,13 +290,45 @@ void writeRegistry(const World &w, std::vector<CsvTable> &out)
                         "Backyard Brawl."),
          QStringLiteral("Replace the datafiles in the Data folder with published ones to follow a real season.")});
     doc("WHATSNEWINTHISVERSION", "What's New in Varsitex Football 2008",
-        {sample,
-         QStringLiteral("Kick-off times in your own time zone, the Harris Interactive Poll in the BCS standings, "
-                        "and future schedules through 2017.")});
+        {QStringLiteral(
+             "Kick-off times in your own time zone. Every schedule, countdown and game-day list now shows the "
+             "kick-off in the time zone your desktop is set to, daylight saving time included, when you ask for it "
+             "under Options; the Eastern times the networks announce remain the default."),
+         QStringLiteral(
+             "The BCS standings with the Harris Interactive Poll. The standings window follows the formula of the "
+             "2007 season: the Harris and USA Today polls and the computer average each count for a third, with "
+             "every voter's ballot and every computer ranking shown beside the total."),
+         QStringLiteral(
+             "Future schedules through 2017. Team Properties lists the non-conference games already agreed for the "
+             "next ten seasons, marks the seasons that are still incomplete and shows the open dates, so you can "
+             "see when your team travels and who comes to town."),
+         QStringLiteral(
+             "Kickwire, the weekly column. Each Monday's issue brings the scores of note, the game of the week, the "
+             "upset watch and the games to follow, and every earlier issue of the season stays on hand as a back "
+             "issue."),
+         QStringLiteral(
+             "The Stat Monster ranks every team and player in the national statistics, for this week or for any "
+             "season of the history, and the category trends follow Division I-A scoring and yardage over the "
+             "years."),
+         sample});
     doc("VARSITEX_RATINGS_DESCRIPTION", "The Varsitex Ratings",
         {QStringLiteral(
-             "The Varsitex Ratings weigh each result by the margin of victory (with diminishing returns), the "
-             "strength of the opponent and the site of the game."),
+             "The Varsitex Ratings measure what a team has done on the field this season: whom it played, whether "
+             "it won and by how much. Preseason expectations, polls and reputations play no part, so the ratings "
+             "start with the first game and grow more telling every week."),
+         QStringLiteral(
+             "A rating adds three parts. Winning counts most: the winning percentage, with a tie as half a win, "
+             "is worth up to 60 points. The schedule counts next: the winning percentage of the opponents, with a "
+             "game against a team outside Division I-A counted as one against a .300 team, is worth up to 30 "
+             "points. The margin adds the rest: six-tenths of a point for every point of average scoring margin, "
+             "taken away when the margin is negative."),
+         QStringLiteral(
+             "An unbeaten team that has played a strong schedule rates near 80 or above; a team that has split its "
+             "games against average opponents rates near 45. Because the margin counts only a little, a team gains "
+             "more from winning a close game against a good opponent than from running up the score against a "
+             "weak one."),
+         QStringLiteral("The ratings are recomputed from every game in the datafile, bowl games included, and the same "
+                        "ratings order the teams in the graphs and in the academically adjusted rankings."),
          sample});
     doc("FORMER_NAMES_OF_NFL_FRANCHISES", "Former Names of Current NFL\xc2\xae Franchises",
         {QStringLiteral("Arizona Cardinals: Chicago Cardinals (1920-1959), St. Louis Cardinals (1960-1987), Phoenix "

@@ -11,9 +11,11 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vtx::tools::sample {
@@ -48,7 +50,7 @@ QString yesNo(bool b);
 QString isoDate(const QDate &d);
 QString isoDateTime(const QDateTime &dt); // the wall-clock value, whatever the zone
 QString colorValue(const QColor &c);      // 0x00BBGGRR as a decimal number
-QString orNull(const QString &s); // "" becomes Null
+QString orNull(const QString &s);         // "" becomes Null
 
 struct Team {
     int id = 0;
@@ -226,6 +228,14 @@ bool loadFacts(World &w, const QString &factsDir, QString *error);
 void generateHistory(World &w, Rng rng);
 void generateSeason(World &w, Rng rng);
 
+// Head coaching careers: a present coach's seasons at every school, earliest first, and the stage that
+// gives some present coaches an earlier job in the history.
+struct CoachJob {
+    int team = 0, first = 0, last = 0, w = 0, l = 0, t = 0;
+};
+std::vector<CoachJob> headCoachJobs(const World &w, int team);
+void assignEarlierJobs(World &w, Rng rng);
+
 // Writers: each adds its tables.
 void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out);
@@ -235,6 +245,8 @@ void writeRegistry(const World &w, std::vector<CsvTable> &out);
 // Open-ended probation cases of teams not in `taken` (team indexes), added to the probation table.
 void addOpenProbationCases(const World &w, Rng rng, const std::set<int> &taken, CsvTable &probation);
 void writeUserNotes(const World &w, std::vector<CsvTable> &out);
+// The non-conference games already agreed for the coming seasons, listed under both teams.
+void writeFutureSchedules(const World &w, Rng rng, std::vector<CsvTable> &out);
 
 // Rich-text documents.
 QString rtfDocument(const QStringList &paragraphs, const QString &title = {});

@@ -1,0 +1,247 @@
+// The sample's rules and the pass that runs them on the built datafiles.
+#include "tools/sample/Checks.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Workspace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+
+namespace vtx::tools::sample {
+
+namespace {
+
+// A football week runs from Tuesday to Monday: a Thursday game and the Saturday after it are one week,
+// a Labor Day Monday game closes the opening week. 2451547.5 is Tuesday, January 4, 2000.
+#define VTX_WEEK(day) "cast((julianday(" day ") - 2451547.5) / 7 AS INTEGER)"
+
+const std::vector<SampleRule> kRules = {
+    // ---- The weekly column and the documents -----------------------------------------------------
+    {"plain masthead texts", "weekly",
+     R"sql(SELECT "Date", substr("LeftHeader", 1, 40) AS "Left", substr("RightHeader", 1, 40) AS "Right" FROM "Scoop"
+        WHERE coalesce("LeftHeader", '') = '' OR coalesce("RightHeader", '') = '' OR "LeftHeader" LIKE '%{\%'
+           OR "RightHeader" LIKE '%{\%' OR "LeftHeaderTitle" LIKE '%{\%' OR "RightHeaderTitle" LIKE '%{\%')sql",
+     "the column's masthead boxes are plain labels: rich-text code or an empty box shows as nonsense"},
+    {"documents with content", "weekly",
+     R"sql(SELECT "Key", length("Value") AS "Length" FROM "Tolvar Registry"
+        WHERE "Key" IN ('WHATSNEWINTHISVERSION', 'VARSITEX_RATINGS_DESCRIPTION')
+          AND (length("Value") < 1200 OR (length("Value") - length(replace("Value", '\par}', ''))) / 5 < 4))sql",
+     "What's New and the rating system's description open near-empty"},
+
+    // ---- Games and seasons -----------------------------------------------------------------------
+    {"one game a week this season", "weekly",
+     R"sql(SELECT "Team", min("Date & Time (ET)") AS "First", max("Date & Time (ET)") AS "Second", count(*) AS "Games"
+        FROM "Schedule & Results"
+        GROUP BY "Team ID", )sql" VTX_WEEK("date(\"Date & Time (ET)\", '-5 hours')") R"sql( HAVING count(*) > 1)sql",
+     "a team plays at most one game a week"},
+    {"one game a week in history", "historic",
+     R"sql(SELECT "Team", "year", min("Date") AS "First", max("Date") AS "Second", count(*) AS "Games"
+        FROM "Historic Results" WHERE "Date" IS NOT NULL
+        GROUP BY "Team", )sql" VTX_WEEK("date(\"Date\")") R"sql( HAVING count(*) > 1)sql",
+     "a team plays at most one game a week, in every season"},
+    {"season dates this season", "weekly",
+     R"sql(SELECT "Team", "Opponent", "Date & Time (ET)", "Postseason" FROM "Schedule & Results"
+        WHERE ("Postseason" = 0 AND date("Date & Time (ET)") NOT BETWEEN '2007-08-25' AND '2007-12-10')
+           OR ("Postseason" <> 0 AND date("Date & Time (ET)") NOT BETWEEN '2007-12-15' AND '2008-01-10'))sql",
+     "the regular season runs from late August to early December, the bowls from mid-December to early January"},
+    {"season dates in history", "historic",
+     R"sql(SELECT "Team", "year", "Date", "Opponent" FROM "Historic Results"
+        WHERE "Date" IS NOT NULL AND (date("Date") < ("year" || '-08-20') OR date("Date") > ("year" + 1) || '-01-15'))sql",
+     "a season's games are played between late August and mid-January"},
+    {"scores this season", "weekly",
+     R"sql(SELECT "Team", "Opponent", "we", "they" FROM "Schedule & Results"
+        WHERE "we" IS NOT NULL AND ("we" NOT BETWEEN 0 AND 100 OR "they" NOT BETWEEN 0 AND 100 OR "we" = 1 OR "they" = 1))sql",
+     "a football score is 0 or at least 2, and never three figures"},
+    {"scores in history", "historic",
+     R"sql(SELECT "Team", "year", "Opponent", "Team Score", "Opponent Score" FROM "Historic Results"
+        WHERE "Team Score" IS NOT NULL AND ("Team Score" NOT BETWEEN 0 AND 100 OR "Opponent Score" NOT BETWEEN 0 AND 100
+           OR "Team Score" = 1 OR "Opponent Score" = 1))sql",
+     "a football score is 0 or at least 2, and never three figures"},
+    {"team statistics", "weekly",
+     R"sql(SELECT o."ID", o."YPG", o."Yds/Play", o."Plays" * 1.0 / o."G" AS "Plays/G", s."Avg" AS "Points/G"
+        FROM "NCAA:  TOTAL OFFENSE" AS o JOIN "NCAA:  SCORING OFFENSE" AS s ON s."ID" = o."ID"
+        WHERE o."YPG" NOT BETWEEN 200 AND 650 OR o."Yds/Play" NOT BETWEEN 3.5 AND 9
+           OR o."Plays" * 1.0 / o."G" NOT BETWEEN 45 AND 95 OR s."Avg" NOT BETWEEN 5 AND 60)sql",
+     "a team gains 200 to 650 yards and scores 5 to 60 points a game, on 45 to 95 plays"},
+    {"passing statistics", "weekly",
+     R"sql(SELECT "First", "Last", "Att", "Cmp", "Int", "Pct", "RATING POINTS" FROM "NCAA:  INDIVIDUAL PASSING EFFICIENCY"
+        WHERE "Cmp" > "Att" OR "Int" > "Att" - "Cmp" OR "Pct" NOT BETWEEN 0.3 AND 0.8
+           OR "RATING POINTS" NOT BETWEEN 50 AND 210)sql",
+     "a passer completes 30 to 80 percent of his passes and rates between 50 and 210"},
+    {"punting statistics", "weekly",
+     R"sql(SELECT "ID", "Punts", "Yards", "Net Avg" FROM "NCAA:  NET PUNTING" WHERE "Net Avg" NOT BETWEEN 25 AND 50)sql",
+     "a net punting average lies between 25 and 50 yards"},
+
+    // ---- People ------------------------------------------------------------------------------------
+    {"names without repeated parts", "weekly",
+     R"sql(SELECT 'Coaches' AS "Table", "First Name" AS "First", NULL AS "Middle", "Last Name" AS "Last" FROM "Coaches"
+          WHERE "First Name" = "Last Name"
+        UNION ALL SELECT 'Historic Coaches', "First", "Middle/Nickname", "Last" FROM "Historic Coaches"
+          WHERE "First" = "Last" OR "Middle/Nickname" IN ("First", "Last")
+        UNION ALL SELECT 'Consensus All-Americans', "First", "middle", "Last" FROM "Consensus All-Americans"
+          WHERE "First" = "Last" OR "middle" IN ("First", "Last")
+        UNION ALL SELECT 'Academic All-Americans', "First", "middle", "Last" FROM "Academic All-Americans"
+          WHERE "First" = "Last" OR "middle" IN ("First", "Last")
+        UNION ALL SELECT 'Historic Awards', "First", NULL, "Last" FROM "Historic Awards" WHERE "First" = "Last"
+        UNION ALL SELECT 'Talbrook Voting', "First", NULL, "Last" FROM "Talbrook Voting" WHERE "First" = "Last"
+        UNION ALL SELECT 'College Football Hall of Fame', "First Name (Formal)", "Middle Name", "Last Name"
+          FROM "College Football Hall of Fame"
+          WHERE "First Name (Formal)" = "Last Name" OR "Middle Name" IN ("First Name (Formal)", "Last Name")
+        UNION ALL SELECT 'Pro Football Hall of Fame', "First Name", NULL, "Last Name" FROM "Pro Football Hall of Fame"
+          WHERE "First Name" = "Last Name"
+        UNION ALL SELECT 'Poll Voters', "First Name", NULL, "Last Name" FROM "Poll Voters" WHERE "First Name" = "Last Name")sql",
+     "nobody is called \"Jordan Jordan\""},
+    {"draftee names without repeated parts", "historic",
+     R"sql(SELECT "year", "Player First", "Player Last" FROM "NFL Draft" WHERE "Player First" = "Player Last")sql",
+     "nobody is called \"Jordan Jordan\""},
+    {"one school a season for a coach", "weekly",
+     R"sql(SELECT a."First", a."Last", a."year", a."ID" AS "School", b."ID" AS "Other School" FROM "Historic Coaches" AS a
+        JOIN "Historic Coaches" AS b ON b."First" = a."First" AND b."Last" = a."Last" AND b."year" = a."year"
+         AND b."ID" > a."ID")sql",
+     "a head coach leads one school in a season: two schools with the same coach at once are one career overlapping"},
+    {"coaching tenures agree with history", "weekly",
+     R"sql(SELECT t."First Name", t."Last Name", t."Team", t."First Year", t."Last Year", h."year",
+               h."First" AS "History First", h."Last" AS "History Last"
+        FROM "Coaching Tenures" AS t JOIN "Team Lookup" AS l ON l."Varsitex Full Name" = t."Team"
+        JOIN "Historic Coaches" AS h ON h."ID" = l."ID" AND h."year" BETWEEN t."First Year" AND t."Last Year"
+        WHERE h."First" <> t."First Name" OR h."Last" <> t."Last Name")sql",
+     "a coach's earlier job is the one the school's own coaching history shows"},
+    {"coaching tenures before the current job", "weekly",
+     R"sql(SELECT c."First Name", c."Last Name", t."Team", t."Last Year", 2008 - c."Team Coach Seasons" AS "Current Since"
+        FROM "Coaches" AS c JOIN "Coaching Tenures" AS t ON t."First Name" = c."First Name" AND t."Last Name" = c."Last Name"
+        JOIN "Team Lookup" AS l ON l."ID" = c."ID"
+        WHERE c."Type" = 0 AND t."Team" <> l."Varsitex Full Name" AND t."Last Year" >= 2008 - c."Team Coach Seasons")sql",
+     "a coach's earlier job ends before his present one begins"},
+    {"head coaches old enough", "weekly",
+     R"sql(SELECT "First Name", "Last Name", "DOB", "Overall Coach Seasons" FROM "Coaches"
+        WHERE "Type" = 0 AND 2008 - "Overall Coach Seasons" < CAST(strftime('%Y', "DOB") AS INTEGER) + 25)sql",
+     "a head coach gets his first head job at 25 or older"},
+
+    // ---- Drafts, halls of fame, stadiums -----------------------------------------------------------
+    {"draft picks in order", "historic",
+     R"sql(SELECT "year", "Round", "Round Pick", "Overall Pick", o AS "Expected Overall", rp AS "Expected Round Pick"
+        FROM (SELECT *, row_number() OVER (PARTITION BY "year" ORDER BY "Round", "Round Pick") AS o,
+                        row_number() OVER (PARTITION BY "year", "Round" ORDER BY "Round Pick") AS rp FROM "NFL Draft")
+        WHERE "Overall Pick" <> o OR "Round Pick" <> rp)sql",
+     "each draft's rounds run from 1 and its picks are numbered in order, within the round and overall"},
+    {"college hall of fame after the career", "weekly",
+     R"sql(SELECT "Last Name", "Position 1", "Year Start", "Year End", "Year Inducted" FROM "College Football Hall of Fame"
+        WHERE "Year End" < "Year Start" OR "Year End" > 2007 OR "Year Inducted" NOT BETWEEN 1951 AND 2007
+           OR "Year Inducted" < "Year End" + CASE WHEN "Position 1" = 'Coach' THEN 3 ELSE 10 END)sql",
+     "a player enters the College Football Hall of Fame ten years after his last season, a coach three after "
+     "his last, and the first class was chosen in 1951"},
+    {"pro hall of fame after the career", "weekly",
+     R"sql(SELECT "Last Name", "Year Start", "Year End", "Year Inducted", "Tenure 1", "Tenure 2", "Tenure 3"
+        FROM "Pro Football Hall of Fame"
+        WHERE "Year End" < "Year Start" OR "Year End" > 2007 OR "Year Inducted" NOT BETWEEN 1963 AND 2007
+           OR "Year Inducted" < "Year End" + 5
+           OR CAST(substr("Tenure 1", 1, 4) AS INTEGER) <> "Year Start"
+           OR CAST(substr(coalesce("Tenure 3", "Tenure 2", "Tenure 1"), 6, 4) AS INTEGER) <> "Year End")sql",
+     "a player enters the Pro Football Hall of Fame five years after his last season, which his teams' years "
+     "span"},
+    {"attendance within capacity", "weekly",
+     R"sql(SELECT s."Stadium", s."Capacity", s."Previous Season Average Attendance", s."5-Year Average",
+               max(a."1990", a."1995", a."2000", a."2005") AS "Highest", min(a."1990", a."1995", a."2000", a."2005") AS "Lowest"
+        FROM "Stadiums" AS s LEFT JOIN "Historic Attendance" AS a ON a."ID" = s."ID"
+        WHERE s."Capacity" NOT BETWEEN 15000 AND 110000
+           OR s."Previous Season Average Attendance" NOT BETWEEN s."Capacity" * 0.25 AND s."Capacity" * 1.1
+           OR s."5-Year Average" NOT BETWEEN s."Capacity" * 0.25 AND s."Capacity" * 1.1
+           OR max(a."1990", a."1995", a."2000", a."2005") > s."Capacity" * 1.1)sql",
+     "a stadium holds at most about a tenth more than its capacity, and a Division I-A crowd fills a quarter of it"},
+
+    // ---- Probation and future schedules -------------------------------------------------------------
+    {"probation of one to five years", "weekly",
+     R"sql(SELECT "Team", "Start Date", "End Date", "Total Years", "TV Years", "Bowl Years" FROM "Probation"
+        WHERE "Total Years" NOT BETWEEN 1 AND 5 OR date("End Date") <> date("Start Date", '+' || "Total Years" || ' years')
+           OR "TV Years" > "Total Years" OR "Bowl Years" > "Total Years")sql",
+     "NCAA probations run one to five years, and their bans fit inside them"},
+    {"future games one a date", "weekly",
+     R"sql(SELECT "Team", "year", "Date (ET)", count(*) AS "Games" FROM "Future Schedules" WHERE "Date (ET)" IS NOT NULL
+        GROUP BY "Team", "Date (ET)" HAVING count(*) > 1)sql",
+     "a team plays at most one game on a date"},
+    {"future games once a season", "weekly",
+     R"sql(SELECT "Team", "year", "Opponent", count(*) AS "Games" FROM "Future Schedules"
+        GROUP BY "Team", "year", "Opponent" HAVING count(*) > 1)sql",
+     "two schools sign one non-conference game a season"},
+    {"future games on both schedules", "weekly",
+     R"sql(SELECT f."Team", f."year", f."Opponent", f."Date (ET)", f."Where" FROM "Future Schedules" AS f
+        JOIN "Team Lookup" AS l ON l."Varsitex Full Name" = f."Opponent"
+        WHERE NOT EXISTS (SELECT 1 FROM "Future Schedules" AS g
+            WHERE g."Team" = f."Opponent" AND g."Opponent" = f."Team" AND g."year" = f."year"
+              AND g."Date (ET)" IS f."Date (ET)" AND coalesce(g."site", '') = coalesce(f."site", '')
+              AND g."Where" = CASE f."Where" WHEN 'H' THEN 'A' WHEN 'A' THEN 'H' ELSE 'N' END))sql",
+     "a game between two Division I-A schools is on both schedules, on the same date and site"},
+};
+
+#undef VTX_WEEK
+
+QString cellText(const QVariant &v)
+{
+    return v.isNull() ? QStringLiteral("Null") : v.toString();
+}
+
+} // namespace
+
+const std::vector<SampleRule> &sampleRules()
+{
+    return kRules;
+}
+
+bool checkSample(const QString &folder, const QString &password, std::vector<RuleBreach> *breaches, QString *error)
+{
+    using namespace platform::db;
+    breaches->clear();
+    const QString connect = password.isEmpty() ? QString() : QStringLiteral(";PWD=") + password;
+    try {
+        Workspace ws(QStringLiteral("sample check"));
+        std::map<QString, Database> files;
+        for (const auto &[kind, name] : {std::pair{"weekly", "zezidudu.sdf"}, std::pair{"historic", "vtxmain.sdf"}}) {
+            const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+            if (!QFileInfo::exists(path)) {
+                *error = QStringLiteral("%1 is missing").arg(path);
+                return false;
+            }
+            files[QString::fromLatin1(kind)] = ws.openDatabase(path, false, true, connect);
+        }
+        for (const SampleRule &rule : kRules) {
+            Recordset rs = files.at(QString::fromLatin1(rule.datafile))
+                               .openSql(QString::fromUtf8(rule.sql), {}, RecordsetType::ForwardOnly);
+            RuleBreach b;
+            for (; !rs.eof(); rs.moveNext()) {
+                if (b.count++ >= 5)
+                    continue;
+                QStringList cells;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    cells << rs.fieldName(i) + QLatin1Char('=') + cellText(rs.value(i));
+                b.rows << cells.join(QStringLiteral(", "));
+            }
+            if (b.count) {
+                b.rule = QString::fromUtf8(rule.name);
+                b.breach = QString::fromUtf8(rule.breach);
+                breaches->push_back(b);
+            }
+        }
+    } catch (const DbError &e) {
+        *error = QStringLiteral("the sample datafiles cannot be checked: %1").arg(e.description());
+        return false;
+    }
+    return true;
+}
+
+QString describeBreaches(const std::vector<RuleBreach> &breaches)
+{
+    QString out;
+    for (const RuleBreach &b : breaches) {
+        out += QStringLiteral("rule \"%1\" broken by %2 row(s): %3\n").arg(b.rule).arg(b.count).arg(b.breach);
+        for (const QString &row : b.rows)
+            out += QStringLiteral("    %1\n").arg(row);
+        if (b.count > b.rows.size())
+            out += QStringLiteral("    ... and %1 more\n").arg(b.count - b.rows.size());
+    }
+    return out;
+}
+
+} // namespace vtx::tools::sample
