@@ -17,4 +17,15 @@ template <typename F> double bestOf(int runs, F f)
     return best;
 }
 
+// The same, with `prepare` run untimed before each run.
+template <typename P, typename F> double bestOf(int runs, P prepare, F f)
+{
+    double best = 1e99;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        best = std::min(best, bestOf(1, f));
+    }
+    return best;
+}
+
 } // namespace vtx::bench

@@ -2,13 +2,17 @@
 // the sample datafiles, offscreen: the time to a filled, shown window against the bare work of the same
 // queries through the SQLite library, a bare model fill of the rows they give and that model shown in a
 // plain list view in a plain dialog. One line per window.
-// Target: within 2x for every window, 1.6x for the median. Times vary with the machine's load; the
+// Target: within 2x for every window, 1.4x for the median. Times vary with the machine's load; the
 // instruction counts of callgrind_windows.sh do not.
+//
+// Then Conference > vs. Conferences' queries as first written, and the first openings from the main
+// window (FirstOpenings.h), each run in a process of its own.
 //
 // Each window has a case in windows(): the registered name, the sample it opens for, the module
 // variables its opener sets, and its queries with their parameters.
 
 #include "bench/BestOf.h"
+#include "bench/FirstOpenings.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ProgramFolder.h"
@@ -23,6 +27,7 @@
 #include "schedules/RegisterWindows.h"
 #include "history/NationalChampions.h"
 #include "history/RegisterWindows.h"
+#include "mainwindow/RegisterWindows.h"
 #include "matchups/RegisterWindows.h"
 #include "polls/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
@@ -791,10 +796,10 @@ void bareRun(const BareQuery &q, QStandardItemModel &model, const std::vector<co
     sqlite3_finalize(st);
 }
 
-// The window made, filled, shown and closed.
+// The window made, filled, shown and closed. The case's set-up (the options a user chose before, the
+// opener's module variables) comes before and is not timed: writing settings is not opening a window.
 void showWindow(const WindowCase &w)
 {
-    w.setUp();
     if (QWidget *window = core::createWindow(QLatin1String(w.window))) {
         window->show();
         QApplication::processEvents();
@@ -860,6 +865,77 @@ void showBare(const WindowCase &w)
     QApplication::processEvents();
 }
 
+// The first openings from the main window: its bare window runs the same queries into its lists.
+const std::vector<bench::FirstOpening> &firstOpenings()
+{
+    auto bareQueries = [](std::vector<BareQuery> queries) {
+        return [queries](std::vector<std::unique_ptr<QStandardItemModel>> &models) {
+            models.push_back(std::make_unique<QStandardItemModel>());
+            for (const BareQuery &q : queries)
+                bareRun(q, *models.back());
+        };
+    };
+    static const std::vector<bench::FirstOpening> openings = {
+        {"frmTeamProperties",
+         "first, team list double-click",
+         [](mainwindow::frmMain &main) {
+             core::g_LoadTabsOnDemand = 1;
+             bench::doubleClickTeam(main, 768);
+         },
+         bareQueries(windows().front().queries),
+         {}},
+        {"frmOptions",
+         "first, from the menu",
+         [](mainwindow::frmMain &) { core::Show_Window(QStringLiteral("frmOptions")); },
+         bareQueries({{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWMAPS"}}},
+                      {"weekly", "GET_CUSTOM_CONFERENCES", {}},
+                      {"weekly", "GET_WEBLINKS_BY_TYPE_ACTIVE_ONLY", {{"typer", "TEAM"}}},
+                      {"weekly", "GET_WEBLINKS_BY_TYPE_ACTIVE_ONLY", {{"typer", "WEATHER"}}},
+                      {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWINTERNALWEBBROWSER"}}},
+                      {"weekly", "GET_WEBLINKS_BY_TYPE", {{"typer", "NEWS"}}},
+                      {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "TOLVARURL"}}},
+                      {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "TEAMPOLLRANKINGPOLLDISPLAYNAME"}}},
+                      {"weekly", "GET_DICTIONARY_OR_THESAURUS_LIST", {{"typer", "Dictionary"}}},
+                      {"weekly", "GET_DICTIONARY_OR_THESAURUS_LIST", {{"typer", "Thesaurus"}}},
+                      {"weekly", "GET_ALL_TEAMS", {}}}),
+         {}},
+    };
+    return openings;
+}
+
+// Conference > vs. Conferences as its queries were first written: each conference pair scanned every
+// historic result of the first conference's teams (1.1-1.2 s for the window). The same 22 queries bare,
+// for the window's row above.
+double scanRecordsAgainstConferences(int conference)
+{
+    static const char *const scans[] = {
+        R"(SELECT r."Team Score", r."Opponent Score" FROM "Team Lookup" AS t
+JOIN "Historic Results" AS r ON r."Team ID" = t."ID" JOIN "Team Lookup" AS o ON o."ID" = r."Opponent ID"
+WHERE t."Conference Collapsed ID" = ?1 AND o."Conference Collapsed ID" = ?2
+  AND r."Team Score" IS NOT NULL AND r."Opponent Score" IS NOT NULL)",
+        R"(SELECT r."Team", r."Team Score", r."Opponent", r."Opponent Score", r."year", r."Date",
+       r."Postseason Name ID", r."Postseason Name" FROM "Team Lookup" AS t
+JOIN "Historic Results" AS r ON r."Team ID" = t."ID" JOIN "Team Lookup" AS o ON o."ID" = r."Opponent ID"
+WHERE t."Conference Collapsed ID" = ?1 AND o."Conference Collapsed ID" = ?2
+  AND r."Team Score" IS NOT NULL AND r."Opponent Score" IS NOT NULL
+ORDER BY r."year" DESC, r."Date" DESC, r."Game" DESC LIMIT 1)"};
+    return vtx::bench::bestOf(3, [&] {
+        for (int target = 10; target <= 120; target += 10) {
+            if (target == conference)
+                continue;
+            for (const char *sql : scans) {
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(core::g_HistoricDatafile.handle(), sql, -1, &st, nullptr);
+                sqlite3_bind_int(st, 1, conference);
+                sqlite3_bind_int(st, 2, target);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    sqlite3_column_int(st, 0);
+                sqlite3_finalize(st);
+            }
+        }
+    });
+}
+
 // The runs that callgrind counts, by these names.
 [[gnu::noinline]] void measuredWindow(const WindowCase &w)
 {
@@ -891,22 +967,45 @@ int main(int argc, char **argv)
     core::g_PreviousSeasonYear = 2006;
     core::g_NextSeasonYear = 2008;
     core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
-    core::Open_Datafiles();
+    const QStringList args = QCoreApplication::arguments();
+    const bool first = args.size() >= 5 && args.at(1) == QLatin1String("--first");
+    if (first) {
+        // A first opening starts the main window as the program does, with every picture of the program.
+        for (const QString &name : QDir(built + QLatin1String("/System")).entryList(QDir::Files))
+            QFile::copy(built + QLatin1String("/System/") + name, dir.path() + QLatin1String("/System/") + name);
+        core::Write_Setting(QStringLiteral("Paths"), QStringLiteral("DataPath"), core::g_DataPath);
+    } else {
+        core::Open_Datafiles();
+    }
     teamproperties::registerWindows();
     schedules::registerWindows();
     history::registerWindows();
     matchups::registerWindows();
     polls::registerWindows();
+    mainwindow::registerWindows();
+    if (first)
+        return bench::runFirstOpening(firstOpenings().at(size_t(args.at(2).toInt())), args.at(3), args.at(4));
 
-    const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args.at(1) == QLatin1String("--once")) {
         // One window case, once warm, for an instruction count under callgrind (see callgrind_windows.sh).
         const WindowCase &w = windows().at(size_t(args.at(2).toInt()));
+        w.setUp();
         showWindow(w);
         showBare(w);
+        w.setUp();
         measuredWindow(w);
         measuredBare(w);
         std::printf("%s\t%s\n", w.window, w.sample);
+        return 0;
+    }
+    if (args.size() >= 5 && args.at(1) == QLatin1String("--repeat")) {
+        // One window case or its bare window, again and again, for a profile of one side (perf record).
+        const WindowCase &w = windows().at(size_t(args.at(2).toInt()));
+        const bool bare = args.at(3) == QLatin1String("bare");
+        for (int i = args.at(4).toInt(); i > 0; --i) {
+            w.setUp();
+            bare ? showBare(w) : showWindow(w);
+        }
         return 0;
     }
     if (args.size() >= 2 && args.at(1) == QLatin1String("--count")) {
@@ -915,13 +1014,23 @@ int main(int argc, char **argv)
     }
 
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
+    std::vector<double> ratios;
     for (const WindowCase &w : windows()) {
         if (!core::isWindowRegistered(QLatin1String(w.window)))
             continue;
-        const double shown = vtx::bench::bestOf(5, [&] { showWindow(w); });
+        const double shown = vtx::bench::bestOf(5, [&] { w.setUp(); }, [&] { showWindow(w); });
         const double bare = vtx::bench::bestOf(5, [&] { showBare(w); });
+        ratios.push_back(shown / std::max(bare, 1e-6));
         std::printf("%-34s %-28s %10.2f %10.2f %7.2f%s\n", w.window, w.sample, shown, bare,
                     shown / std::max(bare, 1e-6), shown / std::max(bare, 1e-6) <= 2.0 ? "" : "  (target <= 2)");
     }
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty())
+        std::printf("median ratio %.2f (target <= 1.4), highest %.2f\n",
+                    (ratios[(ratios.size() - 1) / 2] + ratios[ratios.size() / 2]) / 2, ratios.back());
+    std::printf("%-34s %-28s %10.2f %10s %7s  (the window's queries before their index; window target < 150 ms)\n",
+                "frmConferenceVsConferences", "Big East, whole-history scan", scanRecordsAgainstConferences(40), "",
+                "");
+    bench::reportFirstOpenings(firstOpenings(), 5);
     return 0;
 }

@@ -44,6 +44,8 @@ CREATE TABLE "Historic Results" (
 );
 CREATE INDEX "Historic Results by Team" ON "Historic Results" ("Team", "year", "Game");
 CREATE INDEX "Historic Results by Team ID" ON "Historic Results" ("Team ID", "year");
+-- The games between two sets of teams (conference against conference) are found pair by pair.
+CREATE INDEX "Historic Results by Team ID and Opponent ID" ON "Historic Results" ("Team ID", "Opponent ID");
 CREATE INDEX "Historic Results by Opponent" ON "Historic Results" ("Opponent", "Team");
 CREATE INDEX "Historic Results by Date" ON "Historic Results" ("Date", "Team");
 -- The other side's row of a game (its box score in a pair's results) is found by the game's number.

@@ -301,11 +301,28 @@ template <typename Change> long modify(RootKey root, Change change)
     return rc;
 }
 
+// True when the store file already holds this value: windows write back their settings at every opening
+// and closing, mostly unchanged, and each write replaces the file and waits for the disk.
+bool holds(RootKey root, const QString &keyPath, const QString &valueName, const QVariant &data)
+{
+    Store &store = storeFor(root);
+    QMutexLocker guard(&store.mutex);
+    if (store.batchDepth > 0 || store.aside != Aside::None || refresh(root, store) != Registry::Success)
+        return false;
+    const Key *k = findKey(store, keyPath);
+    if (!k)
+        return false;
+    const auto it = k->values.constFind(fold(valueName));
+    return it != k->values.cend() && it->data.typeId() == data.typeId() && it->data == data;
+}
+
 long setValue(RootKey root, const QString &keyPath, const QString &valueName, const QVariant &data)
 {
     const QStringList parts = pathParts(keyPath);
     if (parts.isEmpty())
         return Registry::NotFound;
+    if (holds(root, keyPath, valueName, data))
+        return Registry::Success;
     return modify(root, [&](Keys &keys) {
         QString path;
         for (const QString &part : parts) {

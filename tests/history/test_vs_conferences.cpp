@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vtx::core;
@@ -79,6 +80,72 @@ TEST_F(VsConferencesTest, ATeamsRowsAddUpToItsAllTimeRecord)
     const QString last = vtx::test::columnTexts(w->lsvMain, 8).at(names.indexOf(QStringLiteral("Big East")));
     EXPECT_TRUE(last.contains(QRegularExpression(QStringLiteral("^.+, (\\d+) to (\\d+)")))) << last.toStdString();
     EXPECT_TRUE(w->lblFootnote->text().contains(QStringLiteral("through the end of the 2006-07 season.")));
+}
+
+// The records against a conference as first written: every result of the source conference's teams
+// scanned for an opponent of the target. The stored queries find each pair's games through an index
+// instead and must give the same rows.
+const char *const kScanRecords = R"(SELECT r."Team Score", r."Opponent Score"
+FROM "Team Lookup" AS t
+JOIN "Historic Results" AS r ON r."Team ID" = t."ID"
+JOIN "Team Lookup" AS o ON o."ID" = r."Opponent ID"
+WHERE t."Conference Collapsed ID" = ? AND o."Conference Collapsed ID" = ?
+  AND r."Team Score" IS NOT NULL AND r."Opponent Score" IS NOT NULL)";
+const char *const kScanLastMatchup = R"(SELECT r."Team", r."Team Score", r."Opponent", r."Opponent Score",
+       r."year", r."Date", r."Postseason Name ID", r."Postseason Name"
+FROM "Team Lookup" AS t
+JOIN "Historic Results" AS r ON r."Team ID" = t."ID"
+JOIN "Team Lookup" AS o ON o."ID" = r."Opponent ID"
+WHERE t."Conference Collapsed ID" = ? AND o."Conference Collapsed ID" = ?
+  AND r."Team Score" IS NOT NULL AND r."Opponent Score" IS NOT NULL
+ORDER BY r."year" DESC, r."Date" DESC, r."Game" DESC
+LIMIT 1)";
+
+QList<QStringList> rowsOf(vtx::platform::db::Recordset &rs)
+{
+    QList<QStringList> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList row;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            row << (rs.value(i).isNull() ? QStringLiteral("<null>") : rs.value(i).toString());
+        rows << row;
+    }
+    return rows;
+}
+
+TEST_F(VsConferencesTest, IndexedQueriesGiveTheScansRowsAgainstEveryConference)
+{
+    using vtx::platform::db::QueryDef;
+    using vtx::platform::db::RecordsetType;
+    int games = 0, meetings = 0;
+    // A conference with divisions, one without, and the independents (each scan takes a while).
+    for (int source : {10, 40, 120}) {
+        for (int target = 10; target <= 120; target += 10) {
+            QueryDef records = g_HistoricDatafile.queryDef(QStringLiteral("GET_CONF_V_CONF_RECORDS"));
+            records.setParameter(QStringLiteral("ConfID Source"), source);
+            records.setParameter(QStringLiteral("ConfID Target"), target);
+            vtx::platform::db::Recordset indexed = records.openRecordset(RecordsetType::Dynaset);
+            vtx::platform::db::Recordset scanned =
+                g_HistoricDatafile.openSql(QLatin1String(kScanRecords), {source, target});
+            QList<QStringList> a = rowsOf(indexed), b = rowsOf(scanned);
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b) << source << " against " << target;
+            games += int(a.size());
+
+            QueryDef last = g_HistoricDatafile.queryDef(QStringLiteral("GET_CONF_V_CONF_LAST_MATCHUP"));
+            last.setParameter(QStringLiteral("ConfID1"), source);
+            last.setParameter(QStringLiteral("ConfID2"), target);
+            vtx::platform::db::Recordset lastIndexed = last.openRecordset(RecordsetType::ForwardOnly);
+            vtx::platform::db::Recordset lastScanned =
+                g_HistoricDatafile.openSql(QLatin1String(kScanLastMatchup), {source, target});
+            const QList<QStringList> c = rowsOf(lastIndexed), d = rowsOf(lastScanned);
+            EXPECT_EQ(c, d) << source << " against " << target;
+            meetings += int(c.size());
+        }
+    }
+    EXPECT_GT(games, 500) << "the sample has games between conferences to compare";
+    EXPECT_GT(meetings, 25);
 }
 
 TEST_F(VsConferencesTest, AConferenceAgainstEveryOtherWithoutItself)

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using vtx::platform::Registry;
 using vtx::platform::RootKey;
 
@@ -204,4 +206,48 @@ TEST_F(RegistryStore, ABatchIsStoredAllAtOnceOrNotAtAll)
     Registry::readValue(HKCU, QStringLiteral("K"), QStringLiteral("c"), &error);
     EXPECT_EQ(error, Registry::NotFound);
     EXPECT_EQ(readText(QStringLiteral("K"), QStringLiteral("b")), QStringLiteral("2"));
+}
+
+TEST_F(RegistryStore, AValueWrittenAgainUnchangedLeavesTheFileAlone)
+{
+    const QString key = QStringLiteral("Software\\Maker\\Options");
+    ASSERT_EQ(Registry::writeString(HKCU, key, QStringLiteral("Tab"), QStringLiteral("3")), Registry::Success);
+    const auto inode = [this] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(storeFile()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+
+    // The same value under another spelling of its names: nothing to write.
+    EXPECT_EQ(Registry::writeString(HKCU, key.toUpper(), QStringLiteral("tab"), QStringLiteral("3")), Registry::Success);
+    EXPECT_EQ(inode(), first);
+
+    // Another value, or the same digits as a number, is written.
+    struct {
+        bool dword;
+        const char *text;
+    } const changes[] = {{false, "4"}, {true, "4"}};
+    ino_t last = first;
+    for (const auto &c : changes) {
+        const long rc = c.dword ? Registry::writeDword(HKCU, key, QStringLiteral("Tab"), 4u)
+                                : Registry::writeString(HKCU, key, QStringLiteral("Tab"), QLatin1String(c.text));
+        EXPECT_EQ(rc, Registry::Success);
+        EXPECT_NE(inode(), last) << c.text << (c.dword ? " as a number" : " as text");
+        last = inode();
+    }
+    const auto v = Registry::readValue(HKCU, key, QStringLiteral("Tab"));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->toUInt(), 4u);
+
+    // A change by the other program is seen before a write is skipped.
+    {
+        QTemporaryDir other;
+        QFile::copy(storeFile(), other.filePath(QStringLiteral("copy")));
+        Registry::writeString(HKCU, key, QStringLiteral("Tab"), QStringLiteral("5"));
+        QFile::remove(storeFile());
+        QFile::copy(other.filePath(QStringLiteral("copy")), storeFile());
+    }
+    EXPECT_EQ(Registry::writeString(HKCU, key, QStringLiteral("Tab"), QStringLiteral("5")), Registry::Success);
+    EXPECT_EQ(readText(key, QStringLiteral("Tab")), QStringLiteral("5"));
 }
