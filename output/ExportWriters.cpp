@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vtx::output {
 
@@ -134,6 +135,10 @@ QString siblingTemporary(const QString &path, const QString &suffix)
 
 bool replaceWith(const QString &temporary, const QString &path, QString *error)
 {
+    if (!mayReplace(path, error)) {
+        QFile::remove(temporary);
+        return false;
+    }
     // The temporary file is private to its owner; the export gets the permissions of the file it replaces,
     // or those any new file of the user gets.
     struct stat old {};
@@ -156,6 +161,20 @@ bool replaceWith(const QString &temporary, const QString &path, QString *error)
 }
 
 } // namespace
+
+bool mayReplace(const QString &path, QString *error)
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0)
+        return true; // a new file
+    // The file's own permission bits decide: a user who may write any file (or a rename of a new file
+    // over it) must not replace a file that was made read-only.
+    if ((st.st_mode & 0222) != 0 && ::access(name.constData(), W_OK) == 0)
+        return true;
+    *error = QStringLiteral("Existing file %1 is not writable").arg(path);
+    return false;
+}
 
 ExportData listExportData(platform::ListView *list, bool forTable)
 {
@@ -339,6 +358,8 @@ QString listDelimitedText(platform::ListView *list, QChar separator, Quoting quo
 bool writeListText(const QString &path, platform::ListView *list, QChar separator, Quoting quoting,
                    const QString &lastLine, QString *error)
 {
+    if (!mayReplace(path, error))
+        return false;
     QSaveFile file(path);
     // Our own blocks are large: the device's buffer would only copy them once more.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -401,6 +422,8 @@ std::optional<double> exportNumber(const QString &text)
 
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error)
 {
+    if (!mayReplace(path, error))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = file.errorString();
@@ -413,6 +436,8 @@ bool writeSqliteTable(const QString &path, const QString &table, const ExportDat
 {
     // The new table goes into a copy of the database, which replaces it once complete: the file's other
     // tables stay, and a failure changes nothing.
+    if (!mayReplace(path, error))
+        return false;
     const QString temporary = siblingTemporary(path, QStringLiteral(".sqlite"));
     if (temporary.isEmpty()) {
         *error = QStringLiteral("The folder cannot be written to.");
@@ -488,6 +513,8 @@ bool writeSqliteTable(const QString &path, const QString &table, const ExportDat
 
 bool writeXlsx(const QString &path, const ExportData &data, const QString &credit, QString *error)
 {
+    if (!mayReplace(path, error))
+        return false;
     const QString temporary = siblingTemporary(path, QStringLiteral(".xlsx"));
     if (temporary.isEmpty()) {
         *error = QStringLiteral("The folder cannot be written to.");
@@ -563,6 +590,8 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
 
 bool writeXmlSpreadsheet(const QString &path, const ExportData &data, const QString &credit, QString *error)
 {
+    if (!mayReplace(path, error))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -663,6 +692,10 @@ bool writeXmlSpreadsheet(const QString &path, const ExportData &data, const QStr
 
 bool writeDbf(const QString &path, const ExportData &data, QString *error)
 {
+    // The code page file beside the table is replaced or removed with it.
+    const QString cpg = path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QLatin1String(".cpg");
+    if (!mayReplace(path, error) || !mayReplace(cpg, error))
+        return false;
     const QString temporary = siblingTemporary(path, QStringLiteral(".dbf"));
     if (temporary.isEmpty()) {
         *error = QStringLiteral("The folder cannot be written to.");
@@ -737,7 +770,6 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
     }
     DBFClose(dbf);
     dbf = nullptr;
-    const QString cpg = path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QLatin1String(".cpg");
     if (QFile::exists(temporaryCpg)) {
         if (!replaceWith(temporaryCpg, cpg, error))
             return fail(*error);

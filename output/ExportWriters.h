@@ -46,6 +46,11 @@ bool writeListText(const QString &path, platform::ListView *list, QChar separato
 // A list value as a number: "½" counts as .5; nullopt when the text is no number.
 std::optional<double> exportNumber(const QString &text);
 
+// Whether an export may replace the file at `path`: true for a new file; false, with "Existing file …
+// is not writable" in `error`, for a file that is not writable by its permission bits, whoever runs the
+// program. Every writer of an export checks it first; a replaced file keeps its permissions.
+bool mayReplace(const QString &path, QString *error);
+
 // Writers; false with a description of the failure in `error`.
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error);
 bool writeSqliteTable(const QString &path, const QString &table, const ExportData &data, QString *error);

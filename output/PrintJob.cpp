@@ -1,6 +1,7 @@
 #include "output/PrintJob.h"
 
 #include "core/Format.h"
+#include "output/ExportWriters.h"
 #include "output/frmPrint.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -26,6 +27,8 @@ bool writeWhole(const QString &path, const std::function<bool(QIODevice *, QStri
         *error = QStringLiteral("No file name was given.");
         return false;
     }
+    if (!mayReplace(path, error))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(QFileInfo(path).fileName(), file.errorString());

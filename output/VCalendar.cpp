@@ -6,6 +6,7 @@
 #include "core/Lookups.h"
 #include "core/globals.h"
 #include "output/ExportCommon.h"
+#include "output/ExportWriters.h"
 #include "output/SaveDialog.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
@@ -118,6 +119,8 @@ QByteArray structured(const QByteArray &name, const QStringList &parts)
 
 bool writeWhole(const QString &path, const QByteArray &content, QString *error)
 {
+    if (!mayReplace(path, error))
+        return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
         *error = f.errorString();

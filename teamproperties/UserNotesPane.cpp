@@ -302,8 +302,8 @@ void UserNotesPane::Fill_User_Notes()
         const std::optional<QString> stored = loadUserNotes(m_Window->TeamID);
         if (!stored)
             rtfNotes->setPlainText(placeholderText());
-        else if (!m_Notes->setRtf(platform::rtf::toBytes(*stored)))
-            rtfNotes->setPlainText(*stored); // text kept without markup still reads
+        else
+            showStoredNotes(*stored);
     } catch (const db::DbError &e) {
         // Notes the user never saw must not be overwritten: nothing of this window saves them.
         m_LoadFailed = true;
@@ -319,16 +319,42 @@ void UserNotesPane::Fill_User_Notes()
     Refresh_Notes_Toolbar();
 }
 
+void UserNotesPane::showStoredNotes(const QString &stored)
+{
+    const QByteArray bytes = platform::rtf::toBytes(stored);
+    if (!platform::rtf::isRtf(bytes)) {
+        rtfNotes->setPlainText(stored); // text kept without markup still reads
+        return;
+    }
+    bool whole = false;
+    if (platform::rtf::readRtf(bytes, rtfNotes->document(), &whole) && whole)
+        return;
+    // What the editor shows is not the stored note: saving it would lose the rest, so nothing is saved
+    // until the user changes the notes.
+    m_Unreadable = true;
+    tbrRTFToolbar->buttons().item(QStringLiteral("save")).setEnabled(false);
+    MessageBox::show(QStringLiteral("The stored User Notes of ") + m_Window->TeamFullName +
+                         QStringLiteral(" could not be read whole.") + c::g_CrLf2 +
+                         QStringLiteral("They stay as stored in the User Notes datafile ") +
+                         QDir::toNativeSeparators(userNotesPath()) +
+                         QStringLiteral(" and are not saved over unless you change them here."),
+                     MessageBox::Exclamation);
+}
+
 void UserNotesPane::rtfNotes_Change()
 {
     if (m_Filling || m_LoadFailed || m_Window->TabFilled[8] != -1 || !rtfNotes->document()->isModified())
         return;
+    if (m_Unreadable) {
+        m_Unreadable = false;
+        tbrRTFToolbar->buttons().item(QStringLiteral("save")).setEnabled(true);
+    }
     m_Window->NotesChanged = -1;
 }
 
 bool UserNotesPane::Save_User_Notes()
 {
-    if (m_LoadFailed)
+    if (m_LoadFailed || m_Unreadable)
         return false;
     setMousePointer(MousePointer::Hourglass);
     QLabel *status = m_Panels.value(QStringLiteral("STATUS"));

@@ -64,6 +64,9 @@ public:
     QString placeholderText() const;
     // Whether the notes could not be loaded: the editor is then read-only and nothing is saved.
     bool loadFailed() const { return m_LoadFailed; }
+    // Whether the stored notes could not be read whole and the user has not changed them since: nothing
+    // is saved meanwhile.
+    bool unreadable() const { return m_Unreadable; }
 
     // ---- window state of this tab ----
     int AutosaveCount = 0;
@@ -95,6 +98,7 @@ private:
     void buildDateTimeMenu();
     void showDateTimeMenu();
     void setAutosaveOn(bool on);
+    void showStoredNotes(const QString &stored);
     void rtfNotes_Change();
     bool rtfNotes_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void printNotes(int preview);
@@ -115,6 +119,7 @@ private:
 
     frmTeamProperties *m_Window;
     bool m_LoadFailed = false;
+    bool m_Unreadable = false;
     bool m_Filling = false;
     bool m_Correcting = false;
     QString m_ChosenCorrection;

@@ -93,8 +93,10 @@ void UserNotesPane::setUpSpeller()
         } catch (const db::DbError &) {
         }
     }
-    if (!m_SpellMarks)
+    if (!m_SpellMarks) {
         m_SpellMarks = new platform::spell::SpellHighlighter(rtfNotes->document(), &vssSpellCheck);
+        m_SpellMarks->setViewer(rtfNotes);
+    }
     m_SpellMarks->setActive(CheckAsYouType == 1);
 }
 

@@ -19,9 +19,11 @@ namespace vtx::platform::rtf {
 // Inputs larger than this are refused whole.
 constexpr qsizetype kMaxInputSize = 64 * 1024 * 1024;
 
-// Replaces the document's contents with the RTF's. False when the bytes are not RTF (they do not begin
-// with "{\rtf") or are too large; the document is then left empty.
-bool readRtf(const QByteArray &rtf, QTextDocument *doc);
+// Replaces the document's contents with the RTF's, in one edit of the document. False when the bytes are
+// not RTF (they do not begin with "{\rtf") or are too large; the document is then left empty. `whole`
+// tells whether the reading reached the document's closing brace (false for RTF cut short or damaged so
+// that the rest of it is lost).
+bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole = nullptr);
 
 // The document as RTF: 7-bit text, characters beyond ASCII as \uN with a "?" for readers without
 // Unicode.

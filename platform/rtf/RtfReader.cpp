@@ -155,6 +155,8 @@ public:
     Reader(const QByteArray &in, QTextDocument *doc) : m_in(in), m_doc(doc), m_cursor(doc) {}
 
     void run();
+    // Whether the document's closing brace was reached: what follows a damage or a cut is never read.
+    bool reachedEnd() const { return m_reachedEnd; }
 
 private:
     void controlWord(QByteArrayView word, bool hasParam, int param);
@@ -184,6 +186,7 @@ private:
     std::vector<Group> m_stack;
     Group m_g;
     int m_extraDepth = 0; // groups opened beyond kMaxDepth
+    bool m_reachedEnd = false;
     int m_skipFallback = 0;
 
     QString m_run;
@@ -214,6 +217,9 @@ private:
     // Tables
     QTextTable *m_table = nullptr;
     int m_row = 0;
+    // Rows are added in growing batches and the unused ones removed when the table ends: the table's
+    // cell grid is rebuilt after each addition, so adding one row at a time would grow as the square.
+    int m_rowsUsed = 0;
     int m_col = 0;
     bool m_rowPending = false;  // a \row ended the last row; the next cell text starts a new one
     bool m_cellPending = false; // a \cell ended the last cell; the next text goes into the next one
@@ -417,6 +423,7 @@ void Reader::enterTableIfNeeded()
         m_cellsMade += columns;
         m_cursor = m_table->cellAt(0, 0).firstCursorPosition();
         m_row = 0;
+        m_rowsUsed = 1;
         m_col = 0;
         m_rowPending = false;
         m_cellPending = false;
@@ -428,10 +435,17 @@ void Reader::enterTableIfNeeded()
         m_cellPending = false;
         m_parPending = false;
         m_col = 0;
-        if (mayMakeCells(m_table->columns())) {
-            m_table->appendRows(1);
-            m_cellsMade += m_table->columns();
-            m_row = m_table->rows() - 1;
+        if (m_rowsUsed == m_table->rows()) {
+            const int batch = std::clamp(m_rowsUsed, 1, 1024);
+            const int columns = m_table->columns();
+            const int rows = mayMakeCells(batch * columns) ? batch : mayMakeCells(columns) ? 1 : 0;
+            if (rows > 0) {
+                m_table->appendRows(rows);
+                m_cellsMade += rows * columns;
+            }
+        }
+        if (m_rowsUsed < m_table->rows()) {
+            m_row = m_rowsUsed++;
             m_cursor = m_table->cellAt(m_row, 0).firstCursorPosition();
             m_inSharedCell = false;
         } else {
@@ -463,6 +477,8 @@ void Reader::leaveTableIfNeeded()
 {
     if (!m_table)
         return;
+    if (m_table->rows() > m_rowsUsed)
+        m_table->removeRows(m_rowsUsed, m_table->rows() - m_rowsUsed);
     m_cursor = m_table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);
     m_table = nullptr;
@@ -859,7 +875,8 @@ void Reader::run()
                 m_g = m_stack.back();
                 m_stack.pop_back();
             } else {
-                break; // the document's closing brace
+                m_reachedEnd = true; // the document's closing brace
+                break;
             }
             if (was == Dest::ListDef && m_g.dest == Dest::Text && m_listDef != ListKind::None)
                 m_g.para.list = m_listDef;
@@ -939,17 +956,27 @@ void Reader::run()
 
 } // namespace
 
-bool readRtf(const QByteArray &rtf, QTextDocument *doc)
+bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole)
 {
-    doc->clear();
-    if (rtf.size() > kMaxInputSize || !isRtf(rtf))
-        return false;
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
-    Reader reader(rtf, doc);
-    reader.run();
+    // One edit of the whole document: its layout, and whatever watches its changes, see the finished
+    // document once instead of every run as it is read.
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    doc->clear();
+    const bool read = rtf.size() <= kMaxInputSize && isRtf(rtf);
+    if (whole)
+        *whole = false;
+    if (read) {
+        Reader reader(rtf, doc);
+        reader.run();
+        if (whole)
+            *whole = reader.reachedEnd();
+    }
+    edit.endEditBlock();
     doc->setUndoRedoEnabled(undo);
-    return true;
+    return read;
 }
 
 } // namespace vtx::platform::rtf

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace vtx::platform {
@@ -43,10 +44,41 @@ QStringList qtFilters(const QString &filter)
 
 namespace {
 
+// Whether the dialog would read a typed name as something else than the name: it takes double quotes as
+// a list of names ("a.csv" "b.csv") and keeps one of them. One name in quotes alone still means itself.
+bool splitByDialog(const QString &typed)
+{
+    const QString name = typed.trimmed();
+    if (!name.contains(QLatin1Char('"')))
+        return false;
+    return !(name.size() > 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')) &&
+             name.count(QLatin1Char('"')) == 2);
+}
+
+// The file dialog that refuses a typed name it would split, saying so, instead of choosing another file.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        // The desktop's own dialog has no such line and takes the name whole.
+        const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (edit && splitByDialog(edit->text())) {
+            MessageBox::show(QStringLiteral("The name ") + edit->text().trimmed() +
+                                 QStringLiteral(" holds a double quote (\"), which this dialog reads as a list of "
+                                                "names.\r\n\r\nPlease type the name without double quotes."),
+                             MessageBox::Exclamation, MessageBox::Ok, windowTitle());
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<FileDialogAnswer> askUser(const FileDialogRequest &request)
 {
     const QStringList filters = qtFilters(request.filter);
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    FileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
     if (request.kind == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

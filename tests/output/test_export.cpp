@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "output/Export.h"
+#include "output/ExportWriters.h"
 #include "platform/db/Database.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/GridView.h"
@@ -17,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -27,12 +29,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <sqlite3.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -558,6 +565,194 @@ TEST_F(ExportTest, RichTextExportsAndImportsBack)
     c.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ImportFilterIndexRTF")), QStringLiteral("2"));
+}
+
+// ---- read-only files and typed names ----
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The list kinds that write a file of their own through the Save dialog.
+const char *const kFileKinds[] = {"txt", "csv", "sqlite", "xlsx", "xml", "dbf"};
+
+// A read-only target is refused with the text writer's message and left as it was, by every kind; the
+// check is the file's own permission bits, so it holds for a user who may write any file as well.
+TEST_F(ExportTest, EveryKindRefusesAReadOnlyFileAndAReplacedFileKeepsItsMode)
+{
+    SampleList list;
+    for (const char *kind : kFileKinds) {
+        const QByteArray name = QByteArray("locked.") + kind;
+        const QString target = path(name.constData());
+        test::writeFile(target, "keep these bytes");
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+        MessageBox::clearShownMessages();
+        choose(QLatin1String("*.") + QLatin1String(kind), target, QStringLiteral("Table1"));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_EQ(readAll(target), QByteArray("keep these bytes")) << kind;
+        EXPECT_EQ(modeOf(target), mode_t(0444)) << kind;
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1) << kind;
+        EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("Unable to export data to file")));
+        EXPECT_TRUE(MessageBox::shownMessages()[0].text.contains(QLatin1String("Existing file ") + target +
+                                                                 QLatin1String(" is not writable")))
+            << kind << ": " << MessageBox::shownMessages()[0].text.toStdString();
+
+        // Made writable for its owner alone, it is replaced and keeps that.
+        const QByteArray fresh = QByteArray("fresh.") + kind;
+        choose(QLatin1String("*.") + QLatin1String(kind), path(fresh.constData()), QStringLiteral("Table1"));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path(fresh.constData())).constData(), 0604), 0);
+        const QByteArray before = readAll(path(fresh.constData()));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_EQ(modeOf(path(fresh.constData())), mode_t(0604)) << kind;
+        EXPECT_FALSE(readAll(path(fresh.constData())).isEmpty()) << kind;
+    }
+    for (const char *kind : kFileKinds)
+        ::chmod(QFile::encodeName(path((QByteArray("locked.") + kind).constData())).constData(), 0644);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QLatin1String(".locked")), QStringList())
+        << "no temporary file is left behind";
+}
+
+// The writers of every kind, the rich text and picture one included, run by an ordinary user on that
+// user's own files: a rename over a read-only file would succeed in a writable folder.
+void writeEveryKind(const QString &folder)
+{
+    output::ExportData data;
+    data.columns = {{QStringLiteral("Team"), false}, {QStringLiteral("Pts"), true}};
+    data.rows = {{QStringLiteral("Ohio State"), QStringLiteral("7")}};
+    for (const char *prefix : {"locked", "open"}) {
+        const QString base = folder + QLatin1Char('/') + QLatin1String(prefix);
+        QString error;
+        platform::ListView lsv;
+        lsv.columnHeaders().add({}, QStringLiteral("Team"), 1000);
+        lsv.listItems().add({}, QStringLiteral("Ohio State"));
+        output::writeListText(base + QLatin1String(".csv"), &lsv, QLatin1Char(','), output::Quoting::WhenNeeded,
+                              QString(), &error);
+        output::writeSqliteTable(base + QLatin1String(".sqlite"), QStringLiteral("T"), data, &error);
+        output::writeXlsx(base + QLatin1String(".xlsx"), data, QString(), &error);
+        output::writeXmlSpreadsheet(base + QLatin1String(".xml"), data, QString(), &error);
+        output::writeDbf(base + QLatin1String(".dbf"), data, &error);
+        output::writeFileReplacing(base + QLatin1String(".rtf"), "{\\rtf1 new}", &error);
+    }
+}
+
+const char *const kWriterSuffixes[] = {"csv", "sqlite", "xlsx", "xml", "dbf", "rtf"};
+const char *const kAsUserFolder = "VTX_EXPORT_AS_USER_FOLDER";
+
+// Run only as the child of the test below, as an ordinary user.
+TEST(ExportAsUser, DISABLED_WritesEveryKind)
+{
+    writeEveryKind(qEnvironmentVariable(kAsUserFolder));
+}
+
+TEST(ExportAsUser, AnOrdinaryUsersReadOnlyFileIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const bool root = ::geteuid() == 0;
+    const uid_t user = root ? 65534 : ::geteuid(); // nobody
+    const gid_t group = root ? 65534 : ::getegid();
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+    // The user's own files: one made read-only, one writable by its owner alone.
+    for (const char *suffix : kWriterSuffixes)
+        for (const auto &[prefix, mode] : {std::pair{"locked", 0444}, std::pair{"open", 0600}}) {
+            const QString file = folder + QLatin1Char('/') + QLatin1String(prefix) + QLatin1Char('.') +
+                                 QLatin1String(suffix);
+            if (QLatin1String(suffix) == QLatin1String("sqlite")) {
+                sqlite3 *db = nullptr;
+                sqlite3_open(QFile::encodeName(file).constData(), &db);
+                sqlite3_exec(db, "CREATE TABLE Old (x)", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+            } else {
+                test::writeFile(file, "keep these bytes");
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), user, group), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        }
+    QHash<QString, QByteArray> before;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        before[name] = readAll(folder + QLatin1Char('/') + name);
+
+    if (root) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kAsUserFolder), folder);
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(folder);
+        child.setChildProcessModifier([user, group] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                ::_exit(3);
+        });
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=ExportAsUser.DISABLED_WritesEveryKind")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        if (child.exitCode() == 3)
+            GTEST_SKIP() << "cannot run as an ordinary user here";
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString()
+                                       << child.readAllStandardOutput().toStdString();
+    } else {
+        writeEveryKind(folder);
+    }
+    for (const char *suffix : kWriterSuffixes) {
+        const QString locked = folder + QLatin1String("/locked.") + QLatin1String(suffix);
+        const QString open = folder + QLatin1String("/open.") + QLatin1String(suffix);
+        EXPECT_EQ(readAll(locked), before.value(QFileInfo(locked).fileName())) << suffix;
+        EXPECT_EQ(modeOf(locked), mode_t(0444)) << suffix;
+        EXPECT_NE(readAll(open), before.value(QFileInfo(open).fileName())) << suffix << " is replaced";
+        EXPECT_EQ(modeOf(open), mode_t(0600)) << suffix;
+    }
+}
+
+// A name typed with double quotes, which the dialog would read as a list of names: refused with a word,
+// nothing written anywhere; the name typed next is written where it says.
+TEST_F(ExportTest, ANameTheSaveDialogWouldSplitIsRefusedNotWrittenElsewhere)
+{
+    SampleList list;
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV"), QStringLiteral("6"));
+    QStringList typed = {QStringLiteral("x \"dq\" y.csv"), QStringLiteral("\"a.csv\" \"b.csv\""),
+                         QStringLiteral("plain.csv")};
+    int refusals = 0;
+    platform::setModalHandler([&](QDialog *d) {
+        auto *f = qobject_cast<QFileDialog *>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->setOption(QFileDialog::DontUseNativeDialog);
+        f->show();
+        auto *edit = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = f->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!edit || !buttons)
+            return int(QDialog::Rejected);
+        for (const QString &name : typed) {
+            edit->setText(name);
+            buttons->button(QDialogButtonBox::Save)->click();
+            if (f->result() == QDialog::Accepted)
+                break;
+            ++refusals;
+        }
+        return f->result();
+    });
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_EQ(refusals, 2);
+    const QList<MessageBox::Shown> shown = MessageBox::shownMessages();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("The name x \"dq\" y.csv holds a double quote")))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain.csv")})
+        << "nothing is written under another name";
+    EXPECT_FALSE(readAll(path("plain.csv")).isEmpty());
+
+    // One name in quotes alone means that name.
+    typed = {QStringLiteral("\"quoted name.csv\"")};
+    MessageBox::clearShownMessages();
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path("quoted name.csv")));
 }
 
 } // namespace

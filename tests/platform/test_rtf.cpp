@@ -443,3 +443,55 @@ TEST(Rtf, SurvivesMutatedAndHostileInput)
         EXPECT_LE(doc.characterCount(), s.size() * 2 + 64);
     }
 }
+
+// A pasted table of thousands of rows comes back row for row, and what follows it stays after it.
+TEST(Rtf, ALongTableReadsBackWhole)
+{
+    QTextDocument doc;
+    QTextCursor cur(&doc);
+    cur.insertText(QStringLiteral("Season log"));
+    QTextTable *t = cur.insertTable(2500, 3);
+    for (int r = 0; r < t->rows(); ++r)
+        for (int c = 0; c < 3; ++c)
+            t->cellAt(r, c).firstCursorPosition().insertText(QStringLiteral("%1.%2").arg(r).arg(c));
+    cur.movePosition(QTextCursor::End);
+    cur.insertText(QStringLiteral("After the table"));
+    cur.insertTable(3, 2)->cellAt(2, 1).firstCursorPosition().insertText(QStringLiteral("last"));
+
+    QTextDocument back;
+    bool whole = false;
+    ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(doc), &back, &whole));
+    EXPECT_TRUE(whole);
+    QList<QTextTable *> tables;
+    for (QTextFrame *f : back.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(f))
+            tables << table;
+    ASSERT_EQ(tables.size(), 2);
+    EXPECT_EQ(tables[0]->rows(), 2500) << "no spare rows are left";
+    EXPECT_EQ(tables[0]->columns(), 3);
+    EXPECT_EQ(tables[1]->rows(), 3);
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+}
+
+TEST(Rtf, TellsWhetherTheDocumentWasReadToItsEnd)
+{
+    const struct {
+        QByteArray rtf;
+        bool read;
+        bool whole;
+    } cases[] = {
+        {"{\\rtf1 Complete}", true, true},
+        {"{\\rtf1 Cut sho", true, false},
+        {"{\\rtf1{\\*\\unknown everything after a damage", true, false},
+        {"{\\rtf1 \\bin99999 the rest is taken as binary}", true, false},
+        {"{\\rtf1 " + QByteArray(500, '{') + "deep" + QByteArray(500, '}') + "}", true, true},
+        {"not rich text", false, false},
+        {QByteArray(), false, false},
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        bool whole = !c.whole;
+        EXPECT_EQ(rtf::readRtf(c.rtf, &doc, &whole), c.read) << c.rtf.left(40).constData();
+        EXPECT_EQ(whole, c.whole) << c.rtf.left(40).constData();
+    }
+}

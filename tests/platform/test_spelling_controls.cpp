@@ -1,12 +1,17 @@
 // The spelling and thesaurus windows, worked through the modal-show hook as a user would.
+#include "platform/spell/SpellHighlighter.h"
 #include "platform/spell/SpellingControls.h"
+#include "support/TestSupport.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -206,3 +211,55 @@ TEST_F(SpellingWindowTest, thesaurusLooksUpASynonymAndSaysWhenItKnowsNoWord)
     EXPECT_FALSE(chosen.isEmpty());
     EXPECT_NE(chosen, QStringLiteral("qzxwvvq"));
 }
+
+namespace {
+
+bool marked(const QTextBlock &b)
+{
+    for (const QTextLayout::FormatRange &r : b.layout()->formats())
+        if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A long text set at once is not checked in one go: the part in view first, the rest in the background;
+// a word typed meanwhile is checked at once.
+TEST(SpellHighlighter, checksALongTextInTheBackgroundWhatIsInViewFirst)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    box.resize(400, 300);
+    box.show();
+    auto *marks = new SpellHighlighter(box.document(), &speller);
+    marks->setViewer(&box);
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("Paragraph %1 of the notes has a mispeled word.\n").arg(i);
+    box.setPlainText(text);
+    QTextDocument *doc = box.document();
+    EXPECT_TRUE(marks->checkPending());
+    EXPECT_FALSE(marked(doc->firstBlock())) << "nothing is checked while the text is set";
+
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("Typed wrd "));
+    EXPECT_TRUE(marked(doc->lastBlock())) << "typing is checked as it comes";
+
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(marked(doc->firstBlock())) << "the paragraphs in view come first";
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    for (int n : {1, 1000, 1999})
+        EXPECT_TRUE(marked(doc->findBlockByNumber(n))) << n;
+
+    // Switched off, the marks go; on again, they come back in the background.
+    marks->setActive(false);
+    EXPECT_FALSE(marked(doc->findBlockByNumber(1000)));
+    marks->setActive(true);
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    EXPECT_TRUE(marked(doc->findBlockByNumber(1000)));
+}
+

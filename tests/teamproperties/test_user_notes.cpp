@@ -15,6 +15,7 @@
 #include "output/PrintFontDialog.h"
 #include "platform/db/Database.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/spell/SpellHighlighter.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -286,6 +287,83 @@ TEST_F(UserNotesTest, NotesThatCouldNotBeLoadedAreNeverOverwritten)
         });
     }
     EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Keep these words"));
+}
+
+// A stored note the reader cannot read whole (cut short, or damaged so that the rest is lost) is said so,
+// and nothing saves over it (the button, the keys, the autosave, closing) until the user changes it.
+TEST_F(UserNotesTest, ANoteThatCannotBeReadWholeIsSaidSoAndKeptUntilTheUserTypes)
+{
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotes"), QStringLiteral("1"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("AutosaveUserNotesTimeout"), QStringLiteral("1"));
+    const struct {
+        const char *stored;
+        const char *shown;
+    } cases[] = {
+        {"{\\rtf1 Keep these words", "Keep these words"},
+        {"{\\rtf1{\\*\\damaged Keep these words and these", ""},
+        {"{\\rtf1 Half a table\\par\\trowd\\cellx900\\intbl a\\cell\\bin999999 ", "Half a table\na"},
+    };
+    for (const auto &c : cases) {
+        const QString stored = QString::fromLatin1(c.stored);
+        tp::saveUserNotes(kWestVirginia, stored);
+        MessageBox::clearShownMessages();
+        open([&](frmTeamProperties *w, UserNotesPane *p) {
+            ASSERT_EQ(MessageBox::shownMessages().size(), 1) << c.stored;
+            EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(
+                QStringLiteral("The stored User Notes of West Virginia could not be read whole.")))
+                << MessageBox::shownMessages()[0].text.toStdString();
+            EXPECT_TRUE(p->unreadable());
+            EXPECT_EQ(p->rtfNotes->toPlainText().trimmed(), QLatin1String(c.shown));
+            EXPECT_FALSE(p->rtfNotes->isReadOnly()) << "the user may still write";
+            EXPECT_FALSE(button(p, "save").enabled());
+            EXPECT_FALSE(p->Save_User_Notes());
+            QTest::keyClick(p->rtfNotes, Qt::Key_S, Qt::ControlModifier);
+            p->timAutosave_Timer();
+            p->timAutosave_Timer();
+            EXPECT_EQ(w->NotesChanged, 0);
+            MessageBox::clearShownMessages();
+            w->close();
+            EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "nothing changed, nothing asked";
+        });
+        EXPECT_EQ(tp::loadUserNotes(kWestVirginia), std::optional<QString>(stored)) << c.stored;
+    }
+
+    // Once the user types, the notes are the user's again and are saved.
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        EXPECT_TRUE(p->unreadable());
+        replaceAll(p, QStringLiteral("Written anew"));
+        EXPECT_FALSE(p->unreadable());
+        EXPECT_TRUE(button(p, "save").enabled());
+        EXPECT_EQ(w->NotesChanged, -1);
+        QTest::keyClick(p->rtfNotes, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(w->NotesChanged, 0);
+    });
+    EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Written anew"));
+}
+
+// A long note opens with its spelling checked in the background, to its end.
+TEST_F(UserNotesTest, ALongNoteIsSpelledInTheBackgroundToItsEnd)
+{
+    Write_Setting(QStringLiteral("Language"), QStringLiteral("SpellCheckAsYouType"), QStringLiteral("1"));
+    QString rtf = QStringLiteral("{\\rtf1 ");
+    for (int i = 0; i < 3000; ++i)
+        rtf += QStringLiteral("Paragraph %1 of the notes has a mispeled word.\\par ").arg(i);
+    rtf += QLatin1Char('}');
+    tp::saveUserNotes(kWestVirginia, rtf);
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        if (!p->vssSpellCheck.checker().isLoaded())
+            GTEST_SKIP() << "no en_US dictionary installed";
+        QTextDocument *doc = p->rtfNotes->document();
+        EXPECT_EQ(doc->blockCount(), 3000);
+        ASSERT_TRUE(vtx::test::waitUntil([&] { return !p->m_SpellMarks->checkPending(); }, 60000));
+        for (const QTextBlock &b : {doc->firstBlock(), doc->findBlockByNumber(1500), doc->lastBlock()}) {
+            bool marked = false;
+            for (const QTextLayout::FormatRange &r : b.layout()->formats())
+                marked = marked || r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
+            EXPECT_TRUE(marked) << b.blockNumber();
+        }
+        EXPECT_EQ(w->NotesChanged, 0) << "the marks are no change";
+    });
 }
 
 TEST_F(UserNotesTest, ASaveThatFailsAtClosingKeepsTheWindowOpenOnTheNotes)

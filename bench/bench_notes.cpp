@@ -1,0 +1,235 @@
+// Large User Notes opened in Team Properties on the sample datafiles, offscreen, with spelling as you type
+// on: the time from the opener to a shown, filled User Notes tab that takes a typed key, against a plain
+// editor in a plain dialog reading the same document as HTML (QTextEdit::setHtml) and shown, in the same
+// run. A year of notes: formatted paragraphs, bulleted lists and pasted tables. Sizes of 2 MB and 50 MB
+// (pass the sizes in MB to choose others).
+// Target: the 2 MB note under a second and the 50 MB one under ten of processor time (the wall clock of a
+// busy machine counts its waits too); loading grows with the text (the large note's time per MB is at most
+// twice the small one's).
+
+#include "core/Datafiles.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
+#include "core/WindowOpeners.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "platform/registry/Registry.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramFont.h"
+#include "teamproperties/RegisterWindows.h"
+#include "teamproperties/UserNotesPane.h"
+#include "teamproperties/UserNotesStore.h"
+#include "teamproperties/frmTeamProperties.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTextTable>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <ctime>
+
+using namespace vtx;
+
+namespace {
+
+constexpr int kTeam = 768; // West Virginia
+
+// A season's worth of notes, repeated until the RTF reaches `bytes`.
+QTextDocument *yearOfNotes(qsizetype bytes)
+{
+    auto *doc = new QTextDocument;
+    QTextCursor c(doc);
+    QTextCharFormat plain, bold, colour;
+    bold.setFontWeight(QFont::Bold);
+    colour.setForeground(QColor(0, 0, 128));
+    colour.setFontFamilies({QStringLiteral("Courier New")});
+    // One edit: the document's frames are found again after each edit, which for a table at a time would
+    // grow as the square of the document.
+    c.beginEditBlock();
+    // The RTF's size per character is measured on the first weeks; the rest is made to that measure.
+    qsizetype characters = bytes;
+    for (int week = 1; doc->characterCount() < characters; ++week) {
+        if (week == 50)
+            characters = qsizetype(double(bytes) * doc->characterCount() / platform::rtf::writeRtf(*doc).size());
+        c.insertText(QStringLiteral("Week %1: ").arg(week), bold);
+        c.insertText(QStringLiteral("Scouted the opponent on film. Their quarterback throws well to the left "
+                                    "side and the defense blitzes on third and long; the kicker missed twice "
+                                    "beyond forty yards at M\u00fcnster Field. "),
+                     plain);
+        c.insertText(QStringLiteral("Attendance 105,708."), colour);
+        c.insertBlock();
+        QTextListFormat lf;
+        lf.setStyle(QTextListFormat::ListDisc);
+        c.insertList(lf);
+        c.insertText(QStringLiteral("Run game strong, pass protection weak"), plain);
+        c.insertBlock();
+        c.insertText(QStringLiteral("Injuries: the starting tailback and a guard"), plain);
+        c.insertBlock();
+        c.setBlockFormat(QTextBlockFormat());
+        // A pasted box score.
+        QTextTable *t = c.insertTable(6, 4);
+        for (int r = 0; r < 6; ++r)
+            for (int col = 0; col < 4; ++col)
+                t->cellAt(r, col).firstCursorPosition().insertText(
+                    r == 0 ? QStringLiteral("Quarter %1").arg(col + 1) : QString::number((r * 7 + col * 3) % 21));
+        c.movePosition(QTextCursor::End);
+        c.insertBlock();
+    }
+    c.endEditBlock();
+    return doc;
+}
+
+// The process's processor time in milliseconds: on a busy machine the wall clock also counts the waits.
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Times {
+    double wall = 1e99;
+    double cpu = 1e99;
+};
+
+// Opens Team Properties on its User Notes tab and gives the milliseconds until the tab shows the note and
+// takes a typed key; `typed` tells whether the key reached the note.
+Times openNotes(bool *typed)
+{
+    QElapsedTimer clock;
+    Times ms;
+    double cpu0 = 0;
+    platform::setModalHandler([&](QDialog *dialog) {
+        auto *w = qobject_cast<teamproperties::frmTeamProperties *>(dialog);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->show();
+        QApplication::processEvents();
+        auto *pane = static_cast<teamproperties::UserNotesPane *>(w->m_Panes[8]);
+        QTextEdit *box = pane ? pane->rtfNotes : nullptr;
+        if (box) {
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::End);
+            box->setTextCursor(end);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::sendEvent(box, &press);
+            QApplication::processEvents();
+        }
+        ms.wall = clock.nsecsElapsed() / 1e6;
+        ms.cpu = cpuMs() - cpu0;
+        *typed = box && box->document()->lastBlock().text().endsWith(QLatin1Char('x'));
+        if (box)
+            box->document()->setModified(false);
+        w->NotesChanged = 0;
+        w->close();
+        return int(QDialog::Rejected);
+    });
+    clock.start();
+    cpu0 = cpuMs();
+    core::g_PropertiesTeamID = kTeam;
+    core::Show_Team_Properties();
+    return ms;
+}
+
+// The same document read as HTML by a plain editor in a plain dialog, shown.
+Times openBare(const QString &html)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu0 = cpuMs();
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QTextEdit(&dialog);
+    layout->addWidget(box);
+    box->setHtml(html);
+    dialog.resize(640, 480);
+    dialog.show();
+    QApplication::processEvents();
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    box->setTextCursor(end);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(box, &press);
+    QApplication::processEvents();
+    return {clock.nsecsElapsed() / 1e6, cpuMs() - cpu0};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::applyProgramFont();
+    QTemporaryDir dir, settings;
+    platform::Registry::setStoreFolder(settings.path());
+    platform::MessageBox::setUnattended(true);
+    const QString built = QCoreApplication::applicationDirPath() + QLatin1String("/../bin");
+    QDir().mkpath(dir.path() + QLatin1String("/Data"));
+    QDir().mkpath(dir.path() + QLatin1String("/System"));
+    for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
+        QFile::copy(built + QLatin1Char('/') + QLatin1String(name),
+                    dir.path() + QLatin1Char('/') + QLatin1String(name));
+    core::setProgramFolder(dir.path());
+    core::g_DataPath = dir.path() + QLatin1String("/Data");
+    core::g_SeasonYear = 2007;
+    core::g_PreviousSeasonYear = 2006;
+    core::g_NextSeasonYear = 2008;
+    core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
+    core::Open_Datafiles();
+    teamproperties::registerWindows();
+    core::g_LoadTabsOnDemand = 1;
+    core::g_DictionaryID = 1;
+    core::g_ThesaurusID = 100;
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QStringLiteral("9"));
+    core::Write_Setting(QStringLiteral("Language"), QStringLiteral("SpellCheckAsYouType"), QStringLiteral("1"));
+
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QByteArray(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = {2, 50};
+    std::printf("%8s %22s %22s %14s %12s\n", "note MB", "notes tab ms wall/cpu", "setHtml ms wall/cpu",
+                "ratio (cpu)", "cpu ms/MB");
+    double firstPerMb = 0;
+    for (const int mb : sizes) {
+        std::unique_ptr<QTextDocument> doc(yearOfNotes(qsizetype(mb) * 1024 * 1024));
+        const QByteArray rtf = platform::rtf::writeRtf(*doc);
+        const QString html = doc->toHtml();
+        doc.reset();
+        teamproperties::saveUserNotes(kTeam, QString::fromLatin1(rtf));
+        const int runs = mb <= 4 ? 3 : 1;
+        bool typed = true;
+        Times notes, bare;
+        for (int i = 0; i < runs; ++i) {
+            bool reached = false;
+            const Times t = openNotes(&reached);
+            typed = typed && reached;
+            notes = {std::min(notes.wall, t.wall), std::min(notes.cpu, t.cpu)};
+            const Times b = openBare(html);
+            bare = {std::min(bare.wall, b.wall), std::min(bare.cpu, b.cpu)};
+        }
+        const double megabytes = rtf.size() / 1048576.0;
+        const double perMb = notes.cpu / megabytes;
+        if (firstPerMb == 0)
+            firstPerMb = perMb;
+        const double limit = mb <= 2 ? 1000 : 10000;
+        std::printf("%8.1f %12.0f / %7.0f %12.0f / %7.0f %14.2f %12.0f%s%s\n", megabytes, notes.wall, notes.cpu,
+                    bare.wall, bare.cpu, notes.cpu / bare.cpu, perMb,
+                    notes.cpu <= limit && perMb <= 2 * firstPerMb ? "" : "  (over target)",
+                    typed ? "" : "  [THE TYPED KEY DID NOT REACH THE NOTE]");
+    }
+    return 0;
+}
