@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-de
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libhunspell-dev hunspell-en-us
     libmythes-dev mythes-en-us libxlsxwriter-dev libshp-dev libasound2-dev
     xvfb xauth poppler-utils fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme ccache python3-vobject
-    zlib1g-dev python3-dbfread)
+    zlib1g-dev python3-dbfread libglib2.0-bin gsettings-desktop-schemas)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

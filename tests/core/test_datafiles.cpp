@@ -5,9 +5,11 @@
 #include "core/Settings.h"
 #include "support/StartupFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -225,8 +227,23 @@ TEST_F(DatafilesTest, ADatafileThatCannotBeOpenedEndsTheProgramNamingTheError)
 
 TEST_F(DatafilesTest, AReadOnlyDataFolderIsNamedAsTheCause)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into any folder";
+    if (::geteuid() == 0) {
+        // The superuser writes into any folder: the case runs again in a child as an ordinary user.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("HOME"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("--gtest_filter=DatafilesTest.AReadOnlyDataFolderIsNamedAsTheCause")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 1 test"))) << out.toStdString();
+        return;
+    }
     openFixture();
     QFile::setPermissions(g_DataPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("0"));
