@@ -122,8 +122,10 @@ QWidget *frmConferences::makeFacts()
         value->setWordWrap(true);
         value->setMaximumWidth(platform::twipsToPixelsX(3600));
         value->setTextFormat(Qt::PlainText);
+        value->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         grid->addWidget(captionLabel, row, 0, Qt::AlignTop | Qt::AlignLeft);
-        grid->addWidget(value, row, 1, Qt::AlignTop | Qt::AlignLeft);
+        // Not aligned in its cell: the column's width and the wrapped text's height come from the layout.
+        grid->addWidget(value, row, 1);
     };
     QLabel *foundedLbl = nullptr, *membershipLbl = nullptr;
     pair(0, QStringLiteral("Founded:"), foundedLbl, lblFounded);
@@ -227,8 +229,9 @@ bool frmConferences::eventFilter(QObject *watched, QEvent *event)
 
 void frmConferences::showLogo()
 {
-    // The logo is drawn once into a picture of the window's colour that stands behind the rows.
-    QPixmap picture(platform::twipsToPixelsX(3000), platform::twipsToPixelsY(2215));
+    // The logo is drawn once into a picture of the window's colour that stands behind the rows. The picture
+    // covers the whole list, since a smaller one would repeat as tiles behind the rows.
+    QPixmap picture(lsvMain->size().expandedTo(QSize(platform::twipsToPixelsX(3000), platform::twipsToPixelsY(2215))));
     picture.fill(palette().color(QPalette::Base));
     {
         QPainter painter(&picture);

@@ -89,6 +89,8 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
         lblIncomplete[size_t(n)]->installEventFilter(this);
         platform::ListView *list = addList(QStringLiteral("lsvFutureSchedule%1").arg(n), kFuture, 0, [] {},
                                            frames::TeamIcons::None, QStringLiteral("Flat"));
+        // Small type, so that a whole season's games stand in a list a fifth of the tab wide.
+        list->setFont(QFont(QStringLiteral("Small Fonts"), 7));
         lsvFutureSchedule[size_t(n)] = list;
         list->hide();
         m_AllDated[size_t(n)] = true;
@@ -100,9 +102,11 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
         auto *cell = new QVBoxLayout;
         cell->addLayout(head);
         cell->addWidget(list, 1);
-        // Two seasons a row: a game's site fits beside its opponent.
-        grid->addLayout(cell, n / 2, n % 2);
+        // Five seasons a row, two rows: each list tall enough for a season's games.
+        grid->addLayout(cell, n / 5, n % 5);
     }
+    for (int col = 0; col < 5; ++col)
+        grid->setColumnStretch(col, 1);
     tbrAddEditFS = new platform::ToolBar(this);
     tbrAddEditFS->setObjectName(QStringLiteral("tbrAddEditFS0"));
     lblFutureNote = c::newFootnoteLabel(QStringLiteral("lblFutureNote"), this);

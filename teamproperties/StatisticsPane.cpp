@@ -3,6 +3,7 @@
 #include "core/ListViews.h"
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
@@ -144,6 +145,9 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
     other->addWidget(lsvOtherStats, 1);
     other->addWidget(lblSignFootnote);
 
+    // Each frame as wide as its lists' columns, so the differentials stay in view.
+    for (platform::ListView *list : {lsvStats[0], lsvStats[1], lsvOtherStats})
+        list->setMinimumWidth(frames::widthForColumns(list));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(fraRanks, 3);
     layout->addWidget(fraOther, 2);

@@ -10,6 +10,7 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -79,6 +80,19 @@ TEST_F(VsConferencesTest, ATeamsRowsAddUpToItsAllTimeRecord)
     const QString last = vtx::test::columnTexts(w->lsvMain, 8).at(names.indexOf(QStringLiteral("Big East")));
     EXPECT_TRUE(last.contains(QRegularExpression(QStringLiteral("^.+, (\\d+) to (\\d+)")))) << last.toStdString();
     EXPECT_TRUE(w->lblFootnote->text().contains(QStringLiteral("through the end of the 2006-07 season.")));
+}
+
+TEST_F(VsConferencesTest, EveryConferenceAndTheTotalsShowWithoutScrolling)
+{
+    g_VsConferencesTeamID = 768; // West Virginia
+    std::unique_ptr<frmTeamVsConferences> w(vtx::frames::ListWindow::create<frmTeamVsConferences>());
+    w->show();
+    QApplication::processEvents();
+    const int rows = w->lsvMain->listItems().count();
+    ASSERT_GE(rows, 14);
+    EXPECT_EQ(w->lsvMain->listItems().item(rows).text(), QStringLiteral("TOTALS"));
+    for (int row = 0; row < rows; ++row)
+        EXPECT_TRUE(vtx::test::rowShownWhole(w->lsvMain, row)) << "row " << row + 1;
 }
 
 TEST_F(VsConferencesTest, AConferenceAgainstEveryOtherWithoutItself)
