@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
@@ -20,6 +21,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,8 +91,6 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
         lblIncomplete[size_t(n)]->installEventFilter(this);
         platform::ListView *list = addList(QStringLiteral("lsvFutureSchedule%1").arg(n), kFuture, 0, [] {},
                                            frames::TeamIcons::None, QStringLiteral("Flat"));
-        // Small type, so that a whole season's games stand in a list a fifth of the tab wide.
-        list->setFont(QFont(QStringLiteral("Small Fonts"), 7));
         lsvFutureSchedule[size_t(n)] = list;
         list->hide();
         m_AllDated[size_t(n)] = true;
@@ -102,19 +102,29 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
         auto *cell = new QVBoxLayout;
         cell->addLayout(head);
         cell->addWidget(list, 1);
-        // Five seasons a row, two rows: each list tall enough for a season's games.
-        grid->addLayout(cell, n / 5, n % 5);
+        // Two seasons a row: a game's site fits beside its opponent.
+        grid->addLayout(cell, n / 2, n % 2);
     }
-    for (int col = 0; col < 5; ++col)
-        grid->setColumnStretch(col, 1);
     tbrAddEditFS = new platform::ToolBar(this);
     tbrAddEditFS->setObjectName(QStringLiteral("tbrAddEditFS0"));
     lblFutureNote = c::newFootnoteLabel(QStringLiteral("lblFutureNote"), this);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(lblFutureNote, 1);
     bottom->addWidget(tbrAddEditFS);
+    // Each list as tall as its season's games, the seasons scrolling down the tab when they need more room
+    // than it has: no list hides a game behind its own scroll bars.
+    auto *seasons = new QWidget;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setRowStretch(kSeasons / 2, 1);
+    seasons->setLayout(grid);
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scrFutureSchedules"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(seasons);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid, 1);
+    layout->addWidget(scroller, 1);
     layout->addLayout(bottom);
     connect(tbrAddEditFS, &platform::ToolBar::buttonClick, this,
             [this](platform::ToolButton button) { ownButtonClick(button.key()); });
@@ -263,6 +273,8 @@ void FutureSchedulesPane::Fill_Pane()
         if (list->listItems().count() > 0)
             list->setSelectedItem(list->listItems().item(1));
     }
+    for (platform::ListView *list : lsvFutureSchedule)
+        list->setFixedHeight(frames::heightForRows(list, std::max(list->listItems().count(), 1)));
     m_Filled = true;
     fillColumnWidths();
 }

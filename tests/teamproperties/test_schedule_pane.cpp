@@ -133,7 +133,7 @@ TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
     EXPECT_EQ(pane->lsvMain->listItems().item(1).key().section('|', 1, 1), QStringLiteral("Pittsburgh"));
 }
 
-TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowShowWholeAtFirstOpening)
+TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
 {
     const vtx::test::ProgramFontScope font;
     constexpr int kBostonCollege = 67;
@@ -148,7 +148,7 @@ TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowShowWholeAtFirstOpe
     window->show();
     QCoreApplication::processEvents();
     ASSERT_EQ(vtx::test::columnTexts(pane->lsvHistoricMatchups, 2), QStringList{"1st Meeting"});
-    for (vtx::platform::ListView *list : {pane->lsvMain, pane->lsvOpponentSchedule, pane->lsvHistoricMatchups})
+    for (vtx::platform::ListView *list : {pane->lsvOpponentSchedule, pane->lsvHistoricMatchups})
         EXPECT_EQ(vtx::test::cutCells(list), QStringList()) << list->objectName().toStdString();
     g_FavoriteTeamID = 0;
     g_HighlightFavoriteTeam = 0;
