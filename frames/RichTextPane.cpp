@@ -61,10 +61,12 @@ void RichTextPane::setReadOnly(bool readOnly)
 bool RichTextPane::setRtf(const QByteArray &rtf)
 {
     rtbText->clear();
-    if (platform::rtf::isRtf(rtf) && platform::rtf::readRtf(rtf, rtbText->document()))
-        return true;
-    rtbText->setPlainText(QString::fromUtf8(rtf)); // text kept as plain words still reads
-    return false;
+    const bool read = platform::rtf::isRtf(rtf) && platform::rtf::readRtf(rtf, rtbText->document());
+    if (!read)
+        rtbText->setPlainText(QString::fromUtf8(rtf)); // text kept as plain words still reads
+    // A new document opens at its first line: the caret the reading left at its end would scroll there.
+    rtbText->moveCursor(QTextCursor::Start);
+    return read;
 }
 
 QByteArray RichTextPane::rtf() const

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -122,8 +123,10 @@ QWidget *frmConferences::makeFacts()
         value->setWordWrap(true);
         value->setMaximumWidth(platform::twipsToPixelsX(3600));
         value->setTextFormat(Qt::PlainText);
+        value->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         grid->addWidget(captionLabel, row, 0, Qt::AlignTop | Qt::AlignLeft);
-        grid->addWidget(value, row, 1, Qt::AlignTop | Qt::AlignLeft);
+        // Not aligned in its cell: the column's width and the wrapped text's height come from the layout.
+        grid->addWidget(value, row, 1);
     };
     QLabel *foundedLbl = nullptr, *membershipLbl = nullptr;
     pair(0, QStringLiteral("Founded:"), foundedLbl, lblFounded);
@@ -227,13 +230,19 @@ bool frmConferences::eventFilter(QObject *watched, QEvent *event)
 
 void frmConferences::showLogo()
 {
-    // The logo is drawn once into a picture of the window's colour that stands behind the rows.
-    QPixmap picture(platform::twipsToPixelsX(3000), platform::twipsToPixelsY(2215));
+    // The logo is drawn once into a picture of the window's colour that stands behind the rows. The picture
+    // covers the whole list, since a smaller one would repeat as tiles behind the rows; the logo sits in its
+    // bottom right corner, below and beside the names the rows list from the top left.
+    QPixmap picture(lsvMain->size());
     picture.fill(palette().color(QPalette::Base));
     {
         QPainter painter(&picture);
-        imlConferenceLogos.draw(painter, cbxConference->currentIndex() + 1, platform::twipsToPixelsX(100),
-                                platform::twipsToPixelsY(210));
+        const QSize logo = imlConferenceLogos.imageSize();
+        const QSize shown = lsvMain->size() - QSize(2 * lsvMain->frameWidth(),
+                                                    2 * lsvMain->frameWidth() + lsvMain->header()->sizeHint().height());
+        imlConferenceLogos.draw(painter, cbxConference->currentIndex() + 1,
+                                shown.width() - logo.width() - platform::twipsToPixelsX(100),
+                                shown.height() - logo.height() - platform::twipsToPixelsY(100));
     }
     QPalette pal = lsvMain->viewport()->palette();
     pal.setBrush(QPalette::Base, QBrush(picture));

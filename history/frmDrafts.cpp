@@ -23,11 +23,12 @@ namespace {
 
 using namespace frames::align;
 
+// "Drafting Team*" holds the longest franchise name ("Tampa Bay Buccaneers") whole.
 const frames::Columns kColumns = {
     {"Player", 2100, L, "ASC", "Full Name"},     {"Overall", 700, R, "ASC", "Overall Pick"},
     {"Round", 700, R, "ASC", "Overall Pick"},    {"Round Pick", 1050, R, "ASC", "Round Pick"},
     {"Position", 800, R, "ASC", "Positions"},    {"School", 2100, L, "ASC", "School"},
-    {"Drafting Team*", 1900, L, "ASC", "Pro Team"}, {"Notes", 1900, L, "ASC", "Draft Note ID"},
+    {"Drafting Team*", 2000, L, "ASC", "Pro Team"}, {"Notes", 1900, L, "ASC", "Draft Note ID"},
 };
 
 QString field(platform::db::Recordset &rs, const char *name)

@@ -281,7 +281,7 @@ void frmKickwire::Show_Issue()
         QTextEdit *box = p->rtbText;
         int width = p->width() - platform::twipsToPixelsX(260);
         if (c::Has_Vertical_Scrollbar(box))
-            width -= c::g_VScrollWidth;
+            width -= platform::twipsToPixelsX(c::g_VScrollWidth);
         box->setLineWrapMode(QTextEdit::FixedPixelWidth);
         box->setLineWrapColumnOrWidth(std::max(1, width));
     }

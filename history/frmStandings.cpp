@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -41,8 +42,6 @@ const frames::Columns kColumns = {
 };
 
 constexpr int kListWidth = 7200;
-// The list stands this far from the window's left edge; the header labels' lefts count from the edge.
-constexpr int kListLeft = 120;
 
 const QString kSuperOne = QString(QChar(0x00B9));
 const QString kSuperTwo = QString(QChar(0x00B2));
@@ -66,6 +65,7 @@ frmStandings::frmStandings() : ReferenceWindow(QStringLiteral("frmStandings"))
         lblHeader[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     m_HeaderStrip->setFixedSize(platform::twipsToPixelsX(kListWidth), lblHeader[0]->sizeHint().height());
+    connect(lsvMain->header(), &QHeaderView::sectionResized, this, [this] { placeHeaders(); });
     body()->addWidget(m_HeaderStrip);
     body()->addWidget(lsvMain);
 
@@ -163,9 +163,6 @@ void frmStandings::Fill_Standings()
     }
 
     const int visibleRows = c::g_TeamIcons == 1 ? 12 : 16;
-    const bool fits = lsvMain->listItems().count() <= visibleRows;
-    m_HeaderLeft = fits ? std::array<int, 2>{3100, 5250} : std::array<int, 2>{2860, 5010};
-    placeHeaders();
 
     QString footnote;
     if (ineligibleListed)
@@ -208,16 +205,24 @@ void frmStandings::Fill_Standings()
     setWindowTitle(m_Caption);
 
     stretchColumn(lsvMain, 1, visibleRows);
+    placeHeaders();
     if (txtYear)
         c::Select_All_Text(txtYear);
 }
 
 void frmStandings::placeHeaders()
 {
+    // Each label centred over its four columns (W, L, T and %) as the header shows them now, so they
+    // follow the team column when a scroll bar narrows it.
+    const QHeaderView *header = lsvMain->header();
+    const int origin = header->viewport()->mapTo(this, QPoint(0, 0)).x() - m_HeaderStrip->mapTo(this, QPoint(0, 0)).x();
     for (int i = 0; i < 2; ++i) {
+        const int first = 1 + 4 * i, last = first + 3;
+        const int left = header->sectionViewportPosition(first);
+        const int right = header->sectionViewportPosition(last) + header->sectionSize(last);
         QLabel *label = lblHeader[size_t(i)];
         label->adjustSize();
-        label->move(platform::twipsToPixelsX(m_HeaderLeft[size_t(i)] - kListLeft), 0);
+        label->move(origin + (left + right - label->width()) / 2, 0);
     }
 }
 

@@ -27,8 +27,6 @@ public:
     std::array<QLabel *, 2> lblHeader{};
 
     void Fill_Standings();
-    // The header labels' left edges in twips, from the window's left edge, as the last fill set them.
-    int headerLeft(int index) const { return m_HeaderLeft[size_t(index)]; }
 
 protected:
     QString caption() const override { return m_Caption; }
@@ -43,7 +41,6 @@ private:
     void placeHeaders();
 
     QString m_Caption = QStringLiteral("Historic Standings");
-    std::array<int, 2> m_HeaderLeft{3100, 5250};
     QWidget *m_HeaderStrip = nullptr;
 };
 

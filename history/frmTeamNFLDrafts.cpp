@@ -28,11 +28,12 @@ namespace {
 
 using namespace frames::align;
 
+// "Drafting Team*" holds the longest franchise name ("Tampa Bay Buccaneers") whole.
 const frames::Columns kColumns = {
     {"", 0, L, "DESC", "Year"},                      {"Year", 550, R, "DESC", "Year"},
     {"Round", 700, R, "ASC", "Round"},               {"Round Pick", 1050, R, "ASC", "Round Pick"},
     {"Overall", 760, R, "ASC", "Overall Pick"},      {"Player", 2020, L, "ASC", "Player Name"},
-    {"Position", 800, L, "ASC", "Positions"},        {"Drafting Team*", 1600, L, "ASC", "Pro Team"},
+    {"Position", 800, L, "ASC", "Positions"},        {"Drafting Team*", 2000, L, "ASC", "Pro Team"},
     {"Notes", 1400, L, "ASC", "Draft Note ID"},
 };
 

@@ -51,6 +51,8 @@ frmTeamNationalChampions::frmTeamNationalChampions() : ReferenceWindow(QStringLi
     auto *notes = new QHBoxLayout;
     notes->addWidget(lblNoteLbl, 0, Qt::AlignTop);
     notes->addWidget(lblNote[0], 0, Qt::AlignTop);
+    // The legend follows its caption; the row's spare width stays at the right.
+    notes->addStretch(1);
     body()->addLayout(notes);
     body()->addWidget(lblNote[1]);
 }

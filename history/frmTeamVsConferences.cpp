@@ -5,6 +5,7 @@
 #include "core/Lookups.h"
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/ConferenceRecords.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Twips.h"
@@ -161,6 +162,8 @@ void frmTeamVsConferences::Fill_Records()
         // Without the all-time figures the two rows stay empty.
     }
     c::Bold_ListItem(totals);
+    // Every conference and the TOTALS row in view, above the scroll bar that crosses the wide last column.
+    lsvMain->setFixedHeight(frames::heightForRows(lsvMain, lsvMain->listItems().count()));
 
     setFootnote(QLatin1String("Records and Last Opponent are based upon current conference membership and are "
                               "through the end of the ") +

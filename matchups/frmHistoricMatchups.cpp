@@ -8,6 +8,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "frames/TeamPicker.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
@@ -87,6 +87,8 @@ frmHistoricMatchups::frmHistoricMatchups() : ReferenceWindow(QStringLiteral("frm
     m_StandardToolbar = false;
     for (int n = 0; n < 2; ++n) {
         lsvMain[n] = addList(QStringLiteral("lsvMain(%1)").arg(n), kColumns, 0, [this, n] { sortClicked(n); });
+        // All columns in view: a horizontal scroll bar would cover the upper list's only row.
+        lsvMain[n]->setMinimumWidth(frames::widthForColumns(lsvMain[n]));
         connect(lsvMain[n], &platform::ListView::dblClick, this, [this, n] { Show_Row_Box_Score(n); });
     }
     setTieBreaks(lsvMain[0], {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Desc},
@@ -326,10 +328,10 @@ void frmHistoricMatchups::placeLists(int thisSeasonGames)
         lsvMain[1]->setFixedHeight(platform::twipsToPixelsY(5720));
         return;
     }
-    // Each game of this season after the first takes a row's height from the lower list.
-    const int k = 270 * (thisSeasonGames - 1);
-    lsvMain[0]->setFixedHeight(platform::twipsToPixelsY(590 + k));
-    lsvMain[1]->setFixedHeight(platform::twipsToPixelsY(4640 - k));
+    // The upper list shows its header and every game of this season; the lower list takes what it leaves.
+    const int height = frames::heightForRows(lsvMain[0], thisSeasonGames);
+    lsvMain[0]->setFixedHeight(height);
+    lsvMain[1]->setFixedHeight(std::max(platform::twipsToPixelsY(5230) - height, platform::twipsToPixelsY(1500)));
 }
 
 void frmHistoricMatchups::opponentChanged()

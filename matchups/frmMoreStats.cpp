@@ -4,6 +4,7 @@
 #include "core/ImageLists.h"
 #include "core/Lookups.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "matchups/SideBySide.h"
 #include "output/Capture.h"
 #include "platform/db/Database.h"
@@ -56,6 +57,8 @@ frmMoreStats::frmMoreStats() : ReferenceWindow(QStringLiteral("frmMoreStats"))
                                     : columns(value, QStringLiteral("OPP"), QStringLiteral("DIFF")),
                              0, nullptr, frames::TeamIcons::None, QStringLiteral("Flat"));
         lsvMain[n]->setMinimumHeight(platform::twipsToPixelsY(3700));
+        // Each list shows all four columns: the differentials are what the window is for.
+        lsvMain[n]->setMinimumWidth(frames::widthForColumns(lsvMain[n]));
         connect(lsvMain[n], &platform::ListView::itemClick, this, [this](platform::ListItem item) {
             // The same statistic is selected in all three lists.
             for (platform::ListView *list : lsvMain) {

@@ -3,6 +3,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,17 +30,15 @@ BcsHeaderBand::BcsHeaderBand(QWidget *parent) : QWidget(parent)
     setFixedHeight(kLineY + 4);
 }
 
-void BcsHeaderBand::place(const std::vector<BcsGroup> &groups, platform::ListView *list, int shortenLast)
+void BcsHeaderBand::place(const std::vector<BcsGroup> &groups, platform::ListView *list)
 {
-    // The left edge of each (1-based) column in pixels.
+    // The left edge of each (1-based) column in pixels, as the list's header shows it.
+    const QHeaderView *header = list->header();
     std::vector<int> edges = {0};
-    const platform::ColumnHeaders headers = list->columnHeaders();
-    for (int k = 1; k <= headers.count(); ++k)
-        edges.push_back(edges.back() + platform::twipsToPixelsX(headers.item(k).width()));
-    const int offset = list->geometry().left() - geometry().left() + 2;
+    for (int c = 0; c < header->count(); ++c)
+        edges.push_back(edges.back() + (header->isSectionHidden(c) ? 0 : header->sectionSize(c)));
+    const int offset = list->geometry().left() - geometry().left() + list->frameWidth() - header->offset();
     const int inset = platform::twipsToPixelsX(kInsetTwips);
-    int lastShown = -1;
-    std::array<bool, 6> shownGroup{};
     for (size_t i = 0; i < lblGroup.size(); ++i) {
         lines[i] = {};
         const BcsGroup g = i < groups.size() ? groups[i] : BcsGroup{};
@@ -47,26 +46,11 @@ void BcsHeaderBand::place(const std::vector<BcsGroup> &groups, platform::ListVie
         label->setText(g.label);
         const bool shown = !g.label.isEmpty() && g.first >= 1 && g.last < int(edges.size());
         label->setVisible(shown);
-        shownGroup[i] = shown;
         if (!shown)
             continue;
         lines[i] = {offset + edges[size_t(g.first - 1)] + inset, offset + edges[size_t(g.last)] - inset};
-        if (lastShown < 0 || g.last > groups[size_t(lastShown)].last)
-            lastShown = int(i);
-    }
-    int labelShift = 0;
-    if (lastShown >= 0 && shortenLast > 0) {
-        lines[size_t(lastShown)].right -= shortenLast;
-        labelShift = shortenLast / 2;
-    }
-    for (size_t i = 0; i < lblGroup.size(); ++i) {
-        if (!shownGroup[i])
-            continue;
-        QLabel *label = lblGroup[i];
         const int width = label->sizeHint().width();
-        int centre = (lines[i].left + lines[i].right) / 2;
-        if (int(i) == lastShown)
-            centre = (lines[i].left + lines[i].right + shortenLast) / 2 - labelShift;
+        const int centre = (lines[i].left + lines[i].right) / 2;
         label->setGeometry(centre - width / 2, 0, width, kLineY - 2);
     }
     update();

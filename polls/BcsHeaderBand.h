@@ -22,9 +22,9 @@ public:
 
     std::array<QLabel *, 6> lblGroup{};
 
-    // Places the groups over the list's columns; `shortenLast` pixels come off the right end of the
-    // last group's line (the list's scroll bar), its label moving left by half of them.
-    void place(const std::vector<BcsGroup> &groups, platform::ListView *list, int shortenLast);
+    // Places the groups over the list's columns as they are now wide, so the last line ends with the
+    // stretched last column, at the list's visible edge whether or not a scroll bar shows.
+    void place(const std::vector<BcsGroup> &groups, platform::ListView *list);
 
     // The line under each label, in the band's pixels; empty for a group not shown.
     struct Line {

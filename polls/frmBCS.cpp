@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -78,6 +79,9 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
     picHeader->setObjectName(QStringLiteral("picHeader"));
     inner->addWidget(picHeader);
     inner->addWidget(lsvMain, 1);
+    // The band follows the columns whenever their widths change, the stretched TOTAL column among them.
+    connect(lsvMain->header(), &QHeaderView::sectionResized, picHeader,
+            [this] { picHeader->place(m_Layout.groups, lsvMain); });
 
     cboRanking = new QComboBox(this);
     cboRanking->setObjectName(QStringLiteral("cboRanking"));
@@ -259,10 +263,8 @@ void frmBCS::Fill_BCS_Rankings(int key)
         markFirstFavorite(item, rs.value(QStringLiteral("ID")).toInt());
     });
 
-    const int rows = lsvMain->listItems().count();
-    const bool thisSeason = !isFinalSeasonKey(key);
-    picHeader->place(m_Layout.groups, lsvMain, thisSeason && rows >= 26 ? c::g_VScrollWidth : 0);
     stretchColumn(lsvMain, int(m_Layout.columns.size()), 25);
+    picHeader->place(m_Layout.groups, lsvMain);
     showSortArrow(lsvMain);
 }
 

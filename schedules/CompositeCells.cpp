@@ -23,6 +23,30 @@ QFont smallFont(const QFont &font)
     return f;
 }
 
+// How many lines `text` takes when its words wrap within `roomTwips`; 0 when a word alone is wider, since
+// the cell would cut that word at both ends.
+int wrappedLines(const QFont &font, const QString &text, int roomTwips)
+{
+    const QFontMetrics metrics(font);
+    const int space = platform::pixelsToTwipsX(metrics.horizontalAdvance(QLatin1Char(' ')));
+    int lines = 0;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        int used = -1; // twips on the current line; -1 before its first word
+        ++lines;
+        for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int width = widthTwips(font, word);
+            if (width > roomTwips)
+                return 0;
+            if (used >= 0 && used + space + width > roomTwips) {
+                ++lines;
+                used = -1;
+            }
+            used = used < 0 ? width : used + space + width;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 QString compositeScore(int result, int we, int they, int overtimes)
@@ -87,10 +111,15 @@ CompositeFit compositeFit(const CompositeText &cell, int columnTwips, const QFon
     if (widthTwips(font, cell.line1) <= room && (cell.note.isEmpty() || widthTwips(font, cell.note) <= room))
         return fit;
     if (cell.note.isEmpty()) {
-        // One line wraps onto the second at the normal size; wider than two lines it takes the small font.
-        if (widthTwips(font, cell.line1) > twoColumns) {
+        // One line wraps onto the second at the normal size; wider than two lines, or with a word wider
+        // than the column, it takes the small font, and a tool tip when it still does not fit.
+        const auto fits = [&](const QFont &f) {
+            const int lines = wrappedLines(f, cell.line1, room);
+            return lines > 0 && lines <= 2 && widthTwips(f, cell.line1) <= twoColumns;
+        };
+        if (!fits(font)) {
             fit.small = true;
-            if (widthTwips(small, cell.line1) > twoColumns)
+            if (!fits(small))
                 fit.toolTip = cell.text();
         }
         return fit;

@@ -292,6 +292,7 @@ void frmConferenceCompositeSchedule::Fill_Grid()
     buildTeamColumns();
     buildWeekRows();
     fillCells();
+    fitWeekColumn();
     selectCurrentWeek();
 
     const bool division = m_ConferenceID % 10 != 0;
@@ -370,6 +371,23 @@ void frmConferenceCompositeSchedule::buildTeamColumns()
     width += m_WeekExtra + 700;
     vsfMain->setFixedWidth(std::min(platform::twipsToPixelsX(width), platform::twipsToPixelsX(13 * 1027 + 760)) +
                            2 * vsfMain->frameWidth());
+}
+
+void frmConferenceCompositeSchedule::fitWeekColumn()
+{
+    // A week label ("Nov 10*") stays on one line: the column widens to the widest one, and the grid with it.
+    QFont bold = vsfMain->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (int row = 1; row < vsfMain->rows(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(vsfMain->textMatrix(row, 0)));
+    const int needs = platform::pixelsToTwipsX(widest + 8); // the cell's text margins and grid line
+    const int extra = needs - vsfMain->colWidth(0);
+    if (extra <= 0)
+        return;
+    vsfMain->setColWidth(0, needs);
+    vsfMain->setFixedWidth(vsfMain->width() + platform::twipsToPixelsX(extra));
 }
 
 void frmConferenceCompositeSchedule::buildWeekRows()

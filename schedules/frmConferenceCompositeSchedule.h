@@ -60,6 +60,7 @@ private:
     void buildTeamColumns();
     void buildWeekRows();
     void fillCells();
+    void fitWeekColumn();
     void selectCurrentWeek();
     void selectCell();
     void setGameButtons(bool headToHead, bool boxScore);

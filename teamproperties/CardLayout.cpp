@@ -135,15 +135,18 @@ protected:
     }
 
 public:
-    static void paint(QLabel *label, qint32 colour)
-    {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, platform::colorFromValue(colour));
-        label->setPalette(p);
-    }
+    static void paint(QLabel *label, qint32 colour) { setLinkColour(label, colour); }
 };
 
 } // namespace
+
+void setLinkColour(QLabel *label, qint32 colour)
+{
+    QPalette p = label->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::WindowText, platform::colorFromValue(colour));
+    label->setPalette(p);
+}
 
 void makeLinkLabel(QLabel *label)
 {

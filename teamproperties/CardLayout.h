@@ -53,5 +53,7 @@ QString webAddressOrEmpty(const QString &address);
 
 // A hyperlink label in the link colour, the hover colour and the hand pointer under the mouse.
 void makeLinkLabel(QLabel *label);
+// A link label's text colour while it is enabled; disabled, it greys as any label, since it is no link.
+void setLinkColour(QLabel *label, qint32 colour);
 
 } // namespace vtx::teamproperties

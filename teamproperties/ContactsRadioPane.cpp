@@ -648,6 +648,11 @@ void ContactsRadioPane::Fill_Broadcasts()
         tbrAudio[1]->move(twipsToPixelsX(3000), tbrAudio[1]->y());
         lblGameBroadcastsLbl[1]->move(twipsToPixelsX(3100), lblGameBroadcastsLbl[1]->y());
     }
+    // Placed by hand in the broadcasts box, so each takes the size of its button or caption.
+    for (int i = 0; i < 2; ++i) {
+        tbrAudio[i]->adjustSize();
+        lblGameBroadcastsLbl[i]->adjustSize();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
@@ -20,6 +21,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -109,8 +111,20 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(lblFutureNote, 1);
     bottom->addWidget(tbrAddEditFS);
+    // Each list as tall as its season's games, the seasons scrolling down the tab when they need more room
+    // than it has: no list hides a game behind its own scroll bars.
+    auto *seasons = new QWidget;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setRowStretch(kSeasons / 2, 1);
+    seasons->setLayout(grid);
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scrFutureSchedules"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(seasons);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid, 1);
+    layout->addWidget(scroller, 1);
     layout->addLayout(bottom);
     connect(tbrAddEditFS, &platform::ToolBar::buttonClick, this,
             [this](platform::ToolButton button) { ownButtonClick(button.key()); });
@@ -259,6 +273,8 @@ void FutureSchedulesPane::Fill_Pane()
         if (list->listItems().count() > 0)
             list->setSelectedItem(list->listItems().item(1));
     }
+    for (platform::ListView *list : lsvFutureSchedule)
+        list->setFixedHeight(frames::heightForRows(list, std::max(list->listItems().count(), 1)));
     m_Filled = true;
     fillColumnWidths();
 }

@@ -766,8 +766,8 @@ void ScheduleResultsPane::fillColumnWidths()
         return;
     c::Column_Width_Fill(this, lsvMain, 1, 14, 1821);
     c::Column_Width_Fill(this, lsvOpponentSchedule, 3, 14, 1785);
-    if (lsvHistoricMatchups->columnHeaders().item(4).width() > 0)
-        c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
+    // The score column takes the rest with or without the box-score column: "1st Meeting" needs it.
+    c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
 }
 
 void ScheduleResultsPane::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 #include "core/ListViews.h"
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
@@ -121,7 +122,7 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
         lblAvgRank[size_t(i)]->setObjectName(QStringLiteral("lblAvgRank%1").arg(i));
         avg->addWidget(new platform::PlainLabel(QString::fromLatin1(averages[i]), fraRanks));
         avg->addWidget(lblAvgRank[size_t(i)]);
-        avg->addSpacing(12);
+        avg->addSpacing(4); // the three averages on one line beside the full-width comparison
     }
     avg->addStretch(1);
     ranks->addLayout(avg, 4, 0, 1, 2);
@@ -144,6 +145,9 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
     other->addWidget(lsvOtherStats, 1);
     other->addWidget(lblSignFootnote);
 
+    // The comparison as wide as its columns, so the differentials stay in view; it holds a dozen statistics
+    // at most, so no vertical scroll bar takes room beside them. The rankings take the rest of the width.
+    lsvOtherStats->setMinimumWidth(frames::widthForColumns(lsvOtherStats, false));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(fraRanks, 3);
     layout->addWidget(fraOther, 2);

@@ -10,6 +10,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/PlainLabel.h"
 
+#include "teamproperties/CardLayout.h"
 #include "teamproperties/frmTeamProperties.h"
 
 #include <QEvent>
@@ -324,11 +325,7 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
 
 bool TeamInfoPane::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto linkColour = [this](qint32 value) {
-        QPalette p = lblBowlName->palette();
-        p.setColor(QPalette::WindowText, platform::colorFromValue(value));
-        lblBowlName->setPalette(p);
-    };
+    const auto linkColour = [this](qint32 value) { setLinkColour(lblBowlName, value); };
     if (event->type() == QEvent::MouseButtonRelease && (watched == lblBowlName || watched == picBowlLogo)) {
         if (m_BowlShown)
             bowlClick();

@@ -20,6 +20,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Twips.h"
 
+#include "teamproperties/CardLayout.h"
 #include "teamproperties/TeamDatafiles.h"
 #include "teamproperties/frmTeamProperties.h"
 
@@ -179,9 +180,7 @@ void TeamInfoPane::fillTeam(const Row &info)
     lblNickname[1]->setText(right);
 
     c::Read_Link_Colors();
-    QPalette p = lblBowlName->palette();
-    p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkColor));
-    lblBowlName->setPalette(p);
+    setLinkColour(lblBowlName, c::g_LinkColor);
 
     lblSchoolColors[1]->setText(text(info, "Colors"));
     lblFirstYearofFootball[1]->setText(text(info, "First Year of Football"));

@@ -73,14 +73,15 @@ std::vector<WrappedLabel::Line> WrappedLabel::linesAt(int room) const
             lines.push_back({int(p), 0, 0});
             continue;
         }
+        const qreal indent = para.words.front().left;
         size_t first = 0;
         for (size_t k = 1; k <= para.words.size(); ++k) {
-            const bool full = k == para.words.size() || para.words[k].right - para.words[first].left > room;
+            const bool full = k == para.words.size() || indent + para.words[k].right - para.words[first].left > room;
             if (!full)
                 continue;
             const Word &a = para.words[first];
             const Word &b = para.words[k - 1];
-            lines.push_back({int(p), a.start, b.end - a.start});
+            lines.push_back({int(p), a.start, b.end - a.start, indent});
             first = k;
         }
     }
@@ -138,7 +139,8 @@ void WrappedLabel::paintEvent(QPaintEvent *)
     qreal y = r.top() + m_Ascent;
     for (const Line &line : linesAt(std::max(1, r.width()))) {
         if (line.length > 0)
-            p.drawText(QPointF(r.left(), y), m_Paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length));
+            p.drawText(QPointF(r.left() + line.indent, y),
+                       m_Paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length));
         y += m_LineHeight;
     }
 }

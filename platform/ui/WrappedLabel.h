@@ -24,6 +24,7 @@ public:
         int paragraph;
         int start;
         int length;
+        qreal indent = 0; // the paragraph's leading blanks, kept on each of its lines
     };
     std::vector<Line> linesAt(int room) const;
 

@@ -20,6 +20,8 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -34,6 +36,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 using namespace vtx::core;
@@ -129,6 +132,33 @@ protected:
 
     std::unique_ptr<frmConferences> window;
 };
+
+TEST_F(ConferencesTest, FactsShowWholeAndTheLogoStandsOnceBehindTheRows)
+{
+    const vtx::test::ProgramFontScope font;
+    for (int conference : {30, 10, 40}) {
+        SCOPED_TRACE(conference);
+        open(conference);
+        QApplication::processEvents();
+        // Each fact as tall as its wrapped text needs, and no fact over the next.
+        const QLabel *facts[] = {window->lblFounded,   window->lblOriginalName, window->lblMembership,
+                                 window->lblDivisions, window->lblChamps,       window->lblBowls};
+        for (size_t i = 0; i < std::size(facts); ++i) {
+            const QLabel *fact = facts[i];
+            if (fact->text().isEmpty())
+                continue;
+            EXPECT_GE(fact->height(), fact->heightForWidth(fact->width())) << fact->text().toStdString();
+            EXPECT_GE(fact->width(), fact->minimumSizeHint().width()) << fact->text().toStdString();
+            if (i + 1 < std::size(facts))
+                EXPECT_LE(fact->geometry().bottom(), facts[i + 1]->geometry().top()) << fact->text().toStdString();
+        }
+        // The logo's picture covers the list, so it is not repeated as tiles behind the rows.
+        const QBrush back = window->lsvMain->viewport()->palette().brush(QPalette::Base);
+        ASSERT_FALSE(back.texture().isNull());
+        EXPECT_GE(back.texture().width(), window->lsvMain->viewport()->width());
+        EXPECT_GE(back.texture().height(), window->lsvMain->viewport()->height());
+    }
+}
 
 TEST_F(ConferencesTest, MembersWithDivisionMarksAndKey)
 {

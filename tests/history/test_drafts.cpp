@@ -77,4 +77,26 @@ TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
     EXPECT_FALSE(w->txtYear->isEnabled());
 }
 
+TEST_F(DraftsTest, EveryDraftingTeamShowsWhole)
+{
+    const vtx::test::ProgramFontScope font;
+    const auto draftingTeamCuts = [](vtx::platform::ListView *list, int column) {
+        return vtx::test::cutCells(list).filter(QStringLiteral(" column %1: ").arg(column));
+    };
+    std::unique_ptr<vtx::history::frmDrafts> draft(vtx::frames::ListWindow::create<vtx::history::frmDrafts>());
+    draft->show();
+    for (int year = 1985; year <= 2007; ++year) {
+        draft->txtYear->setText(QString::number(year));
+        EXPECT_EQ(draftingTeamCuts(draft->lsvMain, 7), QStringList()) << year;
+    }
+    for (const char *school : {"West Virginia", "Florida State", "Miami (Fla.)", "Ohio State"}) {
+        g_FilterTeamName = QLatin1String(school);
+        std::unique_ptr<vtx::history::frmTeamNFLDrafts> team(
+            vtx::frames::ListWindow::create<vtx::history::frmTeamNFLDrafts>());
+        team->show();
+        team->optYearsOption[1]->click();
+        EXPECT_EQ(draftingTeamCuts(team->lsvMain, 8), QStringList()) << school;
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -132,6 +133,19 @@ TEST_F(NationalChampionsTest, ASchoolsTitlesShowTheSharedNoteOnlyWhenShared)
     std::unique_ptr<frmTeamNationalChampions> none(vtx::frames::ListWindow::create<frmTeamNationalChampions>());
     EXPECT_EQ(none->lsvMain->listItems().count(), 0);
     EXPECT_EQ(none->windowTitle(), QStringLiteral("No Such School National Championships (0)"));
+}
+
+TEST_F(NationalChampionsTest, ASchoolsKeyFollowsItsCaption)
+{
+    g_FilterTeamName = QStringLiteral("Texas");
+    std::unique_ptr<frmTeamNationalChampions> w(vtx::frames::ListWindow::create<frmTeamNationalChampions>());
+    w->show();
+    QApplication::processEvents();
+    // The legend starts beside "* Key:", not across the window's spare width.
+    const int gap = w->lblNote[0]->geometry().left() - w->lblNoteLbl->geometry().right();
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 20);
+    EXPECT_GE(w->lblNote[0]->width(), w->lblNote[0]->sizeHint().width());
 }
 
 TEST_F(NationalChampionsTest, CoachNamesKeepInitialsAndQuoteNicknames)

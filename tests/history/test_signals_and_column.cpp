@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -135,6 +136,21 @@ TEST_F(SignalsAndColumnTest, ColumnOpensOnTheNewestIssueAndCopiesASection)
     ASSERT_TRUE(copied);
     EXPECT_TRUE(copied->hasFormat("text/rtf"));
     EXPECT_EQ(copied->text().trimmed(), w->rtfGames->rtbText->toPlainText().trimmed());
+}
+
+TEST_F(SignalsAndColumnTest, ColumnSectionsOpenAtTheirFirstLines)
+{
+    auto w = open<frmKickwire>();
+    w->show();
+    QApplication::processEvents();
+    for (int issue : {0, 10}) {
+        w->cboPubDate->setCurrentIndex(issue);
+        QApplication::processEvents();
+        for (vtx::frames::RichTextPane *pane : {w->rtfScores, w->rtfMainStory, w->rtfGames}) {
+            EXPECT_EQ(pane->rtbText->verticalScrollBar()->value(), 0) << issue;
+            EXPECT_EQ(pane->rtbText->textCursor().position(), 0) << issue;
+        }
+    }
 }
 
 } // namespace

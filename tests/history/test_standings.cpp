@@ -14,13 +14,16 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -283,15 +286,26 @@ TEST_F(StandingsTest, CopyTitleDropsTheCaptionMarks)
     EXPECT_FALSE(copied.contains(QStringLiteral("1987^")));
 }
 
-TEST_F(StandingsTest, HeadersMoveLeftWhenTheRowsNeedAScrollBar)
+TEST_F(StandingsTest, ConferenceAndOverallCentreOverTheirFourColumnsWithOrWithoutAScrollBar)
 {
-    EXPECT_EQ(window->headerLeft(0), 3100);
-    EXPECT_EQ(window->headerLeft(1), 5250);
-    // The independents of a season outnumber the rows that fit.
+    const auto offCentre = [this](int i) {
+        const QHeaderView *header = window->lsvMain->header();
+        const int first = 1 + 4 * i, last = first + 3;
+        const int left = header->sectionViewportPosition(first);
+        const int right = header->sectionViewportPosition(last) + header->sectionSize(last);
+        const int columns = header->viewport()->mapTo(window.get(), QPoint((left + right) / 2, 0)).x();
+        const QLabel *label = window->lblHeader[size_t(i)];
+        return label->mapTo(window.get(), QPoint(label->width() / 2, 0)).x() - columns;
+    };
+    QApplication::processEvents();
+    EXPECT_LE(std::abs(offCentre(0)), 1);
+    EXPECT_LE(std::abs(offCentre(1)), 1);
+    // The independents of a season outnumber the rows that fit: the team column narrows, the labels follow.
     show(120, 1990);
+    QApplication::processEvents();
     ASSERT_GT(window->lsvMain->listItems().count(), 16);
-    EXPECT_EQ(window->headerLeft(0), 2860);
-    EXPECT_EQ(window->headerLeft(1), 5010);
+    EXPECT_LE(std::abs(offCentre(0)), 1);
+    EXPECT_LE(std::abs(offCentre(1)), 1);
 }
 
 TEST_F(StandingsTest, HistoricStandingsMenuOpensTheWindowByName)

@@ -10,6 +10,7 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -146,6 +147,19 @@ TEST_F(VsConferencesTest, IndexedQueriesGiveTheScansRowsAgainstEveryConference)
     }
     EXPECT_GT(games, 500) << "the sample has games between conferences to compare";
     EXPECT_GT(meetings, 25);
+}
+
+TEST_F(VsConferencesTest, EveryConferenceAndTheTotalsShowWithoutScrolling)
+{
+    g_VsConferencesTeamID = 768; // West Virginia
+    std::unique_ptr<frmTeamVsConferences> w(vtx::frames::ListWindow::create<frmTeamVsConferences>());
+    w->show();
+    QApplication::processEvents();
+    const int rows = w->lsvMain->listItems().count();
+    ASSERT_GE(rows, 14);
+    EXPECT_EQ(w->lsvMain->listItems().item(rows).text(), QStringLiteral("TOTALS"));
+    for (int row = 0; row < rows; ++row)
+        EXPECT_TRUE(vtx::test::rowShownWhole(w->lsvMain, row)) << "row " << row + 1;
 }
 
 TEST_F(VsConferencesTest, AConferenceAgainstEveryOtherWithoutItself)

@@ -11,6 +11,7 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -174,6 +175,34 @@ TEST_F(HistoricMatchupsTest, AHeaderClickSortsBothLists)
 }
 
 // ---- text rules --------------------------------------------------------------------------------------
+
+TEST_F(HistoricMatchupsTest, BothListsShowEveryColumnAndThisSeasonsGamesWhole)
+{
+    const struct {
+        const char *pair;
+        int thisSeason;
+    } cases[] = {
+        {"Georgia Tech|Mississippi State||", 1},  // one game this season above a long series
+        {"Florida Atlantic|Boston College||", 1}, // a series of one game
+        {"Navy|Army||", 0},                       // this season's game not played yet
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pair);
+        auto w = open(QString::fromLatin1(c.pair));
+        w->show();
+        QApplication::processEvents();
+        ASSERT_EQ(w->lsvMain[0]->listItems().count(), c.thisSeason);
+        for (vtx::platform::ListView *list : w->lsvMain) {
+            if (list->isHidden())
+                continue;
+            EXPECT_TRUE(vtx::test::allColumnsInView(list))
+                << list->objectName().toStdString() << ": columns end at " << vtx::test::columnsRightEdge(list)
+                << " of " << list->viewport()->width();
+        }
+        for (int row = 0; row < c.thisSeason; ++row)
+            EXPECT_TRUE(vtx::test::rowShownWhole(w->lsvMain[0], row));
+    }
+}
 
 TEST(HistoricSeriesText, SitesOfEarlierSeasons)
 {

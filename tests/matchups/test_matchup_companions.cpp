@@ -160,6 +160,19 @@ TEST_F(CompanionsTest, SideBySideStatisticsOfTheMatchupsTwoTeams)
     EXPECT_TRUE(parts[2].contains("Points/G"));
 }
 
+TEST_F(CompanionsTest, SideBySideListsShowTheirDifferentialColumns)
+{
+    g_LeftColumnTeamID = kNorthCarolina;
+    g_RightColumnTeamID = kFloridaState;
+    std::unique_ptr<vtx::matchups::frmMoreStats> w(vtx::frames::ListWindow::create<vtx::matchups::frmMoreStats>());
+    w->show();
+    QApplication::processEvents();
+    for (auto *list : w->lsvMain)
+        EXPECT_TRUE(vtx::test::allColumnsInView(list))
+            << list->objectName().toStdString() << ": columns end at " << vtx::test::columnsRightEdge(list) << " of "
+            << list->viewport()->width();
+}
+
 TEST_F(CompanionsTest, SideBySideRunsOnlyQueriesOfTheProgramsCatalogue)
 {
     // A datafile whose statistics table names SQL text instead of a query of the program.

@@ -73,3 +73,22 @@ TEST(WrappedLabel, PaintsEveryLineInsideTheHeightItAsksFor)
     EXPECT_TRUE(ink);
     EXPECT_GT(label.heightForWidth(width), 2 * lineHeight);
 }
+
+TEST(WrappedLabel, AParagraphsLeadingBlanksIndentEachOfItsLines)
+{
+    WrappedLabel label;
+    const QString indent(8, QLatin1Char(' '));
+    label.setText(QStringLiteral("KEY\r\n") + indent + QStringLiteral("HI = Harris Interactive Poll Rank"));
+    const qreal blanks = QFontMetricsF(label.font()).horizontalAdvance(indent);
+    const int room = int(blanks + QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("HI = Harris")) + 2);
+    const auto lines = label.linesAt(room);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].indent, 0);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_DOUBLE_EQ(lines[i].indent, blanks) << i;
+        // The indent counts against the room: no line runs past it.
+        const QString text = label.text().section(QStringLiteral("\r\n"), 1).mid(lines[i].start, lines[i].length);
+        if (text.contains(QLatin1Char(' ')))
+            EXPECT_LE(lines[i].indent + QFontMetricsF(label.font()).horizontalAdvance(text), room + 1.0);
+    }
+}

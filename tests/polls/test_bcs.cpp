@@ -6,10 +6,13 @@
 #include "polls/frmBCS.h"
 
 #include "core/globals.h"
+#include "platform/ui/Twips.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -94,6 +97,26 @@ TEST_F(BcsTest, OpensOnTheLatestWeekOfTheSeason)
     for (const QString &avg : column(16))
         EXPECT_TRUE(avg.startsWith(QLatin1Char('.')) || avg.startsWith(QLatin1String("1."))) << avg.toStdString();
     EXPECT_TRUE(window->lblFootnote->isHidden());
+}
+
+TEST_F(BcsTest, TheLastGroupLineEndsWithTheStretchedTotalColumn)
+{
+    for (int year : {0, 2006, 1998}) {
+        SCOPED_TRACE(year);
+        open(year);
+        QApplication::processEvents();
+        const QHeaderView *header = window->lsvMain->header();
+        const int last = header->count() - 1;
+        const int right = header->sectionViewportPosition(last) + header->sectionSize(last);
+        const int inBand = window->lsvMain->viewport()->mapTo(window.get(), QPoint(right, 0)).x() -
+                           window->picHeader->mapTo(window.get(), QPoint(0, 0)).x();
+        int lineEnd = 0;
+        for (const auto &line : window->picHeader->lines)
+            lineEnd = std::max(lineEnd, line.right);
+        // Inset about 100 twips from the column's end, as at every other group's ends.
+        EXPECT_NEAR(lineEnd, inBand - vtx::platform::twipsToPixelsX(100), 1);
+        EXPECT_LE(right, window->lsvMain->viewport()->width());
+    }
 }
 
 TEST_F(BcsTest, FinalSeasonsInTheirOwnColumns)

@@ -11,6 +11,8 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramFont.h"
+#include "platform/ui/Twips.h"
 #include "schedules/CompositeCells.h"
 #include "schedules/RegisterWindows.h"
 #include "schedules/frmConferenceCompositeSchedule.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,6 +65,38 @@ protected:
     QString tip(int row, int col) const
     {
         return window->vsfMain->cellData(row, col).toString().section(QLatin1Char('|'), 0, 0);
+    }
+
+    // Each cell's text, wrapped as the grid draws it, within its cell: no word cut at its ends, no line
+    // above or below the row, and each week label on one line.
+    void vsfCheck() const
+    {
+        const vtx::platform::GridView *grid = window->vsfMain;
+        for (int row = 1; row < grid->rows(); ++row) {
+            const int height = vtx::platform::twipsToPixelsY(grid->rowHeight(row)) - 2;
+            for (int col = 0; col < grid->cols(); ++col) {
+                const QString text = grid->textMatrix(row, col);
+                if (text.isEmpty())
+                    continue;
+                QFont font = grid->font();
+                font.setBold(grid->cellFontBold(row, col));
+                if (grid->cellFontSize(row, col) > 0)
+                    font.setPointSizeF(grid->cellFontSize(row, col));
+                const QFontMetrics metrics(font);
+                const int width = vtx::platform::twipsToPixelsX(grid->colWidth(col)) - 6;
+                const QRect needs = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
+                // A word too wide even at 6 points leaves the reading to the cell's tool tip.
+                const bool tipped = !grid->cellData(row, col).toString().section(QLatin1Char('|'), 0, 0).isEmpty() &&
+                                    text.contains(QLatin1String("LAFAYETTE"));
+                for (const QString &word :
+                     QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' ')))
+                    EXPECT_TRUE(tipped || metrics.horizontalAdvance(word) <= width)
+                        << "row " << row << " column " << col << ": " << word.toStdString();
+                EXPECT_LE(needs.height(), height) << "row " << row << " column " << col << ": " << text.toStdString();
+                if (col == 0)
+                    EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
+            }
+        }
     }
 
     std::unique_ptr<frmConferenceCompositeSchedule> window;
@@ -189,6 +224,18 @@ TEST_F(CompositeSchedule, ADivisionGridListsOnlyItsTeamsAndSpeaksOfDivisionalGam
     EXPECT_TRUE(window->vsfMain->textMatrix(0, 1).endsWith(QLatin1Char(')')));
 }
 
+TEST_F(CompositeSchedule, EveryCellAndWeekLabelShowsAllItsLines)
+{
+    const QFont kept = QApplication::font();
+    QApplication::setFont(vtx::platform::programFont());
+    for (int conference : {40, 30, 120}) {
+        SCOPED_TRACE(conference);
+        open(conference);
+        vsfCheck();
+    }
+    QApplication::setFont(kept);
+}
+
 // ---- the cell rules ----
 
 TEST(CompositeCells, ScoresPutTheWinnerFirstAndNameOvertimes)
@@ -224,6 +271,40 @@ TEST(CompositeCells, ANarrowColumnTakesTheSmallFontAndATooltip)
     const CompositeFit fit = compositeFit(twoLines, 1027, font);
     EXPECT_TRUE(fit.small);
     EXPECT_EQ(fit.toolTip, QStringLiteral("vs. Middle Tennessee State  [Reliant Stadium]  [HC]"));
+}
+
+TEST(CompositeCells, AWordWiderThanTheColumnTakesTheSmallFontInsteadOfLosingItsEnds)
+{
+    using namespace vtx::schedules;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8);
+    QFont small = font;
+    small.setPointSizeF(6);
+    const auto twips = [](const QFont &f, const QString &text) {
+        return vtx::platform::pixelsToTwipsX(QFontMetrics(f).horizontalAdvance(text));
+    };
+    const struct {
+        const char *line;
+        int column;
+        bool small;
+        bool toolTip;
+    } cases[] = {
+        {"NORTHWESTERN STATE", 1107, true, false}, // "NORTHWESTERN" alone is wider than the column
+        {"@ Boston College", 1107, false, false},  // two short words wrap at the normal size
+        {"@ Army", 1107, false, false},
+        {"SUPERCALIFRAGILISTICEXPIALIDOCIOUS", 1107, true, true}, // not even at 6 points: the tool tip reads it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        CompositeText cell;
+        cell.line1 = QString::fromLatin1(c.line);
+        const CompositeFit fit = compositeFit(cell, c.column, font);
+        EXPECT_EQ(fit.small, c.small);
+        EXPECT_EQ(!fit.toolTip.isEmpty(), c.toolTip);
+        if (!c.toolTip) // every word shown whole within the column's room
+            for (const QString &word : cell.line1.split(QLatin1Char(' ')))
+                EXPECT_LE(twips(fit.small ? small : font, word), c.column - 60) << word.toStdString();
+    }
 }
 
 } // namespace

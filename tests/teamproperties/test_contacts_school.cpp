@@ -214,6 +214,23 @@ TEST_F(CardTabsTest, TheDirectorsCardShowsCopiesMailsAndExportsAsAVCard)
     EXPECT_EQ(numbers, QStringList{QStringLiteral("(304) 293-2821")}) << "no fax number without a fax";
 }
 
+TEST_F(CardTabsTest, TheBroadcastButtonsAndTheirLinksShowWhole)
+{
+    ContactsRadioPane *pane = openTab<ContactsRadioPane>(7);
+    ASSERT_TRUE(pane);
+    window->show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        // Placed by hand in their box: each as big as its button or its caption needs.
+        EXPECT_GE(pane->tbrAudio[size_t(i)]->height(), pane->tbrAudio[size_t(i)]->sizeHint().height()) << i;
+        EXPECT_GE(pane->tbrAudio[size_t(i)]->width(), pane->tbrAudio[size_t(i)]->sizeHint().width()) << i;
+        QLabel *label = pane->lblGameBroadcastsLbl[size_t(i)];
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->text().toStdString();
+        EXPECT_TRUE(pane->fraBroadcasts->rect().contains(label->geometry())) << i;
+    }
+}
+
 TEST_F(CardTabsTest, MissingNumbersShowTheirPlaceholdersAndDisableTheirButtons)
 {
     update(QStringLiteral("UPDATE \"Sports Information\" SET \"Hotline\" = NULL, \"Press Box 2\" = NULL, "

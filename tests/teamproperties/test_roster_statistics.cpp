@@ -15,6 +15,7 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -243,6 +244,19 @@ TEST_F(RosterStatisticsTest, TheStatisticsTabFollowsTheDrivingTables)
     EXPECT_EQ(pane->lsvOtherStats->listItems().count(),
               int(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Other Statistics Queries\""), {})));
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+}
+
+TEST_F(RosterStatisticsTest, TheStatisticsListsShowTheirLastColumns)
+{
+    StatisticsPane *pane = open<StatisticsPane>(kWestVirginia, 4);
+    ASSERT_TRUE(pane);
+    window->show();
+    QApplication::processEvents();
+    // "Rank*" and "Differential**" in view, not behind a horizontal scroll bar.
+    for (vtx::platform::ListView *list : {pane->lsvStats[0], pane->lsvStats[1], pane->lsvOtherStats})
+        EXPECT_TRUE(vtx::test::allColumnsInView(list))
+            << list->objectName().toStdString() << ": columns end at " << vtx::test::columnsRightEdge(list) << " of "
+            << list->viewport()->width();
 }
 
 TEST_F(RosterStatisticsTest, AQueryNameOutsideTheProgramsCatalogueIsLeftOut)

@@ -16,6 +16,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
@@ -130,6 +131,27 @@ TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
     // Sorting the date column the other way puts the last game first.
     emit pane->lsvMain->columnClick(pane->lsvMain->columnHeaders().item(7));
     EXPECT_EQ(pane->lsvMain->listItems().item(1).key().section('|', 1, 1), QStringLiteral("Pittsburgh"));
+}
+
+TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
+{
+    const vtx::test::ProgramFontScope font;
+    constexpr int kBostonCollege = 67;
+    constexpr int kFloridaAtlantic = 229;
+    // Opened before the season: the first game, against a team never met before, is the chosen one.
+    g_VarsitexDate = QDateTime(QDate(2007, 8, 30), QTime(12, 0), Qt::UTC);
+    g_FavoriteTeamID = kFloridaAtlantic;
+    g_HighlightFavoriteTeam = 1;
+    g_HighlightUseBold = 1;
+    ScheduleResultsPane *pane = open(kBostonCollege);
+    ASSERT_TRUE(pane);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(vtx::test::columnTexts(pane->lsvHistoricMatchups, 2), QStringList{"1st Meeting"});
+    for (vtx::platform::ListView *list : {pane->lsvOpponentSchedule, pane->lsvHistoricMatchups})
+        EXPECT_EQ(vtx::test::cutCells(list), QStringList()) << list->objectName().toStdString();
+    g_FavoriteTeamID = 0;
+    g_HighlightFavoriteTeam = 0;
 }
 
 TEST_F(SchedulePaneTest, ChoosingAGameShowsTheOpponentsScheduleAndTheSeries)

@@ -149,6 +149,9 @@ TEST_F(TeamInfoFutureTest, MissingRowsShowPlaceholdersAndEveryCoordinatorIsNamed
     EXPECT_EQ(pane->lblRanking[4]->text(), QString::number(std::lround((perrick + tolvar) / 2.0)));
     EXPECT_EQ(pane->lblBowlName->text(), QStringLiteral("[ No Bowl ]"));
     EXPECT_FALSE(pane->lblBowlName->isEnabled());
+    // No link: drawn greyed as any disabled label, not in the link colour.
+    EXPECT_EQ(pane->lblBowlName->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QLabel().palette().color(QPalette::Disabled, QPalette::WindowText));
     EXPECT_FALSE(pane->lblCoachName->text().isEmpty()); // the steps after the gaps still ran
 
     EXPECT_EQ(pane->lblCoordinator[0]->text(), QStringLiteral("Ann Abel  &  Bo Baker  &  Cy Cole"));
@@ -156,6 +159,25 @@ TEST_F(TeamInfoFutureTest, MissingRowsShowPlaceholdersAndEveryCoordinatorIsNamed
               QStringLiteral("Ohio  '90   &   Ohio - No Degree   &   Ohio  '92"));
     EXPECT_EQ(pane->lblCoordinatorTenure[0]->text(), QStringLiteral("First season"));
     EXPECT_TRUE(pane->lblCoordinator[1]->isEnabled());
+}
+
+TEST_F(TeamInfoFutureTest, EachFutureSeasonShowsAllItsGamesWithoutScrolling)
+{
+    const vtx::test::ProgramFontScope font;
+    FutureSchedulesPane *pane = open<FutureSchedulesPane>(8);
+    ASSERT_TRUE(pane);
+    window->show();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (vtx::platform::ListView *list : pane->lsvFutureSchedule) {
+        if (list->isHidden())
+            continue;
+        ++shown;
+        EXPECT_TRUE(vtx::test::allColumnsInView(list)) << list->objectName().toStdString();
+        for (int row = 0; row < list->listItems().count(); ++row)
+            EXPECT_TRUE(vtx::test::rowShownWhole(list, row)) << list->objectName().toStdString() << " row " << row;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(TeamInfoFutureTest, FutureSeasonsShowTheirGamesMarksAndOpenDates)
