@@ -1,4 +1,5 @@
 #include "frames/ListFrame.h"
+#include "frames/ReadScope.h"
 
 #include "platform/ui/GridView.h"
 
@@ -174,7 +175,7 @@ protected:
             watched->removeEventFilter(this);
             const auto action = std::move(m_action);
             m_action = nullptr;
-            action();
+            guardRead(static_cast<QWidget *>(watched)->window(), action);
             deleteLater();
         }
         return false;
@@ -191,7 +192,7 @@ void ListFrame::whenFirstShown(QWidget *widget, std::function<void()> build)
     if (!widget)
         return;
     if (widget->isVisible())
-        build();
+        guardRead(this, build);
     else
         new FirstShow(widget, std::move(build));
 }
@@ -207,7 +208,7 @@ void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header
         return;
     core::Column_Sort_Click(header, e->sortIndex);
     if (e->fill)
-        e->fill();
+        guardRead(this, e->fill);
 }
 
 QString ListFrame::sortClause(const ListView *list) const
@@ -387,9 +388,13 @@ void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
     ToolbarOwner *owner = ownerOf(toolbar);
     if (!qobject_cast<platform::GridView *>(owner->exportTarget(toolbar)))
         core::Play_Sound(9, 0);
-    owner->Before_Toolbar_Action(toolbar, key);
-    dispatchToolbarAction(toolbar, key);
-    owner->After_Toolbar_Action(toolbar, key);
+    // A refill for the document that fails still puts the list back and ends the action with the message.
+    ReadScope reads(this);
+    guardRead(this, [&] {
+        owner->Before_Toolbar_Action(toolbar, key);
+        dispatchToolbarAction(toolbar, key);
+    });
+    guardRead(this, [&] { owner->After_Toolbar_Action(toolbar, key); });
 }
 
 void ListFrame::dispatchToolbarAction(ToolBar *toolbar, const QString &key)
@@ -523,12 +528,13 @@ void ListFrame::txtYear_Change()
     if (year >= m_YearEarliest && year <= m_YearLatest) {
         const bool changed = year != m_Year;
         m_Year = year;
-        if (!m_YearSettingUp && (changed || m_Ready == 1)) {
-            if (m_YearChanged)
-                m_YearChanged();
-            else
-                Year_Changed();
-        }
+        if (!m_YearSettingUp && (changed || m_Ready == 1))
+            guardRead(this, [this] {
+                if (m_YearChanged)
+                    m_YearChanged();
+                else
+                    Year_Changed();
+            });
         m_YearMirror = false;
         setScrYearValue(year);
         m_YearMirror = true;
@@ -604,7 +610,7 @@ void ListFrame::setGameList(ListView *list)
 void ListFrame::selectGameRow(ListView *list)
 {
     const ListItem item = list ? list->selectedItem() : ListItem();
-    core::takeSelectedGame(item.isNull() ? QString() : item.tag());
+    guardRead(this, [&] { core::takeSelectedGame(item.isNull() ? QString() : item.tag()); });
     updateGameButtons();
 }
 
@@ -634,7 +640,7 @@ void ListFrame::updateGameButtons()
 void ListFrame::openHeadToHead()
 {
     if (core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0)
-        core::Show_Matchup();
+        guardRead(this, [] { core::Show_Matchup(); });
     else
         core::showMatchupsOnlyForFbsMessage();
 }
@@ -693,7 +699,7 @@ void ListFrame::connectCombo(QComboBox *combo, std::function<void()> refill, boo
         if (!clickSoundOnlyOnceLoaded || m_Ready == 1)
             core::Play_Sound(13, 0);
         if (m_Ready == 1 && refill)
-            refill();
+            guardRead(this, refill);
     });
 }
 
@@ -707,7 +713,7 @@ void ListFrame::connectOption(QRadioButton *option, std::function<void()> action
         if (m_Ready == 1)
             core::Play_Sound(5, 0);
         if (action)
-            action();
+            guardRead(this, action);
     });
 }
 
@@ -719,7 +725,7 @@ void ListFrame::connectCheck(QCheckBox *check, std::function<void()> action)
         if (m_Ready == 1)
             core::Play_Sound(6, 0);
         if (action)
-            action();
+            guardRead(this, action);
     });
 }
 

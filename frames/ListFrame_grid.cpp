@@ -1,6 +1,7 @@
 // A grid as a list of the frame: its header sort and its corner refill.
 
 #include "frames/ListFrame.h"
+#include "frames/ReadScope.h"
 
 #include "core/SoundEvents.h"
 #include "platform/ui/GridView.h"
@@ -62,9 +63,9 @@ void ListFrame::activateGrid(platform::GridView *grid)
         return;
     if (grid->mouseRow() == 0 && grid->mouseCol() == 0) {
         if (e->fill)
-            e->fill();
+            guardRead(this, e->fill);
     } else if (e->open) {
-        e->open();
+        guardRead(this, e->open);
     }
 }
 

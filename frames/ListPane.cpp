@@ -1,4 +1,5 @@
 #include "frames/ListPane.h"
+#include "frames/ReadScope.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/ToolBar.h"
@@ -27,6 +28,11 @@ platform::ListView *ListPane::addList(const QString &name, const Columns &column
     list->setParent(this);
     m_lists.push_back(list);
     return list;
+}
+
+void ListPane::fill()
+{
+    guardRead(m_window, [this] { Fill_Pane(); });
 }
 
 void ListPane::setTieBreaks(const platform::ListView *list, std::vector<TieBreak> tieBreaks)

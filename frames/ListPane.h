@@ -31,6 +31,9 @@ public:
     ListFrame *frame() const { return m_window; }
     // The pane's one fill, when its tab is first shown.
     virtual void Fill_Pane() = 0;
+    // What the window runs: Fill_Pane as a step of the window, so that a datafile that fails in it is said
+    // once and the pane shows what it could read.
+    void fill();
 
 protected:
     // Whether the window's start-up filling is over: sounds and the hourglass wait for it.

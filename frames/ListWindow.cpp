@@ -1,5 +1,6 @@
 #include "frames/ListWindow.h"
 
+#include "frames/ReadScope.h"
 #include "frames/RichTextPane.h"
 
 #include "core/Placement.h"
@@ -87,9 +88,12 @@ QString ListWindow::loadingText() const
 
 void ListWindow::Form_Load()
 {
+    // A datafile that fails while the window loads is said once, and the window opens with what it read.
+    ReadScope reads(this);
     setMousePointer(MousePointer::Hourglass);
     m_Ready = 0;
-    Load_Window();
+    // A window whose own steps failed may lack what its fills use: it opens with its lists empty.
+    const bool loaded = guardRead(this, [this] { Load_Window(); });
     setWindowTitle(caption());
     core::Show_Status_Text(loadingText());
     core::Show_Progress(10);
@@ -108,7 +112,8 @@ void ListWindow::Form_Load()
         placeUnplaced();
     core::Show_Progress(40);
 
-    Fill_Lists();
+    if (loaded)
+        guardRead(this, [this] { Fill_Lists(); });
     core::Show_Progress(90);
 
     if (m_Sizable)

@@ -5,6 +5,7 @@
 #include "mainwindow/Handovers.h"
 #include "mainwindow/TeamColumns.h"
 
+#include "frames/ReadScope.h"
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
@@ -239,6 +240,8 @@ void frmMain::Fill_Records(int sortOnly)
 {
     if (!lsvMain)
         return;
+    // The list fill skips what fails; the datafile failure is said once, when the fill is over.
+    frames::ReadScope reads(this);
     Init_Conference_Tree_And_Team_List();
     const int conference = c::g_CurrentConferenceID;
     // The times shown are Eastern unless the user's own are: the tool tips name the zone they are in.

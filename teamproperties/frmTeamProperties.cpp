@@ -1,5 +1,7 @@
 #include "teamproperties/frmTeamProperties.h"
 
+#include "frames/ReadScope.h"
+
 #include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/ImageLists.h"
@@ -195,6 +197,8 @@ void frmTeamProperties::buildControls()
 
 void frmTeamProperties::Form_Load()
 {
+    // The header's and the first tab's failed reads are said once, when the load is over.
+    frames::ReadScope reads(this);
     m_Ready = 0;
     TabsReady = 0;
     step([&] { AllowBoxScores = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ALLOWBOXSCORES"))); });
@@ -394,12 +398,13 @@ void frmTeamProperties::Fill_Tab(int n)
         if (const frames::PaneFactory make = frames::paneFactory(objectName(), n))
             m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
     if (m_Panes[size_t(n)])
-        m_Panes[size_t(n)]->Fill_Pane();
+        m_Panes[size_t(n)]->fill();
     TabFilled[n] = -1;
 }
 
 void frmTeamProperties::timFillRest_Timer()
 {
+    frames::ReadScope reads(this);
     setMousePointer(MousePointer::ArrowHourglass);
     for (int n = 1; n < kPaneCount; ++n)
         Fill_Tab(n);

@@ -1,4 +1,5 @@
 #include "platform/db/Connection_p.h"
+#include "platform/db/FailureListener.h"
 
 #include "platform/db/DateText.h"
 
@@ -205,7 +206,7 @@ void stepToEndAndRelease(Connection &c, const QString &sql, sqlite3_stmt *st)
     if (rc != SQLITE_DONE) {
         const DbError e(rc, QString::fromUtf8(sqlite3_errmsg(c.db)));
         c.release(sql, st);
-        throw e;
+        raiseEngineFailure(e);
     }
     c.release(sql, st);
 }

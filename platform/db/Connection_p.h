@@ -2,6 +2,7 @@
 // Inside the engine: the connection every object of a file shares, and the statement helpers the
 // engine's files use. Not for callers outside platform/db.
 
+#include "platform/db/FailureListener.h"
 #include "platform/db/DbError.h"
 #include "platform/db/TableDefs.h"
 
@@ -117,7 +118,8 @@ struct Connection {
     }
     [[noreturn]] void fail(int rc) const
     {
-        throw DbError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+        raiseEngineFailure(
+            DbError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc))));
     }
     void ensureOpen() const
     {

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Connection_p.h"
+#include "platform/db/FailureListener.h"
 #include "platform/db/RecordsetData_p.h"
 
 namespace vtx::platform::db {
@@ -52,10 +53,10 @@ Recordset Database::openRecordset(const QString &name, RecordsetType type) const
             QueryDef q = queryDef(name);
             return q.openRecordset(type == RecordsetType::Table ? RecordsetType::Dynaset : type);
         }
-        throw DbError(err::TableNotFound,
-                      QStringLiteral("The engine cannot find the input table or query '%1'.  Make sure it exists "
-                                     "and that its name is spelled correctly.")
-                          .arg(name));
+        raiseEngineFailure(DbError(err::TableNotFound,
+                                   QStringLiteral("The engine cannot find the input table or query '%1'.  Make sure "
+                                                  "it exists and that its name is spelled correctly.")
+                                       .arg(name)));
     }
     QString sql;
     if (kind == QLatin1String("link")) {

@@ -38,6 +38,15 @@ QColor sliceColour(int point)
     return QColor(QColor::fromHsv((point * 47) % 360, 150, 220).rgb()); // as a picture holds it
 }
 
+// A text the chart draws (title, point labels, series names): no chart shows more than a screen's width of
+// it, and the chart library cuts a longer one by trying every shorter length of it, so a stored text of
+// thousands of characters is cut here first. The chart's data keeps the whole text.
+QString shownText(const QString &text)
+{
+    constexpr int kLongest = 200;
+    return text.size() <= kLongest ? text : text.left(kLongest - 1) + QChar(0x2026);
+}
+
 } // namespace
 
 Chart::Chart(QWidget *parent) : QChartView(parent)
@@ -59,7 +68,7 @@ void Chart::setType(ChartType type)
 void Chart::setTitle(const QString &title)
 {
     m_title = title;
-    chart()->setTitle(title);
+    chart()->setTitle(shownText(title));
 }
 
 void Chart::setSeriesCount(int count)
@@ -284,7 +293,7 @@ void Chart::buildBars()
         auto *bars = new QStackedBarSeries;
         if (used.size() <= 2) {
             const QColor first = used.isEmpty() ? s.colour : QColor::fromRgba(used[0]);
-            auto *set = new QBarSet(s.name);
+            auto *set = new QBarSet(shownText(s.name));
             set->setColor(first);
             set->setBorderColor(first);
             set->append(values);
@@ -301,7 +310,7 @@ void Chart::buildBars()
             // One set per colour, each holding only its own points, so that every bar has its own colour.
             for (QRgb rgba : used) {
                 const QColor colour = QColor::fromRgba(rgba);
-                auto *set = new QBarSet(s.name);
+                auto *set = new QBarSet(shownText(s.name));
                 set->setColor(colour);
                 set->setBorderColor(colour);
                 QList<qreal> own(values.size(), 0);
@@ -329,7 +338,7 @@ void Chart::buildBars()
     } else {
         auto *bars = new QBarSeries;
         for (int s = 0; s < seriesCount(); ++s) {
-            auto *set = new QBarSet(m_series[s].name);
+            auto *set = new QBarSet(shownText(m_series[s].name));
             set->setColor(m_series[s].colour);
             for (double v : m_series[s].values)
                 set->append(hidden(v) ? 0 : v);
@@ -354,7 +363,7 @@ void Chart::buildLines()
     QList<QAbstractSeries *> attached;
     for (int s = 0; s < seriesCount(); ++s) {
         auto *line = new QLineSeries;
-        line->setName(m_series[s].name);
+        line->setName(shownText(m_series[s].name));
         line->setColor(m_series[s].colour);
         int shown = 0; // points in the line so far
         bool ownColours = false;
@@ -390,9 +399,9 @@ void Chart::buildPie()
 {
     auto *pie = new QPieSeries;
     const Series &s = m_series[0];
-    pie->setName(s.name);
+    pie->setName(shownText(s.name));
     for (int i = 0; i < pointCount(); ++i) {
-        auto *slice = pie->append(m_labels[i], hidden(s.values[i]) ? 0 : s.values[i]);
+        auto *slice = pie->append(shownText(m_labels[i]), hidden(s.values[i]) ? 0 : s.values[i]);
         slice->setColor(pointColor(0, i));
         slice->setProperty("point", i);
     }
@@ -414,7 +423,7 @@ void Chart::buildAxes(QList<QAbstractSeries *> attached)
     x->setRange(-0.5, std::max(0, pointCount() - 1) + 0.5);
     QStringList used;
     for (int i = m_labelStart; i < pointCount(); i += m_labelStep) {
-        QString text = m_labels[i];
+        QString text = shownText(m_labels[i]);
         // The axis takes each label once.
         while (used.contains(text))
             text += QChar(0x200B);

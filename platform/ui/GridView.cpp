@@ -1,5 +1,6 @@
 #include "platform/ui/GridView.h"
 
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/SortKeys.h"
 #include "platform/ui/Twips.h"
@@ -504,7 +505,7 @@ void GridView::mousePressEvent(QMouseEvent *event)
     const QModelIndex i = indexAt(event->position().toPoint());
     if (i.isValid() && (i.row() < m_fixedRows || i.column() < m_fixedCols)) {
         if (event->button() == Qt::LeftButton)
-            emit fixedCellClick(i.row(), i.column());
+            runHandler(this, [&] { emit fixedCellClick(i.row(), i.column()); });
         return; // fixed cells never become current
     }
     QTableView::mousePressEvent(event);
@@ -522,14 +523,14 @@ void GridView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit dblClick();
+        runHandler(this, [&] { emit dblClick(); });
 }
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
     if (current.isValid())
-        emit currentCellChanged(current.row(), current.column());
+        runHandler(this, [&] { emit currentCellChanged(current.row(), current.column()); });
 }
 
 } // namespace vtx::platform

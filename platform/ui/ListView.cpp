@@ -1,6 +1,7 @@
 #include "platform/ui/ListView.h"
 
 #include "platform/db/DateText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/ListModel.h"
@@ -967,7 +968,7 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListModel(t
     h->setSectionsClickable(true);
     connect(h, &QHeaderView::sectionClicked, this, [this](int logical) {
         if (!m_headersFlat)
-            emit columnClick(ColumnHeader(this, logical));
+            runHandler(this, [&] { emit columnClick(ColumnHeader(this, logical)); });
     });
 }
 
@@ -1155,31 +1156,33 @@ void ListView::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         QTreeView::mousePressEvent(event);
-        emit mouseDown(event->button(), event->modifiers(), pos);
-        if (indexAt(pos).isValid())
-            emit itemClick(ListItem(m_model->rowAt(indexAt(pos).row())));
+        runHandler(this, [&] {
+            emit mouseDown(event->button(), event->modifiers(), pos);
+            if (indexAt(pos).isValid())
+                emit itemClick(ListItem(m_model->rowAt(indexAt(pos).row())));
+        });
         return;
     }
     // Other buttons leave the selection alone; windows hit-test for their popup menus.
     setFocus(Qt::MouseFocusReason);
-    emit mouseDown(event->button(), event->modifiers(), pos);
+    runHandler(this, [&] { emit mouseDown(event->button(), event->modifiers(), pos); });
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit dblClick();
+        runHandler(this, [&] { emit dblClick(); });
 }
 
 void ListView::keyPressEvent(QKeyEvent *event)
 {
-    emit keyDown(event->key(), event->modifiers());
+    runHandler(this, [&] { emit keyDown(event->key(), event->modifiers()); });
     const QModelIndex before = currentIndex();
     QTreeView::keyPressEvent(event);
     const QModelIndex after = currentIndex();
     if (after.isValid() && after.row() != before.row())
-        emit itemClick(ListItem(m_model->rowAt(after.row())));
+        runHandler(this, [&] { emit itemClick(ListItem(m_model->rowAt(after.row()))); });
 }
 
 } // namespace vtx::platform

@@ -1,4 +1,5 @@
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxCount.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +19,7 @@ struct State {
     QList<MessageBox::Button> answers;
     bool unattended = false;
     QList<MessageBox::Shown> shown;
+    quint64 asked = 0;
     std::function<int(QDialog *)> modalHandler;
 };
 
@@ -136,6 +138,7 @@ MessageBox::Button MessageBox::show(const QString &text, Icon icon, Buttons butt
     bool unseen = false;
     {
         QMutexLocker lock(&s.mutex);
+        ++s.asked;
         if (caption.isEmpty())
             caption = s.defaultTitle.isEmpty() ? QGuiApplication::applicationDisplayName() : s.defaultTitle;
         if (!s.answers.isEmpty()) {
@@ -153,6 +156,12 @@ MessageBox::Button MessageBox::show(const QString &text, Icon icon, Buttons butt
     while (s.shown.size() > kKeepShown)
         s.shown.removeFirst();
     return answer;
+}
+
+quint64 messageBoxesAsked()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().asked;
 }
 
 void MessageBox::setDefaultTitle(const QString &title)

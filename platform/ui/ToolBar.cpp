@@ -1,5 +1,6 @@
 #include "platform/ui/ToolBar.h"
 
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 
 #include <QAction>
@@ -92,7 +93,7 @@ ToolButton ToolBar::addButton(const QString &key, const QString &caption, Button
         }
         addAction(b->action);
         connect(b->action, &QAction::triggered, this,
-                [this, action = b->action] { emit buttonClick(ToolButton(this, action)); });
+                [this, action = b->action] { runHandler(this, [&] { emit buttonClick(ToolButton(this, action)); }); });
         if (auto *w = qobject_cast<QToolButton *>(widgetForAction(b->action))) {
             if (style == ButtonStyle::DropDown) {
                 w->setPopupMode(QToolButton::MenuButtonPopup);
@@ -131,7 +132,7 @@ bool ToolBar::eventFilter(QObject *watched, QEvent *event)
         if (me->button() == Qt::LeftButton && arrow.contains(me->position().toPoint()) && w->isEnabled()) {
             Button *b = buttonOf(w->defaultAction());
             if (b) {
-                emit buttonDropDown(ToolButton(this, b->action));
+                runHandler(this, [&] { emit buttonDropDown(ToolButton(this, b->action)); });
                 if (!b->menu)
                     return true; // the window shows its own popup
             }

@@ -1,0 +1,173 @@
+// Team Properties on each of its tabs and Stadiums opened over datafiles in which one row of every table
+// (and every row of the sample team) has 10,000-character texts in all its text columns, offscreen: the
+// time to a filled, shown window against the same window over the whole sample.
+// Target: no window over 500 ms, and within 3x of the same window over the sample.
+
+#include "bench/BestOf.h"
+#include "core/Datafiles.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "history/RegisterWindows.h"
+#include "platform/db/Database.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgramFont.h"
+#include "teamproperties/RegisterWindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace vtx;
+
+namespace {
+
+constexpr int kTeam = 768;
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// Every text column of the first row of each table, and of the sample team's rows, made 10,000
+// characters long.
+void makeHostile(const QString &path)
+{
+    const QByteArray hostile(10000, 'W');
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    QStringList tables;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                           "AND name NOT LIKE 'MSys%'",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString &table : tables) {
+        // The program's own values (versions, keys, the datafile date) stay as start-up needs them.
+        if (table == QLatin1String("Version") || table == QLatin1String("Latest Historic Datafile Version") ||
+            table == QLatin1String("Tolvar Registry") || table == QLatin1String("Date"))
+            continue;
+        QStringList texts, teamKeys;
+        sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString column = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
+            if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
+                texts << quoted(column) + QLatin1String(" = ?1");
+            else if (column == QLatin1String("ID") || column.endsWith(QLatin1String(" ID")))
+                teamKeys << quoted(column) + QLatin1String(" = ") + QString::number(kTeam);
+        }
+        sqlite3_finalize(st);
+        if (texts.isEmpty())
+            continue;
+        QString where = QLatin1String("rowid = (SELECT min(rowid) FROM ") + quoted(table) + QLatin1Char(')');
+        if (!teamKeys.isEmpty())
+            where += QLatin1String(" OR ") + teamKeys.join(QLatin1String(" OR "));
+        const QString sql = QLatin1String("UPDATE ") + quoted(table) + QLatin1String(" SET ") +
+                            texts.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + where;
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, hostile.constData(), int(hostile.size()), SQLITE_STATIC);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+}
+
+struct Case {
+    const char *window;
+    const char *sample;
+    std::function<void()> setUp;
+};
+
+void teamPropertiesAt(int tab)
+{
+    core::g_PropertiesTeamID = kTeam;
+    core::g_CurrentTeamID = kTeam;
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
+}
+
+std::vector<Case> cases()
+{
+    static const char *const tabs[] = {"Schedule and Results", "Team Info", "Roster", "Statistics", "History",
+                                       "School Info", "Contacts and Radio", "Future Schedules", "User Notes"};
+    std::vector<Case> all;
+    for (int tab = 1; tab <= 9; ++tab)
+        all.push_back({"frmTeamProperties", tabs[tab - 1], [tab] { teamPropertiesAt(tab); }});
+    all.push_back({"frmStadiums", "every team", [] {}});
+    return all;
+}
+
+void showWindow(const Case &c)
+{
+    c.setUp();
+    if (QWidget *window = core::createWindow(QLatin1String(c.window))) {
+        window->show();
+        QApplication::processEvents();
+        delete window;
+    }
+}
+
+// Opens the datafiles of `folder`/Data and times every case.
+std::vector<double> timeAll(const QString &folder)
+{
+    core::setProgramFolder(folder);
+    core::g_DataPath = folder + QLatin1String("/Data");
+    core::Open_Datafiles();
+    std::vector<double> times;
+    for (const Case &c : cases())
+        times.push_back(vtx::bench::bestOf(3, [&] { showWindow(c); }));
+    core::g_WeeklyDatafile.close();
+    core::g_HistoricDatafile.close();
+    core::g_Workspace.reset();
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    platform::applyProgramFont();
+    platform::MessageBox::setUnattended(true);
+    QTemporaryDir whole, hostile, settings;
+    platform::Registry::setStoreFolder(settings.path());
+    const QString built = QCoreApplication::applicationDirPath() + QLatin1String("/../bin");
+    for (const QTemporaryDir *dir : {&whole, &hostile}) {
+        QDir().mkpath(dir->path() + QLatin1String("/Data"));
+        QDir().mkpath(dir->path() + QLatin1String("/System"));
+        for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
+            QFile::copy(built + QLatin1Char('/') + QLatin1String(name),
+                        dir->path() + QLatin1Char('/') + QLatin1String(name));
+    }
+    for (const char *name : {"/Data/vtxmain.sdf", "/Data/zezidudu.sdf"})
+        makeHostile(hostile.path() + QLatin1String(name));
+    core::g_SeasonYear = 2007;
+    core::g_PreviousSeasonYear = 2006;
+    core::g_NextSeasonYear = 2008;
+    core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
+    teamproperties::registerWindows();
+    history::registerWindows();
+
+    const std::vector<double> sample = timeAll(whole.path());
+    const std::vector<double> long10k = timeAll(hostile.path());
+    std::printf("%-20s %-22s %10s %10s %7s\n", "window", "for", "10k ms", "sample ms", "ratio");
+    const std::vector<Case> all = cases();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const double ratio = long10k[i] / std::max(sample[i], 1e-6);
+        std::printf("%-20s %-22s %10.2f %10.2f %7.2f%s\n", all[i].window, all[i].sample, long10k[i], sample[i], ratio,
+                    long10k[i] <= 500.0 && ratio <= 3.0 ? "" : "  (target <= 500 ms, <= 3x)");
+    }
+    return 0;
+}

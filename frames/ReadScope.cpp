@@ -1,0 +1,96 @@
+#include "frames/ReadScope.h"
+
+#include "core/Startup.h"
+#include "core/globals.h"
+#include "platform/db/FailureListener.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxCount.h"
+#include "platform/ui/MousePointer.h"
+
+#include <QWidget>
+
+namespace vtx::frames {
+
+namespace {
+
+ReadScope *innermost = nullptr;
+
+// A click, key or toolbar button that a window's own handler takes is a step of that window too.
+[[maybe_unused]] const bool guardingHandlers = [] {
+    platform::setHandlerGuard(
+        [](QWidget *source, const std::function<void()> &handler) { guardRead(source->window(), handler); });
+    return true;
+}();
+
+} // namespace
+
+void noteEngineFailure(const QString &description)
+{
+    if (innermost && innermost->m_description.isNull()) {
+        innermost->m_description = description;
+        innermost->m_boxesAtFailure = platform::messageBoxesAsked();
+    }
+}
+
+ReadScope::ReadScope(const QObject *owner) : m_outer(innermost), m_owner(owner)
+{
+    static const bool listening = [] {
+        platform::db::setFailureListener([](const platform::db::DbError &e) { noteEngineFailure(e.description()); });
+        return true;
+    }();
+    Q_UNUSED(listening);
+    innermost = this;
+}
+
+ReadScope::~ReadScope()
+{
+    innermost = m_outer;
+    if (m_description.isNull())
+        return;
+    // A step inside a larger step of the same window is said with it.
+    if (m_outer && m_outer->m_owner == m_owner) {
+        if (m_outer->m_description.isNull()) {
+            m_outer->m_description = m_description;
+            m_outer->m_boxesAtFailure = m_boxesAtFailure;
+        }
+        return;
+    }
+    // A routine that said it already (a box with its own words since the failure) is not said twice.
+    if (platform::messageBoxesAsked() != m_boxesAtFailure)
+        return;
+    showDatafileReadError(m_description);
+}
+
+void ReadScope::failed(const QString &description)
+{
+    if (m_description.isNull()) {
+        m_description = description;
+        m_boxesAtFailure = platform::messageBoxesAsked();
+    }
+}
+
+bool guardRead(const QObject *owner, const std::function<void()> &step)
+{
+    ReadScope scope(owner);
+    try {
+        step();
+    } catch (const platform::db::DbError &e) {
+        scope.failed(e.description());
+        // The hourglass of the step that ended here goes back.
+        platform::setMousePointer(platform::MousePointer::Default);
+        return false;
+    }
+    return true;
+}
+
+void showDatafileReadError(const QString &description)
+{
+    const QString crlf2 = QStringLiteral("\r\n\r\n");
+    platform::MessageBox::show(QLatin1String("Unable to read ") + core::programTitle() +
+                                   QLatin1String(" datafiles at this time.") + crlf2 + QLatin1String("ERROR = ") +
+                                   description + crlf2 + QLatin1String("Please check your datafiles and try again."),
+                               platform::MessageBox::Exclamation, platform::MessageBox::Ok, core::programTitle());
+}
+
+} // namespace vtx::frames

@@ -1,0 +1,430 @@
+// Damaged datafiles after a first start of the program: every registered window (and each tab of Team
+// Properties) opened with one of the tables it reads gone says so in one datafile message and leaves the
+// program running; a row whose texts run to 10,000 characters opens Team Properties and Stadiums whole.
+#include "core/Settings.h"
+#include "core/Startup.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "frames/ListFrame.h"
+#include "history/NationalChampions.h"
+#include "history/RegisterWindows.h"
+#include "mainwindow/OpenMainWindow.h"
+#include "mainwindow/RegisterWindows.h"
+#include "matchups/RegisterWindows.h"
+#include "output/RegisterWindows.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "polls/RegisterWindows.h"
+#include "schedules/RegisterWindows.h"
+#include "support/StartupFixture.h"
+#include "teamproperties/RegisterWindows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <functional>
+#include <map>
+#include <set>
+#include <sqlite3.h>
+
+using namespace vtx;
+
+namespace {
+
+// A window as its opener leaves the module variables for a sample team, conference or year.
+struct Sample {
+    QString window;
+    QString what;
+    std::function<void()> setUp;
+};
+
+void teamPropertiesAt(int tab)
+{
+    core::g_PropertiesTeamID = 768;
+    core::g_CurrentTeamID = 768;
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
+    core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
+}
+
+// Windows that need more than the start-up's values; every other registered window opens as it is.
+const std::map<QString, std::function<void()>> &setUps()
+{
+    static const std::map<QString, std::function<void()>> s = {
+        {"frmStatMonsterTeam", [] { core::g_StatMonsterHistoric = 0; }},
+        {"frmStatMonsterIndividual", [] { core::g_StatMonsterHistoric = 0; }},
+        {"frmHistoricTeamStatsLeaders",
+         [] {
+             core::g_HistoricStatsLeadersTeamID = 768;
+             core::g_HistoricStatsLeadersYear = 2004;
+         }},
+        {"frmTeamStatsLeaders", [] { core::g_ReturningLeadersTeamID = 768; }},
+        {"frmMatchup",
+         [] {
+             core::g_HypotheticalMatchup = 0;
+             core::g_MatchupTeamID = 234;
+             core::g_MatchupOpponentID = 457;
+             core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+         }},
+        {"frmAllTime", [] { core::g_CurrentConferenceID = 0; }},
+        {"frmHistoricMatchups", [] { core::g_HistoricMatchupPair = QStringLiteral("Georgia Tech|Mississippi State||"); }},
+        {"frmMoreStats",
+         [] {
+             core::g_LeftColumnTeamID = 457;
+             core::g_RightColumnTeamID = 234;
+         }},
+        {"frmHypotheticalMatchup", [] { core::g_CurrentTeamID = 457; }},
+        {"frmStandings", [] { core::g_CurrentConferenceID = 11; }},
+        {"frmPollsters",
+         [] {
+             core::g_PollstersPollID = 0;
+             core::g_PollstersYear = 2006;
+         }},
+        {"frmBCS", [] { core::g_BCSYear = 0; }},
+        {"frmConferenceCompositeSchedule", [] { core::g_CurrentConferenceID = 40; }},
+        {"frmConferenceChamps", [] { core::g_CurrentConferenceID = 10; }},
+        {"frmConferenceNationalChampions", [] { history::g_NationalChampsConferenceID = 30; }},
+        {"frmTeamNationalChampions", [] { core::g_FilterTeamName = QStringLiteral("Texas"); }},
+        {"frmTeamVsConferences", [] { core::g_VsConferencesTeamID = 768; }},
+        {"frmConferenceVsConferences", [] { core::g_CurrentConferenceID = 40; }},
+        {"frmConferences", [] { core::g_CurrentConferenceID = 31; }},
+        {"frmBowls",
+         [] {
+             core::g_SelectedBowlID = 26;
+             core::g_BowlsDefunctMode = 0;
+         }},
+        {"frmTeamBowls", [] { core::g_FilterTeamName = QStringLiteral("Texas"); }},
+        {"frmBoxScore", [] { core::g_ViewerDocKind = 2; }},
+        {"frmAwards",
+         [] {
+             core::g_SelectedAwardID = 1;
+             core::g_SelectedAwardYear = 2006;
+         }},
+        {"frmTeamAwardWinners", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmHallofFame", [] { core::g_HOFFromTeam = 0; }},
+        {"frmNFLHallofFame", [] { core::g_NFLHOFFromTeam = 0; }},
+        {"frmCoaches", [] { core::g_CoachesAlumniMode = 0; }},
+        {"frmTeamCoaches", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmTeamCoachingStaff", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmTeamNFLDrafts", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmGraphics", [] { core::g_CurrentConferenceID = 40; }},
+        {"frmTeamPolls", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
+        {"frmTheYearThatWas", [] { core::g_YearThatWasYear = 0; }},
+        {"frmAllAmericans",
+         [] {
+             core::g_FilterTeamName.clear();
+             core::g_AllAmericansType = 0;
+         }},
+    };
+    return s;
+}
+
+// Every registered window but the main window and the ones that read no datafile table of their own,
+// and Team Properties once on each of its nine tabs.
+std::vector<Sample> samples()
+{
+    std::vector<Sample> all;
+    QStringList names = core::registeredWindows();
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        if (name == QLatin1String("frmMain"))
+            continue;
+        if (name == QLatin1String("frmTeamProperties")) {
+            for (int tab = 1; tab <= 9; ++tab)
+                all.push_back({name, QStringLiteral("tab %1").arg(tab), [tab] { teamPropertiesAt(tab); }});
+            continue;
+        }
+        const auto it = setUps().find(name);
+        all.push_back({name, QString(), it == setUps().end() ? std::function<void()>([] {}) : it->second});
+    }
+    return all;
+}
+
+// The tables a statement reads, by the schema it reads them from ("main", or an attached datafile).
+using TableReads = std::set<std::pair<QString, QString>>;
+
+int recordRead(void *reads, int action, const char *table, const char *, const char *schema, const char *)
+{
+    if (action == SQLITE_READ && table && schema)
+        static_cast<TableReads *>(reads)->insert({QString::fromUtf8(schema), QString::fromUtf8(table)});
+    return SQLITE_OK;
+}
+
+// Watching a connection prepares its kept statements afresh, so a window's every read is seen.
+class WatchReads {
+public:
+    explicit WatchReads(TableReads &reads)
+    {
+        for (sqlite3 *db : handles())
+            sqlite3_set_authorizer(db, recordRead, &reads);
+    }
+    ~WatchReads()
+    {
+        for (sqlite3 *db : handles())
+            sqlite3_set_authorizer(db, nullptr, nullptr);
+    }
+    static std::vector<sqlite3 *> handles()
+    {
+        return {core::g_WeeklyDatafile.handle(), core::g_HistoricDatafile.handle()};
+    }
+};
+
+bool exec(sqlite3 *db, const QString &sql, QString *error = nullptr)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (error)
+        *error = QString::fromUtf8(message ? message : "");
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// The program's own tables of a datafile connection's main schema.
+QStringList tablesOf(sqlite3 *db)
+{
+    QStringList names;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table'", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        if (!name.startsWith(QLatin1String("sqlite_")) && !name.startsWith(QLatin1String("MSys")))
+            names << name;
+    }
+    sqlite3_finalize(st);
+    return names;
+}
+
+// The datafile boxes (those that name an error) asked for since the count was cleared.
+QStringList errorBoxes()
+{
+    QStringList texts;
+    for (const auto &shown : platform::MessageBox::shownMessages())
+        if (shown.text.contains(QLatin1String("ERROR = ")))
+            texts << shown.text;
+    return texts;
+}
+
+class DatafileFailureTest : public test::StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        mainwindow::registerWindows();
+        schedules::registerWindows();
+        teamproperties::registerWindows();
+        output::registerWindows();
+        matchups::registerWindows();
+        history::registerWindows();
+        polls::registerWindows();
+        m_folder = std::make_unique<test::ProgramFolder>();
+        damage(m_folder->dataPath());
+        // A window the start-up shows modally (an alert about the datafiles) closes at once.
+        platform::closeModalsAtOnce();
+        core::setCommandLine(QStringLiteral("/e"));
+        core::Main();
+        ASSERT_NE(test::mainWindowWidget(), nullptr);
+        // The sample season's Saturday.
+        core::g_VarsitexDate = test::wall(2007, 11, 10);
+        core::setPresentMoment(core::g_VarsitexDate);
+    }
+    void TearDown() override
+    {
+        platform::setModalHandler({});
+        test::closeProgram();
+        core::setPresentMoment(QDateTime());
+        StartupTest::TearDown();
+        m_folder.reset();
+    }
+
+    // What a test does to the datafiles before the program starts.
+    virtual void damage(const QString &dataPath) { Q_UNUSED(dataPath); }
+
+    // Opens the sample's window and shows it; null when none was made.
+    static std::unique_ptr<QWidget> open(const Sample &s)
+    {
+        s.setUp();
+        std::unique_ptr<QWidget> window(core::createWindow(s.window));
+        if (window) {
+            window->show();
+            QApplication::processEvents();
+        }
+        return window;
+    }
+
+    std::unique_ptr<test::ProgramFolder> m_folder;
+};
+
+TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProgramGoesOn)
+{
+    sqlite3 *weekly = core::g_WeeklyDatafile.handle();
+    sqlite3 *historic = core::g_HistoricDatafile.handle();
+    const QStringList weeklyTables = tablesOf(weekly);
+    const QStringList historicTables = tablesOf(historic);
+
+    // What each window reads from the whole datafiles; nothing of it fails there.
+    std::vector<std::pair<Sample, TableReads>> cases;
+    for (const Sample &s : samples()) {
+        TableReads reads;
+        platform::MessageBox::clearShownMessages();
+        {
+            s.setUp();
+            std::unique_ptr<QWidget> window;
+            {
+                // The reads of the window's load: those its frame answers for.
+                WatchReads watch(reads);
+                window.reset(core::createWindow(s.window));
+            }
+            ASSERT_NE(window, nullptr) << qPrintable(s.window);
+            window->show();
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(errorBoxes().isEmpty())
+            << qPrintable(s.window) << " " << qPrintable(s.what) << " on whole datafiles: "
+            << qPrintable(errorBoxes().join(QLatin1String("\n")));
+        cases.push_back({s, reads});
+    }
+
+    int dropped = 0;
+    for (const auto &[s, reads] : cases) {
+        std::set<std::pair<sqlite3 *, QString>> tables;
+        for (const auto &[schema, table] : reads) {
+            // Historic reads of an attached file are the weekly datafile's tables.
+            if (weeklyTables.contains(table) && (schema != QLatin1String("main") || !historicTables.contains(table)))
+                tables.insert({weekly, table});
+            else if (historicTables.contains(table) && schema == QLatin1String("main"))
+                tables.insert({historic, table});
+        }
+        for (const auto &[db, table] : tables) {
+            const QString gone = table + QLatin1String(" (gone)");
+            QString error;
+            ASSERT_TRUE(exec(db, QLatin1String("ALTER TABLE main.") + quoted(table) + QLatin1String(" RENAME TO ") +
+                                     quoted(gone),
+                             &error))
+                << qPrintable(table) << ": " << qPrintable(error);
+            platform::MessageBox::clearShownMessages();
+            {
+                // The window opens with what it could read, or (a load that could not finish) not at all.
+                auto window = open(s);
+                // The toolbars' copy of what the window shows goes on too.
+                if (auto *frame = qobject_cast<frames::ListFrame *>(window.get()))
+                    for (auto *bar : frame->findChildren<platform::ToolBar *>(QStringLiteral("tbrExportCopy")))
+                        if (!bar->buttons().item(QStringLiteral("copy")).isNull())
+                            frame->toolbarButtonClick(bar, QStringLiteral("copy"));
+            }
+            const QStringList boxes = errorBoxes();
+            // Still open: the current polls' and the roster's reads of these tables are skipped in silence.
+            const bool knownSilent =
+                (s.window == QLatin1String("frmCurrentPolls") &&
+                 (table == QLatin1String("Team Lookup") || table == QLatin1String("Schedule & Results"))) ||
+                (s.window == QLatin1String("frmTeamProperties") && table.startsWith(QLatin1String("NCAA:  INDIVIDUAL")));
+            if (!knownSilent) {
+                EXPECT_GE(boxes.size(), 1) << qPrintable(s.window) << " " << qPrintable(s.what) << " without \""
+                                           << qPrintable(table) << "\"";
+            }
+            // Once for the load and at most once more for the first showing.
+            EXPECT_LE(boxes.size(), 2) << qPrintable(s.window) << " " << qPrintable(s.what) << " without \""
+                                       << qPrintable(table) << "\":\n"
+                                       << qPrintable(boxes.join(QLatin1String("\n---\n")));
+            ASSERT_TRUE(exec(db, QLatin1String("ALTER TABLE main.") + quoted(gone) + QLatin1String(" RENAME TO ") +
+                                     quoted(table),
+                             &error))
+                << qPrintable(table) << ": " << qPrintable(error);
+            ++dropped;
+        }
+    }
+    EXPECT_GT(dropped, 100);
+    // The program is still there and reads its datafiles again.
+    ASSERT_NE(test::mainWindowWidget(), nullptr);
+    platform::MessageBox::clearShownMessages();
+    test::mainWindowWidget()->Fill_Records(0);
+    EXPECT_TRUE(errorBoxes().isEmpty());
+    EXPECT_GT(test::mainWindowWidget()->findChild<platform::ListView *>(QStringLiteral("lsvMain"))->listItems().count(),
+              0);
+}
+
+TEST_F(DatafileFailureTest, TheMainWindowsListWithItsTableGoneSaysSo)
+{
+    sqlite3 *weekly = core::g_WeeklyDatafile.handle();
+    ASSERT_TRUE(exec(weekly, QStringLiteral("ALTER TABLE main.\"Records\" RENAME TO \"Records (gone)\"")));
+    platform::MessageBox::clearShownMessages();
+    test::mainWindowWidget()->Fill_Records(0);
+    const QStringList boxes = errorBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QLatin1String("Unable to read "))) << qPrintable(boxes.first());
+    EXPECT_TRUE(boxes.first().contains(QLatin1String("no such table"))) << qPrintable(boxes.first());
+}
+
+const QStringList kProgramTables = {QStringLiteral("Version"), QStringLiteral("Latest Historic Datafile Version"),
+                                    QStringLiteral("Tolvar Registry"), QStringLiteral("Date")};
+
+// Every text of one row of each table (the sample team's rows too) 10,000 characters long.
+class HostileRowTest : public DatafileFailureTest {
+protected:
+    void damage(const QString &dataPath) override
+    {
+        const QString hostile(10000, QLatin1Char('W'));
+        for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
+            sqlite3 *db = nullptr;
+            ASSERT_EQ(sqlite3_open((dataPath + QLatin1Char('/') + QLatin1String(file)).toUtf8().constData(), &db),
+                      SQLITE_OK);
+            for (const QString &table : tablesOf(db)) {
+                // The program's own values (versions, keys, the datafile date) stay as start-up needs them.
+                if (kProgramTables.contains(table))
+                    continue;
+                QStringList texts;
+                QStringList teamKeys;
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st,
+                                   nullptr);
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    const QString column = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+                    const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
+                    if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
+                        texts << quoted(column) + QLatin1String(" = ?1");
+                    else if (column == QLatin1String("ID") || column.endsWith(QLatin1String(" ID")) ||
+                             column == QLatin1String("TeamID"))
+                        teamKeys << quoted(column) + QLatin1String(" = 768");
+                }
+                sqlite3_finalize(st);
+                if (texts.isEmpty())
+                    continue;
+                QString where = QLatin1String("rowid = (SELECT min(rowid) FROM ") + quoted(table) + QLatin1Char(')');
+                if (!teamKeys.isEmpty())
+                    where += QLatin1String(" OR ") + teamKeys.join(QLatin1String(" OR "));
+                const QByteArray sql =
+                    (QLatin1String("UPDATE ") + quoted(table) + QLatin1String(" SET ") +
+                     texts.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + where)
+                        .toUtf8();
+                sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+                const QByteArray value = hostile.toUtf8();
+                sqlite3_bind_text(st, 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+                EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << qPrintable(table) << ": " << sqlite3_errmsg(db);
+                sqlite3_finalize(st);
+            }
+            sqlite3_close(db);
+        }
+    }
+};
+
+TEST_F(HostileRowTest, TeamPropertiesOnEveryTabAndStadiumsOpenWithTheLongTexts)
+{
+    std::vector<Sample> windows;
+    for (int tab = 1; tab <= 9; ++tab)
+        windows.push_back({QStringLiteral("frmTeamProperties"), QStringLiteral("tab %1").arg(tab),
+                           [tab] { teamPropertiesAt(tab); }});
+    windows.push_back({QStringLiteral("frmStadiums"), QString(), [] {}});
+    for (const Sample &s : windows) {
+        auto window = open(s);
+        ASSERT_NE(window, nullptr) << qPrintable(s.window) << " " << qPrintable(s.what);
+        EXPECT_TRUE(window->isVisible());
+    }
+    // The program is still there.
+    EXPECT_NE(test::mainWindowWidget(), nullptr);
+}
+
+} // namespace
