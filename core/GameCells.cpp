@@ -447,9 +447,9 @@ QString seriesHeading(const QString &team, int wins, int losses, int ties, int f
         return QStringLiteral(" Historic Matchups:\n  [None]");
     QString standing;
     if (wins > losses)
-        standing = Escape_Ampersands(team) + QStringLiteral(" leads");
+        standing = team + QStringLiteral(" leads");
     else if (wins < losses)
-        standing = Escape_Ampersands(team) + QStringLiteral(" trails");
+        standing = team + QStringLiteral(" trails");
     else
         standing = QStringLiteral("Series is tied at");
     return QStringLiteral(" Historic Matchups (s. %1):\n  ").arg(firstYear) + standing +

@@ -55,18 +55,6 @@ QDateTime presentUtc()
     return QDateTime::currentDateTimeUtc();
 }
 
-// Whether the zone keeps daylight time at all in the year of the moment (Windows calls such a zone
-// "unknown"). The IANA history of a zone may hold daylight time decades ago, so look at this year only.
-bool keepsDaylightTime(const QTimeZone &zone, const QDateTime &utc)
-{
-    const int year = utc.date().year();
-    for (int month : {1, 7}) {
-        if (zone.daylightTimeOffset(QDateTime(QDate(year, month, 15), QTime(12, 0), Qt::UTC)) != 0)
-            return true;
-    }
-    return false;
-}
-
 void removeWord(QString &name, const QString &word)
 {
     const int at = name.indexOf(word); // case-sensitive, the first one only
@@ -149,11 +137,11 @@ QString Get_Time_Zone_Name(int etOnly, int stripWord, int withOffset)
     if (!zone.isValid())
         return QStringLiteral("[Invalid Time Zone]");
     const QDateTime now = presentUtc();
-    if (!keepsDaylightTime(zone, now))
-        return QStringLiteral("[Unknown Time Zone]");
-
+    // A zone without daylight time (UTC, Arizona, India) is named by its standard name like any other.
     const auto period = zone.isDaylightTime(now) ? QTimeZone::DaylightTime : QTimeZone::StandardTime;
     QString name = zone.displayName(period, QTimeZone::LongName, usEnglish()).trimmed();
+    if (name.isEmpty())
+        name = QString::fromUtf8(zone.id());
 
     if (stripWord == -1) {
         removeWord(name, QStringLiteral("Standard"));

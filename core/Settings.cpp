@@ -58,11 +58,11 @@ QList<PendingWrite> *pendingWrites = nullptr;
 void showStoreFailure(const QString &opening, const QString &where, long error)
 {
     const QString crlf2 = QStringLiteral("\r\n\r\n");
-    const QString text = opening + Registry::storeFile(RootKey::CurrentUser) + QLatin1String(" [") + where + crlf2 +
+    const QString file = Registry::storeFile(RootKey::CurrentUser);
+    const QString text = opening + file + QLatin1String(":  [") + where + crlf2 +
                          QLatin1String("Possible explanation:  '") + Registry::errorText(error) + QLatin1String("'.") +
-                         crlf2 + QLatin1String("Please use the Registry Editor (") + g_WindowsDir +
-                         QLatin1String("/REGEDIT.EXE) to check your Windows registry database.") + crlf2 +
-                         supportText();
+                         crlf2 + QLatin1String("Please check that the settings file ") + file +
+                         QLatin1String(" can be read and written.") + crlf2 + supportText();
     MessageBox::show(text, MessageBox::Exclamation, MessageBox::Ok, programTitle());
 }
 
@@ -121,7 +121,7 @@ QString Read_Setting(const QString &section, const QString &key)
     }
     if (error == Registry::NotFound)
         return QStringLiteral("-1");
-    showStoreFailure(QStringLiteral("Unable to read the following setting from the Windows Registry:  "),
+    showStoreFailure(QStringLiteral("Unable to read the following setting from the settings file "),
                      settingsAreaKey() + QLatin1Char('\\') + section + QLatin1String("]."), error);
     return QString(QLatin1String(""));
 }
@@ -129,7 +129,7 @@ QString Read_Setting(const QString &section, const QString &key)
 namespace {
 void showWriteFailure(const QString &key, const QString &text, long error)
 {
-    showStoreFailure(QStringLiteral("Unable to write the following setting to the Windows Registry:  "),
+    showStoreFailure(QStringLiteral("Unable to write the following setting to the settings file "),
                      settingsAreaKey() + QLatin1Char('\\') + key + QLatin1String("] = ") + text + QLatin1Char('.'),
                      error);
 }

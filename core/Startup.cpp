@@ -187,7 +187,7 @@ void Main()
 
     if (!platform::acquireInstanceLock(programTitle() + QLatin1Char(' ') + QString::number(version.major + 1993))) {
         MessageBox::show(QLatin1String("Another instance of ") + programTitle() +
-                             QLatin1String(" is already running.  Please check your Windows Taskbar."),
+                             QLatin1String(" is already running.  Please check your taskbar."),
                          MessageBox::Information, MessageBox::Ok, programTitle() + QLatin1String(" Already Running"));
         platform::endProcess(0);
     }

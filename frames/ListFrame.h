@@ -183,8 +183,8 @@ protected:
     platform::GridView *addGrid(const QString &name, std::function<void()> fill, std::function<void()> open);
     // A double-click's action: the corner cell under the mouse refills, any other cell opens.
     void activateGrid(platform::GridView *grid);
-    // The header click: the first click on a column sorts it descending (sound 2), the next ascending
-    // (sound 1), and so on, until the grid is cleared.
+    // The header click: every column stands "DESC" after a fill, so the first click on a column sorts it
+    // ascending (sound 1), the next descending (sound 2), and so on, until the grid is cleared.
     void sortGrid(platform::GridView *grid, int col);
 
     // ---- toolbar ----
@@ -292,7 +292,7 @@ private:
         QPointer<platform::GridView> grid;
         std::function<void()> fill;
         std::function<void()> open;
-        QHash<int, bool> descending; // by column: the direction of its latest sort
+        QHash<int, bool> descending; // by column: its direction, "DESC" (true) until its first sort
     };
     SortedGrid *gridEntry(const platform::GridView *grid);
     std::vector<SortedGrid> m_grids;

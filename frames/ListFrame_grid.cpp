@@ -43,7 +43,8 @@ void ListFrame::sortGrid(platform::GridView *grid, int col)
     const int keepCol = grid->col();
     const bool keep = keepCol >= 0 && grid->row() >= grid->fixedRows();
     const QString keepText = keep ? grid->textMatrix(grid->row(), keepCol) : QString();
-    const bool ascending = e->descending.value(col, false);
+    // Every column stands "DESC" after a fill, so its first click sorts ascending.
+    const bool ascending = e->descending.value(col, true);
     grid->sortRows(col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (keep && keepCol >= grid->fixedCols()) {
         for (int row = grid->fixedRows(); row < grid->rows(); ++row)

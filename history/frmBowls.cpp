@@ -157,8 +157,7 @@ QWidget *frmBowls::makeFacts()
     pair("Next game:", lblNextGameLbl, lblNextGame);
     pair("Matchup:", lblMatchupLbl, lblMatchup);
     pair("Teams:", lblTeamsLbl, lblTeams);
-    // The caption's "&&" shows one ampersand.
-    pair("Payout && TV/Radio:", lblPayoutLbl, lblPayout);
+    pair("Payout & TV/Radio:", lblPayoutLbl, lblPayout);
     tbrTV = new platform::ToolBar(box);
     tbrRadio = new platform::ToolBar(box);
     c::Set_ImageList(tbrTV, &c::mainImageLists().imlTeamIcons, 0);
@@ -180,6 +179,8 @@ QWidget *frmBowls::makeFacts()
     lblRecordCrowd[1] = new QLabel(box);
     lblRecordCrowd[1]->setTextFormat(Qt::PlainText);
     auto *crowd = new QHBoxLayout;
+    // The attendance and its game read as one line: "75,317  (Navy vs. ...)".
+    crowd->setSpacing(lblRecordCrowd[1]->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
     crowd->addWidget(lblRecordCrowd[0]);
     crowd->addWidget(lblRecordCrowd[1], 1);
     grid->addWidget(lblRecordCrowdLbl, at, 0, Qt::AlignTop);

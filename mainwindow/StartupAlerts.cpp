@@ -153,11 +153,9 @@ QString displayRecommendations(const DisplayFacts &facts)
            QLatin1String("* = Setting does not match recommended value") + CRLF + CRLF +
            QLatin1String("To change your Screen Resolution, Color Quality, or DPI Setting settings:") + CRLF + CRLF +
            TAB + QLatin1String("[1] Exit ") + app + QLatin1String("  (** IMPORTANT **)") + CRLF + TAB +
-           QLatin1String("[2] From the Start menu, select Control Panel (or Settings / Control Panel)") + CRLF + TAB +
-           QLatin1String("[3] Click on 'Appearance and Themes' and then 'Change the screen") + CRLF + TAB +
-           QLatin1String("      resolution' (or double-click on 'Display')") + CRLF + TAB +
-           QLatin1String("[4] On the Settings tab, increase your Screen Resolution and/or") + CRLF + TAB +
-           QLatin1String("      Color Quality, and/or decrease your DPI Setting (see 'Advanced' button)") + CRLF +
+           QLatin1String("[2] Open your desktop's Settings and choose 'Displays' (or 'Display')") + CRLF + TAB +
+           QLatin1String("[3] Increase your Screen Resolution and/or Color Quality, and/or") + CRLF + TAB +
+           QLatin1String("      decrease your Scale (the desktop's DPI Setting)") + CRLF +
            CRLF + QLatin1String("Do you want to see this reminder again in the future if it still applies?");
 }
 

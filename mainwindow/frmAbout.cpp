@@ -140,7 +140,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     cmdButton[0] = new QPushButton(QStringLiteral("&Close"), this);
     cmdButton[1] = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdButton[1]->setToolTip(QStringLiteral("Run Microsoft System Information (tm)"));
+    cmdButton[1]->setToolTip(QStringLiteral("Show System Information"));
     cmdButton[0]->setDefault(true);
     connect(cmdButton[0], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);

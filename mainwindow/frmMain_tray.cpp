@@ -124,7 +124,7 @@ void frmMain::m_frmSysTray_MenuClick(int index, const QString &key)
     } else if (key == QLatin1String("hide")) {
         platform::MessageBox::show(
             QStringLiteral("Please note that you can restore this feature (which shows your favorite team's next "
-                           "game in the Windows System Tray) by selecting Tools / Options from the the main screen "
+                           "game in the desktop's system tray) by selecting Tools / Options from the the main screen "
                            "menu and selecting the Display tab."),
             platform::MessageBox::Information);
         c::g_TrayNextGame = 0;

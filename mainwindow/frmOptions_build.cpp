@@ -163,8 +163,8 @@ void frmOptions::buildGeneral(QWidget *page)
     layout->addWidget(fra3D[4], 2, 0, 1, 2);
 
     chkReadyrun = check("Varsit&ex Football Readyrun",
-                        "Run Varsitex Football Readyrun in Windows System Tray for Quick Program Access and Faster "
-                        "Startup",
+                        "Run Varsitex Football Readyrun in the Desktop's System Tray for Quick Program Access and "
+                        "Faster Startup",
                         "chkReadyrun");
     chkSmartDoubleClick = check("Smart double-click:",
                                 "Show Opponent-Specific Screen When Date or Next Opponent is Double-Clicked on Main "
@@ -187,7 +187,7 @@ void frmOptions::buildDisplay(QWidget *page)
     auto *lists = new QGroupBox(QStringLiteral("Display"));
     auto *grid = new QGridLayout(lists);
     chkUseSpecialDisplayFont =
-        check("&Use \"Tahoma\" display font", "Display Program Text Using Microsoft Tahoma (tm) TrueType Font",
+        check("&Use \"Tahoma\" display font", "Display Program Text Using the Tahoma (tm) TrueType Font",
               "chkUseSpecialDisplayFont");
     chkESPNGamePlanChannels = check("ESPN Ga&mePlan (tm) listings",
                                     "Display ESPN GamePlan (tm) Channel (Where Applicable) Instead of Originating "
@@ -274,11 +274,12 @@ void frmOptions::buildDisplay(QWidget *page)
     picDateTimeIcon = iconBox("picDateTimeIcon");
     optMyTimes[0] =
         radio("U.S. Eastern time &zone", "Display Dates and Times Using U.S. Eastern Time Zone", "optMyTimes0");
-    optMyTimes[1] = radio("&Windows time zone:", "Display Dates and Times Using Windows Time Zone", "optMyTimes1");
+    optMyTimes[1] = radio("&Computer's time zone:", "Display Dates and Times Using This Computer's Time Zone",
+                          "optMyTimes1");
     exclusive(this, {optMyTimes[0], optMyTimes[1]});
-    lblMyTimeZone = tip(label("", "lblMyTimeZone"), "Current Windows Time Zone Setting", "lblMyTimeZone");
-    cmdEditMyTimeZone = button("...", "Change Windows Time Zone", "cmdEditMyTimeZone");
-    lblTZWarning = label("NOTE:  Changing this setting affects all Windows applications", "lblTZWarning", true);
+    lblMyTimeZone = tip(label("", "lblMyTimeZone"), "This Computer's Current Time Zone Setting", "lblMyTimeZone");
+    cmdEditMyTimeZone = button("...", "Change This Computer's Time Zone", "cmdEditMyTimeZone");
+    lblTZWarning = label("NOTE:  Changing this setting affects all programs on this computer", "lblTZWarning", true);
     tz->addWidget(picDateTimeIcon, 0, 0, 3, 1, Qt::AlignTop);
     tz->addWidget(optMyTimes[0], 0, 1, 1, 2);
     tz->addWidget(optMyTimes[1], 1, 1, 1, 2);
@@ -306,7 +307,7 @@ void frmOptions::buildDisplay(QWidget *page)
     favLabel->setBuddy(cboHighlightTeam);
     picFavoriteTeam = iconBox("picFavoriteTeam");
     chkSysTrayIcon = check("Show ne&xt game in System Tray",
-                           "Show Details of Favorite Team's Next Game in Windows System Tray", "chkSysTrayIcon");
+                           "Show Details of Favorite Team's Next Game in the Desktop's System Tray", "chkSysTrayIcon");
     hl->addWidget(chkHighlightConference, 0, 0, 1, 4);
     hl->addWidget(chkHighlightTeam, 1, 0);
     hl->addWidget(chkHighlightBold, 1, 1);
@@ -368,10 +369,11 @@ void frmOptions::buildSound(QWidget *page)
     cmdEditSounds = button("&Edit Sounds...", nullptr, "cmdEditSounds");
     sounds->addWidget(cmdEditSounds, 6, 1);
     lblSoundEditNote =
-        label("* Uses Windows Explorer's \"Start Navigation\" and \"Complete Navigation\" sound events.  "
-              "Note that all sound effects can be sampled and/or modified from the Windows Control "
-              "Panel (using the \"Sounds\" or \"Sounds and Audio Devices\" applet), or by clicking the "
-              "above \"Edit Sounds\" button.  Look under the \"[APP NAME]\" sound events section.",
+        label("* Uses the \"Start Navigation\" and \"Complete Navigation\" sound events kept in the program's "
+              "settings.  "
+              "Note that the sound output can be tried and adjusted in the desktop's sound settings "
+              "(the above \"Edit Sounds\" button opens them); the [APP NAME] sound effects are the "
+              "sound files in the program's Sounds folder.",
               "lblSoundEditNote", true);
     sounds->addWidget(lblSoundEditNote, 7, 1, 1, 3);
     layout->addWidget(fra3D[6]);
@@ -487,11 +489,11 @@ void frmOptions::buildCommunications(QWidget *page)
     fra3DINET = new QGroupBox(QStringLiteral("Internet"));
     auto *inet = new QGridLayout(fra3DINET);
     picInternetIcon = iconBox("picInternetIcon");
-    cmdINET = button("&Internet Properties...", "Edit Internet Properties", "cmdINET");
+    cmdINET = button("&Internet Settings...", "Edit the Desktop's Network Settings", "cmdINET");
     inet->addWidget(picInternetIcon, 0, 0, 2, 1, Qt::AlignTop);
     inet->addWidget(cmdINET, 0, 1, Qt::AlignLeft);
-    inet->addWidget(label("TIPS:  On the screen that appears, be sure to define a valid Internet connection type on "
-                          "the Connections tab as well as your default e-mail program on the Programs tab.  Please "
+    inet->addWidget(label("TIPS:  In the settings that appear, be sure your Internet connection is set up, and choose "
+                          "your web browser and e-mail program under the desktop's Default Applications.  Please "
                           "note that not all communications features may function if you use a proprietary online "
                           "service to connect to and/or browse the Internet.",
                           "lblInternetHints", true),
@@ -502,7 +504,7 @@ void frmOptions::buildCommunications(QWidget *page)
     fra3DTAPI = new QGroupBox(QStringLiteral("Modem"));
     auto *tapi = new QHBoxLayout(fra3DTAPI);
     picTAPIIcon = iconBox("picTAPIIcon");
-    cmdTAPI = button("&Modem Properties...", "Edit Modem Properties", "cmdTAPI");
+    cmdTAPI = button("&Modem Settings...", "Edit Modem and Telephone Settings in the Desktop's Settings", "cmdTAPI");
     tapi->addWidget(picTAPIIcon);
     tapi->addWidget(cmdTAPI);
     fra3DMAPI = new QGroupBox(QStringLiteral("Messaging"));

@@ -171,7 +171,7 @@ void frmOptions::loadSound()
     chkUseSound->setChecked(c::g_UseSoundEffects == 1);
     chkUseSound->setEnabled(device);
     cmdEditSounds->setToolTip(QStringLiteral("Sample and/or Edit ") + c::programTitle() +
-                              QStringLiteral(" and Windows Explorer Sound Events"));
+                              QStringLiteral(" Sounds in the Desktop's Sound Settings"));
     for (QLabel *l : {lblSoundMsg, lblSoundEditNote})
         l->setText(l->text().replace(QLatin1String("[APP NAME]"), c::programTitle()));
     for (const SoundSwitch &s : kSwitches)

@@ -146,12 +146,11 @@ void frmTipoftheDay::Show_Tip()
     }
     if (rs.eof())
         return;
-    QString text = c::Escape_Ampersands(rs.value(QStringLiteral("Tip Text")).toString());
+    // The tip label shows its text as typed: no access keys, so no doubled ampersands.
+    QString text = rs.value(QStringLiteral("Tip Text")).toString();
     text.replace(QLatin1String("[FULLVERSIONNAME]"), c::g_ProgramTitle);
     text.replace(QLatin1String("[NEWPARAGRAPHANDINDENT]"), c::g_CrLf2 + QString(8, QLatin1Char(' ')));
     text.replace(QLatin1String("[EMAILADDRESS]"), c::Read_Datafile_Registry(QStringLiteral("TOLVAREMAIL")));
-    // Plain text shows "&&" as two characters: the doubling is for the labels that read access keys.
-    text.replace(QLatin1String("&&"), QLatin1String("&"));
     QFont f = lblTipText[1]->font();
     QPalette p = lblTipText[1]->palette();
     if (rs.value(QStringLiteral("New")).toBool()) {

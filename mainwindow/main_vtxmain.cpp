@@ -24,6 +24,7 @@ int main(int argc, char **argv)
     vtx::teamproperties::registerWindows();
     vtx::output::registerWindows();
     vtx::output::installWebLinks();
+    vtx::output::installDesktopOpener();
     vtx::matchups::registerWindows();
     vtx::polls::registerWindows();
     vtx::history::registerWindows();

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +35,34 @@ namespace {
 const char *const kOperators[] = {"H", "A", "N"};
 
 } // namespace
+
+BracketLines::BracketLines(const std::array<QComboBox *, 2> &teams, QWidget *parent) : QWidget(parent), m_teams(teams)
+{
+    setObjectName(QStringLiteral("linLine"));
+    setFixedWidth(platform::twipsToPixelsX(360));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+std::array<QLine, 4> BracketLines::lines() const
+{
+    // The lists' middles, as they stand beside the bracket.
+    const auto middle = [this](const QComboBox *list) {
+        return mapFromGlobal(list->mapToGlobal(list->rect().center())).y();
+    };
+    const int y0 = middle(m_teams[0]);
+    const int y1 = middle(m_teams[1]);
+    const int mid = width() / 2;
+    const int join = (y0 + y1) / 2;
+    return {QLine(0, y0, mid, y0), QLine(0, y1, mid, y1), QLine(mid, y0, mid, y1), QLine(mid, join, width() - 1, join)};
+}
+
+void BracketLines::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    for (const QLine &line : lines())
+        painter.drawLine(line);
+}
 
 frmHypotheticalMatchup::frmHypotheticalMatchup() : ReferenceWindow(QStringLiteral("frmHypotheticalMatchup"))
 {
@@ -77,11 +106,13 @@ frmHypotheticalMatchup::frmHypotheticalMatchup() : ReferenceWindow(QStringLitera
     QPalette highlight = lblScheduled->palette();
     highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
     lblScheduled->setPalette(highlight);
-    grid->addWidget(lblScheduled, 0, 2, 5, 1);
+    linLine = new BracketLines(cboTeam, this);
+    grid->addWidget(linLine, 0, 2, 5, 1);
+    grid->addWidget(lblScheduled, 0, 3, 5, 1);
     cmdHeadtoHead = new QPushButton(QStringLiteral("View &Matchup..."), this);
     cmdHeadtoHead->setAutoDefault(false);
     cmdHeadtoHead->setEnabled(false);
-    grid->addWidget(cmdHeadtoHead, 5, 0, 1, 3, Qt::AlignRight);
+    grid->addWidget(cmdHeadtoHead, 5, 0, 1, 4, Qt::AlignRight);
     body()->addLayout(grid);
 
     connect(pkrTeams, &frames::TeamPicker::teamChosen, this, [this](int n, int) { teamChanged(n); });

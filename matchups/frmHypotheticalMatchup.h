@@ -4,6 +4,8 @@
 
 #include "frames/ReferenceWindow.h"
 
+#include <QLine>
+#include <QWidget>
 #include <array>
 
 class QComboBox;
@@ -16,6 +18,21 @@ class TeamPicker;
 
 namespace vtx::matchups {
 
+// The bracket drawn from the two team lists to the scheduled-game label: a line from each list, the
+// upright joining them, and the line from its middle to the label.
+class BracketLines : public QWidget {
+public:
+    BracketLines(const std::array<QComboBox *, 2> &teams, QWidget *parent);
+    // The four lines, in this widget's coordinates: from list 0, from list 1, the upright, to the label.
+    std::array<QLine, 4> lines() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::array<QComboBox *, 2> m_teams;
+};
+
 class frmHypotheticalMatchup : public frames::ReferenceWindow {
     Q_OBJECT
 public:
@@ -26,6 +43,7 @@ public:
     std::array<QLabel *, 2> lblTeam{};
     std::array<QLabel *, 2> picTeam{};
     QComboBox *cboWhere = nullptr;
+    BracketLines *linLine = nullptr;
     QLabel *lblScheduled = nullptr;
     QPushButton *cmdHeadtoHead = nullptr;
 

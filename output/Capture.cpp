@@ -122,9 +122,12 @@ void Capture_Wallpaper(QWidget *control, int wholeWindow, int inContainer)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QString reason;
     bool set = false;
-    if (window && Save_Capture(window, path, wholeWindow, control, inContainer))
+    if (window && Save_Capture(window, path, wholeWindow, control, inContainer)) {
         set = platform::shell::setDesktopWallpaper(path, &reason);
-    else
+        // The picture is there for the desktop's own wallpaper settings.
+        if (!set)
+            reason += QLatin1String("  The picture of your screen is saved as ") + path + QLatin1Char('.');
+    } else
         reason = QLatin1String("The picture of the screen could not be saved as ") + path + QLatin1Char('.');
     setMousePointer(MousePointer::Default);
     core::Show_Progress(90);

@@ -167,7 +167,10 @@ QString dialableDigits(const QString &dial)
 
 enum class DialResult { Placed, NoCallManager, Invalid, Unknown };
 
-DialResult requestCall(const QString &dial)
+QString dialFailureReason(DialResult result);
+void showDialFailure(const QString &number, DialResult result);
+
+DialResult requestCall(const QString &dial, const QString &number)
 {
     const QString digits = dialableDigits(dial);
     if (digits.isEmpty())
@@ -178,7 +181,11 @@ DialResult requestCall(const QString &dial)
     const auto command = platform::os::desktopOpenCommand(url);
     if (!command)
         return DialResult::NoCallManager;
-    return platform::os::startProgram(*command) ? DialResult::Placed : DialResult::Unknown;
+    // The desktop's opener finds no program for the call only as it ends.
+    return platform::os::startWatched(*command,
+                                      [number](const QString &) { showDialFailure(number, DialResult::NoCallManager); })
+               ? DialResult::Placed
+               : DialResult::Unknown;
 }
 
 QString dialFailureReason(DialResult result)
@@ -191,6 +198,19 @@ QString dialFailureReason(DialResult result)
     default:
         return QStringLiteral("of an unknown problem.");
     }
+}
+
+void showDialFailure(const QString &number, DialResult result)
+{
+    MessageBox::show(QLatin1String("Unable to dial ") + telephoneLayout(number) + QLatin1String(" because ") +
+                         dialFailureReason(result),
+                     MessageBox::Exclamation);
+}
+
+bool isDesktopOpener(const QString &program)
+{
+    const QString name = QFileInfo(program).fileName();
+    return name == QLatin1String("xdg-open") || name == QLatin1String("gio");
 }
 
 } // namespace
@@ -244,38 +264,42 @@ void Run_AddIn(std::optional<int> number, std::optional<QString> parameters)
             return;
         command = addInCommand(program, *parameters, &error);
     }
-    if (!command || !platform::os::startProgram(*command, &error))
+    if (!command) {
+        showAddInFailure(program, error);
+        return;
+    }
+    // A folder, link or document handed to the desktop's opener fails only as the opener ends.
+    bool started = false;
+    if (isDesktopOpener(command->program)) {
+        const QString target = command->arguments.value(command->arguments.size() - 1);
+        started = platform::os::startWatched(
+            *command,
+            [program, target](const QString &reason) {
+                showAddInFailure(program, QStringLiteral("The desktop could not open '%1': %2.").arg(target, reason));
+            },
+            &error);
+    } else {
+        started = platform::os::startProgram(*command, &error);
+    }
+    if (!started)
         showAddInFailure(program, error);
 }
 
 void Run_Control_Panel(int applet)
 {
     const DesktopTool tool = settingsPanelTool(applet);
-    if (const auto command = platform::os::findDesktopTool(tool))
-        platform::os::startProgram(*command); // a panel that fails to start is not reported
-    else
-        MessageBox::show(platform::os::noDesktopToolText(tool), MessageBox::Information);
-}
-
-void Run_System_Info()
-{
-    const DesktopTool tool = DesktopTool::SystemInformation;
-    const std::optional<Command> command = platform::os::findDesktopTool(tool);
     QString error;
-    if (command && platform::os::startProgram(*command, &error))
+    const std::optional<Command> command = platform::os::findDesktopTool(tool);
+    if (!command) {
+        MessageBox::show(platform::os::noDesktopToolText(tool), MessageBox::Information);
         return;
-    QString where;
-    if (command) {
-        where = (QStringList{command->program} + command->arguments).join(QLatin1Char(' '));
-    } else {
-        where = platform::os::desktopToolPrograms(tool).join(QLatin1String(", "));
-        error = platform::os::noDesktopToolText(tool);
     }
-    MessageBox::show(QLatin1String("Unable to run Microsoft System Information (tm) at this time.") + kCrLf2 +
-                         QLatin1String("ERROR = ") + error + kCrLf2 +
-                         QLatin1String("It is either not installed, or is not located in its registered location (") +
-                         where + QLatin1String(").  Please check your Registry settings and try again."),
-                     MessageBox::Exclamation);
+    if (!platform::os::startProgram(*command, &error))
+        MessageBox::show(QLatin1String("Unable to open the desktop's ") + platform::os::desktopToolName(tool) +
+                             QLatin1String(" (") +
+                             (QStringList{command->program} + command->arguments).join(QLatin1Char(' ')) +
+                             QLatin1String(") at this time.") + kCrLf2 + QLatin1String("ERROR = ") + error,
+                         MessageBox::Exclamation);
 }
 
 void Dial_Phone(const QString &number)
@@ -306,11 +330,9 @@ void Dial_Phone(const QString &number)
             core::Write_Setting(QStringLiteral("Alerts"), QStringLiteral("TollCall"), QStringLiteral("0"));
     }
 
-    const DialResult result = requestCall(dial);
+    const DialResult result = requestCall(dial, number);
     if (result != DialResult::Placed)
-        MessageBox::show(QLatin1String("Unable to dial ") + telephoneLayout(number) + QLatin1String(" because ") +
-                             dialFailureReason(result),
-                         MessageBox::Exclamation);
+        showDialFailure(number, result);
 }
 
 QString telephoneLayout(const QString &number)

@@ -1,6 +1,6 @@
 #pragma once
 // Programs outside this one: closing the tray launcher, the user's add-in program, the desktop's settings
-// panels and system-information program, and telephone calls through the desktop's tel: handler.
+// panels, telephone calls through the desktop's tel: handler; and the program's own system information.
 
 #include <QString>
 #include <optional>
@@ -22,6 +22,7 @@ void Run_AddIn(std::optional<int> number = std::nullopt, std::optional<QString> 
 // 33 date and time, 43 time zone; any other number the desktop's settings program.
 void Run_Control_Panel(int applet);
 
+// The program's own system information window (output/SystemInfo.cpp), modal, its facts copyable.
 void Run_System_Info();
 
 // Places a call to `number` (digits, as Phone_Letters_To_Digits leaves them).

@@ -129,11 +129,6 @@ bool writeWhole(const QString &path, const QByteArray &content, QString *error)
     return true;
 }
 
-void openWithDesktop(const QString &path)
-{
-    // A failure to open is not reported: the file is written.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
 
 std::optional<QString> askForFile(const QString &defaultName, const char *filter, const char *title)
 {
@@ -228,7 +223,7 @@ void Export_VCalendar(QList<GameEvent> &events, int openAfter, const QString &fi
         return;
     }
     if (openAfter == -1)
-        openWithDesktop(*path);
+        Open_File_With_Desktop(*path);
     core::g_ExportPath = core::Get_Folder_Part(*path);
 }
 
@@ -245,7 +240,7 @@ void Export_VCard(const QString &fileTitle, ContactCard &card, int openAfter)
         return;
     }
     if (openAfter == -1)
-        openWithDesktop(*path);
+        Open_File_With_Desktop(*path);
     core::g_ExportPath = core::Get_Folder_Part(*path);
     platform::setMousePointer(platform::MousePointer::Default);
 }

@@ -9,12 +9,13 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/os/UrlOpener.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWidget>
@@ -167,21 +168,35 @@ QString mailtoAddress(const QString &mailAddress, const QString &subject, const 
     return address;
 }
 
+namespace {
+
+void showBrowserFailure(const QString &reason)
+{
+    MessageBox::show(QStringLiteral("Unable to run default web browser at this time.") + core::g_CrLf2 +
+                         QStringLiteral("ERROR = ") + reason + core::g_CrLf2 +
+                         QStringLiteral("Please check your web browser and your desktop's Default Applications "
+                                        "settings and try again."),
+                     MessageBox::Exclamation);
+}
+
+} // namespace
+
 int Launch_Browser(const QString &address)
 {
     const QString target = address.isNull() ? QLatin1String("http://") + key("TOLVARURL") : address.trimmed();
     if (!isOpenableAddress(target)) {
-        MessageBox::show(QStringLiteral("Unable to run default web browser at this time.") + core::g_CrLf2 +
-                             QStringLiteral("ERROR = The address '") + target +
-                             QStringLiteral("' is not a web or mail address, so it was not opened.") +
-                             core::g_CrLf2 +
-                             QStringLiteral("Please check your web browser and your desktop's Default Applications "
-                                            "settings and try again."),
-                         MessageBox::Exclamation);
+        showBrowserFailure(QStringLiteral("The address '") + target +
+                           QStringLiteral("' is not a web or mail address, so it was not opened."));
         return 0;
     }
-    // A failure the desktop reports only through its result is not shown, as with the shell.
-    return QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode)) ? 1 : 0;
+    // The desktop opener the program installs reports what it cannot open itself, at once or as it ends;
+    // without it, Qt's own search for a browser that finds none is reported here.
+    if (!QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode))) {
+        showBrowserFailure(QStringLiteral("This desktop has no program that opens '") + target +
+                           QStringLiteral("' (no web browser or mail program was found)."));
+        return 0;
+    }
+    return 1;
 }
 
 QString teamWebLinkAddress(int teamId, int linkType)
@@ -474,6 +489,35 @@ void Show_Historic_Box_Score(const QString &team1, const QString &team2, const Q
                             QLatin1Char(')');
     core::Show_Document_Viewer(caption, QStringLiteral("Game date is shown in US Eastern Time"), boxScore,
                                isRichText(boxScore));
+}
+
+namespace {
+
+void showFileOpenFailure(const QString &path, const QString &reason)
+{
+    MessageBox::show(QStringLiteral("Unable to open the file ") + path + QStringLiteral(" at this time.") +
+                         core::g_CrLf2 + QStringLiteral("ERROR = ") + reason + core::g_CrLf2 +
+                         QStringLiteral("Please check your desktop's Default Applications settings and try again."),
+                     MessageBox::Exclamation);
+}
+
+} // namespace
+
+void Open_File_With_Desktop(const QString &path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        showFileOpenFailure(path, QStringLiteral("This desktop has no program that opens '") + path +
+                                      QStringLiteral("'."));
+}
+
+void installDesktopOpener()
+{
+    platform::os::installDesktopUrlOpener([](const QUrl &url, const QString &reason) {
+        if (url.isLocalFile())
+            showFileOpenFailure(url.toLocalFile(), reason);
+        else
+            showBrowserFailure(reason);
+    });
 }
 
 void installWebLinks()

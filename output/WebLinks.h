@@ -57,5 +57,10 @@ void Show_Historic_Box_Score(const QString &team1, const QString &team2, const Q
 
 // Hands Launch_Browser and Show_Box_Score_Viewer to core's openers (at program start).
 void installWebLinks();
+// Makes the desktop's opener the handler of web, mail and file addresses (at program start): an address
+// it cannot open shows the browser's failure box, a file the file's.
+void installDesktopOpener();
+// Opens a file with the program the desktop keeps for it; a file nothing opens is reported.
+void Open_File_With_Desktop(const QString &path);
 
 } // namespace vtx::output

@@ -100,10 +100,12 @@ QString text(const Recordset &rs, const char *field)
     return v.isNull() ? QString() : v.toString();
 }
 
-// "1,234", " " for Null.
+// "1,234", " " for Null; no votes is 0, not a point spread's "Even", as in the historic polls.
 QString wholeNumber(const QVariant &value)
 {
-    return value.isNull() ? QStringLiteral(" ") : c::Format_Point_Spread(value, false);
+    if (value.isNull())
+        return QStringLiteral(" ");
+    return value.toDouble() == 0.0 ? QStringLiteral("0") : c::Format_Point_Spread(value, false);
 }
 
 // The legend: the rise and fall icons, one above the other.
@@ -654,7 +656,9 @@ void frmCurrentPolls::listDblClick()
     if (!b.isNull() && b.enabled())
         c::Show_Matchup();
     else
-        c::showMatchupsOnlyForFbsMessage();
+        platform::MessageBox::show(QStringLiteral("Head-to-Head Matchup feature is only available for games between "
+                                                  "two NCAA Division I FBS teams."),
+                                   platform::MessageBox::Information);
 }
 
 void frmCurrentPolls::showLastBoxScore()

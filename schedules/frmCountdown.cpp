@@ -321,8 +321,8 @@ void frmCountdown::showSide(int side, int teamId, const QString &name)
     const QString text = name + QLatin1Char('\n') + nickname;
     lblTeamName[side]->setText(text); // plain text: shown as stored
     QString tip = text;
+    // Tool tips show their text as typed, ampersands and all.
     tip.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    tip = c::Strip_Ampersand(c::Escape_Ampersands(tip));
     for (QLabel *l : {picTeamIcon[side], lblTeamName[side], lblTeamName[side + 2]})
         l->setToolTip(tip);
 

@@ -417,7 +417,7 @@ void frmSportsPage::Fill_Page(const QList<int> &only)
                 picConference[g]->setPixmap(icon);
                 QString text = QLatin1Char(' ') + field(rs, "Medium Name");
                 if (!rs.isNull(QStringLiteral("Division Text")))
-                    text += QStringLiteral("  (") + field(rs, "Division Text").replace(QLatin1String("&"), QLatin1String("&&")) +
+                    text += QStringLiteral("  (") + field(rs, "Division Text") +
                             QLatin1Char(')');
                 lblConference[g]->setText(text);
                 const QString tip = QStringLiteral("Double-Click to Jump to ") + field(rs, "Medium Name");

@@ -144,7 +144,7 @@ CoachLines coachLines(const QList<SeasonCoach> &coaches)
         if (!c.middle.trimmed().isEmpty())
             middle = c.middle.contains(QLatin1Char('.')) ? QLatin1Char(' ') + c.middle + QLatin1Char(' ')
                                                           : QStringLiteral(" \"") + c.middle + QStringLiteral("\" ");
-        return core::Escape_Ampersands(c.first + middle + c.last);
+        return c.first + middle + c.last;
     };
     if (coaches.isEmpty())
         return out;

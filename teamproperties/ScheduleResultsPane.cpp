@@ -436,7 +436,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
 {
     const ListItem game = lsvMain->selectedItem();
     const QString opponentName = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 2);
-    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + c::Escape_Ampersands(opponentName) + QLatin1Char('\n') +
+    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + opponentName + QLatin1Char('\n') +
                                     QStringLiteral("  %1 Schedule").arg(c::g_SeasonYear));
     try {
         QPalette pal = lblOpponentScheduleLbl->palette();

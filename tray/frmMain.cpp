@@ -183,7 +183,7 @@ void frmMain::m_frmSysTray_MenuClick(int index, const QString &key)
     } else if (key == QLatin1String("close")) {
         const auto answer =
             MessageBox::show(QLatin1String("Would you like to run ") + core::launcherTitle() +
-                                 QLatin1String(" next time Windows starts?"),
+                                 QLatin1String(" next time you log in?"),
                              MessageBox::Question, MessageBox::YesNo);
         const bool again = answer == MessageBox::Yes;
         core::Write_Setting(QStringLiteral("Options"), QStringLiteral("UseReadyrun"),

@@ -122,7 +122,7 @@ CREATE TABLE "Historic Team Statistics" (
 CREATE TABLE "Historic Individual Rushing" (
     "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
     "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
-    "Att" SHORT, "Yards" SHORT, "Avg" SINGLE, "TD" SHORT, "YDSPG" CURRENCY
+    "Att" SHORT, "Yards" SHORT, "Avg" CURRENCY, "TD" SHORT, "YDSPG" CURRENCY
 );
 CREATE INDEX "Historic Individual Rushing by Year" ON "Historic Individual Rushing" ("year", "Rank");
 CREATE TABLE "Historic Individual Passing Efficiency" (

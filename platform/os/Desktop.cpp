@@ -320,16 +320,27 @@ std::optional<Command> desktopOpenCommand(const QString &target)
                            Command{QStringLiteral("gio"), {QStringLiteral("open"), target}}});
 }
 
-bool openWithDesktop(const QString &target, QString *error)
+bool openWithDesktop(const QString &target, QString *error, std::function<void(const QString &reason)> failedLater)
 {
     const std::optional<Command> command = desktopOpenCommand(target);
     if (!command) {
         if (error)
-            *error =
-                QStringLiteral("This desktop has no program that opens files and links (looked for: xdg-open, gio).");
+            *error = QStringLiteral("This desktop has no program that opens files and links (looked for: xdg-open, "
+                                    "gio), so '%1' was not opened.")
+                         .arg(target);
         return false;
     }
-    return startProgram(*command, error);
+    QString startError;
+    const bool started = startWatched(
+        *command,
+        [target, failedLater = std::move(failedLater)](const QString &reason) {
+            if (failedLater)
+                failedLater(QStringLiteral("The desktop could not open '%1': %2.").arg(target, reason));
+        },
+        &startError);
+    if (!started && error)
+        *error = startError + QStringLiteral("  '%1' was not opened.").arg(target);
+    return started;
 }
 
 QString defaultSchemeHandler(const QString &scheme)

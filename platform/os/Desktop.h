@@ -40,8 +40,11 @@ QString noDesktopToolText(DesktopTool tool);
 
 // The desktop's opener (xdg-open, or gio) with the target as its last argument.
 std::optional<Command> desktopOpenCommand(const QString &target);
-// Hands a file, folder or URL to the desktop's opener; false with the reason when there is none.
-bool openWithDesktop(const QString &target, QString *error = nullptr);
+// Hands a file, folder or URL to the desktop's opener; false with the reason when there is none or it
+// cannot start. When the opener ends in failure later (no program for the target), `failedLater` is
+// called with the reason. Both reasons name the target.
+bool openWithDesktop(const QString &target, QString *error = nullptr,
+                     std::function<void(const QString &reason)> failedLater = {});
 
 // The desktop entry that handles URLs of `scheme` ("tel"), as the desktop's mime tools report it; empty
 // when none is set or the tools are missing.

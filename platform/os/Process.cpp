@@ -59,6 +59,60 @@ bool startProgram(const Command &command, QString *error)
     return startProgram(command.program, command.arguments, error);
 }
 
+namespace {
+
+// How a hand-over program ended, as a clause: "xdg-open found no program for it (code 3)".
+QString endedText(const QString &name, int code, QProcess::ExitStatus status)
+{
+    if (status != QProcess::NormalExit)
+        return QStringLiteral("%1 stopped unexpectedly").arg(name);
+    // The freedesktop opener's documented results.
+    if (name == QLatin1String("xdg-open")) {
+        if (code == 2)
+            return QStringLiteral("%1 found no such file (code 2)").arg(name);
+        if (code == 3)
+            return QStringLiteral("%1 found no program for it (code 3)").arg(name);
+        if (code == 4)
+            return QStringLiteral("the program %1 chose for it failed (code 4)").arg(name);
+    }
+    return QStringLiteral("%1 ended with error code %2").arg(name).arg(code);
+}
+
+} // namespace
+
+bool startWatched(const Command &command, std::function<void(const QString &reason)> failed, QString *error)
+{
+    const QString path = findProgram(command.program);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The program '%1' was not found.").arg(command.program);
+        return false;
+    }
+    // No parent: a hand-over still running when this program ends is not killed with it. Its output goes
+    // nowhere and its error text to ours, so that nothing it starts writes into a closed pipe.
+    auto *process = new QProcess;
+    process->setProgram(path);
+    process->setArguments(command.arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start();
+    if (!process->waitForStarted()) {
+        if (error)
+            *error = QStringLiteral("The program '%1' could not be started (%2).").arg(path, process->errorString());
+        delete process;
+        return false;
+    }
+    const QString name = QFileInfo(path).fileName();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, name, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((status != QProcess::NormalExit || code != 0) && failed)
+                             failed(endedText(name, code, status));
+                     });
+    return true;
+}
+
 std::optional<QString> runForOutput(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     const QString path = findProgram(program);

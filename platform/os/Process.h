@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace vtx::platform::os {
@@ -27,6 +28,13 @@ QStringList splitArguments(const QString &text);
 // Starts the program detached from this one. On failure returns false and, when asked, the reason.
 bool startProgram(const QString &program, const QStringList &arguments, QString *error = nullptr);
 bool startProgram(const Command &command, QString *error = nullptr);
+
+// Starts a short-lived hand-over program (the desktop's opener) and watches how it ends: false with the
+// reason when it cannot start; when it ends in failure later (no program for the address, a crash),
+// `failed` is called on this thread with the reason. A hand-over still running when this program ends
+// is left to finish: what it started lives on.
+bool startWatched(const Command &command, std::function<void(const QString &reason)> failed,
+                  QString *error = nullptr);
 
 // Runs a short-lived helper and gives its standard output, or nothing when it cannot run, fails or
 // takes longer than `timeoutMs`.

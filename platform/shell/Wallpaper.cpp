@@ -2,6 +2,7 @@
 
 #include "platform/os/Process.h"
 
+#include <QProcess>
 #include <QUrl>
 
 namespace vtx::platform::shell {
@@ -50,7 +51,21 @@ bool writable(const Desktop &d, const QString &key)
 
 bool set(const Desktop &d, const QString &key, const QString &value)
 {
-    return os::runForOutput(kTool, {QStringLiteral("set"), d.schema, key, quoted(value)}).has_value();
+    const QString path = os::findProgram(kTool);
+    if (path.isEmpty())
+        return false;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(path, {QStringLiteral("set"), d.schema, key, quoted(value)});
+    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return false;
+    // Without the desktop's settings service the tool takes the value, says on its error output that it
+    // cannot keep it, and still ends well: that is no wallpaper set.
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+    return !said.contains(QLatin1String("failed to commit")) && !said.contains(QLatin1String("will not be saved"));
 }
 
 // The desktop we can change, or false with the reason why there is none.
@@ -78,7 +93,8 @@ std::optional<Desktop> changeableDesktop(QString *reason)
 bool refused(QString *reason)
 {
     if (reason)
-        *reason = QStringLiteral("The desktop refused the new wallpaper setting.");
+        *reason = QStringLiteral("The desktop did not keep the new wallpaper setting (is its settings service "
+                                 "running?).");
     return false;
 }
 

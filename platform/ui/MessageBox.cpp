@@ -109,6 +109,8 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setTextFormat(Qt::PlainText);
+    // A message that names an address or a file lets the user copy it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     for (MessageBox::Button b : buttons)
         box.addButton(standardButton(b));
     box.setDefaultButton(standardButton(defaultButton));

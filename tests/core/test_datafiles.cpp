@@ -350,6 +350,6 @@ TEST_F(DatafilesTest, SettingsFailuresEndWithTheDatafilesSupportText)
     QDir().mkpath(store);
 
     Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), 1);
-    EXPECT_TRUE(test::lastMessage().endsWith(QStringLiteral("registry database.\r\n\r\nCall the support line.")))
+    EXPECT_TRUE(test::lastMessage().endsWith(QStringLiteral("can be read and written.\r\n\r\nCall the support line.")))
         << test::lastMessage().toStdString();
 }

@@ -135,7 +135,7 @@ TEST_F(GameCellsTest, DatesAndTimesOfRows)
     EXPECT_EQ(gameDateText(wall(2007, 11, 10, 12, 0), today.addDays(-1), today), "11/10");
     EXPECT_EQ(winningPercentage(12, 5, 1), ".694");
     EXPECT_EQ(seriesHeading("Texas A&M", 12, 5, 1, 1923),
-              " Historic Matchups (s. 1923):\n  Texas A&&M leads\n  12 - 5 - 1   (.694)");
+              " Historic Matchups (s. 1923):\n  Texas A&M leads\n  12 - 5 - 1   (.694)");
     EXPECT_EQ(seriesHeading("Navy", 0, 0, 0, 0), " Historic Matchups:\n  [None]");
     EXPECT_EQ(seriesHeading("Navy", 2, 2, 0, 1990).section('\n', 1, 1), "  Series is tied at");
 }

@@ -157,9 +157,11 @@ TEST_F(GameTimeTest, ZoneNamesFollowTheSeasonTheWordAndTheStandardOffset)
         {"Australia/Sydney", "2007-07-15 12:00", -1, -1, -1, -1, "Australian Eastern Time  (GMT+10:00)"},
         {"America/St_Johns", "2007-12-01 12:00", 0, 0, 0, -1, "Newfoundland Standard Time  (GMT-3:30)"},
         {"Europe/London", "2007-12-01 12:00", 0, 0, 0, -1, "Greenwich Mean Time  (GMT)"},
-        // Zones without daylight time are unknown to the name, whatever their offset.
-        {"America/Phoenix", "2007-07-01 12:00", -1, 0, -1, -1, "[Unknown Time Zone]"},
-        {"Asia/Kolkata", "2007-07-01 12:00", -1, 0, -1, -1, "[Unknown Time Zone]"},
+        // Zones without daylight time are named by their standard name, as the start-up clock check shows it.
+        {"America/Phoenix", "2007-07-01 12:00", -1, 0, -1, -1, "Mountain Time  (GMT-7:00)"},
+        {"America/Phoenix", "2007-12-01 12:00", -1, 0, 0, 0, "Mountain Standard Time"},
+        {"Asia/Kolkata", "2007-07-01 12:00", -1, 0, -1, -1, "India Time  (GMT+5:30)"},
+        {"Etc/UTC", "2007-07-01 12:00", -1, 0, 0, -1, "Coordinated Universal Time  (GMT)"},
         // Eastern times shown: the name asked for the shown times is Eastern whatever the user's zone.
         {"Australia/Sydney", "2007-01-15 12:00", 0, -1, -1, -1, "Eastern Time"},
     };

@@ -262,17 +262,17 @@ TEST_F(SettingsTest, RefusedWriteAndUnreadableStoreShowTheirMessages)
     const QString explanation =
         QLatin1String("\r\n\r\nPossible explanation:  '") +
         platform::Registry::errorText(platform::Registry::CannotRead) +
-        QLatin1String("'.\r\n\r\nPlease use the Registry Editor (/home/fan/REGEDIT.EXE) to check your Windows "
-                      "registry database.\r\n\r\n");
+        QLatin1String("'.\r\n\r\nPlease check that the settings file ") + store +
+        QLatin1String(" can be read and written.\r\n\r\n");
     // The key is named, not its section; the support text is empty while no datafile is open.
-    EXPECT_EQ(write.text, QLatin1String("Unable to write the following setting to the Windows Registry:  ") + store +
-                              QLatin1String(" [Software\\Tolvar Software\\Varsitex Football\\2008\\MUNL] = 1.") +
+    EXPECT_EQ(write.text, QLatin1String("Unable to write the following setting to the settings file ") + store +
+                              QLatin1String(":  [Software\\Tolvar Software\\Varsitex Football\\2008\\MUNL] = 1.") +
                               explanation);
 
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("MUNL")), QString()) << "a failed read is empty";
     EXPECT_EQ(test::lastMessage(),
-              QLatin1String("Unable to read the following setting from the Windows Registry:  ") + store +
-                  QLatin1String(" [Software\\Tolvar Software\\Varsitex Football\\2008\\Options].") + explanation);
+              QLatin1String("Unable to read the following setting from the settings file ") + store +
+                  QLatin1String(":  [Software\\Tolvar Software\\Varsitex Football\\2008\\Options].") + explanation);
 }
 
 TEST_F(SettingsTest, PrintFontsFollowTheDisplayFontOption)

@@ -196,7 +196,7 @@ TEST_F(MainTest, ASecondCopyIsRefusedWithTheMessage)
     const auto shown = MessageBox::shownMessages().first();
     EXPECT_EQ(shown.icon, MessageBox::Information);
     EXPECT_EQ(shown.text, QStringLiteral("Another instance of Varsitex Football is already running.  Please check "
-                                         "your Windows Taskbar."));
+                                         "your taskbar."));
     EXPECT_EQ(shown.title, QStringLiteral("Varsitex Football Already Running"));
     EXPECT_EQ(setting("Sound", "UseSoundEffects"), QStringLiteral("-1")) << "the refused copy wrote nothing";
 

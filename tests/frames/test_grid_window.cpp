@@ -92,15 +92,16 @@ TEST_F(GridWindowTest, HeaderClicksSortBothWaysKeepingRowsAndTheCurrentCell)
     GridView *grid = w->grdWeeks;
     grid->setCurrentCell(3, 1); // East Carolina
     emit grid->fixedCellClick(0, 1);
-    EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("Marshall"), QStringLiteral("East Carolina"),
-                                            QStringLiteral("at Temple"), QString()}))
-        << "descending first, the empty cell last";
+    EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("at Temple"), QStringLiteral("East Carolina"),
+                                            QStringLiteral("Marshall"), QString()}))
+        << "a column stands descending after the fill, so its first click sorts ascending";
     expectRowsWhole(grid);
     EXPECT_EQ(grid->textMatrix(grid->row(), 1), QStringLiteral("East Carolina"));
 
     emit grid->fixedCellClick(0, 1);
-    EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("at Temple"), QStringLiteral("East Carolina"),
-                                            QStringLiteral("Marshall"), QString()}));
+    EXPECT_EQ(column(grid, 1), (QStringList{QStringLiteral("Marshall"), QStringLiteral("East Carolina"),
+                                            QStringLiteral("at Temple"), QString()}))
+        << "descending next, the empty cell last";
     expectRowsWhole(grid);
     EXPECT_EQ(grid->textMatrix(grid->row(), 1), QStringLiteral("East Carolina"));
 
@@ -108,7 +109,7 @@ TEST_F(GridWindowTest, HeaderClicksSortBothWaysKeepingRowsAndTheCurrentCell)
     QGuiApplication::clipboard()->clear();
     w->toolbarButtonClick(w->tbrExportCopy, QStringLiteral("copy"));
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_LT(copied.indexOf(QStringLiteral("at Temple")), copied.indexOf(QStringLiteral("Marshall"))) << copied.toStdString();
+    EXPECT_LT(copied.indexOf(QStringLiteral("Marshall")), copied.indexOf(QStringLiteral("at Temple"))) << copied.toStdString();
 
     // A cell's double-click opens; the corner's refills in week order, and the next sort starts afresh.
     hover(grid, 2, 1);
@@ -122,5 +123,5 @@ TEST_F(GridWindowTest, HeaderClicksSortBothWaysKeepingRowsAndTheCurrentCell)
     EXPECT_EQ(column(grid, 0), (QStringList{QStringLiteral("Sep 1"), QStringLiteral("Sep 8"), QStringLiteral("Sep 15"),
                                             QStringLiteral("Sep 22")}));
     emit grid->fixedCellClick(0, 1);
-    EXPECT_EQ(column(grid, 1).first(), QStringLiteral("Marshall")) << "descending again after the refill";
+    EXPECT_EQ(column(grid, 1).first(), QStringLiteral("at Temple")) << "ascending again after the refill";
 }

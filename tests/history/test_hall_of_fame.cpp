@@ -106,6 +106,14 @@ TEST_F(HallOfFameTest, EveryMemberWithTheirSchools)
     EXPECT_EQ(w->lsvMain->listItems().count(), 260);
     EXPECT_EQ(headers(w->lsvMain).value(4), QStringLiteral("School(s)"));
     EXPECT_TRUE(columnTexts(w->lsvMain, 4).contains(QStringLiteral("West Virginia, Clemson")));
+    // A familiar name shows in brackets only where the datafile has one: never the formal name again.
+    bool familiar = false;
+    for (const QString &name : columnTexts(w->lsvMain, 0)) {
+        const QString formal = name.section(QLatin1Char(' '), 0, 0);
+        EXPECT_FALSE(name.contains(QLatin1String(" (") + formal + QLatin1String(") "))) << name.toStdString();
+        familiar = familiar || name.contains(QLatin1String(" (Bill) "));
+    }
+    EXPECT_TRUE(familiar) << "the sample keeps its familiar names";
 }
 
 TEST_F(HallOfFameTest, ProHallOpensInTheSameModeWithoutAWayBack)

@@ -26,6 +26,7 @@
 #include "OpenMainWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -235,6 +236,8 @@ TEST_F(MenusTest, EveryMenuItemReachesItsRequestCodeOrWindow)
         {"mnuDataSub", 10, -1, "frmRatings"},
         {"mnuDataSub", 11, -1, "frmAllTime"},
         {"mnuDataSub", 13, -1, "frmStudentAthletes"},
+        {"mnuDataSubPollstersSub", 0, -1, "frmPollsters"},
+        {"mnuDataSubPollstersSub", 1, -1, "frmPollsters"},
         {"mnuDataSubPollstersSub", 2, -1, "frmPollsters"},
         {"mnuDataSub", 16, -1, "frmOfficialSignals"},
         {"mnuDataSub", 17, -1, "frmBoxScore"},
@@ -647,6 +650,38 @@ TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
     EXPECT_EQ(catcher.urls.size(), 1);
     for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    setBrowserLauncher({});
+}
+
+TEST_F(MenusTest, EveryWebItemOnADesktopWithoutABrowserSaysSoOnce)
+{
+    // No opener, no browser: nothing on the PATH and no browser named.
+    QTemporaryDir empty;
+    vtx::test::ScopedEnv path("PATH", empty.path());
+    vtx::test::ScopedEnv browser("BROWSER", QString());
+    vtx::test::ScopedEnv defaultBrowser("DEFAULT_BROWSER", QString());
+    vtx::output::installWebLinks();
+    const struct {
+        const char *array;
+        int index;
+    } items[] = {
+        {"mnuToolsSub", 0},      {"mnuToolsSub", 1},      {"mnuHelpSubWebSub", 0}, {"mnuHelpSubWebSub", 2},
+        {"mnuHelpSubWebSub", 3}, {"mnuHelpSubWebSub", 6}, {"mnuHelpSub", 3},       {"mnuWebSub", 0},
+        {"mnuRSSSub", 0},        {"mnuPodcastSub", 0},
+    };
+    for (const auto &item : items) {
+        SCOPED_TRACE(std::string(item.array) + "(" + std::to_string(item.index) + ")");
+        QAction *action = m_window->menuItem(QLatin1String(item.array), item.index);
+        ASSERT_NE(action, nullptr);
+        MessageBox::clearShownMessages();
+        action->setEnabled(true);
+        action->trigger();
+        QApplication::processEvents();
+        const auto shown = MessageBox::shownMessages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to run default web browser at this time.")))
+            << shown[0].text.toStdString();
+    }
     setBrowserLauncher({});
 }
 

@@ -189,6 +189,35 @@ TEST_F(CompanionsTest, SideBySideRunsOnlyQueriesOfTheProgramsCatalogue)
     EXPECT_FALSE(w->lsvMain[0]->listItems().item(3).subItem(1).isEmpty()) << "the others are filled";
 }
 
+TEST_F(CompanionsTest, HypotheticalPickerDrawsItsBracketFromTheTeamListsToTheScheduledGame)
+{
+    g_CurrentTeamID = kNorthCarolina;
+    std::unique_ptr<vtx::matchups::frmHypotheticalMatchup> w(
+        vtx::frames::ListWindow::create<vtx::matchups::frmHypotheticalMatchup>());
+    w->show();
+    QApplication::processEvents();
+    ASSERT_NE(w->linLine, nullptr);
+    ASSERT_TRUE(w->linLine->isVisible());
+    const auto lines = w->linLine->lines();
+    const auto middleOf = [&](QWidget *widget) {
+        return w->linLine->mapFromGlobal(widget->mapToGlobal(widget->rect().center())).y();
+    };
+    // A line level with each team list, the upright joining them, and the line to the label from its middle.
+    EXPECT_EQ(lines[0].y1(), middleOf(w->cboTeam[0]));
+    EXPECT_EQ(lines[1].y1(), middleOf(w->cboTeam[1]));
+    EXPECT_EQ(lines[2].x1(), lines[0].x2());
+    EXPECT_EQ(lines[2].y1(), lines[0].y2());
+    EXPECT_EQ(lines[2].y2(), lines[1].y2());
+    EXPECT_EQ(lines[3].y1(), (lines[0].y1() + lines[1].y1()) / 2);
+    EXPECT_LT(lines[0].y1(), lines[1].y1());
+    // The bracket stands between the team lists and the label it points to.
+    const QPoint left = w->linLine->mapTo(w.get(), QPoint(lines[0].x1(), lines[0].y1()));
+    const QPoint right = w->linLine->mapTo(w.get(), QPoint(lines[3].x2(), lines[3].y2()));
+    EXPECT_GE(left.x(), w->cboTeam[0]->mapTo(w.get(), QPoint(w->cboTeam[0]->width(), 0)).x());
+    EXPECT_LE(right.x(), w->lblScheduled->mapTo(w.get(), QPoint(0, 0)).x() + 1);
+    w->close();
+}
+
 TEST_F(CompanionsTest, HypotheticalPairingAtEachSite)
 {
     vtx::matchups::registerWindows();

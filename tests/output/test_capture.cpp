@@ -181,6 +181,30 @@ TEST_F(Wallpaper, DesktopWithoutASettingIsToldPlainlyAndThePictureIsKept)
               QStringLiteral("Your desktop wallpaper could not be cleared."));
 }
 
+TEST_F(Wallpaper, ADesktopWhoseSettingsServiceKeepsNothingIsToldWhereThePictureIs)
+{
+    const auto keys = vtx::platform::os::runForOutput(
+        QStringLiteral("gsettings"), {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.background")});
+    if (!keys || !keys->contains(QLatin1String("picture-uri")))
+        GTEST_SKIP() << "no GSettings wallpaper schema on this machine";
+    // The desktop's own settings backend with no session bus to reach it: the tool takes the value, cannot
+    // keep it and ends well, as on a desktop whose settings service is not running.
+    ScopedEnv desktop("XDG_CURRENT_DESKTOP", QStringLiteral("GNOME"));
+    ScopedEnv backend("GSETTINGS_BACKEND", QString());
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent/bus"));
+    ScopedEnv display("DISPLAY", QString());
+    ScopedEnv wayland("WAYLAND_DISPLAY", QString());
+    ListWindow w;
+    MessageBox::setNextAnswers({MessageBox::OkButton});
+    Capture_Wallpaper(w.list, 0, -1);
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_TRUE(
+        boxes().last().text.startsWith(QLatin1String("Your screen could not be set as your desktop wallpaper.")))
+        << boxes().last().text.toStdString();
+    EXPECT_TRUE(boxes().last().text.contains(QLatin1String("saved as ") + wallpaperFile()))
+        << boxes().last().text.toStdString();
+}
+
 TEST_F(Wallpaper, ReminderFollowsTheAlertSettingOnADesktopThatTakesIt)
 {
     if (!haveDesktopSetting())

@@ -8,7 +8,12 @@
 #include "platform/ui/MessageBox.h"
 #include "support/TestSupport.h"
 
+#include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -284,25 +289,37 @@ TEST_F(OutsideProgramsTest, SettingsPanelsOpenTheDesktopsPagesOrSayThereIsNone)
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 
-TEST_F(OutsideProgramsTest, SystemInformationStartsTheDesktopsToolOrExplainsInTheWarning)
+TEST_F(OutsideProgramsTest, SystemInformationIsTheProgramsOwnWindowWithCopyableFacts)
 {
-    output::Run_System_Info();
-    auto shown = MessageBox::shownMessages();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].icon, MessageBox::Exclamation);
-    const QString looked =
-        platform::os::desktopToolPrograms(platform::os::DesktopTool::SystemInformation).join(QLatin1String(", "));
-    EXPECT_EQ(shown[0].text,
-              QLatin1String("Unable to run Microsoft System Information (tm) at this time.") + kCrLf2 +
-                  QLatin1String("ERROR = ") +
-                  platform::os::noDesktopToolText(platform::os::DesktopTool::SystemInformation) + kCrLf2 +
-                  QLatin1String("It is either not installed, or is not located in its registered location (") + looked +
-                  QLatin1String(").  Please check your Registry settings and try again."));
-
-    MessageBox::clearShownMessages();
+    // A desktop tool of that name on the PATH is not what the program shows.
     const QString info = addRecorder(QStringLiteral("kinfocenter"));
+    QString shownText, copied;
+    QString caption;
+    platform::setModalHandler([&](QDialog *dialog) {
+        caption = dialog->windowTitle();
+        auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtInfo"));
+        auto *copy = dialog->findChild<QPushButton *>(QStringLiteral("cmdCopy"));
+        if (text && copy) {
+            shownText = text->toPlainText();
+            QGuiApplication::clipboard()->clear();
+            copy->click();
+            copied = QGuiApplication::clipboard()->text();
+        }
+        return 0;
+    });
     output::Run_System_Info();
-    EXPECT_EQ(argumentsOnceRun(info), QStringList());
+    platform::setModalHandler({});
+
+    EXPECT_EQ(caption, QStringLiteral("System Information"));
+    for (const QString &fact :
+         {QStringLiteral("Qt:  ") + QString::fromLatin1(qVersion()),
+          QStringLiteral("Settings file:  ") + platform::Registry::storeFile(platform::RootKey::CurrentUser),
+          QStringLiteral("Window system:  ") + QGuiApplication::platformName(), QStringLiteral("Screen:  ")})
+        EXPECT_TRUE(shownText.contains(fact)) << qPrintable(fact) << " not in\n" << qPrintable(shownText);
+    EXPECT_EQ(copied, shownText);
+    for (const char *windowsName : {"Microsoft", "Registry", "Windows"})
+        EXPECT_FALSE(shownText.contains(QLatin1String(windowsName))) << windowsName;
+    EXPECT_FALSE(ran(info));
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 

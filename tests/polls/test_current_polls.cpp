@@ -264,7 +264,11 @@ TEST_F(CurrentPollsTest, ListedTeamWithoutAnIdAndAPollBeyondTwentyFive)
     g_WeeklyDatafile.execute(QStringLiteral(
         "INSERT INTO \"Polls\" (\"Poll\", \"Week\", \"Date\", \"Place\", \"School\", \"ID\", \"Points\", \"OW\", \"OL\", "
         "\"O%\") VALUES ('AP', 11, '2007-11-11 00:00:00', 26, 'Appalachian State', NULL, 12, 8, 1, 0.889)"));
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Polls\" SET \"1st Place Votes\" = 0 WHERE \"Poll\" = 'AP' AND "
+                                            "\"Week\" = 11 AND \"Place\" = 25"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("PollsLastGame"), QStringLiteral("1"));
     open();
+    EXPECT_EQ(window->lsvMain->listItems().item(25).subItem(3), QStringLiteral("0")) << "no first-place votes";
     EXPECT_TRUE(window->windowTitle().startsWith(QLatin1String("AP Writers' Poll Top 25 Plus - (Week 11")));
     ASSERT_EQ(window->lsvMain->listItems().count(), 26);
     const auto row = window->lsvMain->listItems().item(26);
@@ -278,6 +282,12 @@ TEST_F(CurrentPollsTest, ListedTeamWithoutAnIdAndAPollBeyondTwentyFive)
     QApplication::sendEvent(window->lsvMain, &focus);
     EXPECT_FALSE(enabled(window->tbrExportCopy, "matchup"));
     EXPECT_FALSE(enabled(window->tbrExportCopy, "www"));
+    MessageBox::clearShownMessages();
+    emit window->lsvMain->dblClick();
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_EQ(MessageBox::shownMessages().first().text,
+              QStringLiteral("Head-to-Head Matchup feature is only available for games between two NCAA Division I "
+                             "FBS teams."));
 }
 
 } // namespace

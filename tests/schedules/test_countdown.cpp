@@ -157,6 +157,31 @@ TEST_F(CountdownTest, OutsideEasternTimeTheCountReachesZeroAtTheRealKickoff)
     EXPECT_EQ(w->digitCells(), cells(13, {B, B, 0, B, 3, 0, 0, 0, 0}));
 }
 
+TEST_F(CountdownTest, TheShownDateAndTimeAreTheDisplayZonesWhileTheCountGoesToTheTrueKickoff)
+{
+    const QTimeZone tokyo(QByteArrayLiteral("Asia/Tokyo"));
+    setUserTimeZone(tokyo);
+    const struct {
+        int showMyTimes;
+        const char *date, *time;
+    } cases[] = {
+        {0, "Saturday, December 1, 2007", "7:45 PM  (Eastern Time)"},
+        {-1, "Sunday, December 2, 2007", "9:45 AM  (Japan"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.showMyTimes);
+        g_ShowMyTimes = c.showMyTimes;
+        auto w = open();
+        EXPECT_EQ(w->lblGameInfo[1]->text(), c.date);
+        EXPECT_TRUE(w->lblGameInfo[2]->text().startsWith(c.time)) << w->lblGameInfo[2]->text().toStdString();
+        // Zero at the real kick-off on the computer's own clock.
+        setPresentMoment(utcToZone(w->kickoffUtc(), tokyo));
+        w->timTickTock_Timer();
+        EXPECT_EQ(w->windowTitle(), "Kickoff Countdown - NOW!");
+        setPresentMoment(QDateTime());
+    }
+}
+
 TEST_F(CountdownTest, ASavedMeetingPastThePairsGamesCountsToTheLastOne)
 {
     change("INSERT INTO \"Schedule & Results\" (\"Game Number\", \"Team ID\", \"Team\", \"Opponent\", \"Where\", "

@@ -73,7 +73,7 @@ TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormat
     const auto first = w->lsvMain->listItems().item(1);
     EXPECT_EQ(first.subItem(1), "1");
     const QString avg = first.subItem(9), perGame = first.subItem(11);
-    EXPECT_EQ(avg.section('.', 1).size(), 3) << avg.toStdString();         // single: "#.000"
+    EXPECT_EQ(avg.section('.', 1).size(), 2) << avg.toStdString();         // yards per carry, currency: "0.00"
     EXPECT_EQ(perGame.section('.', 1).size(), 1) << perGame.toStdString(); // YDSPG: "0.0"
     for (const QString &cl : column(w->lsvMain, 5))
         EXPECT_TRUE(cl == "Fr" || cl == "So" || cl == "Jr" || cl == "Sr") << cl.toStdString();

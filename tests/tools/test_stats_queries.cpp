@@ -96,7 +96,7 @@ TEST_F(StatsQueries, StatisticFieldsKeepTheirDeclaredTypesInBothDatafiles)
             q.setParameter("year", 2004);
         Recordset rs = q.openRecordset();
         const int first = hist ? 8 : 7;
-        EXPECT_EQ(rs.fieldType(first + 2), FieldType::Single);   // Avg
+        EXPECT_EQ(rs.fieldType(first + 2), FieldType::Currency); // Avg: yards per carry to the hundredth
         EXPECT_EQ(rs.fieldType(first + 4), FieldType::Currency); // YDSPG
         EXPECT_EQ(rs.fieldName(first + 4), "YDSPG");
     }

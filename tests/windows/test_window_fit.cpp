@@ -20,6 +20,7 @@
 #include "mainwindow/OpenMainWindow.h"
 #include "support/StartupFixture.h"
 #include "teamproperties/RegisterWindows.h"
+#include "windows/LabelChecks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -341,6 +342,7 @@ TEST_F(WindowFitTest, EveryWindowFitsTheScreenWithNoCaptionOrCellCutShort)
         const QStringList found = misfits(window.get());
         EXPECT_TRUE(found.isEmpty()) << s.window << " for " << s.what << ":\n"
                                      << qPrintable(found.join(QLatin1Char('\n')));
+        test::expectLabelsShowTheirAmpersands(window.get(), s.window, s.what);
         ++opened[name];
     }
     // A window registered later needs its sample here.

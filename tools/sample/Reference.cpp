@@ -479,7 +479,8 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
         }
         QStringList row = {num(1000 + k),
                            p.first,
-                           p.first.left(4) == QLatin1String("Will") ? QStringLiteral("Bill") : p.first,
+                           // A familiar name only where it differs from the formal one.
+                           p.first.left(4) == QLatin1String("Will") ? QStringLiteral("Bill") : QString(),
                            orNull(p.middle),
                            p.last,
                            rng.chance(0.05) ? QStringLiteral(", Jr.") : QString(),

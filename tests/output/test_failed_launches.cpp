@@ -1,0 +1,145 @@
+// Nothing the program hands to the desktop fails in silence: a web, mail or file address, or an add-in
+// folder, that the desktop cannot open shows one box naming it, whether nothing can take it at all or
+// the desktop's opener (the real gio, on a desktop without programs for addresses) fails as it ends.
+
+#include "core/Settings.h"
+#include "core/globals.h"
+#include "output/OutsidePrograms.h"
+#include "output/WebLinks.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vtx;
+using platform::MessageBox;
+using test::ScopedEnv;
+
+namespace {
+
+const char *const kSchemes[] = {"http", "https", "mailto", "file"};
+
+class FailedLaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Registry::setStoreFolder(m_dir.filePath(QStringLiteral("settings")));
+        QDir().mkpath(bin());
+        core::g_CrLf2 = QStringLiteral("\r\n\r\n");
+        MessageBox::setUnattended(true);
+        MessageBox::setNextAnswers({});
+        MessageBox::clearShownMessages();
+    }
+    void TearDown() override
+    {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        platform::Registry::setStoreFolder(QString());
+    }
+    QString bin() const { return m_dir.filePath(QStringLiteral("bin")); }
+    // The desktop's real opener on a PATH of its own, with no program for any address; false without one.
+    bool useRealGio()
+    {
+        if (m_gio.isEmpty())
+            return false;
+        return QFile::link(m_gio, bin() + QLatin1String("/gio"));
+    }
+    static QList<MessageBox::Shown> boxesOnceShown()
+    {
+        test::waitUntil([] { return !MessageBox::shownMessages().isEmpty(); });
+        QCoreApplication::processEvents();
+        return MessageBox::shownMessages();
+    }
+
+    QTemporaryDir m_dir;
+    const QString m_gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    ScopedEnv m_path{"PATH", m_dir.filePath(QStringLiteral("bin"))};
+    ScopedEnv m_browser{"BROWSER", QString()};
+    ScopedEnv m_defaultBrowser{"DEFAULT_BROWSER", QString()};
+    ScopedEnv m_dataHome{"XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data"))};
+    ScopedEnv m_dataDirs{"XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("system-data"))};
+    ScopedEnv m_configHome{"XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config"))};
+};
+
+} // namespace
+
+TEST_F(FailedLaunchTest, AWebAddressOnADesktopWithoutAnyBrowserShowsTheBrowserFailureWithTheAddress)
+{
+    const QString address = QStringLiteral("http://www.example.org/football?week=7&team=Pitt");
+    // Qt's own search, and then the same through the program's desktop opener.
+    for (bool opener : {false, true}) {
+        SCOPED_TRACE(opener ? "through the desktop opener" : "through Qt's own search");
+        MessageBox::clearShownMessages();
+        if (opener)
+            output::installDesktopOpener();
+        output::Launch_Browser(address);
+        const auto shown = boxesOnceShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].icon, MessageBox::Exclamation);
+        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to run default web browser at this time.\r\n\r\n"
+                                                           "ERROR = ")))
+            << qPrintable(shown[0].text);
+        EXPECT_TRUE(shown[0].text.contains(address)) << qPrintable(shown[0].text);
+    }
+}
+
+TEST_F(FailedLaunchTest, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
+{
+    if (!useRealGio())
+        GTEST_SKIP() << "gio is not installed";
+    output::installDesktopOpener();
+
+    const struct {
+        QString address;
+        const char *opening;
+    } cases[] = {
+        {QStringLiteral("https://www.example.org/team"), "Unable to run default web browser at this time."},
+        {QStringLiteral("mailto:info@example.org?subject=Feedback"), "Unable to run default web browser at this time."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        MessageBox::clearShownMessages();
+        EXPECT_EQ(output::Launch_Browser(c.address), 1) << "the opener started";
+        const auto shown = boxesOnceShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String(c.opening))) << qPrintable(shown[0].text);
+        EXPECT_TRUE(shown[0].text.contains(QLatin1String("could not open '") + c.address + QLatin1String("': gio")))
+            << qPrintable(shown[0].text);
+    }
+
+    // A file written for the desktop to open (a calendar file after its export).
+    const QString file = m_dir.filePath(QStringLiteral("West Virginia Schedule.vcs"));
+    test::writeFile(file, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    MessageBox::clearShownMessages();
+    output::Open_File_With_Desktop(file);
+    const auto shown = boxesOnceShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to open the file ") + file +
+                                         QLatin1String(" at this time.")))
+        << qPrintable(shown[0].text);
+}
+
+TEST_F(FailedLaunchTest, AnAddInFolderOrLinkTheDesktopCannotOpenShowsTheAddInFailure)
+{
+    if (!useRealGio())
+        GTEST_SKIP() << "gio is not installed";
+    const QString address = QStringLiteral("https://www.example.org/stats");
+    core::Write_Setting(QStringLiteral("Add-In"), QStringLiteral("CurrentNumber"), QStringLiteral("4"));
+    core::Write_Setting(QStringLiteral("Add-In"), QStringLiteral("CurrentProgram"), QStringLiteral("explorer.exe"));
+    core::Write_Setting(QStringLiteral("Add-In"), QStringLiteral("Program4Params"), address);
+
+    output::Run_AddIn();
+
+    const auto shown = boxesOnceShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to run add-in program (explorer.exe) at this time.")))
+        << qPrintable(shown[0].text);
+    EXPECT_TRUE(shown[0].text.contains(address)) << qPrintable(shown[0].text);
+}
