@@ -15,6 +15,7 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -185,17 +186,36 @@ frmGraphics::frmGraphics() : ListWindow(QStringLiteral("frmGraphics"))
     controls->addStretch(1);
     row->addLayout(controls);
 
-    auto *chartColumn = new QVBoxLayout;
-    cfxGraph = new platform::Chart(this);
+    // The chart container: the chart, and over its bottom edge the export strip at its left and, from
+    // 2950 twips to 460 short of its right edge, the wallpaper strip with the footnote.
+    picGraph = new QWidget(this);
+    picGraph->setObjectName(QStringLiteral("picGraph"));
+    auto *stack = new QGridLayout(picGraph);
+    stack->setContentsMargins(0, 0, 0, 0);
+    cfxGraph = new platform::Chart(picGraph);
     cfxGraph->setObjectName(QStringLiteral("cfxGraph"));
     cfxGraph->setMinimumSize(twipsToPixelsX(7000), twipsToPixelsY(4500));
-    chartColumn->addWidget(cfxGraph, 1);
-    lblFootnote = new QLabel(this);
+    stack->addWidget(cfxGraph, 0, 0);
+    auto *strips = new QWidget(picGraph);
+    strips->setObjectName(QStringLiteral("picStrips"));
+    auto *stripRow = new QHBoxLayout(strips);
+    stripRow->setContentsMargins(2, 0, twipsToPixelsX(460), 1);
+    stripRow->setSpacing(0);
+    picExportStrip = new QWidget(strips);
+    picExportStrip->setFixedWidth(twipsToPixelsX(2950) - 2);
+    (new QHBoxLayout(picExportStrip))->setContentsMargins(0, 0, 0, 0);
+    stripRow->addWidget(picExportStrip, 0, Qt::AlignBottom);
+    tbrWallpaper = new platform::ToolBar(strips);
+    tbrWallpaper->setObjectName(QStringLiteral("tbrWallpaper"));
+    stripRow->addWidget(tbrWallpaper, 0, Qt::AlignBottom);
+    lblFootnote = new QLabel(strips);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     QFont small = lblFootnote->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblFootnote->setFont(small);
-    chartColumn->addWidget(lblFootnote);
-    row->addLayout(chartColumn, 1);
+    stripRow->addWidget(lblFootnote, 1, Qt::AlignBottom);
+    stack->addWidget(strips, 0, 0, Qt::AlignBottom);
+    row->addWidget(picGraph, 1);
     body()->addLayout(row, 1);
     setMinimumSize(twipsToPixelsX(10830), twipsToPixelsY(6930));
 
@@ -292,13 +312,24 @@ void frmGraphics::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
         return;
     toolbar->buttons().item(QStringLiteral("export")).setToolTipText(QStringLiteral("Export (Text or Bitmap)"));
     toolbar->buttons().item(QStringLiteral("copy")).setToolTipText(QStringLiteral("Copy (Metafile Picture)"));
-    addToolbarSeparator(toolbar);
-    addWallpaperButton(toolbar);
+    // The export strip sits over the chart's bottom edge; the wallpaper button has a strip of its own.
+    topRow()->removeWidget(toolbar);
+    picExportStrip->layout()->addWidget(toolbar);
+    static_cast<QHBoxLayout *>(picExportStrip->layout())->addStretch(1);
+    addWallpaperButton(tbrWallpaper);
+    connect(tbrWallpaper, &platform::ToolBar::buttonClick, this,
+            [this](const platform::ToolButton &button) { toolbarButtonClick(tbrWallpaper, button.key()); });
     if (tbrChart)
         topRow()->insertWidget(1, tbrChart);
 }
 
 void frmGraphics::Fill_Lists() { Draw_Graph(); }
+
+void frmGraphics::captureWallpaper(QWidget *target)
+{
+    Q_UNUSED(target);
+    ListWindow::captureWallpaper(picGraph);
+}
 
 QString frmGraphics::documentTitle() const { return cfxGraph->title(); }
 
@@ -374,6 +405,7 @@ void frmGraphics::Draw_Graph()
 
     m_BarTeams.clear();
     m_BarLabels.clear();
+    QStringList shortNames;
     QList<QVariant> values;
     QList<QColor> colours;
     step([&] {
@@ -392,6 +424,7 @@ void frmGraphics::Draw_Graph()
         for (; !sorted.eof(); sorted.moveNext()) {
             m_BarLabels << sorted.value(QStringLiteral("Team")).toString();
             m_BarTeams << sorted.value(QStringLiteral("ID")).toInt();
+            shortNames << sorted.value(QStringLiteral("Varsitex Short Name")).toString();
             values << sorted.value(field);
             colours << (c::g_ColorDepth >= 16
                             ? platform::colorFromValue(
@@ -414,6 +447,7 @@ void frmGraphics::Draw_Graph()
             cfxGraph->setValue(0, i, v);
         cfxGraph->setPointColor(0, i, colours[i]);
         cfxGraph->setLabel(i, m_BarLabels[i]);
+        cfxGraph->setShortLabel(i, shortNames.value(i));
     }
     cfxGraph->setMargins(10, 10, 35, 35);
     cfxGraph->setAutoScale(true);

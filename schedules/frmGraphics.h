@@ -15,6 +15,7 @@ class QToolBar;
 
 namespace vtx::platform {
 class Chart;
+class ToolBar;
 }
 namespace vtx::frames {
 class ConferencePicker;
@@ -35,6 +36,9 @@ public:
     QPushButton *cmdAbout = nullptr;
     platform::Chart *cfxGraph = nullptr;
     QToolBar *tbrChart = nullptr;
+    QWidget *picGraph = nullptr; // the chart container
+    QWidget *picExportStrip = nullptr;
+    platform::ToolBar *tbrWallpaper = nullptr;
     QLabel *lblFootnote = nullptr;
 
     // The selected type, 0 to 7.
@@ -51,6 +55,7 @@ protected:
     void Save_Settings() override;
     void Clear_Module_Variables() override;
     QString documentTitle() const override;
+    void captureWallpaper(QWidget *target) override;
 
 private:
     void Draw_Graph();
