@@ -38,6 +38,16 @@ namespace db = platform::db;
 
 namespace {
 
+// A strip as wide as its buttons, so that the footnote keeps its room.
+void fitStrip(QToolBar *strip)
+{
+    int width = 2 * strip->layout()->contentsMargins().left() + 4;
+    for (QAction *a : strip->actions())
+        if (QWidget *w = strip->widgetForAction(a); w && a->isVisible())
+            width += w->sizeHint().width() + strip->layout()->spacing();
+    strip->setFixedWidth(width);
+}
+
 struct GraphType {
     const char *caption;
     const char *tag;
@@ -198,22 +208,21 @@ frmGraphics::frmGraphics() : ListWindow(QStringLiteral("frmGraphics"))
     stack->addWidget(cfxGraph, 0, 0);
     auto *strips = new QWidget(picGraph);
     strips->setObjectName(QStringLiteral("picStrips"));
-    auto *stripRow = new QHBoxLayout(strips);
-    stripRow->setContentsMargins(2, 0, twipsToPixelsX(460), 1);
-    stripRow->setSpacing(0);
-    picExportStrip = new QWidget(strips);
-    picExportStrip->setFixedWidth(twipsToPixelsX(2950) - 2);
-    (new QHBoxLayout(picExportStrip))->setContentsMargins(0, 0, 0, 0);
-    stripRow->addWidget(picExportStrip, 0, Qt::AlignBottom);
+    m_StripRow = new QHBoxLayout(strips);
+    m_StripRow->setContentsMargins(2, 0, twipsToPixelsX(460), 1);
+    m_StripRow->setSpacing(0);
+    // Up to the wallpaper strip's place; it gives way first when the footnote needs the room.
+    m_StripGap = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_StripRow->addSpacerItem(m_StripGap);
     tbrWallpaper = new platform::ToolBar(strips);
     tbrWallpaper->setObjectName(QStringLiteral("tbrWallpaper"));
-    stripRow->addWidget(tbrWallpaper, 0, Qt::AlignBottom);
+    m_StripRow->addWidget(tbrWallpaper, 0, Qt::AlignBottom);
     lblFootnote = new QLabel(strips);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     QFont small = lblFootnote->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblFootnote->setFont(small);
-    stripRow->addWidget(lblFootnote, 1, Qt::AlignBottom);
+    m_StripRow->addWidget(lblFootnote, 1, Qt::AlignBottom);
     stack->addWidget(strips, 0, 0, Qt::AlignBottom);
     row->addWidget(picGraph, 1);
     body()->addLayout(row, 1);
@@ -314,9 +323,13 @@ void frmGraphics::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
     toolbar->buttons().item(QStringLiteral("copy")).setToolTipText(QStringLiteral("Copy (Metafile Picture)"));
     // The export strip sits over the chart's bottom edge; the wallpaper button has a strip of its own.
     topRow()->removeWidget(toolbar);
-    picExportStrip->layout()->addWidget(toolbar);
-    static_cast<QHBoxLayout *>(picExportStrip->layout())->addStretch(1);
+    fitStrip(toolbar);
+    m_StripRow->insertWidget(0, toolbar, 0, Qt::AlignBottom);
+    m_StripGap->changeSize(std::max(0, platform::twipsToPixelsX(2950) - 2 - toolbar->minimumWidth()), 0,
+                           QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_StripRow->invalidate();
     addWallpaperButton(tbrWallpaper);
+    fitStrip(tbrWallpaper);
     connect(tbrWallpaper, &platform::ToolBar::buttonClick, this,
             [this](const platform::ToolButton &button) { toolbarButtonClick(tbrWallpaper, button.key()); });
     if (tbrChart)

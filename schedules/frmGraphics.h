@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QSpacerItem;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -37,7 +39,6 @@ public:
     platform::Chart *cfxGraph = nullptr;
     QToolBar *tbrChart = nullptr;
     QWidget *picGraph = nullptr; // the chart container
-    QWidget *picExportStrip = nullptr;
     platform::ToolBar *tbrWallpaper = nullptr;
     QLabel *lblFootnote = nullptr;
 
@@ -65,6 +66,8 @@ private:
     bool overall() const;
     void openTeam(int point);
 
+    QHBoxLayout *m_StripRow = nullptr; // the strips over the chart's bottom edge
+    QSpacerItem *m_StripGap = nullptr;
     int m_ConferenceID = 0;
     int m_RememberedTeamID = 0;
     QList<int> m_BarTeams;

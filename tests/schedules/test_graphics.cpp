@@ -6,7 +6,9 @@
 #include "schedules/frmGraphics.h"
 
 #include "StatsWindowFixture.h"
+#include "core/ImageLists.h"
 #include "core/Settings.h"
+#include "core/Toolbars.h"
 #include "frames/ConferencePicker.h"
 #include "core/Lookups.h"
 #include "platform/ui/Chart.h"
@@ -243,6 +245,12 @@ TEST_F(GraphicsTest, TheBigTenShowsElevenVisibleBarsWithReadableNamesIn3DByDefau
 
 TEST_F(GraphicsTest, ExportAndWallpaperStripsSitOverTheChartsBottomEdgeWithTheFootnote)
 {
+    // The toolbar pictures the program shows, so that the strips have their true widths.
+    const QString oldSystem = g_SystemFilesDir;
+    g_SystemFilesDir = test::builtProgramDir() + QLatin1String("/System");
+    if (mainImageLists().imlToolbarIcons.count() == 0)
+        Load_ImageList_Strip(&mainImageLists().imlToolbarIcons, QStringLiteral("tools32.dll"), 100);
+    g_SystemFilesDir = oldSystem;
     auto w = open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QWidget *container = w->picGraph;
@@ -263,13 +271,18 @@ TEST_F(GraphicsTest, ExportAndWallpaperStripsSitOverTheChartsBottomEdgeWithTheFo
         EXPECT_TRUE(chart.contains(r)) << "over the chart";
         EXPECT_GE(r.top(), chart.bottom() - 40) << "at its bottom edge, in the chart's bottom margin";
     }
-    // The wallpaper strip starts 2950 twips from the chart's left, the footnote beside its button.
-    EXPECT_NEAR(rectIn(w->tbrWallpaper).left(), platform::twipsToPixelsX(2950), 3);
+    // The wallpaper strip after the export strip, the footnote whole beside its button.
     EXPECT_LT(rectIn(exportStrip).right(), rectIn(w->tbrWallpaper).left());
+    EXPECT_LE(rectIn(w->tbrWallpaper).left(), platform::twipsToPixelsX(2950) + 3);
     EXPECT_GE(rectIn(w->lblFootnote).left(), rectIn(w->tbrWallpaper).right());
+    EXPECT_GE(w->lblFootnote->width(), w->lblFootnote->sizeHint().width());
     EXPECT_EQ(w->lblFootnote->text(), "Right-click on any bar in graph for associated team and value\n"
                                       "Double-click on any bar for Team Properties screen");
     EXPECT_LE(rectIn(w->lblFootnote).right(), chart.right() - platform::twipsToPixelsX(460) + 2);
+    // With room for it, the wallpaper strip starts 2950 twips from the chart's left.
+    w->resize(1000, w->height());
+    QTest::qWait(20);
+    EXPECT_NEAR(rectIn(w->tbrWallpaper).left(), platform::twipsToPixelsX(2950), 3);
 }
 
 } // namespace
