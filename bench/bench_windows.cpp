@@ -1013,10 +1013,14 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // "--only frmGraphics frmStadiums ..." measures those windows alone.
+    const QStringList only = args.size() >= 3 && args.at(1) == QLatin1String("--only") ? args.mid(2) : QStringList();
     std::printf("%-34s %-28s %10s %10s %7s\n", "window", "for", "shown ms", "bare ms", "ratio");
     std::vector<double> ratios;
     for (const WindowCase &w : windows()) {
         if (!core::isWindowRegistered(QLatin1String(w.window)))
+            continue;
+        if (!only.isEmpty() && !only.contains(QLatin1String(w.window)))
             continue;
         const double shown = vtx::bench::bestOf(5, [&] { w.setUp(); }, [&] { showWindow(w); });
         const double bare = vtx::bench::bestOf(5, [&] { showBare(w); });

@@ -15,6 +15,7 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -36,6 +37,16 @@ namespace c = core;
 namespace db = platform::db;
 
 namespace {
+
+// A strip as wide as its buttons, so that the footnote keeps its room.
+void fitStrip(QToolBar *strip)
+{
+    int width = 2 * strip->layout()->contentsMargins().left() + 4;
+    for (QAction *a : strip->actions())
+        if (QWidget *w = strip->widgetForAction(a); w && a->isVisible())
+            width += w->sizeHint().width() + strip->layout()->spacing();
+    strip->setFixedWidth(width);
+}
 
 struct GraphType {
     const char *caption;
@@ -185,17 +196,35 @@ frmGraphics::frmGraphics() : ListWindow(QStringLiteral("frmGraphics"))
     controls->addStretch(1);
     row->addLayout(controls);
 
-    auto *chartColumn = new QVBoxLayout;
-    cfxGraph = new platform::Chart(this);
+    // The chart container: the chart, and over its bottom edge the export strip at its left and, from
+    // 2950 twips to 460 short of its right edge, the wallpaper strip with the footnote.
+    picGraph = new QWidget(this);
+    picGraph->setObjectName(QStringLiteral("picGraph"));
+    auto *stack = new QGridLayout(picGraph);
+    stack->setContentsMargins(0, 0, 0, 0);
+    cfxGraph = new platform::Chart(picGraph);
     cfxGraph->setObjectName(QStringLiteral("cfxGraph"));
     cfxGraph->setMinimumSize(twipsToPixelsX(7000), twipsToPixelsY(4500));
-    chartColumn->addWidget(cfxGraph, 1);
-    lblFootnote = new QLabel(this);
+    stack->addWidget(cfxGraph, 0, 0);
+    auto *strips = new QWidget(picGraph);
+    strips->setObjectName(QStringLiteral("picStrips"));
+    m_StripRow = new QHBoxLayout(strips);
+    m_StripRow->setContentsMargins(2, 0, twipsToPixelsX(460), 1);
+    m_StripRow->setSpacing(0);
+    // Up to the wallpaper strip's place; it gives way first when the footnote needs the room.
+    m_StripGap = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_StripRow->addSpacerItem(m_StripGap);
+    tbrWallpaper = new platform::ToolBar(strips);
+    tbrWallpaper->setObjectName(QStringLiteral("tbrWallpaper"));
+    m_StripRow->addWidget(tbrWallpaper, 0, Qt::AlignBottom);
+    lblFootnote = new QLabel(strips);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     QFont small = lblFootnote->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblFootnote->setFont(small);
-    chartColumn->addWidget(lblFootnote);
-    row->addLayout(chartColumn, 1);
+    m_StripRow->addWidget(lblFootnote, 1, Qt::AlignBottom);
+    stack->addWidget(strips, 0, 0, Qt::AlignBottom);
+    row->addWidget(picGraph, 1);
     body()->addLayout(row, 1);
     setMinimumSize(twipsToPixelsX(10830), twipsToPixelsY(6930));
 
@@ -292,13 +321,28 @@ void frmGraphics::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
         return;
     toolbar->buttons().item(QStringLiteral("export")).setToolTipText(QStringLiteral("Export (Text or Bitmap)"));
     toolbar->buttons().item(QStringLiteral("copy")).setToolTipText(QStringLiteral("Copy (Metafile Picture)"));
-    addToolbarSeparator(toolbar);
-    addWallpaperButton(toolbar);
+    // The export strip sits over the chart's bottom edge; the wallpaper button has a strip of its own.
+    topRow()->removeWidget(toolbar);
+    fitStrip(toolbar);
+    m_StripRow->insertWidget(0, toolbar, 0, Qt::AlignBottom);
+    m_StripGap->changeSize(std::max(0, platform::twipsToPixelsX(2950) - 2 - toolbar->minimumWidth()), 0,
+                           QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_StripRow->invalidate();
+    addWallpaperButton(tbrWallpaper);
+    fitStrip(tbrWallpaper);
+    connect(tbrWallpaper, &platform::ToolBar::buttonClick, this,
+            [this](const platform::ToolButton &button) { toolbarButtonClick(tbrWallpaper, button.key()); });
     if (tbrChart)
         topRow()->insertWidget(1, tbrChart);
 }
 
 void frmGraphics::Fill_Lists() { Draw_Graph(); }
+
+void frmGraphics::captureWallpaper(QWidget *target)
+{
+    Q_UNUSED(target);
+    ListWindow::captureWallpaper(picGraph);
+}
 
 QString frmGraphics::documentTitle() const { return cfxGraph->title(); }
 
@@ -374,6 +418,7 @@ void frmGraphics::Draw_Graph()
 
     m_BarTeams.clear();
     m_BarLabels.clear();
+    QStringList shortNames;
     QList<QVariant> values;
     QList<QColor> colours;
     step([&] {
@@ -392,6 +437,7 @@ void frmGraphics::Draw_Graph()
         for (; !sorted.eof(); sorted.moveNext()) {
             m_BarLabels << sorted.value(QStringLiteral("Team")).toString();
             m_BarTeams << sorted.value(QStringLiteral("ID")).toInt();
+            shortNames << sorted.value(QStringLiteral("Varsitex Short Name")).toString();
             values << sorted.value(field);
             colours << (c::g_ColorDepth >= 16
                             ? platform::colorFromValue(
@@ -414,6 +460,7 @@ void frmGraphics::Draw_Graph()
             cfxGraph->setValue(0, i, v);
         cfxGraph->setPointColor(0, i, colours[i]);
         cfxGraph->setLabel(i, m_BarLabels[i]);
+        cfxGraph->setShortLabel(i, shortNames.value(i));
     }
     cfxGraph->setMargins(10, 10, 35, 35);
     cfxGraph->setAutoScale(true);

@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QSpacerItem;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -15,6 +17,7 @@ class QToolBar;
 
 namespace vtx::platform {
 class Chart;
+class ToolBar;
 }
 namespace vtx::frames {
 class ConferencePicker;
@@ -35,6 +38,8 @@ public:
     QPushButton *cmdAbout = nullptr;
     platform::Chart *cfxGraph = nullptr;
     QToolBar *tbrChart = nullptr;
+    QWidget *picGraph = nullptr; // the chart container
+    platform::ToolBar *tbrWallpaper = nullptr;
     QLabel *lblFootnote = nullptr;
 
     // The selected type, 0 to 7.
@@ -51,6 +56,7 @@ protected:
     void Save_Settings() override;
     void Clear_Module_Variables() override;
     QString documentTitle() const override;
+    void captureWallpaper(QWidget *target) override;
 
 private:
     void Draw_Graph();
@@ -60,6 +66,8 @@ private:
     bool overall() const;
     void openTeam(int point);
 
+    QHBoxLayout *m_StripRow = nullptr; // the strips over the chart's bottom edge
+    QSpacerItem *m_StripGap = nullptr;
     int m_ConferenceID = 0;
     int m_RememberedTeamID = 0;
     QList<int> m_BarTeams;

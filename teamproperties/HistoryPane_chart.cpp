@@ -84,14 +84,9 @@ bool hasRow(const char *query, bool historic, const std::vector<std::pair<QStrin
     return found;
 }
 
-// Draws the chart; its axis labels in a small font, so that the value ticks stay readable at its height.
 void refreshChart(platform::Chart *chart)
 {
     chart->refresh();
-    QFont small = chart->font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1.5));
-    for (QAbstractAxis *axis : chart->chart()->axes())
-        axis->setLabelsFont(small);
 }
 
 } // namespace
@@ -166,6 +161,10 @@ void HistoryPane::makeChart()
     cfxChart->setPointGrid(false);
     cfxChart->setValueDecimals(1);
     cfxChart->setMargins(2, 2, 2, 2);
+    // Axis labels in a small font, so that more value ticks stay readable at the chart's height.
+    QFont small = cfxChart->font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1.5));
+    cfxChart->setLabelFont(small);
     // The series takes the team's second colour from the start.
     cfxChart->setSeriesColor(0, m_Window->TeamBackColor);
     m_chartSpace->layout()->addWidget(cfxChart);

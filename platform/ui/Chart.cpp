@@ -58,6 +58,11 @@ Chart::Chart(QWidget *parent) : QChartView(parent)
     chart()->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     m_series.resize(1);
     m_series[0].colour = QColor(0, 0, 255);
+    // The 3-D faces follow the bars wherever the chart lays them out.
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        if (!m_fitting)
+            drawDepth();
+    });
 }
 
 void Chart::setType(ChartType type)
@@ -88,6 +93,8 @@ void Chart::setPointCount(int count)
     // A new count opens a new table, as the windows fill a chart from scratch.
     m_labels = QStringList();
     m_labels.resize(count);
+    m_shortLabels = QStringList();
+    m_shortLabels.resize(count);
     for (Series &s : m_series) {
         s.values.assign(count, HiddenValue);
         s.pointColours.assign(count, QColor());
@@ -124,6 +131,17 @@ void Chart::setLabel(int point, const QString &label)
 {
     if (point >= 0 && point < pointCount())
         m_labels[point] = label;
+}
+
+QString Chart::shortLabel(int point) const
+{
+    return m_shortLabels.value(point);
+}
+
+void Chart::setShortLabel(int point, const QString &label)
+{
+    if (point >= 0 && point < pointCount())
+        m_shortLabels[point] = label;
 }
 
 QString Chart::seriesName(int series) const
@@ -251,11 +269,23 @@ void Chart::setMargins(int left, int right, int top, int bottom)
 void Chart::refresh()
 {
     QChart *c = chart();
+    clearDepth();
     c->removeAllSeries();
     const QList<QAbstractAxis *> axes = c->axes();
-    for (QAbstractAxis *axis : axes)
+    for (QAbstractAxis *axis : axes) {
+        // A removed axis leaves its labels and lines in the scene until the event loop deletes them: hidden
+        // now, so that a picture taken before then shows only the new axes.
+        axis->setLabelsVisible(false);
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
+        axis->setLineVisible(false);
+        axis->setShadesVisible(false);
+        axis->setVisible(false);
         c->removeAxis(axis); // a removed axis is ours to delete
+    }
     qDeleteAll(axes);
+    m_pointAxis = nullptr;
+    m_valueAxis = nullptr;
     m_hoverSeries = m_hoverPoint = -1;
     switch (m_type) {
     case ChartType::Bar:
@@ -270,6 +300,9 @@ void Chart::refresh()
     }
     c->legend()->setVisible(m_legend);
     applyColors();
+    // A chart not shown yet is fitted when it gets its size (or when its picture is taken).
+    if (isVisible())
+        fitAxes();
 }
 
 void Chart::buildBars()
@@ -286,13 +319,13 @@ void Chart::buildBars()
         std::vector<QRgb> colours(static_cast<size_t>(pointCount()));
         QList<QRgb> used;
         for (int i = 0; i < pointCount(); ++i) {
-            colours[size_t(i)] = pointColor(0, i).rgba();
+            colours[size_t(i)] = drawnColor(pointColor(0, i)).rgba();
             if (!used.contains(colours[size_t(i)]))
                 used << colours[size_t(i)];
         }
         auto *bars = new QStackedBarSeries;
         if (used.size() <= 2) {
-            const QColor first = used.isEmpty() ? s.colour : QColor::fromRgba(used[0]);
+            const QColor first = used.isEmpty() ? drawnColor(s.colour) : QColor::fromRgba(used[0]);
             auto *set = new QBarSet(shownText(s.name));
             set->setColor(first);
             set->setBorderColor(first);
@@ -339,7 +372,7 @@ void Chart::buildBars()
         auto *bars = new QBarSeries;
         for (int s = 0; s < seriesCount(); ++s) {
             auto *set = new QBarSet(shownText(m_series[s].name));
-            set->setColor(m_series[s].colour);
+            set->setColor(drawnColor(m_series[s].colour));
             for (double v : m_series[s].values)
                 set->append(hidden(v) ? 0 : v);
             bars->append(set);
@@ -364,7 +397,7 @@ void Chart::buildLines()
     for (int s = 0; s < seriesCount(); ++s) {
         auto *line = new QLineSeries;
         line->setName(shownText(m_series[s].name));
-        line->setColor(m_series[s].colour);
+        line->setColor(drawnColor(m_series[s].colour));
         int shown = 0; // points in the line so far
         bool ownColours = false;
         for (int i = 0; i < pointCount(); ++i) {
@@ -374,7 +407,7 @@ void Chart::buildLines()
             ++shown;
             if (m_series[s].pointColours[i].isValid()) {
                 line->setPointConfiguration(shown - 1, QXYSeries::PointConfiguration::Color,
-                                            m_series[s].pointColours[i]);
+                                            drawnColor(m_series[s].pointColours[i]));
                 ownColours = true;
             }
         }
@@ -402,7 +435,7 @@ void Chart::buildPie()
     pie->setName(shownText(s.name));
     for (int i = 0; i < pointCount(); ++i) {
         auto *slice = pie->append(shownText(m_labels[i]), hidden(s.values[i]) ? 0 : s.values[i]);
-        slice->setColor(pointColor(0, i));
+        slice->setColor(drawnColor(pointColor(0, i)));
         slice->setProperty("point", i);
     }
     connect(pie, &QPieSeries::doubleClicked, this, [this](QPieSlice *slice) {
@@ -419,22 +452,18 @@ void Chart::buildAxes(QList<QAbstractSeries *> attached)
 {
     // The point axis: a label on the value of every labelled point.
     auto *x = new QCategoryAxis;
+    m_pointAxis = x;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     x->setRange(-0.5, std::max(0, pointCount() - 1) + 0.5);
-    QStringList used;
-    for (int i = m_labelStart; i < pointCount(); i += m_labelStep) {
-        QString text = shownText(m_labels[i]);
-        // The axis takes each label once.
-        while (used.contains(text))
-            text += QChar(0x200B);
-        used << text;
-        x->append(text, i);
-    }
+    // Labels are never cut short; fitAxes() makes them fit.
+    x->setTruncateLabels(false);
+    m_shown = AxisLabels();
+    setPointAxisTexts(m_labelStart, m_labelStep, false);
     x->setGridLineVisible(m_pointGrid);
-    if (used.size() > 12 && std::any_of(used.begin(), used.end(), [](const QString &t) { return t.size() > 4; }))
-        x->setLabelsAngle(-90);
 
     auto *y = new QValueAxis;
+    m_valueAxis = y;
+    y->setTruncateLabels(false);
     double low = m_min, high = m_max;
     if (m_autoScale) {
         low = 0;
@@ -460,10 +489,18 @@ void Chart::buildAxes(QList<QAbstractSeries *> attached)
         y->setTickAnchor(y->min());
         y->setTickInterval(m_step);
     }
+    m_axisMin = y->min();
+    m_axisMax = y->max();
+    m_axisInterval = m_step;
+    m_axisTicks = y->tickCount();
+    m_shown.valueInterval = m_step > 0 ? m_step : (m_axisMax - m_axisMin) / std::max(1, m_axisTicks - 1);
     y->setLabelFormat(QStringLiteral("%.%1f").arg(m_decimals));
     chart()->setLocalizeNumbers(m_thousands);
     y->setGridLineVisible(m_valueGrid);
 
+    const QFont font = m_ownLabelFont ? m_labelFont : this->font();
+    x->setLabelsFont(font);
+    y->setLabelsFont(font);
     chart()->addAxis(x, Qt::AlignBottom);
     chart()->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries *series : attached) {
@@ -551,8 +588,7 @@ QImage Chart::picture(double scale) const
     const QSize size = self->size().isEmpty() ? QSize(640, 480) : self->size();
     // A chart that was never shown has not laid itself out yet.
     self->chart()->resize(size);
-    if (QGraphicsLayout *layout = self->chart()->layout())
-        layout->activate();
+    self->fitAxes();
     QImage image(size * scale, QImage::Format_RGB32);
     image.fill(m_colors.background.isValid() ? m_colors.background : QColor(Qt::white));
     QPainter painter(&image);

@@ -11,6 +11,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -18,8 +19,17 @@
 #include <vector>
 
 class QAbstractAxis;
+class QCategoryAxis;
+class QGraphicsItem;
+class QValueAxis;
 
 namespace vtx::platform {
+
+// True when a colour is hard to tell from the background it stands on.
+bool tooCloseTo(const QColor &colour, const QColor &background);
+// The colour a bar, line or slice is drawn in: its own, or a darker shade of it (a lighter one on a dark
+// background) when its own is too close to the background.
+QColor visibleOn(const QColor &colour, const QColor &background);
 
 enum class ChartType { Bar, Line, Pie };
 
@@ -53,6 +63,9 @@ public:
     bool isHidden(int series, int point) const;
     QString label(int point) const;
     void setLabel(int point, const QString &label);
+    // A shorter name for a point (a team's short name), shown when the full labels do not fit.
+    QString shortLabel(int point) const;
+    void setShortLabel(int point, const QString &label);
     QString seriesName(int series) const;
     void setSeriesName(int series, const QString &name);
 
@@ -93,11 +106,29 @@ public:
     void setPointGrid(bool on);
     bool valueGrid() const { return m_valueGrid; }
     void setValueGrid(bool on);
-    // Kept and reported for the window's setting; the bars are drawn flat.
+    // Bars with a top and a side face and the axes drawn with depth.
     bool threeD() const { return m_threeD; }
-    void setThreeD(bool on) { m_threeD = on; }
+    void setThreeD(bool on);
     // Pixels around the plot.
     void setMargins(int left, int right, int top, int bottom);
+    // The axis labels' font; the chart's own font until set.
+    void setLabelFont(const QFont &font);
+
+    // How the axes show their labels at the chart's size. No label is ever cut short: the point axis
+    // turns its labels or shows the short names, and both axes label fewer points or values (a multiple
+    // of their step) when the labels do not fit side by side.
+    struct AxisLabels {
+        int pointStart = 0;      // the first labelled point: labelStart(), or a step on when its label would
+                                 // run into the value axis's labels
+        int pointStep = 1;       // every pointStep-th point from there is labelled
+        bool shortNames = false; // the short names in place of the full labels
+        bool turned = false;     // the point labels read upwards
+        double valueInterval = 0; // between two value labels
+    };
+    AxisLabels axisLabels() const { return m_shown; }
+    // The texts the two axes are given, in axis order.
+    QStringList pointAxisTexts() const;
+    QStringList valueAxisTexts() const;
 
     // Draws the table as it stands.
     void refresh();
@@ -114,6 +145,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Series {
@@ -135,12 +167,27 @@ private:
     void buildAxes(QList<QAbstractSeries *> attached);
     void applyColors();
     void pointHovered(bool on, int series, int point);
+    QColor background() const;
+    QColor drawnColor(const QColor &colour) const;
+    // Chooses the axis labels for the chart's present size and lays it out.
+    void fitAxes();
+    void layOut();
+    void fitPointAxis(double plotWidth);
+    void fitValueAxis(double plotHeight);
+    void setPointAxisTexts(int first, int step, bool shortNames);
+    QStringList pointTexts(bool shortNames) const;
+    // The faces and the offset axes of the 3-D look, drawn over the laid-out chart.
+    void drawDepth();
+    void clearDepth();
 
     ChartType m_type = ChartType::Bar;
     QString m_title;
     std::vector<Series> m_series;
     QStringList m_labels;
+    QStringList m_shortLabels;
     Colors m_colors;
+    QFont m_labelFont;
+    bool m_ownLabelFont = false;
     bool m_autoScale = true;
     double m_min = 0;
     double m_max = 1;
@@ -156,6 +203,16 @@ private:
     bool m_threeD = false;
     int m_hoverSeries = -1;
     int m_hoverPoint = -1;
+    QCategoryAxis *m_pointAxis = nullptr;
+    QValueAxis *m_valueAxis = nullptr;
+    // The value axis as built, before fitting: range, and the tick interval (0: its tick count).
+    double m_axisMin = 0;
+    double m_axisMax = 1;
+    double m_axisInterval = 0;
+    int m_axisTicks = 5;
+    AxisLabels m_shown;
+    bool m_fitting = false;
+    std::vector<QGraphicsItem *> m_depth;
 };
 
 } // namespace vtx::platform

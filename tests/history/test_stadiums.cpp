@@ -1,6 +1,6 @@
 // The stadiums window on the sample datafiles: every team's stadium, the chosen team's attendance chart
 // and its home opponents of the chosen season, sorting that redraws both, and the rules of addresses,
-// surfaces, the chart's axis and the chosen bar's colour.
+// surfaces, the chart's axis and the chosen bar's colour; every year and value of the chart shown whole.
 
 #include "history/StadiumRules.h"
 #include "history/frmStadiums.h"
@@ -9,11 +9,13 @@
 #include "core/globals.h"
 #include "frames/ListWindow.h"
 #include "platform/ui/Chart.h"
+#include "support/ChartReading.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -120,6 +122,22 @@ TEST(StadiumRules, AddressesSurfacesAxisAndTheChosenBar)
     EXPECT_EQ(chosenBarColor(Qt::white, Qt::red), QColor(Qt::blue));
     EXPECT_EQ(chosenBarColor(Qt::white, Qt::blue), QColor(Qt::black));
     EXPECT_EQ(chosenBarColor(Qt::darkGreen, Qt::white), QColor(Qt::darkGreen));
+}
+
+TEST_F(StadiumsTest, TheAttendanceChartShowsEveryYearAndValueWhole)
+{
+    auto w = open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_GT(w->cfxChart->pointCount(), 10);
+    EXPECT_EQ(vtx::test::axisLabelFaults(w->cfxChart), std::string());
+    EXPECT_EQ(w->cfxChart->axisLabels().pointStep, 1) << "every season's year";
+    const QStringList years = w->cfxChart->pointAxisTexts();
+    ASSERT_EQ(years.size(), w->cfxChart->pointCount());
+    for (int i = 0; i < years.size(); ++i)
+        EXPECT_EQ(years[i], w->cfxChart->label(i));
+    EXPECT_GE(w->cfxChart->valueAxisTexts().size(), 3);
+    EXPECT_EQ(vtx::test::barsLikeBackground(w->cfxChart, w->cfxChart->colors().background), std::vector<int>());
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // The chart: bars, lines and a pie from the same table of values, each point in its own colour; the axis
 // rules; the data as text; a double-click on a point names it and a click beside the points names none.
+// Every kind of chart drawn at its window's size: every bar stands out from the background, every axis
+// label shows whole, and the 3-D look comes and goes with its switch.
 #include "platform/ui/Chart.h"
+#include "support/ChartReading.h"
 
 #include <QCategoryAxis>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QValueAxis>
@@ -188,3 +192,190 @@ TEST(Chart, BarsInTwoOrMoreColoursEachTakeTheirOwnColourAtTheirPlace)
         }
     }
 }
+
+// ---- a chart a reader can read ----
+
+TEST(ChartContrast, ABarTooCloseToTheBackgroundTakesADarkerShadeAndOthersKeepTheirColour)
+{
+    using vtx::platform::tooCloseTo;
+    using vtx::platform::visibleOn;
+    struct Case {
+        QColor colour, background;
+        bool changed;
+    } cases[] = {
+        {Qt::white, Qt::white, true},                           // a white team on the window colour
+        {QColor(250, 250, 240), Qt::white, true},               // nearly white
+        {QColor(0xFF, 0xCB, 0x05), Qt::white, false},           // maize stands out
+        {QColor(0x18, 0x45, 0x3B), Qt::white, false},           // dark green
+        {QColor(0xC5, 0x05, 0x0C), QColor(240, 240, 240), false}, // cardinal on a grey window
+        {Qt::black, QColor(10, 10, 10), true},                  // a dark window lightens it
+        {QColor(0x04, 0x1E, 0x42), QColor(0x04, 0x1E, 0x42), true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.colour.name().toStdString() + " on " + k.background.name().toStdString());
+        const QColor shown = visibleOn(k.colour, k.background);
+        EXPECT_EQ(shown != k.colour, k.changed);
+        EXPECT_FALSE(tooCloseTo(shown, k.background));
+        if (k.changed) {
+            // A shade of the same colour: its hue kept where it has one.
+            if (k.colour.hsvHue() >= 0 && k.colour.hsvSaturation() > 40)
+                EXPECT_NEAR(shown.hsvHue(), k.colour.hsvHue(), 8);
+        }
+    }
+}
+
+namespace {
+
+// Every kind of chart the windows draw, at the size the window gives it.
+struct ChartCase {
+    const char *name;
+    ChartType type;
+    QSize size;
+    int series;
+    int points;
+    int labelStep;
+    bool teams;         // team names, some white, as the graphs window labels its bars
+    bool twoColours;    // one colour and a marked bar
+    bool threeD;
+    int decimals;
+    double rangeMin, rangeMax, step; // a fixed value axis when rangeMax > rangeMin
+    bool thousands;
+    QMargins margins; // left, top, right, bottom, as the window sets them
+    bool titled;
+};
+
+// The sample's longest names and their short names; four white teams among them.
+const char *const kTeams[][2] = {
+    {"Illinois", "Illinois"},         {"Indiana", "Indiana"},           {"Iowa", "Iowa"},
+    {"Michigan", "Michigan"},         {"Michigan State", "Michigan St."}, {"Minnesota", "Minnesota"},
+    {"Northwestern", "Northwestern"}, {"Ohio State", "Ohio St."},       {"Penn State", "Penn State"},
+    {"Purdue", "Purdue"},             {"Wisconsin", "Wisconsin"},       {"Louisiana-Monroe", "La.-Monroe"},
+    {"Middle Tennessee", "Middle Tenn."}, {"Central Michigan", "C. Michigan"}, {"Western Michigan", "W. Michigan"},
+};
+const QColor kTeamColours[] = {QColor(0xE8, 0x4A, 0x27), QColor(0x99, 0x00, 0x00), QColor(0xFF, 0xCD, 0x00),
+                               QColor(0xFF, 0xCB, 0x05), Qt::white, QColor(0x7A, 0x01, 0x19),
+                               Qt::white, QColor(0xBB, 0x00, 0x00), Qt::white,
+                               QColor(0xCE, 0xB8, 0x88), Qt::white, QColor(0x80, 0x00, 0x00),
+                               QColor(0x00, 0x66, 0xCC), QColor(0xFF, 0xC8, 0x2E), QColor(0xB5, 0xA1, 0x67)};
+
+void PrintTo(const ChartCase &k, std::ostream *os)
+{
+    *os << k.name;
+}
+
+void fillCase(Chart &chart, const ChartCase &k)
+{
+    chart.resize(k.size);
+    chart.setType(k.type);
+    chart.setColors({Qt::white, Qt::black, Qt::gray});
+    chart.setSeriesCount(k.series);
+    chart.setPointCount(k.points);
+    for (int s = 0; s < k.series; ++s) {
+        chart.setSeriesColor(s, s == 0 ? kBlue : kRed);
+        chart.setSeriesName(s, s == 0 ? QStringLiteral("Points") : QStringLiteral("Yards"));
+    }
+    for (int i = 0; i < k.points; ++i) {
+        for (int s = 0; s < k.series; ++s)
+            chart.setValue(s, i, k.rangeMax > k.rangeMin ? k.rangeMin + (k.rangeMax - k.rangeMin) * (0.3 + 0.05 * (i % 13))
+                                                           : 10.25 + 1.5 * ((i * 7 + s * 3) % 11));
+        if (k.teams) {
+            chart.setLabel(i, QString::fromLatin1(kTeams[i % 15][0]) + (i >= 15 ? QString::number(i / 15) : QString()));
+            chart.setShortLabel(i, QString::fromLatin1(kTeams[i % 15][1]) + (i >= 15 ? QString::number(i / 15) : QString()));
+            chart.setPointColor(0, i, kTeamColours[i % 15]);
+        } else {
+            chart.setLabel(i, QString::number(2006 - k.points + 1 + i));
+            if (k.twoColours)
+                chart.setPointColor(0, i, i == k.points - 3 ? kRed : Qt::white);
+        }
+    }
+    chart.setLabelStart(0);
+    chart.setLabelStep(k.labelStep);
+    chart.setValueDecimals(k.decimals);
+    chart.setThousandsSeparator(k.thousands);
+    if (k.rangeMax > k.rangeMin) {
+        chart.setValueRange(k.rangeMin, k.rangeMax);
+        chart.setValueStep(k.step);
+    } else {
+        chart.setAutoScale(true);
+        chart.setValueStep(k.step);
+    }
+    chart.setThreeD(k.threeD);
+    chart.setMargins(k.margins.left(), k.margins.right(), k.margins.top(), k.margins.bottom());
+    if (k.titled)
+        chart.setTitle(QStringLiteral("Big Ten Overall Wins as of November 11, 2007"));
+}
+
+} // namespace
+
+class ChartKinds : public ::testing::TestWithParam<ChartCase> {};
+
+TEST_P(ChartKinds, EveryBarStandsOutAndEveryAxisLabelShowsWhole)
+{
+    const ChartCase &k = GetParam();
+    Chart chart;
+    fillCase(chart, k);
+    chart.refresh();
+    EXPECT_EQ(vtx::test::axisLabelFaults(&chart), std::string());
+    if (k.type == ChartType::Bar)
+        EXPECT_EQ(vtx::test::barsLikeBackground(&chart, Qt::white), std::vector<int>());
+    // The point axis labels points by a multiple of its step, each with its own label or short name.
+    const Chart::AxisLabels shown = chart.axisLabels();
+    EXPECT_EQ(shown.pointStep % k.labelStep, 0);
+    const QStringList texts = chart.pointAxisTexts();
+    for (int n = 0; n < texts.size(); ++n) {
+        const int point = shown.pointStart + n * shown.pointStep;
+        EXPECT_TRUE(texts[n] == chart.label(point) || texts[n] == chart.shortLabel(point))
+            << qPrintable(texts[n]) << " at " << point;
+    }
+    // Two teams never read alike.
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
+    if (k.teams && k.points <= 15)
+        EXPECT_EQ(shown.pointStep, 1) << "every team named";
+}
+
+TEST_P(ChartKinds, TheThreeDLookChangesTheBarsAndReverts)
+{
+    const ChartCase &k = GetParam();
+    if (k.type != ChartType::Bar)
+        GTEST_SKIP() << "only bars have depth";
+    Chart chart;
+    fillCase(chart, k);
+    chart.setThreeD(false);
+    chart.refresh();
+    const QImage flat = chart.picture();
+    chart.setThreeD(true);
+    chart.refresh();
+    const QImage deep = chart.picture();
+    EXPECT_NE(deep, flat);
+    // The faces are drawn in darker shades of the bar's colour, beside and above it.
+    chart.setThreeD(false);
+    chart.refresh();
+    const QImage again = chart.picture();
+    if (qEnvironmentVariableIsSet("VTX_DUMP")) {
+        flat.save(QStringLiteral("/tmp/i50_flat_%1.png").arg(k.name));
+        deep.save(QStringLiteral("/tmp/i50_deep_%1.png").arg(k.name));
+        again.save(QStringLiteral("/tmp/i50_again_%1.png").arg(k.name));
+    }
+    EXPECT_EQ(again, flat);
+    // The switch alone redraws a chart already drawn.
+    chart.setThreeD(true);
+    EXPECT_EQ(chart.picture(), deep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ChartKinds,
+    ::testing::Values(
+        // The graphs window: a conference, the largest conference, all teams.
+        ChartCase{"conferenceInTeamColours", ChartType::Bar, {520, 420}, 1, 11, 1, true, false, false, 0, 0, 0, 0, false, QMargins(10, 35, 10, 35), true},
+        ChartCase{"conferenceIn3D", ChartType::Bar, {520, 420}, 1, 11, 1, true, false, true, 3, 0, 0, 0, false, QMargins(10, 35, 10, 35), true},
+        ChartCase{"longestNames", ChartType::Bar, {520, 420}, 1, 15, 1, true, false, true, 1, 0, 0, 0, false, QMargins(10, 35, 10, 35), true},
+        ChartCase{"allTeams", ChartType::Bar, {520, 420}, 1, 119, 1, true, false, true, 0, 0, 0, 0, false, QMargins(10, 35, 10, 35), true},
+        // Stadium attendance: thirty seasons, the chosen one marked, a fixed axis by 5,000.
+        ChartCase{"attendance", ChartType::Bar, {610, 170}, 1, 30, 1, false, true, false, 0, 30000, 110000, 5000, true, QMargins(38, 4, 4, 18), false},
+        // Category champions and trends: seventy seasons labelled by fives, a low chart.
+        ChartCase{"categorySeasons", ChartType::Bar, {690, 140}, 1, 71, 5, false, true, false, 1, 0, 0, 0, false, QMargins(31, 6, 5, 18), false},
+        // The History tab: 0 to 1 by 0.2.
+        ChartCase{"historyTab", ChartType::Bar, {420, 165}, 1, 30, 5, false, true, false, 1, 0, 1, 0.2, false, QMargins(2, 2, 2, 2), false},
+        ChartCase{"twoSeries", ChartType::Bar, {520, 300}, 2, 12, 1, false, false, true, 0, 0, 0, 0, false, QMargins(10, 35, 10, 35), true},
+        ChartCase{"line", ChartType::Line, {520, 300}, 2, 30, 1, false, false, false, 2, 0, 0, 0, false, QMargins(10, 35, 10, 35), true}),
+    [](const ::testing::TestParamInfo<ChartCase> &info) { return std::string(info.param.name); });

@@ -1,6 +1,6 @@
 // The category champions and trends windows over the sample: one season a row and a bar, record seasons
 // bold and red, the notes and their footnotes, sorting that leaves the chart alone, and the trends'
-// formats by decimal places.
+// formats by decimal places; every year and value of their charts shown whole.
 
 #include "schedules/frmStatMonsterDivision1ATrends.h"
 #include "schedules/frmStatMonsterTeamHistoric.h"
@@ -8,10 +8,12 @@
 #include "StatsWindowFixture.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "support/ChartReading.h"
 
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QTest>
 #include <memory>
 
 using namespace vtx;
@@ -190,6 +192,22 @@ TEST_F(CategoryWindowsTest, TrendValuesFollowTheirDecimalPlaces)
     EXPECT_EQ(cell("1960"), QString::number(rs.value(QStringLiteral("Value")).toDouble(), 'f', 1));
     EXPECT_EQ(w->cfxChart->valueDecimals(), 1);
     EXPECT_TRUE(w->cfxChart->autoScale());
+}
+
+TEST_F(CategoryWindowsTest, ChartsShowEveryValueAndYearLabelWhole)
+{
+    auto champions = open<frmStatMonsterTeamHistoric>();
+    auto trends = open<frmStatMonsterDivision1ATrends>();
+    for (ListWindow *w : {static_cast<ListWindow *>(champions.get()), static_cast<ListWindow *>(trends.get())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        auto *chart = w->findChild<Chart *>("cfxChart");
+        ASSERT_TRUE(chart);
+        EXPECT_EQ(test::axisLabelFaults(chart), std::string());
+        EXPECT_GE(chart->valueAxisTexts().size(), 2) << "a value axis that reads";
+        EXPECT_EQ(chart->axisLabels().pointStep % 5, 0) << "years by fives";
+        EXPECT_FALSE(chart->pointAxisTexts().isEmpty());
+    }
 }
 
 } // namespace

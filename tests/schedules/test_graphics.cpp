@@ -1,17 +1,26 @@
 // The graphs window over the sample season: bars equal to the standings and statistics of the teams
 // shown, in the order asked for; the custom conference's teams as given; the messages that move the
-// value when the per-game box or the figures refuse it; and the chart's switches kept for the next opening.
+// value when the per-game box or the figures refuse it; the chart's switches kept for the next opening;
+// and a conference's chart readable at the window's size, with the strips over the chart's bottom edge.
 
 #include "schedules/frmGraphics.h"
 
 #include "StatsWindowFixture.h"
+#include "core/ImageLists.h"
 #include "core/Settings.h"
+#include "core/Toolbars.h"
 #include "frames/ConferencePicker.h"
 #include "core/Lookups.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
+#include "support/ChartReading.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -195,6 +204,85 @@ TEST_F(GraphicsTest, ChartSwitchesAndOrderAreKeptForTheNextOpening)
     EXPECT_FALSE(again->cfxGraph->pointGrid());
     EXPECT_TRUE(again->cfxGraph->legendVisible());
     EXPECT_TRUE(again->optOrder[1]->isChecked());
+}
+
+TEST_F(GraphicsTest, TheBigTenShowsElevenVisibleBarsWithReadableNamesIn3DByDefault)
+{
+    g_CurrentConferenceID = 20;
+    auto w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    Chart *chart = w->cfxGraph;
+    ASSERT_EQ(chart->pointCount(), 11);
+    EXPECT_TRUE(chart->threeD()) << "3-D on the first run";
+    // The white teams' bars too stand out from the chart's background.
+    const QColor background = chart->colors().background.isValid() ? chart->colors().background : QColor(Qt::white);
+    EXPECT_EQ(test::barsLikeBackground(chart, background), std::vector<int>());
+    // Every team named, whole, and no two alike.
+    EXPECT_EQ(test::axisLabelFaults(chart), std::string());
+    EXPECT_EQ(chart->axisLabels().pointStep, 1);
+    const QStringList names = chart->pointAxisTexts();
+    ASSERT_EQ(names.size(), 11);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_TRUE(names[i] == chart->label(i) || names[i] == chart->shortLabel(i)) << qPrintable(names[i]);
+    EXPECT_TRUE(names.contains("Michigan"));
+    EXPECT_FALSE(names.contains("Michigan State") && names.contains("Michigan St."));
+
+    // The 3-D switch changes the picture and the setting follows it.
+    const QImage deep = chart->picture();
+    w->tbrChart->findChild<QAction *>("3D")->trigger();
+    EXPECT_FALSE(chart->threeD());
+    EXPECT_NE(chart->picture(), deep);
+    w->tbrChart->findChild<QAction *>("3D")->trigger();
+    EXPECT_EQ(chart->picture(), deep);
+
+    // A narrow window still names every team, turned or by its short name.
+    w->resize(w->minimumSize());
+    QTest::qWait(20);
+    EXPECT_EQ(test::axisLabelFaults(chart), std::string());
+    EXPECT_EQ(chart->axisLabels().pointStep, 1);
+}
+
+TEST_F(GraphicsTest, ExportAndWallpaperStripsSitOverTheChartsBottomEdgeWithTheFootnote)
+{
+    // The toolbar pictures the program shows, so that the strips have their true widths.
+    const QString oldSystem = g_SystemFilesDir;
+    g_SystemFilesDir = test::builtProgramDir() + QLatin1String("/System");
+    if (mainImageLists().imlToolbarIcons.count() == 0)
+        Load_ImageList_Strip(&mainImageLists().imlToolbarIcons, QStringLiteral("tools32.dll"), 100);
+    g_SystemFilesDir = oldSystem;
+    auto w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QWidget *container = w->picGraph;
+    auto *exportStrip = w->findChild<platform::ToolBar *>("tbrExportCopy");
+    ASSERT_TRUE(exportStrip && w->tbrWallpaper && w->lblFootnote);
+    EXPECT_TRUE(container->isAncestorOf(exportStrip));
+    EXPECT_TRUE(container->isAncestorOf(w->tbrWallpaper));
+    EXPECT_FALSE(exportStrip->buttons().item("export").isNull());
+    EXPECT_FALSE(w->tbrWallpaper->buttons().item("wallpaper").isNull());
+    EXPECT_TRUE(exportStrip->buttons().item("wallpaper").isNull());
+    auto rectIn = [&](QWidget *child) { return QRect(child->mapTo(container, QPoint(0, 0)), child->size()); };
+    const QRect chart = rectIn(w->cfxGraph);
+    for (QWidget *strip : {static_cast<QWidget *>(exportStrip), static_cast<QWidget *>(w->tbrWallpaper),
+                           static_cast<QWidget *>(w->lblFootnote)}) {
+        SCOPED_TRACE(strip->objectName().toStdString());
+        const QRect r = rectIn(strip);
+        EXPECT_TRUE(strip->isVisible());
+        EXPECT_TRUE(chart.contains(r)) << "over the chart";
+        EXPECT_GE(r.top(), chart.bottom() - 40) << "at its bottom edge, in the chart's bottom margin";
+    }
+    // The wallpaper strip after the export strip, the footnote whole beside its button.
+    EXPECT_LT(rectIn(exportStrip).right(), rectIn(w->tbrWallpaper).left());
+    EXPECT_LE(rectIn(w->tbrWallpaper).left(), platform::twipsToPixelsX(2950) + 3);
+    EXPECT_GE(rectIn(w->lblFootnote).left(), rectIn(w->tbrWallpaper).right());
+    EXPECT_GE(w->lblFootnote->width(), w->lblFootnote->sizeHint().width());
+    EXPECT_EQ(w->lblFootnote->text(), "Right-click on any bar in graph for associated team and value\n"
+                                      "Double-click on any bar for Team Properties screen");
+    EXPECT_LE(rectIn(w->lblFootnote).right(), chart.right() - platform::twipsToPixelsX(460) + 2);
+    // With room for it, the wallpaper strip starts 2950 twips from the chart's left.
+    w->resize(1000, w->height());
+    QTest::qWait(20);
+    EXPECT_NEAR(rectIn(w->tbrWallpaper).left(), platform::twipsToPixelsX(2950), 3);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/ChartReading.h"
 #include "support/OpenDatafiles.h"
 
 #include <QDialog>
@@ -202,6 +203,9 @@ TEST_F(HistoryPaneTest, TheChartHasOneBarPerSeasonAtItsWinningPercentage)
     // Labels from the first year divisible by 5.
     EXPECT_EQ(chart->label(chart->labelStart()).toInt() % 5, 0);
     EXPECT_EQ(chart->labelStep() % 5, 0);
+    // Every year and value label it shows is whole, at the pane's size.
+    EXPECT_EQ(vtx::test::axisLabelFaults(chart), std::string()) << chart->width() << 'x' << chart->height();
+    EXPECT_EQ(chart->axisLabels().pointStep % 5, 0);
 
     // The shown season's bar is marked; a double-click on a bar shows its season.
     const int newest = 2006 - pane->firstYear();
