@@ -1,4 +1,5 @@
 #include "platform/ui/ListView.h"
+#include "platform/ui/ListFill.h"
 
 #include "platform/db/DateText.h"
 #include "platform/ui/ImageList.h"
@@ -892,6 +893,7 @@ ColumnHeader ColumnHeaders::item(const QString &key) const
 
 void ColumnHeaders::clear()
 {
+    setFillColumn(m_view, 0);
     m_view->listModel()->clearColumns();
 }
 
