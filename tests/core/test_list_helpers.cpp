@@ -391,7 +391,13 @@ TEST_F(ListOptions, StretchedColumnEndsAtTheListsEdgeAsTheListIsResizedAndFilled
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 
-    // New columns end the stretch.
+    // A width the window sets itself ends the stretch, and so do new columns.
+    list->columnHeaders().item(3).setWidth(0);
+    list->resize(700, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(list->header()->sectionSize(2), 0);
+    Column_Width_Fill(&window, list, 3, 10, 2200);
+    EXPECT_EQ(fillColumn(list), 3);
     list->columnHeaders().clear();
     EXPECT_EQ(fillColumn(list), 0);
 }
