@@ -1,4 +1,5 @@
 #include "core/ListViews.h"
+#include "platform/ui/ListFill.h"
 
 #include "core/ImageLists.h"
 #include "core/ListTags.h"
@@ -133,23 +134,15 @@ void Compute_Shade_Color()
 void Column_Width_Fill(QWidget *window, ListView *list, int column, int visibleRows, int nominalWidth)
 {
     Q_UNUSED(window);
+    // The list keeps the column at its edge on its final width and as rows come: it knows whether its
+    // rows need a scroll bar better than a count of visible rows does, and the nominal width never
+    // changed the result.
+    Q_UNUSED(visibleRows);
+    Q_UNUSED(nominalWidth);
     if (!list || column < 1 || column > list->columnHeaders().count())
         return;
-    const QHeaderView *h = list->header();
-    int others = 0;
-    for (int c = 0; c < h->count(); ++c)
-        if (c != column - 1 && !h->isSectionHidden(c))
-            others += h->sectionSize(c);
-    const int nominal = platform::twipsToPixelsX(nominalWidth);
-    int remainder = list->width() - (others + nominal) - 4;
-    if (list->listItems().count() > visibleRows) {
-        const int scroll =
-            g_VScrollWidth > 0 ? platform::twipsToPixelsX(g_VScrollWidth) : platform::verticalScrollBarWidthPixels();
-        remainder -= scroll;
-    }
-    const int width = remainder + nominal;
-    if (width >= 0) // a list too narrow for its other columns keeps the width it had
-        list->header()->resizeSection(column - 1, width);
+    list->header(); // the columns meet the view
+    platform::setFillColumn(list, column);
 }
 
 void Set_SubItem_ToolTip(QWidget *window, ListView *list, ListSubItem subItem)

@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QEvent>
 #include <QFrame>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,19 @@ QString shortName(const QWidget *window)
 QString key(const QWidget *window, const char *word)
 {
     return shortName(window) + QLatin1String(word);
+}
+
+// The window's outer size in twips, its frame included (counted before a window manager has framed it).
+int outerWidthTwips(const QWidget *window)
+{
+    const QMargins frame = windowFrameMargins(window);
+    return pixelsToTwipsX(window->width() + frame.left() + frame.right());
+}
+
+int outerHeightTwips(const QWidget *window)
+{
+    const QMargins frame = windowFrameMargins(window);
+    return pixelsToTwipsY(window->height() + frame.top() + frame.bottom());
 }
 
 int half(int difference)
@@ -77,15 +93,16 @@ void Window_Position_Save(QWidget *window)
     Write_Setting(kSection, key(window, "YPos"), windowTopTwips(window));
 }
 
-void Window_Position_Restore(QWidget *window, bool atCorner)
-{
-    if (window->isMaximized())
-        return;
+namespace {
 
-    const int W = Get_Work_Area_Width();
-    const int H = Get_Work_Area_Height();
-    const int width = windowWidthTwips(window);
-    const int height = windowHeightTwips(window);
+// Where a window goes: its stored place, else the corner or the middle of the window that was active when
+// it was asked for; a place that leaves any part of the window outside the work area, frame included, is
+// replaced by the middle of the work area.
+void place(QWidget *window, bool atCorner, const QWidget *active)
+{
+    const QRect area = workAreaTwips().value_or(QRect());
+    const int width = outerWidthTwips(window);
+    const int height = outerHeightTwips(window);
     // Stored places are any number a settings file holds: the sums below must not overflow.
     qint64 left = 0;
     qint64 top = 0;
@@ -96,21 +113,76 @@ void Window_Position_Restore(QWidget *window, bool atCorner)
         left = storedLeft;
         top = settingNumber(Read_Setting(kSection, key(window, "YPos")));
     } else if (atCorner) {
-        left = W - width;
-        top = H - height;
-    } else if (const QWidget *active = QApplication::activeWindow(); active && active != window) {
-        left = half(windowWidthTwips(active) - width) + windowLeftTwips(active);
-        top = half(windowHeightTwips(active) - height) + windowTopTwips(active);
+        left = qint64(area.left()) + area.width() - width;
+        top = qint64(area.top()) + area.height() - height;
+    } else if (active && active != window && active->isVisible()) {
+        // Both windows wear the same frame: their insides centred on each other centre the frames.
+        left = half(windowWidthTwips(active) - windowWidthTwips(window)) + windowLeftTwips(active);
+        top = half(windowHeightTwips(active) - windowHeightTwips(window)) + windowTopTwips(active);
     } else {
         // No other window to centre over: the work area stands in for it.
         centre = true;
     }
 
-    if (centre || left < 0 || left + width > W || top < 0 || top + height > H) {
-        left = std::max(0, half(W - width));
-        top = std::max(0, half(H - height));
+    if (centre || left < area.left() || left + width > qint64(area.left()) + area.width() || top < area.top() ||
+        top + height > qint64(area.top()) + area.height()) {
+        left = area.left() + std::max(0, half(area.width() - width));
+        top = area.top() + std::max(0, half(area.height() - height));
     }
     moveWindowTwips(window, int(left), int(top));
+}
+
+// A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows
+// and texts filled in then may grow it once more. It is placed again on that size, when shown and once
+// the events of its first showing are done.
+const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
+
+class PlaceWhenShown : public QObject {
+public:
+    PlaceWhenShown(QWidget *window, bool atCorner, QWidget *active)
+        : QObject(window), m_Window(window), m_AtCorner(atCorner), m_Active(active)
+    {
+        setObjectName(kPlaceWhenShown);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_Window && event->type() == QEvent::Show) {
+            m_Window->removeEventFilter(this);
+            placeAgain();
+            QTimer::singleShot(0, this, [this] {
+                placeAgain();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    void placeAgain()
+    {
+        if (!m_Window->isMaximized() && !m_Window->isMinimized())
+            place(m_Window, m_AtCorner, m_Active);
+    }
+    QWidget *m_Window;
+    bool m_AtCorner;
+    QPointer<QWidget> m_Active;
+};
+
+} // namespace
+
+void Window_Position_Restore(QWidget *window, bool atCorner)
+{
+    if (window->isMaximized())
+        return;
+    QWidget *active = QApplication::activeWindow();
+    place(window, atCorner, active);
+    if (!window->isVisible()) {
+        delete window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly);
+        new PlaceWhenShown(window, atCorner, active);
+    }
     Apply_Display_Font(window, 1);
 }
 
@@ -163,8 +235,8 @@ void Center_In_Work_Area(QWidget *window)
     const auto area = workAreaTwips();
     if (!area)
         return;
-    const int width = windowWidthTwips(window);
-    const int height = windowHeightTwips(window);
+    const int width = outerWidthTwips(window);
+    const int height = outerHeightTwips(window);
     int left = area->left() + half(area->width() - width);
     int top = area->top() + half(area->height() - height);
     if (width > area->width() || left < 0)

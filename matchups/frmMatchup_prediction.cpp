@@ -12,6 +12,7 @@
 #include "matchups/MatchupData.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/PictureBox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -231,7 +232,7 @@ void frmMatchup::Fill_Prediction()
     auto mark = [&](int col, int image, const QString &tip) {
         QPixmap picture = imlChecks.picture(image);
         c::Recolor_Black_Pixels(picture, platform::systemColor(8)); // the window-text colour
-        picPrediction[col]->setPixmap(picture);
+        platform::showPicture(picPrediction[col], picture);
         picPrediction[col]->setToolTip(tip);
     };
     if (m_Prediction.winner == Side::None) {

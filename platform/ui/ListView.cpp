@@ -1,4 +1,5 @@
 #include "platform/ui/ListView.h"
+#include "platform/ui/ListFill.h"
 
 #include "platform/db/DateText.h"
 #include "platform/ui/HandlerGuard.h"
@@ -807,6 +808,9 @@ void ColumnHeader::setWidth(int twips)
     if (isNull())
         return;
     const int pixels = std::max(0, twipsToPixelsX(twips));
+    // A width the window sets itself ends the column's stretch: a column hidden at 0 stays hidden.
+    if (fillColumn(m_view) == m_column + 1)
+        setFillColumn(m_view, 0);
     m_view->listModel()->editColumn(m_column).width = pixels;
     if (m_view->m_attached)
         m_view->headerView()->resizeSection(m_column, pixels);
@@ -893,6 +897,7 @@ ColumnHeader ColumnHeaders::item(const QString &key) const
 
 void ColumnHeaders::clear()
 {
+    setFillColumn(m_view, 0);
     m_view->listModel()->clearColumns();
 }
 

@@ -98,6 +98,26 @@ QWidget *windowOnTop()
     return nullptr;
 }
 
+// The window that asks: the active one, else the one holding the keyboard focus, else the largest window
+// shown (the program's main window). The box opens centred over it and inside the screen it is on.
+QWidget *askingWindow()
+{
+    const auto usable = [](const QWidget *w) {
+        return w && w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup &&
+               w->windowType() != Qt::ToolTip && w->windowType() != Qt::SplashScreen && !qobject_cast<const QMessageBox *>(w);
+    };
+    if (QWidget *active = QApplication::activeWindow(); usable(active))
+        return active;
+    if (QWidget *focus = QApplication::focusWidget(); focus && usable(focus->window()))
+        return focus->window();
+    QWidget *largest = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (usable(w) && w->windowType() != Qt::Tool &&
+            (!largest || w->width() * w->height() > largest->width() * largest->height()))
+            largest = w;
+    return largest;
+}
+
 MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QList<MessageBox::Button> &buttons,
                            const QString &title, MessageBox::Button defaultButton)
 {
@@ -105,7 +125,7 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QWidget *onTop = windowOnTop();
-    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, onTop ? onTop : QApplication::activeWindow());
+    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, onTop ? onTop : askingWindow());
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setTextFormat(Qt::PlainText);

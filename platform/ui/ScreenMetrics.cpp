@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
 #include <cmath>
 
 namespace vtx::platform {
@@ -59,6 +60,17 @@ int menuBarHeightPixels()
 int verticalScrollBarWidthPixels()
 {
     return style() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+}
+
+QMargins windowFrameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (frame != inside)
+        return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                        frame.bottom() - inside.bottom());
+    const int border = sizingBorderMultiplier();
+    return QMargins(border, captionHeightPixels() + border, border, border);
 }
 
 QStringList fontFamilies()

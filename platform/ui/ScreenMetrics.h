@@ -1,9 +1,12 @@
 #pragma once
 // What the layout code needs to know of the screen and the widget style, in pixels.
 
+#include <QMargins>
 #include <QRect>
 #include <QStringList>
 #include <optional>
+
+class QWidget;
 
 namespace vtx::platform {
 
@@ -19,6 +22,9 @@ int sizingBorderMultiplier();
 int captionHeightPixels();
 int menuBarHeightPixels();
 int verticalScrollBarWidthPixels();
+// The frame a window manager puts round a top-level window: as the window manager reports it once it has
+// framed the window, else the style's caption and sizing borders.
+QMargins windowFrameMargins(const QWidget *window);
 
 // The names of the installed font families, as the font database spells them.
 QStringList fontFamilies();

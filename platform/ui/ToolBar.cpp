@@ -7,6 +7,8 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
+#include <QMainWindow>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
@@ -42,7 +44,33 @@ ToolBar::ToolBar(QWidget *parent) : QToolBar(parent)
     // Pictures only unless a button has a caption (each button's own style): a picture button carries its
     // tool-tip words for the overflow menu, which a style's default would otherwise draw beside it.
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    installEventFilter(this); // its own layout requests: see keepButtonsInView
 }
+
+namespace {
+
+// A toolbar in a window's layout is never narrower than its buttons, whatever width the window gave it:
+// a button pushed into the overflow is one the user does not see. A main window's toolbar area gives
+// its toolbars their room itself.
+void keepButtonsInView(QToolBar *bar)
+{
+    if (!bar->layout() || qobject_cast<QMainWindow *>(bar->parentWidget()))
+        return;
+    const QSize needs = bar->layout()->sizeHint();
+    if (bar->orientation() == Qt::Horizontal) {
+        if (bar->maximumWidth() < needs.width())
+            bar->setMaximumWidth(needs.width());
+        if (bar->minimumWidth() < needs.width())
+            bar->setMinimumWidth(needs.width());
+    } else {
+        if (bar->maximumHeight() < needs.height())
+            bar->setMaximumHeight(needs.height());
+        if (bar->minimumHeight() < needs.height())
+            bar->setMinimumHeight(needs.height());
+    }
+}
+
+} // namespace
 
 ToolBar::~ToolBar()
 {
@@ -120,6 +148,15 @@ void ToolBar::clearButtons()
 
 bool ToolBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this) {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+            // After the toolbar's own layout has taken the request.
+            QToolBar::event(event);
+            keepButtonsInView(this);
+            return true;
+        }
+        return false;
+    }
     auto *w = qobject_cast<QToolButton *>(watched);
     if (w && event->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(event);

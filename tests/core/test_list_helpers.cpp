@@ -6,12 +6,15 @@
 #include "core/globals.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/ListFill.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -353,23 +356,50 @@ TEST_F(ListOptions, BoldRowIsBoldInEveryCell)
     EXPECT_TRUE(list.model()->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
 }
 
-TEST_F(ListOptions, LastColumnTakesTheRestLessTheScrollBarOnlyWhenRowsOverflow)
+TEST_F(ListOptions, StretchedColumnEndsAtTheListsEdgeAsTheListIsResizedAndFilled)
 {
-    g_VScrollWidth = 255; // 17 pixels
-    for (int rows : {10, 11}) {
-        QWidget window;
-        ListView *list = teamList(&window, {{"Team", "", ColumnAlignment::Left},
-                                            {"W", "", ColumnAlignment::Right},
-                                            {"Next", "", ColumnAlignment::Left}});
-        list->resize(600, 300);
-        list->columnHeaders().item(1).setWidth(1500); // 100 pixels
-        list->columnHeaders().item(2).setWidth(600);  // 40 pixels
-        for (int i = 0; i < rows; ++i)
-            list->listItems().add(QString(), QString::number(i));
-        Column_Width_Fill(&window, list, 3, 10, 2200);
-        const int expected = 600 - 100 - 40 - 4 - (rows > 10 ? 17 : 0);
-        EXPECT_EQ(list->header()->sectionSize(2), expected) << rows << " rows";
-    }
+    QWidget window;
+    ListView *list = teamList(&window, {{"Team", "", ColumnAlignment::Left},
+                                        {"W", "", ColumnAlignment::Right},
+                                        {"Next", "", ColumnAlignment::Left}});
+    list->resize(600, 300);
+    list->columnHeaders().item(1).setWidth(1500); // 100 pixels
+    list->columnHeaders().item(2).setWidth(600);  // 40 pixels
+    list->listItems().add(QString(), QStringLiteral("one"));
+    // Stretched while the window loads, before the list has the size it is shown in.
+    Column_Width_Fill(&window, list, 3, 10, 2200);
+    window.show();
+    const auto columnsEnd = [&] {
+        const QHeaderView *h = list->header();
+        return h->sectionSize(0) + h->sectionSize(1) + h->sectionSize(2);
+    };
+    QApplication::processEvents();
+    EXPECT_EQ(columnsEnd(), list->viewport()->width());
+    EXPECT_EQ(list->header()->sectionSize(0), 100);
+
+    list->resize(800, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(columnsEnd(), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+    // Rows past the bottom bring the scroll bar, and the column makes room for it.
+    for (int i = 0; i < 60; ++i)
+        list->listItems().add(QString(), QString::number(i));
+    list->flush();
+    QApplication::processEvents();
+    EXPECT_EQ(columnsEnd(), list->viewport()->width());
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+    // A width the window sets itself ends the stretch, and so do new columns.
+    list->columnHeaders().item(3).setWidth(0);
+    list->resize(700, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(list->header()->sectionSize(2), 0);
+    Column_Width_Fill(&window, list, 3, 10, 2200);
+    EXPECT_EQ(fillColumn(list), 3);
+    list->columnHeaders().clear();
+    EXPECT_EQ(fillColumn(list), 0);
 }
 
 TEST_F(ListOptions, CutOffCellsGetTheirTextAsToolTip)

@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,6 +57,20 @@ protected:
         return w;
     }
 
+    // The frame a window manager adds round an unframed window, counted in its place.
+    static QSize frame()
+    {
+        QWidget w;
+        const QMargins m = vtx::platform::windowFrameMargins(&w);
+        return {m.left() + m.right(), m.top() + m.bottom()};
+    }
+    // Where a window of an inside size goes when centred in the work area, frame included.
+    QPoint centred(const QSize &inside) const
+    {
+        return {std::max(0, qRound((m_W / 15 - inside.width() - frame().width()) / 2.0)),
+                std::max(0, qRound((m_H / 15 - inside.height() - frame().height()) / 2.0))};
+    }
+
     QTemporaryDir m_store;
     int m_W = 0;
     int m_H = 0;
@@ -80,11 +95,32 @@ TEST_F(Placement, FirstOpeningIsCentredOverTheActiveWindowThenTheSavedPlaceComes
     EXPECT_EQ(again->pos(), QPoint(30, 40));
 }
 
+TEST_F(Placement, WindowPlacedWhileItLoadsIsPlacedAgainOnTheSizeItIsShownIn)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    auto main = activeWindow(QRect(40, 30, area.width() - 80, area.height() - 60));
+    // Its layout sizes the window only as it is shown: at the restore it has a widget's first size.
+    auto grows = std::make_unique<QWidget>();
+    grows->setObjectName(QStringLiteral("frmGrows"));
+    auto *layout = new QVBoxLayout(grows.get());
+    auto *content = new QWidget;
+    content->setMinimumSize(area.width() * 3 / 4, area.height() * 3 / 4);
+    layout->addWidget(content);
+    Window_Position_Restore(grows.get());
+    grows->show();
+    QApplication::processEvents();
+    const QRect framed = grows->geometry().marginsAdded(vtx::platform::windowFrameMargins(grows.get()));
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed)) << framed.x() << "," << framed.y() << " "
+                                                             << framed.width() << " x " << framed.height();
+    EXPECT_NEAR(grows->geometry().center().x(), main->geometry().center().x(), 2);
+    EXPECT_NEAR(grows->geometry().center().y(), main->geometry().center().y(), 2);
+}
+
 TEST_F(Placement, CountdownWindowFirstOpensInTheBottomRightCorner)
 {
     auto countdown = window(QStringLiteral("frmCountdown"), 120, 80);
     Window_Position_Restore(countdown.get(), true);
-    EXPECT_EQ(countdown->pos(), QPoint(m_W / 15 - 120, m_H / 15 - 80));
+    EXPECT_EQ(countdown->pos(), QPoint(m_W / 15 - 120 - frame().width(), m_H / 15 - 80 - frame().height()));
 }
 
 TEST_F(Placement, SavedPlaceOutsideTheWorkAreaIsReplacedByItsCentre)
@@ -98,11 +134,13 @@ TEST_F(Placement, SavedPlaceOutsideTheWorkAreaIsReplacedByItsCentre)
         QPoint expected;
     } cases[] = {
         {"fits", {10, 20}, {200, 100}, {10, 20}},
-        {"right edge beyond the area", {areaW - 100, 20}, {200, 100}, {(areaW - 200) / 2, (areaH - 100) / 2}},
-        {"bottom edge beyond the area", {10, areaH - 50}, {200, 100}, {(areaW - 200) / 2, (areaH - 100) / 2}},
-        {"negative place of a maximised window", {-4, -4}, {200, 100}, {(areaW - 200) / 2, (areaH - 100) / 2}},
-        {"wider than the area", {0, 0}, {areaW + 100, 100}, {0, (areaH - 100) / 2}},
-        {"taller than the area", {0, 0}, {200, areaH + 100}, {(areaW - 200) / 2, 0}},
+        {"right edge beyond the area", {areaW - 100, 20}, {200, 100}, centred({200, 100})},
+        {"bottom edge beyond the area", {10, areaH - 50}, {200, 100}, centred({200, 100})},
+        {"frame's bottom edge beyond the area", {10, areaH - 100 - frame().height() / 2}, {200, 100},
+         centred({200, 100})},
+        {"negative place of a maximised window", {-4, -4}, {200, 100}, centred({200, 100})},
+        {"wider than the area", {0, 0}, {areaW + 100, 100}, {0, centred({200, 100}).y()}},
+        {"taller than the area", {0, 0}, {200, areaH + 100}, {centred({200, 100}).x(), 0}},
     };
     for (const auto &c : cases) {
         Write_Setting(kWindows, QStringLiteral("PollsXPos"), c.saved.x() * 15);
@@ -202,10 +240,9 @@ TEST_F(Placement, MaximisedWindowKeepsItsPlaceAndFonts)
 TEST_F(Placement, CentringInTheWorkArea)
 {
     const int areaW = m_W / 15;
-    const int areaH = m_H / 15;
     auto about = window(QStringLiteral("frmAbout"), 200, 100);
     Center_In_Work_Area(about.get());
-    EXPECT_EQ(about->pos(), QPoint((areaW - 200) / 2, (areaH - 100) / 2));
+    EXPECT_EQ(about->pos(), centred({200, 100}));
 
     auto wide = window(QStringLiteral("frmWide"), areaW + 50, 100);
     Center_In_Work_Area(wide.get());
