@@ -21,6 +21,7 @@ public:
     {
         setObjectName(QLatin1String(kName));
         list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
         // Rows that come or go may bring or take away the scroll bar the column makes room for.
         QAbstractItemModel *model = list->listModel();
         connect(model, &QAbstractItemModel::rowsInserted, this, &ListFill::fill);
@@ -56,11 +57,30 @@ public:
             h->resizeSection(c, width);
     }
 
+    // The view has laid its scroll bars out: the viewport's own width is the room, when the other columns
+    // leave any.
+    void fitViewport()
+    {
+        QHeaderView *h = m_List->header();
+        const int c = column - 1;
+        if (c < 0 || c >= h->count())
+            return;
+        int others = 0;
+        for (int i = 0; i < h->count(); ++i)
+            if (i != c && !h->isSectionHidden(i))
+                others += h->sectionSize(i);
+        const int width = m_List->viewport()->width() - others;
+        if (width >= 0 && width != h->sectionSize(c))
+            h->resizeSection(c, width);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_List && event->type() == QEvent::Resize)
             fill();
+        else if (watched == m_List->viewport() && event->type() == QEvent::Resize)
+            fitViewport();
         return false;
     }
 
