@@ -204,9 +204,10 @@ TEST_F(LookupsTest, RankingIsFormattedForTheCurrentPollWeek)
         EXPECT_EQ(Get_Team_Ranking(QString::fromLatin1(c.school), QString::fromLatin1(c.format), c.poll),
                   QString::fromLatin1(c.text))
             << c.school << " " << c.format;
-        if (!c.poll)
+        if (!c.poll) {
             EXPECT_EQ(list.of(QString::fromLatin1(c.school), QString::fromLatin1(c.format)), QString::fromLatin1(c.text))
                 << c.school << " " << c.format;
+        }
     }
 }
 

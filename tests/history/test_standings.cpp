@@ -200,9 +200,10 @@ TEST_F(StandingsTest, EqualWinsListByNameInEitherDirection)
                 EXPECT_GE(wins[i - 1].toInt(), wins[i].toInt());
             else
                 EXPECT_LE(wins[i - 1].toInt(), wins[i].toInt());
-            if (wins[i - 1] == wins[i])
+            if (wins[i - 1] == wins[i]) {
                 EXPECT_LT(QString::compare(names[i - 1], names[i], Qt::CaseInsensitive), 0)
                     << names[i - 1].toStdString() << " / " << names[i].toStdString();
+            }
         }
     }
 }

@@ -173,8 +173,9 @@ TEST_F(OptionsTest, LoadShowsEveryStoredCheckSettingAndApplyWritesEachBack)
         EXPECT_FALSE(m_dialog->cmdDlgButton[2]->isEnabled());
         for (const CheckSetting &c : kChecks) {
             EXPECT_EQ(setting(c.section, c.key), QString::number(1 - stored)) << c.control;
-            if (c.variable)
+            if (c.variable) {
                 EXPECT_EQ(*c.variable, 1 - stored) << c.control;
+            }
         }
         m_dialog.reset();
     }

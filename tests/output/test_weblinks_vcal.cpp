@@ -165,9 +165,11 @@ TEST_F(WebLinksTest, MenusOfTicketsAndLocalMedia)
     const QList<WebMenuItem> tickets = ticketsMenuItems();
     ASSERT_EQ(tickets.size(), 12);
     EXPECT_EQ(tickets.at(0).caption, "Official");
-    for (int i = 2; i < tickets.size(); ++i)
-        if (tickets.at(i).visible)
+    for (int i = 2; i < tickets.size(); ++i) {
+        if (tickets.at(i).visible) {
             EXPECT_TRUE(tickets.at(i).caption.endsWith(QLatin1String(" (tm)"))) << i;
+        }
+    }
     g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"Local Media\""));
     g_WeeklyDatafile.execute(QStringLiteral("INSERT INTO \"Local Media\" (\"ID\", \"Organization\", \"On Campus\", "
                                             "\"url\", \"Menu Order\") VALUES (?, 'WVU Sports & News', -1, "

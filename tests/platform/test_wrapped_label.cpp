@@ -36,8 +36,9 @@ TEST(WrappedLabel, BreaksAtSpacesWithinTheRoomAndKeepsEveryWord)
         QStringList words;
         for (const QString &line : lines) {
             // A line is over the room only when it is one word too wide for any line.
-            if (line.contains(QLatin1Char(' ')))
+            if (line.contains(QLatin1Char(' '))) {
                 EXPECT_LE(fm.horizontalAdvance(line), room + 1.0) << line.toStdString();
+            }
             EXPECT_FALSE(line.startsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char(' ')));
             words += line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         }

@@ -154,9 +154,11 @@ TEST_F(CurrentPollsTest, CurrentWeekShowsMovementsAndWritesNextGamesThatSurviveA
     g_HistoricDatafile.close();
     Open_Datafiles();
     EXPECT_EQ(stored(QStringLiteral("Opponent"), QStringLiteral("AP"), 11), written);
-    for (int r = 0; r < games.size(); ++r)
-        if (!written[r].toString().isEmpty())
+    for (int r = 0; r < games.size(); ++r) {
+        if (!written[r].toString().isEmpty()) {
             EXPECT_TRUE(games[r].contains(written[r].toString())) << games[r].toStdString();
+        }
+    }
 }
 
 TEST_F(CurrentPollsTest, TimeMachineStopsAtPreseasonAndTheCurrentWeek)
