@@ -9,6 +9,7 @@
 #include "platform/app/ProgramEnd.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
+#include "platform/db/FailureListener.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDir>
@@ -119,7 +120,8 @@ void Link_Table(const QString &datafilePath, const Database &database, const QSt
 QString Read_Datafile_Registry(const QString &key)
 {
     // Some sixty readers run at any moment, many inside event handlers: a failure gives "" to all of
-    // them instead of ending the program.
+    // them instead of ending the program, and the reader says so itself, once.
+    const platform::db::FailuresHandledHere handled;
     try {
         QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("READ_TOLVAR_REGISTRY"));
         q.setParameter(QStringLiteral("keyfield"), key);

@@ -14,7 +14,18 @@ FailureListener &listener()
     static FailureListener l;
     return l;
 }
+int g_handledHere = 0;
 } // namespace
+
+FailuresHandledHere::FailuresHandledHere()
+{
+    ++g_handledHere;
+}
+
+FailuresHandledHere::~FailuresHandledHere()
+{
+    --g_handledHere;
+}
 
 void setFailureListener(FailureListener l)
 {
@@ -23,7 +34,7 @@ void setFailureListener(FailureListener l)
 
 void raiseEngineFailure(const DbError &error)
 {
-    if (listener())
+    if (listener() && g_handledHere == 0)
         listener()(error);
     throw error;
 }

@@ -12,6 +12,14 @@ namespace vtx::platform::db {
 
 using FailureListener = std::function<void(const DbError &)>;
 void setFailureListener(FailureListener listener);
+// While one lives, failures are not told: the reader that made it reports them itself.
+class FailuresHandledHere {
+public:
+    FailuresHandledHere();
+    ~FailuresHandledHere();
+    FailuresHandledHere(const FailuresHandledHere &) = delete;
+    FailuresHandledHere &operator=(const FailuresHandledHere &) = delete;
+};
 // Raises the error after telling the listener.
 [[noreturn]] void raiseEngineFailure(const DbError &error);
 

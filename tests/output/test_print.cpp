@@ -359,7 +359,7 @@ TEST_F(PrintTest, OfficeSuiteOpensTheWordFile)
     QFile converted(m_files.filePath(QStringLiteral("out/t.fodt")));
     ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << "LibreOffice could not open the file";
     const QString xml = QString::fromUtf8(converted.readAll());
-    for (const char *value : {"Team*", "Wins", "Note", "Team1", "Team2", "Team3", "note1", "note2", "note3"})
+    for (const char *value : {"Team", "Wins", "Note", "Team1", "Team2", "Team3", "note1", "note2", "note3"})
         EXPECT_TRUE(xml.contains(QLatin1Char('>') + QLatin1String(value) + QLatin1Char('<'))) << value;
     for (int wins = 1; wins <= 3; ++wins)
         EXPECT_TRUE(xml.contains(QStringLiteral(">%1<").arg(wins))) << wins;

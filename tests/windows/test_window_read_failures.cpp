@@ -322,7 +322,9 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
                 (s.window == QLatin1String("frmCurrentPolls") &&
                  (table == QLatin1String("Team Lookup") || table == QLatin1String("Schedule & Results"))) ||
                 (s.window == QLatin1String("frmTeamProperties") && table.startsWith(QLatin1String("NCAA:  INDIVIDUAL")));
-            if (!knownSilent) {
+            // The key/value table's reader says so itself, once a run (tested with the main window).
+            const bool saidOnceARun = table == QLatin1String("Tolvar Registry");
+            if (!knownSilent && !saidOnceARun) {
                 EXPECT_GE(boxes.size(), 1) << qPrintable(s.window) << " " << qPrintable(s.what) << " without \""
                                            << qPrintable(table) << "\"";
             }
