@@ -31,16 +31,23 @@ public:
 
     int column = 0;
 
+    // The shown columns' widths but the stretched one's.
+    static int othersWidth(const QHeaderView *h, int stretched)
+    {
+        int others = 0;
+        for (int i = 0; i < h->count(); ++i)
+            if (i != stretched && !h->isSectionHidden(i))
+                others += h->sectionSize(i);
+        return others;
+    }
+
     void fill()
     {
         QHeaderView *h = m_List->header();
         const int c = column - 1;
         if (c < 0 || c >= h->count())
             return;
-        int others = 0;
-        for (int i = 0; i < h->count(); ++i)
-            if (i != c && !h->isSectionHidden(i))
-                others += h->sectionSize(i);
+        const int others = othersWidth(h, c);
         // The room inside the frame and below the header, less the scroll bars the rows and columns
         // need: the view lays its own scroll bars out for a new size only after this.
         QSize room = m_List->maximumViewportSize();
@@ -65,10 +72,7 @@ public:
         const int c = column - 1;
         if (c < 0 || c >= h->count())
             return;
-        int others = 0;
-        for (int i = 0; i < h->count(); ++i)
-            if (i != c && !h->isSectionHidden(i))
-                others += h->sectionSize(i);
+        const int others = othersWidth(h, c);
         const int width = m_List->viewport()->width() - others;
         if (width >= 0 && width != h->sectionSize(c))
             h->resizeSection(c, width);
