@@ -40,8 +40,8 @@ QString longDate(const QDateTime &date)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(date.date(), QStringLiteral("MMMM d, yyyy"));
 }
 
-// Said once per opening of the datafiles: a damaged key/value table would otherwise answer every one of
-// the many readers with a box.
+// Said once per opening of the datafiles and again only after a read succeeded in between: a damaged
+// key/value table would otherwise answer every one of the many readers with a box.
 bool keyTableFailureShown = false;
 
 void reportKeyTableFailure(const DbError &e)
@@ -126,6 +126,7 @@ QString Read_Datafile_Registry(const QString &key)
         QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("READ_TOLVAR_REGISTRY"));
         q.setParameter(QStringLiteral("keyfield"), key);
         Recordset rs = q.openRecordset(RecordsetType::ForwardOnly);
+        keyTableFailureShown = false;
         if (rs.eof())
             return QString(QLatin1String(""));
         const QVariant v = rs.value(QStringLiteral("Value"));

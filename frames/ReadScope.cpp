@@ -8,6 +8,8 @@
 #include "platform/ui/MessageBoxCount.h"
 #include "platform/ui/MousePointer.h"
 
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 
 namespace vtx::frames {
@@ -15,6 +17,30 @@ namespace vtx::frames {
 namespace {
 
 ReadScope *innermost = nullptr;
+
+// The failures each open window has said: the same damaged table met again by a later step of the same
+// window (a refill, a toolbar action) is not said again; the window already shows what it could read.
+QHash<const QObject *, QSet<QString>> &saidBy()
+{
+    static QHash<const QObject *, QSet<QString>> said;
+    return said;
+}
+
+// True the first time `owner` says `description`.
+bool firstSaying(const QObject *owner, const QString &description)
+{
+    if (!owner)
+        return true;
+    auto it = saidBy().find(owner);
+    if (it == saidBy().end()) {
+        it = saidBy().insert(owner, {});
+        QObject::connect(owner, &QObject::destroyed, [owner] { saidBy().remove(owner); });
+    }
+    if (it->contains(description))
+        return false;
+    it->insert(description);
+    return true;
+}
 
 // A click, key or toolbar button that a window's own handler takes is a step of that window too.
 [[maybe_unused]] const bool guardingHandlers = [] {
@@ -59,7 +85,8 @@ ReadScope::~ReadScope()
     // A routine that said it already (a box with its own words since the failure) is not said twice.
     if (platform::messageBoxesAsked() != m_boxesAtFailure)
         return;
-    showDatafileReadError(m_description);
+    if (firstSaying(m_owner, m_description))
+        showDatafileReadError(m_description);
 }
 
 void ReadScope::failed(const QString &description)

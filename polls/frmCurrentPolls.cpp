@@ -413,6 +413,9 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
     const QString gameQuery = next ? QStringLiteral("MAIN_FILL_SCHEDULES") : QStringLiteral("GET_LAST_RESULT");
     const QDateTime marker = noTeamMarker();
 
+    // A game that cannot be read is the datafile's failure, which the frame says; only a row that cannot
+    // be written is said here.
+    bool writing = false;
     c::g_Workspace->beginTrans();
     try {
         for (; !m_Poll.eof(); m_Poll.moveNext()) {
@@ -440,6 +443,7 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
                     they = game.value(QStringLiteral("they"));
                 }
             }
+            writing = true;
             m_Poll.setValue(QStringLiteral("Date (ET)"), et);
             m_Poll.setValue(QStringLiteral("Date (UTC)"), utc);
             m_Poll.setValue(QStringLiteral("Opponent"), opponent);
@@ -451,7 +455,9 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
                 m_Poll.setValue(QStringLiteral("they"), they);
             }
             m_Poll.update();
+            writing = false;
         }
+        writing = true;
         c::g_Workspace->commitTrans();
     } catch (const DbError &e) {
         // One row that cannot be written leaves every row of the poll as it was, and the user is told.
@@ -460,6 +466,8 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
         } catch (const DbError &) {
         }
         c::g_Workspace->rollback();
+        if (!writing)
+            return false;
         platform::MessageBox::show(QStringLiteral("The game data of this poll could not be brought up to date; the "
                                                   "games shown are those last written.") +
                                        c::g_CrLf2 + e.description(),

@@ -186,13 +186,21 @@ QString rankedPlayersSql(const platform::db::Database &weekly, int *parameterCou
         tables.insert(t.name.toLower(), t.name);
     Recordset rows = weekly.openRecordset(driving);
     for (; !rows.eof(); rows.moveNext()) {
-        const QString table = tables.value(rows.value(QStringLiteral("Table Name")).toString().toLower());
-        if (table.isEmpty() || table.compare(driving, Qt::CaseInsensitive) == 0)
+        const QString named = rows.value(QStringLiteral("Table Name")).toString();
+        // A table the datafile lacks is read as named: its failure is the engine's, which the window's
+        // frame says, and the other categories are still shown.
+        const QString table = tables.value(named.toLower(), named);
+        if (table.compare(driving, Qt::CaseInsensitive) == 0)
             continue;
-        const QString value = schemaField(table, rows.value(QStringLiteral("Value Field Name")).toString());
-        bool complete = !value.isEmpty();
-        for (const char *f : {"Rank", "First", "Last", "Table ID", "ID"})
-            complete = complete && !schemaField(table, QString::fromLatin1(f)).isEmpty();
+        QString value;
+        bool complete = false;
+        try {
+            value = schemaField(table, rows.value(QStringLiteral("Value Field Name")).toString());
+            complete = !value.isEmpty();
+            for (const char *f : {"Rank", "First", "Last", "Table ID", "ID"})
+                complete = complete && !schemaField(table, QString::fromLatin1(f)).isEmpty();
+        } catch (const platform::db::DbError &) {
+        }
         if (!complete)
             continue;
         const QString t = platform::db::quoteIdentifier(table);

@@ -343,6 +343,26 @@ TEST_F(DatafilesTest, AWeeklyDatafileWithoutItsKeyValueTableReadsEmptyAndSaysSoO
     EXPECT_EQ(MessageBox::shownMessages().size(), 2);
 }
 
+TEST_F(DatafilesTest, AKeyValueTableThatFailsAgainAfterAGoodReadIsSaidAgain)
+{
+    openFixture();
+    Open_Datafiles();
+    const auto hide = [] {
+        g_WeeklyDatafile.execute(QStringLiteral("ALTER TABLE \"Tolvar Registry\" RENAME TO \"Tolvar Registry (gone)\""));
+    };
+    hide();
+    EXPECT_EQ(Read_Datafile_Registry(QStringLiteral("SUPPORTTEXT")), QString());
+    EXPECT_EQ(Read_Datafile_Registry(QStringLiteral("TOLVAREMAIL")), QString());
+    EXPECT_EQ(MessageBox::shownMessages().size(), 1);
+
+    g_WeeklyDatafile.execute(QStringLiteral("ALTER TABLE \"Tolvar Registry (gone)\" RENAME TO \"Tolvar Registry\""));
+    EXPECT_FALSE(Read_Datafile_Registry(QStringLiteral("SUPPORTTEXT")).isEmpty());
+    hide();
+    Read_Datafile_Registry(QStringLiteral("SUPPORTTEXT"));
+    Read_Datafile_Registry(QStringLiteral("SUPPORTTEXT"));
+    EXPECT_EQ(MessageBox::shownMessages().size(), 2);
+}
+
 TEST_F(DatafilesTest, SettingsFailuresEndWithTheDatafilesSupportText)
 {
     openFixture();

@@ -197,6 +197,39 @@ TEST_F(ListWindowTest, YearPickerKeepsItsRange)
     EXPECT_EQ(box->text(), QStringLiteral("1992"));
 }
 
+// The datafile messages asked for since the count was cleared.
+QStringList datafileMessages()
+{
+    QStringList texts;
+    for (const auto &shown : MessageBox::shownMessages())
+        if (shown.text.startsWith(QLatin1String("Unable to read ")))
+            texts << shown.text;
+    return texts;
+}
+
+TEST_F(ListWindowTest, ADamagedTableIsSaidOnceByEachWindowThatMeetsIt)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("ALTER TABLE \"Team Lookup\" RENAME TO \"Team Lookup (gone)\""));
+    MessageBox::clearShownMessages();
+    clickHeader(2);
+    ASSERT_EQ(datafileMessages().size(), 1);
+    EXPECT_TRUE(datafileMessages().first().contains(QLatin1String("no such table: Team Lookup")));
+    EXPECT_EQ(window->lsvMain->listItems().count(), 0);
+    // The same failure met again by the same window goes on in silence.
+    clickHeader(2);
+    clickHeader(1);
+    EXPECT_EQ(datafileMessages().size(), 1);
+    // Another window says it for itself.
+    std::unique_ptr<frmSampleTeams> other(ListWindow::create<frmSampleTeams>());
+    other->show();
+    EXPECT_EQ(datafileMessages().size(), 2);
+
+    g_WeeklyDatafile.execute(QStringLiteral("ALTER TABLE \"Team Lookup (gone)\" RENAME TO \"Team Lookup\""));
+    clickHeader(1);
+    EXPECT_GT(window->lsvMain->listItems().count(), 10);
+    EXPECT_EQ(datafileMessages().size(), 2);
+}
+
 TEST_F(ListWindowTest, LatestYearFollowsTheDatafileKey)
 {
     g_WeeklyDatafile.execute(QStringLiteral("INSERT INTO \"Tolvar Registry\" (\"Key\", \"Value\") VALUES (?, ?)"),

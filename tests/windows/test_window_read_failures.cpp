@@ -1,6 +1,7 @@
 // Damaged datafiles after a first start of the program: every registered window (and each tab of Team
 // Properties) opened with one of the tables it reads gone says so in one datafile message and leaves the
 // program running; a row whose texts run to 10,000 characters opens Team Properties and Stadiums whole.
+#include "core/Datafiles.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
@@ -316,26 +317,17 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
                         if (!bar->buttons().item(QStringLiteral("copy")).isNull())
                             frame->toolbarButtonClick(bar, QStringLiteral("copy"));
             }
+            // One message for the load, its first showing and the copy together.
             const QStringList boxes = errorBoxes();
-            // Still open: the current polls' and the roster's reads of these tables are skipped in silence.
-            const bool knownSilent =
-                (s.window == QLatin1String("frmCurrentPolls") &&
-                 (table == QLatin1String("Team Lookup") || table == QLatin1String("Schedule & Results"))) ||
-                (s.window == QLatin1String("frmTeamProperties") && table.startsWith(QLatin1String("NCAA:  INDIVIDUAL")));
-            // The key/value table's reader says so itself, once a run (tested with the main window).
-            const bool saidOnceARun = table == QLatin1String("Tolvar Registry");
-            if (!knownSilent && !saidOnceARun) {
-                EXPECT_GE(boxes.size(), 1) << qPrintable(s.window) << " " << qPrintable(s.what) << " without \""
-                                           << qPrintable(table) << "\"";
-            }
-            // Once for the load and at most once more for the first showing.
-            EXPECT_LE(boxes.size(), 2) << qPrintable(s.window) << " " << qPrintable(s.what) << " without \""
+            EXPECT_EQ(boxes.size(), 1) << qPrintable(s.window) << " " << qPrintable(s.what) << " without \""
                                        << qPrintable(table) << "\":\n"
                                        << qPrintable(boxes.join(QLatin1String("\n---\n")));
             ASSERT_TRUE(exec(db, QLatin1String("ALTER TABLE main.") + quoted(gone) + QLatin1String(" RENAME TO ") +
                                      quoted(table),
                              &error))
                 << qPrintable(table) << ": " << qPrintable(error);
+            // The key/value table read again: a later failure of it is said again.
+            EXPECT_FALSE(core::Read_Datafile_Registry(QStringLiteral("SUPPORTTEXT")).isEmpty());
             ++dropped;
         }
     }
