@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "teamproperties/RegisterWindows.h"
+#include "tools/HostileRows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <sqlite3.h>
 #include <vector>
 
 using namespace vtx;
@@ -33,55 +33,13 @@ namespace {
 
 constexpr int kTeam = 768;
 
-QString quoted(const QString &name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 // Every text column of the first row of each table, and of the sample team's rows, made 10,000
 // characters long.
 void makeHostile(const QString &path)
 {
-    const QByteArray hostile(10000, 'W');
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    QStringList tables;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                           "AND name NOT LIKE 'MSys%'",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString &table : tables) {
-        // The program's own values (versions, keys, the datafile date) stay as start-up needs them.
-        if (table == QLatin1String("Version") || table == QLatin1String("Latest Historic Datafile Version") ||
-            table == QLatin1String("Tolvar Registry") || table == QLatin1String("Date"))
-            continue;
-        QStringList texts, teamKeys;
-        sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString column = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
-            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
-            if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
-                texts << quoted(column) + QLatin1String(" = ?1");
-            else if (column == QLatin1String("ID") || column.endsWith(QLatin1String(" ID")))
-                teamKeys << quoted(column) + QLatin1String(" = ") + QString::number(kTeam);
-        }
-        sqlite3_finalize(st);
-        if (texts.isEmpty())
-            continue;
-        QString where = QLatin1String("rowid = (SELECT min(rowid) FROM ") + quoted(table) + QLatin1Char(')');
-        if (!teamKeys.isEmpty())
-            where += QLatin1String(" OR ") + teamKeys.join(QLatin1String(" OR "));
-        const QString sql = QLatin1String("UPDATE ") + quoted(table) + QLatin1String(" SET ") +
-                            texts.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + where;
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, hostile.constData(), int(hostile.size()), SQLITE_STATIC);
-        sqlite3_step(st);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
+    QString error;
+    if (!tools::makeRowsHostile(path, kTeam, 10000, &error))
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
 }
 
 struct Case {

@@ -1,4 +1,5 @@
-# Script mode: writes OUT, a C++ source holding every stored query of data/queries/<catalogue>/<name>.sql.
+# Script mode: writes OUT, a C++ source holding every stored query of data/queries/<catalogue>/<name>.sql
+# (with the shared parts, <catalogue>/<part>.sqlpart, they name).
 file(GLOB_RECURSE _files RELATIVE ${QUERY_DIR} ${QUERY_DIR}/*.sql)
 list(SORT _files)
 set(_body "")
@@ -11,6 +12,13 @@ foreach(_f IN LISTS _files)
         set(_name "${CMAKE_MATCH_1}")
         string(REGEX REPLACE "^-- name: [^\n]+\n" "" _sql "${_sql}")
     endif()
+    # A line "-- part: NAME" stands for the text of NAME.sqlpart beside the query, which queries that
+    # differ only in their conditions share.
+    while(_sql MATCHES "-- part: ([A-Za-z0-9_]+)\n")
+        set(_part "${CMAKE_MATCH_1}")
+        file(READ ${QUERY_DIR}/${_cat}/${_part}.sqlpart _text)
+        string(REPLACE "-- part: ${_part}\n" "${_text}" _sql "${_sql}")
+    endwhile()
     string(APPEND _body "    {\"${_cat}\", R\"vtxq(${_name})vtxq\", R\"vtxq(${_sql})vtxq\"},\n")
 endforeach()
 set(_content "// Generated from data/queries; do not edit.\n#include \"core/StoredQueries.h\"\n\nnamespace vtx::core {\nconst std::vector<StoredQuery> &storedQueries()\n{\n    static const std::vector<StoredQuery> all = {\n${_body}    };\n    return all;\n}\n} // namespace vtx::core\n")

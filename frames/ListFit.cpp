@@ -10,6 +10,14 @@
 
 namespace vtx::frames {
 
+int columnsTwips(const Columns &columns)
+{
+    int twips = 0;
+    for (const ListColumn &column : columns)
+        twips += column.width;
+    return twips;
+}
+
 int widthForColumns(const platform::ListView *list, bool withScrollBar)
 {
     const QHeaderView *header = list->header();

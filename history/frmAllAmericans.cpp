@@ -7,6 +7,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MousePointer.h"
@@ -187,9 +188,7 @@ void frmAllAmericans::Load_Window()
     else
         setTieBreaks(lsv, {{QStringLiteral("Year"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("FullName"), frames::TieBreak::Direction::Asc}});
-    int width = kNameRoom[m_Kind];
-    for (const auto &col : columns)
-        width += col.width;
+    const int width = kNameRoom[m_Kind] + frames::columnsTwips(columns);
     lsv->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6600));
 
     chkNameOrder->setText(m_Kind == 0 ? QStringLiteral("&Show last name first  (e.g., Keswick, Amos)")

@@ -5,6 +5,7 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "frames/ConferencePicker.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
@@ -57,9 +58,7 @@ frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
     lsvMain = addList(
         QStringLiteral("lsvMain"), kColumns, 6, [this] { Fill_All_Time_Records(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6600));
 
     cbxConference = new frames::ConferencePicker(this);

@@ -9,6 +9,7 @@
 #include "core/StatusBar.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/BowlFacts.h"
 #include "output/VCalendar.h"
 #include "output/WebLinks.h"
@@ -62,9 +63,7 @@ frmBowlLineup::frmBowlLineup() : ReferenceWindow(QStringLiteral("frmBowlLineup")
         QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Next Date/Time (UTC)"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Short Name"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
     lsvMain->installEventFilter(this);
     connect(lsvMain, &platform::ListView::itemClick, this, [this] { rowChosen(); });

@@ -11,7 +11,9 @@
 #include "core/SoundEvents.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "frames/WebLinkToolbar.h"
+#include "history/BowlAwardPanel.h"
 #include "history/BowlTexts.h"
 #include "output/OutsidePrograms.h"
 #include "output/WebLinks.h"
@@ -23,7 +25,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,12 +72,8 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Bowl_Details(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
-    lsvMain->installEventFilter(this);
-    connect(lsvMain, &platform::ListView::itemClick, this, [this] { showAward(true); });
 
     lblBowlName = new QLabel(this);
     lblBowlName->setObjectName(QStringLiteral("lblBowlName"));
@@ -102,13 +99,9 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     bannerRow->addWidget(lblBowlName, 1);
     bannerRow->addWidget(cboBowls);
 
-    fraMVPs =
-        new QGroupBox(QStringLiteral("Player award winner(s)  (alphabetical within each school by last name)"), this);
-    lblMVPs = new QLabel(gamePrompt(), fraMVPs);
-    lblMVPs->setTextFormat(Qt::PlainText);
-    lblMVPs->setWordWrap(true);
-    (new QVBoxLayout(fraMVPs))->addWidget(lblMVPs);
-    fraMVPs->setEnabled(false);
+    fraMVPs = new BowlAwardPanel(
+        lsvMain, gamePrompt(), [](const platform::ListItem &item) { return item.tag(); }, this);
+    lblMVPs = fraMVPs->label();
 
     lblNote = new QLabel(this);
     lblNote->setWordWrap(true);
@@ -275,12 +268,7 @@ void frmBowls::Load_Window()
 
 bool frmBowls::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain) {
-        if (event->type() == QEvent::FocusIn)
-            showAward(true);
-        else if (event->type() == QEvent::FocusOut)
-            showAward(false);
-    } else if (watched == picLogo && !tbrURL.isEmpty() && tbrURL[0]) {
+    if (watched == picLogo && !tbrURL.isEmpty() && tbrURL[0]) {
         const bool link = tbrURL[0]->buttons().item(QStringLiteral("www")).enabled();
         if (event->type() == QEvent::Enter)
             c::Set_Hand_Cursor(this, link ? -1 : 0);
@@ -290,13 +278,6 @@ bool frmBowls::eventFilter(QObject *watched, QEvent *event)
             output::Launch_Browser(picLogo->property("tag").toString());
     }
     return ReferenceWindow::eventFilter(watched, event);
-}
-
-void frmBowls::showAward(bool on)
-{
-    const platform::ListItem item = lsvMain->selectedItem();
-    fraMVPs->setEnabled(on);
-    lblMVPs->setText(on && !item.isNull() ? item.tag() : gamePrompt());
 }
 
 void frmBowls::fillBroadcast(const platform::db::Recordset &rs)
@@ -529,7 +510,7 @@ void frmBowls::Fill_Bowl_Details()
         lblRecordCrowdLbl->setEnabled(!crowd.isEmpty());
     }
     stretchColumn(lsvMain, 9, 20);
-    showAward(fraMVPs->isEnabled());
+    fraMVPs->showAward(fraMVPs->isEnabled());
 }
 
 } // namespace vtx::history

@@ -11,10 +11,11 @@
 #include <array>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 
 namespace vtx::history {
+
+class BowlAwardPanel;
 
 class frmBowls : public frames::ReferenceWindow {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
     QLabel *lblPayoutLbl = nullptr, *lblPayout = nullptr, *lblRecordCrowdLbl = nullptr;
     std::array<QLabel *, 2> lblRecordCrowd{};
     platform::ToolBar *tbrTV = nullptr, *tbrRadio = nullptr, *tbrVCalendar = nullptr;
-    QGroupBox *fraMVPs = nullptr;
+    BowlAwardPanel *fraMVPs = nullptr;
     QLabel *lblMVPs = nullptr, *lblNote = nullptr;
     platform::ImageList imlBowlLogos;
     output::ContactCard m_Card;
@@ -53,7 +54,6 @@ protected:
 
 private:
     QWidget *makeFacts();
-    void showAward(bool on);
     void fillBroadcast(const platform::db::Recordset &rs);
     void fillContact(const platform::db::Recordset &rs);
 

@@ -6,6 +6,7 @@
 #include "core/NumberFormat.h"
 #include "core/globals.h"
 #include "frames/ConferencePicker.h"
+#include "frames/ListFit.h"
 #include "history/ConferenceNotes.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
@@ -44,9 +45,7 @@ frmConferenceChamps::frmConferenceChamps() : ReferenceWindow(QStringLiteral("frm
         QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Conference_Champions(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc},
                            {QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setMinimumWidth(platform::twipsToPixelsX(width + 400));
 
     cbxConference = new frames::ConferencePicker(this);

@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/NationalChampions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Twips.h"
@@ -49,9 +50,7 @@ frmConferenceNationalChampions::frmConferenceNationalChampions()
         QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Conference_National_Champions(); },
         frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6000));
     body()->addWidget(lsvMain);
 

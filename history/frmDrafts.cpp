@@ -5,6 +5,7 @@
 #include "core/ListViews.h"
 #include "core/Settings.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/FranchiseLink.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -65,9 +66,7 @@ frmDrafts::frmDrafts() : ReferenceWindow(QStringLiteral("frmDrafts"))
     m_PrintButtons = false;
     lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Draft_Year(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Overall Pick"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(7000));
     body()->addWidget(lsvMain, 1);
     addFranchiseFootnote(this, body());

@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"
@@ -78,9 +79,7 @@ frmHallofFame::frmHallofFame()
     const frames::Columns columns = memberColumns(oneTeam());
     lsvMain = addList(QStringLiteral("lsvMain"), columns, 0, [this] { Fill_Hall_Of_Fame(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Full Name"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : columns)
-        width += col.width;
+    const int width = frames::columnsTwips(columns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6400));
     body()->addWidget(lsvMain, 1);
     lblYearsNote = new QLabel(QStringLiteral("* Years may include time spent in same position at other schools.  "

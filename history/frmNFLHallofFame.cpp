@@ -1,5 +1,6 @@
 #include "history/frmNFLHallofFame.h"
 
+#include "frames/ListFit.h"
 #include "history/FranchiseLink.h"
 
 #include "core/Controls.h"
@@ -75,9 +76,7 @@ frmNFLHallofFame::frmNFLHallofFame()
     const frames::Columns columns = memberColumns(oneTeam());
     lsvMain = addList(QStringLiteral("lsvMain"), columns, 0, [this] { Fill_NFL_Hall_Of_Fame(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Full Name"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : columns)
-        width += col.width;
+    const int width = frames::columnsTwips(columns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(std::max(width, 7000) + 400), platform::twipsToPixelsY(5600));
     body()->addWidget(lsvMain, 1);
 

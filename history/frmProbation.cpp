@@ -3,6 +3,7 @@
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Twips.h"
@@ -52,9 +53,7 @@ frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
     lsvMain = addList(
         QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Probation_List(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(3000));
 
     fraCaseDetails = new QGroupBox(QStringLiteral("Case details"), this);

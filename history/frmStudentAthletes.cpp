@@ -6,6 +6,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -129,9 +130,7 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
     m_StandardToolbar = false;
     lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Student_Athletes(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
     lsvMain->setFixedHeight(platform::twipsToPixelsY(kListHeight));
 

@@ -6,17 +6,16 @@
 #include "core/SoundEvents.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
+#include "history/BowlAwardPanel.h"
 #include "history/BowlTexts.h"
 #include "history/ConferenceRecords.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace vtx::history {
 
@@ -45,12 +44,8 @@ frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Bowls(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(5400));
-    lsvMain->installEventFilter(this);
-    connect(lsvMain, &platform::ListView::itemClick, this, [this] { showAward(true); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openBowl(); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -64,14 +59,10 @@ frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
     summary.setPointSizeF(summary.pointSizeF() * 1.3);
     lblSummary->setFont(summary);
 
-    fraMVPs =
-        new QGroupBox(QStringLiteral("Player award winner(s)  (alphabetical within each school by last name)"), this);
-    lblMVPs = new QLabel(bowlAwardPrompt(), fraMVPs);
-    lblMVPs->setTextFormat(Qt::PlainText);
-    lblMVPs->setWordWrap(true);
-    auto *mvps = new QVBoxLayout(fraMVPs);
-    mvps->addWidget(lblMVPs);
-    fraMVPs->setEnabled(false);
+    fraMVPs = new BowlAwardPanel(
+        lsvMain, bowlAwardPrompt(), [](const platform::ListItem &item) { return item.listSubItems().item(1).tag(); },
+        this);
+    lblMVPs = fraMVPs->label();
 
     body()->addWidget(lsvMain);
     body()->addWidget(fraMVPs);
@@ -84,24 +75,6 @@ void frmTeamBowls::Load_Window()
     m_Caption = m_Team + QLatin1String(" in Bowl Games");
     topRow()->addSpacing(12);
     topRow()->addWidget(lblSummary);
-}
-
-bool frmTeamBowls::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lsvMain) {
-        if (event->type() == QEvent::FocusIn)
-            showAward(true);
-        else if (event->type() == QEvent::FocusOut)
-            showAward(false);
-    }
-    return ReferenceWindow::eventFilter(watched, event);
-}
-
-void frmTeamBowls::showAward(bool on)
-{
-    const platform::ListItem item = lsvMain->selectedItem();
-    fraMVPs->setEnabled(on);
-    lblMVPs->setText(on && !item.isNull() ? item.listSubItems().item(1).tag() : bowlAwardPrompt());
 }
 
 void frmTeamBowls::openBowl()
@@ -165,7 +138,7 @@ void frmTeamBowls::Fill_Team_Bowls()
                         QLatin1String(" - ") + QString::number(losses) + QLatin1String(" - ") + QString::number(ties) +
                         QLatin1String("   (") +
                         formatPercentage(games ? (wins + ties / 2.0) / (games + 0.00001) : 0.0) + QLatin1Char(')'));
-    showAward(awardShown);
+    fraMVPs->showAward(awardShown);
 }
 
 } // namespace vtx::history

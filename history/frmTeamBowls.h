@@ -4,10 +4,11 @@
 
 #include "frames/ReferenceWindow.h"
 
-class QGroupBox;
 class QLabel;
 
 namespace vtx::history {
+
+class BowlAwardPanel;
 
 class frmTeamBowls : public frames::ReferenceWindow {
     Q_OBJECT
@@ -15,7 +16,7 @@ public:
     frmTeamBowls();
 
     platform::ListView *lsvMain = nullptr;
-    QGroupBox *fraMVPs = nullptr;
+    BowlAwardPanel *fraMVPs = nullptr;
     QLabel *lblMVPs = nullptr;
     QLabel *lblSummary = nullptr;
 
@@ -27,11 +28,8 @@ protected:
     QString caption() const override { return m_Caption; }
     void Load_Window() override;
     void Fill_Lists() override { Fill_Team_Bowls(); }
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showAward(bool on);
-
     QString m_Team;
     QString m_Caption;
     bool m_Loaded = false;

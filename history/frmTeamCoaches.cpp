@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/CoachText.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -50,9 +51,7 @@ frmTeamCoaches::frmTeamCoaches() : ReferenceWindow(QStringLiteral("frmTeamCoache
     m_PrintButtons = true;
     lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Coaches(); }, frames::TeamIcons::None,
                       QStringLiteral("Flat"));
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(7400));
     body()->addWidget(lsvMain, 1);
 

@@ -7,6 +7,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/frmDrafts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -51,9 +52,7 @@ frmTeamNFLDrafts::frmTeamNFLDrafts() : ReferenceWindow(QStringLiteral("frmTeamNF
     lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Drafts(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Overall Pick"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6000));
     body()->addWidget(lsvMain, 1);
     addFranchiseFootnote(this, body());

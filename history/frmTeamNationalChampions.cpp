@@ -2,6 +2,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/NationalChampions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Twips.h"
@@ -36,9 +37,7 @@ frmTeamNationalChampions::frmTeamNationalChampions() : ReferenceWindow(QStringLi
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_National_Champions(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
-    int width = 0;
-    for (const auto &col : kColumns)
-        width += col.width;
+    const int width = frames::columnsTwips(kColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(3000));
     body()->addWidget(lsvMain);
 

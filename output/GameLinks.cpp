@@ -5,11 +5,15 @@
 
 #include "core/GameCells.h"
 #include "core/MainWindowServices.h"
+#include "core/ListTags.h"
+#include "core/Lookups.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QUrl>
 
@@ -55,6 +59,27 @@ void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const 
     if (events.isEmpty())
         return;
     Export_VCalendar(events, openAfter ? -1 : 0, fileName);
+}
+
+CalendarGame tagCalendarGame(const QString &tag)
+{
+    QString team1;
+    try {
+        team1 = core::Get_School_Name(core::Get_Tag_Field(tag, 1).toInt());
+    } catch (const platform::db::DbError &) {
+    }
+    return {team1, core::Get_Tag_Field(tag, 4), core::Get_Tag_Field(tag, 3)};
+}
+
+void exportOneGame(const CalendarGame &game)
+{
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    const bool found = calendarGameFound(game);
+    platform::setMousePointer(platform::MousePointer::Default);
+    if (found)
+        exportGameCalendar({game}, true, QString());
+    else
+        QApplication::beep();
 }
 
 QString teamWebLinkToolTip(const QString &text)

@@ -24,6 +24,10 @@ struct CalendarGame {
 bool calendarGameFound(const CalendarGame &game);
 // Writes the games as one calendar file and, with openAfter, opens it; fileName "" asks for one.
 void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const QString &fileName);
+// The game of a game row's tag: the school of its first team id, its second team and its Eastern kick-off.
+CalendarGame tagCalendarGame(const QString &tag);
+// Writes the one game as a calendar file and opens it; a beep when the datafile does not have it.
+void exportOneGame(const CalendarGame &game);
 
 // "<text>  (<short name of the default team web-link source>)"; "Team WebLink" without a text or a name.
 QString teamWebLinkToolTip(const QString &text);

@@ -1,5 +1,11 @@
 #include "polls/PollColumns.h"
 
+#include "core/SoundEvents.h"
+#include "core/WindowOpeners.h"
+#include "core/globals.h"
+
+#include <QPushButton>
+
 namespace vtx::polls {
 
 using namespace frames::align;
@@ -43,6 +49,20 @@ frames::Columns pollColumns(bool withVotes, int teamWidth)
         columns.push_back({"Points", 670, R, "DESC", "Points"});
     }
     return columns;
+}
+
+QPushButton *newBcsButton(QWidget *parent, std::function<int()> year)
+{
+    auto *button = new QPushButton(QStringLiteral("&BCS Rankings..."), parent);
+    button->setObjectName(QStringLiteral("cmdBCS"));
+    button->setToolTip(QStringLiteral("View BCS (Bowl Championship Series) Rankings"));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, parent, [year = std::move(year)] {
+        core::Play_Sound(9);
+        core::g_BCSYear = year();
+        core::Show_Window(QStringLiteral("frmBCS"));
+    });
+    return button;
 }
 
 } // namespace vtx::polls

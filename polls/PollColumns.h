@@ -1,10 +1,15 @@
 #pragma once
-// What the historic polls and the season review share: the five polls in their order, their codes, and
-// the one sort state of their lists.
+// What the historic polls and the season review share: the five polls in their order, their codes, the
+// one sort state of their lists, and the BCS rankings button.
 
 #include "frames/ListColumns.h"
 
 #include <QString>
+
+#include <functional>
+
+class QPushButton;
+class QWidget;
 
 namespace vtx::polls {
 
@@ -21,5 +26,8 @@ bool harrisVotersEnabled(int year);
 
 // The columns of a poll list: hidden, "#", "Team"; the AP and Harris lists also "1st" and "Points".
 frames::Columns pollColumns(bool withVotes, int teamWidth);
+
+// "&BCS Rankings...", which opens the BCS rankings of the year the window shows.
+QPushButton *newBcsButton(QWidget *parent, std::function<int()> year);
 
 } // namespace vtx::polls

@@ -6,7 +6,6 @@
 #include "core/GameCells.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
-#include "core/ListTags.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
 #include "core/Settings.h"
@@ -695,25 +694,8 @@ void frmCurrentPolls::showLastBoxScore()
 void frmCurrentPolls::exportNextGame()
 {
     const platform::ListItem item = lsvMain->selectedItem();
-    if (item.isNull())
-        return;
-    setMousePointer(MousePointer::Hourglass);
-    QString team;
-    try {
-        team = c::Get_School_Name(c::Get_Tag_Field(item.tag(), 1).toInt());
-    } catch (const DbError &) {
-    }
-    const output::CalendarGame game{team, c::Get_Tag_Field(item.tag(), 4), c::Get_Tag_Field(item.tag(), 3)};
-    bool found = false;
-    try {
-        found = output::calendarGameFound(game);
-    } catch (const DbError &) {
-    }
-    setMousePointer(MousePointer::Default);
-    if (found)
-        output::exportGameCalendar({game}, true, QString());
-    else
-        QApplication::beep();
+    if (!item.isNull())
+        output::exportOneGame(output::tagCalendarGame(item.tag()));
 }
 
 void frmCurrentPolls::ownButtonClick(const QString &key)

@@ -128,15 +128,7 @@ frmHistoricPolls::frmHistoricPolls() : ReferenceWindow(QStringLiteral("frmHistor
     topRow()->insertWidget(2, lblHarrisWeeklies);
     topRow()->insertWidget(3, cboHarrisWeeklies);
 
-    cmdBCS = new QPushButton(QStringLiteral("&BCS Rankings..."), this);
-    cmdBCS->setObjectName(QStringLiteral("cmdBCS"));
-    cmdBCS->setToolTip(QStringLiteral("View BCS (Bowl Championship Series) Rankings"));
-    cmdBCS->setAutoDefault(false);
-    connect(cmdBCS, &QPushButton::clicked, this, [this] {
-        c::Play_Sound(9);
-        c::g_BCSYear = m_Year;
-        c::Show_Window(QStringLiteral("frmBCS"));
-    });
+    cmdBCS = newBcsButton(this, [this] { return m_Year; });
     bottomRow()->insertWidget(1, cmdBCS);
 }
 

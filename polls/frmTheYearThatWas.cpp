@@ -135,15 +135,7 @@ frmTheYearThatWas::frmTheYearThatWas() : ReferenceWindow(QStringLiteral("frmTheY
     lower->addWidget(lsvAwards, 1, 1);
     body()->addLayout(lower);
 
-    cmdBCS = new QPushButton(QStringLiteral("&BCS Rankings..."), this);
-    cmdBCS->setObjectName(QStringLiteral("cmdBCS"));
-    cmdBCS->setToolTip(QStringLiteral("View BCS (Bowl Championship Series) Rankings"));
-    cmdBCS->setAutoDefault(false);
-    connect(cmdBCS, &QPushButton::clicked, this, [this] {
-        c::Play_Sound(9);
-        c::g_BCSYear = m_Year;
-        c::Show_Window(QStringLiteral("frmBCS"));
-    });
+    cmdBCS = newBcsButton(this, [this] { return m_Year; });
     bottomRow()->insertWidget(1, cmdBCS);
 }
 

@@ -22,7 +22,6 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -642,16 +641,10 @@ void frmSportsPage::teamButtonClick(const QString &key)
         const platform::ListItem item = list->selectedItem();
         if (item.isNull())
             return;
-        setMousePointer(MousePointer::Hourglass);
         QString team = item.text();
         if (const int at = team.indexOf(QStringLiteral("  [#")); at >= 0)
             team.truncate(at);
-        const output::CalendarGame game{team, c::Get_Tag_Field(item.tag(), 4), c::Get_Tag_Field(item.tag(), 3)};
-        setMousePointer(MousePointer::Default);
-        if (!output::calendarGameFound(game))
-            QApplication::beep();
-        else
-            output::exportGameCalendar({game}, true, QString());
+        output::exportOneGame({team, c::Get_Tag_Field(item.tag(), 4), c::Get_Tag_Field(item.tag(), 3)});
     }
 }
 

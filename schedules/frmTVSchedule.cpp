@@ -18,7 +18,6 @@
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -34,9 +33,6 @@
 
 namespace vtx::schedules {
 
-using platform::ColumnAlignment;
-using platform::MousePointer;
-using platform::setMousePointer;
 using platform::db::DbError;
 using platform::db::Recordset;
 using platform::db::RecordsetType;

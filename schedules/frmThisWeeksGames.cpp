@@ -5,7 +5,6 @@
 #include "core/GameCells.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
-#include "core/ListTags.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
 #include "core/MainWindowServices.h"
@@ -19,7 +18,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -38,7 +36,6 @@
 
 namespace vtx::schedules {
 
-using platform::ColumnAlignment;
 using platform::MousePointer;
 using platform::setMousePointer;
 using platform::db::DbError;
@@ -438,20 +435,8 @@ void frmThisWeeksGames::ownButtonClick(const QString &key)
 {
     if (key == QLatin1String("vcalendar")) {
         const platform::ListItem item = lsvMain->selectedItem();
-        if (item.isNull())
-            return;
-        setMousePointer(MousePointer::Hourglass);
-        QString team1;
-        try {
-            team1 = c::Get_School_Name(c::Get_Tag_Field(item.tag(), 1).toInt());
-        } catch (const DbError &) {
-        }
-        const output::CalendarGame game{team1, c::Get_Tag_Field(item.tag(), 4), c::Get_Tag_Field(item.tag(), 3)};
-        setMousePointer(MousePointer::Default);
-        if (!output::calendarGameFound(game))
-            QApplication::beep();
-        else
-            output::exportGameCalendar({game}, true, QString());
+        if (!item.isNull())
+            output::exportOneGame(output::tagCalendarGame(item.tag()));
     } else if (key == QLatin1String("wwwvisiting") || key == QLatin1String("wwwhome")) {
         const int id = sideId(key);
         if (id > 0) {

@@ -20,8 +20,11 @@ namespace vtx::teamproperties {
 namespace c = core;
 namespace db = platform::db;
 
-namespace {
-constexpr int kSoundButtonPush = 9;
+QString datafileKey(const char *name)
+{
+    QString value;
+    step([&] { value = c::Read_Datafile_Registry(QLatin1String(name)); });
+    return value;
 }
 
 FieldRow FieldRow::read(const QString &query, const QString &parameter, int teamId)
@@ -38,6 +41,16 @@ FieldRow FieldRow::read(const QString &query, const QString &parameter, int team
         if (!row.m_values.contains(name) || row.m_values.value(name).isNull())
             row.m_values.insert(name, rs.value(i));
     }
+    return row;
+}
+
+FieldRow FieldRow::part(const QString &prefix) const
+{
+    const QString start = prefix.toLower();
+    FieldRow row;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        if (it.key().startsWith(start))
+            row.m_values.insert(it.key().mid(start.size()), it.value());
     return row;
 }
 
@@ -107,35 +120,50 @@ bool isTollFreeText(const QString &shown)
            shown.startsWith(QLatin1String("(877"));
 }
 
-output::ContactCard personCard(const FieldRow &r)
+output::ContactCard addressCard(const FieldRow &r)
 {
     output::ContactCard card;
-    card.LastName = r.text("Last");
-    card.FirstName = r.text("First");
-    card.MiddleName = r.text("middle");
-    card.NamePrefix = r.text("Title");
-    card.NameSuffix = nameSuffix(r.text("suffix"));
-    card.Title = r.text("position");
     card.Street1 = r.text("Address 1");
     card.Street2 = r.text("Address 2");
     card.City = r.text("City");
     card.State = r.text("State");
     card.PostalCode = c::Format_ZIP(r.text("ZIP"));
     card.WorkPhone = phoneText(r.text("Telephone"));
+    return card;
+}
+
+output::ContactCard personCard(const FieldRow &r)
+{
+    output::ContactCard card = addressCard(r);
+    card.LastName = r.text("Last");
+    card.FirstName = r.text("First");
+    card.MiddleName = r.text("middle");
+    card.NamePrefix = r.text("Title");
+    card.NameSuffix = nameSuffix(r.text("suffix"));
+    card.Title = r.text("position");
     card.Fax = phoneText(r.text("Facsimile"));
     return card;
 }
 
+QString personName(const FieldRow &r)
+{
+    return nameLine(r.text("Title"), r.text("First"), r.text("middle"), r.text("Last"), r.text("suffix"));
+}
+
+QStringList addressLines(const FieldRow &r)
+{
+    QStringList lines;
+    if (r.has("Address 1"))
+        lines << r.text("Address 1");
+    if (r.has("Address 2"))
+        lines << r.text("Address 2");
+    lines << cityLine(r.text("City"), r.text("State"), r.text("ZIP"));
+    return lines;
+}
+
 QString personBlock(const FieldRow &r, const QString &school)
 {
-    QStringList block = {nameLine(r.text("Title"), r.text("First"), r.text("middle"), r.text("Last"), r.text("suffix")),
-                         r.text("position"), school};
-    if (r.has("Address 1"))
-        block << r.text("Address 1");
-    if (r.has("Address 2"))
-        block << r.text("Address 2");
-    block << cityLine(r.text("City"), r.text("State"), r.text("ZIP"));
-    return block.join(QStringLiteral("\r\n"));
+    return (QStringList{personName(r), r.text("position"), school} + addressLines(r)).join(QStringLiteral("\r\n"));
 }
 
 void exportCard(const QString &fileTitle, const output::ContactCard &card)

@@ -4,9 +4,11 @@
 // e-mail link, and the actions of the card buttons (vCard, copy, dial, e-mail).
 
 #include "output/VCalendar.h"
+#include "platform/db/DbError.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace vtx::platform {
@@ -15,6 +17,23 @@ class ToolButton;
 } // namespace vtx::platform
 
 namespace vtx::teamproperties {
+
+// The card buttons' sound and pictures.
+inline constexpr int kSoundButtonPush = 9;
+inline constexpr int kImageMail = 5;
+inline constexpr int kImageVCard = 54;
+
+// A fill step that fails on the datafile is skipped and the fill goes on.
+template <class F> void step(F &&f)
+{
+    try {
+        f();
+    } catch (const platform::db::DbError &) {
+    }
+}
+
+// A datafile registry key's value; "" when it cannot be read.
+QString datafileKey(const char *name);
 
 // The first row of a weekly query for one team; a missing row or field reads as empty.
 class FieldRow {
@@ -27,6 +46,8 @@ public:
     bool has(const char *field) const;
     bool isEmpty() const { return m_values.isEmpty(); }
     void set(const QString &field, const QVariant &value) { m_values.insert(field.toLower(), value); }
+    // The fields whose names begin with `prefix`, named without it ("Admissions City" as "City").
+    FieldRow part(const QString &prefix) const;
 
 private:
     QHash<QString, QVariant> m_values; // by lower-case field name
@@ -51,10 +72,16 @@ QString mailLink(const QString &address, const QString &body = QString());
 // Whether the shown number is toll-free for the dial tips.
 bool isTollFreeText(const QString &shown);
 
+// A card of a row's postal address ("Address 1", "Address 2", "City", "State", "ZIP") and "Telephone".
+output::ContactCard addressCard(const FieldRow &r);
 // A person's card from a contact row's own fields: the name ("Title", "First", "middle", "Last",
 // "suffix"), "position", the postal address ("Address 1", "Address 2", "City", "State", "ZIP"),
 // "Telephone" and "Facsimile". The caller adds the organisation, mail and web address.
 output::ContactCard personCard(const FieldRow &r);
+// The name line of such a row.
+QString personName(const FieldRow &r);
+// The street lines such a row stores and its city line.
+QStringList addressLines(const FieldRow &r);
 // The address block of such a row: name line, position, the school, the street lines stored, the city.
 QString personBlock(const FieldRow &r, const QString &school);
 

@@ -33,29 +33,11 @@ using Kind = frames::WebLinkToolbar::Kind;
 
 namespace {
 
-constexpr int kSoundButtonPush = 9;
 constexpr int kSoundOption = 5;
-constexpr int kImageMail = 5;
-constexpr int kImageVCard = 54;
 constexpr int kImageOnline = 13;
 constexpr int kImagePhone = 14;
 const char *const kRawProperty = "rawNumber";
 
-// A step that fails is skipped and the fill goes on.
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const platform::db::DbError &) {
-    }
-}
-
-QString key(const char *name)
-{
-    QString value;
-    step([&] { value = c::Read_Datafile_Registry(QLatin1String(name)); });
-    return value;
-}
 
 // "NA" counts as not stored.
 bool stored(const FieldRow &row, const char *field)
@@ -323,7 +305,7 @@ void ContactsRadioPane::Fill_Contacts_Radio_Tab()
     step([&] { urls = FieldRow::read(QStringLiteral("GET_TEAM_URLS"), QStringLiteral("ID"), team); });
     m_AthleticsAddress = urls.has("Official URL") ? QStringLiteral("http://") + urls.text("Official URL") : QString();
 
-    const QString wiki = key("WIKIPEDIAURLPREFIX");
+    const QString wiki = datafileKey("WIKIPEDIAURLPREFIX");
     auto wikiOf = [&](const FieldRow &row, const char *field) {
         return row.has(field) ? wiki + row.text(field) : QString();
     };
@@ -368,9 +350,9 @@ void ContactsRadioPane::Fill_SID_Contacts()
 {
     for (int i : {1, 3})
         addPictureButton(tbrEMail[i], QStringLiteral("e-mail"), kImageMail, QStringLiteral("Send E-Mail Message"));
-    if (key("ALLOWEMAILTOSID") == QLatin1String("0"))
+    if (datafileKey("ALLOWEMAILTOSID") == QLatin1String("0"))
         tbrEMail[1]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
-    if (key("ALLOWEMAILTOSIDFOOTBALLCONTACT") == QLatin1String("0"))
+    if (datafileKey("ALLOWEMAILTOSIDFOOTBALLCONTACT") == QLatin1String("0"))
         tbrEMail[3]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
     step([&] { r = FieldRow::read(QStringLiteral("GET_SID_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
@@ -408,7 +390,7 @@ void ContactsRadioPane::Fill_SID_Contacts()
     sid.MiddleName.clear(); // the office's card, as its block, names no middle name
     sid.Organization = m_OfficialName;
     sid.OtherPhone = phoneText(r.text("Hotline"));
-    sid.Email = key("ALLOWEMAILTOSID") == QLatin1String("1") ? r.text("E-Mail") : QString();
+    sid.Email = datafileKey("ALLOWEMAILTOSID") == QLatin1String("1") ? r.text("E-Mail") : QString();
     sid.URL = r.text("Official URL");
 
     // The football media contact, from the same row and the same office.
@@ -431,7 +413,7 @@ void ContactsRadioPane::Fill_SID_Contacts()
     fc.Title = fcPosition;
     fc.WorkPhone = phoneText(r.text("FC Telephone"));
     fc.OtherPhone.clear();
-    fc.Email = key("ALLOWEMAILTOSIDFOOTBALLCONTACT") == QLatin1String("1") ? r.text("FC E-Mail") : QString();
+    fc.Email = datafileKey("ALLOWEMAILTOSIDFOOTBALLCONTACT") == QLatin1String("1") ? r.text("FC E-Mail") : QString();
     fc.URL = r.text("Official Football URL");
 
     // The press box phones.
@@ -473,7 +455,7 @@ void ContactsRadioPane::Fill_AD_Contact()
     c::Add_Copy_Button(tbrCopy[0]);
     c::Add_Dial_Button(tbrDial[0]);
     addPictureButton(tbrEMail[0], QStringLiteral("e-mail"), kImageMail, QStringLiteral("Send E-Mail Message"));
-    if (key("ALLOWEMAILTOAD") == QLatin1String("0"))
+    if (datafileKey("ALLOWEMAILTOAD") == QLatin1String("0"))
         tbrEMail[0]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
     step([&] { r = FieldRow::read(QStringLiteral("GET_AD_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
@@ -487,7 +469,7 @@ void ContactsRadioPane::Fill_AD_Contact()
     output::ContactCard &ad = m_Cards[0];
     ad = personCard(r);
     ad.Organization = m_OfficialName;
-    ad.Email = key("ALLOWEMAILTOAD") == QLatin1String("1") ? r.text("E-Mail") : QString();
+    ad.Email = datafileKey("ALLOWEMAILTOAD") == QLatin1String("1") ? r.text("E-Mail") : QString();
     ad.URL = m_AthleticsAddress;
 }
 
@@ -495,14 +477,14 @@ void ContactsRadioPane::Fill_President_Contact()
 {
     c::Add_Dial_Button(tbrDial[8]);
     addPictureButton(tbrEMail[4], QStringLiteral("e-mail"), kImageMail, QStringLiteral("Send E-Mail Message"));
-    if (key("ALLOWEMAILTOPRESIDENT") == QLatin1String("0"))
+    if (datafileKey("ALLOWEMAILTOPRESIDENT") == QLatin1String("0"))
         tbrEMail[4]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
     step([&] { r = FieldRow::read(QStringLiteral("GET_PRESIDENT_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
     lblTitles[6]->setText(QLatin1Char(' ') + r.text("position"));
     lblAddress[4]->setText(personBlock(r, m_SchoolName));
 
-    const bool mayCall = key("ALLOWCALLTOPRESIDENT") == QLatin1String("1");
+    const bool mayCall = datafileKey("ALLOWCALLTOPRESIDENT") == QLatin1String("1");
     if (mayCall) {
         setNumber(lblVoice[4].value, r.text("Telephone"));
     } else {
@@ -518,7 +500,7 @@ void ContactsRadioPane::Fill_President_Contact()
     p.Organization = m_OfficialName;
     if (!mayCall)
         p.WorkPhone.clear();
-    p.Email = key("ALLOWEMAILTOPRESIDENT") == QLatin1String("1") ? r.text("E-Mail") : QString();
+    p.Email = datafileKey("ALLOWEMAILTOPRESIDENT") == QLatin1String("1") ? r.text("E-Mail") : QString();
     p.URL = r.text("School URL");
 
     // The school's main line, dialled from its own button.
@@ -621,18 +603,18 @@ void ContactsRadioPane::Fill_Broadcasts()
     platform::ToolButton online = tbrAudio[0]->buttons().item(QStringLiteral("audio"));
     online.setCaption(QStringLiteral("      Online      "));
     if (r.has("Vellacast URL"))
-        setWebTag(online, key("VELLACASTURLPREFIX") + r.text("Vellacast URL") + key("VELLACASTURLSUFFIX"));
+        setWebTag(online, datafileKey("VELLACASTURLPREFIX") + r.text("Vellacast URL") + datafileKey("VELLACASTURLSUFFIX"));
     else
         online.setEnabled(false);
 
     c::Read_Link_Colors();
-    lblGameBroadcastsLbl[0]->setProperty("tag", webAddressOrEmpty(key("VELLACASTURL")));
-    lblGameBroadcastsLbl[1]->setProperty("tag", webAddressOrEmpty(key("TEAMLINEURL")));
+    lblGameBroadcastsLbl[0]->setProperty("tag", webAddressOrEmpty(datafileKey("VELLACASTURL")));
+    lblGameBroadcastsLbl[1]->setProperty("tag", webAddressOrEmpty(datafileKey("TEAMLINEURL")));
     for (QLabel *label : lblGameBroadcastsLbl)
         makeLinkLabel(label);
 
     c::Add_Audio_Button(tbrAudio[1], kImagePhone,
-                        QStringLiteral("Dial TEAMLINE (tm): ") + phoneText(key("TEAMLINEPHONENUMBER")) +
+                        QStringLiteral("Dial TEAMLINE (tm): ") + phoneText(datafileKey("TEAMLINEPHONENUMBER")) +
                             QStringLiteral("  (Code = ") + r.text("Team Line Code") + QLatin1Char(')'));
     platform::ToolButton phone = tbrAudio[1]->buttons().item(QStringLiteral("audio"));
     phone.setCaption(QStringLiteral("      Phone     "));
@@ -641,7 +623,7 @@ void ContactsRadioPane::Fill_Broadcasts()
     else
         phone.setEnabled(false);
 
-    if (key("ALLOWDEVIROREDISPLAY") == QLatin1String("0")) {
+    if (datafileKey("ALLOWDEVIROREDISPLAY") == QLatin1String("0")) {
         using platform::twipsToPixelsX;
         tbrAudio[0]->move(twipsToPixelsX(600), tbrAudio[0]->y());
         lblGameBroadcastsLbl[0]->move(twipsToPixelsX(520), lblGameBroadcastsLbl[0]->y());
@@ -743,7 +725,7 @@ void ContactsRadioPane::tbrAudio_ButtonClick(int index)
             output::Launch_Browser(button.tag());
         return;
     }
-    dialNumber(key("TEAMLINEPHONENUMBER"), false);
+    dialNumber(datafileKey("TEAMLINEPHONENUMBER"), false);
     platform::MessageBox::show(QStringLiteral("NOTE:  When prompted for a Team Code for ") + m_Window->TeamFullName +
                                    QStringLiteral(" enter:") + c::g_CrLf2 + QStringLiteral("\t\t") + button.tag(),
                                platform::MessageBox::Information, platform::MessageBox::Ok,

@@ -46,7 +46,6 @@
 
 namespace vtx::teamproperties {
 
-using platform::ColumnAlignment;
 using platform::ListItem;
 using platform::MousePointer;
 using platform::setMousePointer;
@@ -652,15 +651,8 @@ void ScheduleResultsPane::ownButtonClick(const QString &key)
     if (key == QLatin1String("vcalendar")) {
         if (item.isNull())
             return;
-        const output::CalendarGame game{c::Get_Tag_Field(item.key(), 1), c::Get_Tag_Field(item.key(), 2),
-                                        c::Get_Tag_Field(item.key(), 3)};
-        setMousePointer(MousePointer::Hourglass);
-        const bool found = output::calendarGameFound(game);
-        setMousePointer(MousePointer::Default);
-        if (found)
-            output::exportGameCalendar({game}, true, QString());
-        else
-            QApplication::beep();
+        output::exportOneGame({c::Get_Tag_Field(item.key(), 1), c::Get_Tag_Field(item.key(), 2),
+                               c::Get_Tag_Field(item.key(), 3)});
     } else if (key == QLatin1String("vcalendars")) {
         QList<output::CalendarGame> games;
         setMousePointer(MousePointer::Hourglass);

@@ -39,28 +39,11 @@ using platform::twipsToPixelsY;
 
 namespace {
 
-constexpr int kSoundButtonPush = 9;
-constexpr int kImageMail = 5;
-constexpr int kImageVCard = 54;
 constexpr int kBarTwips = 2200;
 // The map's own units (twips of the first map picture), shown at the picture box's size.
 constexpr int kMapWidth = 5100;
 constexpr int kMapHeight = 3100;
 
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const platform::db::DbError &) {
-    }
-}
-
-QString key(const char *name)
-{
-    QString value;
-    step([&] { value = c::Read_Datafile_Registry(QLatin1String(name)); });
-    return value;
-}
 
 // A caption and a value on one row of a frame's grid; the value label is named.
 QLabel *row(QGridLayout *body, int r, const QString &caption, const QString &name, int column = 0)
@@ -348,52 +331,28 @@ void SchoolInfoPane::Fill_School_Info_Tab()
         mainLine.setEnabled(false);
 
     // The admissions card.
-    const bool tollFree = s.has("Admissions Toll-Free");
-    const QString zip = c::Format_ZIP(s.text("Admissions ZIP"));
-    const QString nameText = nameLine(s.text("Admissions Title"), s.text("Admissions First"),
-                                      s.text("Admissions middle"), s.text("Admissions Last"), s.text("Admissions suffix"));
+    const FieldRow admissions = s.part(QStringLiteral("Admissions "));
+    const bool tollFree = admissions.has("Toll-Free");
     output::ContactCard &a = m_Cards[0];
-    a.LastName = s.text("Admissions Last");
-    a.FirstName = s.text("Admissions First");
-    a.MiddleName = s.text("Admissions middle");
-    a.NamePrefix = s.text("Admissions Title");
-    a.NameSuffix = nameSuffix(s.text("Admissions suffix"));
-    a.Title = s.text("Admissions Position");
+    a = personCard(admissions);
     a.Organization = s.text("Official Name");
-    a.Street1 = s.text("Admissions Address 1");
-    a.Street2 = s.text("Admissions Address 2");
-    a.City = s.text("Admissions City");
-    a.State = s.text("Admissions State");
-    a.PostalCode = zip;
-    a.WorkPhone = phoneText(tollFree ? s.text("Admissions Toll-Free") : s.text("Admissions Telephone"));
-    a.MainPhone = tollFree ? phoneText(s.text("Admissions Telephone")) : QString();
-    a.Fax = phoneText(s.text("Admissions FAX"));
-    a.Email = s.text("Admissions E-Mail");
-    a.URL = s.text("Admissions URL");
-    set("lblAdmissionsLbl", nameText);
+    a.WorkPhone = phoneText(admissions.text(tollFree ? "Toll-Free" : "Telephone"));
+    a.MainPhone = tollFree ? phoneText(admissions.text("Telephone")) : QString();
+    a.Fax = phoneText(admissions.text("FAX"));
+    a.Email = admissions.text("E-Mail");
+    a.URL = admissions.text("URL");
+    set("lblAdmissionsLbl", personName(admissions));
     set("lblVoice6", a.WorkPhone);
     set("lblFacsimile5", a.Fax);
-    QStringList copy = {nameText, a.Title, a.Organization, a.Street1};
-    if (s.has("Admissions Address 2"))
-        copy << a.Street2;
-    copy << cityLine(a.City, a.State, s.text("Admissions ZIP"));
-    tbrCopy[5]->setTag(copy.join(QStringLiteral("\r\n")));
+    tbrCopy[5]->setTag(personBlock(admissions, a.Organization));
 
     // The school's main card.
+    const FieldRow general = s.part(QStringLiteral("GEN "));
     output::ContactCard &m = m_Cards[1];
+    m = addressCard(general);
     m.Organization = s.text("Official Name");
-    m.Street1 = s.text("GEN Address 1");
-    m.Street2 = s.text("GEN Address 2");
-    m.City = s.text("GEN City");
-    m.State = s.text("GEN State");
-    m.PostalCode = c::Format_ZIP(s.text("GEN ZIP"));
-    m.WorkPhone = phoneText(s.text("GEN Telephone"));
     m.URL = s.text("School URL");
-    QStringList main = {m.Organization, m.Street1};
-    if (s.has("GEN Address 2"))
-        main << m.Street2;
-    main << cityLine(m.City, m.State, s.text("GEN ZIP"));
-    tbrCopy[6]->setTag(main.join(QStringLiteral("\r\n")));
+    tbrCopy[6]->setTag((QStringList{m.Organization} + addressLines(general)).join(QStringLiteral("\r\n")));
 
     // General facts.
     set("lblLocation", s.text("City") + QStringLiteral(", ") + s.text("State"));
@@ -470,10 +429,10 @@ void SchoolInfoPane::Fill_School_Info_Tab()
         setBar(lblReputationRatingGraph[0], lblReputationRatingGraph[1], v, text, 5.0,
                text + QStringLiteral(" on Scale from 1 to 5"), QString());
     }
-    set("lblSAHeader0", key("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_SAT_ACT"));
-    set("lblSAHeader1", key("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_GRAD_RATES"));
-    set("lblSAHeader2", key("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_REPUTATION"));
-    set("lblCite", key("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB"));
+    set("lblSAHeader0", datafileKey("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_SAT_ACT"));
+    set("lblSAHeader1", datafileKey("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_GRAD_RATES"));
+    set("lblSAHeader2", datafileKey("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB_HEADER_REPUTATION"));
+    set("lblCite", datafileKey("STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB"));
     if (s.text("Football Players").contains(QLatin1Char('.')))
         label(QStringLiteral("lblGrad3"))->setText(label(QStringLiteral("lblGrad3"))->text() + QLatin1Char('^'));
 
@@ -541,15 +500,15 @@ void SchoolInfoPane::fillLinks()
                   u.has("School URL") ? QStringLiteral("http://") + u.text("School URL") : QString());
         setWebTag(addPictureButton(bar, QStringLiteral("wiki"), c::toolimage::WebLink,
                                    QStringLiteral("Wikipedia (tm) WebLink for School")),
-                  u.has("Wikipedia School URL") ? key("WIKIPEDIAURLPREFIX") + u.text("Wikipedia School URL") : QString());
+                  u.has("Wikipedia School URL") ? datafileKey("WIKIPEDIAURLPREFIX") + u.text("Wikipedia School URL") : QString());
     }
     if (frames::WebLinkToolbar *bar = m_Window->tbrURL.value(3)) {
-        const QString address = webAddressOrEmpty(key("ALMAMATERSURL"));
+        const QString address = webAddressOrEmpty(datafileKey("ALMAMATERSURL"));
         bar->setAddress(address);
         bar->setVisible(!address.isEmpty());
     }
     if (frames::WebLinkToolbar *bar = m_Window->tbrURL.value(4)) {
-        const QString address = webAddressOrEmpty(key("FIGHTSONGSURL"));
+        const QString address = webAddressOrEmpty(datafileKey("FIGHTSONGSURL"));
         bar->setAddress(address);
         bar->buttons().item(QStringLiteral("www")).setEnabled(!address.isEmpty());
     }
@@ -567,12 +526,12 @@ void SchoolInfoPane::fillLinks()
         frames::WebLinkToolbar *bar = m_Window->tbrURL.value(ref.index);
         if (!bar)
             continue;
-        if (key(ref.allow) != QLatin1String("1")) {
+        if (datafileKey(ref.allow) != QLatin1String("1")) {
             bar->hide();
             continue;
         }
         const QString address =
-            u.has(ref.field) ? webAddressOrEmpty(key(ref.prefix) + u.text(ref.field) + key(ref.suffix)) : QString();
+            u.has(ref.field) ? webAddressOrEmpty(datafileKey(ref.prefix) + u.text(ref.field) + datafileKey(ref.suffix)) : QString();
         bar->setAddress(address);
         bar->buttons().item(QStringLiteral("www")).setEnabled(!address.isEmpty());
     }
@@ -590,7 +549,7 @@ void SchoolInfoPane::tbrLogo_ButtonClick(int index)
 {
     c::Play_Sound(kSoundButtonPush);
     static const char *const keys[3] = {"COLLEGEBOARDURL", "ACTURL", "USNEWSURL"};
-    const QString address = webAddressOrEmpty(key(keys[index]));
+    const QString address = webAddressOrEmpty(datafileKey(keys[index]));
     if (!address.isEmpty())
         output::Launch_Browser(address);
 }

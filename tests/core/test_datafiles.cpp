@@ -3,6 +3,7 @@
 #include "core/Datafiles.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
+#include "support/OrdinaryUser.h"
 #include "support/StartupFixture.h"
 
 #include <QCoreApplication>
@@ -229,21 +230,15 @@ TEST_F(DatafilesTest, AReadOnlyDataFolderIsNamedAsTheCause)
 {
     if (::geteuid() == 0) {
         // The superuser writes into any folder: the case runs again in a child as an ordinary user.
-        QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("HOME"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("setpriv"),
-                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                     QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_filter=DatafilesTest.AReadOnlyDataFolderIsNamedAsTheCause")});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString out = QString::fromLocal8Bit(child.readAll());
-        if (out.contains(QLatin1String("failed to execute")))
+        const test::ChildRun run = test::runTestAsUser(
+            QStringLiteral("DatafilesTest.AReadOnlyDataFolderIsNamedAsTheCause"), test::kNobody, test::kNobody, env);
+        if (run.state == test::ChildRun::CannotReachProgram)
             GTEST_SKIP() << "an ordinary user cannot reach the test program in this folder";
-        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 1 test"))) << out.toStdString();
+        ASSERT_NE(run.state, test::ChildRun::CannotSwitchUser) << run.output.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(QLatin1String("[  PASSED  ] 1 test"))) << run.output.toStdString();
         return;
     }
     openFixture();

@@ -13,7 +13,8 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "support/ListReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/WindowTest.h"
+#include "support/UrlCatcher.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -32,43 +33,22 @@
 using namespace vtx::core;
 using namespace vtx::history;
 
+using vtx::test::parseWithVobject;
+using vtx::test::UrlCatcher;
 namespace {
 
-// Takes the files the desktop would have opened.
-class FileCatcher : public QObject {
-    Q_OBJECT
-public:
-    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    Q_INVOKABLE void open(const QUrl &url) { opened << url.toString(); }
-    QStringList opened;
-};
-
-QJsonObject parseWithVobject(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {vtx::test::sourceDir() + QLatin1String("/tests/data/vobject/dump.py"), path});
-    p.waitForFinished(20000);
-    if (p.exitCode() != 0)
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-class BowlsTest : public vtx::test::OpenDatafilesTest {
+class BowlsTest : public vtx::test::WindowTest<frmBowls> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         g_SeasonLabel = QStringLiteral("2007-08");
-        g_SeasonYear = 2007;
-        g_FavoriteTeamID = 0;
         g_ShowMyTimes = 0;
     }
     void TearDown() override
     {
         vtx::output::setNextSaveDialogAnswers({});
-        OpenDatafilesTest::TearDown();
+        WindowTest::TearDown();
     }
     static int count(const QString &sql, const QVariantList &params = {})
     {
@@ -166,7 +146,7 @@ TEST_F(BowlsTest, CalendarFilesHoldOneEventPerBowl)
 {
     std::unique_ptr<frmBowlLineup> w(vtx::frames::ListWindow::create<frmBowlLineup>());
     w->show();
-    FileCatcher files;
+    UrlCatcher files;
     QTemporaryDir dir;
     const QString all = dir.filePath(QStringLiteral("all.vcs"));
     vtx::output::setNextSaveDialogAnswers({vtx::output::SaveDialogAnswer{all, 1}});
@@ -221,4 +201,3 @@ TEST_F(BowlsTest, ASchoolsBowlHistoryAndRecord)
 
 } // namespace
 
-#include "test_bowls.moc"

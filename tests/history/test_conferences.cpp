@@ -18,7 +18,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/ListReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/WindowTest.h"
+#include "support/UrlCatcher.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -42,28 +43,9 @@
 using namespace vtx::core;
 using namespace vtx::history;
 
+using vtx::test::parseWithVobject;
+using vtx::test::UrlCatcher;
 namespace {
-
-// Takes the files the desktop would have opened.
-class FileCatcher : public QObject {
-    Q_OBJECT
-public:
-    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    Q_INVOKABLE void open(const QUrl &url) { opened << url.toString(); }
-    QStringList opened;
-};
-
-QJsonObject parseWithVobject(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {vtx::test::sourceDir() + QLatin1String("/tests/data/vobject/dump.py"), path});
-    p.waitForFinished(20000);
-    if (p.exitCode() != 0)
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
 
 TEST(MembershipEntries, EachEndsWithABarAndTextAfterTheLastIsNone)
 {
@@ -85,25 +67,22 @@ TEST(MembershipEntries, EachEndsWithABarAndTextAfterTheLastIsNone)
         QStringLiteral("Liberty (1), New Orleans (5)"));
 }
 
-class ConferencesTest : public vtx::test::OpenDatafilesTest {
+class ConferencesTest : public vtx::test::WindowTest<frmConferences> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         g_TeamIcons = 0;
-        g_SeasonYear = 2007;
     }
     void TearDown() override
     {
-        window.reset();
         vtx::output::setNextSaveDialogAnswers({});
-        OpenDatafilesTest::TearDown();
+        WindowTest::TearDown();
     }
     void open(int current)
     {
         g_CurrentConferenceID = current;
-        window.reset(vtx::frames::ListWindow::create<frmConferences>());
-        window->show();
+        openWindow();
     }
     void choose(int conference)
     {
@@ -130,7 +109,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<frmConferences> window;
 };
 
 TEST_F(ConferencesTest, FactsShowWholeAndTheLogoStandsOnceBehindTheRows)
@@ -211,7 +189,7 @@ TEST_F(ConferencesTest, ContactPanelCopiesAndCardsCarryPlainNames)
     EXPECT_TRUE(mail.contains(QStringLiteral("?body=")));
     EXPECT_TRUE(window->tbrURL[0]->buttons().item(QStringLiteral("www")).tag().startsWith(QStringLiteral("http://")));
 
-    FileCatcher files;
+    UrlCatcher files;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.vcf"));
     vtx::output::setNextSaveDialogAnswers({vtx::output::SaveDialogAnswer{path, 1}});
@@ -274,4 +252,3 @@ TEST_F(ConferencesTest, AConferenceWithoutTitlesOrAWebAddressDisablesThem)
 
 } // namespace
 
-#include "test_conferences.moc"

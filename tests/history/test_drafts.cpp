@@ -6,7 +6,7 @@
 
 #include "core/globals.h"
 #include "support/ListReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/WindowTest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +20,11 @@ using vtx::test::columnTexts;
 
 namespace {
 
-class DraftsTest : public vtx::test::OpenDatafilesTest {
+class DraftsTest : public vtx::test::WindowTest<vtx::history::frmDrafts> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        g_SeasonYear = 2007;
-        g_PreviousSeasonYear = 2006;
-        g_FavoriteTeamID = 0;
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         g_FilterTeamName = QStringLiteral("West Virginia");
     }
 };

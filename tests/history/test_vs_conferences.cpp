@@ -119,30 +119,35 @@ TEST_F(VsConferencesTest, IndexedQueriesGiveTheScansRowsAgainstEveryConference)
     using vtx::platform::db::QueryDef;
     using vtx::platform::db::RecordsetType;
     int games = 0, meetings = 0;
+    const struct {
+        const char *query, *sourceParameter, *targetParameter, *scan;
+        RecordsetType type;
+        bool anyOrder;
+        int *rows;
+    } pairs[] = {
+        {"GET_CONF_V_CONF_RECORDS", "ConfID Source", "ConfID Target", kScanRecords, RecordsetType::Dynaset, true,
+         &games},
+        {"GET_CONF_V_CONF_LAST_MATCHUP", "ConfID1", "ConfID2", kScanLastMatchup, RecordsetType::ForwardOnly, false,
+         &meetings},
+    };
     // A conference with divisions, one without, and the independents (each scan takes a while).
     for (int source : {10, 40, 120}) {
         for (int target = 10; target <= 120; target += 10) {
-            QueryDef records = g_HistoricDatafile.queryDef(QStringLiteral("GET_CONF_V_CONF_RECORDS"));
-            records.setParameter(QStringLiteral("ConfID Source"), source);
-            records.setParameter(QStringLiteral("ConfID Target"), target);
-            vtx::platform::db::Recordset indexed = records.openRecordset(RecordsetType::Dynaset);
-            vtx::platform::db::Recordset scanned =
-                g_HistoricDatafile.openSql(QLatin1String(kScanRecords), {source, target});
-            QList<QStringList> a = rowsOf(indexed), b = rowsOf(scanned);
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            EXPECT_EQ(a, b) << source << " against " << target;
-            games += int(a.size());
-
-            QueryDef last = g_HistoricDatafile.queryDef(QStringLiteral("GET_CONF_V_CONF_LAST_MATCHUP"));
-            last.setParameter(QStringLiteral("ConfID1"), source);
-            last.setParameter(QStringLiteral("ConfID2"), target);
-            vtx::platform::db::Recordset lastIndexed = last.openRecordset(RecordsetType::ForwardOnly);
-            vtx::platform::db::Recordset lastScanned =
-                g_HistoricDatafile.openSql(QLatin1String(kScanLastMatchup), {source, target});
-            const QList<QStringList> c = rowsOf(lastIndexed), d = rowsOf(lastScanned);
-            EXPECT_EQ(c, d) << source << " against " << target;
-            meetings += int(c.size());
+            for (const auto &p : pairs) {
+                QueryDef q = g_HistoricDatafile.queryDef(QLatin1String(p.query));
+                q.setParameter(QLatin1String(p.sourceParameter), source);
+                q.setParameter(QLatin1String(p.targetParameter), target);
+                vtx::platform::db::Recordset indexed = q.openRecordset(p.type);
+                vtx::platform::db::Recordset scanned =
+                    g_HistoricDatafile.openSql(QLatin1String(p.scan), {source, target});
+                QList<QStringList> a = rowsOf(indexed), b = rowsOf(scanned);
+                if (p.anyOrder) {
+                    std::sort(a.begin(), a.end());
+                    std::sort(b.begin(), b.end());
+                }
+                EXPECT_EQ(a, b) << p.query << ": " << source << " against " << target;
+                *p.rows += int(a.size());
+            }
         }
     }
     EXPECT_GT(games, 500) << "the sample has games between conferences to compare";

@@ -10,6 +10,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "support/OrdinaryUser.h"
 #include "support/TestSupport.h"
 
 #include <QBarCategoryAxis>
@@ -652,8 +653,8 @@ TEST(ExportAsUser, AnOrdinaryUsersReadOnlyFileIsNeverReplaced)
     QTemporaryDir dir;
     const QString folder = dir.path();
     const bool root = ::geteuid() == 0;
-    const uid_t user = root ? 65534 : ::geteuid(); // nobody
-    const gid_t group = root ? 65534 : ::getegid();
+    const uid_t user = root ? test::kNobody : ::geteuid();
+    const gid_t group = root ? test::kNobody : ::getegid();
     if (root) {
         ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user, group), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
@@ -679,23 +680,13 @@ TEST(ExportAsUser, AnOrdinaryUsersReadOnlyFileIsNeverReplaced)
         before[name] = readAll(folder + QLatin1Char('/') + name);
 
     if (root) {
-        QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kAsUserFolder), folder);
-        child.setProcessEnvironment(env);
-        child.setWorkingDirectory(folder);
-        child.setChildProcessModifier([user, group] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
-                ::_exit(3);
-        });
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=ExportAsUser.DISABLED_WritesEveryKind")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        if (child.exitCode() == 3)
+        const test::ChildRun run =
+            test::runTestAsUser(QStringLiteral("ExportAsUser.DISABLED_WritesEveryKind"), user, group, env, folder);
+        if (run.state != test::ChildRun::Ran)
             GTEST_SKIP() << "cannot run as an ordinary user here";
-        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString()
-                                       << child.readAllStandardOutput().toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     } else {
         writeEveryKind(folder);
     }

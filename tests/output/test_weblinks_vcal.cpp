@@ -13,6 +13,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "support/OpenDatafiles.h"
+#include "support/UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -30,37 +31,11 @@ using namespace vtx::core;
 using namespace vtx::output;
 using vtx::platform::MessageBox;
 
+using vtx::test::parseWithVobject;
+using vtx::test::UrlCatcher;
 namespace {
 
 // Takes the addresses the desktop would have opened.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    Q_INVOKABLE void open(const QUrl &url) { opened << url.toString(); }
-    QStringList opened;
-};
-
-QJsonObject parseWithVobject(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {vtx::test::sourceDir() + QLatin1String("/tests/data/vobject/dump.py"), path});
-    p.waitForFinished(20000);
-    if (p.exitCode() != 0)
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
 QString first(const QJsonObject &o, const char *key)
 {
     return o.value(QLatin1String(key)).toArray().at(0).toString();
@@ -86,7 +61,7 @@ protected:
         return Get_School_ID(QLatin1String(school));
     }
 
-    UrlCatcher m_urls;
+    UrlCatcher m_urls{{"http", "https", "mailto", "file"}};
 };
 
 TEST_F(WebLinksTest, OnlyWebAndMailAddressesReachTheDesktop)
@@ -305,4 +280,3 @@ TEST(SaveDialogNames, FileNamesFromOutsideTextStayInTheFolder)
 
 } // namespace
 
-#include "test_weblinks_vcal.moc"

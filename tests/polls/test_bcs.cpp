@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "platform/ui/Twips.h"
 #include "support/ListReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,25 +25,12 @@ using vtx::polls::frmBCS;
 
 namespace {
 
-class BcsTest : public vtx::test::OpenDatafilesTest {
+class BcsTest : public vtx::test::WindowTest<frmBCS> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        g_SeasonYear = 2007;
-        g_PreviousSeasonYear = 2006;
-        g_FavoriteTeamID = 0;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        OpenDatafilesTest::TearDown();
-    }
     void open(int year)
     {
         g_BCSYear = year;
-        window.reset(vtx::frames::ListWindow::create<frmBCS>());
-        window->show();
+        openWindow();
     }
     void choose(const QString &text)
     {
@@ -51,14 +38,7 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         window->cboRanking->setCurrentIndex(i);
     }
-    QStringList captions() const
-    {
-        QStringList out;
-        auto headers = window->lsvMain->columnHeaders();
-        for (int k = 1; k <= headers.count(); ++k)
-            out << headers.item(k).text();
-        return out;
-    }
+    QStringList captions() const { return vtx::test::columnCaptions(window->lsvMain); }
     QStringList groups() const
     {
         QStringList out;
@@ -68,7 +48,6 @@ protected:
     }
     QStringList column(int k) const { return vtx::test::columnTexts(window->lsvMain, k); }
 
-    std::unique_ptr<frmBCS> window;
 };
 
 TEST_F(BcsTest, OpensOnTheLatestWeekOfTheSeason)

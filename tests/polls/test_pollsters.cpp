@@ -8,7 +8,7 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "support/ListReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/WindowTest.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -22,40 +22,19 @@ using vtx::polls::frmPollsters;
 
 namespace {
 
-class PollstersTest : public vtx::test::OpenDatafilesTest {
+class PollstersTest : public vtx::test::WindowTest<frmPollsters> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        g_SeasonYear = 2007;
-        g_PreviousSeasonYear = 2006;
-        g_FavoriteTeamID = 0;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        OpenDatafilesTest::TearDown();
-    }
     void open(int poll, int year)
     {
         g_PollstersPollID = poll;
         g_PollstersYear = year;
-        window.reset(vtx::frames::ListWindow::create<frmPollsters>());
-        window->show();
+        openWindow();
     }
     QStringList column(int k) const { return vtx::test::columnTexts(window->lsvMain, k); }
-    QStringList captions() const
-    {
-        QStringList out;
-        auto headers = window->lsvMain->columnHeaders();
-        for (int k = 1; k <= headers.count(); ++k)
-            out << headers.item(k).text();
-        return out;
-    }
+    QStringList captions() const { return vtx::test::columnCaptions(window->lsvMain); }
     int width(int k) const { return window->lsvMain->columnHeaders().item(k).width(); }
     void typeYear(int year) { window->txtYear->setText(QString::number(year)); }
 
-    std::unique_ptr<frmPollsters> window;
 };
 
 TEST(PollTitles, CoachesPollNamesFollowTheYear)

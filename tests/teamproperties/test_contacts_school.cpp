@@ -16,7 +16,8 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
-#include "support/OpenDatafiles.h"
+#include "support/TeamPropertiesTest.h"
+#include "support/UrlCatcher.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -39,37 +40,11 @@ using namespace vtx::core;
 using namespace vtx::teamproperties;
 using vtx::platform::MessageBox;
 
+using vtx::test::parseWithVobject;
+using vtx::test::UrlCatcher;
 namespace {
 
-constexpr int kWestVirginia = 768;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    Q_INVOKABLE void open(const QUrl &url) { opened << url.toString(QUrl::FullyEncoded); }
-    QStringList opened;
-};
-
-QJsonObject parseWithVobject(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {vtx::test::sourceDir() + QLatin1String("/tests/data/vobject/dump.py"), path});
-    p.waitForFinished(20000);
-    if (p.exitCode() != 0)
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
+using vtx::test::kWestVirginia;
 
 void click(vtx::platform::ToolBar *bar, const char *key)
 {
@@ -78,22 +53,18 @@ void click(vtx::platform::ToolBar *bar, const char *key)
     b.action()->trigger();
 }
 
-class CardTabsTest : public vtx::test::OpenDatafilesTest {
+class CardTabsTest : public vtx::test::TeamPropertiesTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        registerWindows();
-        g_LoadTabsOnDemand = 1;
+        ASSERT_NO_FATAL_FAILURE(TeamPropertiesTest::SetUp());
         g_ShowTeamRankings = 0;
         Write_Setting(QStringLiteral("Alerts"), QStringLiteral("TollCall"), QStringLiteral("0"));
     }
     void TearDown() override
     {
-        window.reset();
         vtx::output::setNextSaveDialogAnswers({});
-        unregisterWindow(QStringLiteral("frmTeamProperties"));
-        OpenDatafilesTest::TearDown();
+        TeamPropertiesTest::TearDown();
     }
     void setKey(const char *key, const QString &value)
     {
@@ -102,17 +73,8 @@ protected:
                                  {QLatin1String(key), value});
     }
     void update(const QString &sql, const QVariantList &values) { g_WeeklyDatafile.execute(sql, values); }
-    template <class Pane> Pane *openTab(int tab)
-    {
-        g_PropertiesTeamID = kWestVirginia;
-        g_CurrentTeamID = kWestVirginia;
-        window.reset(static_cast<frmTeamProperties *>(createWindow(QStringLiteral("frmTeamProperties"))));
-        window->selectTab(tab);
-        return window->picPane[size_t(tab - 1)]->findChild<Pane *>();
-    }
 
-    std::unique_ptr<frmTeamProperties> window;
-    UrlCatcher urls;
+    UrlCatcher urls{{"http", "https", "mailto", "file"}, QUrl::FullyEncoded};
 };
 
 TEST(ContactCardTexts, NameLinesAndMailLinks)
@@ -343,4 +305,3 @@ TEST(SchoolFactsTexts, TestScoresAndRates)
 
 } // namespace
 
-#include "test_contacts_school.moc"

@@ -15,7 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/ChartReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/TeamPropertiesTest.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -33,22 +33,17 @@ namespace tp = vtx::teamproperties;
 
 namespace {
 
-constexpr int kWestVirginia = 768;
+using vtx::test::kWestVirginia;
 constexpr int kDuke = 193;
 constexpr int kTexas = 703;
 
-class HistoryPaneTest : public vtx::test::OpenDatafilesTest {
+class HistoryPaneTest : public vtx::test::TeamPropertiesTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        tp::registerWindows();
-        g_LoadTabsOnDemand = 1;
+        ASSERT_NO_FATAL_FAILURE(TeamPropertiesTest::SetUp());
         g_ShowTeamRankings = 0;
         g_HomeGamesInUpperCase = 1;
-        g_FavoriteTeamID = 0;
-        g_SeasonYear = 2007;
-        g_PreviousSeasonYear = 2006;
         vtx::platform::closeModalsAtOnce();
     }
     void TearDown() override
@@ -56,19 +51,15 @@ protected:
         window.reset();
         for (const QString &name : stand_ins)
             unregisterWindow(name);
-        unregisterWindow(QStringLiteral("frmTeamProperties"));
-        OpenDatafilesTest::TearDown();
+        TeamPropertiesTest::TearDown();
     }
 
     HistoryPane *open(int team)
     {
         window.reset();
-        g_PropertiesTeamID = team;
-        g_CurrentTeamID = team;
-        window.reset(static_cast<frmTeamProperties *>(createWindow(QStringLiteral("frmTeamProperties"))));
-        window->selectTab(5);
+        HistoryPane *pane = openTab<HistoryPane>(5, team);
         window->TabsReady = 1;
-        return window->picPane[4]->findChild<HistoryPane *>();
+        return pane;
     }
     void showYear(HistoryPane *pane, int year)
     {
@@ -98,7 +89,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<frmTeamProperties> window;
     QStringList stand_ins;
 };
 

@@ -13,7 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ListReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/TeamPropertiesTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,38 +32,19 @@ using vtx::test::columnTexts;
 
 namespace {
 
-constexpr int kWestVirginia = 768;
+using vtx::test::kWestVirginia;
 
-class RosterStatisticsTest : public vtx::test::OpenDatafilesTest {
+class RosterStatisticsTest : public vtx::test::TeamPropertiesTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        vtx::teamproperties::registerWindows();
-        g_LoadTabsOnDemand = 1;
-        g_SeasonYear = 2007;
+        ASSERT_NO_FATAL_FAILURE(TeamPropertiesTest::SetUp());
         g_StatsDate = QStringLiteral("November 11, 2007");
-    }
-    void TearDown() override
-    {
-        window.reset();
-        unregisterWindow(QStringLiteral("frmTeamProperties"));
-        OpenDatafilesTest::TearDown();
-    }
-    template <class Pane> Pane *open(int team, int tab)
-    {
-        g_PropertiesTeamID = team;
-        g_CurrentTeamID = team;
-        window.reset(static_cast<frmTeamProperties *>(createWindow(QStringLiteral("frmTeamProperties"))));
-        window->selectTab(tab);
-        return window->picPane[size_t(tab - 1)]->findChild<Pane *>();
     }
     static double scalar(const QString &sql, const QVariantList &params = {kWestVirginia})
     {
         return g_WeeklyDatafile.openSql(sql, params).value(0).toDouble();
     }
-
-    std::unique_ptr<frmTeamProperties> window;
 };
 
 TEST(RosterProfile, HeightsShowFeetAndTheLastTwoDigitsAsInches)
@@ -101,7 +82,7 @@ TEST(RosterProfile, UnknownValuesLeaveTheirAveragesAndNoValueGivesNA)
 
 TEST_F(RosterStatisticsTest, TheRosterAndItsProfileMatchTheSampleTeam)
 {
-    RosterPane *pane = open<RosterPane>(kWestVirginia, 3);
+    RosterPane *pane = openTab<RosterPane>(3, kWestVirginia);
     ASSERT_TRUE(pane);
     const int players = int(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Roster\" WHERE \"ID\" = ?")));
     ASSERT_GT(players, 20);
@@ -156,7 +137,7 @@ TEST_F(RosterStatisticsTest, RankedPlayersComeFromSchemaNamesOnlyAndAHostileName
                                                  "LIMIT 1"))
                          .value(0)
                          .toInt();
-    RosterPane *pane = open<RosterPane>(team, 3);
+    RosterPane *pane = openTab<RosterPane>(3, team);
     ASSERT_TRUE(pane);
     const QStringList categories = columnTexts(pane->lsvLeaders, 2);
     EXPECT_TRUE(categories.contains(QStringLiteral("Receiving Yards")));
@@ -181,7 +162,7 @@ TEST_F(RosterStatisticsTest, ATeamWithoutRosterOrRankedPlayersShowsThePlaceholde
                           "NCAA:  INDIVIDUAL SCORING", "NCAA:  INDIVIDUAL TOTAL OFFENSE", "NCAA:  INDIVIDUAL INTERCEPTIONS"})
         g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"%1\" WHERE \"ID\" = ?").arg(QString::fromLatin1(t)),
                                  {kWestVirginia});
-    RosterPane *pane = open<RosterPane>(kWestVirginia, 3);
+    RosterPane *pane = openTab<RosterPane>(3, kWestVirginia);
     ASSERT_TRUE(pane);
     ASSERT_EQ(pane->lsvRoster->listItems().count(), 1);
     EXPECT_EQ(pane->lsvRoster->listItems().item(1).subItem(2), QStringLiteral("[Roster Currently NA]"));
@@ -217,7 +198,7 @@ TEST(Statistics, DifferentialsFollowTheSignsOfTheRowAndIndefiniteValues)
 
 TEST_F(RosterStatisticsTest, TheStatisticsTabFollowsTheDrivingTables)
 {
-    StatisticsPane *pane = open<StatisticsPane>(kWestVirginia, 4);
+    StatisticsPane *pane = openTab<StatisticsPane>(4, kWestVirginia);
     ASSERT_TRUE(pane);
     const int offense = int(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Rank Statistics Queries\" WHERE "
                                                   "\"Offense\" <> 0"),
@@ -248,7 +229,7 @@ TEST_F(RosterStatisticsTest, TheStatisticsTabFollowsTheDrivingTables)
 
 TEST_F(RosterStatisticsTest, TheStatisticsListsShowTheirLastColumns)
 {
-    StatisticsPane *pane = open<StatisticsPane>(kWestVirginia, 4);
+    StatisticsPane *pane = openTab<StatisticsPane>(4, kWestVirginia);
     ASSERT_TRUE(pane);
     window->show();
     QApplication::processEvents();
@@ -263,7 +244,7 @@ TEST_F(RosterStatisticsTest, AQueryNameOutsideTheProgramsCatalogueIsLeftOut)
 {
     g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Rank Statistics Queries\" SET \"Query Name\" = ? WHERE \"ID\" = 1"),
                              {QStringLiteral("SELECT * FROM \"Team Lookup\"")});
-    StatisticsPane *pane = open<StatisticsPane>(kWestVirginia, 4);
+    StatisticsPane *pane = openTab<StatisticsPane>(4, kWestVirginia);
     ASSERT_TRUE(pane);
     EXPECT_FALSE(columnTexts(pane->lsvStats[0], 0).contains(QStringLiteral("Scoring Offense")));
     EXPECT_TRUE(columnTexts(pane->lsvStats[0], 0).contains(QStringLiteral("Total Offense")));

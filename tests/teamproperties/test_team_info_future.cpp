@@ -15,7 +15,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ListReading.h"
-#include "support/OpenDatafiles.h"
+#include "support/TeamPropertiesTest.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -34,37 +34,22 @@ using vtx::test::columnTexts;
 
 namespace {
 
-constexpr int kWestVirginia = 768;
+using vtx::test::kWestVirginia;
 
-class TeamInfoFutureTest : public vtx::test::EasternUserTest {
+class TeamInfoFutureTest : public vtx::test::TeamPropertiesTest<vtx::test::EasternUserTest> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(EasternUserTest::SetUp());
-        vtx::teamproperties::registerWindows();
-        g_LoadTabsOnDemand = 1;
-        g_SeasonYear = 2007;
-        g_PreviousSeasonYear = 2006;
+        ASSERT_NO_FATAL_FAILURE(TeamPropertiesTest::SetUp());
         g_PreviousSeasonLabel = QStringLiteral("2006-07");
         g_NextSeasonYear = 2008;
-        g_FavoriteTeamID = 0;
         g_HomeGamesInUpperCase = 1;
         setBrowserLauncher([this](const QString &address) { opened << address; });
     }
     void TearDown() override
     {
-        window.reset();
         setBrowserLauncher({});
-        unregisterWindow(QStringLiteral("frmTeamProperties"));
-        EasternUserTest::TearDown();
-    }
-    template <class Pane> Pane *open(int tab)
-    {
-        g_PropertiesTeamID = kWestVirginia;
-        g_CurrentTeamID = kWestVirginia;
-        window.reset(static_cast<frmTeamProperties *>(createWindow(QStringLiteral("frmTeamProperties"))));
-        window->selectTab(tab);
-        return window->picPane[size_t(tab - 1)]->findChild<Pane *>();
+        TeamPropertiesTest::TearDown();
     }
     static QVariant value(const QString &sql)
     {
@@ -81,7 +66,6 @@ protected:
         QCoreApplication::sendEvent(w, &release);
     }
 
-    std::unique_ptr<frmTeamProperties> window;
     QStringList opened;
 };
 
@@ -102,7 +86,7 @@ TEST(TeamInfoFormats, TenuresPercentagesAndTheComputerAverage)
 
 TEST_F(TeamInfoFutureTest, TheSheetShowsTheTeamItsSeasonStaffAndStadium)
 {
-    TeamInfoPane *pane = open<TeamInfoPane>(2);
+    TeamInfoPane *pane = openTab<TeamInfoPane>(2);
     ASSERT_TRUE(pane);
     EXPECT_EQ(pane->lblStadium->text().section(QStringLiteral("  ["), 0, 0),
               value(QStringLiteral("SELECT \"Stadium\" FROM \"Stadiums\" WHERE \"ID\" = ?")).toString());
@@ -136,7 +120,7 @@ TEST_F(TeamInfoFutureTest, MissingRowsShowPlaceholdersAndEveryCoordinatorIsNamed
             {90000 + i, kWestVirginia, QString::fromLatin1(names[i][0]), QString::fromLatin1(names[i][1]),
              i == 1 ? QVariant() : QVariant(1990 + i), i == 0 ? 0 : 3});
 
-    TeamInfoPane *pane = open<TeamInfoPane>(2);
+    TeamInfoPane *pane = openTab<TeamInfoPane>(2);
     ASSERT_TRUE(pane);
     EXPECT_EQ(pane->lblStadium->text(), QStringLiteral("NA"));
     EXPECT_EQ(pane->lblLettermenRet->text(), QStringLiteral("NA"));
@@ -164,7 +148,7 @@ TEST_F(TeamInfoFutureTest, MissingRowsShowPlaceholdersAndEveryCoordinatorIsNamed
 TEST_F(TeamInfoFutureTest, EachFutureSeasonShowsAllItsGamesWithoutScrolling)
 {
     const vtx::test::ProgramFontScope font;
-    FutureSchedulesPane *pane = open<FutureSchedulesPane>(8);
+    FutureSchedulesPane *pane = openTab<FutureSchedulesPane>(8);
     ASSERT_TRUE(pane);
     window->show();
     QCoreApplication::processEvents();
@@ -193,7 +177,7 @@ TEST_F(TeamInfoFutureTest, FutureSeasonsShowTheirGamesMarksAndOpenDates)
     run(QStringLiteral("INSERT INTO \"Future Schedules\" VALUES ('West Virginia', 2009, 'Faraway State', NULL, 'N', "
                        "'Dallas, TX')"),
         {});
-    FutureSchedulesPane *pane = open<FutureSchedulesPane>(8);
+    FutureSchedulesPane *pane = openTab<FutureSchedulesPane>(8);
     ASSERT_TRUE(pane);
 
     const int games2008 = int(g_WeeklyDatafile

@@ -20,7 +20,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolButtonMixed.h"
-#include "support/OpenDatafiles.h"
+#include "support/TeamPropertiesTest.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -51,7 +51,7 @@ namespace db = vtx::platform::db;
 
 namespace {
 
-constexpr int kWestVirginia = 768;
+using vtx::test::kWestVirginia;
 
 // The notes file held open by another copy of the program, exclusively, for as long as this lives.
 class OtherCopyHoldsNotes {
@@ -80,13 +80,11 @@ QString storedText(int team)
     return stored ? vtx::platform::rtf::plainText(vtx::platform::rtf::toBytes(*stored)).trimmed() : QString();
 }
 
-class UserNotesTest : public vtx::test::OpenDatafilesTest {
+class UserNotesTest : public vtx::test::TeamPropertiesTest<> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        tp::registerWindows();
-        g_LoadTabsOnDemand = 1;
+        ASSERT_NO_FATAL_FAILURE(TeamPropertiesTest::SetUp());
         g_ShowTeamRankings = 0;
         g_ReloadPropertiesTeamID = 0;
         g_CurrentTeamID = kWestVirginia;
@@ -116,8 +114,7 @@ protected:
     void TearDown() override
     {
         vtx::platform::closeModalsAtOnce();
-        unregisterWindow(QStringLiteral("frmTeamProperties"));
-        OpenDatafilesTest::TearDown();
+        TeamPropertiesTest::TearDown();
     }
 
     void open(std::function<void(frmTeamProperties *, UserNotesPane *)> steps, int team = kWestVirginia)

@@ -20,6 +20,7 @@
 #include "schedules/RegisterWindows.h"
 #include "support/StartupFixture.h"
 #include "teamproperties/RegisterWindows.h"
+#include "tools/HostileRows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -353,54 +354,15 @@ TEST_F(DatafileFailureTest, TheMainWindowsListWithItsTableGoneSaysSo)
     EXPECT_TRUE(boxes.first().contains(QLatin1String("no such table"))) << qPrintable(boxes.first());
 }
 
-const QStringList kProgramTables = {QStringLiteral("Version"), QStringLiteral("Latest Historic Datafile Version"),
-                                    QStringLiteral("Tolvar Registry"), QStringLiteral("Date")};
-
 // Every text of one row of each table (the sample team's rows too) 10,000 characters long.
 class HostileRowTest : public DatafileFailureTest {
 protected:
     void damage(const QString &dataPath) override
     {
-        const QString hostile(10000, QLatin1Char('W'));
         for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
-            sqlite3 *db = nullptr;
-            ASSERT_EQ(sqlite3_open((dataPath + QLatin1Char('/') + QLatin1String(file)).toUtf8().constData(), &db),
-                      SQLITE_OK);
-            for (const QString &table : tablesOf(db)) {
-                // The program's own values (versions, keys, the datafile date) stay as start-up needs them.
-                if (kProgramTables.contains(table))
-                    continue;
-                QStringList texts;
-                QStringList teamKeys;
-                sqlite3_stmt *st = nullptr;
-                sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st,
-                                   nullptr);
-                while (sqlite3_step(st) == SQLITE_ROW) {
-                    const QString column = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
-                    const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
-                    if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
-                        texts << quoted(column) + QLatin1String(" = ?1");
-                    else if (column == QLatin1String("ID") || column.endsWith(QLatin1String(" ID")) ||
-                             column == QLatin1String("TeamID"))
-                        teamKeys << quoted(column) + QLatin1String(" = 768");
-                }
-                sqlite3_finalize(st);
-                if (texts.isEmpty())
-                    continue;
-                QString where = QLatin1String("rowid = (SELECT min(rowid) FROM ") + quoted(table) + QLatin1Char(')');
-                if (!teamKeys.isEmpty())
-                    where += QLatin1String(" OR ") + teamKeys.join(QLatin1String(" OR "));
-                const QByteArray sql =
-                    (QLatin1String("UPDATE ") + quoted(table) + QLatin1String(" SET ") +
-                     texts.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + where)
-                        .toUtf8();
-                sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-                const QByteArray value = hostile.toUtf8();
-                sqlite3_bind_text(st, 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
-                EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << qPrintable(table) << ": " << sqlite3_errmsg(db);
-                sqlite3_finalize(st);
-            }
-            sqlite3_close(db);
+            QString error;
+            EXPECT_TRUE(tools::makeRowsHostile(dataPath + QLatin1Char('/') + QLatin1String(file), 768, 10000, &error))
+                << file << ": " << qPrintable(error);
         }
     }
 };

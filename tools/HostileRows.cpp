@@ -1,0 +1,90 @@
+#include "tools/HostileRows.h"
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace vtx::tools {
+
+namespace {
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString columnText(sqlite3_stmt *st, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, column)));
+}
+
+QStringList tablesOf(sqlite3 *db)
+{
+    QStringList names;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table'", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString name = columnText(st, 0);
+        if (!name.startsWith(QLatin1String("sqlite_")) && !name.startsWith(QLatin1String("MSys")))
+            names << name;
+    }
+    sqlite3_finalize(st);
+    return names;
+}
+
+const QStringList kProgramTables = {QStringLiteral("Version"), QStringLiteral("Latest Historic Datafile Version"),
+                                    QStringLiteral("Tolvar Registry"), QStringLiteral("Date")};
+
+} // namespace
+
+bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QString *error)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(datafilePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    const QByteArray hostile(length, 'W');
+    bool ok = true;
+    for (const QString &table : tablesOf(db)) {
+        if (kProgramTables.contains(table))
+            continue;
+        QStringList texts;
+        QStringList teamKeys;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString column = columnText(st, 1);
+            const QString type = columnText(st, 2);
+            if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
+                texts << quoted(column) + QLatin1String(" = ?1");
+            else if (column == QLatin1String("ID") || column.endsWith(QLatin1String(" ID")) ||
+                     column == QLatin1String("TeamID"))
+                teamKeys << quoted(column) + QLatin1String(" = ?2");
+        }
+        sqlite3_finalize(st);
+        if (texts.isEmpty())
+            continue;
+        QString where = QLatin1String("rowid = (SELECT min(rowid) FROM ") + quoted(table) + QLatin1Char(')');
+        if (!teamKeys.isEmpty())
+            where += QLatin1String(" OR ") + teamKeys.join(QLatin1String(" OR "));
+        const QByteArray sql = (QLatin1String("UPDATE ") + quoted(table) + QLatin1String(" SET ") +
+                                texts.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + where)
+                                   .toUtf8();
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, hostile.constData(), int(hostile.size()), SQLITE_STATIC);
+        sqlite3_bind_int(st, 2, teamId);
+        if (sqlite3_step(st) != SQLITE_DONE && ok) {
+            ok = false;
+            if (error)
+                *error = table + QLatin1String(": ") + QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+} // namespace vtx::tools
