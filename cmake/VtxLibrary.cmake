@@ -20,7 +20,7 @@ endfunction()
 # every file uses is compiled once a batch rather than once a file. A file whose file-local names clash with
 # another file's of its folder is kept apart with vtx_unity_apart().
 option(VTX_UNITY_BUILD "Compile each folder's files in batches" ON)
-set(VTX_UNITY_BATCH_SIZE 8 CACHE STRING "Files in one batch of a unity build")
+set(VTX_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one batch of a unity build")
 function(vtx_unity target)
     if(VTX_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VTX_UNITY_BATCH_SIZE})
