@@ -16,6 +16,20 @@ function(vtx_precompile target kind)
     endif()
 endfunction()
 
+# Unity builds: a folder's files compile in batches, so the inline code of the Qt and GoogleTest headers that
+# every file uses is compiled once a batch rather than once a file. A file whose file-local names clash with
+# another file's of its folder is kept apart with vtx_unity_apart().
+option(VTX_UNITY_BUILD "Compile each folder's files in batches" ON)
+set(VTX_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one batch of a unity build")
+function(vtx_unity target)
+    if(VTX_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VTX_UNITY_BATCH_SIZE})
+    endif()
+endfunction()
+function(vtx_unity_apart)
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # Each source folder is one library; sources are picked up from the folder (and its subfolders)
 # so that adding a file does not mean editing the build.
 function(vtx_library name dir)
@@ -29,6 +43,7 @@ function(vtx_library name dir)
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARGN})
         vtx_precompile(${name} library)
+        vtx_unity(${name})
     else()
         # A folder whose windows are still to come: nothing to compile yet.
         add_library(${name} INTERFACE)
@@ -43,6 +58,10 @@ function(vtx_test name dir)
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE vtxtestmain ${ARGN})
     vtx_precompile(${name} test <gtest/gtest.h>)
+    vtx_unity(${name})
+    # Line tables are enough for a failing test's backtrace; full debug information of the test code
+    # doubles its compile time.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR};VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6
+packages=(cmake g++ make lld pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libhunspell-dev hunspell-en-us
     libmythes-dev mythes-en-us libxlsxwriter-dev libshp-dev libasound2-dev
     xvfb xauth poppler-utils fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme ccache python3-vobject
