@@ -476,13 +476,14 @@ QStringList misfits(QWidget *window, bool mayScroll)
 }
 
 // The events of a window's first showing done, its views' delayed layouts among them.
+// Events a pass posts (a list's delayed layout, a scroll bar shown or hidden) are handled in the next
+// pass, so a busy machine where one pass outlasts the wait still gets several.
 void settle()
 {
     QElapsedTimer time;
     time.start();
-    do
+    for (int pass = 0; pass < 8 || time.elapsed() < 60; ++pass)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (time.elapsed() < 60);
 }
 
 // Set in the program run for one screen size.
