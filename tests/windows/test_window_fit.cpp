@@ -79,7 +79,7 @@ const std::map<QString, const char *> kKnownCuts = {
     {"frmConferenceCompositeSchedule", "team names, three-line cells and week labels cut"},
     {"frmConferences", "facts column clipped"},
     {"frmKickwire", "Scores and Games open scrolled"},
-    {"frmBCS", "group lines short of the TOTAL column"},
+    {"frmBCS", "the first key note wrapped to two lines fewer than the text layout wraps it"},
     {"frmTeamNationalChampions", "legend away from its key caption"},
     {"frmStandings", "group labels over the wrong columns"},
     {"frmTeamNFLDrafts", "drafting team cells cut"},
