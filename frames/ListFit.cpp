@@ -1,10 +1,15 @@
 #include "frames/ListFit.h"
 
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListCellDelegate.h"
+#include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScreenMetrics.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -28,6 +33,41 @@ int widthForColumns(const platform::ListView *list, bool withScrollBar)
     if (withScrollBar)
         width += platform::verticalScrollBarWidthPixels();
     return width;
+}
+
+int columnWidthForTexts(const platform::ListView *list, int column)
+{
+    const QHeaderView *header = list->header();
+    const int c = column - 1;
+    // Reading changes nothing the user sees; rows added since the last paint are counted too.
+    auto *view = const_cast<platform::ListView *>(list);
+    view->listModel()->flush();
+    const platform::ColumnHeader caption = view->columnHeaders().item(column);
+    int width = QFontMetrics(header->font()).horizontalAdvance(caption.text()) +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    if (caption.icon() > 0 && list->columnHeaderIcons())
+        width += list->columnHeaderIcons()->imageSize().width() + 4;
+    const QAbstractItemModel *model = list->model();
+    const int margin = platform::ListCellDelegate::textMargin(list);
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex i = model->index(r, c);
+        const QString text = i.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QFont font = list->font();
+        if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+            font = f.value<QFont>().resolve(list->font());
+        int cell = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+        if (!i.data(Qt::DecorationRole).isNull())
+            cell += list->iconSize().width() + margin;
+        width = std::max(width, cell);
+    }
+    return width;
+}
+
+int widthShowingColumn(const platform::ListView *list, int column)
+{
+    return widthForColumns(list) - list->header()->sectionSize(column - 1) + columnWidthForTexts(list, column);
 }
 
 int heightForRows(const platform::ListView *list, int rows)

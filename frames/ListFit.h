@@ -17,6 +17,14 @@ int widthForColumns(const platform::ListView *list, bool withScrollBar = true);
 // The twips a column table's columns take side by side.
 int columnsTwips(const Columns &columns);
 
+// The width of the list's (1-based) column that shows its caption and every cell whole, in their own
+// fonts, beside a cell's icon.
+int columnWidthForTexts(const platform::ListView *list, int column);
+
+// The list width at which its (1-based) stretched column shows its caption and every cell whole, the other
+// columns keeping their widths and a vertical scroll bar counted.
+int widthShowingColumn(const platform::ListView *list, int column);
+
 // The height that shows the list's header and `rows` rows whole, with room for a horizontal scroll bar
 // when its columns are wider than the list.
 int heightForRows(const platform::ListView *list, int rows);

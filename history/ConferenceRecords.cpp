@@ -11,6 +11,13 @@ namespace vtx::history {
 
 namespace c = vtx::core;
 
+frames::Columns conferenceRecordColumns(const frames::ListColumn &result, const frames::ListColumn &lastMeeting)
+{
+    using namespace frames::align;
+    return {{"Conference", 3351, L}, {"Games", 1235, R}, {"W", 1058, R}, {"L", 935, R}, {"T", 935, R},
+            {"%", 1235, R},          {"Year", 1147, R},  result,         lastMeeting};
+}
+
 void Record::count(int score, int opponentScore)
 {
     (score > opponentScore ? w : score < opponentScore ? l : t)++;

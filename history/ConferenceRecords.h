@@ -1,6 +1,8 @@
 #pragma once
 // Counting won-lost-tied records from game rows, for the records against conferences.
 
+#include "frames/ListColumns.h"
+
 #include <QString>
 
 namespace vtx::platform::db {
@@ -8,6 +10,13 @@ class Recordset;
 }
 
 namespace vtx::history {
+
+// Conference icons lie this far into the main window's toolbar pictures.
+constexpr int kConferenceIconOffset = 18;
+
+// The columns of a record against the conferences: the conference, its games, W, L, T and percentage and
+// the last meeting's year, then the window's own result and last-meeting columns.
+frames::Columns conferenceRecordColumns(const frames::ListColumn &result, const frames::ListColumn &lastMeeting);
 
 struct Record {
     int w = 0, l = 0, t = 0;

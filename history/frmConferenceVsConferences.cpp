@@ -19,13 +19,8 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
-    {"Conference", 3351, L}, {"Games", 1235, R}, {"W", 1058, R},
-    {"L", 935, R},           {"T", 935, R},      {"%", 1235, R},
-    {"Year", 1147, R},       {"R", 653, C},      {"Last Meeting Between Conferences", 8678, L},
-};
-
-constexpr int kConferenceIconOffset = 18;
+const frames::Columns kColumns =
+    conferenceRecordColumns({"R", 653, C}, {"Last Meeting Between Conferences", 8678, L});
 
 QString number(int n)
 {

@@ -10,6 +10,7 @@
 #include "core/SoundEvents.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/StadiumRules.h"
 #include "output/ChartPrint.h"
 #include "output/WebLinks.h"
@@ -304,6 +305,8 @@ void frmStadiums::Fill_Stadiums()
         item.setSubItem(7, surfaceText(v("Surface SubType").toString()));
         markFirstFavorite(item, id);
     });
+    // The Stadium column takes the rest of the list, which is as wide as its longest name needs.
+    lsvMain->setMinimumWidth(frames::widthShowingColumn(lsvMain, 2));
     stretchColumn(lsvMain, 2, 20);
     const platform::ListItem first = lsvMain->listItems().item(1);
     if (!first.isNull()) {

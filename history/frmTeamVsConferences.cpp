@@ -20,14 +20,10 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
-    {"Conference", 3351, L}, {"Games", 1235, R},  {"W", 1058, R},
-    {"L", 935, R},           {"T", 935, R},       {"%", 1235, R},
-    {"Year", 1147, R},       {"Result", 1376, L}, {"Last Opponent from Conference", 8078, L},
-};
+const frames::Columns kColumns =
+    conferenceRecordColumns({"Result", 1376, L}, {"Last Opponent from Conference", 8078, L});
 
-// Conference icons lie this far into the toolbar pictures; picture 19 is the icon of "[Other]".
-constexpr int kConferenceIconOffset = 18;
+// Picture 19 of the toolbar pictures is the icon of "[Other]".
 constexpr int kOtherIcon = 19;
 
 } // namespace

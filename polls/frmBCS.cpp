@@ -68,7 +68,8 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
     lsvMain = addList(QStringLiteral("lsvMain"), frames::Columns{}, 1, [this] { Fill_BCS_Rankings(selectedKey()); },
                       frames::TeamIcons::None, QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
-    lsvMain->setMinimumSize(platform::twipsToPixelsX(13400), platform::twipsToPixelsY(5200));
+    // Fifteen rows and more: the window with its key stays within a 1024 x 768 screen.
+    lsvMain->setMinimumSize(platform::twipsToPixelsX(13400), platform::twipsToPixelsY(4700));
 
     auto *container = new QWidget(this);
     container->setObjectName(QStringLiteral("picListContainer"));

@@ -1,5 +1,6 @@
 #include "platform/ui/WrappedLabel.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -27,7 +28,8 @@ void WrappedLabel::measure() const
     m_Widest = 0;
     m_WidestWord = 0;
     const QFontMetricsF fm(m_Font);
-    m_LineHeight = fm.height();
+    // Lines a whole number of pixels apart, as the text layout of every other label sets them.
+    m_LineHeight = QFontMetrics(m_Font).height();
     m_Ascent = fm.ascent();
     if (m_Text.isEmpty())
         return;

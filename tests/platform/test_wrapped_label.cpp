@@ -47,7 +47,7 @@ TEST(WrappedLabel, BreaksAtSpacesWithinTheRoomAndKeepsEveryWord)
             expected += para.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         EXPECT_EQ(words, expected);
         EXPECT_EQ(lines.count(QString()), 1); // the empty paragraph keeps its line
-        EXPECT_EQ(label.heightForWidth(room), int(std::ceil(lines.size() * fm.height())));
+        EXPECT_EQ(label.heightForWidth(room), int(lines.size()) * QFontMetrics(label.font()).height());
     }
     EXPECT_EQ(linesOf(label, 5000).size(), 3);
     EXPECT_TRUE(linesOf(label, 30).contains(QStringLiteral("Supercalifragilisticexpialidocious")));

@@ -61,7 +61,14 @@ namespace {
 const QSize kScreens[] = {{1024, 768}, {1280, 960}};
 
 // Windows whose own column widths cannot fit a 1024 x 768 screen: their lists scroll sideways there.
-const std::set<QString> kScrollingWindows = {};
+const std::set<QString> kScrollingWindows = {
+    // Both champions side by side: 17,798 twips of columns, 16,828 without the stretched Year column.
+    "frmChampions",
+    // The last game's column alone is 8,078 and 8,678 twips: 19,350 and 19,227 twips of columns in all, where
+    // a 1024-pixel screen is 15,360 twips wide.
+    "frmTeamVsConferences",
+    "frmConferenceVsConferences",
+};
 
 // Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
 // The table shrinks as each window is mended; a window that fits again is named in the output.
@@ -71,16 +78,12 @@ const std::map<QString, const char *> kKnownCuts = {
     {"frmHistoricMatchups", "one-row list under its scroll bar, Notes cut"},
     {"frmConferenceCompositeSchedule", "team names, three-line cells and week labels cut"},
     {"frmConferences", "facts column clipped"},
-    {"frmTeamVsConferences", "TOTALS row out of sight"},
     {"frmKickwire", "Scores and Games open scrolled"},
-    {"frmBCS", "group lines short of the TOTAL column"},
+    {"frmBCS", "the first key note wrapped to two lines fewer than the text layout wraps it"},
     {"frmTeamNationalChampions", "legend away from its key caption"},
     {"frmStandings", "group labels over the wrong columns"},
     {"frmTeamNFLDrafts", "drafting team cells cut"},
     {"frmMatchup", "title one pixel short; two word-wrapped notes a few pixels short"},
-    {"frmStadiums", "long stadium names cut in their column"},
-    {"frmChampions", "columns wider than the list"},
-    {"frmConferenceVsConferences", "columns wider than the list"},
     {"frmCountdown", "game lines start left of their frame; \"at\" one pixel short"},
 };
 
