@@ -1,17 +1,17 @@
 // Every window of the team, schedule and statistics windows opened for a sample team or conference on
 // the sample datafiles, offscreen: the time to a filled, shown window against the bare work of the same
 // queries through the SQLite library, a bare model fill of the rows they give and that model shown in a
-// plain list view in a plain dialog. One line per window.
+// plain list view in a plain dialog, with a plain bar chart of the same values where the window draws a
+// chart. One line per window.
 // Target: within 2x for every window, 1.4x for the median. Times vary with the machine's load; the
 // instruction counts of callgrind_windows.sh do not.
 //
 // Then Conference > vs. Conferences' queries as first written, and the first openings from the main
 // window (FirstOpenings.h), each run in a process of its own.
 //
-// Each window has a case in windows(): the registered name, the sample it opens for, the module
-// variables its opener sets, and its queries with their parameters.
-//
-// The cases are in WindowCases.h, the bare windows in BareWindow.h; this file times and prints them.
+// Each window has a case in windows() (WindowCases.h): the registered name, the sample it opens for, the
+// module variables its opener sets, and its queries with their parameters. The bare windows are made in
+// BareWindow.h; this file times and prints them.
 
 #include "bench/BareWindow.h"
 #include "bench/BestOf.h"
