@@ -8,6 +8,7 @@
 // busy machine counts its waits too); loading grows with the text (the large note's time per MB is at most
 // twice the small one's).
 
+#include "bench/SampleProgram.h"
 #include "core/Datafiles.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
@@ -203,22 +204,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::applyProgramFont();
-    QTemporaryDir dir, settings;
-    platform::Registry::setStoreFolder(settings.path());
+    const bench::SampleProgram sample;
     platform::MessageBox::setUnattended(true);
-    const QString built = QCoreApplication::applicationDirPath() + QLatin1String("/../bin");
-    QDir().mkpath(dir.path() + QLatin1String("/Data"));
-    QDir().mkpath(dir.path() + QLatin1String("/System"));
-    for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
-        QFile::copy(built + QLatin1Char('/') + QLatin1String(name),
-                    dir.path() + QLatin1Char('/') + QLatin1String(name));
-    core::setProgramFolder(dir.path());
-    core::g_DataPath = dir.path() + QLatin1String("/Data");
-    core::g_SeasonYear = 2007;
-    core::g_PreviousSeasonYear = 2006;
-    core::g_NextSeasonYear = 2008;
-    core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
     core::Open_Datafiles();
     teamproperties::registerWindows();
     core::g_LoadTabsOnDemand = 1;

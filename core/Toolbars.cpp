@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QIcon>
 #include <QPixmap>
 
 namespace vtx::core {
@@ -129,8 +131,16 @@ bool Load_ImageList_Strip(ImageList *images, const QString &file, int count)
 
 QIcon Load_Res_Icon(int id)
 {
+    // Every opening of a window asks for its icon: each picture file is read once a run (per program
+    // folder, which tests change).
+    static QHash<QString, QIcon> loaded;
     const QString path = QDir(systemFilesDir()).filePath(QStringLiteral("icon%1.png").arg(id));
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    if (const auto it = loaded.constFind(path); it != loaded.constEnd())
+        return *it;
+    if (!QFile::exists(path))
+        return QIcon();
+    QIcon icon(path);
+    return loaded.insert(path, icon).value();
 }
 
 } // namespace vtx::core

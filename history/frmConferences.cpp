@@ -205,14 +205,13 @@ bool frmConferences::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Enter:
             if (link) {
                 c::Set_Hand_Cursor(this, -1);
-                lblChampsLbl->setStyleSheet(QLatin1String("color: ") +
-                                            platform::colorFromValue(c::g_LinkHoverColor).name());
+                platform::setTextColour(lblChampsLbl, platform::colorFromValue(c::g_LinkHoverColor));
             }
             break;
         case QEvent::Leave:
             c::Set_Hand_Cursor(this, 0);
             if (link)
-                lblChampsLbl->setStyleSheet(QLatin1String("color: ") + platform::colorFromValue(c::g_LinkColor).name());
+                platform::setTextColour(lblChampsLbl, platform::colorFromValue(c::g_LinkColor));
             break;
         case QEvent::MouseButtonRelease:
             if (link) {
@@ -343,12 +342,12 @@ void frmConferences::Fill_Conference_Information()
         lblChamps->setProperty("tag", titles);
         lblChampsLbl->setText(QStringLiteral("Nat'l Champs:"));
         lblChampsLbl->setToolTip(QStringLiteral("Click for Full List of Conference's National Championships"));
-        lblChampsLbl->setStyleSheet(QLatin1String("color: ") + platform::colorFromValue(c::g_LinkColor).name());
+        platform::setTextColour(lblChampsLbl, platform::colorFromValue(c::g_LinkColor));
     } else {
         lblChamps->clear();
         lblChampsLbl->setText(QLatin1String("Nat'l Champs") + superOne() + QLatin1Char(':'));
         lblChampsLbl->setToolTip(QString());
-        lblChampsLbl->setStyleSheet(QString());
+        platform::setTextColour(lblChampsLbl, QColor());
     }
 
     fillMembers(membershipEntries(field(row, "Charter")), membershipEntries(field(row, "Added")),

@@ -124,7 +124,7 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
     bold.setBold(true);
     lblFootnote->setFont(bold);
     lblFootnote->setAlignment(Qt::AlignHCenter);
-    lblFootnote->setStyleSheet(QStringLiteral("color: green"));
+    platform::setTextColour(lblFootnote, QColor(0, 128, 0)); // green
 
     body()->addWidget(container, 1);
     body()->addWidget(fraKey);

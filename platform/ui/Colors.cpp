@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace vtx::platform {
 
@@ -71,6 +72,18 @@ QColor colorFromValue(qint32 value)
 qint32 colorValue(const QColor &colour)
 {
     return rgbValue(colour.red(), colour.green(), colour.blue());
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    if (!colour.isValid()) {
+        widget->setPalette(QPalette()); // nothing of its own: all inherited
+        return;
+    }
+    QPalette p = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, colour);
+    widget->setPalette(p);
 }
 
 } // namespace vtx::platform

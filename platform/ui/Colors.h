@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace vtx::platform {
 
 // Indexes of the desktop colours the program names.
@@ -31,5 +33,9 @@ constexpr qint32 rgbValue(int red, int green, int blue)
 {
     return static_cast<qint32>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
+
+// A label's or button's text in one colour, in every state; an invalid colour gives it back the colour
+// it inherits. Through the palette: a style sheet makes a style of its own for the widget at each change.
+void setTextColour(QWidget *widget, const QColor &colour);
 
 } // namespace vtx::platform

@@ -1,0 +1,47 @@
+#pragma once
+// A program folder of the run's own with the sample datafiles built beside the benchmarks, settings in a
+// folder of their own, and the sample season's dates (November 10, 2007, of the 2007 season), for the
+// benchmarks that open windows. The datafiles are not opened: a run that starts the main window opens
+// them as the program does.
+
+#include "core/ProgramFolder.h"
+#include "core/globals.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/ProgramFont.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vtx::bench {
+
+class SampleProgram {
+public:
+    SampleProgram()
+    {
+        platform::applyProgramFont();
+        platform::Registry::setStoreFolder(m_settings.path());
+        QDir().mkpath(m_folder.path() + QLatin1String("/Data"));
+        QDir().mkpath(m_folder.path() + QLatin1String("/System"));
+        for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
+            QFile::copy(built() + QLatin1Char('/') + QLatin1String(name),
+                        m_folder.path() + QLatin1Char('/') + QLatin1String(name));
+        core::setProgramFolder(m_folder.path());
+        core::g_DataPath = m_folder.path() + QLatin1String("/Data");
+        core::g_SeasonYear = 2007;
+        core::g_PreviousSeasonYear = 2006;
+        core::g_NextSeasonYear = 2008;
+        core::g_VarsitexDate = QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC);
+    }
+
+    // The build's program folder, beside the benchmarks' own.
+    static QString built() { return QCoreApplication::applicationDirPath() + QLatin1String("/../bin"); }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder, m_settings;
+};
+
+} // namespace vtx::bench
