@@ -24,6 +24,9 @@ set(VTX_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one batch of a unity build")
 function(vtx_unity target)
     if(VTX_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VTX_UNITY_BATCH_SIZE})
+        # In a batch every file's anonymous namespace is the batch's own, which gcc reports for each type
+        # that uses one; there is nothing to mend.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
 endfunction()
 function(vtx_unity_apart)
