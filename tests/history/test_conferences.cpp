@@ -127,8 +127,9 @@ TEST_F(ConferencesTest, FactsShowWholeAndTheLogoStandsOnceBehindTheRows)
                 continue;
             EXPECT_GE(fact->height(), fact->heightForWidth(fact->width())) << fact->text().toStdString();
             EXPECT_GE(fact->width(), fact->minimumSizeHint().width()) << fact->text().toStdString();
-            if (i + 1 < std::size(facts))
+            if (i + 1 < std::size(facts)) {
                 EXPECT_LE(fact->geometry().bottom(), facts[i + 1]->geometry().top()) << fact->text().toStdString();
+            }
         }
         // The logo's picture covers the list, so it is not repeated as tiles behind the rows.
         const QBrush back = window->lsvMain->viewport()->palette().brush(QPalette::Base);

@@ -74,15 +74,7 @@ const std::set<QString> kScrollingWindows = {
 // The table shrinks as each window is mended; a window that fits again is named in the output.
 const std::map<QString, const char *> kKnownCuts = {
     {"frmTeamProperties", "radio buttons and label, statistics column, first-meeting score, bold date"},
-    {"frmMoreStats", "the DIFF column past the lists' edges"},
-    {"frmHistoricMatchups", "one-row list under its scroll bar, Notes cut"},
-    {"frmConferenceCompositeSchedule", "team names, three-line cells and week labels cut"},
-    {"frmConferences", "facts column clipped"},
-    {"frmKickwire", "Scores and Games open scrolled"},
     {"frmBCS", "the first key note wrapped to two lines fewer than the text layout wraps it"},
-    {"frmTeamNationalChampions", "legend away from its key caption"},
-    {"frmStandings", "group labels over the wrong columns"},
-    {"frmTeamNFLDrafts", "drafting team cells cut"},
     {"frmMatchup", "title one pixel short; two word-wrapped notes a few pixels short"},
     {"frmCountdown", "game lines start left of their frame; \"at\" one pixel short"},
 };
