@@ -135,9 +135,7 @@ TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
     EXPECT_EQ(pane->lsvMain->listItems().item(1).key().section('|', 1, 1), QStringLiteral("Pittsburgh"));
 }
 
-// Off until the opponent and meeting lists keep their widths under the list's own stretched column: at
-// first opening their names and "1st Meeting" are still cut.
-TEST_F(SchedulePaneTest, DISABLED_AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
+TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
 {
     const vtx::test::ProgramFontScope font;
     constexpr int kBostonCollege = 67;
