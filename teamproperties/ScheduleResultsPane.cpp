@@ -184,10 +184,11 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     auto *left = new QVBoxLayout;
     left->addWidget(tbrScheduleToolbar);
     left->addWidget(lsvMain, 1);
-    // The two options one above the other: side by side their captions would make the schedule so wide
-    // that the opponent's schedule and the series beside it cut their names.
-    left->addWidget(chkDoubleClickAction);
-    left->addWidget(chkESPNGamePlanChannels);
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(chkDoubleClickAction);
+    checks->addWidget(chkESPNGamePlanChannels);
+    checks->addStretch(1);
+    left->addLayout(checks);
     left->addWidget(lblScheduleFootnote);
     auto *right = new QVBoxLayout;
     auto *heading = new QHBoxLayout;
