@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
@@ -133,13 +134,15 @@ void frmCountdown::buildControls()
     lblOperator->setGeometry(twips(1455, 300, 480, 360));
     lblOperator->setAlignment(Qt::AlignCenter);
     lblOperator->setFont(makeFont("Arial", 15.75, true));
+    platform::fitLabelHeight(lblOperator);
     lblOperator->setToolTip(QStringLiteral("Game Location Indicator"));
     const int infoTop[3] = {1000, 1230, 1440};
     const QFont infoFont[3] = {makeFont("Arial", 9, true, true), makeFont("Arial", 8.25, true), makeFont("Arial", 8.25)};
     for (int i = 0; i < 3; ++i) {
         lblGameInfo[i] = new QLabel(this);
         lblGameInfo[i]->setObjectName(QStringLiteral("lblGameInfo%1").arg(i));
-        lblGameInfo[i]->setGeometry(twips(-45, infoTop[i], 3480, 230));
+        // Centred across the whole window, within it.
+        lblGameInfo[i]->setGeometry(twips(0, infoTop[i], 3390, 230));
         lblGameInfo[i]->setAlignment(Qt::AlignCenter);
         lblGameInfo[i]->setFont(infoFont[i]);
         lblGameInfo[i]->setTextFormat(Qt::PlainText);

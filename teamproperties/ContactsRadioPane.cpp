@@ -247,6 +247,9 @@ void ContactsRadioPane::buildControls()
     lblGameBroadcastsLbl[0]->move(twipsToPixelsX(80), twipsToPixelsY(1300));
     tbrAudio[1]->move(twipsToPixelsX(2300), twipsToPixelsY(60));
     lblGameBroadcastsLbl[1]->move(twipsToPixelsX(2400), twipsToPixelsY(1300));
+    // Placed by hand, outside the frame's layout: each takes the size its caption needs.
+    for (QLabel *label : lblGameBroadcastsLbl)
+        label->adjustSize();
 
     grid->setRowStretch(0, 3);
     grid->setRowStretch(1, 3);

@@ -135,8 +135,9 @@ TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
     EXPECT_EQ(pane->lsvMain->listItems().item(1).key().section('|', 1, 1), QStringLiteral("Pittsburgh"));
 }
 
-// Off until the opponent and meeting lists keep their widths under the list's own stretched column: at
-// first opening their names and "1st Meeting" are still cut.
+// Off until the opponent and meeting lists get the room their texts need: their stretched columns do end
+// at the lists' edges, but the lists stand about 130 pixels wide beside the schedule, so names and
+// "1st Meeting" are still cut at first opening.
 TEST_F(SchedulePaneTest, DISABLED_AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
 {
     const vtx::test::ProgramFontScope font;

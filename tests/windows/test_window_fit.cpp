@@ -73,10 +73,8 @@ const std::set<QString> kScrollingWindows = {
 // Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
 // The table shrinks as each window is mended; a window that fits again is named in the output.
 const std::map<QString, const char *> kKnownCuts = {
-    {"frmTeamProperties", "radio buttons and label, statistics column, first-meeting score, bold date"},
+    {"frmTeamProperties", "Team Info's wrapped note one line short"},
     {"frmBCS", "the first key note wrapped to two lines fewer than the text layout wraps it"},
-    {"frmMatchup", "title one pixel short; two word-wrapped notes a few pixels short"},
-    {"frmCountdown", "game lines start left of their frame; \"at\" one pixel short"},
 };
 
 // What a window needs set before it opens for a sample team, game or date.
@@ -334,8 +332,12 @@ QStringList cutLabelsAndButtons(QWidget *window)
             needs = QSize(label->wordWrap() ? 0 : box.width(), box.height());
         }
         const int indent = label->indent() > 0 ? label->indent() : 0;
-        if (needs.width() + indent > room.width() || needs.height() > room.height() ||
-            clippedByParents(label, label->rect()))
+        // Where the text is drawn: a label's box may run on under its neighbours or past its parent's
+        // edge (a coloured band), and only its text has to be in sight.
+        const QSize drawn(label->wordWrap() ? room.width() : std::min(needs.width() + indent, room.width()),
+                          std::min(needs.height(), room.height()));
+        const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn, room);
+        if (needs.width() + indent > room.width() || needs.height() > room.height() || clippedByParents(label, text))
             cut << QStringLiteral("%1 \"%2\" needs %3 x %4 pixels, has %5 x %6 at %7,%8")
                        .arg(describe(label), label->text().left(60))
                        .arg(needs.width() + indent)
