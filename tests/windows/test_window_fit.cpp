@@ -66,7 +66,6 @@ const std::set<QString> kScrollingWindows = {};
 // Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
 // The table shrinks as each window is mended; a window that fits again is named in the output.
 const std::map<QString, const char *> kKnownCuts = {
-    {"frmTeamProperties", "Team Info's wrapped note one line short"},
     {"frmMoreStats", "the DIFF column past the lists' edges"},
     {"frmHistoricMatchups", "one-row list under its scroll bar, Notes cut"},
     {"frmConferenceCompositeSchedule", "team names, three-line cells and week labels cut"},
