@@ -201,7 +201,11 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     lettermen->addRow(lbl5thYearLbl, values(fraLettermen, {lbl5thYear, lbl5thYearPctg}));
 
     auto *fraCoaches = newFrame(QStringLiteral("fra3D2"), QStringLiteral("Coaches"), this);
-    auto *coaches = new QFormLayout(fraCoaches);
+    // The note's row stands under the form: a form row gets the height of its tallest item's hint, not
+    // the two lines the wrapped note needs at its width beside the button.
+    auto *coachesColumn = new QVBoxLayout(fraCoaches);
+    auto *coaches = new QFormLayout;
+    coachesColumn->addLayout(coaches);
     lblCoachNameLbl = newLabel(QStringLiteral("lblCoachNameLbl"), fraCoaches, QStringLiteral("Head coach:"));
     lblCoachName = newLabel(QStringLiteral("lblCoachName"), fraCoaches);
     lblCoachAM = newLabel(QStringLiteral("lblCoachAM"), fraCoaches);
@@ -247,7 +251,7 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     auto *note = new QHBoxLayout;
     note->addWidget(lblNote, 1);
     note->addWidget(cmdAssistantCoaches);
-    coaches->addRow(note);
+    coachesColumn->addLayout(note);
 
     auto *fraStadium = newFrame(QStringLiteral("fra3D3"), QStringLiteral("Stadium"), this);
     auto *stadium = new QFormLayout(fraStadium);
