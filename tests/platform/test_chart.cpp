@@ -218,8 +218,9 @@ TEST(ChartContrast, ABarTooCloseToTheBackgroundTakesADarkerShadeAndOthersKeepThe
         EXPECT_FALSE(tooCloseTo(shown, k.background));
         if (k.changed) {
             // A shade of the same colour: its hue kept where it has one.
-            if (k.colour.hsvHue() >= 0 && k.colour.hsvSaturation() > 40)
+            if (k.colour.hsvHue() >= 0 && k.colour.hsvSaturation() > 40) {
                 EXPECT_NEAR(shown.hsvHue(), k.colour.hsvHue(), 8);
+            }
         }
     }
 }
@@ -316,8 +317,9 @@ TEST_P(ChartKinds, EveryBarStandsOutAndEveryAxisLabelShowsWhole)
     fillCase(chart, k);
     chart.refresh();
     EXPECT_EQ(vtx::test::axisLabelFaults(&chart), std::string());
-    if (k.type == ChartType::Bar)
+    if (k.type == ChartType::Bar) {
         EXPECT_EQ(vtx::test::barsLikeBackground(&chart, Qt::white), std::vector<int>());
+    }
     // The point axis labels points by a multiple of its step, each with its own label or short name.
     const Chart::AxisLabels shown = chart.axisLabels();
     EXPECT_EQ(shown.pointStep % k.labelStep, 0);
@@ -329,8 +331,9 @@ TEST_P(ChartKinds, EveryBarStandsOutAndEveryAxisLabelShowsWhole)
     }
     // Two teams never read alike.
     EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
-    if (k.teams && k.points <= 15)
+    if (k.teams && k.points <= 15) {
         EXPECT_EQ(shown.pointStep, 1) << "every team named";
+    }
 }
 
 TEST_P(ChartKinds, TheThreeDLookChangesTheBarsAndReverts)

@@ -30,8 +30,9 @@ TEST(LabelFit, AShortLabelGrowsToItsTextAndStaysInsideItsParent)
         const int needs = c.wrap ? label.heightForWidth(120) : label.fontMetrics().height();
         fitLabelHeight(&label);
         EXPECT_EQ(label.height() > c.height, c.grows) << c.what;
-        if (c.grows)
+        if (c.grows) {
             EXPECT_GE(label.height(), needs) << c.what;
+        }
         EXPECT_LE(label.geometry().bottom(), parent.height() - 1) << c.what;
         EXPECT_EQ(label.y() < c.top, c.rises) << c.what;
         EXPECT_EQ(label.width(), 120) << c.what;

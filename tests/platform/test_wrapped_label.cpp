@@ -89,7 +89,8 @@ TEST(WrappedLabel, AParagraphsLeadingBlanksIndentEachOfItsLines)
         EXPECT_DOUBLE_EQ(lines[i].indent, blanks) << i;
         // The indent counts against the room: no line runs past it.
         const QString text = label.text().section(QStringLiteral("\r\n"), 1).mid(lines[i].start, lines[i].length);
-        if (text.contains(QLatin1Char(' ')))
+        if (text.contains(QLatin1Char(' '))) {
             EXPECT_LE(lines[i].indent + QFontMetricsF(label.font()).horizontalAdvance(text), room + 1.0);
+        }
     }
 }

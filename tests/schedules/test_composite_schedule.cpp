@@ -93,8 +93,9 @@ protected:
                     EXPECT_TRUE(tipped || metrics.horizontalAdvance(word) <= width)
                         << "row " << row << " column " << col << ": " << word.toStdString();
                 EXPECT_LE(needs.height(), height) << "row " << row << " column " << col << ": " << text.toStdString();
-                if (col == 0)
+                if (col == 0) {
                     EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
+                }
             }
         }
     }
@@ -301,9 +302,10 @@ TEST(CompositeCells, AWordWiderThanTheColumnTakesTheSmallFontInsteadOfLosingItsE
         const CompositeFit fit = compositeFit(cell, c.column, font);
         EXPECT_EQ(fit.small, c.small);
         EXPECT_EQ(!fit.toolTip.isEmpty(), c.toolTip);
-        if (!c.toolTip) // every word shown whole within the column's room
+        if (!c.toolTip) { // every word shown whole within the column's room
             for (const QString &word : cell.line1.split(QLatin1Char(' ')))
                 EXPECT_LE(twips(fit.small ? small : font, word), c.column - 60) << word.toStdString();
+        }
     }
 }
 
