@@ -23,25 +23,45 @@ QFont smallFont(const QFont &font)
     return f;
 }
 
-// How many lines `text` takes when its words wrap within `roomTwips`; 0 when a word alone is wider, since
-// the cell would cut that word at both ends.
+// The pieces the grid's word wrap may put on separate lines: its words, and a hyphenated word's parts
+// after each hyphen ("LOUISIANA-" and "LAFAYETTE").
+QStringList breakPieces(const QString &word)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 1 < word.size(); ++i)
+        if (word[i] == QLatin1Char('-') && i > start) {
+            pieces << word.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    pieces << word.mid(start);
+    return pieces;
+}
+
+// How many lines `text` takes when it wraps within `roomTwips` as the grid wraps it; 0 when a piece alone is
+// wider, since the cell would cut that piece at both ends.
 int wrappedLines(const QFont &font, const QString &text, int roomTwips)
 {
     const QFontMetrics metrics(font);
     const int space = platform::pixelsToTwipsX(metrics.horizontalAdvance(QLatin1Char(' ')));
     int lines = 0;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        int used = -1; // twips on the current line; -1 before its first word
+        int used = -1; // twips on the current line; -1 before its first piece
         ++lines;
         for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int width = widthTwips(font, word);
-            if (width > roomTwips)
-                return 0;
-            if (used >= 0 && used + space + width > roomTwips) {
-                ++lines;
-                used = -1;
+            bool first = true;
+            for (const QString &piece : breakPieces(word)) {
+                const int width = widthTwips(font, piece);
+                if (width > roomTwips)
+                    return 0;
+                const int gap = first ? space : 0;
+                if (used >= 0 && used + gap + width > roomTwips) {
+                    ++lines;
+                    used = -1;
+                }
+                used = used < 0 ? width : used + gap + width;
+                first = false;
             }
-            used = used < 0 ? width : used + space + width;
         }
     }
     return lines;
@@ -105,8 +125,9 @@ QString withKickoffTime(const QString &toolTip, const QDateTime &shown)
 CompositeFit compositeFit(const CompositeText &cell, int columnTwips, const QFont &font)
 {
     CompositeFit fit;
-    const int room = columnTwips - 60;
-    const int twoColumns = 2 * columnTwips - 60;
+    // The grid draws a cell's text 3 pixels in from either side of the column's width in pixels.
+    const int room = platform::pixelsToTwipsX(platform::twipsToPixelsX(columnTwips) - 6);
+    const int twoColumns = 2 * room;
     const QFont small = smallFont(font);
     if (widthTwips(font, cell.line1) <= room && (cell.note.isEmpty() || widthTwips(font, cell.note) <= room))
         return fit;

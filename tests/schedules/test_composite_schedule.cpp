@@ -85,13 +85,13 @@ protected:
                 const QFontMetrics metrics(font);
                 const int width = vtx::platform::twipsToPixelsX(grid->colWidth(col)) - 6;
                 const QRect needs = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
-                // A word too wide even at 6 points leaves the reading to the cell's tool tip.
-                const bool tipped = !grid->cellData(row, col).toString().section(QLatin1Char('|'), 0, 0).isEmpty() &&
-                                    text.contains(QLatin1String("LAFAYETTE"));
-                for (const QString &word :
-                     QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' ')))
-                    EXPECT_TRUE(tipped || metrics.horizontalAdvance(word) <= width)
-                        << "row " << row << " column " << col << ": " << word.toStdString();
+                // The grid's word wrap breaks at spaces and after hyphens: every piece fits whole.
+                for (const QString &piece : QString(text)
+                                                .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                .replace(QLatin1Char('-'), QLatin1String("- "))
+                                                .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    EXPECT_LE(metrics.horizontalAdvance(piece), width)
+                        << "row " << row << " column " << col << ": " << piece.toStdString();
                 EXPECT_LE(needs.height(), height) << "row " << row << " column " << col << ": " << text.toStdString();
                 if (col == 0) {
                     EXPECT_LE(metrics.horizontalAdvance(text), width) << text.toStdString();
@@ -294,6 +294,8 @@ TEST(CompositeCells, AWordWiderThanTheColumnTakesTheSmallFontInsteadOfLosingItsE
         {"@ Boston College", 1107, false, false},  // two short words wrap at the normal size
         {"@ Army", 1107, false, false},
         {"SUPERCALIFRAGILISTICEXPIALIDOCIOUS", 1107, true, true}, // not even at 6 points: the tool tip reads it
+        {"LOUISIANA-LAFAYETTE", 1107, false, false}, // broken after its hyphen, as the grid breaks it
+        {"@ LOUISIANA-LAFAYETTE", 1107, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -302,9 +304,11 @@ TEST(CompositeCells, AWordWiderThanTheColumnTakesTheSmallFontInsteadOfLosingItsE
         const CompositeFit fit = compositeFit(cell, c.column, font);
         EXPECT_EQ(fit.small, c.small);
         EXPECT_EQ(!fit.toolTip.isEmpty(), c.toolTip);
-        if (!c.toolTip) { // every word shown whole within the column's room
-            for (const QString &word : cell.line1.split(QLatin1Char(' ')))
-                EXPECT_LE(twips(fit.small ? small : font, word), c.column - 60) << word.toStdString();
+        if (!c.toolTip) { // every piece the grid may break into shown whole within the column's room
+            for (const QString &piece :
+                 QString(cell.line1).replace(QLatin1Char('-'), QLatin1String("- ")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(twips(fit.small ? small : font, piece), vtx::platform::pixelsToTwipsX(vtx::platform::twipsToPixelsX(c.column) - 6))
+                    << piece.toStdString();
         }
     }
 }
