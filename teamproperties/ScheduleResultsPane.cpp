@@ -19,6 +19,7 @@
 #include "output/Export.h"
 #include "output/GameLinks.h"
 #include "output/PrintJob.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ImageList.h"
@@ -55,6 +56,13 @@ using platform::db::RecordsetType;
 namespace c = core;
 
 namespace {
+
+// The opponent's schedule and the series lists widen, never narrow, to show their stretched column whole
+// (a long name in bold, "1st Meeting"): the side they share only grows as games are chosen.
+void keepShowing(platform::ListView *list, int column)
+{
+    list->setMinimumWidth(std::max(list->minimumWidth(), frames::widthShowingColumn(list, column)));
+}
 
 using namespace frames::align;
 
@@ -377,6 +385,10 @@ void ScheduleResultsPane::Fill_Schedule()
         selected.ensureVisible();
     }
 
+    // The date column as wide as its longest date in its own font (the favourite's rows are bold); the
+    // opponent column takes the rest.
+    platform::ColumnHeader date = lsvMain->columnHeaders().item(7);
+    date.setWidth(std::max(1160, platform::pixelsToTwipsX(frames::columnWidthForTexts(lsvMain, 7))));
     c::Column_Width_Fill(this, lsvMain, 1, 14, 1821);
     const int margin = platform::twipsToPixelsX(600);
     const QFontMetrics metrics(lsvMain->font());
@@ -485,6 +497,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
     } catch (const DbError &) {
     }
     c::Column_Width_Fill(this, lsvOpponentSchedule, 3, 14, 1785);
+    keepShowing(lsvOpponentSchedule, 3);
     showSortArrow(lsvOpponentSchedule);
 }
 
@@ -577,6 +590,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
         lblHistoricMatchupsLbl->setText(c::seriesHeading(team, wins, losses, ties, firstYear));
     }
     c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
+    keepShowing(lsvHistoricMatchups, 3);
     showSortArrow(lsvHistoricMatchups);
 }
 

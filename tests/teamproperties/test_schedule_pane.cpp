@@ -135,10 +135,7 @@ TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
     EXPECT_EQ(pane->lsvMain->listItems().item(1).key().section('|', 1, 1), QStringLiteral("Pittsburgh"));
 }
 
-// Off until the opponent and meeting lists get the room their texts need: their stretched columns do end
-// at the lists' edges, but the lists stand about 130 pixels wide beside the schedule, so names and
-// "1st Meeting" are still cut at first opening.
-TEST_F(SchedulePaneTest, DISABLED_AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
+TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
 {
     const vtx::test::ProgramFontScope font;
     constexpr int kBostonCollege = 67;
@@ -154,7 +151,7 @@ TEST_F(SchedulePaneTest, DISABLED_AFirstMeetingAndTheFavouritesBoldRowsShowWhole
     // The lists' columns settle once the layout's posted resizes have run.
     QTest::qWait(100);
     ASSERT_EQ(vtx::test::columnTexts(pane->lsvHistoricMatchups, 2), QStringList{"1st Meeting"});
-    for (vtx::platform::ListView *list : {pane->lsvOpponentSchedule, pane->lsvHistoricMatchups})
+    for (vtx::platform::ListView *list : {pane->lsvMain, pane->lsvOpponentSchedule, pane->lsvHistoricMatchups})
         EXPECT_EQ(vtx::test::cutCells(list), QStringList()) << list->objectName().toStdString();
     g_FavoriteTeamID = 0;
     g_HighlightFavoriteTeam = 0;
