@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QHash>
 
 #include <cmath>
 
@@ -25,42 +24,40 @@ void WrappedLabel::measure() const
     m_Font = font();
     m_Measured = true;
     m_Paragraphs.clear();
+    m_LinesRoom = -1;
+    m_Lines.clear();
     m_Widest = 0;
     m_WidestWord = 0;
     const QFontMetricsF fm(m_Font);
-    // Lines a whole number of pixels apart, as the text layout of every other label sets them.
-    m_LineHeight = QFontMetrics(m_Font).height();
+    m_LineHeight = fm.ascent() + fm.descent();
+    m_Leading = std::max<qreal>(0, fm.leading());
     m_Ascent = fm.ascent();
     if (m_Text.isEmpty())
         return;
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-    // Words measured one by one (a line's width is its words' and spaces' widths); repeated words once.
-    const qreal space = fm.horizontalAdvance(QLatin1Char(' '));
-    QHash<QString, qreal> widths;
+    // Each paragraph shaped whole, as it is drawn: kerning, the space's own advance and fractional
+    // advances all count where a line breaks.
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
     for (const QString &text : m_Text.split(breaks)) {
-        Paragraph para{text, {}};
-        qreal x = 0;
-        for (int i = 0; i < text.size();) {
-            const int spaces = i;
-            while (i < text.size() && text.at(i) == QLatin1Char(' '))
-                ++i;
-            x += space * (i - spaces);
-            if (i >= text.size())
-                break;
-            const int start = i;
-            while (i < text.size() && text.at(i) != QLatin1Char(' '))
-                ++i;
-            const QString word = text.mid(start, i - start);
-            auto known = widths.constFind(word);
-            if (known == widths.constEnd())
-                known = widths.insert(word, fm.horizontalAdvance(word));
-            Word w{start, i, x, x + *known};
-            x = w.right;
-            m_WidestWord = std::max(m_WidestWord, *known);
-            para.words.push_back(w);
+        Paragraph para;
+        para.text = text;
+        while (para.blanks < text.size() && text.at(para.blanks) == QLatin1Char(' '))
+            ++para.blanks;
+        para.layout = std::make_unique<QTextLayout>(text, m_Font);
+        para.layout->setTextOption(option);
+        para.layout->setCacheEnabled(true);
+        // Laid out once on one unbounded line: its width, its widest unbreakable part and its indent.
+        para.layout->beginLayout();
+        QTextLine line = para.layout->createLine();
+        if (line.isValid())
+            line.setLineWidth(1e7);
+        para.layout->endLayout();
+        if (line.isValid() && para.blanks < text.size()) {
+            para.indent = line.cursorToX(para.blanks);
+            m_Widest = std::max(m_Widest, line.naturalTextWidth());
+            m_WidestWord = std::max(m_WidestWord, para.layout->minimumWidth());
         }
-        if (!para.words.empty())
-            m_Widest = std::max(m_Widest, para.words.back().right);
         m_Paragraphs.push_back(std::move(para));
     }
 }
@@ -68,25 +65,34 @@ void WrappedLabel::measure() const
 std::vector<WrappedLabel::Line> WrappedLabel::linesAt(int room) const
 {
     measure();
+    if (room == m_LinesRoom)
+        return m_Lines;
     std::vector<Line> lines;
     for (size_t p = 0; p < m_Paragraphs.size(); ++p) {
         const Paragraph &para = m_Paragraphs[p];
-        if (para.words.empty()) {
-            lines.push_back({int(p), 0, 0});
-            continue;
+        QTextLayout &layout = *para.layout;
+        // The first line starts with the paragraph's blanks; the lines after it are set in by as much.
+        layout.beginLayout();
+        for (bool first = true;; first = false) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(std::max<qreal>(1, first ? room : room - para.indent));
         }
-        const qreal indent = para.words.front().left;
-        size_t first = 0;
-        for (size_t k = 1; k <= para.words.size(); ++k) {
-            const bool full = k == para.words.size() || indent + para.words[k].right - para.words[first].left > room;
-            if (!full)
-                continue;
-            const Word &a = para.words[first];
-            const Word &b = para.words[k - 1];
-            lines.push_back({int(p), a.start, b.end - a.start, indent});
-            first = k;
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            int start = line.textStart();
+            int end = start + line.textLength();
+            while (start < end && para.text.at(start) == QLatin1Char(' '))
+                ++start;
+            while (end > start && para.text.at(end - 1) == QLatin1Char(' '))
+                --end;
+            lines.push_back({int(p), start, end - start, end > start ? para.indent : 0});
         }
     }
+    m_LinesRoom = room;
+    m_Lines = lines;
     return lines;
 }
 
@@ -107,10 +113,19 @@ int WrappedLabel::extraHeight() const
     return m.top() + m.bottom() + 2 * margin();
 }
 
+qreal WrappedLabel::nextLineTop(qreal above) const
+{
+    return std::ceil(above + m_Leading);
+}
+
 int WrappedLabel::heightForWidth(int width) const
 {
     measure();
-    return int(std::ceil(qreal(linesAt(textRoom(width)).size()) * m_LineHeight)) + extraHeight();
+    const size_t lines = linesAt(textRoom(width)).size();
+    qreal bottom = 0;
+    for (size_t i = 0; i < lines; ++i)
+        bottom = nextLineTop(bottom) + m_LineHeight;
+    return int(std::ceil(bottom)) + extraHeight();
 }
 
 QSize WrappedLabel::sizeHint() const
@@ -138,12 +153,13 @@ void WrappedLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setFont(m_Font);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    qreal y = r.top() + m_Ascent;
+    qreal bottom = 0;
     for (const Line &line : linesAt(std::max(1, r.width()))) {
+        const qreal top = nextLineTop(bottom);
         if (line.length > 0)
-            p.drawText(QPointF(r.left() + line.indent, y),
+            p.drawText(QPointF(r.left() + line.indent, r.top() + top + m_Ascent),
                        m_Paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length));
-        y += m_LineHeight;
+        bottom = top + m_LineHeight;
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // A word-wrapped label for long notes. QLabel shapes its whole text again for every width a layout
-// asks about and on every paint; this one measures its words once per text and font and breaks lines
-// by those measures, so a window with several long notes does not pay for their text many times over.
-// Lines break at spaces and at "\n" ("\r\n"); a word wider than the label keeps a line of its own. The
-// text is drawn from the top left.
+// asks about and on every paint; this one shapes each paragraph once per text and font and keeps the
+// lines of the last width, so a window with several long notes does not pay for their text many times
+// over. Lines break where the text layout breaks whole shaped lines (at spaces, after hyphens) and at
+// "\n" ("\r\n"); a word wider than the label keeps a line of its own. The text is drawn from the top left.
 
 #include <QLabel>
+#include <QTextLayout>
 
+#include <memory>
 #include <vector>
 
 namespace vtx::platform {
@@ -32,15 +34,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Word {
-        int start;   // first character in its paragraph
-        int end;     // one past its last character, spaces after it not counted
-        qreal left;  // x where it starts
-        qreal right; // x where it ends
-    };
     struct Paragraph {
         QString text;
-        std::vector<Word> words;
+        int blanks = 0;    // leading blanks
+        qreal indent = 0;  // their width
+        std::unique_ptr<QTextLayout> layout; // shaped once, laid out again for each width
     };
 
     // Measures the words again when the text or font changed since.
@@ -48,15 +46,21 @@ private:
     int textRoom(int widgetWidth) const;
     int extraWidth() const;
     int extraHeight() const;
+    // Where a line starts under the one ending at above: after the font's leading, on a whole pixel, as
+    // the text layout of every other label sets its lines.
+    qreal nextLineTop(qreal above) const;
 
     mutable QString m_Text;
     mutable QFont m_Font;
     mutable bool m_Measured = false;
     mutable std::vector<Paragraph> m_Paragraphs;
-    mutable qreal m_LineHeight = 0;
+    mutable qreal m_LineHeight = 0;    // ascent and descent, without the leading
+    mutable qreal m_Leading = 0;
     mutable qreal m_Ascent = 0;
     mutable qreal m_Widest = 0;        // the widest paragraph on one line
     mutable qreal m_WidestWord = 0;
+    mutable int m_LinesRoom = -1;      // the width m_Lines were broken at
+    mutable std::vector<Line> m_Lines;
 };
 
 } // namespace vtx::platform

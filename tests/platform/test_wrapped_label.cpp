@@ -1,8 +1,10 @@
-// The wrapped label: lines break at spaces within the width asked, a word too wide keeps a line of its
-// own, "\r\n" starts a new line, a changed text is measured again, and the height a layout is given
-// shows every line when painted.
+// The wrapped label: lines break where the text layout breaks them within the width asked, a word too
+// wide keeps a line of its own, "\r\n" starts a new line, a changed text is measured again, and the
+// height a layout is given shows every line when painted.
+#include "platform/ui/ProgramFont.h"
 #include "platform/ui/WrappedLabel.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -33,21 +35,23 @@ TEST(WrappedLabel, BreaksAtSpacesWithinTheRoomAndKeepsEveryWord)
     for (int room : {30, 80, 150, 400, 5000}) {
         SCOPED_TRACE(room);
         const QStringList lines = linesOf(label, room);
-        QStringList words;
+        QString kept;
         for (const QString &line : lines) {
             // A line is over the room only when it is one word too wide for any line.
             if (line.contains(QLatin1Char(' '))) {
                 EXPECT_LE(fm.horizontalAdvance(line), room + 1.0) << line.toStdString();
             }
             EXPECT_FALSE(line.startsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char(' ')));
-            words += line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            kept += line;
         }
-        QStringList expected;
-        for (const QString &para : text.split(QStringLiteral("\r\n")))
-            expected += para.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        EXPECT_EQ(words, expected);
+        // Every character of every word, in order (a line may also break after a hyphen).
+        EXPECT_EQ(kept.remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')).remove(QStringLiteral("\r\n")));
         EXPECT_EQ(lines.count(QString()), 1); // the empty paragraph keeps its line
-        EXPECT_EQ(label.heightForWidth(room), int(lines.size()) * QFontMetrics(label.font()).height());
+        // As tall as the text layout sets those lines.
+        EXPECT_EQ(label.heightForWidth(room),
+                  QFontMetrics(label.font())
+                      .boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, lines.join(QLatin1Char('\n')))
+                      .height());
     }
     EXPECT_EQ(linesOf(label, 5000).size(), 3);
     EXPECT_TRUE(linesOf(label, 30).contains(QStringLiteral("Supercalifragilisticexpialidocious")));
@@ -94,3 +98,62 @@ TEST(WrappedLabel, AParagraphsLeadingBlanksIndentEachOfItsLines)
         }
     }
 }
+
+// Lines broken as the text layout breaks whole shaped lines and set as far apart as it sets them (the
+// font's leading between them): a note as tall as a QLabel's text would be, never shorter, where a key
+// note in a small font with a leading once asked for a pixel less a line than a QLabel shows.
+TEST(WrappedLabel, AsksForAsManyLinesAsTheTextLayoutBreaks)
+{
+    const QString pad(8, QLatin1Char(' '));
+    const QStringList entries = {
+        QStringLiteral("HI = Harris Interactive Poll Rank"),
+        QStringLiteral("HI Pts = HI Poll Voting Points  (1st = 25 pts . . . 25th = 1 pt)"),
+        QStringLiteral("USA = USA Today Coaches' Poll Rank  (with ESPN, 1998-2004)"),
+        QStringLiteral("USA % = USA Today Poll Voting Points % of Total Possible Points"),
+        QStringLiteral("AP = Associated Press Writers' Poll Rank"),
+        QStringLiteral("Q-Rank = Schedule Quartile Value of the season, a long line of many small words"),
+    };
+    QStringList indented;
+    for (const QString &entry : entries)
+        indented << pad + entry;
+    struct Case {
+        const char *what;
+        QString text;
+        bool indent; // lines after a paragraph's first are set in, so only at least as many lines
+    };
+    const Case cases[] = {
+        {"plain entries", entries.join(QStringLiteral("\r\n")), false},
+        {"one long paragraph", entries.join(QLatin1Char(' ')), false},
+        {"key entries set in", QStringLiteral("POLLS\r\n") + indented.join(QStringLiteral("\r\n")), true},
+    };
+    QFont small = vtx::platform::programFont();
+    small.setPointSizeF(6.75);
+    for (const QFont &font : {QFont(), vtx::platform::programFont(), small}) {
+        for (const Case &c : cases) {
+            for (int room : {120, 200, 286, 347, 512}) {
+                SCOPED_TRACE(testing::Message() << c.what << " at " << room << " in " << font.family().toStdString());
+                WrappedLabel label;
+                label.setFont(font);
+                label.setText(c.text);
+                const QFontMetrics fm(font);
+                const int qtHeight =
+                    fm.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, c.text)
+                        .height();
+                if (c.indent) {
+                    EXPECT_GE(label.heightForWidth(room), qtHeight);
+                } else {
+                    EXPECT_EQ(label.heightForWidth(room), qtHeight);
+                }
+                // Each line as drawn, shaped whole, lies within the room.
+                const QStringList paragraphs = c.text.split(QStringLiteral("\r\n"));
+                for (const auto &line : label.linesAt(room)) {
+                    const QString drawn = paragraphs.at(line.paragraph).mid(line.start, line.length);
+                    if (drawn.contains(QLatin1Char(' '))) {
+                        EXPECT_LE(line.indent + QFontMetricsF(font).horizontalAdvance(drawn), room) << drawn.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+

@@ -72,9 +72,7 @@ const std::set<QString> kScrollingWindows = {
 
 // Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
 // The table shrinks as each window is mended; a window that fits again is named in the output.
-const std::map<QString, const char *> kKnownCuts = {
-    {"frmBCS", "the first key note wrapped to two lines fewer than the text layout wraps it"},
-};
+const std::map<QString, const char *> kKnownCuts = {};
 
 // What a window needs set before it opens for a sample team, game or date.
 struct Sample {
