@@ -24,8 +24,7 @@ void WrappedLabel::measure() const
     m_Font = font();
     m_Measured = true;
     m_Paragraphs.clear();
-    m_LinesRoom = -1;
-    m_Lines.clear();
+    m_LinesAt.clear();
     m_Widest = 0;
     m_WidestWord = 0;
     const QFontMetricsF fm(m_Font);
@@ -62,11 +61,11 @@ void WrappedLabel::measure() const
     }
 }
 
-std::vector<WrappedLabel::Line> WrappedLabel::linesAt(int room) const
+const std::vector<WrappedLabel::Line> &WrappedLabel::linesAt(int room) const
 {
     measure();
-    if (room == m_LinesRoom)
-        return m_Lines;
+    if (const auto known = m_LinesAt.find(room); known != m_LinesAt.end())
+        return known->second;
     std::vector<Line> lines;
     for (size_t p = 0; p < m_Paragraphs.size(); ++p) {
         const Paragraph &para = m_Paragraphs[p];
@@ -91,9 +90,9 @@ std::vector<WrappedLabel::Line> WrappedLabel::linesAt(int room) const
             lines.push_back({int(p), start, end - start, end > start ? para.indent : 0});
         }
     }
-    m_LinesRoom = room;
-    m_Lines = lines;
-    return lines;
+    if (m_LinesAt.size() >= 8)
+        m_LinesAt.clear();
+    return m_LinesAt[room] = std::move(lines);
 }
 
 int WrappedLabel::textRoom(int widgetWidth) const

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTextLayout>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
         int length;
         qreal indent = 0; // the paragraph's leading blanks, kept on each of its lines
     };
-    std::vector<Line> linesAt(int room) const;
+    const std::vector<Line> &linesAt(int room) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,8 +60,8 @@ private:
     mutable qreal m_Ascent = 0;
     mutable qreal m_Widest = 0;        // the widest paragraph on one line
     mutable qreal m_WidestWord = 0;
-    mutable int m_LinesRoom = -1;      // the width m_Lines were broken at
-    mutable std::vector<Line> m_Lines;
+    // The lines at the widths asked lately: a layout asks at several widths in turn.
+    mutable std::map<int, std::vector<Line>> m_LinesAt;
 };
 
 } // namespace vtx::platform
