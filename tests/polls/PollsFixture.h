@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
+#include "support/WindowTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,25 +15,10 @@
 
 namespace vtx::test {
 
-template <class W> class PollsWindowTest : public OpenDatafilesTest {
+template <class W> class PollsWindowTest : public WindowTest<W> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
-        core::g_SeasonYear = 2007;
-        core::g_PreviousSeasonYear = 2006;
-        core::g_FavoriteTeamID = 0;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        OpenDatafilesTest::TearDown();
-    }
-    void open()
-    {
-        window.reset(frames::ListWindow::create<W>());
-        window->show();
-    }
+    using WindowTest<W>::window;
+    void open() { this->openWindow(); }
     void typeYear(int year) { window->txtYear->setText(QString::number(year)); }
     // One column of the datafile's answer, as text.
     static QStringList sql(const QString &text, const QVariantList &params = {})
@@ -42,8 +28,6 @@ protected:
             out << rs.value(0).toString();
         return out;
     }
-
-    std::unique_ptr<W> window;
 };
 
 } // namespace vtx::test

@@ -10,20 +10,14 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "history/NationalChampions.h"
-#include "history/RegisterWindows.h"
-#include "mainwindow/RegisterWindows.h"
-#include "matchups/RegisterWindows.h"
-#include "output/RegisterWindows.h"
-#include "polls/RegisterWindows.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListFill.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ScreenMetrics.h"
-#include "schedules/RegisterWindows.h"
 #include "mainwindow/OpenMainWindow.h"
 #include "support/StartupFixture.h"
-#include "teamproperties/RegisterWindows.h"
+#include "windows/EveryWindow.h"
 #include "windows/LabelChecks.h"
 
 #include <QAbstractButton>
@@ -503,13 +497,7 @@ protected:
             return; // the run on a screen of this size does the work
         m_started = true;
         QApplication::setFont(platform::programFont());
-        mainwindow::registerWindows();
-        schedules::registerWindows();
-        teamproperties::registerWindows();
-        output::registerWindows();
-        matchups::registerWindows();
-        history::registerWindows();
-        polls::registerWindows();
+        test::registerEveryWindow();
         m_folder = std::make_unique<test::ProgramFolder>();
         // Every picture the program folder holds, as the running program shows them: a picture button
         // without its picture would show its words, and a list cell without its icon has more room.

@@ -8,18 +8,12 @@
 #include "core/globals.h"
 #include "frames/ListFrame.h"
 #include "history/NationalChampions.h"
-#include "history/RegisterWindows.h"
 #include "mainwindow/OpenMainWindow.h"
-#include "mainwindow/RegisterWindows.h"
-#include "matchups/RegisterWindows.h"
-#include "output/RegisterWindows.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
-#include "polls/RegisterWindows.h"
-#include "schedules/RegisterWindows.h"
 #include "support/StartupFixture.h"
-#include "teamproperties/RegisterWindows.h"
+#include "windows/EveryWindow.h"
 #include "tools/HostileRows.h"
 
 #include <QApplication>
@@ -216,13 +210,7 @@ protected:
     void SetUp() override
     {
         StartupTest::SetUp();
-        mainwindow::registerWindows();
-        schedules::registerWindows();
-        teamproperties::registerWindows();
-        output::registerWindows();
-        matchups::registerWindows();
-        history::registerWindows();
-        polls::registerWindows();
+        test::registerEveryWindow();
         m_folder = std::make_unique<test::ProgramFolder>();
         damage(m_folder->dataPath());
         // A window the start-up shows modally (an alert about the datafiles) closes at once.
