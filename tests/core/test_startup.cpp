@@ -381,10 +381,14 @@ TEST_F(ExitTest, LauncherStartsAtExitOnlyWhenTheOptionIsOne)
         test::ScopedEnv tag("VTX_EXIT_CASE", QLatin1String(c.useReadyrun ? c.useReadyrun : "never"));
         exitProgram();
         if (c.started) {
-            EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(runs); }));
-            QFile f(runs);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), QByteArray("1\n"));
+            // The shell makes the file before its echo writes the line: wait for the line itself.
+            QByteArray noted;
+            test::waitUntil([&] {
+                QFile f(runs);
+                noted = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                return noted.endsWith('\n');
+            });
+            EXPECT_EQ(noted, QByteArray("1\n"));
         } else {
             // Any start would have been noted in this folder, which the next case replaces.
             EXPECT_FALSE(QFile::exists(runs)) << (c.useReadyrun ? c.useReadyrun : "never");
