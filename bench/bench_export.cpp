@@ -7,6 +7,7 @@
 #include "bench/BestOf.h"
 #include "output/Export.h"
 #include "output/ExportCommon.h"
+#include "output/XlsxFormats.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/ListView.h"
@@ -19,8 +20,6 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -147,23 +146,11 @@ int main(int argc, char **argv)
         const std::string temporary = bareXlsxPath + ".new.xlsx";
         lxw_workbook *wb = workbook_new(temporary.c_str());
         lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet1");
-        lxw_format *headLeft = workbook_add_format(wb);
-        format_set_bold(headLeft);
-        format_set_bottom(headLeft, LXW_BORDER_MEDIUM);
-        format_set_align(headLeft, LXW_ALIGN_LEFT);
-        lxw_format *headRight = workbook_add_format(wb);
-        format_set_bold(headRight);
-        format_set_bottom(headRight, LXW_BORDER_MEDIUM);
-        format_set_align(headRight, LXW_ALIGN_RIGHT);
-        lxw_format *creditFormat = workbook_add_format(wb);
-        format_set_top(creditFormat, LXW_BORDER_MEDIUM);
-        format_set_font_size(creditFormat, 11 * 0.8);
-        lxw_format *topBorder = workbook_add_format(wb);
-        format_set_top(topBorder, LXW_BORDER_MEDIUM);
+        const output::ListSheetFormats formats = output::addListSheetFormats(wb);
         std::vector<size_t> widths(kCols);
         for (int c = 0; c < kCols; ++c) {
             const std::string name = "Column " + std::to_string(c + 1);
-            worksheet_write_string(ws, 0, c, name.c_str(), c >= 1 && c <= 5 ? headRight : headLeft);
+            worksheet_write_string(ws, 0, c, name.c_str(), c >= 1 && c <= 5 ? formats.headRight : formats.headLeft);
             widths[c] = name.size();
         }
         for (int r = 0; r < kRows; ++r)
@@ -175,8 +162,8 @@ int main(int argc, char **argv)
                 widths[c] = std::max(widths[c], cells[r][c].size());
             }
         for (int c = 0; c < kCols; ++c)
-            worksheet_write_blank(ws, kRows + 1, c, topBorder);
-        worksheet_write_string(ws, kRows + 1, 0, workbookCredit.c_str(), creditFormat);
+            worksheet_write_blank(ws, kRows + 1, c, formats.topBorder);
+        worksheet_write_string(ws, kRows + 1, 0, workbookCredit.c_str(), formats.credit);
         for (int c = 0; c < kCols; ++c)
             worksheet_set_column(ws, c, c, double(std::min<size_t>(widths[c], 80) + 2), nullptr);
         worksheet_print_area(ws, 0, 0, kRows + 1, kCols - 1);

@@ -379,33 +379,26 @@ void Reset_Print_Settings()
     Write_Setting(QStringLiteral("Windows"), QStringLiteral("PrintXpos"), QStringLiteral("-1"));
     Write_Setting(QStringLiteral("Windows"), QStringLiteral("PrintYPos"), QStringLiteral("-1"));
 
-    p("TitleFontName", QStringLiteral("Arial"));
-    p("TitleFontSize", QStringLiteral("16"));
-    p("TitleFontForeColor", 0);
-    p("TitleFontBackColor", 16777215);
-    p("TitleFontBold", one);
-    p("TitleFontItalic", zero);
-    p("TitleFontUnderline", zero);
-    p("TitleFontStrikethrough", zero);
-
+    // The title, header and body fonts: name, size, colours, bold; never italic, underlined or struck through.
     const QString font = g_UseSpecialDisplayFont != 0 ? QStringLiteral("Tahoma") : QStringLiteral("Arial");
-    p("HeaderFontName", font);
-    p("HeaderFontSize", QStringLiteral("8"));
-    p("HeaderFontForeColor", 0);
-    p("HeaderFontBackColor", 12632256);
-    p("HeaderFontBold", one);
-    p("HeaderFontItalic", zero);
-    p("HeaderFontUnderline", zero);
-    p("HeaderFontStrikethrough", zero);
-
-    p("BodyFontName", font);
-    p("BodyFontSize", QStringLiteral("8"));
-    p("BodyFontForeColor", 0);
-    p("BodyFontBackColor", 16777215);
-    p("BodyFontBold", zero);
-    p("BodyFontItalic", zero);
-    p("BodyFontUnderline", zero);
-    p("BodyFontStrikethrough", zero);
+    struct PrintFont {
+        const char *part;
+        QString name, size;
+        int backColor;
+        bool bold;
+    };
+    for (const PrintFont &f : {PrintFont{"Title", QStringLiteral("Arial"), QStringLiteral("16"), 16777215, true},
+                               PrintFont{"Header", font, QStringLiteral("8"), 12632256, true},
+                               PrintFont{"Body", font, QStringLiteral("8"), 16777215, false}}) {
+        const auto key = [&f](const char *what) { return QString::fromLatin1(f.part) + QLatin1String(what); };
+        Write_Setting(QStringLiteral("Printing"), key("FontName"), f.name);
+        Write_Setting(QStringLiteral("Printing"), key("FontSize"), f.size);
+        Write_Setting(QStringLiteral("Printing"), key("FontForeColor"), 0);
+        Write_Setting(QStringLiteral("Printing"), key("FontBackColor"), f.backColor);
+        Write_Setting(QStringLiteral("Printing"), key("FontBold"), f.bold ? one : zero);
+        for (const char *style : {"FontItalic", "FontUnderline", "FontStrikethrough"})
+            Write_Setting(QStringLiteral("Printing"), key(style), zero);
+    }
 
     platform::setMousePointer(platform::MousePointer::Default);
 }

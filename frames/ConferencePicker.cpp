@@ -24,6 +24,10 @@ void ConferencePicker::fill(int selectId, const Options &options)
         for (int i = count() - 1; i >= 0; --i)
             if (core::comboItemTag(this, i) == 1)
                 removeItem(i);
+    if (!options.withIndependents)
+        for (int i = count() - 1; i >= 0; --i)
+            if (core::comboItemTag(this, i) == 120)
+                removeItem(i);
     if (!setConferenceId(selectId) && count() > 0)
         setCurrentIndex(0);
     m_filling = false;

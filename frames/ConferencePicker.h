@@ -18,6 +18,7 @@ public:
         bool collapsed = true;  // conferences only; false lists divisions under their conference
         bool withExtras = true; // "[All Conferences]" (id 0) and the custom conference (id 1) first
         bool withCustom = true; // false leaves the custom conference out of the extras
+        bool withIndependents = true; // false leaves the independents (id 120) out
     };
 
     explicit ConferencePicker(QWidget *parent = nullptr);

@@ -23,4 +23,12 @@ QString bowlAwardText(const platform::db::Recordset &rs)
     return side(team2, second) + gap + side(team1, first);
 }
 
+frames::Columns bowlGameColumns(std::initializer_list<frames::ListColumn> rest)
+{
+    using namespace frames::align;
+    frames::Columns columns = {{"", 0, L, "DESC", "Date"}, {"Date", 1220, R, "DESC", "Date"}};
+    columns.insert(columns.end(), rest);
+    return columns;
+}
+
 } // namespace vtx::history

@@ -1,5 +1,8 @@
 #pragma once
-// Texts the bowl windows share: a game's award winners and what a bowl id says about its mode.
+// What the bowl windows share: a game's award winners, what a bowl id says about its mode, and the leading
+// columns of their game lists.
+
+#include "frames/ListColumns.h"
 
 #include <QString>
 
@@ -23,5 +26,8 @@ inline QString bowlAwardPrompt()
 {
     return QStringLiteral("[Click on any bowl above to view details on player award winner(s)]");
 }
+
+// A list of bowl games: a hidden column and "Date", both sorting by date, latest first, then `rest`.
+frames::Columns bowlGameColumns(std::initializer_list<frames::ListColumn> rest);
 
 } // namespace vtx::history

@@ -40,9 +40,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
-    {"", 0, L, "DESC", "Date"},
-    {"Date", 1220, R, "DESC", "Date"},
+const frames::Columns kColumns = bowlGameColumns({
     {"Winning Team", 1950, L, "ASC", "Winner"},
     {"Score", 600, R, "DESC", "Winner Score"},
     {"Losing Team", 1950, L, "ASC", "Loser"},
@@ -50,7 +48,7 @@ const frames::Columns kColumns = {
     {"Attendance", 1030, R, "DESC", "Attendance"},
     {"TVS", 510, R, "DESC", "TV Share"},
     {"Notes", 3480, L, "ASC", "Notes"},
-};
+});
 
 // Network pictures lie this far into the team icon strips.
 constexpr int kNetworkIconOffset = 120;

@@ -67,13 +67,8 @@ void frmConferenceChamps::Load_Window()
     lsvMain->setFixedHeight(platform::twipsToPixelsY(rows));
     // The independents have no champion: a division opens its conference, the independents the first one.
     const int start = c::g_CurrentConferenceID == 120 ? 10 : c::g_CurrentConferenceID / 10 * 10;
-    cbxConference->fill(start, {.collapsed = true, .withExtras = false, .withCustom = false});
-    {
-        const QSignalBlocker quiet(cbxConference);
-        for (int i = cbxConference->count() - 1; i >= 0; --i)
-            if (c::comboItemTag(cbxConference, i) == 120)
-                cbxConference->removeItem(i);
-    }
+    cbxConference->fill(start,
+                        {.collapsed = true, .withExtras = false, .withCustom = false, .withIndependents = false});
     appendDefunctConferences(cbxConference);
     if (cbxConference->conferenceId() < 0)
         cbxConference->setCurrentIndex(0);

@@ -150,15 +150,8 @@ void frmConferences::Load_Window()
                             c::Pick_By_Color_Depth(QStringLiteral("fulllc16.dll"), QStringLiteral("fulllc32.dll")), 11);
     // The independents have no office: a division opens its conference, the independents the first one.
     const int start = c::g_CurrentConferenceID == 120 ? 10 : c::g_CurrentConferenceID / 10 * 10;
-    cbxConference->fill(start, {.collapsed = true, .withExtras = false, .withCustom = false});
-    {
-        const QSignalBlocker quiet(cbxConference);
-        for (int i = cbxConference->count() - 1; i >= 0; --i)
-            if (c::comboItemTag(cbxConference, i) == 120)
-                cbxConference->removeItem(i);
-        if (cbxConference->conferenceId() < 0)
-            cbxConference->setCurrentIndex(0);
-    }
+    cbxConference->fill(start,
+                        {.collapsed = true, .withExtras = false, .withCustom = false, .withIndependents = false});
     topRow()->addSpacing(12);
     topRow()->addWidget(cbxConference);
     c::Flatten_Column_Headers(lsvMain);

@@ -25,9 +25,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
-    {"", 0, L, "DESC", "Date"},
-    {"Date", 1220, R, "DESC", "Date"},
+const frames::Columns kColumns = bowlGameColumns({
     {"Bowl", 2900, L, "ASC", "Historic Name"},
     {"Winning Team", 1940, L, "ASC", "Winner"},
     {"Score", 900, R, "DESC", "Winner Score", "WScore"},
@@ -35,7 +33,7 @@ const frames::Columns kColumns = {
     {"Score", 600, R, "ASC", "Loser Score", "LScore"},
     {"Attendance", 1080, R, "DESC", "Attendance"},
     {"Notes", 2600, L, "ASC", "Notes"},
-};
+});
 
 } // namespace
 

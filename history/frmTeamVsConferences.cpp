@@ -1,6 +1,5 @@
 #include "history/frmTeamVsConferences.h"
 
-#include "core/ImageLists.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
 #include "core/NumberFormat.h"
@@ -8,9 +7,8 @@
 #include "frames/ListFit.h"
 #include "history/ConferenceRecords.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Twips.h"
 
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::history {
 
@@ -18,38 +16,30 @@ namespace c = vtx::core;
 
 namespace {
 
-using namespace frames::align;
-
-const frames::Columns kColumns =
-    conferenceRecordColumns({"Result", 1376, L}, {"Last Opponent from Conference", 8078, L});
-
 // Picture 19 of the toolbar pictures is the icon of "[Other]".
 constexpr int kOtherIcon = 19;
 
 } // namespace
 
-frmTeamVsConferences::frmTeamVsConferences() : ReferenceWindow(QStringLiteral("frmTeamVsConferences"))
+frmTeamVsConferences::frmTeamVsConferences()
+    : ConferenceRecordsWindow(QStringLiteral("frmTeamVsConferences"), {"Result", 1376, frames::align::L},
+                              {"Last Opponent from Conference", 8078, frames::align::L}, 3900)
 {
     m_IconID = 215;
     m_WallpaperButton = true;
-    lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
-    // A fixed table, narrower than its last column: the list scrolls across.
-    lsvMain->setFixedSize(platform::twipsToPixelsX(13200), platform::twipsToPixelsY(3900));
-    body()->addWidget(lsvMain);
 }
 
 void frmTeamVsConferences::Load_Window()
 {
     m_Team = c::g_VsConferencesTeamID;
-    lsvMain->setSmallIcons(&c::mainImageLists().imlToolbarIcons);
+    ConferenceRecordsWindow::Load_Window();
     QString school;
     try {
         school = c::Get_School_Name(m_Team);
     } catch (const platform::db::DbError &) {
         school = QStringLiteral("Unknown Team");
     }
-    m_Caption = school + QLatin1String(" vs. Division I FBS Conferences");
+    setSubject(school);
 }
 
 void frmTeamVsConferences::Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
@@ -71,62 +61,40 @@ void frmTeamVsConferences::Fill_Records()
     lsvMain->listItems().clear();
     Record sum;
     const int startup = c::g_StartupConferenceID / 10 * 10;
-    try {
-        platform::db::Recordset targets = c::g_WeeklyDatafile.openRecordset(QStringLiteral("Conferences - Collapsed"),
-                                                                            platform::db::RecordsetType::Table);
-        for (int skipped = 0; !targets.eof() && skipped < 2; ++skipped)
-            targets.moveNext();
-        for (; !targets.eof(); targets.moveNext()) {
-            const int conference = targets.value(QStringLiteral("ID")).toInt();
-            platform::ListItem item =
-                lsvMain->listItems().add(QString(), targets.value(QStringLiteral("Medium Name")).toString(),
-                                         targets.value(QStringLiteral("Icon Number")).toInt() + kConferenceIconOffset);
-            Record r;
-            QString year = QStringLiteral(" "), result = QStringLiteral(" "), text = QStringLiteral(" "), date;
-            try {
-                platform::db::QueryDef q = c::g_HistoricDatafile.queryDef(QStringLiteral("GET_TEAM_VS_CONFERENCE"));
-                q.setParameter(QStringLiteral("teamid"), m_Team);
-                q.setParameter(QStringLiteral("ConfID"), conference);
-                platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::Dynaset);
-                if (!rs.eof()) {
-                    const int us = rs.value(QStringLiteral("Team Score")).toInt();
-                    const int them = rs.value(QStringLiteral("Opponent Score")).toInt();
-                    const QString opponent = rs.value(QStringLiteral("Opponent")).toString();
-                    // The winner's score first.
-                    const int high = std::max(us, them), low = std::min(us, them);
-                    result = us > them   ? QStringLiteral("Beat")
-                             : us < them ? QStringLiteral("Lost to")
-                                         : QStringLiteral("Tied");
-                    text = opponent + QLatin1String(", ") + QString::number(high) + QLatin1String(" to ") +
-                           QString::number(low) + postseasonSuffix(rs);
-                    if (!rs.value(QStringLiteral("year")).isNull()) {
-                        year = rs.value(QStringLiteral("year")).toString();
-                        date = longGameDate(rs);
-                    }
-                    r = countGames(rs);
+    listConferences(-1, [&](int conference, platform::ListItem &item) {
+        Record r;
+        QString year = QStringLiteral(" "), result = QStringLiteral(" "), text = QStringLiteral(" "), date;
+        try {
+            platform::db::QueryDef q = c::g_HistoricDatafile.queryDef(QStringLiteral("GET_TEAM_VS_CONFERENCE"));
+            q.setParameter(QStringLiteral("teamid"), m_Team);
+            q.setParameter(QStringLiteral("ConfID"), conference);
+            platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::Dynaset);
+            if (!rs.eof()) {
+                const int us = rs.value(QStringLiteral("Team Score")).toInt();
+                const int them = rs.value(QStringLiteral("Opponent Score")).toInt();
+                const QString opponent = rs.value(QStringLiteral("Opponent")).toString();
+                // The winner's score first.
+                const int high = std::max(us, them), low = std::min(us, them);
+                result = us > them   ? QStringLiteral("Beat")
+                         : us < them ? QStringLiteral("Lost to")
+                                     : QStringLiteral("Tied");
+                text = opponent + QLatin1String(", ") + QString::number(high) + QLatin1String(" to ") +
+                       QString::number(low) + postseasonSuffix(rs);
+                if (!rs.value(QStringLiteral("year")).isNull()) {
+                    year = rs.value(QStringLiteral("year")).toString();
+                    date = longGameDate(rs);
                 }
-            } catch (const platform::db::DbError &) {
-                // A conference the historic file cannot answer for shows no games.
-                r = Record();
+                r = countGames(rs);
             }
-            item.setSubItem(1, QString::number(r.games()));
-            item.setSubItem(2, QString::number(r.w));
-            item.setSubItem(3, QString::number(r.l));
-            item.setSubItem(4, QString::number(r.t));
-            item.setSubItem(5, formatPercentage(winPercentage(r.w, r.l, r.t)));
-            item.setSubItem(6, year);
-            if (!date.isEmpty())
-                item.listSubItems().item(6).setToolTipText(date);
-            item.setSubItem(7, result);
-            item.setSubItem(8, text);
-            if (c::g_HighlightFavoriteConference == 1 && conference == startup)
-                c::Highlight_Favorite_Team(item);
-            c::Set_SubItem_ToolTip(this, lsvMain, item.listSubItems().item(8));
-            sum += r;
+        } catch (const platform::db::DbError &) {
+            // A conference the historic file cannot answer for shows no games.
+            r = Record();
         }
-    } catch (const platform::db::DbError &) {
-        // The conferences listed so far stand.
-    }
+        setRecordCells(item, r, false);
+        setLastMeetingCells(item, year, date, result, text,
+                            c::g_HighlightFavoriteConference == 1 && conference == startup);
+        sum += r;
+    });
 
     platform::ListItem other = lsvMain->listItems().add(QString(), QStringLiteral("[Other]"), kOtherIcon);
     platform::ListItem totals = lsvMain->listItems().add(QString(), QStringLiteral("TOTALS"));
@@ -161,10 +129,7 @@ void frmTeamVsConferences::Fill_Records()
     // Every conference and the TOTALS row in view, above the scroll bar that crosses the wide last column.
     lsvMain->setFixedHeight(frames::heightForRows(lsvMain, lsvMain->listItems().count()));
 
-    setFootnote(QLatin1String("Records and Last Opponent are based upon current conference membership and are "
-                              "through the end of the ") +
-                coverageSeasonLabel(QStringLiteral("NEWYEARITERATETEAMVSCONFYEARSCOVERAGE")) +
-                QLatin1String(" season.\nHover cursor over Year values for actual game dates (where available)."));
+    setRecordsFootnote(QStringLiteral("Last Opponent"), QStringLiteral("NEWYEARITERATETEAMVSCONFYEARSCOVERAGE"));
 }
 
 } // namespace vtx::history

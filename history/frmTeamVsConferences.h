@@ -2,21 +2,18 @@
 // One team's record against today's members of every conference, its last game against each, the games
 // against everyone else ("[Other]") and its all-time record ("TOTALS"). A fixed table.
 
-#include "frames/ReferenceWindow.h"
+#include "history/ConferenceRecordsWindow.h"
 
 namespace vtx::history {
 
-class frmTeamVsConferences : public frames::ReferenceWindow {
+class frmTeamVsConferences : public ConferenceRecordsWindow {
     Q_OBJECT
 public:
     frmTeamVsConferences();
 
-    platform::ListView *lsvMain = nullptr;
-
     void Fill_Records();
 
 protected:
-    QString caption() const override { return m_Caption; }
     QString documentTitle() const override;
     void Load_Window() override;
     void Fill_Lists() override { Fill_Records(); }
@@ -24,7 +21,6 @@ protected:
 
 private:
     int m_Team = 0;
-    QString m_Caption;
     QString m_Action;
 };
 

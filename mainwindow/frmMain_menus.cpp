@@ -33,6 +33,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace vtx::mainwindow {
 
 namespace c = core;
@@ -411,34 +413,18 @@ void frmMain::onMenuItem(const QString &array, int index)
         if (index == 5)
             c::Show_Notes();
     } else if (is("mnuConferenceSub")) {
-        switch (index) {
-        case 0:
-            open("frmConferences");
-            break;
-        case 2:
-            open("frmConferenceCompositeSchedule");
-            break;
-        case 4:
-            open("frmGraphics");
-            break;
-        case 6:
-            open("frmConferenceChamps");
-            break;
-        case 7:
-            open("frmStandings");
-            break;
-        case 8:
-            open("frmAllTime");
-            break;
-        case 10:
-            c::g_VsConferencesTeamID = c::g_CurrentTeamID;
-            open("frmTeamVsConferences");
-            break;
-        case 11:
-            open("frmConferenceVsConferences");
-            break;
-        default:
-            break;
+        // The Conference menu's windows by item index; "vs. Current Team" shows the current team.
+        static const std::pair<int, const char *> windows[] = {
+            {0, "frmConferences"},        {2, "frmConferenceCompositeSchedule"},
+            {4, "frmGraphics"},           {6, "frmConferenceChamps"},
+            {7, "frmStandings"},          {8, "frmAllTime"},
+            {10, "frmTeamVsConferences"}, {11, "frmConferenceVsConferences"}};
+        for (const auto &[item, window] : windows) {
+            if (item != index)
+                continue;
+            if (item == 10)
+                c::g_VsConferencesTeamID = c::g_CurrentTeamID;
+            open(window);
         }
     } else if (is("mnuTeamSub")) {
         if (isTeamRequest(index))

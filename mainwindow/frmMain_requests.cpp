@@ -5,31 +5,17 @@
 #include "mainwindow/frmMain.h"
 
 #include "core/Conferences.h"
-#include "core/Datafiles.h"
-#include "core/GameTime.h"
 #include "core/ListTags.h"
 #include "core/Settings.h"
-#include "core/Startup.h"
-#include "core/StatusBar.h"
 #include "core/WindowOpeners.h"
-#include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "mainwindow/Handovers.h"
-#include "output/Capture.h"
-#include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
-#include "platform/db/DateText.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QLocale>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
 
 namespace vtx::mainwindow {

@@ -18,6 +18,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/db/InList.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
@@ -146,13 +147,7 @@ QString usDateTime(const QDateTime &t) { return QLocale::c().toString(t, QString
 Recordset openCustomRecords()
 {
     c::Build_Custom_Conference();
-    const QList<int> ids = c::customConferenceTeamIds();
-    QStringList marks;
-    QVariantList params;
-    for (int id : ids) {
-        marks << QStringLiteral("?");
-        params << id;
-    }
+    const platform::db::InList in = platform::db::inList(c::customConferenceTeamIds());
     const QString sql = QStringLiteral(
         "SELECT \"Records\".rowid AS \"__rowid\", \"Records\".*, t.\"Official Name\", t.\"NCAA Name\", "
         "t.\"Icon ID\", t.\"Varsitex Full Name\", t.\"Varsitex Short Name\", t.\"Graph Color\", "
@@ -164,8 +159,8 @@ Recordset openCustomRecords()
         "INNER JOIN \"NCAA:  SCORING OFFENSE\" AS so ON so.\"ID\" = \"Records\".\"ID\" "
         "INNER JOIN \"NCAA:  SCORING DEFENSE\" AS sd ON sd.\"ID\" = \"Records\".\"ID\" "
         "WHERE t.\"ID\" IN (%1) ORDER BY t.\"Varsitex Full Name\"")
-                              .arg(marks.join(QStringLiteral(", ")));
-    return c::g_WeeklyDatafile.openSql(sql, params, RecordsetType::Dynaset);
+                              .arg(in.marks);
+    return c::g_WeeklyDatafile.openSql(sql, in.params, RecordsetType::Dynaset);
 }
 
 // The fields of a team's next game in "Records", in the order writeBackNextGames fills them.

@@ -22,6 +22,7 @@
 #include "output/WebLinks.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/db/Database.h"
+#include "platform/db/InList.h"
 #include "platform/spell/SpellChecker.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
@@ -112,19 +113,12 @@ bool languageFilePresent(const QString &fileName, bool thesaurus)
 // parameter.
 Recordset customTeams(const QList<int> &ids, bool outside)
 {
-    QStringList marks;
-    QVariantList params;
-    for (int id : ids) {
-        marks << QStringLiteral("?");
-        params << id;
-    }
-    if (marks.isEmpty())
-        marks << QStringLiteral("NULL");
+    const platform::db::InList in = platform::db::inList(ids);
     const QString sql =
         QStringLiteral("SELECT \"Varsitex Full Name\", \"ID\", \"Icon ID\" FROM \"Team Lookup\" "
                        "WHERE \"ID\" %1 (%2) ORDER BY \"Varsitex Full Name\"")
-            .arg(outside ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QLatin1Char(',')));
-    return c::g_WeeklyDatafile.openSql(sql, params, RecordsetType::ForwardOnly);
+            .arg(outside ? QStringLiteral("NOT IN") : QStringLiteral("IN"), in.marks);
+    return c::g_WeeklyDatafile.openSql(sql, in.params, RecordsetType::ForwardOnly);
 }
 
 } // namespace

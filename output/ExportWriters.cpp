@@ -1,5 +1,6 @@
 #include "output/ExportWriters.h"
 
+#include "output/XlsxFormats.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
@@ -511,6 +512,24 @@ bool writeSqliteTable(const QString &path, const QString &table, const ExportDat
     return replaceWith(temporary, path, error);
 }
 
+ListSheetFormats addListSheetFormats(lxw_workbook *wb)
+{
+    lxw_format *headLeft = workbook_add_format(wb);
+    format_set_bold(headLeft);
+    format_set_bottom(headLeft, LXW_BORDER_MEDIUM);
+    format_set_align(headLeft, LXW_ALIGN_LEFT);
+    lxw_format *headRight = workbook_add_format(wb);
+    format_set_bold(headRight);
+    format_set_bottom(headRight, LXW_BORDER_MEDIUM);
+    format_set_align(headRight, LXW_ALIGN_RIGHT);
+    lxw_format *creditFormat = workbook_add_format(wb);
+    format_set_top(creditFormat, LXW_BORDER_MEDIUM);
+    format_set_font_size(creditFormat, 11 * 0.8);
+    lxw_format *topBorder = workbook_add_format(wb);
+    format_set_top(topBorder, LXW_BORDER_MEDIUM);
+    return {headLeft, headRight, creditFormat, topBorder};
+}
+
 bool writeXlsx(const QString &path, const ExportData &data, const QString &credit, QString *error)
 {
     if (!mayReplace(path, error))
@@ -527,24 +546,13 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
         return false;
     }
     lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet1");
-    lxw_format *headLeft = workbook_add_format(wb);
-    format_set_bold(headLeft);
-    format_set_bottom(headLeft, LXW_BORDER_MEDIUM);
-    format_set_align(headLeft, LXW_ALIGN_LEFT);
-    lxw_format *headRight = workbook_add_format(wb);
-    format_set_bold(headRight);
-    format_set_bottom(headRight, LXW_BORDER_MEDIUM);
-    format_set_align(headRight, LXW_ALIGN_RIGHT);
-    lxw_format *creditFormat = workbook_add_format(wb);
-    format_set_top(creditFormat, LXW_BORDER_MEDIUM);
-    format_set_font_size(creditFormat, 11 * 0.8);
-    lxw_format *topBorder = workbook_add_format(wb);
-    format_set_top(topBorder, LXW_BORDER_MEDIUM);
+    const ListSheetFormats formats = addListSheetFormats(wb);
 
     const int columns = int(data.columns.size());
     for (int c = 0; c < columns; ++c) {
         const QByteArray name = data.columns[c].name.toUtf8();
-        worksheet_write_string(ws, 0, lxw_col_t(c), name.constData(), data.columns[c].number ? headRight : headLeft);
+        worksheet_write_string(ws, 0, lxw_col_t(c), name.constData(),
+                               data.columns[c].number ? formats.headRight : formats.headLeft);
     }
     // One buffer takes each text as UTF-8 in turn; the library copies what it keeps.
     QByteArray utf8;
@@ -570,9 +578,9 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
     // The credit line sits one row below the records, with a rule above the row.
     const lxw_row_t creditRow = r;
     for (int c = 0; c < columns; ++c)
-        worksheet_write_blank(ws, creditRow, lxw_col_t(c), topBorder);
+        worksheet_write_blank(ws, creditRow, lxw_col_t(c), formats.topBorder);
     if (!credit.isEmpty())
-        worksheet_write_string(ws, creditRow, 0, credit.toUtf8().constData(), creditFormat);
+        worksheet_write_string(ws, creditRow, 0, credit.toUtf8().constData(), formats.credit);
     const QList<int> widths = fittedWidths(data);
     for (int c = 0; c < columns; ++c)
         worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);

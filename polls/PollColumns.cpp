@@ -4,6 +4,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 
+#include <QGridLayout>
 #include <QPushButton>
 
 namespace vtx::polls {
@@ -63,6 +64,43 @@ QPushButton *newBcsButton(QWidget *parent, std::function<int()> year)
         core::Show_Window(QStringLiteral("frmBCS"));
     });
     return button;
+}
+
+std::array<QPushButton *, 3> addVotersButtons(QWidget *parent, QGridLayout *grid, qreal pointSize, bool clickSound,
+                                              std::function<int()> year)
+{
+    const QString captions[] = {QStringLiteral("&Voters..."), QStringLiteral("V&oters..."),
+                                QStringLiteral("V&oters...")};
+    const int columns[] = {PollAP, PollUSAToday, PollHarris};
+    std::array<QPushButton *, 3> buttons{};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QPushButton(captions[i], parent);
+        button->setObjectName(QStringLiteral("cmdVoters%1").arg(i));
+        button->setAutoDefault(false);
+        QFont f = button->font();
+        f.setPointSizeF(pointSize);
+        button->setFont(f);
+        grid->addWidget(button, 0, columns[i], Qt::AlignRight);
+        QObject::connect(button, &QPushButton::clicked, parent, [i, clickSound, year] {
+            if (clickSound)
+                core::Play_Sound(9);
+            core::g_PollstersPollID = i;
+            core::g_PollstersYear = year();
+            core::Show_Window(QStringLiteral("frmPollsters"));
+        });
+        buttons[i] = button;
+    }
+    return buttons;
+}
+
+void setPollButtonsYear(QPushButton *bcs, const std::array<QPushButton *, 3> &voters, int year)
+{
+    bcs->setEnabled(bcsEnabled(year));
+    voters[0]->setEnabled(bcsEnabled(year));
+    voters[1]->setEnabled(bcsEnabled(year));
+    voters[2]->setEnabled(harrisVotersEnabled(year));
+    for (int i = 0; i < 3; ++i)
+        voters[i]->setToolTip(votersTag(i, year));
 }
 
 } // namespace vtx::polls

@@ -1,6 +1,6 @@
 #pragma once
 // What the historic polls and the season review share: the five polls in their order, their codes, the
-// one sort state of their lists, and the BCS rankings button.
+// one sort state of their lists, and the BCS rankings and voters buttons.
 
 #include "frames/ListColumns.h"
 
@@ -8,6 +8,9 @@
 
 #include <functional>
 
+#include <array>
+
+class QGridLayout;
 class QPushButton;
 class QWidget;
 
@@ -29,5 +32,12 @@ frames::Columns pollColumns(bool withVotes, int teamWidth);
 
 // "&BCS Rankings...", which opens the BCS rankings of the year the window shows.
 QPushButton *newBcsButton(QWidget *parent, std::function<int()> year);
+
+// The three voters buttons (AP, USA Today, Harris) in row 0 of grid, over their polls' columns, at the given
+// point size; each opens the voters of its poll in the year the window shows, with the button sound if asked.
+std::array<QPushButton *, 3> addVotersButtons(QWidget *parent, QGridLayout *grid, qreal pointSize, bool clickSound,
+                                              std::function<int()> year);
+// The BCS and voters buttons enabled and tagged for the year.
+void setPollButtonsYear(QPushButton *bcs, const std::array<QPushButton *, 3> &voters, int year);
 
 } // namespace vtx::polls

@@ -92,24 +92,7 @@ frmHistoricPolls::frmHistoricPolls() : ReferenceWindow(QStringLiteral("frmHistor
         grid->addWidget(lblTenure[k], 2, k);
         grid->addWidget(lsvMain[k], 3, k, Qt::AlignTop | Qt::AlignLeft);
     }
-    const QString voterCaptions[] = {QStringLiteral("&Voters..."), QStringLiteral("V&oters..."),
-                                     QStringLiteral("V&oters...")};
-    const int voterColumn[] = {PollAP, PollUSAToday, PollHarris};
-    for (int i = 0; i < 3; ++i) {
-        cmdVoters[i] = new QPushButton(voterCaptions[i], this);
-        cmdVoters[i]->setObjectName(QStringLiteral("cmdVoters%1").arg(i));
-        cmdVoters[i]->setAutoDefault(false);
-        QFont f = cmdVoters[i]->font();
-        f.setPointSizeF(6.75);
-        cmdVoters[i]->setFont(f);
-        grid->addWidget(cmdVoters[i], 0, voterColumn[i], Qt::AlignRight);
-        connect(cmdVoters[i], &QPushButton::clicked, this, [this, i] {
-            c::Play_Sound(9);
-            c::g_PollstersPollID = i;
-            c::g_PollstersYear = m_Year;
-            c::Show_Window(QStringLiteral("frmPollsters"));
-        });
-    }
+    cmdVoters = addVotersButtons(this, grid, 6.75, true, [this] { return m_Year; });
     body()->addLayout(grid);
 
     cboAPWeeklies = new QComboBox(this);
@@ -244,12 +227,7 @@ void frmHistoricPolls::Fill_Historic_Polls()
 {
     Arrange_Poll_Lists();
     lblService[PollUSAToday]->setText(QLatin1Char(' ') + usaTodayName(m_Year));
-    cmdBCS->setEnabled(bcsEnabled(m_Year));
-    cmdVoters[0]->setEnabled(bcsEnabled(m_Year));
-    cmdVoters[1]->setEnabled(bcsEnabled(m_Year));
-    cmdVoters[2]->setEnabled(harrisVotersEnabled(m_Year));
-    for (int i = 0; i < 3; ++i)
-        cmdVoters[i]->setToolTip(votersTag(i, m_Year));
+    setPollButtonsYear(cmdBCS, cmdVoters, m_Year);
 
     for (int k = 0; k < kPollCount; ++k) {
         beginFill();

@@ -92,23 +92,7 @@ frmTheYearThatWas::frmTheYearThatWas() : ReferenceWindow(QStringLiteral("frmTheY
         polls->addWidget(lblService[k], 1, k);
         polls->addWidget(lsvPolls[k], 2, k);
     }
-    const QString voterCaptions[] = {QStringLiteral("&Voters..."), QStringLiteral("V&oters..."),
-                                     QStringLiteral("V&oters...")};
-    const int voterColumn[] = {PollAP, PollUSAToday, PollHarris};
-    for (int i = 0; i < 3; ++i) {
-        cmdVoters[i] = new QPushButton(voterCaptions[i], this);
-        cmdVoters[i]->setObjectName(QStringLiteral("cmdVoters%1").arg(i));
-        cmdVoters[i]->setAutoDefault(false);
-        QFont f = cmdVoters[i]->font();
-        f.setPointSizeF(6);
-        cmdVoters[i]->setFont(f);
-        polls->addWidget(cmdVoters[i], 0, voterColumn[i], Qt::AlignRight);
-        connect(cmdVoters[i], &QPushButton::clicked, this, [this, i] {
-            c::g_PollstersPollID = i;
-            c::g_PollstersYear = m_Year;
-            c::Show_Window(QStringLiteral("frmPollsters"));
-        });
-    }
+    cmdVoters = addVotersButtons(this, polls, 6, false, [this] { return m_Year; });
     body()->addLayout(polls);
 
     lsvBowls = addList(QStringLiteral("lsvBowls"), kBowlColumns, kNoColumn, [this] { Fill_Season_Bowls(); });
@@ -199,12 +183,7 @@ platform::db::Recordset frmTheYearThatWas::openInOrder(platform::db::QueryDef &q
 
 void frmTheYearThatWas::Fill_Season_Polls()
 {
-    for (int i = 0; i < 3; ++i)
-        cmdVoters[i]->setToolTip(votersTag(i, m_Year));
-    cmdBCS->setEnabled(bcsEnabled(m_Year));
-    cmdVoters[0]->setEnabled(bcsEnabled(m_Year));
-    cmdVoters[1]->setEnabled(bcsEnabled(m_Year));
-    cmdVoters[2]->setEnabled(harrisVotersEnabled(m_Year));
+    setPollButtonsYear(cmdBCS, cmdVoters, m_Year);
     lblService[PollUSAToday]->setText(QStringLiteral("USA &Today") +
                                       usaTodayName(m_Year).mid(9) + QLatin1Char(':'));
 

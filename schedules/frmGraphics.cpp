@@ -12,6 +12,7 @@
 #include "frames/ConferencePicker.h"
 #include "output/ChartPrint.h"
 #include "platform/db/Database.h"
+#include "platform/db/InList.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
@@ -110,21 +111,14 @@ template <class F> void step(F &&f)
 // The custom conference's teams, each id a bound parameter.
 db::Recordset openCustomRecords(const QList<int> &ids)
 {
-    QStringList marks;
-    QVariantList params;
-    for (int id : ids) {
-        marks << QStringLiteral("?");
-        params << id;
-    }
-    if (marks.isEmpty())
-        marks << QStringLiteral("NULL");
+    const db::InList in = db::inList(ids);
     const QString sql =
         QStringLiteral("SELECT \"Records\".*, t.\"Official Name\", t.\"Icon ID\", t.\"NCAA Name\", "
                        "t.\"Varsitex Short Name\", t.\"Graph Color\", t.\"Color 1\", t.\"Color 2\" "
                        "FROM \"Records\" INNER JOIN \"Team Lookup\" AS t ON \"Records\".\"ID\" = t.\"ID\" "
                        "WHERE t.\"ID\" IN (%1) ORDER BY t.\"Varsitex Full Name\"")
-            .arg(marks.join(QStringLiteral(", ")));
-    return c::g_WeeklyDatafile.openSql(sql, params, db::RecordsetType::Dynaset);
+            .arg(in.marks);
+    return c::g_WeeklyDatafile.openSql(sql, in.params, db::RecordsetType::Dynaset);
 }
 
 } // namespace

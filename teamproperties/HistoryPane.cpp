@@ -461,6 +461,17 @@ void HistoryPane::Fill_Season()
     std::array<int, 3> overall{}, home{}, away{}, neutral{};
     int pointsFor = 0, pointsAgainst = 0, games = 0;
     bool siteData = false, neutralGames = false, bowlLabelSet = false;
+    // The bowl label: plain, or a link (bold, underlined, in the link colour) to the bowl its tag names.
+    const auto setBowlLabel = [this](const QString &text, const QString &tag, const QString &toolTip, bool link) {
+        lblSeason[1]->setText(text);
+        lblSeason[1]->setProperty("Tag", tag);
+        lblSeason[1]->setToolTip(toolTip);
+        QFont f = lblSeason[1]->font();
+        f.setBold(link);
+        f.setUnderline(link);
+        lblSeason[1]->setFont(f);
+        setLabelColour(lblSeason[1], link ? linkColour() : QColor());
+    };
     QString emptyOpponent;
     bool emptySeason = false;
     const bool boxScores = m_Window->AllowBoxScores == 1;
@@ -589,14 +600,7 @@ void HistoryPane::Fill_Season()
             // The bowl label follows the bowl rows up to the first that names a bowl.
             if (post && !bowlLabelSet) {
                 if (rs.isNull(QStringLiteral("Bowl ID"))) {
-                    lblSeason[1]->setText(postName + QLatin1Char(':'));
-                    lblSeason[1]->setProperty("Tag", QStringLiteral("X"));
-                    lblSeason[1]->setToolTip(QString());
-                    QFont f = lblSeason[1]->font();
-                    f.setBold(false);
-                    f.setUnderline(false);
-                    lblSeason[1]->setFont(f);
-                    setLabelColour(lblSeason[1], QColor());
+                    setBowlLabel(postName + QLatin1Char(':'), QStringLiteral("X"), QString(), false);
                 } else {
                     const int bowlId = rs.value(QStringLiteral("Bowl ID")).toInt();
                     QString name;
@@ -610,29 +614,16 @@ void HistoryPane::Fill_Season()
                     });
                     if (name.isEmpty())
                         name = postName;
-                    lblSeason[1]->setText(c::Escape_Ampersands(name) + QLatin1Char(':'));
-                    lblSeason[1]->setProperty("Tag", QString::number(bowlId));
-                    lblSeason[1]->setToolTip(QStringLiteral("View More Details on Bowl and Historic Results"));
-                    QFont f = lblSeason[1]->font();
-                    f.setBold(true);
-                    f.setUnderline(true);
-                    lblSeason[1]->setFont(f);
-                    setLabelColour(lblSeason[1], linkColour());
+                    setBowlLabel(c::Escape_Ampersands(name) + QLatin1Char(':'), QString::number(bowlId),
+                                 QStringLiteral("View More Details on Bowl and Historic Results"), true);
                     bowlLabelSet = true;
                 }
             }
         }
     });
 
-    const auto plainBowlLabel = [this] {
-        lblSeason[1]->setText(QStringLiteral("&Bowl or NCAA Playoffs:"));
-        lblSeason[1]->setProperty("Tag", QStringLiteral("X"));
-        lblSeason[1]->setToolTip(QString());
-        QFont f = lblSeason[1]->font();
-        f.setBold(false);
-        f.setUnderline(false);
-        lblSeason[1]->setFont(f);
-        setLabelColour(lblSeason[1], QColor());
+    const auto plainBowlLabel = [&] {
+        setBowlLabel(QStringLiteral("&Bowl or NCAA Playoffs:"), QStringLiteral("X"), QString(), false);
     };
 
     if (emptySeason) {

@@ -92,19 +92,15 @@ void Workspace::beginTrans()
 
 void Workspace::commitTrans()
 {
-    if (m_depth == 0)
-        throw DbError(err::NoTransaction,
-                      QStringLiteral("You tried to commit or rollback a transaction without first beginning a "
-                                     "transaction."));
-    const int level = --m_depth;
-    forEachOpen([&](Connection &c) {
-        if (c.readOnly || sqlite3_get_autocommit(c.db))
-            return;
-        execInternal(c, level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE vtx%1").arg(level));
-    });
+    endTrans(QStringLiteral("COMMIT"), QStringLiteral("RELEASE vtx%1"));
 }
 
 void Workspace::rollback()
+{
+    endTrans(QStringLiteral("ROLLBACK"), QStringLiteral("ROLLBACK TO vtx%1; RELEASE vtx%1"));
+}
+
+void Workspace::endTrans(const QString &outermost, const QString &nested)
 {
     if (m_depth == 0)
         throw DbError(err::NoTransaction,
@@ -114,10 +110,7 @@ void Workspace::rollback()
     forEachOpen([&](Connection &c) {
         if (c.readOnly || sqlite3_get_autocommit(c.db))
             return;
-        if (level == 0)
-            execInternal(c, QStringLiteral("ROLLBACK"));
-        else
-            execInternal(c, QStringLiteral("ROLLBACK TO vtx%1; RELEASE vtx%1").arg(level));
+        execInternal(c, level == 0 ? outermost : nested.arg(level));
     });
 }
 } // namespace vtx::platform::db

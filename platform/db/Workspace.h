@@ -52,6 +52,9 @@ private:
     int m_depth = 0;
     std::vector<std::weak_ptr<Connection>> m_open;
     void forEachOpen(const std::function<void(Connection &)> &fn);
+    // Ends the innermost transaction on every writable connection that holds one: `outermost` ends the whole
+    // transaction, `nested` (its %1 the level) a savepoint.
+    void endTrans(const QString &outermost, const QString &nested);
 };
 
 } // namespace vtx::platform::db

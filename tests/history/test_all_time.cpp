@@ -35,15 +35,6 @@ using vtx::history::frmAllTime;
 
 namespace {
 
-// The first line of the copied table, under the title lines.
-QString headerLine(const QString &copied)
-{
-    for (const QString &line : copied.split(QLatin1Char('\n')))
-        if (line.contains(QLatin1Char('\t')))
-            return line.trimmed();
-    return QString();
-}
-
 class AllTimeTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
@@ -149,7 +140,7 @@ TEST_F(AllTimeTest, PrintPreviewShowsTheListUnderItsCaption)
 TEST_F(AllTimeTest, CopiedListCarriesTheHeadersAsShown)
 {
     window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("copy"));
-    const QString first = headerLine(QGuiApplication::clipboard()->text());
+    const QString first = vtx::test::copiedHeaderLine(QGuiApplication::clipboard()->text());
     EXPECT_EQ(first.split(QLatin1Char('\t')), (QStringList{"Team", "Years", "Games", "W", "L", "T", "%"}))
         << first.toStdString();
 }

@@ -8,6 +8,7 @@
 #include "StatsWindowFixture.h"
 #include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
+#include "support/ListReading.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,15 +27,6 @@ using vtx::schedules::cellValue;
 using vtx::schedules::frmStatMonsterIndividual;
 
 namespace {
-
-// The first line of the copied table, under the title lines.
-QString headerLine(const QString &copied)
-{
-    for (const QString &line : copied.split(QLatin1Char('\n')))
-        if (line.contains(QLatin1Char('\t')))
-            return line.trimmed();
-    return QString();
-}
 
 class IndividualMonsterTest : public vtx::test::StatsWindowTest {
 protected:
@@ -172,7 +164,7 @@ TEST_F(IndividualMonsterTest, CopiedListCarriesTheHeadersAsShown)
 {
     auto w = open(0);
     w->toolbarButtonClick(w->tbrExportCopy, QStringLiteral("copy"));
-    const QString first = headerLine(QGuiApplication::clipboard()->text());
+    const QString first = vtx::test::copiedHeaderLine(QGuiApplication::clipboard()->text());
     EXPECT_EQ(first.split(QLatin1Char('\t')),
               (QStringList{"Rank", "Player", "School", "Pos", "Cl", "G", "Att", "Yards", "Avg", "TD", "Yds/G"}))
         << first.toStdString();

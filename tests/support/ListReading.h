@@ -29,6 +29,15 @@ inline void clickColumnHeader(platform::ListView *list, int column)
     emit list->columnClick(list->columnHeaders().item(column));
 }
 
+// The header line of a table copied from a list: its first line with a tab, under the title lines.
+inline QString copiedHeaderLine(const QString &copied)
+{
+    for (const QString &line : copied.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1Char('\t')))
+            return line.trimmed();
+    return QString();
+}
+
 // Where the last shown column ends, in the list's viewport; past the viewport's width it is cut or
 // behind a horizontal scroll bar.
 inline int columnsRightEdge(const platform::ListView *list)

@@ -57,6 +57,14 @@ QString csvCell(const QString &v)
 }
 } // namespace
 
+QStringList contactColumns()
+{
+    return {QStringLiteral("Contact First"), QStringLiteral("Contact Last"),      QStringLiteral("Contact Title"),
+            QStringLiteral("Contact Phone"), QStringLiteral("Contact Facsimile"), QStringLiteral("Contact E-Mail"),
+            QStringLiteral("Address 1"),     QStringLiteral("Address 2"),         QStringLiteral("City"),
+            QStringLiteral("State"),         QStringLiteral("ZIP Code")};
+}
+
 namespace {
 void appendLine(QByteArray &out, const QStringList &cells)
 {

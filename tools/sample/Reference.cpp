@@ -267,28 +267,11 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
          2, "K"},
     };
     CsvTable awardInfo(QStringLiteral("weekly"), QStringLiteral("Historic Awards Info"),
-                       {QStringLiteral("ID"),
-                        QStringLiteral("Award"),
-                        QStringLiteral("Medium Name"),
-                        QStringLiteral("Full Name"),
-                        QStringLiteral("Recipient"),
-                        QStringLiteral("Namesake"),
-                        QStringLiteral("Namesake Description"),
-                        QStringLiteral("Presenter"),
-                        QStringLiteral("First Awarded"),
-                        QStringLiteral("url"),
-                        QStringLiteral("Contact First"),
-                        QStringLiteral("Contact Last"),
-                        QStringLiteral("Contact Title"),
-                        QStringLiteral("Contact Phone"),
-                        QStringLiteral("Contact Facsimile"),
-                        QStringLiteral("Contact E-Mail"),
-                        QStringLiteral("Address 1"),
-                        QStringLiteral("Address 2"),
-                        QStringLiteral("City"),
-                        QStringLiteral("State"),
-                        QStringLiteral("ZIP Code"),
-                        QStringLiteral("Big 5")});
+                       QStringList{QStringLiteral("ID"), QStringLiteral("Award"), QStringLiteral("Medium Name"),
+                                   QStringLiteral("Full Name"), QStringLiteral("Recipient"), QStringLiteral("Namesake"),
+                                   QStringLiteral("Namesake Description"), QStringLiteral("Presenter"),
+                                   QStringLiteral("First Awarded"), QStringLiteral("url")}
+                           << contactColumns() << QStringLiteral("Big 5"));
     CsvTable awardWinners(QStringLiteral("weekly"), QStringLiteral("Historic Awards"),
                           {QStringLiteral("AwardID"),    QStringLiteral("year"),     QStringLiteral("First"),
                            QStringLiteral("Last"),       QStringLiteral("Nickname"), QStringLiteral("Tie"),
@@ -303,6 +286,14 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                      QStringLiteral("School"), QStringLiteral("ID"), QStringLiteral("position"),
                      QStringLiteral("class"), QStringLiteral("Points"), QStringLiteral("1st"), QStringLiteral("2nd"),
                      QStringLiteral("3rd")});
+    // A winner's row: the first school and team only; the other schools and teams stay empty.
+    const auto addWinner = [&](const Award &a, int year, const QString &first, const QString &last,
+                               const QString &nickname, bool tie, int team, const QString &position,
+                               const QString &classYear, const QString &winFactor) {
+        QStringList row = {num(a.id), num(year), first, last, nickname, yesNo(tie), w.team(team).name};
+        row << QStringList(6) << position << classYear << winFactor << num(w.team(team).id) << QStringList(6);
+        awardWinners.add(row);
+    };
     for (const Award &a : awards) {
         const Person c = makePerson(rng);
         awardInfo.add(
@@ -335,10 +326,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             const QString key = QString::fromLatin1(a.key);
             if (key == QLatin1String("Pellow")) {
                 const int t = best[0];
-                awardWinners.add({num(a.id),      num(year), QString(), QString(), QString(),         yesNo(false),
-                                  w.team(t).name, QString(), QString(), QString(), QString(),         QString(),
-                                  QString(),      QString(), QString(), QString(), num(w.team(t).id), QString(),
-                                  QString(),      QString(), QString(), QString(), QString()});
+                addWinner(a, year, QString(), QString(), QString(), false, t, QString(), QString(), QString());
                 continue;
             }
             if (key == QLatin1String("Hadleigh") || key == QLatin1String("AFCA - Assistant")) {
@@ -346,29 +334,9 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 const TeamSeason &s = w.seasons.at(year)[size_t(t)];
                 const Person p = makePerson(rng);
                 const bool head = key == QLatin1String("Hadleigh");
-                awardWinners.add({num(a.id),
-                                  num(year),
-                                  head ? s.coachFirst : p.first,
-                                  head ? s.coachLast : p.last,
-                                  QString(),
-                                  yesNo(false),
-                                  w.team(t).name,
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  head ? QStringLiteral("Head Coach") : QStringLiteral("Defensive Coordinator"),
-                                  QString(),
-                                  QString(),
-                                  num(w.team(t).id),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString()});
+                addWinner(a, year, head ? s.coachFirst : p.first, head ? s.coachLast : p.last, QString(), false, t,
+                          head ? QStringLiteral("Head Coach") : QStringLiteral("Defensive Coordinator"), QString(),
+                          QString());
                 continue;
             }
             const QStringList positions = QString::fromLatin1(a.positions).split(QLatin1Char(' '));
@@ -379,29 +347,12 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                     {makePerson(rng), best[size_t(std::min<int>(int(best.size()) - 1, rng.range(0, 12)))]});
             for (int k = 0; k < winners; ++k) {
                 const auto &[p, t] = finishers[size_t(k)];
-                awardWinners.add({num(a.id),
-                                  num(year),
-                                  p.first,
-                                  p.last,
-                                  rng.chance(0.1) ? QStringLiteral("Bullet") : QString(),
-                                  yesNo(winners > 1),
-                                  w.team(t).name,
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  positions[rng.range(0, int(positions.size()) - 1)],
-                                  num(rng.range(3, 4)),
-                                  num(0.5 + rng.uniform() * 0.5, 3),
-                                  num(w.team(t).id),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QString()});
+                // Drawn in the row's order.
+                const QString nickname = rng.chance(0.1) ? QStringLiteral("Bullet") : QString();
+                const QString position = positions[rng.range(0, int(positions.size()) - 1)];
+                const QString classYear = num(rng.range(3, 4));
+                const QString winFactor = num(0.5 + rng.uniform() * 0.5, 3);
+                addWinner(a, year, p.first, p.last, nickname, winners > 1, t, position, classYear, winFactor);
             }
             if (key == QLatin1String("Talbrook")) {
                 int points = 2200 + rng.range(0, 600);

@@ -52,6 +52,9 @@ QString isoDateTime(const QDateTime &dt); // the wall-clock value, whatever the 
 QString colorValue(const QColor &c);      // 0x00BBGGRR as a decimal number
 QString orNull(const QString &s);         // "" becomes Null
 
+// The contact and mailing address columns of the bowls and the awards, "Contact First" to "ZIP Code".
+QStringList contactColumns();
+
 struct Team {
     int id = 0;
     QString name, shortName, abbrev, official, ncaaName, nickname, mascot, colors;
