@@ -187,7 +187,7 @@ void StatisticsPane::Fill_Pane()
     bool statsMissing = false;
     Fill_Ranks(&statsMissing);
     const QString date = statsDate();
-    const int teams = rankedTeamCount();
+    const int teams = m_Window->teamCount();
     lblFootnote->setText(QStringLiteral("* Rankings are out of %1 teams in NCAA Division I FBS Football.  All statistics "
                                         "are current as of %2.")
                              .arg(teams)
