@@ -353,7 +353,9 @@ void RosterPane::fillColumnWidths()
     std::array<int, 3> widths{};
     for (int k = 0; k < 3; ++k)
         widths[size_t(k)] = lsvRoster->columnHeaders().item(8 + k).width();
-    if (widths != m_TipWidths) {
+    // Tool tips show only over a shown list: a pane filled hidden has them measured at its first show,
+    // on the widths it is shown with.
+    if (widths != m_TipWidths && isVisible()) {
         for (int column : {8, 9, 10})
             c::Set_Column_ToolTips(this, lsvRoster, column);
         m_TipWidths = widths;
