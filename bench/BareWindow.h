@@ -65,6 +65,7 @@ struct WindowCase {
     // A window of many kinds of widgets (captioned labels in group boxes, tabs, buttons, tool bars) is set
     // against a bare window of the same kinds, texts, fonts and places (WidgetClone.h), made from the
     // window's own widget lines, with the queries' models in its lists, rather than a plain list per query.
+    // Its rich-text boxes and charts are cloned as plain widgets, so a case that draws a chart stays plain.
     bool cloned = false;
 };
 
