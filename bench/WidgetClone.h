@@ -72,10 +72,10 @@ inline QList<QAction *> shownActions(const QToolBar *bar)
 
 inline void describeChildren(QWidget *parent, int parentLine, QStringList &out);
 
-// After a first line with the window's size, one line a widget: its parent's line (-1: the window), kind, hidden, x y w h, items, picture, font, text,
-// view (items and text: a combo's or list's item count, a tab bar's or tool bar's tabs and shown actions;
-// view: a tree view's uniform row heights 1 and root decoration 2). A scroll area's line is followed by
-// its scrolled widget's.
+// After a first line with the window's size, one line a widget: its parent's line (-1: the window), kind,
+// hidden, x y w h, items, picture, font, text, view (items and text: a combo's or list's item count, a tab
+// bar's or tool bar's tabs and shown actions; view: a tree view's uniform row heights 1 and root
+// decoration 2). A scroll area's line is followed by its scrolled widget's.
 inline void describeWidget(QWidget *w, int parentLine, QStringList &out)
 {
     const QString kind = plainKind(w);

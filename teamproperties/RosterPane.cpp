@@ -183,9 +183,9 @@ QString rankedPlayersSql(const platform::db::Database &weekly, int *parameterCou
     // the engine's names are: reading its fields proves it is one of the schema's tables; a table the
     // datafile lacks fails in the engine, which the window's frame says, and the other categories are
     // still shown.
-    Recordset rows = weekly.openSql(
-        QStringLiteral("SELECT \"Table Name\", \"Value Field Name\" FROM %1 ORDER BY \"ID\"").arg(d), {},
-        platform::db::RecordsetType::ForwardOnly);
+    Recordset rows =
+        weekly.openSql(QStringLiteral("SELECT \"Table Name\", \"Value Field Name\" FROM %1 ORDER BY \"ID\"").arg(d), {},
+                       platform::db::RecordsetType::ForwardOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const QString table = rows.value(QStringLiteral("Table Name")).toString();
         if (table.compare(driving, Qt::CaseInsensitive) == 0)
