@@ -1,8 +1,10 @@
 #pragma once
 // The bare work of a window case in bench_windows: the case's stored queries run through the SQLite library
 // into plain models, shown in plain list views in a plain dialog, with a plain rich-text box for each rich
-// field and a plain bar chart where the window draws one.
+// field and a plain bar chart where the window draws one; or, for a cloned case, shown in plain widgets of
+// the window's own kinds and places.
 
+#include "bench/WidgetClone.h"
 #include "core/Datafiles.h"
 #include "core/StoredQueries.h"
 #include "core/globals.h"
@@ -60,7 +62,25 @@ struct WindowCase {
     // The chart's values lie across the chart query's one row (a season's value in a field named by its
     // year), then its chartField, as the attendance chart reads them.
     bool chartAcross = false;
+    // A window of many kinds of widgets (captioned labels in group boxes, tabs, buttons, tool bars) is set
+    // against a bare window of the same kinds, texts, fonts and places (WidgetClone.h), made from the
+    // window's own widget lines, with the queries' models in its lists, rather than a plain list per query.
+    // Its rich-text boxes and charts are cloned as plain widgets, so a case that draws a chart stays plain.
+    bool cloned = false;
 };
+
+// A window's widget lines and the pictures they show, for a cloned case's bare window.
+struct WidgetLines {
+    QStringList lines;
+    std::vector<QPixmap> pictures;
+};
+
+// The case as a cloned one.
+inline WindowCase cloned(WindowCase w)
+{
+    w.cloned = true;
+    return w;
+}
 
 inline sqlite3 *handleOf(const char *catalogue)
 {
@@ -138,7 +158,7 @@ inline void bareRun(const BareQuery &q, QStandardItemModel &model, const std::ve
 // The bare window: the rows in a model, shown in a plain list view in a plain dialog (a model and a
 // view for each query where the window shows a list for each), and a plain bar chart where the window
 // draws one.
-inline void showBare(const WindowCase &w)
+inline void showBare(const WindowCase &w, const WidgetLines *clone = nullptr)
 {
     const size_t lists = size_t(std::max(w.lists, 1));
     std::vector<std::unique_ptr<QStandardItemModel>> models;
@@ -155,6 +175,15 @@ inline void showBare(const WindowCase &w)
                 w.chartAcross);
     }
     QDialog dialog;
+    if (clone && !clone->lines.isEmpty()) {
+        std::vector<QTreeView *> views;
+        makeWidgets(clone->lines, dialog, views, clone->pictures);
+        for (size_t i = 0; i < views.size() && i < models.size(); ++i)
+            views[i]->setModel(models[i].get());
+        dialog.show();
+        QApplication::processEvents();
+        return;
+    }
     auto *layout = new QVBoxLayout(&dialog);
     for (auto &model : models) {
         auto *view = new QTreeView(&dialog);

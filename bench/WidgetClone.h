@@ -4,6 +4,7 @@
 // first opening is set against.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -37,7 +39,7 @@ inline const QStringList &plainKinds()
     static const QStringList kinds = {
         "QTreeView",   "QTableView",  "QListWidget",  "QTextEdit", "QComboBox", "QLineEdit", "QSpinBox",
         "QTabBar",     "QToolBar",    "QPushButton",  "QCheckBox", "QRadioButton", "QToolButton", "QGroupBox",
-        "QLabel",      "QScrollBar",  "QSlider",      "QProgressBar", "QFrame", "QWidget"};
+        "QLabel",      "QScrollBar",  "QSlider",      "QProgressBar", "QScrollArea", "QFrame", "QWidget"};
     return kinds;
 }
 
@@ -58,63 +60,88 @@ inline bool madeWhole(const QWidget *w)
            qobject_cast<const QAbstractButton *>(w);
 }
 
-// After a first line with the window's size, one line a widget: its parent's line (-1: the window), kind, hidden, x y w h, items, picture, font, text
-// (items and text: a combo's or list's item count, a tab bar's or tool bar's tabs and actions).
+// The actions a tool bar shows: the hidden ones and separators are not buttons.
+inline QList<QAction *> shownActions(const QToolBar *bar)
+{
+    QList<QAction *> out;
+    for (QAction *a : bar->actions())
+        if (a->isVisible() && !a->isSeparator())
+            out << a;
+    return out;
+}
+
+inline void describeChildren(QWidget *parent, int parentLine, QStringList &out);
+
+// After a first line with the window's size, one line a widget: its parent's line (-1: the window), kind,
+// hidden, x y w h, items, picture, font, text, view (items and text: a combo's or list's item count, a tab
+// bar's or tool bar's tabs and shown actions; view: a tree view's uniform row heights 1 and root
+// decoration 2). A scroll area's line is followed by its scrolled widget's.
+inline void describeWidget(QWidget *w, int parentLine, QStringList &out)
+{
+    const QString kind = plainKind(w);
+    QString text;
+    int items = 0, view = 0;
+    bool picture = false;
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        text = l->text();
+        picture = !l->pixmap().isNull();
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        text = b->text();
+        picture = !b->icon().isNull();
+    } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        text = g->title();
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        text = e->text();
+    } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
+        text = t->toPlainText();
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        items = c->count();
+    } else if (auto *lw = qobject_cast<QListWidget *>(w)) {
+        items = lw->count();
+    } else if (auto *tb = qobject_cast<QTabBar *>(w)) {
+        QStringList tabs;
+        for (int i = 0; i < tb->count(); ++i)
+            tabs << tb->tabText(i);
+        items = tb->count();
+        text = tabs.join(QLatin1Char('\n'));
+    } else if (auto *bar = qobject_cast<QToolBar *>(w)) {
+        QStringList actions;
+        for (QAction *a : shownActions(bar))
+            actions << a->text();
+        items = int(actions.size());
+        text = actions.join(QLatin1Char('\n'));
+    } else if (auto *tree = qobject_cast<QTreeView *>(w)) {
+        view = (tree->uniformRowHeights() ? 1 : 0) | (tree->rootIsDecorated() ? 2 : 0);
+    }
+    const QRect g = w->geometry();
+    const QString font = w->testAttribute(Qt::WA_SetFont) ? w->font().toString() : QString();
+    out << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11\t%12")
+               .arg(parentLine)
+               .arg(kind)
+               .arg(int(w->isHidden()))
+               .arg(g.x())
+               .arg(g.y())
+               .arg(g.width())
+               .arg(g.height())
+               .arg(items)
+               .arg(int(picture))
+               .arg(font, QString::fromLatin1(text.toUtf8().toBase64()))
+               .arg(view);
+    const int line = int(out.size()) - 1;
+    if (auto *area = qobject_cast<QScrollArea *>(w)) {
+        if (area->widget())
+            describeWidget(area->widget(), line, out);
+    } else if (!madeWhole(w)) {
+        describeChildren(w, line, out);
+    }
+}
+
 inline void describeChildren(QWidget *parent, int parentLine, QStringList &out)
 {
     for (QObject *o : parent->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow())
-            continue;
-        const QString kind = plainKind(w);
-        QString text;
-        int items = 0;
-        bool picture = false;
-        if (auto *l = qobject_cast<QLabel *>(w)) {
-            text = l->text();
-            picture = !l->pixmap().isNull();
-        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            text = b->text();
-            picture = !b->icon().isNull();
-        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
-            text = g->title();
-        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            text = e->text();
-        } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
-            text = t->toPlainText();
-        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            items = c->count();
-        } else if (auto *lw = qobject_cast<QListWidget *>(w)) {
-            items = lw->count();
-        } else if (auto *tb = qobject_cast<QTabBar *>(w)) {
-            QStringList tabs;
-            for (int i = 0; i < tb->count(); ++i)
-                tabs << tb->tabText(i);
-            items = tb->count();
-            text = tabs.join(QLatin1Char('\n'));
-        } else if (auto *bar = qobject_cast<QToolBar *>(w)) {
-            QStringList actions;
-            for (QAction *a : bar->actions())
-                actions << a->text();
-            items = int(actions.size());
-            text = actions.join(QLatin1Char('\n'));
-        }
-        const QRect g = w->geometry();
-        const QString font = w->testAttribute(Qt::WA_SetFont) ? w->font().toString() : QString();
-        out << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11")
-                   .arg(parentLine)
-                   .arg(kind)
-                   .arg(int(w->isHidden()))
-                   .arg(g.x())
-                   .arg(g.y())
-                   .arg(g.width())
-                   .arg(g.height())
-                   .arg(items)
-                   .arg(int(picture))
-                   .arg(font, QString::fromLatin1(text.toUtf8().toBase64()));
-        const int line = int(out.size()) - 1;
-        if (!madeWhole(w))
-            describeChildren(w, line, out);
+        if (w && !w->isWindow())
+            describeWidget(w, parentLine, out);
     }
 }
 
@@ -123,6 +150,39 @@ inline QStringList describeWidgets(QWidget *window)
     QStringList out{QStringLiteral("%1\t%2").arg(window->width()).arg(window->height())};
     describeChildren(window, -1, out);
     return out;
+}
+
+// The pictures the described widgets show, in the order makeWidgets asks for them: a tool bar's action
+// icons, then a label's picture or a button's icon, widget by widget as describeChildren goes.
+inline void widgetPictures(QWidget *parent, std::vector<QPixmap> &out);
+
+inline void widgetPicturesOf(QWidget *w, std::vector<QPixmap> &out)
+{
+    if (auto *bar = qobject_cast<QToolBar *>(w)) {
+        for (QAction *a : shownActions(bar))
+            out.push_back(a->icon().pixmap(bar->iconSize()));
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (!l->pixmap().isNull())
+            out.push_back(l->pixmap());
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        if (!b->icon().isNull())
+            out.push_back(b->icon().pixmap(b->iconSize()));
+    }
+    if (auto *area = qobject_cast<QScrollArea *>(w)) {
+        if (area->widget())
+            widgetPicturesOf(area->widget(), out);
+    } else if (!madeWhole(w)) {
+        widgetPictures(w, out);
+    }
+}
+
+inline void widgetPictures(QWidget *parent, std::vector<QPixmap> &out)
+{
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && !w->isWindow())
+            widgetPicturesOf(w, out);
+    }
 }
 
 // Makes the described widgets in `dialog`; the list views come back in `lists`, and the pictures go to
@@ -150,8 +210,12 @@ inline void makeWidgets(const QStringList &lines, QDialog &dialog, std::vector<Q
         QWidget *w = nullptr;
         if (kind == QLatin1String("QTreeView")) {
             auto *v = new QTreeView(parent);
+            v->setUniformRowHeights((f.value(11).toInt() & 1) != 0);
+            v->setRootIsDecorated((f.value(11).toInt() & 2) != 0);
             lists.push_back(v);
             w = v;
+        } else if (kind == QLatin1String("QScrollArea")) {
+            w = new QScrollArea(parent);
         } else if (kind == QLatin1String("QTableView")) {
             w = new QTableView(parent);
         } else if (kind == QLatin1String("QListWidget")) {
@@ -177,8 +241,10 @@ inline void makeWidgets(const QStringList &lines, QDialog &dialog, std::vector<Q
             w = t;
         } else if (kind == QLatin1String("QToolBar")) {
             auto *t = new QToolBar(parent);
-            for (const QString &action : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                t->addAction(QIcon(picture()), action);
+            // Every action, a button showing only its icon too.
+            const QStringList actions = text.split(QLatin1Char('\n'));
+            for (int i = 0; i < items; ++i)
+                t->addAction(QIcon(picture()), actions.value(i));
             w = t;
         } else if (kind == QLatin1String("QPushButton") || kind == QLatin1String("QCheckBox") ||
                    kind == QLatin1String("QRadioButton") || kind == QLatin1String("QToolButton")) {
@@ -218,6 +284,9 @@ inline void makeWidgets(const QStringList &lines, QDialog &dialog, std::vector<Q
             font.fromString(f.value(9));
             w->setFont(font);
         }
+        // A scroll area's scrolled widget is its widget, not a child beside its viewport.
+        if (auto *area = qobject_cast<QScrollArea *>(parent))
+            area->setWidget(w);
         w->setGeometry(f.value(3).toInt(), f.value(4).toInt(), f.value(5).toInt(), f.value(6).toInt());
         if (f.value(2) == QLatin1String("1"))
             w->hide();

@@ -63,7 +63,7 @@ inline std::vector<BareQuery> compositeScheduleQueries(int bottom, int top)
 inline const std::vector<WindowCase> &windows()
 {
     static const std::vector<WindowCase> cases = {
-        {"frmTeamProperties",
+        cloned({"frmTeamProperties",
          "West Virginia, on demand",
          [] {
              vtx::core::g_PropertiesTeamID = 768;
@@ -80,8 +80,8 @@ inline const std::vector<WindowCase> &windows()
           {"weekly", "GET_TEAM'S_SCHEDULE", {{"ID", 768}}, "GET_ICON_NUMBER_FROM_ID", "OpponentID", "teamid"},
           {"weekly", "GET_TEAM'S_SCHEDULE", {{"ID", 164}}},
           {"historic", "GET_HISTORIC_YEAR_RESULTS_BY_OPPONENT_WITH_DATE",
-           {{"Team", "West Virginia"}, {"Opponent", "Connecticut"}}}}},
-        {"frmTeamProperties", "West Virginia, Team Info tab", [] { openAtTab(2); },
+           {{"Team", "West Virginia"}, {"Opponent", "Connecticut"}}}}}),
+        cloned({"frmTeamProperties", "West Virginia, Team Info tab", [] { openAtTab(2); },
          withWindowQueries({{"weekly", "GET_TEAM_INFO", {{"ID", 768}}},
                             {"weekly", "GET_All-TIME_RECORDS_TEAM", {{"ID", 768}}},
                             {"weekly", "GET_FIFTH_PLUS_YEAR_PLAYERS", {{"IDer", 768}}},
@@ -96,12 +96,12 @@ inline const std::vector<WindowCase> &windows()
                              {{"yearer", 2006}, {"WhichTeam", "West Virginia"}, {"WhichPoll", "AP"}}},
                             {"weekly", "GET_TEAM_LAST_YEAR_RATINGS_FINISH",
                              {{"year", 2006}, {"WhichTeam", "West Virginia"}, {"WhichSystem", "TOLVAR"}}},
-                            {"weekly", "GET_TEAM_BOWL_BY_YEAR", {{"WhichTeam", "West Virginia"}, {"whichyear", 2006}}}})},
-        {"frmTeamProperties", "West Virginia, Roster tab", [] { openAtTab(3); },
+                            {"weekly", "GET_TEAM_BOWL_BY_YEAR", {{"WhichTeam", "West Virginia"}, {"whichyear", 2006}}}})}),
+        cloned({"frmTeamProperties", "West Virginia, Roster tab", [] { openAtTab(3); },
          withWindowQueries({{"weekly", "GET_ROSTER", {{"ID", 768}}},
                             {"weekly", "GET_MODAL_PLAYER_HOME_STATE", {{"ID", 768}}}}),
-         2}, // the roster and the ranked players
-        {"frmTeamProperties", "West Virginia, Statistics tab", [] { openAtTab(4); },
+         2}), // the roster and the ranked players
+        cloned({"frmTeamProperties", "West Virginia, Statistics tab", [] { openAtTab(4); },
          // Every statistic the datafile's tables name: twelve ranks and ten comparisons.
          withWindowQueries({{"weekly", "RANK_STATS_SCORING_OFFENSE", {{"ID", 768}}},
                             {"weekly", "RANK_STATS_TOTAL_OFFENSE", {{"ID", 768}}},
@@ -125,11 +125,11 @@ inline const std::vector<WindowCase> &windows()
                             {"weekly", "OTHER_STATS_COMPLETION_PERCENTAGE", {{"ID", 768}}},
                             {"weekly", "OTHER_STATS_TURNOVERS_PER_GAME", {{"ID", 768}}},
                             {"weekly", "OTHER_STATS_POINTS_PER_TOUCHDOWN_DRIVE", {{"ID", 768}}}}),
-         3}, // offensive and defensive ranks, and the comparison with opponents
-        {"frmTeamProperties", "West Virginia, Future Schedules tab", [] { openAtTab(8); },
+         3}), // offensive and defensive ranks, and the comparison with opponents
+        cloned({"frmTeamProperties", "West Virginia, Future Schedules tab", [] { openAtTab(8); },
          withWindowQueries({{"weekly", "GET_FUTURE_SCHEDULE_YEARS_BY_TEAM", {{"Teamer", "West Virginia"}}},
                             {"weekly", "GET_FUTURE_SCHEDULES_BY_TEAM", {{"Teamer", "West Virginia"}}}}),
-         10}, // one list for each of the ten seasons
+         10}), // one list for each of the ten seasons
         {"frmThisWeeksGames",
          "7 days from November 10, 2007",
          [] { vtx::core::setPresentMoment(vtx::core::g_VarsitexDate); },
@@ -362,7 +362,7 @@ inline const std::vector<WindowCase> &windows()
           {"weekly", "GET_SPORTS_PAGE_RECORDS", {{"BottomID", 10}, {"TopID", 200}, {"VarsitexDate", "2007-11-10 10:00:00"}},
            "GET_LAST_RESULT", "Team", "WhichTeam"}},
          10},
-        {"frmTeamProperties", "West Virginia, Contacts tab", [] { openAtTab(7); },
+        cloned({"frmTeamProperties", "West Virginia, Contacts tab", [] { openAtTab(7); },
          withWindowQueries({{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
                             {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
                             {"weekly", "GET_SCHOOL_INFO", {{"teamid", 768}}},
@@ -376,15 +376,15 @@ inline const std::vector<WindowCase> &windows()
                             {"weekly", "GET_VELLACAST_URL_AND_TEAM_LINE_CODE", {{"ID", 768}}},
                             {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "WIKIPEDIAURLPREFIX"}}},
                             {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWEMAILTOAD"}}},
-                            {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWCALLTOPRESIDENT"}}}})},
-        {"frmTeamProperties", "West Virginia, School Info tab", [] { openAtTab(6); },
+                            {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWCALLTOPRESIDENT"}}}})}),
+        cloned({"frmTeamProperties", "West Virginia, School Info tab", [] { openAtTab(6); },
          withWindowQueries({{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
                             {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
                             {"weekly", "GET_SCHOOL_INFO", {{"teamid", 768}}},
                             {"weekly", "GET_SCHOOL_URL", {{"teamid", 768}}},
                             {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "STUDENT_ATHLETE_FOOTNOTE_SCHOOL_TAB"}}},
                             {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "WIKIPEDIAURLPREFIX"}}},
-                            {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWNCAAGRADRATES"}}}})},
+                            {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWNCAAGRADRATES"}}}})}),
         {"frmTeamProperties", "West Virginia, History tab", [] { openAtTab(5); },
          withWindowQueries({{"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
                             // The History tab: the 2006 season, the chart of every season and the history buttons' look-ups.
@@ -413,13 +413,13 @@ inline const std::vector<WindowCase> &windows()
          {},
          "GET_HISTORIC_WINNING_PERCENTAGES",
          "Percentage"},
-        {"frmTeamProperties", "West Virginia, User Notes tab", [] { openAtTab(9); },
+        cloned({"frmTeamProperties", "West Virginia, User Notes tab", [] { openAtTab(9); },
          withWindowQueries({{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
                             {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
                             // The User Notes tab: the dictionary's name, the dictionary and the thesaurus.
                             {"weekly", "GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID", {{"IDer", 1}}},
                             {"weekly", "GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID", {{"IDer", 1}}},
-                            {"weekly", "GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID", {{"IDer", 100}}}})},
+                            {"weekly", "GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID", {{"IDer", 100}}}})}),
         {"frmConferenceChamps",
          "ACC",
          [] { vtx::core::g_CurrentConferenceID = 10; },

@@ -2,7 +2,10 @@
 // the sample datafiles, offscreen: the time to a filled, shown window against the bare work of the same
 // queries through the SQLite library, a bare model fill of the rows they give and that model shown in a
 // plain list view in a plain dialog, with a plain bar chart of the same values where the window draws a
-// chart. One line per window.
+// chart. A Team Properties tab, a window of many kinds of widgets (captioned labels in group boxes, tabs,
+// buttons, tool bars), is set against plain widgets of its own kinds, texts, fonts and places instead,
+// made from its widget lines as a first opening's bare window is, with the same queries' models in its
+// lists. One line per window.
 // Target: within 2x for every window, 1.4x for the median. Times vary with the machine's load; the
 // instruction counts of callgrind_windows.sh do not.
 //
@@ -56,6 +59,25 @@ void showWindow(const bench::WindowCase &w)
         w.tearDown();
 }
 
+// A cloned case's window opened once, untimed, and its shown widgets written out for its bare window.
+bench::WidgetLines describeCase(const bench::WindowCase &w)
+{
+    bench::WidgetLines out;
+    if (!w.cloned)
+        return out;
+    w.setUp();
+    if (QWidget *window = core::createWindow(QLatin1String(w.window))) {
+        window->show();
+        QApplication::processEvents();
+        out.lines = bench::describeWidgets(window);
+        bench::widgetPictures(window, out.pictures);
+        delete window;
+    }
+    if (w.tearDown)
+        w.tearDown();
+    return out;
+}
+
 // Conference > vs. Conferences as its queries were first written: each conference pair scanned every
 // historic result of the first conference's teams (1.1-1.2 s for the window). The same 22 queries bare,
 // for the window's row above.
@@ -95,9 +117,9 @@ ORDER BY r."year" DESC, r."Date" DESC, r."Game" DESC LIMIT 1)"};
     showWindow(w);
 }
 
-[[gnu::noinline]] void measuredBare(const bench::WindowCase &w)
+[[gnu::noinline]] void measuredBare(const bench::WindowCase &w, const bench::WidgetLines &clone)
 {
-    bench::showBare(w);
+    bench::showBare(w, &clone);
 }
 
 } // namespace
@@ -130,12 +152,13 @@ int main(int argc, char **argv)
     if (args.size() >= 3 && args.at(1) == QLatin1String("--once")) {
         // One window case, once warm, for an instruction count under callgrind (see callgrind_windows.sh).
         const bench::WindowCase &w = bench::windows().at(size_t(args.at(2).toInt()));
+        const bench::WidgetLines clone = describeCase(w);
         w.setUp();
         showWindow(w);
-        bench::showBare(w);
+        bench::showBare(w, &clone);
         w.setUp();
         measuredWindow(w);
-        measuredBare(w);
+        measuredBare(w, clone);
         std::printf("%s\t%s\n", w.window, w.sample);
         return 0;
     }
@@ -143,9 +166,10 @@ int main(int argc, char **argv)
         // One window case or its bare window, again and again, for a profile of one side (perf record).
         const bench::WindowCase &w = bench::windows().at(size_t(args.at(2).toInt()));
         const bool bare = args.at(3) == QLatin1String("bare");
+        const bench::WidgetLines clone = describeCase(w);
         for (int i = args.at(4).toInt(); i > 0; --i) {
             w.setUp();
-            bare ? bench::showBare(w) : showWindow(w);
+            bare ? bench::showBare(w, &clone) : showWindow(w);
         }
         return 0;
     }
@@ -163,8 +187,9 @@ int main(int argc, char **argv)
             continue;
         if (!only.isEmpty() && !only.contains(QLatin1String(w.window)))
             continue;
+        const bench::WidgetLines clone = describeCase(w);
         const double shown = vtx::bench::bestOf(5, [&] { w.setUp(); }, [&] { showWindow(w); });
-        const double bare = vtx::bench::bestOf(5, [&] { bench::showBare(w); });
+        const double bare = vtx::bench::bestOf(5, [&] { bench::showBare(w, &clone); });
         ratios.push_back(shown / std::max(bare, 1e-6));
         std::printf("%-34s %-28s %10.2f %10.2f %7.2f%s\n", w.window, w.sample, shown, bare,
                     shown / std::max(bare, 1e-6), shown / std::max(bare, 1e-6) <= 2.0 ? "" : "  (target <= 2)");

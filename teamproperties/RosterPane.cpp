@@ -12,7 +12,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TableDefs.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -180,16 +179,15 @@ QString rankedPlayersSql(const platform::db::Database &weekly, int *parameterCou
         return QString();
     };
     QStringList selects;
-    // The schema's tables, read once, by name in any case.
-    QHash<QString, QString> tables;
-    for (const platform::db::TableDefInfo &t : weekly.tableDefs())
-        tables.insert(t.name.toLower(), t.name);
-    Recordset rows = weekly.openRecordset(driving);
+    // The driving rows read-only in their table's order. A named table is read as named, in any case as
+    // the engine's names are: reading its fields proves it is one of the schema's tables; a table the
+    // datafile lacks fails in the engine, which the window's frame says, and the other categories are
+    // still shown.
+    Recordset rows =
+        weekly.openSql(QStringLiteral("SELECT \"Table Name\", \"Value Field Name\" FROM %1 ORDER BY \"ID\"").arg(d), {},
+                       platform::db::RecordsetType::ForwardOnly);
     for (; !rows.eof(); rows.moveNext()) {
-        const QString named = rows.value(QStringLiteral("Table Name")).toString();
-        // A table the datafile lacks is read as named: its failure is the engine's, which the window's
-        // frame says, and the other categories are still shown.
-        const QString table = tables.value(named.toLower(), named);
+        const QString table = rows.value(QStringLiteral("Table Name")).toString();
         if (table.compare(driving, Qt::CaseInsensitive) == 0)
             continue;
         QString value;
@@ -353,7 +351,9 @@ void RosterPane::fillColumnWidths()
     std::array<int, 3> widths{};
     for (int k = 0; k < 3; ++k)
         widths[size_t(k)] = lsvRoster->columnHeaders().item(8 + k).width();
-    if (widths != m_TipWidths) {
+    // Tool tips show only over a shown list: a pane filled hidden has them measured at its first show,
+    // on the widths it is shown with.
+    if (widths != m_TipWidths && isVisible()) {
         for (int column : {8, 9, 10})
             c::Set_Column_ToolTips(this, lsvRoster, column);
         m_TipWidths = widths;

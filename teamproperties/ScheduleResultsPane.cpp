@@ -325,7 +325,7 @@ void ScheduleResultsPane::Fill_Schedule()
             int icon = 120;
             if (fbs) {
                 try {
-                    icon = c::Get_Icon_Number(rs.value(QStringLiteral("OpponentID")).toInt());
+                    icon = m_Window->iconNumber(rs.value(QStringLiteral("OpponentID")).toInt());
                 } catch (const DbError &) {
                 }
             }
@@ -459,7 +459,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
     picOpponentIcon->clear();
     try {
         picOpponentIcon->setPixmap(
-            c::mainImageLists().imlTeamIcons.picture(c::Get_Icon_Number(c::g_MatchupOpponentID)));
+            c::mainImageLists().imlTeamIcons.picture(m_Window->iconNumber(c::g_MatchupOpponentID)));
     } catch (const DbError &) {
     }
 
@@ -521,8 +521,8 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
         Recordset rs = openSorted(q, lsvHistoricMatchups);
         int teamIcon = 120, opponentIcon = 120;
         try {
-            teamIcon = c::Get_Icon_Number(m_Team.TeamID);
-            opponentIcon = c::Get_Icon_Number(c::g_MatchupOpponentID);
+            teamIcon = m_Window->iconNumber(m_Team.TeamID);
+            opponentIcon = m_Window->iconNumber(c::g_MatchupOpponentID);
         } catch (const DbError &) {
         }
         for (; !rs.eof(); rs.moveNext()) {

@@ -12,7 +12,6 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 
-#include "teamproperties/TeamDatafiles.h"
 #include "teamproperties/frmTeamProperties.h"
 
 #include <QGridLayout>
@@ -187,7 +186,7 @@ void StatisticsPane::Fill_Pane()
     bool statsMissing = false;
     Fill_Ranks(&statsMissing);
     const QString date = statsDate();
-    const int teams = rankedTeamCount();
+    const int teams = m_Window->teamCount();
     lblFootnote->setText(QStringLiteral("* Rankings are out of %1 teams in NCAA Division I FBS Football.  All statistics "
                                         "are current as of %2.")
                              .arg(teams)
@@ -209,11 +208,25 @@ void StatisticsPane::Fill_Pane()
             platform::MessageBox::Information, platform::MessageBox::Ok, c::g_ProgramTitle);
 }
 
+namespace {
+
+// A driving table's rows read-only in their table's order: no look-up of the table's kind and key first.
+Recordset drivingRows(const QString &fields, const QString &table)
+{
+    return c::g_WeeklyDatafile.openSql(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"ID\"")
+                                           .arg(fields, platform::db::quoteIdentifier(table)),
+                                       {}, platform::db::RecordsetType::ForwardOnly);
+}
+
+} // namespace
+
 void StatisticsPane::Fill_Ranks(bool *statsMissing)
 {
     std::array<std::vector<int>, 2> ranks;
     try {
-        Recordset table = c::g_WeeklyDatafile.openRecordset(QStringLiteral("Rank Statistics Queries"));
+        Recordset table = drivingRows(QStringLiteral("\"Query Name\", \"Offense\", \"Category Label\", "
+                                                     "\"Value Field Name\", \"Category Suffix\""),
+                                      QStringLiteral("Rank Statistics Queries"));
         for (; !table.eof(); table.moveNext()) {
             const QString label = table.value(QStringLiteral("Category Label")).toString();
             const int side = table.value(QStringLiteral("Offense")).toBool() ? 0 : 1;
@@ -256,7 +269,9 @@ void StatisticsPane::Fill_Ranks(bool *statsMissing)
 void StatisticsPane::Fill_Comparison()
 {
     try {
-        Recordset table = c::g_WeeklyDatafile.openRecordset(QStringLiteral("Other Statistics Queries"));
+        Recordset table = drivingRows(QStringLiteral("\"Query Name\", \"Category Label\", \"Sign If Pos\", "
+                                                     "\"Sign If Neg\""),
+                                      QStringLiteral("Other Statistics Queries"));
         for (; !table.eof(); table.moveNext()) {
             try {
                 platform::db::QueryDef q =

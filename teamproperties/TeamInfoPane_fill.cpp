@@ -353,7 +353,7 @@ void TeamInfoPane::fillStadium()
     }
     lblSurface->setText(surface);
 
-    const int teams = rankedTeamCount();
+    const int teams = m_Window->teamCount();
     const int year = c::g_PreviousSeasonYear;
     lblAttendanceLbl->setText(QStringLiteral("%1 avg.:\n\n5-yr. avg.:").arg(year));
     lblAttendance[0]->setText(c::Format_Number(field(s, "Previous Season Average Attendance"), QStringLiteral("#,##0")) +
@@ -417,7 +417,7 @@ void TeamInfoPane::fillSeason()
     fraTeamDyna[0]->setTitle(QStringLiteral("%1 records and stats").arg(year));
     fraTeamDyna[1]->setTitle(QStringLiteral("%1 bowl game").arg(year));
     fraTeamDyna[2]->setTitle(QStringLiteral("%1 final poll finishes").arg(year));
-    fraTeamDyna[3]->setTitle(QStringLiteral("%1 rankings (of %2 teams)").arg(year).arg(rankedTeamCount()));
+    fraTeamDyna[3]->setTitle(QStringLiteral("%1 rankings (of %2 teams)").arg(year).arg(m_Window->teamCount()));
 }
 
 void TeamInfoPane::fillBowl()

@@ -84,7 +84,10 @@ void UserNotesPane::setUpSpeller()
     m_AutoCorrect.clear();
     if (CheckAsYouType == 1) {
         try {
-            db::Recordset rs = c::g_WeeklyDatafile.openRecordset(QStringLiteral("AutoCorrect"));
+            // Read-only, in the order they were entered: no look-up of the table's kind and key first.
+            db::Recordset rs = c::g_WeeklyDatafile.openSql(
+                QStringLiteral("SELECT \"String\", \"Replacement\" FROM \"AutoCorrect\" ORDER BY rowid"), {},
+                db::RecordsetType::ForwardOnly);
             for (; !rs.eof(); rs.moveNext()) {
                 const QString wrong = rs.value(QStringLiteral("String")).toString();
                 if (!wrong.isEmpty())

@@ -1,6 +1,7 @@
 #include "teamproperties/frmTeamProperties.h"
 
 #include "frames/ReadScope.h"
+#include "teamproperties/TeamDatafiles.h"
 
 #include "core/Controls.h"
 #include "core/Datafiles.h"
@@ -268,20 +269,20 @@ void frmTeamProperties::Fill_Team_Combo()
         return;
     }
     const platform::ImageList &icons = c::mainImageLists().imlTeamIconsTaskBar;
-    QHash<int, int> iconOf;
-    step([&] { iconOf = c::Get_All_Icon_Numbers(); });
+    step([&] { m_IconOf = c::Get_All_Icon_Numbers(); });
     step([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
-        int selected = -1;
-        for (; !rs.eof(); rs.moveNext()) {
+        int selected = -1, teams = 0;
+        for (; !rs.eof(); rs.moveNext(), ++teams) {
             const int id = rs.value(QStringLiteral("ID")).toInt();
-            cbxReload->addItem(icons.icon(iconOf.value(id, 120)),
+            cbxReload->addItem(icons.icon(m_IconOf.value(id, 120)),
                                rs.value(QStringLiteral("Varsitex Full Name")).toString(), id);
             if (selected < 0 && id == c::g_PropertiesTeamID)
                 selected = cbxReload->count() - 1;
         }
         cbxReload->setCurrentIndex(selected);
+        m_TeamCount = teams;
     });
 }
 
@@ -320,7 +321,7 @@ void frmTeamProperties::Fill_Header()
     c::Set_ImageList(tbrTeamClose, &c::mainImageLists().imlTeamIcons, 0);
     tbrTeamClose->buttons().clear();
     int icon = 120;
-    step([&] { icon = c::Get_Icon_Number(TeamID); });
+    step([&] { icon = iconNumber(TeamID); });
     tbrTeamClose->buttons()
         .add(QString(), QString(), platform::ButtonStyle::Default, icon)
         .setToolTipText(QStringLiteral("Close Window"));
@@ -347,6 +348,21 @@ void frmTeamProperties::Fill_Header()
     lblTeamCurrentRecord->setText(TeamRecordText);
     lblTeamCurrentRecord->adjustSize();
     lblTeamCurrentRecord->move(platform::twipsToPixelsX(60), height + platform::twipsToPixelsY(30));
+}
+
+int frmTeamProperties::iconNumber(int teamId) const
+{
+    // The whole team list was read for the combo; a team missing from it has no row, so the blank icon.
+    if (teamId == 0 || m_IconOf.isEmpty())
+        return c::Get_Icon_Number(teamId);
+    return m_IconOf.value(teamId, 120);
+}
+
+int frmTeamProperties::teamCount()
+{
+    if (m_TeamCount < 0)
+        m_TeamCount = rankedTeamCount();
+    return m_TeamCount;
 }
 
 int frmTeamProperties::selectedTab() const

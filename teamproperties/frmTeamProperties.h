@@ -9,6 +9,7 @@
 #include "frames/ListPane.h"
 
 #include <QColor>
+#include <QHash>
 #include <array>
 #include <functional>
 
@@ -73,6 +74,11 @@ public:
     // The schedule's opponent label or icon double-clicked: reopen for g_MatchupOpponentID.
     void Open_Opponent();
 
+    // A team's icon number and the number of teams, from the team list the switch combo was filled from
+    // (read from the datafile when that list was not read). iconNumber throws as core's look-up does.
+    int iconNumber(int teamId) const;
+    int teamCount();
+
     // The selected tab, 1 to 9.
     int selectedTab() const;
     void selectTab(int tab);
@@ -92,6 +98,8 @@ private:
     void closeWindow();
 
     bool m_RestoringCombo = false;
+    QHash<int, int> m_IconOf;
+    int m_TeamCount = -1;
 };
 
 } // namespace vtx::teamproperties

@@ -5,6 +5,7 @@
 #include "teamproperties/RegisterWindows.h"
 #include "teamproperties/RosterPane.h"
 #include "teamproperties/StatisticsPane.h"
+#include "teamproperties/TeamDatafiles.h"
 #include "teamproperties/frmTeamProperties.h"
 
 #include "core/WindowRegistry.h"
@@ -115,6 +116,35 @@ TEST_F(RosterStatisticsTest, TheRosterAndItsProfileMatchTheSampleTeam)
     EXPECT_TRUE(first.contains(QStringLiteral(", "))) << first.toStdString();
     EXPECT_EQ(window->m_RosterLastFirst, 1);
     EXPECT_EQ(before.size(), pane->lsvRoster->listItems().count());
+}
+
+TEST_F(RosterStatisticsTest, ACutOffRosterCellShowsItsWholeTextAsATipOnceTheTabIsShown)
+{
+    // One player's previous school far wider than its column; the window fills the tab, then is shown.
+    const QString school = QStringLiteral("Northern Upper Peninsula Community and Technical College of the Arts");
+    vtx::teamproperties::rosterDatafile().execute(
+        QStringLiteral("UPDATE \"Roster\" SET \"Previous School\" = ? WHERE \"ID\" = ? AND "
+                       "rowid = (SELECT MIN(rowid) FROM \"Roster\" WHERE \"ID\" = ?)"),
+        {school, kWestVirginia, kWestVirginia});
+    RosterPane *pane = openTab<RosterPane>(3);
+    ASSERT_TRUE(pane);
+    window->show();
+    QApplication::processEvents();
+    const QStringList schools = columnTexts(pane->lsvRoster, 9);
+    const qsizetype row = schools.indexOf(school);
+    ASSERT_GE(row, 0);
+    auto tipOf = [&](qsizetype r) {
+        return pane->lsvRoster->listItems().item(int(r) + 1).listSubItems().item(9).toolTipText();
+    };
+    EXPECT_EQ(tipOf(row), school);
+    // A school that fits its column has no tip.
+    const QFontMetrics metrics(pane->lsvRoster->font());
+    for (qsizetype r = 0; r < schools.size(); ++r) {
+        if (!schools[r].trimmed().isEmpty() &&
+            metrics.horizontalAdvance(schools[r]) * 2 < pane->lsvRoster->columnWidth(9)) {
+            EXPECT_TRUE(tipOf(r).isEmpty()) << schools[r].toStdString();
+        }
+    }
 }
 
 TEST_F(RosterStatisticsTest, RankedPlayersComeFromSchemaNamesOnlyAndAHostileNameIsRefused)
