@@ -283,3 +283,46 @@ TEST(SpellHighlighter, checksALongTextInTheBackgroundWhatIsInViewFirst)
     EXPECT_TRUE(marked(marks, doc->findBlockByNumber(1000)));
 }
 
+
+// Marks stay on their words: a large paste into a checked paragraph moves them, and words the speller
+// is told to accept lose theirs once the text is checked again.
+TEST(SpellHighlighter, marksFollowALargePasteAndGoWhenTheWordIsAccepted)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    box.resize(400, 300);
+    box.show();
+    auto *marks = new SpellHighlighter(box.document(), &speller);
+    marks->setViewer(&box);
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("Paragraph %1 has a mispeled word.\n").arg(i);
+    box.setPlainText(text);
+    QTextDocument *doc = box.document();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+
+    auto markedWords = [&](int blockNumber) {
+        const QTextBlock b = doc->findBlockByNumber(blockNumber);
+        QStringList words;
+        for (const WordRange &w : marks->misspelt(b))
+            words << b.text().mid(w.start, w.length);
+        return words;
+    };
+    const QString paste = QStringLiteral("Pasted text of good words. ").repeated(200);
+    ASSERT_GE(paste.size(), SpellHighlighter::kBackgroundChange);
+    QTextCursor at(doc->findBlockByNumber(200));
+    at.insertText(paste);
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    EXPECT_EQ(markedWords(200), QStringList{QStringLiteral("mispeled")});
+    EXPECT_EQ(markedWords(150), QStringList{QStringLiteral("mispeled")});
+
+    speller.checker().ignoreAlways(QStringLiteral("mispeled"));
+    marks->recheck();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    for (int n : {0, 200, 299})
+        EXPECT_TRUE(markedWords(n).isEmpty()) << n;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawnMarks(box).isEmpty());
+}
