@@ -65,12 +65,18 @@ QByteArray escapeFrom(const QString &rtf, char16_t first)
 {
     QByteArray out;
     out.reserve(rtf.size());
-    for (const QChar c : rtf) {
-        if (c.unicode() < first)
-            out.append(char(c.unicode()));
-        else
-            out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
+    // The runs of plain characters between escapes go over whole: a long note is mostly such a run.
+    const QStringView text(rtf);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < first)
+            continue;
+        out.append(text.sliced(run, i - run).toLatin1());
+        out.append("\\u").append(QByteArray::number(qint16(c))).append('?');
+        run = i + 1;
     }
+    out.append(text.sliced(run).toLatin1());
     return out;
 }
 
