@@ -63,12 +63,18 @@ namespace {
 // \uN takes a signed 16-bit number; "?" is what a reader without Unicode shows instead.
 QByteArray escapeFrom(const QString &rtf, char16_t first)
 {
-    QByteArray out;
-    out.reserve(rtf.size());
-    // The runs of plain characters between escapes go over whole: a long note is mostly such a run.
+    // The runs of plain characters between escapes go over whole: a long note is mostly such a run, and
+    // often all of it.
     const QStringView text(rtf);
     qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    while (run < text.size() && text[run].unicode() < first)
+        ++run;
+    if (run == text.size())
+        return rtf.toLatin1();
+    QByteArray out;
+    out.reserve(rtf.size() + 16);
+    out.append(text.first(run).toLatin1());
+    for (qsizetype i = run; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < first)
             continue;
