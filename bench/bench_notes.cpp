@@ -3,7 +3,9 @@
 // opens, and then one typed at its end (which lays out the whole note), against a plain editor in a plain
 // dialog reading the same document as HTML (QTextEdit::setHtml), shown and typed into the same way, in
 // the same run. A year of notes: formatted paragraphs, bulleted lists and pasted tables, made to the asked
-// size. Sizes of 2 MB and 50 MB (pass the sizes in MB to choose others).
+// size. Sizes of 2 MB and 50 MB (pass the sizes in MB to choose others). Then keys are typed at the end
+// for two seconds while the rest of the note is spelled in the background: the longest of them is shown
+// (typing must not freeze).
 // Target: the 2 MB note under a second and the 50 MB one under ten of processor time (the wall clock of a
 // busy machine counts its waits too); loading grows with the text (the large note's time per MB is at most
 // twice the small one's).
@@ -45,6 +47,7 @@ using namespace vtx;
 namespace {
 
 constexpr int kTeam = 768; // West Virginia
+constexpr int kTypingMs = 2000;
 
 // A season's worth of notes, repeated until the RTF reaches `bytes`.
 QTextDocument *yearOfNotes(qsizetype bytes)
@@ -114,12 +117,13 @@ struct Times {
 struct KeyTimes {
     Times open;
     Times end;
+    double worstKey = 0; // the longest of the keys typed after the end
 };
 
 KeyTimes fastest(const KeyTimes &a, const KeyTimes &b)
 {
     auto min = [](const Times &x, const Times &y) { return Times{std::min(x.wall, y.wall), std::min(x.cpu, y.cpu)}; };
-    return {min(a.open, b.open), min(a.end, b.end)};
+    return {min(a.open, b.open), min(a.end, b.end), std::max(a.worstKey, b.worstKey)};
 }
 
 void typeKey(QTextEdit *box)
@@ -160,7 +164,17 @@ KeyTimes openNotes(bool *typed)
         if (box)
             typeAtEnd(box);
         ms.end = {clock.nsecsElapsed() / 1e6, cpuMs() - cpu0};
-        *typed = box && box->document()->characterCount() == characters + 2 &&
+        // More keys at the end while the rest of the note is spelled in the background.
+        int keys = 2;
+        for (QElapsedTimer typing; box && (!typing.isValid() || typing.elapsed() < kTypingMs); ++keys) {
+            if (!typing.isValid())
+                typing.start();
+            QElapsedTimer key;
+            key.start();
+            typeKey(box);
+            ms.worstKey = std::max(ms.worstKey, key.nsecsElapsed() / 1e6);
+        }
+        *typed = box && box->document()->characterCount() == characters + keys &&
                  box->document()->lastBlock().text().endsWith(QLatin1Char('x'));
         if (box)
             box->document()->setModified(false);
@@ -220,8 +234,8 @@ int main(int argc, char **argv)
         sizes << QByteArray(argv[i]).toInt();
     if (sizes.isEmpty())
         sizes = {2, 50};
-    std::printf("%8s %24s %24s %10s %10s %12s\n", "note MB", "notes tab ms cpu open/end",
-                "setHtml ms cpu open/end", "ratio open", "ratio end", "end ms/MB");
+    std::printf("%8s %24s %24s %10s %10s %12s %14s\n", "note MB", "notes tab ms cpu open/end",
+                "setHtml ms cpu open/end", "ratio open", "ratio end", "end ms/MB", "worst key ms");
     double firstPerMb = 0;
     for (const int mb : sizes) {
         std::unique_ptr<QTextDocument> doc(yearOfNotes(qsizetype(mb) * 1024 * 1024));
@@ -243,9 +257,9 @@ int main(int argc, char **argv)
         if (firstPerMb == 0)
             firstPerMb = perMb;
         const double limit = mb <= 2 ? 1000 : 10000;
-        std::printf("%8.1f %12.0f / %9.0f %12.0f / %9.0f %10.2f %10.2f %12.0f%s%s\n", megabytes, notes.open.cpu,
-                    notes.end.cpu, bare.open.cpu, bare.end.cpu, notes.open.cpu / bare.open.cpu,
-                    notes.end.cpu / bare.end.cpu, perMb,
+        std::printf("%8.1f %12.0f / %9.0f %12.0f / %9.0f %10.2f %10.2f %12.0f %14.0f%s%s\n", megabytes,
+                    notes.open.cpu, notes.end.cpu, bare.open.cpu, bare.end.cpu, notes.open.cpu / bare.open.cpu,
+                    notes.end.cpu / bare.end.cpu, perMb, notes.worstKey,
                     notes.open.cpu <= limit ? "" : "  (open over target)",
                     typed ? "" : "  [A TYPED KEY DID NOT REACH THE NOTE]");
     }

@@ -314,6 +314,8 @@ void UserNotesPane::Fill_User_Notes()
         setAutosaveOn(false);
         MessageBox::show(unableText("load", e.description()), MessageBox::Exclamation);
     }
+    // The note opens at its start, as a note set whole does: only what shows is laid out at once.
+    rtfNotes->moveCursor(QTextCursor::Start);
     rtfNotes->document()->setModified(false);
     m_Filling = false;
     Refresh_Notes_Toolbar();

@@ -202,7 +202,7 @@ void UserNotesPane::Spell_Check_Notes()
         return;
     c::Spell_Check(rtfNotes, &vssSpellCheck);
     if (m_SpellMarks)
-        m_SpellMarks->rehighlight();
+        m_SpellMarks->recheck();
 }
 
 void UserNotesPane::Lookup_Thesaurus_Notes()

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vtx::platform::rtf {
@@ -106,9 +107,9 @@ int hexValue(char c)
 }
 
 // Destinations whose contents are never shown.
-bool isSkippedDestination(QByteArrayView word)
+bool isSkippedDestination(std::string_view word)
 {
-    static const char *const words[] = {
+    static constexpr std::string_view words[] = {
         "stylesheet",
         "info",
         "pict",
@@ -144,7 +145,7 @@ bool isSkippedDestination(QByteArrayView word)
         "bkmkstart",
         "bkmkend",
     };
-    for (const char *w : words)
+    for (const std::string_view w : words)
         if (word == w)
             return true;
     return false;
@@ -173,7 +174,7 @@ private:
     void cellEnd();
     void rowEnd();
     void formatCell(const CellDef &def);
-    void borderWord(QByteArrayView w, int param);
+    void borderWord(std::string_view w, int param);
     void formatTable();
     QColor tableColor(int index) const;
     QTextCharFormat charFormat();
@@ -608,10 +609,10 @@ void Reader::controlSymbol(char c)
 
 // The words that describe a line: of a cell edge after \clbrdrX; others (paragraph and row borders) are
 // not kept.
-void Reader::borderWord(QByteArrayView w, int param)
+void Reader::borderWord(std::string_view w, int param)
 {
     if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" || w == "brdrbar" ||
-        w == "box" || w.startsWith("trbrdr")) {
+        w == "box" || w.starts_with("trbrdr")) {
         m_borderEdge = -1; // a paragraph's or a row's own border follows
         return;
     }
@@ -628,8 +629,10 @@ void Reader::borderWord(QByteArrayView w, int param)
     }
 }
 
-void Reader::controlWord(QByteArrayView w, bool hasParam, int param)
+void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
 {
+    // Compared against many words: a view whose words' lengths are known when compiled.
+    const std::string_view w(word.data(), size_t(word.size()));
     auto on = [&] { return !hasParam || param != 0; };
     if (w == "u") {
         flushBytes();
@@ -833,13 +836,13 @@ void Reader::controlWord(QByteArrayView w, bool hasParam, int param)
         m_rowAlign = 2;
     } else if (w == "clcbpat") {
         m_cellDef.shade = std::max(param, 0);
-    } else if (w.startsWith("clbrdr") && w.size() == 7) {
+    } else if (w.starts_with("clbrdr") && w.size() == 7) {
         static constexpr char sides[] = "tlbr";
         const char *side = std::find(sides, sides + 4, w[6]);
         m_borderEdge = side < sides + 4 ? int(side - sides) : -1;
         if (m_borderEdge >= 0)
             m_cellDef.style[m_borderEdge] = QTextFrameFormat::BorderStyle_None;
-    } else if (w.startsWith("brdr") || w == "box" || w.startsWith("trbrdr")) {
+    } else if (w.starts_with("brdr") || w == "box" || w.starts_with("trbrdr")) {
         borderWord(w, param);
     } else if (w == "cell") {
         cellEnd();

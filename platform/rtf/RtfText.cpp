@@ -63,14 +63,26 @@ namespace {
 // \uN takes a signed 16-bit number; "?" is what a reader without Unicode shows instead.
 QByteArray escapeFrom(const QString &rtf, char16_t first)
 {
+    // The runs of plain characters between escapes go over whole: a long note is mostly such a run, and
+    // often all of it.
+    const QStringView text(rtf);
+    qsizetype run = 0;
+    while (run < text.size() && text[run].unicode() < first)
+        ++run;
+    if (run == text.size())
+        return rtf.toLatin1();
     QByteArray out;
-    out.reserve(rtf.size());
-    for (const QChar c : rtf) {
-        if (c.unicode() < first)
-            out.append(char(c.unicode()));
-        else
-            out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
+    out.reserve(rtf.size() + 16);
+    out.append(text.first(run).toLatin1());
+    for (qsizetype i = run; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < first)
+            continue;
+        out.append(text.sliced(run, i - run).toLatin1());
+        out.append("\\u").append(QByteArray::number(qint16(c))).append('?');
+        run = i + 1;
     }
+    out.append(text.sliced(run).toLatin1());
     return out;
 }
 

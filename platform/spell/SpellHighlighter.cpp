@@ -2,43 +2,86 @@
 
 #include "platform/spell/SpellingControls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace vtx::platform::spell {
 
 namespace {
 
-// Marks a paragraph whose words have been checked.
-class Checked : public QTextBlockUserData {};
+// The misspelt words of a paragraph, and the generation of the check that found them.
+class Marks : public QTextBlockUserData {
+public:
+    int generation = 0;
+    QList<WordRange> words;
+};
+
+const Marks *marksOf(const QTextBlock &block)
+{
+    return dynamic_cast<const Marks *>(block.userData());
+}
 
 // Each background slice stops after this long, so that keys and paints come in between.
 constexpr int kSliceMs = 8;
 constexpr int kSliceBlocks = 16;
+// More than the cells of a table row.
+constexpr int kRowSlack = 64;
+
+QTextCharFormat markFormat()
+{
+    QTextCharFormat misspelt;
+    misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    misspelt.setUnderlineColor(Qt::red);
+    return misspelt;
+}
+
+bool sameMarks(const QList<QTextEdit::ExtraSelection> &a, const QList<QTextEdit::ExtraSelection> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].cursor.selectionStart() != b[i].cursor.selectionStart() ||
+            a[i].cursor.selectionEnd() != b[i].cursor.selectionEnd() || a[i].format != b[i].format)
+            return false;
+    return true;
+}
 
 } // namespace
 
 SpellHighlighter::SpellHighlighter(QTextDocument *document, SpellingControl *speller)
-    : QSyntaxHighlighter(static_cast<QObject *>(document)), m_speller(speller)
+    : QObject(document), m_document(document), m_speller(speller)
 {
-    // The size of a change is known before the highlighter's own handler runs over it, and the background
-    // check is started after it.
-    connect(document, &QTextDocument::contentsChange, this, [this](int, int, int added) {
-        if (m_active && added >= kBackgroundChange)
-            m_largeChange = true;
-    });
-    setDocument(document);
-    connect(document, &QTextDocument::contentsChange, this, [this] {
-        if (m_largeChange) {
-            m_largeChange = false;
-            checkLater();
-        }
-    });
+    connect(document, &QTextDocument::contentsChange, this, &SpellHighlighter::changed);
     m_background.setInterval(0);
     connect(&m_background, &QTimer::timeout, this, [this] { checkSome(); });
+    m_repaint.setSingleShot(true);
+    m_repaint.setInterval(0);
+    connect(&m_repaint, &QTimer::timeout, this, [this] { showMarks(); });
+    checkLater(0);
+}
+
+bool SpellHighlighter::canCheck() const
+{
+    return m_active && m_speller && m_speller->checker().isLoaded();
+}
+
+bool SpellHighlighter::isChecked(const QTextBlock &block) const
+{
+    const Marks *marks = marksOf(block);
+    return marks && marks->generation == m_generation;
+}
+
+QList<WordRange> SpellHighlighter::misspelt(const QTextBlock &block) const
+{
+    if (!canCheck() || !isChecked(block))
+        return {};
+    return marksOf(block)->words;
 }
 
 void SpellHighlighter::setActive(bool active)
@@ -46,82 +89,193 @@ void SpellHighlighter::setActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
-    if (active) {
-        checkLater();
-    } else {
+    // Marks found before spelling was switched off may no longer hold.
+    ++m_generation;
+    if (active)
+        checkLater(0);
+    else
         m_background.stop();
-        rehighlight(); // takes the marks away
-    }
+    showMarks();
+}
+
+void SpellHighlighter::recheck()
+{
+    ++m_generation;
+    m_background.stop();
+    checkLater(0);
+    m_repaint.start();
 }
 
 void SpellHighlighter::setViewer(QTextEdit *editor)
 {
+    if (m_viewer)
+        m_viewer->viewport()->removeEventFilter(this);
     m_viewer = editor;
-    // What scrolls into view is checked before the rest.
-    connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (m_background.isActive())
-            checkSome();
-    });
+    editor->viewport()->installEventFilter(this);
+    // What scrolls into view is checked before the rest, and its marks are drawn.
+    for (QScrollBar *bar : {editor->verticalScrollBar(), editor->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (m_background.isActive())
+                checkVisible();
+            m_repaint.start();
+        });
+    m_repaint.start();
 }
 
-void SpellHighlighter::checkLater()
+bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!document() || !m_active || !m_speller || !m_speller->checker().isLoaded())
+    // After a paint the layout has reached what shows.
+    if (m_viewer && watched == m_viewer->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Paint))
+        m_repaint.start();
+    return QObject::eventFilter(watched, event);
+}
+
+void SpellHighlighter::checkBlock(QTextBlock block)
+{
+    auto *marks = dynamic_cast<Marks *>(block.userData());
+    if (!marks) {
+        marks = new Marks;
+        block.setUserData(marks);
+    }
+    marks->generation = m_generation;
+    marks->words.clear();
+    const QString text = block.text();
+    const SpellChecker &checker = m_speller->checker();
+    for (const WordRange &w : SpellChecker::words(text))
+        if (!checker.isCorrect(text.mid(w.start, w.length)))
+            marks->words.append(w);
+}
+
+void SpellHighlighter::changed(int position, int removed, int added)
+{
+    if (m_next > position)
+        m_next = std::max(position, m_next - removed) + added;
+    if (!canCheck())
         return;
-    m_next = QTextCursor(document());
+    const QTextBlock first = m_document->findBlock(position);
+    QTextBlock last = m_document->findBlock(position + added);
+    if (!last.isValid())
+        last = m_document->lastBlock();
+    if (added >= kBackgroundChange) {
+        // The new paragraphs have no marks yet; where the old text meets the new waits with them.
+        QTextBlock(first).setUserData(nullptr);
+        last.setUserData(nullptr);
+        checkLater(first.position());
+    } else {
+        for (QTextBlock b = first; b.isValid(); b = b.next()) {
+            checkBlock(b);
+            if (b == last)
+                break;
+        }
+    }
+    m_repaint.start();
+}
+
+void SpellHighlighter::checkLater(int from)
+{
+    if (!canCheck())
+        return;
+    from = qBound(0, from, m_document->characterCount() - 1);
+    if (!m_background.isActive() || from < m_next)
+        m_next = from;
     m_background.start();
+}
+
+std::optional<QRectF> SpellHighlighter::laidOutRect(const QTextBlock &block) const
+{
+    // A paragraph without lines is not laid out yet, and asking where it is would lay out all before it.
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return std::nullopt;
+    return m_document->documentLayout()->blockBoundingRect(block);
+}
+
+QList<QTextBlock> SpellHighlighter::visibleBlocks() const
+{
+    QList<QTextBlock> blocks;
+    if (!m_viewer || m_viewer->document() != m_document || !m_viewer->isVisible())
+        return blocks;
+    const QRectF view = QRectF(m_viewer->viewport()->rect())
+                            .translated(m_viewer->horizontalScrollBar()->value(), m_viewer->verticalScrollBar()->value());
+    // The first paragraph ending below the view's top; one not laid out yet lies below the view.
+    int low = 0, high = m_document->blockCount() - 1;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        const std::optional<QRectF> rect = laidOutRect(m_document->findBlockByNumber(mid));
+        if (!rect || rect->bottom() > view.top())
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    // Cells side by side in a table row end at different heights: the walk starts a little before.
+    QTextBlock b = m_document->findBlockByNumber(std::max(0, low - kRowSlack));
+    for (; b.isValid(); b = b.next()) {
+        const std::optional<QRectF> rect = laidOutRect(b);
+        if (!rect || rect->top() > view.bottom())
+            break;
+        if (rect->bottom() >= view.top())
+            blocks.append(b);
+    }
+    return blocks;
+}
+
+void SpellHighlighter::checkVisible()
+{
+    if (!canCheck())
+        return;
+    bool any = false;
+    for (const QTextBlock &b : visibleBlocks())
+        if (!isChecked(b)) {
+            checkBlock(b);
+            any = true;
+        }
+    if (any)
+        m_repaint.start();
 }
 
 void SpellHighlighter::checkSome()
 {
-    QTextDocument *doc = document();
-    if (!doc || !m_active) {
+    if (!canCheck()) {
         m_background.stop();
         return;
     }
     QElapsedTimer clock;
     clock.start();
-    if (m_viewer && m_viewer->document() == doc) {
-        const QRect view = m_viewer->viewport()->rect();
-        const int top = m_viewer->cursorForPosition(view.topLeft()).position();
-        const int bottom = m_viewer->cursorForPosition(view.bottomRight()).position();
-        for (QTextBlock b = doc->findBlock(top); b.isValid() && b.position() <= bottom; b = b.next())
-            if (!b.userData())
-                rehighlightBlock(b);
-    }
+    checkVisible();
     // Some paragraphs go each time, however busy the machine.
-    QTextBlock b = doc->findBlock(m_next.position());
+    QTextBlock b = m_document->findBlock(m_next);
     for (int n = 0; b.isValid() && (n < kSliceBlocks || clock.elapsed() < kSliceMs); b = b.next(), ++n)
-        if (!b.userData())
-            rehighlightBlock(b);
+        if (!isChecked(b))
+            checkBlock(b);
     if (b.isValid())
-        m_next.setPosition(b.position());
+        m_next = b.position();
     else
         m_background.stop();
 }
 
-void SpellHighlighter::highlightBlock(const QString &text)
+void SpellHighlighter::showMarks()
 {
-    if (!m_active || !m_speller || !m_speller->checker().isLoaded()) {
-        if (currentBlockUserData())
-            setCurrentBlockUserData(nullptr);
+    if (!m_viewer)
         return;
+    QList<QTextEdit::ExtraSelection> marks;
+    if (canCheck()) {
+        const QTextCharFormat format = markFormat();
+        for (const QTextBlock &b : visibleBlocks()) {
+            if (!isChecked(b))
+                continue;
+            for (const WordRange &w : marksOf(b)->words) {
+                QTextEdit::ExtraSelection mark;
+                mark.cursor = QTextCursor(m_document);
+                mark.cursor.setPosition(b.position() + w.start);
+                mark.cursor.setPosition(b.position() + w.start + w.length, QTextCursor::KeepAnchor);
+                mark.format = format;
+                marks.append(mark);
+            }
+        }
     }
-    if (m_largeChange) {
-        // The background check comes to it.
-        if (currentBlockUserData())
-            setCurrentBlockUserData(nullptr);
-        return;
-    }
-    if (!currentBlockUserData())
-        setCurrentBlockUserData(new Checked);
-    const SpellChecker &checker = m_speller->checker();
-    QTextCharFormat misspelt;
-    misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    misspelt.setUnderlineColor(Qt::red);
-    for (const WordRange &w : SpellChecker::words(text))
-        if (!checker.isCorrect(text.mid(w.start, w.length)))
-            setFormat(w.start, w.length, misspelt);
+    // Drawing them again costs a paint of the editor.
+    if (!sameMarks(marks, m_viewer->extraSelections()))
+        m_viewer->setExtraSelections(marks);
 }
 
 } // namespace vtx::platform::spell

@@ -352,6 +352,9 @@ TEST(Rtf, PlainText)
     for (const auto &c : cases)
         EXPECT_EQ(rtf::plainText(c.rtf), QString::fromUtf8(c.text)) << c.rtf;
     EXPECT_EQ(rtf::toSevenBit(QString::fromUtf8("Caf\u00e9 \u2014 {x}")), QByteArray("Caf\\u233? \\u8212? {x}"));
+    // Escapes at either end and side by side, and Latin-1 kept as bytes.
+    EXPECT_EQ(rtf::toBytes(QString::fromUtf8("\u2014Caf\u00e9\u2014\u2014")), QByteArray("\\u8212?Caf\xe9\\u8212?\\u8212?"));
+    EXPECT_EQ(rtf::toBytes(QString()), QByteArray());
 }
 
 TEST(Rtf, RefusesWhatIsNotRtf)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -214,12 +215,19 @@ TEST_F(SpellingWindowTest, thesaurusLooksUpASynonymAndSaysWhenItKnowsNoWord)
 
 namespace {
 
-bool marked(const QTextBlock &b)
+bool marked(const SpellHighlighter *marks, const QTextBlock &b)
 {
-    for (const QTextLayout::FormatRange &r : b.layout()->formats())
-        if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            return true;
-    return false;
+    return !marks->misspelt(b).isEmpty();
+}
+
+// The words the editor draws underlined.
+QStringList drawnMarks(const QTextEdit &box)
+{
+    QStringList words;
+    for (const QTextEdit::ExtraSelection &s : box.extraSelections())
+        if (s.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            words << s.cursor.selectedText();
+    return words;
 }
 
 } // namespace
@@ -242,24 +250,79 @@ TEST(SpellHighlighter, checksALongTextInTheBackgroundWhatIsInViewFirst)
     box.setPlainText(text);
     QTextDocument *doc = box.document();
     EXPECT_TRUE(marks->checkPending());
-    EXPECT_FALSE(marked(doc->firstBlock())) << "nothing is checked while the text is set";
+    EXPECT_FALSE(marked(marks, doc->firstBlock())) << "nothing is checked while the text is set";
 
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
     end.insertText(QStringLiteral("Typed wrd "));
-    EXPECT_TRUE(marked(doc->lastBlock())) << "typing is checked as it comes";
+    EXPECT_TRUE(marked(marks, doc->lastBlock())) << "typing is checked as it comes";
 
     QCoreApplication::processEvents();
-    EXPECT_TRUE(marked(doc->firstBlock())) << "the paragraphs in view come first";
+    EXPECT_TRUE(marked(marks, doc->firstBlock())) << "the paragraphs in view come first";
+    QCoreApplication::processEvents();
+    const QStringList shown = drawnMarks(box);
+    EXPECT_TRUE(shown.contains(QStringLiteral("mispeled"))) << "the marks in view are drawn";
+    EXPECT_LT(shown.size(), 100) << "only the part in view is drawn";
+    EXPECT_FALSE(shown.contains(QStringLiteral("wrd")));
+    EXPECT_TRUE(doc->firstBlock().layout()->formats().isEmpty()) << "the marks leave the text's layout alone";
+
+    // Scrolled to the end, the marks there are drawn.
+    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawnMarks(box).contains(QStringLiteral("wrd")));
     ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
     for (int n : {1, 1000, 1999})
-        EXPECT_TRUE(marked(doc->findBlockByNumber(n))) << n;
+        EXPECT_TRUE(marked(marks, doc->findBlockByNumber(n))) << n;
 
     // Switched off, the marks go; on again, they come back in the background.
     marks->setActive(false);
-    EXPECT_FALSE(marked(doc->findBlockByNumber(1000)));
+    EXPECT_FALSE(marked(marks, doc->findBlockByNumber(1000)));
+    EXPECT_TRUE(drawnMarks(box).isEmpty());
     marks->setActive(true);
     ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
-    EXPECT_TRUE(marked(doc->findBlockByNumber(1000)));
+    EXPECT_TRUE(marked(marks, doc->findBlockByNumber(1000)));
 }
 
+
+// Marks stay on their words: a large paste into a checked paragraph moves them, and words the speller
+// is told to accept lose theirs once the text is checked again.
+TEST(SpellHighlighter, marksFollowALargePasteAndGoWhenTheWordIsAccepted)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    box.resize(400, 300);
+    box.show();
+    auto *marks = new SpellHighlighter(box.document(), &speller);
+    marks->setViewer(&box);
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("Paragraph %1 has a mispeled word.\n").arg(i);
+    box.setPlainText(text);
+    QTextDocument *doc = box.document();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+
+    auto markedWords = [&](int blockNumber) {
+        const QTextBlock b = doc->findBlockByNumber(blockNumber);
+        QStringList words;
+        for (const WordRange &w : marks->misspelt(b))
+            words << b.text().mid(w.start, w.length);
+        return words;
+    };
+    const QString paste = QStringLiteral("Pasted text of good words. ").repeated(200);
+    ASSERT_GE(paste.size(), SpellHighlighter::kBackgroundChange);
+    QTextCursor at(doc->findBlockByNumber(200));
+    at.insertText(paste);
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    EXPECT_EQ(markedWords(200), QStringList{QStringLiteral("mispeled")});
+    EXPECT_EQ(markedWords(150), QStringList{QStringLiteral("mispeled")});
+
+    speller.checker().ignoreAlways(QStringLiteral("mispeled"));
+    marks->recheck();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    for (int n : {0, 200, 299})
+        EXPECT_TRUE(markedWords(n).isEmpty()) << n;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawnMarks(box).isEmpty());
+}

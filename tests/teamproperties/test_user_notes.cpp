@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -352,12 +353,14 @@ TEST_F(UserNotesTest, ALongNoteIsSpelledInTheBackgroundToItsEnd)
             GTEST_SKIP() << "no en_US dictionary installed";
         QTextDocument *doc = p->rtfNotes->document();
         EXPECT_EQ(doc->blockCount(), 3000);
+        // It opens at its start, as a short note does.
+        EXPECT_EQ(p->rtfNotes->textCursor().position(), 0);
+        EXPECT_EQ(p->rtfNotes->verticalScrollBar()->value(), 0);
         ASSERT_TRUE(vtx::test::waitUntil([&] { return !p->m_SpellMarks->checkPending(); }, 60000));
         for (const QTextBlock &b : {doc->firstBlock(), doc->findBlockByNumber(1500), doc->lastBlock()}) {
-            bool marked = false;
-            for (const QTextLayout::FormatRange &r : b.layout()->formats())
-                marked = marked || r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
-            EXPECT_TRUE(marked) << b.blockNumber();
+            const QList<vtx::platform::spell::WordRange> words = p->m_SpellMarks->misspelt(b);
+            ASSERT_EQ(words.size(), 1) << b.blockNumber();
+            EXPECT_EQ(b.text().mid(words[0].start, words[0].length), QStringLiteral("mispeled"));
         }
         EXPECT_EQ(w->NotesChanged, 0) << "the marks are no change";
     });
@@ -549,14 +552,16 @@ TEST_F(UserNotesTest, SpellingAsYouTypeMarksAMisspeltWordAndOffersSuggestions)
         QCoreApplication::processEvents();
         const QTextBlock block = p->rtfNotes->document()->firstBlock();
         bool markedWord = false, markedThe = false;
-        for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
-            if (r.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline)
-                continue;
-            markedWord = markedWord || (r.start <= 4 && r.start + r.length >= 14);
-            markedThe = markedThe || r.start < 3;
+        for (const vtx::platform::spell::WordRange &w : p->m_SpellMarks->misspelt(block)) {
+            markedWord = markedWord || (w.start <= 4 && w.start + w.length >= 14);
+            markedThe = markedThe || w.start < 3;
         }
         EXPECT_TRUE(markedWord);
         EXPECT_FALSE(markedThe);
+        QStringList drawn;
+        for (const QTextEdit::ExtraSelection &s : p->rtfNotes->extraSelections())
+            drawn << s.cursor.selectedText();
+        EXPECT_EQ(drawn, QStringList{QStringLiteral("quarterbak")}) << "the mark is drawn in the editor";
 
         // A word of the automatic corrections is put right as it is typed.
         type(p, QStringLiteral("will recieve "));
