@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/ProgramStyle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,6 +22,7 @@ class SampleProgram {
 public:
     SampleProgram()
     {
+        platform::applyProgramStyle();
         platform::applyProgramFont();
         platform::Registry::setStoreFolder(m_settings.path());
         QDir().mkpath(m_folder.path() + QLatin1String("/Data"));

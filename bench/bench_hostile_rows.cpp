@@ -14,6 +14,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/ProgramStyle.h"
 #include "teamproperties/RegisterWindows.h"
 #include "tools/HostileRows.h"
 
@@ -97,6 +98,7 @@ std::vector<double> timeAll(const QString &folder)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::applyProgramStyle();
     platform::applyProgramFont();
     platform::MessageBox::setUnattended(true);
     QTemporaryDir whole, hostile, settings;

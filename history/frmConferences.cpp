@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
@@ -118,8 +119,9 @@ QWidget *frmConferences::makeFacts()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     auto pair = [&](int row, const QString &caption, QLabel *&captionLabel, QLabel *&value) {
-        captionLabel = new QLabel(caption, box);
-        value = new QLabel(box);
+        // Measured once per text: the wrapped facts are asked their height at many widths.
+        captionLabel = new platform::PlainLabel(caption, box);
+        value = new platform::PlainLabel(box);
         value->setWordWrap(true);
         value->setMaximumWidth(platform::twipsToPixelsX(3600));
         value->setTextFormat(Qt::PlainText);

@@ -12,6 +12,7 @@
 #include "output/OutsidePrograms.h"
 #include "output/WebLinks.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QClipboard>
@@ -50,8 +51,7 @@ QWidget *frmConferences::makeContactPanel(int panel)
     bold.setBold(true);
     title->setFont(bold);
     auto plain = [box] {
-        auto *label = new QLabel(box);
-        label->setTextFormat(Qt::PlainText);
+        auto *label = new platform::PlainLabel(box);
         label->setMaximumWidth(platform::twipsToPixelsX(3600));
         return label;
     };

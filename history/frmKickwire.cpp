@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -143,6 +144,11 @@ frmKickwire::frmKickwire() : ReferenceWindow(QStringLiteral("frmKickwire"))
         p->setFixedSize(platform::twipsToPixelsX(width), platform::twipsToPixelsY(height));
         return p;
     };
+    // The columns wrap at a width of their own from the start, so an issue's text is laid out at it once.
+    const auto wrapped = [](frames::RichTextPane *p) {
+        p->rtbText->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        p->rtbText->setLineWrapColumnOrWidth(std::max(1, p->width() - platform::twipsToPixelsX(260)));
+    };
     rtfHeadline = pane(13350, 615);
     page->addWidget(rtfHeadline);
 
@@ -173,6 +179,8 @@ frmKickwire::frmKickwire() : ReferenceWindow(QStringLiteral("frmKickwire"))
     right->addWidget(rtfGames);
     columns->addLayout(right);
     page->addLayout(columns);
+    for (frames::RichTextPane *p : {rtfScores, rtfMainStory, rtfGames})
+        wrapped(p);
 
     // The section toolbars under their columns, the rights notice between.
     auto *bottom = new QHBoxLayout;
@@ -282,8 +290,11 @@ void frmKickwire::Show_Issue()
         int width = p->width() - platform::twipsToPixelsX(260);
         if (c::Has_Vertical_Scrollbar(box))
             width -= platform::twipsToPixelsX(c::g_VScrollWidth);
-        box->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        box->setLineWrapColumnOrWidth(std::max(1, width));
+        // Each change lays the whole text out again.
+        if (box->lineWrapColumnOrWidth() != std::max(1, width))
+            box->setLineWrapColumnOrWidth(std::max(1, width));
+        // Brought to its caret while the window is still unshown and small, the view can stop off its first line.
+        box->verticalScrollBar()->setValue(0);
     }
 }
 

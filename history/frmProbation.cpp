@@ -6,6 +6,7 @@
 #include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
@@ -62,8 +63,9 @@ frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
     QFont small = font();
     small.setPointSizeF(7);
     for (size_t k = 0; k < 6; ++k) {
-        auto *caption = new QLabel(QLatin1String(kCaptions[k]), fraCaseDetails);
-        auto *value = new QLabel(fraCaseDetails);
+        // Measured once per text: the wrapped summaries are asked their height at many widths.
+        auto *caption = new platform::PlainLabel(QLatin1String(kCaptions[k]), fraCaseDetails);
+        auto *value = new platform::PlainLabel(fraCaseDetails);
         caption->setObjectName(QStringLiteral("lblCaption%1").arg(k));
         value->setObjectName(QStringLiteral("lblValue%1").arg(k));
         value->setTextFormat(Qt::PlainText);

@@ -8,6 +8,7 @@
 #include "polls/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/ProgramStyle.h"
 #include "schedules/RegisterWindows.h"
 #include "teamproperties/RegisterWindows.h"
 
@@ -16,6 +17,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    vtx::platform::applyProgramStyle();
     vtx::platform::applyProgramFont();
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);

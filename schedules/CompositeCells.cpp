@@ -183,4 +183,35 @@ CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<Q
     return cell;
 }
 
+QString weekStamp(const QDateTime &t)
+{
+    return core::usEnglish().toString(t, QStringLiteral("M/d/yyyy h:mm AP"));
+}
+
+// Read by hand: the locale's general reader took longer than the rest of a week's row.
+QDateTime fromWeekStamp(const QString &text)
+{
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char(' '));
+    if (parts.size() != 3)
+        return {};
+    const QList<QStringView> date = parts[0].split(QLatin1Char('/'));
+    const QList<QStringView> time = parts[1].split(QLatin1Char(':'));
+    if (date.size() != 3 || time.size() != 2 || time[1].size() != 2)
+        return {};
+    bool ok[5] = {};
+    const int month = date[0].toInt(&ok[0]), day = date[1].toInt(&ok[1]), year = date[2].toInt(&ok[2]);
+    int hour = time[0].toInt(&ok[3]);
+    const int minute = time[1].toInt(&ok[4]);
+    const bool pm = parts[2].compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0;
+    if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4]) || hour < 1 || hour > 12 ||
+        !(pm || parts[2].compare(QLatin1String("AM"), Qt::CaseInsensitive) == 0))
+        return {};
+    hour = hour % 12 + (pm ? 12 : 0);
+    const QDate d(year, month, day);
+    const QTime t(hour, minute);
+    if (!d.isValid() || !t.isValid())
+        return {};
+    return QDateTime(d, t, Qt::UTC);
+}
+
 } // namespace vtx::schedules

@@ -61,4 +61,9 @@ struct CompositeCell {
 CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<QDateTime> &shown, int columnTwips,
                             const QFont &font);
 
+// A week's moments as the grid keeps them in its rows, "11/10/2007 7:30 PM", and read back in UTC; a
+// text of another form reads as no moment.
+QString weekStamp(const QDateTime &t);
+QDateTime fromWeekStamp(const QString &text);
+
 } // namespace vtx::schedules

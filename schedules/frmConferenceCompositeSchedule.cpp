@@ -76,18 +76,6 @@ std::optional<ColumnWidths> columnWidths(int teams)
     return std::nullopt;
 }
 
-QString stamp(const QDateTime &t)
-{
-    return c::usEnglish().toString(t, QStringLiteral("M/d/yyyy h:mm AP"));
-}
-
-QDateTime fromStamp(const QString &text)
-{
-    QDateTime t = c::usEnglish().toDateTime(text, QStringLiteral("M/d/yyyy h:mm AP"));
-    t.setTimeSpec(Qt::UTC);
-    return t;
-}
-
 // A colour of the settings (RGB or a desktop colour) as drawn.
 QColor drawn(qint32 value)
 {
@@ -407,9 +395,9 @@ void frmConferenceCompositeSchedule::buildWeekRows()
                                       : rs.value(QStringLiteral("Alt Text")).toString();
             vsfMain->setTextMatrix(row, 0, label);
             vsfMain->setCellFontBold(row, 0, true);
-            vsfMain->setRowData(row, QStringList{stamp(shown), stamp(utc),
-                                                 stamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range Start")).toLongLong())),
-                                                 stamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range End")).toLongLong()))}
+            vsfMain->setRowData(row, QStringList{weekStamp(shown), weekStamp(utc),
+                                                 weekStamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range Start")).toLongLong())),
+                                                 weekStamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range End")).toLongLong()))}
                                          .join(QLatin1Char('|')));
             vsfMain->setCellData(row, 0,
                                  rs.value(QStringLiteral("ID")).toInt() == bowlWeek
@@ -444,7 +432,7 @@ void frmConferenceCompositeSchedule::fillCells()
     std::vector<WeekBounds> weeks(size_t(std::max(vsfMain->rows(), 1)));
     for (int row = 1; row < vsfMain->rows(); ++row) {
         const QStringList week = vsfMain->rowData(row).toString().split(QLatin1Char('|'));
-        weeks[size_t(row)] = {fromStamp(week.value(2)), fromStamp(week.value(3)), fromStamp(week.value(0)).date()};
+        weeks[size_t(row)] = {fromWeekStamp(week.value(2)), fromWeekStamp(week.value(3)), fromWeekStamp(week.value(0)).date()};
     }
     for (int col = 1; col < vsfMain->cols(); ++col) {
         const QString teamId = vsfMain->colData(col).toStringList().value(0);
@@ -531,7 +519,7 @@ void frmConferenceCompositeSchedule::selectCurrentWeek()
         return;
     int current = 0;
     for (int row = 1; row < vsfMain->rows() && current == 0; ++row) {
-        const QDateTime shown = fromStamp(vsfMain->rowData(row).toString().section(QLatin1Char('|'), 0, 0));
+        const QDateTime shown = fromWeekStamp(vsfMain->rowData(row).toString().section(QLatin1Char('|'), 0, 0));
         if (shown.date().addDays(1) >= c::g_VarsitexDate.date())
             current = row;
     }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/ProgramStyle.h"
 #include "tray/frmMain.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    vtx::platform::applyProgramStyle();
     vtx::platform::applyProgramFont();
     // It has no window to close: it ends when asked to or from its menu.
     QApplication::setQuitOnLastWindowClosed(false);

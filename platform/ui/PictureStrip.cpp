@@ -1,6 +1,8 @@
 #include "platform/ui/PictureStrip.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 namespace vtx::platform {
@@ -26,6 +28,20 @@ QList<QImage> cutPictureStrip(const QImage &strip, int cellCount)
 
 std::optional<QList<QImage>> loadPictureStrip(const QString &path, int cellCount)
 {
+    // Windows read their strips at every opening: each file is decoded once, and again only when it
+    // changes on disk.
+    struct Kept {
+        qint64 size;
+        QDateTime modified;
+        QList<QImage> cells;
+    };
+    static QHash<QString, Kept> kept;
+    const QFileInfo file(path);
+    const QString key = path + QLatin1Char('\n') + QString::number(cellCount);
+    if (const auto found = kept.constFind(key);
+        found != kept.constEnd() && file.exists() && found->size == file.size() && found->modified == file.lastModified())
+        return found->cells;
+    kept.remove(key);
     QImageReader reader(path, "png");
     QImage strip;
     if (!reader.read(&strip))
@@ -33,6 +49,7 @@ std::optional<QList<QImage>> loadPictureStrip(const QString &path, int cellCount
     QList<QImage> cells = cutPictureStrip(strip, cellCount);
     if (cells.isEmpty())
         return std::nullopt;
+    kept.insert(key, Kept{file.size(), file.lastModified(), cells});
     return cells;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -16,59 +17,75 @@ WrappedLabel::WrappedLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+std::shared_ptr<WrappedLabel::Measured> WrappedLabel::measured(const QString &text, const QFont &font)
+{
+    // The notes of the windows opened lately; a label keeps its own for as long as it shows it.
+    static QHash<QString, std::shared_ptr<Measured>> kept;
+    static QStringList order;
+    const QString key = font.key() + QChar(0) + text;
+    if (const auto found = kept.constFind(key); found != kept.constEnd() && (*found)->font == font)
+        return *found;
+
+    auto m = std::make_shared<Measured>();
+    m->font = font;
+    const QFontMetricsF fm(font);
+    m->lineHeight = fm.ascent() + fm.descent();
+    m->leading = std::max<qreal>(0, fm.leading());
+    m->ascent = fm.ascent();
+    if (!text.isEmpty()) {
+        static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+        // Each paragraph shaped whole, as it is drawn: kerning, the space's own advance and fractional
+        // advances all count where a line breaks.
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WordWrap);
+        for (const QString &paragraph : text.split(breaks)) {
+            Paragraph para;
+            para.text = paragraph;
+            while (para.blanks < paragraph.size() && paragraph.at(para.blanks) == QLatin1Char(' '))
+                ++para.blanks;
+            para.layout = std::make_unique<QTextLayout>(paragraph, font);
+            para.layout->setTextOption(option);
+            para.layout->setCacheEnabled(true);
+            // Laid out once on one unbounded line: its width, its widest unbreakable part and its indent.
+            para.layout->beginLayout();
+            QTextLine line = para.layout->createLine();
+            if (line.isValid())
+                line.setLineWidth(1e7);
+            para.layout->endLayout();
+            if (line.isValid() && para.blanks < paragraph.size()) {
+                para.indent = line.cursorToX(para.blanks);
+                m->widest = std::max(m->widest, line.naturalTextWidth());
+                m->widestWord = std::max(m->widestWord, para.layout->minimumWidth());
+            }
+            m->paragraphs.push_back(std::move(para));
+        }
+    }
+    if (order.size() >= 64)
+        kept.remove(order.takeFirst());
+    if (!kept.contains(key))
+        order << key;
+    kept.insert(key, m);
+    return m;
+}
+
 void WrappedLabel::measure() const
 {
     if (m_Measured && m_Text == text() && m_Font == font())
         return;
     m_Text = text();
     m_Font = font();
-    m_Measured = true;
-    m_Paragraphs.clear();
-    m_LinesAt.clear();
-    m_Widest = 0;
-    m_WidestWord = 0;
-    const QFontMetricsF fm(m_Font);
-    m_LineHeight = fm.ascent() + fm.descent();
-    m_Leading = std::max<qreal>(0, fm.leading());
-    m_Ascent = fm.ascent();
-    if (m_Text.isEmpty())
-        return;
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-    // Each paragraph shaped whole, as it is drawn: kerning, the space's own advance and fractional
-    // advances all count where a line breaks.
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WordWrap);
-    for (const QString &text : m_Text.split(breaks)) {
-        Paragraph para;
-        para.text = text;
-        while (para.blanks < text.size() && text.at(para.blanks) == QLatin1Char(' '))
-            ++para.blanks;
-        para.layout = std::make_unique<QTextLayout>(text, m_Font);
-        para.layout->setTextOption(option);
-        para.layout->setCacheEnabled(true);
-        // Laid out once on one unbounded line: its width, its widest unbreakable part and its indent.
-        para.layout->beginLayout();
-        QTextLine line = para.layout->createLine();
-        if (line.isValid())
-            line.setLineWidth(1e7);
-        para.layout->endLayout();
-        if (line.isValid() && para.blanks < text.size()) {
-            para.indent = line.cursorToX(para.blanks);
-            m_Widest = std::max(m_Widest, line.naturalTextWidth());
-            m_WidestWord = std::max(m_WidestWord, para.layout->minimumWidth());
-        }
-        m_Paragraphs.push_back(std::move(para));
-    }
+    m_Measured = measured(m_Text, m_Font);
 }
 
 const std::vector<WrappedLabel::Line> &WrappedLabel::linesAt(int room) const
 {
     measure();
-    if (const auto known = m_LinesAt.find(room); known != m_LinesAt.end())
+    Measured &m = *m_Measured;
+    if (const auto known = m.linesAt.find(room); known != m.linesAt.end())
         return known->second;
     std::vector<Line> lines;
-    for (size_t p = 0; p < m_Paragraphs.size(); ++p) {
-        const Paragraph &para = m_Paragraphs[p];
+    for (size_t p = 0; p < m.paragraphs.size(); ++p) {
+        const Paragraph &para = m.paragraphs[p];
         QTextLayout &layout = *para.layout;
         // The first line starts with the paragraph's blanks; the lines after it are set in by as much.
         layout.beginLayout();
@@ -90,9 +107,9 @@ const std::vector<WrappedLabel::Line> &WrappedLabel::linesAt(int room) const
             lines.push_back({int(p), start, end - start, end > start ? para.indent : 0});
         }
     }
-    if (m_LinesAt.size() >= 8)
-        m_LinesAt.clear();
-    return m_LinesAt[room] = std::move(lines);
+    if (m.linesAt.size() >= 8)
+        m.linesAt.clear();
+    return m.linesAt[room] = std::move(lines);
 }
 
 int WrappedLabel::textRoom(int widgetWidth) const
@@ -114,7 +131,7 @@ int WrappedLabel::extraHeight() const
 
 qreal WrappedLabel::nextLineTop(qreal above) const
 {
-    return std::ceil(above + m_Leading);
+    return std::ceil(above + m_Measured->leading);
 }
 
 int WrappedLabel::heightForWidth(int width) const
@@ -123,7 +140,7 @@ int WrappedLabel::heightForWidth(int width) const
     const size_t lines = linesAt(textRoom(width)).size();
     qreal bottom = 0;
     for (size_t i = 0; i < lines; ++i)
-        bottom = nextLineTop(bottom) + m_LineHeight;
+        bottom = nextLineTop(bottom) + m_Measured->lineHeight;
     return int(std::ceil(bottom)) + extraHeight();
 }
 
@@ -131,7 +148,7 @@ QSize WrappedLabel::sizeHint() const
 {
     measure();
     // Like a wrapped QLabel: about eighty characters wide at most.
-    const int room = int(std::ceil(std::min(m_Widest, QFontMetricsF(m_Font).averageCharWidth() * 80)));
+    const int room = int(std::ceil(std::min(m_Measured->widest, QFontMetricsF(m_Font).averageCharWidth() * 80)));
     const int width = std::max(room, 1) + extraWidth();
     return QSize(width, heightForWidth(width));
 }
@@ -139,14 +156,15 @@ QSize WrappedLabel::sizeHint() const
 QSize WrappedLabel::minimumSizeHint() const
 {
     measure();
-    const int width = int(std::ceil(m_WidestWord)) + extraWidth();
+    const int width = int(std::ceil(m_Measured->widestWord)) + extraWidth();
     return QSize(width, heightForWidth(sizeHint().width()));
 }
 
 void WrappedLabel::paintEvent(QPaintEvent *)
 {
     measure();
-    if (m_Paragraphs.empty())
+    const Measured &m = *m_Measured;
+    if (m.paragraphs.empty())
         return;
     const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     QPainter p(this);
@@ -156,9 +174,9 @@ void WrappedLabel::paintEvent(QPaintEvent *)
     for (const Line &line : linesAt(std::max(1, r.width()))) {
         const qreal top = nextLineTop(bottom);
         if (line.length > 0)
-            p.drawText(QPointF(r.left() + line.indent, r.top() + top + m_Ascent),
-                       m_Paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length));
-        bottom = top + m_LineHeight;
+            p.drawText(QPointF(r.left() + line.indent, r.top() + top + m.ascent),
+                       m.paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length));
+        bottom = top + m.lineHeight;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A word-wrapped label for long notes. QLabel shapes its whole text again for every width a layout
 // asks about and on every paint; this one shapes each paragraph once per text and font and keeps the
-// lines of the last width, so a window with several long notes does not pay for their text many times
+// lines of the last widths, so a window with several long notes does not pay for their text many times
 // over. Lines break where the text layout breaks whole shaped lines (at spaces, after hyphens) and at
 // "\n" ("\r\n"); a word wider than the label keeps a line of its own. The text is drawn from the top left.
 
@@ -41,6 +41,20 @@ private:
         qreal indent = 0;  // their width
         std::unique_ptr<QTextLayout> layout; // shaped once, laid out again for each width
     };
+    // A text shaped in a font, shared by every label showing that text in that font: a window opened
+    // again shows the same notes, and their lines are found once a run.
+    struct Measured {
+        QFont font;
+        std::vector<Paragraph> paragraphs;
+        qreal lineHeight = 0; // ascent and descent, without the leading
+        qreal leading = 0;
+        qreal ascent = 0;
+        qreal widest = 0;     // the widest paragraph on one line
+        qreal widestWord = 0;
+        // The lines at the widths asked lately: a layout asks at several widths in turn.
+        std::map<int, std::vector<Line>> linesAt;
+    };
+    static std::shared_ptr<Measured> measured(const QString &text, const QFont &font);
 
     // Measures the words again when the text or font changed since.
     void measure() const;
@@ -53,15 +67,7 @@ private:
 
     mutable QString m_Text;
     mutable QFont m_Font;
-    mutable bool m_Measured = false;
-    mutable std::vector<Paragraph> m_Paragraphs;
-    mutable qreal m_LineHeight = 0;    // ascent and descent, without the leading
-    mutable qreal m_Leading = 0;
-    mutable qreal m_Ascent = 0;
-    mutable qreal m_Widest = 0;        // the widest paragraph on one line
-    mutable qreal m_WidestWord = 0;
-    // The lines at the widths asked lately: a layout asks at several widths in turn.
-    mutable std::map<int, std::vector<Line>> m_LinesAt;
+    mutable std::shared_ptr<Measured> m_Measured;
 };
 
 } // namespace vtx::platform

@@ -10,6 +10,7 @@
 #include "frames/RichTextPane.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 #include "support/OpenDatafiles.h"
 
 #include <QApplication>
@@ -149,6 +150,25 @@ TEST_F(SignalsAndColumnTest, ColumnSectionsOpenAtTheirFirstLines)
         for (vtx::frames::RichTextPane *pane : {w->rtfScores, w->rtfMainStory, w->rtfGames}) {
             EXPECT_EQ(pane->rtbText->verticalScrollBar()->value(), 0) << issue;
             EXPECT_EQ(pane->rtbText->textCursor().position(), 0) << issue;
+        }
+    }
+}
+
+TEST_F(SignalsAndColumnTest, ColumnsWrapInsideTheirBoxesAndScrollBars)
+{
+    auto w = open<frmKickwire>();
+    w->show();
+    QApplication::processEvents();
+    for (int issue : {0, 10, 3, 0}) {
+        w->cboPubDate->setCurrentIndex(issue);
+        QApplication::processEvents();
+        for (vtx::frames::RichTextPane *pane : {w->rtfScores, w->rtfMainStory, w->rtfGames}) {
+            QTextEdit *box = pane->rtbText;
+            const bool scrolls = box->verticalScrollBar()->isVisibleTo(box);
+            SCOPED_TRACE(testing::Message() << "issue " << issue << " pane " << pane->width() << " scrolls " << scrolls);
+            EXPECT_EQ(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
+            EXPECT_EQ(box->lineWrapColumnOrWidth(), pane->width() - vtx::platform::twipsToPixelsX(260) -
+                                                        (scrolls ? vtx::platform::twipsToPixelsX(g_VScrollWidth) : 0));
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/ToolBar.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -59,6 +61,36 @@ TEST(PictureStrip, CellsComeOutInOrderFromAWrittenFile)
         EXPECT_EQ(cells->at(i).size(), QSize(32, 32));
         EXPECT_EQ(QColor(cells->at(i).pixel(16, 16)), QColor(i * 20, 255 - i * 20, 100)) << "cell " << i;
     }
+}
+
+// A strip read again gives the same cells without decoding the file again; a file changed on disk (a
+// program update) is read anew, and a file gone gives nothing.
+TEST(PictureStrip, AStripIsReadAgainOnlyWhenItsFileChanges)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logos.png"));
+    ASSERT_TRUE(numberedStrip(4, 16).save(path));
+    const auto first = loadPictureStrip(path, 4);
+    ASSERT_TRUE(first.has_value());
+    const auto again = loadPictureStrip(path, 4);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->at(2).cacheKey(), first->at(2).cacheKey()); // the very cells kept, not a new decoding
+    EXPECT_EQ(loadPictureStrip(path, 2)->size(), 2); // another cut of the same file
+
+    QImage changed = numberedStrip(4, 16);
+    changed.fill(Qt::black);
+    ASSERT_TRUE(changed.save(path));
+    {
+        QFile touched(path);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QFileInfo(path).lastModified().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    const auto updated = loadPictureStrip(path, 4);
+    ASSERT_TRUE(updated.has_value());
+    EXPECT_EQ(QColor(updated->at(2).pixel(8, 8)), QColor(Qt::black));
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(loadPictureStrip(path, 4).has_value());
 }
 
 TEST(PictureStrip, MissingOrUnfittingStripsGiveNothing)

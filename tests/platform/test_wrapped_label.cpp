@@ -157,3 +157,27 @@ TEST(WrappedLabel, AsksForAsManyLinesAsTheTextLayoutBreaks)
     }
 }
 
+
+// Labels of one text in one font share their measuring; a label in another font, or whose text changes,
+// is measured for its own.
+TEST(WrappedLabel, LabelsOfOneTextShareTheirLinesAndOthersKeepTheirOwn)
+{
+    const QString note = QStringLiteral("Q-Rank = Schedule Quartile Value of the season, a long line of many words");
+    QFont large = vtx::platform::programFont();
+    large.setPointSizeF(14);
+    WrappedLabel first, second, other;
+    first.setText(note);
+    second.setText(note);
+    other.setText(note);
+    other.setFont(large);
+    const int room = 150;
+    ASSERT_EQ(&first.linesAt(room), &second.linesAt(room));
+    EXPECT_GT(other.linesAt(room).size(), first.linesAt(room).size());
+    EXPECT_GT(other.heightForWidth(room), first.heightForWidth(room));
+
+    second.setText(QStringLiteral("one"));
+    EXPECT_EQ(second.linesAt(room).size(), 1u);
+    EXPECT_GT(first.linesAt(room).size(), 1u);
+    other.setFont(first.font());
+    EXPECT_EQ(other.heightForWidth(room), first.heightForWidth(room));
+}

@@ -3,6 +3,7 @@
 // open dates, the header sort and its corner-cell restore, and the game a cell selects. The cell rules
 // themselves are checked on their own.
 
+#include "core/GameTime.h"
 #include "core/Lookups.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
@@ -314,3 +315,27 @@ TEST(CompositeCells, AWordWiderThanTheColumnTakesTheSmallFontInsteadOfLosingItsE
 }
 
 } // namespace
+
+// The week stamps the grid keeps in its rows read back as the locale reads them, at every hour's edge,
+// and a text of another form reads as no moment.
+TEST(CompositeWeekStamps, ReadBackAsWritten)
+{
+    using vtx::schedules::fromWeekStamp;
+    using vtx::schedules::weekStamp;
+    const QDateTime moments[] = {
+        QDateTime(QDate(2007, 11, 10), QTime(0, 0), Qt::UTC),   QDateTime(QDate(2007, 1, 1), QTime(0, 59), Qt::UTC),
+        QDateTime(QDate(2007, 9, 3), QTime(12, 0), Qt::UTC),    QDateTime(QDate(2007, 12, 31), QTime(12, 30), Qt::UTC),
+        QDateTime(QDate(2008, 1, 7), QTime(23, 59), Qt::UTC),   QDateTime(QDate(1999, 10, 9), QTime(7, 5), Qt::UTC),
+    };
+    for (const QDateTime &t : moments) {
+        const QString text = weekStamp(t);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(fromWeekStamp(text), t);
+        QDateTime byLocale = usEnglish().toDateTime(text, QStringLiteral("M/d/yyyy h:mm AP"));
+        byLocale.setTimeSpec(Qt::UTC);
+        EXPECT_EQ(fromWeekStamp(text), byLocale);
+    }
+    for (const char *other : {"", "11/10/2007", "11/10/2007 7:30", "13/10/2007 7:30 PM", "11/10/2007 0:30 PM",
+                              "11/10/2007 7:3 PM", "11/10/2007 7:30 XM", "x/10/2007 7:30 PM", "2/30/2007 7:30 PM"})
+        EXPECT_FALSE(fromWeekStamp(QString::fromLatin1(other)).isValid()) << other;
+}

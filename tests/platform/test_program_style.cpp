@@ -1,0 +1,65 @@
+// The program's style keeps each standard icon once loaded: asked again it gives the very same icon, and
+// every icon it gives draws as the desktop style's own, for either text direction.
+#include "platform/ui/ProgramStyle.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using vtx::platform::ProgramStyle;
+
+namespace {
+
+QImage drawn(const QIcon &icon)
+{
+    return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+TEST(ProgramStyle, KeepsEachStandardIconAndDrawsItAsTheDesktopStyle)
+{
+    const QString name = QApplication::style()->name();
+    ProgramStyle style(QStyleFactory::create(name));
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
+    for (QStyle::StandardPixmap icon : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                        QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowBack,
+                                        QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton}) {
+        for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(testing::Message() << "icon " << int(icon) << " direction " << int(direction));
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon first = style.standardIcon(icon, &option);
+            EXPECT_EQ(style.standardIcon(icon, &option).cacheKey(), first.cacheKey());
+            EXPECT_EQ(drawn(first), drawn(plain->standardIcon(icon, &option)));
+        }
+    }
+    // The back arrow turns with the text.
+    QStyleOption leftToRight, rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    EXPECT_EQ(drawn(style.standardIcon(QStyle::SP_ArrowBack, &rightToLeft)),
+              drawn(plain->standardIcon(QStyle::SP_ArrowBack, &rightToLeft)));
+    EXPECT_EQ(drawn(style.standardIcon(QStyle::SP_ArrowBack, &leftToRight)),
+              drawn(plain->standardIcon(QStyle::SP_ArrowBack, &leftToRight)));
+}
+
+TEST(ProgramStyle, ToolbarsShareTheirOverflowButtonsIcon)
+{
+    const QString name = QApplication::style()->name();
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(name)));
+    {
+        QToolBar one, two;
+        const auto overflow = [](QToolBar &bar) {
+            QToolButton *button = bar.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            return button ? button->icon() : QIcon();
+        };
+        ASSERT_FALSE(overflow(one).isNull());
+        EXPECT_EQ(overflow(one).cacheKey(), overflow(two).cacheKey());
+    }
+    QApplication::setStyle(name);
+}
