@@ -55,16 +55,37 @@ function(vtx_library name dir)
     endif()
 endfunction()
 
+# Code outside the program (tests, the datafile builder and sample generator, benchmarks, the resource
+# drawers) carries line tables only: enough for a backtrace, and full debug information doubles its compile
+# time. The program keeps full debug information.
+function(vtx_helper_code target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
+# The test code: the test kind's precompiled header, batches, line tables.
+function(vtx_test_code target)
+    vtx_precompile(${target} test <gtest/gtest.h>)
+    vtx_unity(${target})
+    vtx_helper_code(${target})
+endfunction()
+
 # One GoogleTest executable per library, from tests/<folder>/*.cpp.
 function(vtx_test name dir)
     file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE vtxtestmain ${ARGN})
-    vtx_precompile(${name} test <gtest/gtest.h>)
-    vtx_unity(${name})
-    # Line tables are enough for a failing test's backtrace; full debug information of the test code
-    # doubles its compile time.
-    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR};VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    vtx_test_code(${name})
+    # One CTest test per suite, listed after each link (cmake/VtxTestSuites.cmake).
+    set(_suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${_suites} -DTIMEOUT=60
+            "-DTEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen|VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR}|\
+VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/VtxTestSuites.cmake
+        BYPRODUCTS ${_suites}
+        VERBATIM)
+    set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    file(WRITE ${_include} "if(EXISTS \"${_suites}\")\n  include(\"${_suites}\")\nelse()\n"
+        "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()

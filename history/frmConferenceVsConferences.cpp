@@ -19,7 +19,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns =
+const frames::Columns kConferenceRecordColumns =
     conferenceRecordColumns({"R", 653, C}, {"Last Meeting Between Conferences", 8678, L});
 
 QString number(int n)
@@ -33,7 +33,7 @@ frmConferenceVsConferences::frmConferenceVsConferences() : ReferenceWindow(QStri
 {
     m_IconID = 206;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
+        QStringLiteral("lsvMain"), kConferenceRecordColumns, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
     // A fixed table, narrower than its last column: the list scrolls across.
     lsvMain->setFixedSize(platform::twipsToPixelsX(13200), platform::twipsToPixelsY(3400));
     body()->addWidget(lsvMain);

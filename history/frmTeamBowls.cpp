@@ -25,7 +25,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kTeamBowlColumns = {
     {"", 0, L, "DESC", "Date"},
     {"Date", 1220, R, "DESC", "Date"},
     {"Bowl", 2900, L, "ASC", "Historic Name"},
@@ -42,9 +42,9 @@ const frames::Columns kColumns = {
 frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Bowls(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kTeamBowlColumns, 1, [this] { Fill_Team_Bowls(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kTeamBowlColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(5400));
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openBowl(); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) {

@@ -20,7 +20,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns =
+const frames::Columns kTeamRecordColumns =
     conferenceRecordColumns({"Result", 1376, L}, {"Last Opponent from Conference", 8078, L});
 
 // Picture 19 of the toolbar pictures is the icon of "[Other]".
@@ -33,7 +33,7 @@ frmTeamVsConferences::frmTeamVsConferences() : ReferenceWindow(QStringLiteral("f
     m_IconID = 215;
     m_WallpaperButton = true;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
+        QStringLiteral("lsvMain"), kTeamRecordColumns, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
     // A fixed table, narrower than its last column: the list scrolls across.
     lsvMain->setFixedSize(platform::twipsToPixelsX(13200), platform::twipsToPixelsY(3900));
     body()->addWidget(lsvMain);

@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "schedules/ScheduleReads.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -97,14 +98,6 @@ int conferenceReplacement(int type)
     if (type == kYardsAgainst)
         return kPointsAgainst;
     return type;
-}
-
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &) {
-    }
 }
 
 // The custom conference's teams, each id a bound parameter.
