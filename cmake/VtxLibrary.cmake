@@ -14,13 +14,20 @@ function(vtx_precompile target kind)
         target_precompile_headers(${target} PRIVATE ${VTX_PCH_QT} ${ARGN})
         set_property(GLOBAL PROPERTY VTX_PCH_OWNER_${kind} ${target})
     endif()
+    # A program's moc file is empty when its sources include their own moc output: loading the header
+    # would be all its compile.
+    get_target_property(_type ${target} TYPE)
+    if(_type STREQUAL "EXECUTABLE")
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()
 
 # Unity builds: a folder's files compile in batches, so the inline code of the Qt and GoogleTest headers that
 # every file uses is compiled once a batch rather than once a file. A file whose file-local names clash with
 # another file's of its folder is kept apart with vtx_unity_apart().
 option(VTX_UNITY_BUILD "Compile each folder's files in batches" ON)
-set(VTX_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one batch of a unity build")
+set(VTX_UNITY_BATCH_SIZE 32 CACHE STRING "Files in one batch of a unity build")
 function(vtx_unity target)
     if(VTX_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VTX_UNITY_BATCH_SIZE})
@@ -62,11 +69,13 @@ function(vtx_helper_code target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
-# The test code: the test kind's precompiled header, batches, line tables.
+# The test code: the test kind's precompiled header, batches, line tables, and less optimisation: the
+# program's code under test is optimised in its libraries, the tests' own code runs once.
 function(vtx_test_code target)
     vtx_precompile(${target} test <gtest/gtest.h>)
     vtx_unity(${target})
     vtx_helper_code(${target})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
 endfunction()
 
 # One GoogleTest executable per library, from tests/<folder>/*.cpp.
