@@ -14,13 +14,20 @@ function(vtx_precompile target kind)
         target_precompile_headers(${target} PRIVATE ${VTX_PCH_QT} ${ARGN})
         set_property(GLOBAL PROPERTY VTX_PCH_OWNER_${kind} ${target})
     endif()
+    # A program's moc file is empty when its sources include their own moc output: loading the header
+    # would be all its compile.
+    get_target_property(_type ${target} TYPE)
+    if(_type STREQUAL "EXECUTABLE")
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()
 
 # Unity builds: a folder's files compile in batches, so the inline code of the Qt and GoogleTest headers that
 # every file uses is compiled once a batch rather than once a file. A file whose file-local names clash with
 # another file's of its folder is kept apart with vtx_unity_apart().
 option(VTX_UNITY_BUILD "Compile each folder's files in batches" ON)
-set(VTX_UNITY_BATCH_SIZE 16 CACHE STRING "Files in one batch of a unity build")
+set(VTX_UNITY_BATCH_SIZE 32 CACHE STRING "Files in one batch of a unity build")
 function(vtx_unity target)
     if(VTX_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VTX_UNITY_BATCH_SIZE})
@@ -55,16 +62,39 @@ function(vtx_library name dir)
     endif()
 endfunction()
 
+# Code outside the program (tests, the datafile builder and sample generator, benchmarks, the resource
+# drawers) carries line tables only: enough for a backtrace, and full debug information doubles its compile
+# time. The program keeps full debug information.
+function(vtx_helper_code target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
+# The test code: the test kind's precompiled header, batches, line tables, and less optimisation: the
+# program's code under test is optimised in its libraries, the tests' own code runs once.
+function(vtx_test_code target)
+    vtx_precompile(${target} test <gtest/gtest.h>)
+    vtx_unity(${target})
+    vtx_helper_code(${target})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+endfunction()
+
 # One GoogleTest executable per library, from tests/<folder>/*.cpp.
 function(vtx_test name dir)
     file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE vtxtestmain ${ARGN})
-    vtx_precompile(${name} test <gtest/gtest.h>)
-    vtx_unity(${name})
-    # Line tables are enough for a failing test's backtrace; full debug information of the test code
-    # doubles its compile time.
-    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR};VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    vtx_test_code(${name})
+    # One CTest test per suite, listed after each link (cmake/VtxTestSuites.cmake).
+    set(_suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${_suites} -DTIMEOUT=60
+            "-DTEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen|VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR}|\
+VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/VtxTestSuites.cmake
+        BYPRODUCTS ${_suites}
+        VERBATIM)
+    set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    file(WRITE ${_include} "if(EXISTS \"${_suites}\")\n  include(\"${_suites}\")\nelse()\n"
+        "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()

@@ -19,17 +19,11 @@ QString dayText(const QDateTime &dt)
     return usEnglish().toString(dt.date(), QStringLiteral("M/d/yyyy"));
 }
 
-// The hourglass for as long as the move runs, also when a step fails.
-struct Hourglass {
-    Hourglass() { platform::setMousePointer(platform::MousePointer::Hourglass); }
-    ~Hourglass() { platform::setMousePointer(platform::MousePointer::Default); }
-};
-
 } // namespace
 
 void Set_Varsitex_Date(const QDateTime &date)
 {
-    const Hourglass busy;
+    const platform::Hourglass busy;
     g_VarsitexDate = date;
 
     Play_Sound(3);

@@ -54,7 +54,7 @@ QPointer<QWidget> &splash()
     return w;
 }
 
-QString twoDigits(int year)
+QString yearDigits(int year)
 {
     return QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0'));
 }
@@ -206,10 +206,10 @@ void Main()
     g_SettingsYear = g_SeasonYear + 1;
     g_PreviousSeasonYear = g_SeasonYear - 1;
     g_NextSeasonYear = g_SeasonYear + 1;
-    g_NextSeasonYY = twoDigits(g_SeasonYear + 1);
-    g_SeasonLabel = QString::number(g_SeasonYear) + QLatin1Char('-') + twoDigits(g_SeasonYear + 1);
-    g_PreviousSeasonLabel = QString::number(g_SeasonYear - 1) + QLatin1Char('-') + twoDigits(g_SeasonYear);
-    g_NextSeasonLabel = QString::number(g_SeasonYear + 1) + QLatin1Char('-') + twoDigits(g_SeasonYear + 2);
+    g_NextSeasonYY = yearDigits(g_SeasonYear + 1);
+    g_SeasonLabel = QString::number(g_SeasonYear) + QLatin1Char('-') + yearDigits(g_SeasonYear + 1);
+    g_PreviousSeasonLabel = QString::number(g_SeasonYear - 1) + QLatin1Char('-') + yearDigits(g_SeasonYear);
+    g_NextSeasonLabel = QString::number(g_SeasonYear + 1) + QLatin1Char('-') + yearDigits(g_SeasonYear + 2);
 
     readImportExportFolders();
 

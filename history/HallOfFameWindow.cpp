@@ -7,6 +7,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
@@ -21,19 +22,6 @@
 namespace vtx::history {
 
 namespace c = vtx::core;
-
-namespace {
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
-
-} // namespace
 
 HallOfFameWindow::HallOfFameWindow(const QString &name, Hall hall, bool oneTeam)
     : ReferenceWindow(name), m_Hall(std::move(hall)), m_OneTeam(oneTeam)

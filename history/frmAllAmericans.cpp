@@ -8,6 +8,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "frames/ListFit.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MousePointer.h"
@@ -70,12 +71,6 @@ const char *const kKey[2] = {
     "selections began in 1924.",
     "* H.O.F. =  Academic All-America Hall of Fame.  Selection year shown in brackets"};
 
-QString text(platform::db::Recordset &rs, const char *name)
-{
-    const QVariant v = rs.value(QLatin1String(name));
-    return v.isNull() ? QString() : v.toString();
-}
-
 bool isTrue(platform::db::Recordset &rs, const char *name)
 {
     const QVariant v = rs.value(QLatin1String(name));
@@ -85,17 +80,8 @@ bool isTrue(platform::db::Recordset &rs, const char *name)
 // A hometown part, blank when unknown ("ZZ").
 QString hometown(platform::db::Recordset &rs, const char *name)
 {
-    const QString s = text(rs, name);
+    const QString s = fieldText(rs, name);
     return s == QLatin1String("ZZ") ? QString() : s;
-}
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
 }
 
 } // namespace
@@ -286,16 +272,16 @@ void frmAllAmericans::Save_Settings()
 void frmAllAmericans::addRow(platform::db::Recordset &rs, platform::ListItem item)
 {
     item.setText(QStringLiteral(" "));
-    item.setSubItem(1, text(rs, "year"));
+    item.setSubItem(1, fieldText(rs, "year"));
     item.setSubItem(2, allAmericanName(rs.value(QStringLiteral("First")), rs.value(QStringLiteral("middle")),
                                        rs.value(QStringLiteral("Last")), m_NameOrder == 1));
     if (m_Kind == 1) {
-        item.setSubItem(3, text(rs, "position"));
-        item.setSubItem(4, text(rs, "Team"));
+        item.setSubItem(3, fieldText(rs, "position"));
+        item.setSubItem(4, fieldText(rs, "Team"));
         QString notes;
         if (isTrue(rs, "Hall of Fame"))
             notes = (isTrue(rs, "Honorary") ? QStringLiteral("H.O.F.  (Honorary)") : QStringLiteral("H.O.F.")) +
-                    QLatin1String("  [") + text(rs, "HOF Selection Year") + QLatin1Char(']');
+                    QLatin1String("  [") + fieldText(rs, "HOF Selection Year") + QLatin1Char(']');
         item.setSubItem(5, notes);
         return;
     }
@@ -306,14 +292,14 @@ void frmAllAmericans::addRow(platform::db::Recordset &rs, platform::ListItem ite
         item.setSubItem(3, QLatin1String(kSides[od.toInt()][0]));
         item.listSubItems().item(3).setToolTipText(QLatin1String(kSides[od.toInt()][1]));
     }
-    item.setSubItem(4, text(rs, "position") + (isTrue(rs, "Tie") ? QStringLiteral(" (t)") : QString()));
-    item.setSubItem(5, text(rs, "Team"));
+    item.setSubItem(4, fieldText(rs, "position") + (isTrue(rs, "Tie") ? QStringLiteral(" (t)") : QString()));
+    item.setSubItem(5, fieldText(rs, "Team"));
     const QVariant height = rs.value(QStringLiteral("Height"));
     if (!height.isNull())
         item.setSubItem(6, allAmericanHeight(height));
     else if (rs.value(QStringLiteral("year")).toInt() >= 1924)
         item.setSubItem(6, QStringLiteral("NA"));
-    item.setSubItem(7, text(rs, "Weight"));
+    item.setSubItem(7, fieldText(rs, "Weight"));
     static const char *const kClasses[4] = {"Fr.", "So.", "Jr.", "Sr."};
     const QVariant cls = rs.value(QStringLiteral("class"));
     if (!cls.isNull())
@@ -322,7 +308,7 @@ void frmAllAmericans::addRow(platform::db::Recordset &rs, platform::ListItem ite
     const QString city = hometown(rs, "City");
     item.setSubItem(9, city);
     if (!city.isEmpty() && !rs.value(QStringLiteral("High School")).isNull())
-        item.listSubItems().item(9).setToolTipText(text(rs, "High School"));
+        item.listSubItems().item(9).setToolTipText(fieldText(rs, "High School"));
     const QString state = hometown(rs, "State");
     item.setSubItem(10, state);
     if (state.size() > 5)

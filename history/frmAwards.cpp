@@ -8,6 +8,7 @@
 #include "core/SoundEvents.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "history/FieldTexts.h"
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -73,21 +74,6 @@ const frames::Columns kVotingColumns = {
     {"Points", 670, R, "DESC", "Points"}, {"1st", 470, R, "DESC", "1st"},        {"2nd", 470, R, "DESC", "2nd"},
     {"3rd", 470, R, "DESC", "3rd"},
 };
-
-QString field(platform::db::Recordset &rs, const QString &name)
-{
-    const QVariant v = rs.value(name);
-    return v.isNull() ? QString() : v.toString();
-}
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
 
 QString phoneText(const QString &number)
 {
@@ -214,9 +200,9 @@ void frmAwards::Load_Window()
         rs.setSort(QStringLiteral("[Award] ASC"));
         platform::db::Recordset sorted = rs.openRecordset();
         for (; !sorted.eof(); sorted.moveNext()) {
-            const QString medium = field(sorted, QStringLiteral("Medium Name"));
-            const QString text =
-                medium.startsWith(QLatin1String("D A")) ? QStringLiteral("D'Arvelle") : field(sorted, QStringLiteral("Award"));
+            const QString medium = fieldText(sorted, QStringLiteral("Medium Name"));
+            const QString text = medium.startsWith(QLatin1String("D A")) ? QStringLiteral("D'Arvelle")
+                                                                         : fieldText(sorted, QStringLiteral("Award"));
             cboAwards->addItem(text, sorted.value(QStringLiteral("ID")).toInt());
         }
     } catch (const platform::db::DbError &) {
@@ -295,7 +281,7 @@ void frmAwards::cboAwards_Click()
 void frmAwards::fillDetails(platform::db::Recordset &rs)
 {
     const bool found = !rs.eof();
-    auto value = [&](const char *name) { return found ? field(rs, QLatin1String(name)) : QString(); };
+    auto value = [&](const char *name) { return found ? fieldText(rs, QLatin1String(name)) : QString(); };
     const bool emailAllowed = registryText(QStringLiteral("ALLOWEMAILTOAWARDCONTACT")) == QLatin1String("1");
 
     m_Card = {};
@@ -385,35 +371,36 @@ void frmAwards::Fill_Award_Winners()
         fillDetails(rs);
         for (; !rs.eof(); rs.moveNext()) {
             platform::ListItem item = items.add(QString(), QStringLiteral(" "));
-            item.setSubItem(1, field(rs, QStringLiteral("year")));
-            const QString nickname = field(rs, QStringLiteral("Nickname"));
-            QString name = nickname.isEmpty() ? field(rs, QStringLiteral("First")) + QLatin1Char(' ') +
-                                                    field(rs, QStringLiteral("Last"))
-                                              : field(rs, QStringLiteral("First")) + QLatin1String(" \"") + nickname +
-                                                    QLatin1String("\" ") + field(rs, QStringLiteral("Last"));
+            item.setSubItem(1, fieldText(rs, QStringLiteral("year")));
+            const QString nickname = fieldText(rs, QStringLiteral("Nickname"));
+            QString name =
+                nickname.isEmpty()
+                    ? fieldText(rs, QStringLiteral("First")) + QLatin1Char(' ') + fieldText(rs, QStringLiteral("Last"))
+                    : fieldText(rs, QStringLiteral("First")) + QLatin1String(" \"") + nickname + QLatin1String("\" ") +
+                          fieldText(rs, QStringLiteral("Last"));
             if (rs.value(QStringLiteral("Tie")).toInt() != 0)
                 name += QLatin1String("  (Co-Recipient)");
             cellTips = cellTips || !nickname.isEmpty() || rs.value(QStringLiteral("Tie")).toInt() != 0;
             item.setSubItem(2, name.trimmed().isEmpty() ? QString() : name);
-            QString school = field(rs, QStringLiteral("School"));
+            QString school = fieldText(rs, QStringLiteral("School"));
             const bool shared = pellow && !rs.value(QStringLiteral("School 2")).isNull();
             if (shared)
                 for (int s = 2; s <= 7; ++s)
-                    if (const QString other = field(rs, QStringLiteral("School %1").arg(s)); !other.isEmpty())
+                    if (const QString other = fieldText(rs, QStringLiteral("School %1").arg(s)); !other.isEmpty())
                         school += QLatin1String(", ") + other;
             item.setSubItem(3, school);
-            item.setSubItem(4, field(rs, QStringLiteral("position")));
+            item.setSubItem(4, fieldText(rs, QStringLiteral("position")));
             if (columns.size() > 5)
-                item.setSubItem(5, field(rs, QStringLiteral("class")));
+                item.setSubItem(5, fieldText(rs, QStringLiteral("class")));
             if (columns.size() > 6) {
                 const QVariant factor = rs.value(QStringLiteral("Win Factor"));
                 item.setSubItem(6, factor.isNull() ? QStringLiteral("-")
                                                    : c::Format_Number(factor, QStringLiteral("0.000")));
             }
-            const QString award = field(rs, QStringLiteral("Historic Awards.Award"));
+            const QString award = fieldText(rs, QStringLiteral("Historic Awards.Award"));
             lblAwardName->setText(award.startsWith(QLatin1String("D A"))
                                       ? QStringLiteral(" D'Arvelle Award")
-                                      : QLatin1Char(' ') + field(rs, QStringLiteral("Medium Name")));
+                                      : QLatin1Char(' ') + fieldText(rs, QStringLiteral("Medium Name")));
             bool favorite = c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("teamid")).toInt() == c::g_FavoriteTeamID;
             for (int t = 2; t <= 7 && !favorite; ++t)
                 favorite = c::g_FavoriteTeamID != 0 &&
@@ -448,17 +435,18 @@ void frmAwards::Fill_Talbrook_Voting()
     q.setParameter(QStringLiteral("year"), year);
     fillList(lsvVoting, q, [&](platform::db::Recordset &rs, platform::ListItem item) {
         item.setText(QStringLiteral(" "));
-        item.setSubItem(1, field(rs, QStringLiteral("Rank")));
-        item.setSubItem(2, field(rs, QStringLiteral("First")) + QLatin1Char(' ') + field(rs, QStringLiteral("Last")));
-        item.setSubItem(3, field(rs, QStringLiteral("School")));
-        item.setSubItem(4, field(rs, QStringLiteral("position")));
-        item.setSubItem(5, field(rs, QStringLiteral("class")));
+        item.setSubItem(1, fieldText(rs, QStringLiteral("Rank")));
+        item.setSubItem(2, fieldText(rs, QStringLiteral("First")) + QLatin1Char(' ') +
+                               fieldText(rs, QStringLiteral("Last")));
+        item.setSubItem(3, fieldText(rs, QStringLiteral("School")));
+        item.setSubItem(4, fieldText(rs, QStringLiteral("position")));
+        item.setSubItem(5, fieldText(rs, QStringLiteral("class")));
         const QVariant points = rs.value(QStringLiteral("Points"));
         item.setSubItem(6, points.isNull() ? QStringLiteral("-") : c::Format_Number(points, QStringLiteral("#,##0")));
         const bool votes = !rs.value(QStringLiteral("1st")).isNull();
-        item.setSubItem(7, votes ? field(rs, QStringLiteral("1st")) : QStringLiteral("-"));
-        item.setSubItem(8, votes ? field(rs, QStringLiteral("2nd")) : QStringLiteral("-"));
-        item.setSubItem(9, votes ? field(rs, QStringLiteral("3rd")) : QStringLiteral("-"));
+        item.setSubItem(7, votes ? fieldText(rs, QStringLiteral("1st")) : QStringLiteral("-"));
+        item.setSubItem(8, votes ? fieldText(rs, QStringLiteral("2nd")) : QStringLiteral("-"));
+        item.setSubItem(9, votes ? fieldText(rs, QStringLiteral("3rd")) : QStringLiteral("-"));
         if (c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("ID")).toInt() == c::g_FavoriteTeamID)
             c::Highlight_Favorite_Team(item);
     });

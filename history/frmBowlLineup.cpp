@@ -32,7 +32,7 @@ namespace {
 using namespace frames::align;
 
 // Keys ending in "Widen" give the printed width of their columns.
-const frames::Columns kColumns = {
+const frames::Columns kLineupColumns = {
     {"Bowl", 2200, L, "ASC", "Short Name", "2200Widen"},
     {"Date", 1900, L, "ASC", "Next Date/Time (UTC)"},
     {"Time", 1020, R, "ASC", "Time (ET)"},
@@ -59,11 +59,11 @@ frmBowlLineup::frmBowlLineup() : ReferenceWindow(QStringLiteral("frmBowlLineup")
 {
     m_IconID = 206;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Bowl_Lineup(); }, frames::TeamIcons::None,
+        QStringLiteral("lsvMain"), kLineupColumns, 1, [this] { Fill_Bowl_Lineup(); }, frames::TeamIcons::None,
         QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Next Date/Time (UTC)"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Short Name"), frames::TieBreak::Direction::Asc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kLineupColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
     lsvMain->installEventFilter(this);
     connect(lsvMain, &platform::ListView::itemClick, this, [this] { rowChosen(); });

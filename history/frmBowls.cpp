@@ -40,7 +40,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = bowlGameColumns({
+const frames::Columns kBowlColumns = bowlGameColumns({
     {"Winning Team", 1950, L, "ASC", "Winner"},
     {"Score", 600, R, "DESC", "Winner Score"},
     {"Losing Team", 1950, L, "ASC", "Loser"},
@@ -53,7 +53,7 @@ const frames::Columns kColumns = bowlGameColumns({
 // Network pictures lie this far into the team icon strips.
 constexpr int kNetworkIconOffset = 120;
 
-QString field(const platform::db::Recordset &rs, const char *name)
+QString bowlField(const platform::db::Recordset &rs, const char *name)
 {
     return rs.value(QLatin1String(name)).toString();
 }
@@ -68,9 +68,9 @@ QString gamePrompt()
 frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Bowl_Details(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kBowlColumns, 1, [this] { Fill_Bowl_Details(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kBowlColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
 
     lblBowlName = new QLabel(this);
@@ -286,18 +286,18 @@ void frmBowls::fillBroadcast(const platform::db::Recordset &rs)
     if (!tvIcon.isNull()) {
         platform::ToolButton tv = tbrTV->buttons().add(QStringLiteral("tv"), QString(), platform::ButtonStyle::Default,
                                                        tvIcon.toInt() + kNetworkIconOffset);
-        tv.setTag(field(rs, "TV URL"));
-        tv.setToolTipText(field(rs, "TV Full Name") + QLatin1String(" WebLink"));
+        tv.setTag(bowlField(rs, "TV URL"));
+        tv.setToolTipText(bowlField(rs, "TV Full Name") + QLatin1String(" WebLink"));
     }
-    const QString head = field(rs, "RadioTwoHead");
+    const QString head = bowlField(rs, "RadioTwoHead");
     if (head == QLatin1String("ZZ"))
         return;
     int image = 0;
     QString tip;
-    QString first = field(rs, "T1RadFull");
+    QString first = bowlField(rs, "T1RadFull");
     if (first == QLatin1String("Z"))
         first.clear();
-    if (field(rs, "T2RadAbbr") == QLatin1String("Z")) {
+    if (bowlField(rs, "T2RadAbbr") == QLatin1String("Z")) {
         image = rs.value(QStringLiteral("T1RadIconID")).toInt() + kNetworkIconOffset;
         tip = first + QLatin1String(" [WebLink]");
     } else {
@@ -309,12 +309,13 @@ void frmBowls::fillBroadcast(const platform::db::Recordset &rs)
         if (!key)
             return;
         image = c::Read_Datafile_Registry(QLatin1String(key)).toInt() + kNetworkIconOffset;
-        tip = first + QLatin1String(" (") + field(rs, "Team 1") + QLatin1String(")  &  ") + field(rs, "T2RadFull") +
-              QLatin1String(" (") + field(rs, "Team 2") + QLatin1String(")") + QLatin1String(" [WebLink]");
+        tip = first + QLatin1String(" (") + bowlField(rs, "Team 1") + QLatin1String(")  &  ") +
+              bowlField(rs, "T2RadFull") + QLatin1String(" (") + bowlField(rs, "Team 2") + QLatin1String(")") +
+              QLatin1String(" [WebLink]");
     }
     platform::ToolButton radio =
         tbrRadio->buttons().add(QStringLiteral("radio"), QString(), platform::ButtonStyle::Default, image);
-    radio.setTag(field(rs, "radio URL"));
+    radio.setTag(bowlField(rs, "radio URL"));
     radio.setToolTipText(tip);
 }
 
@@ -323,22 +324,22 @@ void frmBowls::fillContact(const platform::db::Recordset &rs)
     const bool allowed = c::Read_Datafile_Registry(QStringLiteral("ALLOWEMAILTOBOWLCONTACT")) == QLatin1String("1");
     const QVariant mail = rs.value(QStringLiteral("Contact E-Mail"));
     const QVariant phone = rs.value(QStringLiteral("Contact Phone"));
-    const QString zip = c::Format_ZIP(field(rs, "ZIP Code"));
+    const QString zip = c::Format_ZIP(bowlField(rs, "ZIP Code"));
     m_Card = output::ContactCard();
-    m_Card.LastName = field(rs, "Contact Last");
-    m_Card.FirstName = field(rs, "Contact First");
-    m_Card.NamePrefix = field(rs, "Contact Title").trimmed();
-    m_Card.Organization = field(rs, "Medium Name");
-    m_Card.Street1 = field(rs, "Address 1");
-    m_Card.Street2 = field(rs, "Address 2");
-    m_Card.City = field(rs, "City");
-    m_Card.State = field(rs, "State");
+    m_Card.LastName = bowlField(rs, "Contact Last");
+    m_Card.FirstName = bowlField(rs, "Contact First");
+    m_Card.NamePrefix = bowlField(rs, "Contact Title").trimmed();
+    m_Card.Organization = bowlField(rs, "Medium Name");
+    m_Card.Street1 = bowlField(rs, "Address 1");
+    m_Card.Street2 = bowlField(rs, "Address 2");
+    m_Card.City = bowlField(rs, "City");
+    m_Card.State = bowlField(rs, "State");
     m_Card.PostalCode = zip;
     m_Card.WorkPhone = phone.isNull() ? QString() : output::telephoneLayout(phone.toString());
     const QVariant fax = rs.value(QStringLiteral("Contact Facsimile"));
     m_Card.Fax = fax.isNull() ? QString() : output::telephoneLayout(fax.toString());
     m_Card.Email = allowed ? mail.toString() : QString();
-    m_Card.URL = field(rs, "url");
+    m_Card.URL = bowlField(rs, "url");
 
     // The address and greeting are encoded so that the datafile's text stays one recipient.
     platform::ToolButton email = tbrVCalendar->buttons().item(QStringLiteral("e-mail"));
@@ -353,11 +354,11 @@ void frmBowls::fillContact(const platform::db::Recordset &rs)
 
     QString address;
     if (!rs.value(QStringLiteral("Contact Title")).isNull())
-        address = field(rs, "Contact Title") + QLatin1Char(' ');
+        address = bowlField(rs, "Contact Title") + QLatin1Char(' ');
     address += m_Card.FirstName + QLatin1Char(' ') + m_Card.LastName + QLatin1String("\r\n") + m_Card.Organization;
     for (const char *line : {"Address 1", "Address 2"})
         if (!rs.value(QLatin1String(line)).isNull())
-            address += QLatin1String("\r\n") + field(rs, line);
+            address += QLatin1String("\r\n") + bowlField(rs, line);
     address += QLatin1String("\r\n") + m_Card.City + QLatin1String(", ") + m_Card.State + QLatin1String("  ") + zip;
     tbrVCalendar->buttons().item(QStringLiteral("copy")).setTag(address);
 }
@@ -475,10 +476,10 @@ void frmBowls::Fill_Bowl_Details()
         const QDate date = rs.value(QStringLiteral("Date")).toDate();
         item.setSubItem(1, date.toString(QStringLiteral("M/d/yyyy")));
         item.listSubItems().item(1).setToolTipText(c::usEnglish().toString(date, QStringLiteral("dddd")));
-        item.setSubItem(2, field(rs, "winner"));
-        item.setSubItem(3, field(rs, "Winner Score"));
-        item.setSubItem(4, field(rs, "loser"));
-        item.setSubItem(5, field(rs, "Loser Score"));
+        item.setSubItem(2, bowlField(rs, "winner"));
+        item.setSubItem(3, bowlField(rs, "Winner Score"));
+        item.setSubItem(4, bowlField(rs, "loser"));
+        item.setSubItem(5, bowlField(rs, "Loser Score"));
         const QVariant attendance = rs.value(QStringLiteral("Attendance"));
         item.setSubItem(6, attendance.isNull() ? QStringLiteral("NA")
                                                : c::Format_Number(attendance, QStringLiteral("#,##0")));

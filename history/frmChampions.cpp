@@ -20,7 +20,7 @@ namespace {
 using namespace frames::align;
 
 // The keys name the two champions' columns apart in printed and exported output.
-const frames::Columns kColumns = {
+const frames::Columns kChampionColumns = {
     {"", 0, L, "DESC", "Year"},
     {"Year", 970, R, "DESC", "Year"},
     {"Team", 3175, L, "ASC", "School 1", "Team1"},
@@ -42,7 +42,7 @@ const frames::Columns kColumns = {
 frmChampions::frmChampions() : ReferenceWindow(QStringLiteral("frmChampions"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_National_Champions(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kChampionColumns, 1, [this] { Fill_National_Champions(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
     // Both champions do not fit a screen's width side by side: the list scrolls across.
     lsvMain->setFixedSize(platform::twipsToPixelsX(14200), platform::twipsToPixelsY(6600));

@@ -10,6 +10,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "history/CoachText.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MousePointer.h"
@@ -56,12 +57,6 @@ frames::Columns coachColumns(bool alumni, const QString &record)
     };
 }
 
-QString text(platform::db::Recordset &rs, const QString &field)
-{
-    const QVariant v = rs.value(field);
-    return v.isNull() ? QString() : v.toString();
-}
-
 QString tenureText(const QVariant &seasons)
 {
     const int n = seasons.toInt();
@@ -76,7 +71,7 @@ QString almaText(platform::db::Recordset &rs)
 {
     if (rs.value(QStringLiteral("Alma Mater")).isNull())
         return QStringLiteral("NA");
-    const QString alma = text(rs, QStringLiteral("Alma Mater"));
+    const QString alma = fieldText(rs, QStringLiteral("Alma Mater"));
     const QVariant grad = rs.value(QStringLiteral("Grad Year"));
     return grad.isNull() ? alma + QLatin1String(" - No Degree") : alma + QLatin1String("  ") + classYear(grad);
 }
@@ -258,7 +253,7 @@ void frmCoaches::Fill_Coaches()
             a.setParameter(QStringLiteral("teamname"), c::g_FilterTeamName);
             platform::db::Recordset rs = a.openRecordset(platform::db::RecordsetType::ForwardOnly);
             if (!rs.eof())
-                headers.item(4).setText(text(rs, QStringLiteral("Abbreviated Name")) + QLatin1String(" Class"));
+                headers.item(4).setText(fieldText(rs, QStringLiteral("Abbreviated Name")) + QLatin1String(" Class"));
         } catch (const platform::db::DbError &) {
         }
     }
@@ -266,23 +261,24 @@ void frmCoaches::Fill_Coaches()
     const QDate today = c::presentMoment().date();
     fillList(lsvMain, q, [&](platform::db::Recordset &rs, platform::ListItem item) {
         const int id = rs.value(QStringLiteral("ID")).toInt();
-        item.setText(text(rs, QStringLiteral("Varsitex Full Name")));
+        item.setText(fieldText(rs, QStringLiteral("Varsitex Full Name")));
         item.setTag(QString::number(id));
         if (const int icon = rowTeamIcon(rs.value(QStringLiteral("Icon ID")), id))
             item.setSmallIcon(icon);
-        QString coach = text(rs, QStringLiteral("First Name")) + QLatin1Char(' ') + text(rs, QStringLiteral("Last Name"));
+        QString coach =
+            fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') + fieldText(rs, QStringLiteral("Last Name"));
         if (rs.value(QStringLiteral("Interim")).toInt() != 0)
             coach += QLatin1Char('*');
         item.setSubItem(1, coach);
         c::Set_SubItem_ToolTip(this, lsvMain, item.listSubItems().item(1));
         if (onAlumni) {
-            QString positions = text(rs, QStringLiteral("Position 1"));
+            QString positions = fieldText(rs, QStringLiteral("Position 1"));
             for (const char *f : {"Position 2", "Position 3"})
-                if (const QString p = text(rs, QLatin1String(f)); !p.isEmpty())
+                if (const QString p = fieldText(rs, QLatin1String(f)); !p.isEmpty())
                     positions += QLatin1String(" / ") + p;
             item.setSubItem(2, positions);
         } else {
-            QString alma = text(rs, QStringLiteral("Alma Mater"));
+            QString alma = fieldText(rs, QStringLiteral("Alma Mater"));
             if (rs.value(QStringLiteral("Coaching Alma Mater")).toInt() != 0)
                 alma += QLatin1String("**");
             item.setSubItem(2, alma);
@@ -360,8 +356,8 @@ void frmCoaches::Fill_Coordinators()
             }
             k.caption->setEnabled(true);
             k.name->setEnabled(true);
-            const QString firstName =
-                text(rs, QStringLiteral("First Name")) + QLatin1Char(' ') + text(rs, QStringLiteral("Last Name"));
+            const QString firstName = fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
+                                      fieldText(rs, QStringLiteral("Last Name"));
             const QString firstAlma = almaText(rs);
             k.name->setText(firstName + QLatin1Char('\n') + QLatin1Char('(') + firstAlma +
                             QLatin1Char(')'));
@@ -376,10 +372,10 @@ void frmCoaches::Fill_Coordinators()
             QStringList almas = {firstAlma};
             QStringList tenures = {k.tenure->text()};
             for (; !rs.eof(); rs.moveNext()) {
-                names << text(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
-                             text(rs, QStringLiteral("Last Name"));
+                names << fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
+                             fieldText(rs, QStringLiteral("Last Name"));
                 const QVariant grad = rs.value(QStringLiteral("Grad Year"));
-                almas << text(rs, QStringLiteral("Alma Mater")) +
+                almas << fieldText(rs, QStringLiteral("Alma Mater")) +
                              (grad.isNull() ? QStringLiteral(" - No Degree") : QLatin1String("  ") + classYear(grad));
                 tenures << tenureText(rs.value(QStringLiteral("Team Coach Seasons")));
             }

@@ -22,13 +22,13 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kConferenceChampColumns = {
     {"", 0, L, "DESC", "Year"},   {"Year", 1095, R, "DESC", "Year"}, {"Champion", 4727, L, "ASC", "Varsitex Full Name"},
     {"W", 794, R, "DESC", "CW"},  {"L", 794, R, "ASC", "CL"},        {"T", 794, R, "DESC", "CT"},
     {"%", 1235, R, "DESC", "C%"},
 };
 
-const QString kSuperOne = QString(QChar(0x00B9));
+const QString kChampionshipGameMark = QString(QChar(0x00B9));
 
 bool hasTitleGame(int conference)
 {
@@ -42,10 +42,11 @@ frmConferenceChamps::frmConferenceChamps() : ReferenceWindow(QStringLiteral("frm
 {
     m_IconID = 206;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Conference_Champions(); }, frames::TeamIcons::Small);
+        QStringLiteral("lsvMain"), kConferenceChampColumns, 1, [this] { Fill_Conference_Champions(); },
+        frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc},
                            {QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kConferenceChampColumns);
     lsvMain->setMinimumWidth(platform::twipsToPixelsX(width + 400));
 
     cbxConference = new frames::ConferencePicker(this);
@@ -106,7 +107,7 @@ void frmConferenceChamps::Fill_Conference_Champions()
         if (conference == 40 && (year == 1991 || year == 1992))
             champion += QLatin1Char('^');
         if (rs.value(QStringLiteral("Championship Game Winner")).toBool())
-            champion += kSuperOne;
+            champion += kChampionshipGameMark;
         const QVariant div = rs.value(QStringLiteral("Division"));
         if (!div.isNull()) {
             champion += QLatin1String("  (") + div.toString() + QLatin1Char(')');
@@ -165,7 +166,8 @@ void frmConferenceChamps::Fill_Conference_Champions()
         break;
     }
     if (hasTitleGame(conference))
-        footnote += kSuperOne + QLatin1String(" Won ") + pickerText + QLatin1String(" Conference Championship Game.  ");
+        footnote += kChampionshipGameMark + QLatin1String(" Won ") + pickerText +
+                    QLatin1String(" Conference Championship Game.  ");
     if (shared)
         footnote.prepend(QStringLiteral("* Conference Co-Champions.  "));
     if (division)

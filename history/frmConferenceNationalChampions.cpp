@@ -21,7 +21,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kConferenceTitleColumns = {
     {"", 0, L, "DESC", "Year"},
     {"Year", 1094, R, "DESC", "Year"},
     {"Team", 3457, L, "ASC", "Team"},
@@ -47,10 +47,10 @@ frmConferenceNationalChampions::frmConferenceNationalChampions()
 {
     m_IconID = 206;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Conference_National_Champions(); },
+        QStringLiteral("lsvMain"), kConferenceTitleColumns, 1, [this] { Fill_Conference_National_Champions(); },
         frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kConferenceTitleColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6000));
     body()->addWidget(lsvMain);
 

@@ -37,7 +37,7 @@ namespace {
 using namespace frames::align;
 
 // Four membership columns; the fourth takes what the others leave.
-const frames::Columns kColumns = {
+const frames::Columns kConferenceColumns = {
     {"Charter Members", 3300, L},
     {"Members Added", 3300, L},
     {"Members Who Left", 3300, L},
@@ -46,7 +46,7 @@ const frames::Columns kColumns = {
 
 constexpr int kRows = 18;
 
-QString field(const QHash<QString, QVariant> &row, const char *name)
+QString conferenceField(const QHash<QString, QVariant> &row, const char *name)
 {
     return row.value(QString::fromLatin1(name)).toString();
 }
@@ -62,7 +62,7 @@ frmConferences::frmConferences() : ReferenceWindow(QStringLiteral("frmConference
 {
     m_IconID = 206;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 0, [] {}, frames::TeamIcons::Small);
+        QStringLiteral("lsvMain"), kConferenceColumns, 0, [] {}, frames::TeamIcons::Small);
     lsvMain->setFixedSize(platform::twipsToPixelsX(13600), platform::twipsToPixelsY(4200));
 
     lblConfName = new QLabel(this);
@@ -277,7 +277,7 @@ void frmConferences::Fill_Conference_Information()
     } catch (const platform::db::DbError &) {
         row.clear();
     }
-    const QString medium = field(row, "Medium Name");
+    const QString medium = conferenceField(row, "Medium Name");
     cmdCompositeSchedule->setToolTip(QLatin1String("View ") + QString::number(c::g_SeasonYear) + QLatin1Char(' ') +
                                      medium + QLatin1String(" Composite Schedule"));
     cmdHistoricChamps->setToolTip(QLatin1String("View ") + medium + QLatin1String(" Historic Conference Champions"));
@@ -286,14 +286,14 @@ void frmConferences::Fill_Conference_Information()
     cmdVsConferences->setToolTip(QLatin1String("View ") + medium +
                                  QLatin1String(" Historic Records Against Other Conferences"));
     setWindowTitle(caption());
-    lblConfName->setText(QLatin1Char(' ') + field(row, "Full Name"));
+    lblConfName->setText(QLatin1Char(' ') + conferenceField(row, "Full Name"));
 
-    lblFounded->setText(field(row, "Founded"));
+    lblFounded->setText(conferenceField(row, "Founded"));
     const bool original = !isNull(row, "Original Name");
-    lblOriginalName->setText(field(row, "Original Name"));
+    lblOriginalName->setText(conferenceField(row, "Original Name"));
     lblOriginalNameLbl->setEnabled(original);
     lblOriginalName->setEnabled(original);
-    lblMembership->setText(field(row, "Team Count") + QLatin1String(" teams in football"));
+    lblMembership->setText(conferenceField(row, "Team Count") + QLatin1String(" teams in football"));
 
     QStringList divisions;
     if (row.value(QStringLiteral("Divisions")).toBool())
@@ -345,8 +345,8 @@ void frmConferences::Fill_Conference_Information()
         platform::setTextColour(lblChampsLbl, QColor());
     }
 
-    fillMembers(membershipEntries(field(row, "Charter")), membershipEntries(field(row, "Added")),
-                membershipEntries(field(row, "Left")), row.value(QStringLiteral("Team Count")).toInt());
+    fillMembers(membershipEntries(conferenceField(row, "Charter")), membershipEntries(conferenceField(row, "Added")),
+                membershipEntries(conferenceField(row, "Left")), row.value(QStringLiteral("Team Count")).toInt());
 }
 
 void frmConferences::fillMembers(const QStringList &charter, const QStringList &added, const QStringList &left,

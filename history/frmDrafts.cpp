@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "frames/ListFit.h"
+#include "history/FieldTexts.h"
 #include "history/FranchiseLink.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -25,18 +26,12 @@ namespace {
 using namespace frames::align;
 
 // "Drafting Team*" holds the longest franchise name ("Tampa Bay Buccaneers") whole.
-const frames::Columns kColumns = {
-    {"Player", 2100, L, "ASC", "Full Name"},     {"Overall", 700, R, "ASC", "Overall Pick"},
-    {"Round", 700, R, "ASC", "Overall Pick"},    {"Round Pick", 1050, R, "ASC", "Round Pick"},
-    {"Position", 800, R, "ASC", "Positions"},    {"School", 2100, L, "ASC", "School"},
+const frames::Columns kDraftColumns = {
+    {"Player", 2100, L, "ASC", "Full Name"},        {"Overall", 700, R, "ASC", "Overall Pick"},
+    {"Round", 700, R, "ASC", "Overall Pick"},       {"Round Pick", 1050, R, "ASC", "Round Pick"},
+    {"Position", 800, R, "ASC", "Positions"},       {"School", 2100, L, "ASC", "School"},
     {"Drafting Team*", 2000, L, "ASC", "Pro Team"}, {"Notes", 1900, L, "ASC", "Draft Note ID"},
 };
-
-QString field(platform::db::Recordset &rs, const char *name)
-{
-    const QVariant v = rs.value(QLatin1String(name));
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -64,9 +59,9 @@ frmDrafts::frmDrafts() : ReferenceWindow(QStringLiteral("frmDrafts"))
 {
     m_IconID = 206;
     m_PrintButtons = false;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Draft_Year(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kDraftColumns, 1, [this] { Fill_Draft_Year(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Overall Pick"), frames::TieBreak::Direction::Asc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kDraftColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(7000));
     body()->addWidget(lsvMain, 1);
     addFranchiseFootnote(this, body());
@@ -95,15 +90,16 @@ void frmDrafts::Fill_Draft_Year()
     platform::db::QueryDef q = c::g_HistoricDatafile.queryDef(QStringLiteral("DRAFTS_QUERY"));
     q.setParameter(QStringLiteral("whichyear"), year);
     fillList(lsvMain, q, [&](platform::db::Recordset &rs, platform::ListItem item) {
-        item.setText(field(rs, "Player First") + QLatin1Char(' ') + field(rs, "Player Last"));
-        item.setSubItem(1, field(rs, "Overall Pick"));
-        item.setSubItem(2, field(rs, "Round"));
-        item.setSubItem(3, field(rs, "Round Pick"));
-        item.setSubItem(4, field(rs, "Positions"));
-        item.setSubItem(5, field(rs, "School"));
-        item.setSubItem(6, field(rs, "Pro Team"));
-        item.setSubItem(7, rs.value(QStringLiteral("Draft Note ID")).toInt() == 3 ? QString()
-                                                                                   : field(rs, "Draft Note Description"));
+        item.setText(fieldText(rs, "Player First") + QLatin1Char(' ') + fieldText(rs, "Player Last"));
+        item.setSubItem(1, fieldText(rs, "Overall Pick"));
+        item.setSubItem(2, fieldText(rs, "Round"));
+        item.setSubItem(3, fieldText(rs, "Round Pick"));
+        item.setSubItem(4, fieldText(rs, "Positions"));
+        item.setSubItem(5, fieldText(rs, "School"));
+        item.setSubItem(6, fieldText(rs, "Pro Team"));
+        item.setSubItem(7, rs.value(QStringLiteral("Draft Note ID")).toInt() == 3
+                               ? QString()
+                               : fieldText(rs, "Draft Note Description"));
         if (c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("ID")).toInt() == c::g_FavoriteTeamID)
             c::Highlight_Favorite_Team(item);
     });

@@ -6,6 +6,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "frames/ListFit.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"
@@ -25,7 +26,7 @@ using namespace frames::align;
 
 constexpr int kSchoolsWidth = 4500;
 
-frames::Columns memberColumns(bool oneTeam)
+frames::Columns collegeMemberColumns(bool oneTeam)
 {
     // One school's list has no schools column; the name and nickname take half its width each.
     const int wider = oneTeam ? kSchoolsWidth / 2 - 60 : 0;
@@ -40,21 +41,6 @@ frames::Columns memberColumns(bool oneTeam)
     columns.push_back({oneTeam ? "Years*" : "Years", 1220, R, "DESC", "Year Start"});
     columns.push_back({"Inducted", 820, R, "DESC", "Year Inducted", "930Widen"});
     return columns;
-}
-
-QString field(platform::db::Recordset &rs, const QString &name)
-{
-    const QVariant v = rs.value(name);
-    return v.isNull() ? QString() : v.toString();
-}
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
 }
 
 HallOfFameWindow::Hall collegeHall()
@@ -76,7 +62,7 @@ HallOfFameWindow::Hall collegeHall()
 frmHallofFame::frmHallofFame()
     : HallOfFameWindow(QStringLiteral("frmHallofFame"), collegeHall(), c::g_HOFFromTeam == -1)
 {
-    const frames::Columns columns = memberColumns(oneTeam());
+    const frames::Columns columns = collegeMemberColumns(oneTeam());
     lsvMain = addList(QStringLiteral("lsvMain"), columns, 0, [this] { Fill_Hall_Of_Fame(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Full Name"), frames::TieBreak::Direction::Asc}});
     const int width = frames::columnsTwips(columns);
@@ -129,15 +115,15 @@ void frmHallofFame::Fill_Hall_Of_Fame()
     const int yearsColumn = one ? 5 : 6; // 1-based
     fillMembers(QStringLiteral("GET_HALL_OF_FAME_ALL"), QStringLiteral("GET_HALL_OF_FAME_ONE_TEAM"),
                 [&](platform::db::Recordset &rs, platform::ListItem item) {
-                    QString familiar = field(rs, QStringLiteral("First Name (Familiar)"));
-                    item.setText(memberName(field(rs, QStringLiteral("First Name (Formal)")), familiar,
-                                            field(rs, QStringLiteral("Middle Name")),
-                                            field(rs, QStringLiteral("Last Name")), field(rs, QStringLiteral("suffix")),
-                                            nameOrder()));
-                    item.setTag(field(rs, QStringLiteral("CFHOF ID")));
+                    QString familiar = fieldText(rs, QStringLiteral("First Name (Familiar)"));
+                    item.setText(memberName(fieldText(rs, QStringLiteral("First Name (Formal)")), familiar,
+                                            fieldText(rs, QStringLiteral("Middle Name")),
+                                            fieldText(rs, QStringLiteral("Last Name")),
+                                            fieldText(rs, QStringLiteral("suffix")), nameOrder()));
+                    item.setTag(fieldText(rs, QStringLiteral("CFHOF ID")));
                     item.setSubItem(1, nicknameText(rs.value(QStringLiteral("Nickname"))));
-                    QString positions = field(rs, QStringLiteral("Position 1"));
-                    if (const QString p2 = field(rs, QStringLiteral("Position 2")); !p2.isEmpty())
+                    QString positions = fieldText(rs, QStringLiteral("Position 1"));
+                    if (const QString p2 = fieldText(rs, QStringLiteral("Position 2")); !p2.isEmpty())
                         positions += QLatin1Char('/') + p2;
                     item.setSubItem(2, positions);
                     const int number = rs.value(QStringLiteral("#")).toInt();
@@ -147,7 +133,7 @@ void frmHallofFame::Fill_Hall_Of_Fame()
                     QStringList schools;
                     bool favorite = false;
                     for (int s = 1; s <= 8; ++s) {
-                        if (const QString school = field(rs, QStringLiteral("School %1").arg(s)); !school.isEmpty())
+                        if (const QString school = fieldText(rs, QStringLiteral("School %1").arg(s)); !school.isEmpty())
                             schools << school;
                         if (c::g_FavoriteTeamID != 0 &&
                             rs.value(QStringLiteral("ID%1").arg(s)).toInt() == c::g_FavoriteTeamID)
@@ -155,9 +141,10 @@ void frmHallofFame::Fill_Hall_Of_Fame()
                     }
                     if (!one)
                         item.setSubItem(4, schools.join(QLatin1String(", ")));
-                    item.setSubItem(yearsColumn - 1, field(rs, QStringLiteral("Year Start")) + QLatin1String(" - ") +
-                                                         field(rs, QStringLiteral("Year End")));
-                    const QString off = field(rs, QStringLiteral("Years Off"));
+                    item.setSubItem(yearsColumn - 1, fieldText(rs, QStringLiteral("Year Start")) +
+                                                         QLatin1String(" - ") +
+                                                         fieldText(rs, QStringLiteral("Year End")));
+                    const QString off = fieldText(rs, QStringLiteral("Years Off"));
                     QString tip;
                     if (!one) {
                         if (!off.isEmpty())
@@ -170,7 +157,7 @@ void frmHallofFame::Fill_Hall_Of_Fame()
                         tip = QLatin1String("Except for ") + off;
                     }
                     item.listSubItems().item(yearsColumn - 1).setToolTipText(tip);
-                    item.setSubItem(yearsColumn, field(rs, QStringLiteral("Year Inducted")));
+                    item.setSubItem(yearsColumn, fieldText(rs, QStringLiteral("Year Inducted")));
                     if (!one && favorite)
                         c::Highlight_Favorite_Team(item);
                 });

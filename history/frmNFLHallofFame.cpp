@@ -1,6 +1,7 @@
 #include "history/frmNFLHallofFame.h"
 
 #include "frames/ListFit.h"
+#include "history/FieldTexts.h"
 #include "history/FranchiseLink.h"
 
 #include "core/Controls.h"
@@ -34,7 +35,7 @@ using namespace frames::align;
 const QString kCareerPrompt =
     QStringLiteral("[Click any Pro Football Hall of Fame member above to view details on his NFL\u00AE Career]");
 
-frames::Columns memberColumns(bool oneTeam)
+frames::Columns proMemberColumns(bool oneTeam)
 {
     frames::Columns columns = {
         {"Member", 2000, L, "ASC", "Full Name"},
@@ -46,12 +47,6 @@ frames::Columns memberColumns(bool oneTeam)
     columns.push_back({"Pro Career*", 1300, R, "DESC", "Year Start"});
     columns.push_back({"Inducted", 820, R, "DESC", "Year Inducted"});
     return columns;
-}
-
-QString field(platform::db::Recordset &rs, const QString &name)
-{
-    const QVariant v = rs.value(name);
-    return v.isNull() ? QString() : v.toString();
 }
 
 HallOfFameWindow::Hall proHall()
@@ -73,7 +68,7 @@ HallOfFameWindow::Hall proHall()
 frmNFLHallofFame::frmNFLHallofFame()
     : HallOfFameWindow(QStringLiteral("frmNFLHallofFame"), proHall(), c::g_NFLHOFFromTeam == -1)
 {
-    const frames::Columns columns = memberColumns(oneTeam());
+    const frames::Columns columns = proMemberColumns(oneTeam());
     lsvMain = addList(QStringLiteral("lsvMain"), columns, 0, [this] { Fill_NFL_Hall_Of_Fame(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Full Name"), frames::TieBreak::Direction::Asc}});
     const int width = frames::columnsTwips(columns);
@@ -132,12 +127,12 @@ void frmNFLHallofFame::Load_Window()
 
 QString frmNFLHallofFame::careerText(platform::db::Recordset &rs)
 {
-    QString text = field(rs, QStringLiteral("Team 1")) + QLatin1String("  (") + field(rs, QStringLiteral("Tenure 1")) +
-                   QLatin1Char(')');
+    QString text = fieldText(rs, QStringLiteral("Team 1")) + QLatin1String("  (") +
+                   fieldText(rs, QStringLiteral("Tenure 1")) + QLatin1Char(')');
     for (int t = 2; t <= 5; ++t)
-        if (const QString team = field(rs, QStringLiteral("Team %1").arg(t)); !team.isEmpty())
+        if (const QString team = fieldText(rs, QStringLiteral("Team %1").arg(t)); !team.isEmpty())
             text += QLatin1String(",   ") + team + QLatin1String("  (") +
-                    field(rs, QStringLiteral("Tenure %1").arg(t)) + QLatin1Char(')');
+                    fieldText(rs, QStringLiteral("Tenure %1").arg(t)) + QLatin1Char(')');
     return text;
 }
 
@@ -147,25 +142,26 @@ void frmNFLHallofFame::Fill_NFL_Hall_Of_Fame()
     const int careerColumn = one ? 3 : 4; // sub-item index
     fillMembers(QStringLiteral("GET_NFL_HALL_OF_FAME_ALL"), QStringLiteral("GET_NFL_HALL_OF_FAME_ONE_TEAM"),
                 [&](platform::db::Recordset &rs, platform::ListItem item) {
-                    const QString first = field(rs, QStringLiteral("First Name"));
-                    const QString last = field(rs, QStringLiteral("Last Name"));
+                    const QString first = fieldText(rs, QStringLiteral("First Name"));
+                    const QString last = fieldText(rs, QStringLiteral("Last Name"));
                     item.setText(nameOrder() == 1 ? last + QLatin1String(", ") + first + QLatin1Char(' ')
                                                   : first + QLatin1Char(' ') + last);
                     item.setTag(careerText(rs));
                     item.setSubItem(1, quotedNickname(rs.value(QStringLiteral("Nickname"))));
-                    const QString positions = field(rs, QStringLiteral("Positions"));
+                    const QString positions = fieldText(rs, QStringLiteral("Positions"));
                     item.setSubItem(2, positions);
                     item.listSubItems().item(2).setToolTipText(positions);
                     if (!one) {
-                        const QString schools = field(rs, QStringLiteral("All Schools"));
+                        const QString schools = fieldText(rs, QStringLiteral("All Schools"));
                         item.setSubItem(3, schools);
                         item.listSubItems().item(3).setToolTipText(schools);
                     }
                     const QVariant end = rs.value(QStringLiteral("Year End"));
-                    item.setSubItem(careerColumn, field(rs, QStringLiteral("Year Start")) + QLatin1String(" - ") +
-                                                      (end.isNull() && !one ? QString(8, QLatin1Char(' '))
-                                                                            : field(rs, QStringLiteral("Year End"))));
-                    item.setSubItem(careerColumn + 1, field(rs, QStringLiteral("Year Inducted")));
+                    item.setSubItem(careerColumn,
+                                    fieldText(rs, QStringLiteral("Year Start")) + QLatin1String(" - ") +
+                                        (end.isNull() && !one ? QString(8, QLatin1Char(' '))
+                                                              : fieldText(rs, QStringLiteral("Year End"))));
+                    item.setSubItem(careerColumn + 1, fieldText(rs, QStringLiteral("Year Inducted")));
                     const int favorite = c::g_FavoriteTeamID;
                     if (!one && favorite != 0 &&
                         (rs.value(QStringLiteral("ID1")).toInt() == favorite ||

@@ -23,7 +23,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kProbationColumns = {
     {"Team", 2055, L, "ASC", "Team"},
     {"Start Date", 1215, R, "ASC", "Start Date"},
     {"End Date", 1215, R, "ASC", "End Date"},
@@ -52,9 +52,9 @@ frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
     m_IconID = 206;
     m_StandardToolbar = false;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Probation_List(); }, frames::TeamIcons::Small);
+        QStringLiteral("lsvMain"), kProbationColumns, 0, [this] { Fill_Probation_List(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kProbationColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(3000));
 
     fraCaseDetails = new QGroupBox(QStringLiteral("Case details"), this);

@@ -38,7 +38,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kStadiumColumns = {
     {"School", 2100, L, "ASC", "Varsitex Full Name"},
     {"Stadium", 4200, L, "ASC", "Stadium"},
     {"Site", 1255, L, "ASC", "On Campus", "Site"},
@@ -92,7 +92,8 @@ int mapType()
 frmStadiums::frmStadiums() : ReferenceWindow(QStringLiteral("frmStadiums"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Stadiums(); }, frames::TeamIcons::Small);
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), kStadiumColumns, 0, [this] { Fill_Stadiums(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumHeight(platform::twipsToPixelsY(3300));
     lsvHomeGames = addList(QStringLiteral("lsvHomeGames"), kHomeGameColumns, 1, [this] { Fill_Home_Opponents(); },

@@ -29,7 +29,7 @@ using namespace frames::align;
 
 // Column 5's field orders by the whole final table: title game winner, runner-up, eligible teams, each
 // by conference percentage.
-const frames::Columns kColumns = {
+const frames::Columns kStandingsColumns = {
     {"Team", 3000, L, "ASC", "Varsitex Full Name"},
     {"W", 600, R, "DESC", "CW", "CW"},
     {"L", 400, R, "ASC", "CL", "CL"},
@@ -43,8 +43,8 @@ const frames::Columns kColumns = {
 
 constexpr int kListWidth = 7200;
 
-const QString kSuperOne = QString(QChar(0x00B9));
-const QString kSuperTwo = QString(QChar(0x00B2));
+const QString kTitleGameWinnerMark = QString(QChar(0x00B9));
+const QString kTitleGameRunnerUpMark = QString(QChar(0x00B2));
 
 } // namespace
 
@@ -53,7 +53,7 @@ frmStandings::frmStandings() : ReferenceWindow(QStringLiteral("frmStandings"))
     // The icon of the program's history windows.
     m_IconID = 206;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 4, [this] { Fill_Standings(); }, frames::TeamIcons::Small);
+        QStringLiteral("lsvMain"), kStandingsColumns, 4, [this] { Fill_Standings(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
 
     m_HeaderStrip = new QWidget(this);
@@ -131,11 +131,11 @@ void frmStandings::Fill_Standings()
                 ineligibleListed = true;
             }
             if (rs.value(QStringLiteral("Conference Championship Game Winner")).toBool()) {
-                name += kSuperOne;
+                name += kTitleGameWinnerMark;
                 titleGame = true;
             }
             if (rs.value(QStringLiteral("Conference Championship Game Runner-Up")).toBool())
-                name += kSuperTwo;
+                name += kTitleGameRunnerUpMark;
             const QVariant division = rs.value(QStringLiteral("Conference Division"));
             if (!division.isNull()) {
                 name += QLatin1String("  (") + division.toString() + QLatin1Char(')');
@@ -191,8 +191,8 @@ void frmStandings::Fill_Standings()
         }
         m_Caption = name + QStringLiteral(" Standings - ") + QString::number(year);
         if (titleGame)
-            footnote += kSuperOne + QStringLiteral(" Won ") + comboText +
-                        QStringLiteral(" Conference Championship Game; ") + kSuperTwo +
+            footnote += kTitleGameWinnerMark + QStringLiteral(" Won ") + comboText +
+                        QStringLiteral(" Conference Championship Game; ") + kTitleGameRunnerUpMark +
                         QStringLiteral(" Runner-Up.   ");
     }
     if (conference == 40 && (year == 1991 || year == 1992)) {

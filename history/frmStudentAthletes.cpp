@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "frames/ListFit.h"
 #include "frames/RichTextPane.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
@@ -30,7 +31,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kAthleteColumns = {
     {"School", 1740, L, "ASC", "Varsitex Full Name"},
     {"All", 440, R, "DESC", "All Students"},
     {"Ath", 440, R, "DESC", "Athletes"},
@@ -48,15 +49,6 @@ const frames::Columns kColumns = {
 // The list's height without and with the notes below it (twips).
 constexpr int kListHeight = 6620;
 constexpr int kListHeightWithNotes = 3400;
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
 
 // The number at the start of a text, as Val reads it: "23*" gives 23, "" gives 0.
 double leadingNumber(const QString &text)
@@ -128,9 +120,9 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
 {
     m_IconID = 206;
     m_StandardToolbar = false;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Student_Athletes(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kAthleteColumns, 0, [this] { Fill_Student_Athletes(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kAthleteColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
     lsvMain->setFixedHeight(platform::twipsToPixelsY(kListHeight));
 

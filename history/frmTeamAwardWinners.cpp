@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ToolBar.h"
@@ -35,12 +36,6 @@ const frames::Columns kFinisherColumns = {
     {"Class", 600, L, "ASC", "Class ID"},         {"Place", 600, R, "ASC", "Rank"},
     {"Lost To", 3660, L, "ASC", "Lost To Sort"},
 };
-
-QString field(platform::db::Recordset &rs, const QString &name)
-{
-    const QVariant v = rs.value(name);
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -128,19 +123,20 @@ void frmTeamAwardWinners::Fill_Team_Award_Winners()
     q.setParameter(QStringLiteral("teamname"), c::g_FilterTeamName);
     bool tips = false;
     fillList(lsvMain[0], q, [&](platform::db::Recordset &rs, platform::ListItem item) {
-        const QString award = field(rs, QStringLiteral("AwardName"));
+        const QString award = fieldText(rs, QStringLiteral("AwardName"));
         item.setText(award == QLatin1String("D Arvelle") ? QStringLiteral("D'Arvelle") : award);
-        item.setTag(field(rs, QStringLiteral("AwardID")));
-        item.setSubItem(1, field(rs, QStringLiteral("Recipient")));
-        item.setSubItem(2, field(rs, QStringLiteral("year")));
-        const QString nickname = field(rs, QStringLiteral("Nickname"));
+        item.setTag(fieldText(rs, QStringLiteral("AwardID")));
+        item.setSubItem(1, fieldText(rs, QStringLiteral("Recipient")));
+        item.setSubItem(2, fieldText(rs, QStringLiteral("year")));
+        const QString nickname = fieldText(rs, QStringLiteral("Nickname"));
         tips = tips || !nickname.isEmpty();
         item.setSubItem(3, nickname.isEmpty()
-                               ? field(rs, QStringLiteral("First")) + QLatin1Char(' ') + field(rs, QStringLiteral("Last"))
-                               : field(rs, QStringLiteral("First")) + QLatin1String(" \"") + nickname +
-                                     QLatin1String("\" ") + field(rs, QStringLiteral("Last")));
-        item.setSubItem(4, field(rs, QStringLiteral("position")));
-        item.setSubItem(5, field(rs, QStringLiteral("class")));
+                               ? fieldText(rs, QStringLiteral("First")) + QLatin1Char(' ') +
+                                     fieldText(rs, QStringLiteral("Last"))
+                               : fieldText(rs, QStringLiteral("First")) + QLatin1String(" \"") + nickname +
+                                     QLatin1String("\" ") + fieldText(rs, QStringLiteral("Last")));
+        item.setSubItem(4, fieldText(rs, QStringLiteral("position")));
+        item.setSubItem(5, fieldText(rs, QStringLiteral("class")));
     });
     stretchColumn(lsvMain[0], 2, 20);
     for (platform::ListItem item : lsvMain[0]->listItems()) {
@@ -158,12 +154,12 @@ void frmTeamAwardWinners::Fill_Talbrook_Runnerups()
     q.setParameter(QStringLiteral("Team"), c::g_FilterTeamName);
     fillList(lsvMain[1], q, [&](platform::db::Recordset &rs, platform::ListItem item) {
         item.setText(QStringLiteral(" "));
-        item.setSubItem(1, field(rs, QStringLiteral("year")));
-        item.setSubItem(2, field(rs, QStringLiteral("Full Name")));
-        item.setSubItem(3, field(rs, QStringLiteral("position")));
-        item.setSubItem(4, field(rs, QStringLiteral("class")));
+        item.setSubItem(1, fieldText(rs, QStringLiteral("year")));
+        item.setSubItem(2, fieldText(rs, QStringLiteral("Full Name")));
+        item.setSubItem(3, fieldText(rs, QStringLiteral("position")));
+        item.setSubItem(4, fieldText(rs, QStringLiteral("class")));
         item.setSubItem(5, c::Format_Ordinal(rs.value(QStringLiteral("Rank")).toInt()));
-        item.setSubItem(6, field(rs, QStringLiteral("Lost To")));
+        item.setSubItem(6, fieldText(rs, QStringLiteral("Lost To")));
     });
     stretchColumn(lsvMain[1], 7, 10);
     showSortArrow(lsvMain[1]);

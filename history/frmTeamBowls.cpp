@@ -25,7 +25,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = bowlGameColumns({
+const frames::Columns kTeamBowlColumns = bowlGameColumns({
     {"Bowl", 2900, L, "ASC", "Historic Name"},
     {"Winning Team", 1940, L, "ASC", "Winner"},
     {"Score", 900, R, "DESC", "Winner Score", "WScore"},
@@ -40,9 +40,9 @@ const frames::Columns kColumns = bowlGameColumns({
 frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Bowls(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kTeamBowlColumns, 1, [this] { Fill_Team_Bowls(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kTeamBowlColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(5400));
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openBowl(); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) {

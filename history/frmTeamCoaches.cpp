@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "frames/ListFit.h"
 #include "history/CoachText.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Twips.h"
@@ -22,9 +23,9 @@ namespace {
 using namespace frames::align;
 
 // The list keeps the newest season first: no column sorts.
-const frames::Columns kColumns = {
-    {"", 0},        {"Year", 550, R}, {"Coach", 3660}, {"W", 400, R}, {"L", 400, R}, {"T", 400, R},
-    {"%", 600, R},  {"Notes", 3440},
+const frames::Columns kTeamCoachColumns = {
+    {"", 0},       {"Year", 550, R}, {"Coach", 3660}, {"W", 400, R},
+    {"L", 400, R}, {"T", 400, R},    {"%", 600, R},   {"Notes", 3440},
 };
 
 // The first names that stand for a season without a coach's record.
@@ -37,21 +38,16 @@ bool isMarker(const QString &first)
 // The school whose 1917-18 seasons were not a wartime hiatus.
 constexpr int kPlayedThroughWarSchool = 193;
 
-QString text(platform::db::Recordset &rs, const char *field)
-{
-    const QVariant v = rs.value(QString::fromLatin1(field));
-    return v.isNull() ? QString() : v.toString();
-}
-
 } // namespace
 
 frmTeamCoaches::frmTeamCoaches() : ReferenceWindow(QStringLiteral("frmTeamCoaches"))
 {
     m_IconID = 206;
     m_PrintButtons = true;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Coaches(); }, frames::TeamIcons::None,
-                      QStringLiteral("Flat"));
-    const int width = frames::columnsTwips(kColumns);
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), kTeamCoachColumns, 1, [this] { Fill_Team_Coaches(); }, frames::TeamIcons::None,
+        QStringLiteral("Flat"));
+    const int width = frames::columnsTwips(kTeamCoachColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(7400));
     body()->addWidget(lsvMain, 1);
 
@@ -109,13 +105,13 @@ void frmTeamCoaches::Fill_Team_Coaches()
         platform::db::Recordset rs = openSorted(q, lsvMain);
         for (; !rs.eof(); rs.moveNext()) {
             const int year = rs.value(QStringLiteral("year")).toInt();
-            const QString first = text(rs, "First");
-            const QString notes = text(rs, "Notes");
+            const QString first = fieldText(rs, "First");
+            const QString notes = fieldText(rs, "Notes");
             const bool hasNotes = !rs.value(QStringLiteral("Notes")).isNull();
             QString name;
             QString note;
-            switch (merger.add(year, historicCoachName(first, text(rs, "Middle/Nickname"), text(rs, "Last")), notes,
-                               &name)) {
+            switch (merger.add(year, historicCoachName(first, fieldText(rs, "Middle/Nickname"), fieldText(rs, "Last")),
+                               notes, &name)) {
             case CoachSeasonMerger::Merge::CoCoaches:
                 note = QStringLiteral("Co-Coaches");
                 break;

@@ -8,6 +8,7 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "history/CoachText.h"
+#include "history/FieldTexts.h"
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -40,26 +41,11 @@ frames::Columns staffColumns(bool withTelephone)
     return columns;
 }
 
-QString text(platform::db::Recordset &rs, const char *field)
-{
-    const QVariant v = rs.value(QString::fromLatin1(field));
-    return v.isNull() ? QString() : v.toString();
-}
-
-QString registryText(const char *key)
-{
-    try {
-        return c::Read_Datafile_Registry(QString::fromLatin1(key));
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
-
 QString positions(platform::db::Recordset &rs)
 {
-    QString all = text(rs, "Position 1");
+    QString all = fieldText(rs, "Position 1");
     for (const char *f : {"Position 2", "Position 3"})
-        if (const QString p = text(rs, f); !p.isEmpty())
+        if (const QString p = fieldText(rs, f); !p.isEmpty())
             all += QLatin1String(" / ") + p;
     return all;
 }
@@ -138,30 +124,31 @@ void frmTeamCoachingStaff::Fill_Coaching_Staff()
         for (; !rs.eof(); rs.moveNext()) {
             any = true;
             if (rs.value(QStringLiteral("Type")).toInt() == 0) {
-                head = text(rs, "First Name") + QLatin1Char(' ') + text(rs, "Last Name") + QLatin1String(" - ") +
-                       positions(rs);
-                const QString voice = text(rs, "Telephone");
+                head = fieldText(rs, "First Name") + QLatin1Char(' ') + fieldText(rs, "Last Name") +
+                       QLatin1String(" - ") + positions(rs);
+                const QString voice = fieldText(rs, "Telephone");
                 m_VoiceNumber = voice;
                 lblVoice->setText(voice.isEmpty() ? QStringLiteral("NA") : output::telephoneLayout(voice));
                 for (QWidget *w : {static_cast<QWidget *>(lblVoice), static_cast<QWidget *>(lblVoiceLbl),
                                    static_cast<QWidget *>(tbrDial[1])})
                     w->setEnabled(!voice.isEmpty());
-                const QString fax = text(rs, "FAX");
+                const QString fax = fieldText(rs, "FAX");
                 lblFacsimile->setText(fax.isEmpty() ? QStringLiteral("NA") : output::telephoneLayout(fax));
                 lblFacsimile->setEnabled(!fax.isEmpty());
                 lblFacsimileLbl->setEnabled(!fax.isEmpty());
                 continue;
             }
-            platform::ListItem item = items.add(QString(), text(rs, "First Name") + QLatin1Char(' ') + text(rs, "Last Name"));
+            platform::ListItem item =
+                items.add(QString(), fieldText(rs, "First Name") + QLatin1Char(' ') + fieldText(rs, "Last Name"));
             item.setSubItem(1, positions(rs));
             item.setSubItem(2, rs.value(QStringLiteral("Alma Mater")).isNull() ? QStringLiteral("NA")
-                                                                                : text(rs, "Alma Mater"));
+                                                                               : fieldText(rs, "Alma Mater"));
             const QVariant grad = rs.value(QStringLiteral("Grad Year"));
             item.setSubItem(3, grad.isNull() ? QStringLiteral("NA") : classYear(grad));
             if (grad.isNull())
                 item.listSubItems().item(3).setToolTipText(QStringLiteral("No Degree"));
             if (m_DialAssistants) {
-                const QString phone = text(rs, "Telephone");
+                const QString phone = fieldText(rs, "Telephone");
                 item.setSubItem(4, phone.isEmpty() ? QStringLiteral("NA") : output::telephoneLayout(phone));
                 item.listSubItems().item(4).setTag(phone);
             }

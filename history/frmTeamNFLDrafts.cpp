@@ -8,6 +8,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "frames/ListFit.h"
+#include "history/FieldTexts.h"
 #include "history/frmDrafts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -30,29 +31,27 @@ namespace {
 using namespace frames::align;
 
 // "Drafting Team*" holds the longest franchise name ("Tampa Bay Buccaneers") whole.
-const frames::Columns kColumns = {
-    {"", 0, L, "DESC", "Year"},                      {"Year", 550, R, "DESC", "Year"},
-    {"Round", 700, R, "ASC", "Round"},               {"Round Pick", 1050, R, "ASC", "Round Pick"},
-    {"Overall", 760, R, "ASC", "Overall Pick"},      {"Player", 2020, L, "ASC", "Player Name"},
-    {"Position", 800, L, "ASC", "Positions"},        {"Drafting Team*", 2000, L, "ASC", "Pro Team"},
+const frames::Columns kTeamDraftColumns = {
+    {"", 0, L, "DESC", "Year"},
+    {"Year", 550, R, "DESC", "Year"},
+    {"Round", 700, R, "ASC", "Round"},
+    {"Round Pick", 1050, R, "ASC", "Round Pick"},
+    {"Overall", 760, R, "ASC", "Overall Pick"},
+    {"Player", 2020, L, "ASC", "Player Name"},
+    {"Position", 800, L, "ASC", "Positions"},
+    {"Drafting Team*", 2000, L, "ASC", "Pro Team"},
     {"Notes", 1400, L, "ASC", "Draft Note ID"},
 };
-
-QString field(platform::db::Recordset &rs, const char *name)
-{
-    const QVariant v = rs.value(QLatin1String(name));
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 
 frmTeamNFLDrafts::frmTeamNFLDrafts() : ReferenceWindow(QStringLiteral("frmTeamNFLDrafts"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Drafts(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kTeamDraftColumns, 1, [this] { Fill_Team_Drafts(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Overall Pick"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kTeamDraftColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6000));
     body()->addWidget(lsvMain, 1);
     addFranchiseFootnote(this, body());
@@ -140,16 +139,16 @@ void frmTeamNFLDrafts::Fill_Team_Drafts()
     q.setParameter(QStringLiteral("BottomYear"), all ? 1936 : year);
     fillList(lsvMain, q, [&](platform::db::Recordset &rs, platform::ListItem item) {
         item.setText(QStringLiteral(" "));
-        item.setSubItem(1, field(rs, "year"));
-        item.setSubItem(2, field(rs, "Round"));
-        item.setSubItem(3, field(rs, "Round Pick"));
-        item.setSubItem(4, field(rs, "Overall Pick"));
-        item.setSubItem(5, field(rs, "Player First") + QLatin1Char(' ') + field(rs, "Player Last"));
-        item.setSubItem(6, field(rs, "Positions"));
-        item.setSubItem(7, field(rs, "Pro Team"));
+        item.setSubItem(1, fieldText(rs, "year"));
+        item.setSubItem(2, fieldText(rs, "Round"));
+        item.setSubItem(3, fieldText(rs, "Round Pick"));
+        item.setSubItem(4, fieldText(rs, "Overall Pick"));
+        item.setSubItem(5, fieldText(rs, "Player First") + QLatin1Char(' ') + fieldText(rs, "Player Last"));
+        item.setSubItem(6, fieldText(rs, "Positions"));
+        item.setSubItem(7, fieldText(rs, "Pro Team"));
         item.setSubItem(8, rs.value(QStringLiteral("Draft Note ID")).toInt() == 3
                                ? QStringLiteral(" ")
-                               : field(rs, "Draft Note Description"));
+                               : fieldText(rs, "Draft Note Description"));
     });
     const int count = lsvMain->listItems().count();
     if (count == 0) {

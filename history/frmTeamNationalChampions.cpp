@@ -19,7 +19,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kTeamTitleColumns = {
     {"", 0, L, "DESC", "Year"},
     {"Year", 970, R, "DESC", "Year"},
     {"Method(s)*", 1764, L, "ASC", "Method(s)"},
@@ -35,9 +35,9 @@ const frames::Columns kColumns = {
 frmTeamNationalChampions::frmTeamNationalChampions() : ReferenceWindow(QStringLiteral("frmTeamNationalChampions"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_National_Champions(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kTeamTitleColumns, 1, [this] { Fill_Team_National_Champions(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
-    const int width = frames::columnsTwips(kColumns);
+    const int width = frames::columnsTwips(kTeamTitleColumns);
     lsvMain->setFixedSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(3000));
     body()->addWidget(lsvMain);
 

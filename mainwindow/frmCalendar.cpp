@@ -7,6 +7,7 @@
 #include "core/ProgramDate.h"
 #include "core/SoundEvents.h"
 #include "core/globals.h"
+#include "mainwindow/WindowPieces.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
 #include "platform/ui/Colors.h"
@@ -42,13 +43,6 @@ QDateTime datafileDate(const char *key)
 QString usDay(const QDate &d)
 {
     return QLocale::c().toString(d, QStringLiteral("M/d/yyyy"));
-}
-
-void paintLink(QLabel *label, qint32 colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, platform::colorFromValue(colour));
-    label->setPalette(p);
 }
 
 bool anyRow(const char *query, const QDateTime &from, const QDateTime &to)

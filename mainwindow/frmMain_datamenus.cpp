@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "mainwindow/DatafileValues.h"
 #include "mainwindow/Handovers.h"
+#include "mainwindow/WindowPieces.h"
 #include "output/Capture.h"
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
@@ -40,11 +41,6 @@ using platform::db::Recordset;
 using platform::db::RecordsetType;
 
 namespace {
-
-QString usDay(const QDateTime &t)
-{
-    return QLocale::c().toString(t.date(), QStringLiteral("M/d/yyyy"));
-}
 
 // The rows of GET_WEBLINKS_BY_TYPE for one link type; none when the datafile cannot answer.
 struct WebLinkRow {

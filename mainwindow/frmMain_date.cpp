@@ -9,6 +9,7 @@
 #include "core/ProgramDate.h"
 #include "core/SoundEvents.h"
 #include "core/globals.h"
+#include "mainwindow/WindowPieces.h"
 #include "mainwindow/frmCalendar.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
@@ -42,16 +43,6 @@ public:
         if (onDropDown)
             onDropDown();
     }
-};
-
-QString usDay(const QDateTime &t)
-{
-    return QLocale::c().toString(t.date(), QStringLiteral("M/d/yyyy"));
-}
-
-struct Hourglass {
-    Hourglass() { platform::setMousePointer(platform::MousePointer::Hourglass); }
-    ~Hourglass() { platform::setMousePointer(platform::MousePointer::Default); }
 };
 
 // Wall clock against a steady clock: a jump between them means the system time was set.
@@ -169,7 +160,7 @@ void frmMain::Apply_Date_Move()
 
 void frmMain::moveProgramDate(int days, int months)
 {
-    const Hourglass busy;
+    const platform::Hourglass busy;
     // QDate::addMonths keeps to the month's last day, as a month on from January 31 must.
     c::g_VarsitexDate = c::g_VarsitexDate.addMonths(months).addDays(days);
     Apply_Date_Move();
@@ -188,7 +179,7 @@ void frmMain::tbrTimeController_ButtonClick(const QString &key)
             moveProgramDate(m.days, m.months);
             return;
         }
-    const Hourglass busy;
+    const platform::Hourglass busy;
     Apply_Date_Move();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "mainwindow/WindowPieces.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
@@ -38,7 +39,6 @@ namespace {
 
 const QString kColumns = QStringLiteral("Columns");
 constexpr int kDefaultConferenceListWidth = 2095;
-const QString kOptions = QStringLiteral("Options");
 
 int pixelX() { return static_cast<int>(std::lround(platform::twipsPerPixelX())); }
 

@@ -10,14 +10,15 @@
 #include "core/Maintenance.h"
 #include "core/Placement.h"
 #include "core/Settings.h"
-#include "core/StatusBar.h"
 #include "core/Startup.h"
+#include "core/StatusBar.h"
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "mainwindow/DatafileValues.h"
 #include "mainwindow/StartupAlerts.h"
+#include "mainwindow/WindowPieces.h"
 #include "output/OutsidePrograms.h"
 #include "platform/app/ProgramEnd.h"
 #include "platform/db/Database.h"
@@ -48,11 +49,6 @@ namespace {
 
 const QStringList kDatafiles = {QStringLiteral("vtxmain.sdf"), QStringLiteral("zezidudu.sdf"),
                                 QStringLiteral("vtxnote.sdf")};
-
-QString setting(const char *section, const char *key)
-{
-    return Read_Setting(QLatin1String(section), QLatin1String(key));
-}
 
 // A setting read into a module variable; a value that cannot be read leaves the variable as it was.
 void readInto(int &variable, const char *section, const char *key)

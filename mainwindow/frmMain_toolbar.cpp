@@ -15,6 +15,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "mainwindow/Handovers.h"
+#include "mainwindow/WindowPieces.h"
 #include "output/Capture.h"
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
@@ -125,13 +126,6 @@ const QuickLink kQuickLinks[16] = {
     {"WebLinks...", "Quick Access to the Top College Football Websites  (Popup)"},
     {"Customize", "Choose Your Favorite Team, Time Zone, Display and Other Program Options"},
 };
-
-void paintLink(QLabel *label, qint32 colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, platform::colorFromValue(colour));
-    label->setPalette(p);
-}
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "core/StatusBar.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
+#include "mainwindow/WindowPieces.h"
 #include "mainwindow/frmMain.h"
 #include "output/OutsidePrograms.h"
 #include "output/WebLinks.h"
@@ -51,22 +52,6 @@ namespace c = vtx::core;
 using platform::MessageBox;
 using platform::MousePointer;
 using platform::setMousePointer;
-
-namespace {
-
-const QLatin1String kOptions("Options");
-
-QString setting(const char *section, const char *key)
-{
-    return c::Read_Setting(QLatin1String(section), QLatin1String(key));
-}
-
-bool isOne(const QString &value)
-{
-    return value.trimmed() == QLatin1String("1");
-}
-
-} // namespace
 
 frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
 {

@@ -17,6 +17,7 @@
 #include "core/StatusBar.h"
 #include "core/StoredQueries.h"
 #include "core/globals.h"
+#include "mainwindow/WindowPieces.h"
 #include "mainwindow/frmMain.h"
 #include "output/FolderDialog.h"
 #include "output/OutsidePrograms.h"
@@ -53,18 +54,6 @@ using platform::db::RecordsetType;
 
 namespace {
 
-const QString kOptions = QStringLiteral("Options");
-
-QString setting(const char *section, const char *key)
-{
-    return c::Read_Setting(QLatin1String(section), QLatin1String(key));
-}
-
-bool isOne(const QString &value)
-{
-    return value.trimmed() == QLatin1String("1");
-}
-
 // A check box from a setting or a variable: 1 checks it, anything else (0, -1 never written) clears it.
 void setCheck(QCheckBox *box, int value)
 {
@@ -74,11 +63,6 @@ void setCheck(QCheckBox *box, const QString &value)
 {
     setCheck(box, c::settingNumber(value));
 }
-int value(const QAbstractButton *box)
-{
-    return box->isChecked() ? 1 : 0;
-}
-
 void setSwatch(QLabel *box, qint32 colour)
 {
     QPalette p = box->palette();
@@ -237,7 +221,7 @@ void frmOptions::loadGeneralStartup()
     for (QWidget *w : {static_cast<QWidget *>(cmdGetDataPath), static_cast<QWidget *>(lblDataDir),
                        static_cast<QWidget *>(lblDataPath)})
         w->setEnabled(chkMultiuser->isChecked());
-    m_SharedAtOpen = value(chkMultiuser);
+    m_SharedAtOpen = checkValue(chkMultiuser);
     setCheck(chkReadyrun, setting("Options", "UseReadyrun"));
     setCheck(chkSmartDoubleClick, c::g_SmartDoubleClick);
     cboSmartDoubleClickType->setEnabled(chkSmartDoubleClick->isChecked());
@@ -385,7 +369,7 @@ void frmOptions::chkUseSpecialDisplayFont_Click()
     Enable_Apply_Button();
     sound(6);
     c::g_UseSpecialDisplayFont = 1;
-    const int on = value(chkUseSpecialDisplayFont);
+    const int on = checkValue(chkUseSpecialDisplayFont);
     c::Apply_Display_Font(this, on);
     if (QWidget *main = mainForm())
         c::Apply_Display_Font(main, on);
@@ -543,13 +527,13 @@ void frmOptions::applyGeneralDisplay()
     if (!fra3D[7]->isHidden() && cboMapZoomLevel->currentIndex() >= 0)
         write(kOptions, QStringLiteral("StadiumMapZoomLevel"), cboMapZoomLevel->currentData().toInt());
 
-    c::g_HighlightUseBold = value(chkHighlightBold);
+    c::g_HighlightUseBold = checkValue(chkHighlightBold);
     write(kOptions, QStringLiteral("HighlightUseBold"), c::g_HighlightUseBold);
     c::g_HighlightColor = c::settingNumber(picHighlightColor->property("tag").toString());
     write(kOptions, QStringLiteral("HighlightColor"), c::g_HighlightColor);
-    c::g_HighlightFavoriteConference = value(chkHighlightConference);
+    c::g_HighlightFavoriteConference = checkValue(chkHighlightConference);
     write(kOptions, QStringLiteral("HighlightFavoriteConference"), c::g_HighlightFavoriteConference);
-    c::g_TrayNextGame = value(chkSysTrayIcon);
+    c::g_TrayNextGame = checkValue(chkSysTrayIcon);
     write(kOptions, QStringLiteral("FavoriteTeamsNextGameInSystemTray"), c::g_TrayNextGame);
     if (main && chkSysTrayIcon->property("tag").toString() == QLatin1String("1"))
         main->m_frmSysTray.reset();
@@ -584,15 +568,15 @@ void frmOptions::applyGeneralDisplay()
     c::g_ExportPath = lblExportPath->property("tag").toString();
     write(QStringLiteral("Paths"), QStringLiteral("ExportPath"), c::g_ExportPath);
 
-    write(kOptions, QStringLiteral("MUNL"), value(chkMultiuser));
-    if (value(chkMultiuser) != m_SharedAtOpen) {
+    write(kOptions, QStringLiteral("MUNL"), checkValue(chkMultiuser));
+    if (checkValue(chkMultiuser) != m_SharedAtOpen) {
         c::g_HistoricDatafile.close();
         c::g_WeeklyDatafile.close();
         c::Open_Datafiles();
-        m_SharedAtOpen = value(chkMultiuser);
+        m_SharedAtOpen = checkValue(chkMultiuser);
     }
 
-    write(kOptions, QStringLiteral("UseReadyrun"), value(chkReadyrun));
+    write(kOptions, QStringLiteral("UseReadyrun"), checkValue(chkReadyrun));
     if (!c::Write_Launcher_Logon_Entry(chkReadyrun->isChecked())) {
         m_writeFailed = true;
         MessageBox::show(QStringLiteral("Unable to write the log-on entry of ") + c::launcherTitle() +
@@ -600,7 +584,7 @@ void frmOptions::applyGeneralDisplay()
                          MessageBox::Exclamation);
     }
 
-    c::g_SmartDoubleClick = value(chkSmartDoubleClick);
+    c::g_SmartDoubleClick = checkValue(chkSmartDoubleClick);
     write(kOptions, QStringLiteral("UseSmartDoubleClick"), c::g_SmartDoubleClick);
     c::g_SmartDoubleClickType = cboSmartDoubleClickType->currentIndex();
     write(kOptions, QStringLiteral("SmartDoubleClickType"), c::g_SmartDoubleClickType);
@@ -610,39 +594,39 @@ void frmOptions::applyGeneralDisplay()
 
     c::g_LoadTabsOnDemand = optPreLoadTabs[0]->isChecked() ? 0 : 1;
     write(kOptions, QStringLiteral("LoadTeamPropertiesTabsOnDemand"), c::g_LoadTabsOnDemand);
-    write(kOptions, QStringLiteral("StickyTabs"), value(chkStickyTabs));
-    write(kOptions, QStringLiteral("AutosaveUserNotes"), value(chkAutoSave));
+    write(kOptions, QStringLiteral("StickyTabs"), checkValue(chkStickyTabs));
+    write(kOptions, QStringLiteral("AutosaveUserNotes"), checkValue(chkAutoSave));
     write(kOptions, QStringLiteral("AutosaveUserNotesTimeout"), scrMinutes->value());
 
-    c::g_AllConferencesSmallIcons = value(chkAllConferencesSmallIcons);
+    c::g_AllConferencesSmallIcons = checkValue(chkAllConferencesSmallIcons);
     write(kOptions, QStringLiteral("AllConferencesSmallIcons"), c::g_AllConferencesSmallIcons);
-    c::g_UseSpecialDisplayFont = value(chkUseSpecialDisplayFont);
+    c::g_UseSpecialDisplayFont = checkValue(chkUseSpecialDisplayFont);
     write(kOptions, QStringLiteral("UseSpecialDisplayFont"), c::g_UseSpecialDisplayFont);
-    c::g_DivisionIndicators = value(chkDivisionIndicators);
+    c::g_DivisionIndicators = checkValue(chkDivisionIndicators);
     write(kOptions, QStringLiteral("DivisionIndicators"), c::g_DivisionIndicators);
-    write(kOptions, QStringLiteral("TipoftheDay"), value(chkWelcome));
-    write(kOptions, QStringLiteral("FutureSchedulesOpenDatePlaceholders"), value(chkOpenDates));
+    write(kOptions, QStringLiteral("TipoftheDay"), checkValue(chkWelcome));
+    write(kOptions, QStringLiteral("FutureSchedulesOpenDatePlaceholders"), checkValue(chkOpenDates));
     c::g_ShowGridlines = chkLSVGridlines->isChecked() ? -1 : 0;
-    write(kOptions, QStringLiteral("ShowGridlines"), value(chkLSVGridlines));
-    c::g_SortIndicatorArrowsAlways = value(chkLSVSortArrowsAlways);
+    write(kOptions, QStringLiteral("ShowGridlines"), checkValue(chkLSVGridlines));
+    c::g_SortIndicatorArrowsAlways = checkValue(chkLSVSortArrowsAlways);
     write(kOptions, QStringLiteral("SortIndicatorArrowsAlways"), c::g_SortIndicatorArrowsAlways);
-    c::g_ShadeSortedColumn = value(chkShadeSortedColumn);
+    c::g_ShadeSortedColumn = checkValue(chkShadeSortedColumn);
     write(kOptions, QStringLiteral("ShadeSortedColumn"), c::g_ShadeSortedColumn);
-    c::g_ShowTeamRankings = value(chkShowTeamRankings);
+    c::g_ShowTeamRankings = checkValue(chkShowTeamRankings);
     write(kOptions, QStringLiteral("ShowTeamRankings"), c::g_ShowTeamRankings);
-    c::g_HomeGamesInUpperCase = value(chkHomeGamesToggle);
+    c::g_HomeGamesInUpperCase = checkValue(chkHomeGamesToggle);
     write(kOptions, QStringLiteral("HomeGamesInUpperCase"), c::g_HomeGamesInUpperCase);
-    c::g_GamePlanChannels = value(chkESPNGamePlanChannels);
+    c::g_GamePlanChannels = checkValue(chkESPNGamePlanChannels);
     write(kOptions, QStringLiteral("ESPNGamePlanChannels"), c::g_GamePlanChannels);
-    write(kOptions, QStringLiteral("StatusBarQuickHelp"), value(chkStatusBarHelp));
-    write(kOptions, QStringLiteral("StatusBarDatafileDate"), value(chkStatusBarDataDate));
-    c::g_StatusBarQuickHelp = value(chkStatusBarHelp);
+    write(kOptions, QStringLiteral("StatusBarQuickHelp"), checkValue(chkStatusBarHelp));
+    write(kOptions, QStringLiteral("StatusBarDatafileDate"), checkValue(chkStatusBarDataDate));
+    c::g_StatusBarQuickHelp = checkValue(chkStatusBarHelp);
     if (main)
         main->setStatusPanelVisible(2, chkStatusBarDataDate->isChecked());
 
     saveSound();
 
-    c::g_HighlightFavoriteTeam = value(chkHighlightTeam);
+    c::g_HighlightFavoriteTeam = checkValue(chkHighlightTeam);
     write(kOptions, QStringLiteral("HighlightFavoriteTeam"), c::g_HighlightFavoriteTeam);
     if (cboHighlightTeam->currentIndex() >= 0) {
         c::g_FavoriteTeamID = cboHighlightTeam->currentData().toInt();

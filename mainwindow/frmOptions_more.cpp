@@ -17,6 +17,7 @@
 #include "core/Startup.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
+#include "mainwindow/WindowPieces.h"
 #include "mainwindow/frmMain.h"
 #include "output/OutsidePrograms.h"
 #include "output/WebLinks.h"
@@ -57,14 +58,9 @@ const QString kLanguage = QStringLiteral("Language");
 const QString kAddIn = QStringLiteral("Add-In");
 const QString kInternet = QStringLiteral("Internet");
 
-QString setting(const QString &section, const char *key)
+QString moreSetting(const QString &section, const char *key)
 {
     return c::Read_Setting(section, QLatin1String(key));
-}
-
-int value(const QAbstractButton *box)
-{
-    return box->isChecked() ? 1 : 0;
 }
 
 // The sound switches in their order on the page, with their keys.
@@ -169,7 +165,7 @@ void frmOptions::loadSound()
     for (QLabel *l : {lblSoundMsg, lblSoundEditNote})
         l->setText(l->text().replace(QLatin1String("[APP NAME]"), c::programTitle()));
     for (const SoundSwitch &s : kSwitches)
-        *s.variable = c::settingNumber(setting(kSound, s.key));
+        *s.variable = c::settingNumber(moreSetting(kSound, s.key));
     c::g_SoundDropdownClose = c::g_SoundDropdownOpen;
     for (int i = 0; i < 11; ++i)
         chkSoundFX[i]->setChecked(*kSwitches[i].variable == 1);
@@ -185,7 +181,7 @@ void frmOptions::chkUseSound_Click()
     c::g_UseSoundEffects = 1;
     if (m_Ready == 1 && c::g_SoundCheckBoxCheck == 1)
         c::Play_Sound(6);
-    c::g_UseSoundEffects = value(chkUseSound);
+    c::g_UseSoundEffects = checkValue(chkUseSound);
     const bool on = chkUseSound->isChecked();
     for (QCheckBox *box : chkSoundFX)
         box->setEnabled(on);
@@ -201,21 +197,21 @@ void frmOptions::chkSoundFX_Click()
     Enable_Apply_Button();
     sound(6);
     // The dialog's own feedback sounds follow at once.
-    c::g_SoundOptionButtonSelect = value(chkSoundFX[2]);
-    c::g_SoundCheckBoxCheck = value(chkSoundFX[3]);
-    c::g_SoundButtonPush = value(chkSoundFX[7]);
-    c::g_SoundWindowOpen = value(chkSoundFX[8]);
-    c::g_SoundWindowClose = value(chkSoundFX[9]);
-    c::g_SoundDropdownOpen = value(chkSoundFX[10]);
+    c::g_SoundOptionButtonSelect = checkValue(chkSoundFX[2]);
+    c::g_SoundCheckBoxCheck = checkValue(chkSoundFX[3]);
+    c::g_SoundButtonPush = checkValue(chkSoundFX[7]);
+    c::g_SoundWindowOpen = checkValue(chkSoundFX[8]);
+    c::g_SoundWindowClose = checkValue(chkSoundFX[9]);
+    c::g_SoundDropdownOpen = checkValue(chkSoundFX[10]);
     c::g_SoundDropdownClose = c::g_SoundDropdownOpen;
 }
 
 void frmOptions::saveSound()
 {
-    c::g_UseSoundEffects = value(chkUseSound);
+    c::g_UseSoundEffects = checkValue(chkUseSound);
     write(kSound, QStringLiteral("UseSoundEffects"), c::g_UseSoundEffects);
     for (int i = 0; i < 11; ++i)
-        *kSwitches[i].variable = value(chkSoundFX[i]);
+        *kSwitches[i].variable = checkValue(chkSoundFX[i]);
     c::g_SoundDropdownClose = c::g_SoundDropdownOpen;
     for (const char *key : {"Startup", "ColumnSort", "OptionButtonSelect", "CheckBoxCheck", "ButtonPush", "Type",
                             "KickoffAnnounce", "Navigate", "WindowOpen", "WindowClose", "DropdownOpen"}) {
@@ -228,11 +224,11 @@ void frmOptions::saveSound()
 
 void frmOptions::Load_Language_Options()
 {
-    chkSpellCheckAsYouType->setChecked(c::settingNumber(setting(kLanguage, "SpellCheckAsYouType")) == 1);
-    chkAlwaysSuggestCorrections->setChecked(c::settingNumber(setting(kLanguage, "AlwaysSuggestCorrections")) == 1);
-    chkIgnoreNumbers->setChecked(c::settingNumber(setting(kLanguage, "IgnoreNumbers")) == 1);
-    chkIgnoreUppercase->setChecked(c::settingNumber(setting(kLanguage, "IgnoreUpperCase")) == 1);
-    chkIgnoreMixedCase->setChecked(c::settingNumber(setting(kLanguage, "IgnoreMixedCase")) == 1);
+    chkSpellCheckAsYouType->setChecked(c::settingNumber(moreSetting(kLanguage, "SpellCheckAsYouType")) == 1);
+    chkAlwaysSuggestCorrections->setChecked(c::settingNumber(moreSetting(kLanguage, "AlwaysSuggestCorrections")) == 1);
+    chkIgnoreNumbers->setChecked(c::settingNumber(moreSetting(kLanguage, "IgnoreNumbers")) == 1);
+    chkIgnoreUppercase->setChecked(c::settingNumber(moreSetting(kLanguage, "IgnoreUpperCase")) == 1);
+    chkIgnoreMixedCase->setChecked(c::settingNumber(moreSetting(kLanguage, "IgnoreMixedCase")) == 1);
     chkAlwaysSuggestCorrections->setEnabled(chkSpellCheckAsYouType->isChecked());
 
     struct List {
@@ -293,11 +289,11 @@ void frmOptions::languageCombo_Click(QComboBox *combo, QLabel *description)
 
 void frmOptions::Save_Language_Options()
 {
-    write(kLanguage, QStringLiteral("SpellCheckAsYouType"), value(chkSpellCheckAsYouType));
-    write(kLanguage, QStringLiteral("AlwaysSuggestCorrections"), value(chkAlwaysSuggestCorrections));
-    write(kLanguage, QStringLiteral("IgnoreNumbers"), value(chkIgnoreNumbers));
-    write(kLanguage, QStringLiteral("IgnoreUpperCase"), value(chkIgnoreUppercase));
-    write(kLanguage, QStringLiteral("IgnoreMixedCase"), value(chkIgnoreMixedCase));
+    write(kLanguage, QStringLiteral("SpellCheckAsYouType"), checkValue(chkSpellCheckAsYouType));
+    write(kLanguage, QStringLiteral("AlwaysSuggestCorrections"), checkValue(chkAlwaysSuggestCorrections));
+    write(kLanguage, QStringLiteral("IgnoreNumbers"), checkValue(chkIgnoreNumbers));
+    write(kLanguage, QStringLiteral("IgnoreUpperCase"), checkValue(chkIgnoreUppercase));
+    write(kLanguage, QStringLiteral("IgnoreMixedCase"), checkValue(chkIgnoreMixedCase));
     if (cboDictionary->currentIndex() >= 0) {
         c::g_DictionaryID = cboDictionary->currentData().toInt();
         write(kLanguage, QStringLiteral("DictionaryID"), c::g_DictionaryID);
@@ -362,7 +358,7 @@ void frmOptions::cboCustomConferences_Click()
     {
         const QSignalBlocker quiet(txtCustomConferencesName);
         txtCustomConferencesName->setText(
-            position == 0 ? setting(QStringLiteral("Conferences"), "UserDefinedCustomConferenceName")
+            position == 0 ? moreSetting(QStringLiteral("Conferences"), "UserDefinedCustomConferenceName")
                           : cboCustomConferences->currentText());
     }
     for (QWidget *w :
@@ -502,8 +498,9 @@ void frmOptions::loadCommunications()
         } catch (const DbError &) {
         }
     };
-    fillLinks(cboTeamPages, "TEAM", true, c::settingNumber(setting(kInternet, "DefaultTeamWebLinksType")));
-    fillLinks(cboWeatherPages, "WEATHER", false, c::settingNumber(setting(kInternet, "DefaultWeatherWebLinksType")));
+    fillLinks(cboTeamPages, "TEAM", true, c::settingNumber(moreSetting(kInternet, "DefaultTeamWebLinksType")));
+    fillLinks(cboWeatherPages, "WEATHER", false,
+              c::settingNumber(moreSetting(kInternet, "DefaultWeatherWebLinksType")));
 
     {
         const QSignalBlocker quiet(cboTicketPages);
@@ -521,7 +518,7 @@ void frmOptions::loadCommunications()
         }
         if (valid) {
             // Stored 0 is "Official"; merchants are stored as their position + 1.
-            const int t = c::settingNumber(setting(kInternet, "DefaultTicketsWebLinksType"));
+            const int t = c::settingNumber(moreSetting(kInternet, "DefaultTicketsWebLinksType"));
             cboTicketPages->setCurrentIndex(t > 1 && t - 1 < cboTicketPages->count() ? t - 1 : 0);
         } else {
             c::g_TicketsWebLinksType = 0;
@@ -646,13 +643,13 @@ void frmOptions::saveCommunications()
 
 void frmOptions::loadAddIn()
 {
-    const QString program = setting(kAddIn, "CurrentProgram");
+    const QString program = moreSetting(kAddIn, "CurrentProgram");
     lblAddInProgram->setProperty("tag", program);
     lblAddInProgram->setText(c::Shorten_Path(program) + QLatin1Char(' '));
-    int n = c::settingNumber(setting(kAddIn, "CurrentNumber"));
+    int n = c::settingNumber(moreSetting(kAddIn, "CurrentNumber"));
     if (n < 0 || n > 4)
         n = 0;
-    txtTooltip->setText(setting(kAddIn, "Program4Name"));
+    txtTooltip->setText(moreSetting(kAddIn, "Program4Name"));
     optAddIn[n]->setChecked(true);
     if (n != 4) {
         cmdGetAddIn->setEnabled(false);
@@ -670,7 +667,7 @@ void frmOptions::optAddIn_Click(int n)
         const int ready = m_Ready;
         m_Ready = 0;
         const QSignalBlocker quiet(txtParams);
-        const QString params = setting(kAddIn, QStringLiteral("Program%1Params").arg(n).toLatin1().constData());
+        const QString params = moreSetting(kAddIn, QStringLiteral("Program%1Params").arg(n).toLatin1().constData());
         txtParams->setText(params == QLatin1String("-1") ? QString() : params);
         m_Ready = ready;
     }

@@ -52,11 +52,6 @@ QList<KindEntry> listKinds()
     return kinds;
 }
 
-struct Hourglass {
-    Hourglass() { platform::setMousePointer(platform::MousePointer::Hourglass); }
-    ~Hourglass() { platform::setMousePointer(platform::MousePointer::Default); }
-};
-
 // The credit line below a delimited list, quoted when the fields are or when it holds the separator.
 QString listCredit(QChar separator, Quoting quoting, bool longDate)
 {
@@ -83,7 +78,7 @@ bool printToFile(QWidget *object, ListKind kind, const QString &path, const QStr
 // The table kinds; false when nothing was written (a failure was reported, or the user gave no name).
 bool exportTable(platform::ListView *list, QString fileName)
 {
-    Hourglass hourglass;
+    platform::Hourglass hourglass;
     Show_Status_Text(QLatin1String("Saving '") + fileName + QLatin1String("'..."));
     QString suffix = QFileInfo(fileName).suffix();
     if (suffix != QLatin1String("sqlite") && suffix != QLatin1String("xlsx") && suffix != QLatin1String("xml") &&
@@ -157,7 +152,7 @@ void Export_ListView_Table(platform::ListView *list, const QString &fileName)
 
 bool Export_ListView_Text(platform::ListView *list, const QString &fileName, QChar separator, int quote)
 {
-    Hourglass hourglass;
+    platform::Hourglass hourglass;
     const Quoting quoting = quote == -1 ? Quoting::All : Quoting::WhenNeeded;
     const bool tabbed = separator == QLatin1Char('\t');
     QString error;
@@ -175,7 +170,7 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
     const QString fileName = defaultFileName(docTitle, QStringLiteral("  "), true);
 
     if (mode == 2) {
-        Hourglass hourglass;
+        platform::Hourglass hourglass;
         // Pasted into a sheet or a mail, the text keeps its values as they are.
         const Quoting clipQuoting = quote == -1 ? Quoting::All : Quoting::None;
         const QString text = fileName + QLatin1String("\r\n\r\n") +
@@ -212,7 +207,7 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
     case Doc:
     case Rtf: {
 #ifdef VTX_HAVE_PRINT_JOB
-        Hourglass hourglass;
+        platform::Hourglass hourglass;
         ok = printToFile(list, kind, choice->path, docTitle, rawTitle);
 #endif
         break;

@@ -40,11 +40,6 @@ using namespace exportcommon;
 
 namespace {
 
-struct Hourglass {
-    Hourglass() { platform::setMousePointer(platform::MousePointer::Hourglass); }
-    ~Hourglass() { platform::setMousePointer(platform::MousePointer::Default); }
-};
-
 // Entries of a dialog with the numbers their remembered setting keeps.
 struct Entry {
     int number;
@@ -172,7 +167,7 @@ void Export_FlexGrid(platform::GridView *grid, int mode, int quote, const QStrin
     const bool quoteAll = quote == -1;
 
     if (mode == 2) {
-        Hourglass hourglass;
+        platform::Hourglass hourglass;
         copyTextToClipboard(fileName + QLatin1String("\r\n\r\n") + gridText(grid, QLatin1Char('\t'), quoteAll, false) +
                             QLatin1String("\r\n") + creditFor(QLatin1Char('\t'), quoteAll, true));
         return;
@@ -190,7 +185,7 @@ void Export_FlexGrid(platform::GridView *grid, int mode, int quote, const QStrin
     if (!choice)
         return;
     const int number = entries.value(choice->filterIndex - 1, entries.first()).number;
-    Hourglass hourglass;
+    platform::Hourglass hourglass;
     bool ok = false;
     if (number == 1) {
 #ifdef VTX_HAVE_PRINT_JOB
@@ -218,7 +213,7 @@ void Export_Graph(QChartView *chart, int mode)
     if (!chart || !chart->chart())
         return;
     if (mode == 2) {
-        Hourglass hourglass;
+        platform::Hourglass hourglass;
         const QImage image = chartPicture(chart);
         if (image.isNull()) {
             platform::MessageBox::show(QStringLiteral("Unable to copy data to clipboard at this time.") + crLf2() +
@@ -237,7 +232,7 @@ void Export_Graph(QChartView *chart, int mode)
                                    g_ExportPath, QStringLiteral("ExportPath"));
     if (!choice)
         return;
-    Hourglass hourglass;
+    platform::Hourglass hourglass;
     QByteArray bytes;
     if (choice->filterIndex == 1) {
         bytes = chartText(chart).toUtf8();
@@ -268,7 +263,7 @@ void Export_RTF(QTextEdit *box, const QString &dialogTitle, const QString &docTi
                                    QStringLiteral("ExportPath"));
     if (!choice)
         return;
-    Hourglass hourglass;
+    platform::Hourglass hourglass;
     QByteArray bytes;
     if (choice->filterIndex == 3) {
         bytes = box->document()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
@@ -294,7 +289,7 @@ void Import_RTF(QTextEdit *box, const QString &dialogTitle, int confirm, const Q
                                    QStringLiteral("ImportPath"));
     if (!choice)
         return;
-    Hourglass hourglass;
+    platform::Hourglass hourglass;
     if (confirm == -1) {
         const auto answer = platform::MessageBox::show(
             QLatin1String("WARNING:  ") + warning + QLatin1Char('.') + crLf2() +

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
+#include "output/FieldText.h"
 #include "output/SaveDialog.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
@@ -129,7 +130,6 @@ bool writeWhole(const QString &path, const QByteArray &content, QString *error)
     return true;
 }
 
-
 std::optional<QString> askForFile(const QString &defaultName, const char *filter, const char *title)
 {
     SaveDialogRequest request;
@@ -248,12 +248,6 @@ void Export_VCard(const QString &fileTitle, ContactCard &card, int openAfter)
 namespace {
 
 using platform::db::Recordset;
-
-QString fieldText(const Recordset &rs, const char *name)
-{
-    const QVariant v = rs.value(QLatin1String(name));
-    return v.isNull() ? QString() : v.toString();
-}
 
 struct SeriesTally {
     int games = 0, winsA = 0, winsB = 0, ties = 0;

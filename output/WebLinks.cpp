@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "output/FieldText.h"
 #include "platform/db/Database.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/ui/MessageBox.h"
@@ -32,12 +33,6 @@ namespace {
 QString key(const char *name)
 {
     return Read_Datafile_Registry(QLatin1String(name));
-}
-
-QString fieldText(const Recordset &rs, const char *field)
-{
-    const QVariant v = rs.value(QLatin1String(field));
-    return v.isNull() ? QString() : v.toString();
 }
 
 Recordset runById(const char *query, const char *parameter, int id)

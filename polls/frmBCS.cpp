@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
 #include "polls/BcsHeaderBand.h"
+#include "polls/FieldTexts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,15 +28,6 @@ namespace vtx::polls {
 namespace c = vtx::core;
 
 namespace {
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
 
 QString noteText(const QStringList &lines)
 {

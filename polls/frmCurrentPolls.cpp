@@ -25,6 +25,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "polls/CurrentPollCells.h"
+#include "polls/FieldTexts.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -53,7 +54,7 @@ namespace {
 using namespace frames::align;
 
 // Column 11 sorts by the kick-off in next-game mode and by the margin in previous-game mode.
-const frames::Columns kColumns = {
+const frames::Columns kPollColumns = {
     {"", 0, L, "ASC", "Place"},
     {"#", 620, R, "ASC", "Place"},
     {"Team", 2300, L, "ASC", "School"},
@@ -83,21 +84,6 @@ const PollKind kPolls[] = {
     {"Harris", "DISPLAYPOLL_HARRIS", "POLLNAMEBCS", "HARRISPOLLURL", "ENDOFLASTSEASONNUMBERTEAMSRANKEDHARRIS"},
     {"TOLVAR", nullptr, "POLLNAMEINTERNAL", nullptr, "ENDOFLASTSEASONNUMBERTEAMSRANKEDTOLVAR"},
 };
-
-QString registryText(const char *key)
-{
-    try {
-        return c::Read_Datafile_Registry(QLatin1String(key));
-    } catch (const DbError &) {
-        return QString();
-    }
-}
-
-QString text(const Recordset &rs, const char *field)
-{
-    const QVariant v = rs.value(QLatin1String(field));
-    return v.isNull() ? QString() : v.toString();
-}
 
 // "1,234", " " for Null; no votes is 0, not a point spread's "Even", as in the historic polls.
 QString wholeNumber(const QVariant &value)
@@ -134,7 +120,7 @@ private:
 frmCurrentPolls::frmCurrentPolls() : ListWindow(QStringLiteral("frmCurrentPolls"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Current_Polls(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kPollColumns, 1, [this] { Fill_Current_Polls(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Place"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("School"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(13540), platform::twipsToPixelsY(5600));
@@ -427,7 +413,7 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
             } else {
                 platform::db::QueryDef g = c::g_WeeklyDatafile.queryDef(gameQuery);
                 g.setParameter(QStringLiteral("VarsitexDate"), from);
-                g.setParameter(QStringLiteral("WhichTeam"), text(m_Poll, "School"));
+                g.setParameter(QStringLiteral("WhichTeam"), fieldText(m_Poll, "School"));
                 Recordset game = g.openRecordset(RecordsetType::Dynaset);
                 if (!game.eof()) {
                     et = game.value(QStringLiteral("Date & Time (ET)"));
@@ -502,10 +488,10 @@ void frmCurrentPolls::Fill_Current_Polls()
                           QStringLiteral(" - ");
     if (rows == 1) {
         // A placeholder row: its school text says why there is no poll.
-        m_Caption = title + text(m_Poll, "School") + QLatin1Char(')');
+        m_Caption = title + fieldText(m_Poll, "School") + QLatin1Char(')');
         platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
         for (int k = 1; k <= 11; ++k)
-            item.setSubItem(k, k == 2 ? text(m_Poll, "School") : QStringLiteral(" "));
+            item.setSubItem(k, k == 2 ? fieldText(m_Poll, "School") : QStringLiteral(" "));
         item.setTag(QStringLiteral("0|0|") + c::easternTimeText(m_Poll.value(QStringLiteral("Date (ET)")).toDateTime()) +
                     QStringLiteral("|Dook"));
     } else if (rows > 1) {
@@ -521,25 +507,26 @@ void frmCurrentPolls::Fill_Current_Polls()
             const Recordset &rs = m_Poll;
             const int place = rs.value(QStringLiteral("Place")).toInt();
             platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
-            item.setSubItem(1, text(rs, "Place"));
-            item.setSubItem(2, text(rs, "School"));
+            item.setSubItem(1, fieldText(rs, "Place"));
+            item.setSubItem(2, fieldText(rs, "School"));
             item.setSubItem(3, wholeNumber(rs.value(QStringLiteral("1st Place Votes"))));
             item.setSubItem(4, wholeNumber(rs.value(QStringLiteral("Points"))));
-            item.setSubItem(5, rs.isNull(QStringLiteral("Previous Week")) ? QStringLiteral("-") : text(rs, "Previous Week"));
+            item.setSubItem(5, rs.isNull(QStringLiteral("Previous Week")) ? QStringLiteral("-")
+                                                                          : fieldText(rs, "Previous Week"));
             const MovementCell move = movementCell(rs.value(QStringLiteral("Change")), place, m_LastWeekRanked);
             item.setSubItem(6, move.text);
             platform::ListSubItems subs = item.listSubItems();
             if (move.colour.isValid())
                 subs.item(6).setForeColor(move.colour);
             subs.item(1).setReportIcon(move.icon);
-            item.setSubItem(7, rs.isNull(QStringLiteral("OW")) ? QStringLiteral(" ") : text(rs, "OW"));
-            item.setSubItem(8, rs.isNull(QStringLiteral("OL")) ? QStringLiteral(" ") : text(rs, "OL"));
+            item.setSubItem(7, rs.isNull(QStringLiteral("OW")) ? QStringLiteral(" ") : fieldText(rs, "OW"));
+            item.setSubItem(8, rs.isNull(QStringLiteral("OL")) ? QStringLiteral(" ") : fieldText(rs, "OL"));
             const QVariant pct = rs.value(QStringLiteral("O%"));
             const QString pctg = pct.isNull() ? QStringLiteral(" ") : c::thousandthsText(pct.toDouble());
             item.setSubItem(9, pctg);
 
             const QVariant et = rs.value(QStringLiteral("Date (ET)"));
-            const QString opponent = text(rs, "Opponent");
+            const QString opponent = fieldText(rs, "Opponent");
             QString dateCell = QStringLiteral(" ");
             QString dateTip;
             QString gameCell;
@@ -557,7 +544,7 @@ void frmCurrentPolls::Fill_Current_Polls()
                         } catch (const DbError &) {
                         }
                     }
-                    gameCell = nextGameOpponentText(text(rs, "Where"), opponent, c::g_HomeGamesInUpperCase == 1,
+                    gameCell = nextGameOpponentText(fieldText(rs, "Where"), opponent, c::g_HomeGamesInUpperCase == 1,
                                                     rank, rs.value(QStringLiteral("site")),
                                                     rs.value(QStringLiteral("Homecoming")).toBool());
                 } else if (et.isNull()) {

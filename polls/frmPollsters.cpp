@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
+#include "polls/FieldTexts.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -28,17 +29,8 @@ enum Poll { AP = 0, USAToday = 1, Harris = 2 };
 const char *const kPollNames[] = {"AP", "USA Today", "Harris"};
 
 // The list's width as the AP window has it; the other polls are narrower or wider by their columns.
-constexpr int kListWidth = 9105;
+constexpr int kPollsterListWidth = 9105;
 constexpr int kWidthChange[] = {0, -4400, 1000};
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
 
 frames::Columns voterColumns(int poll)
 {
@@ -72,7 +64,7 @@ frmPollsters::frmPollsters() : ReferenceWindow(QStringLiteral("frmPollsters"))
     m_PollID = std::clamp(c::g_PollstersPollID, 0, 2);
     lsvMain = addList(QStringLiteral("lsvMain"), voterColumns(m_PollID), 0, [this] { Fill_Poll_Voters(); });
     setTieBreaks(lsvMain, {{QStringLiteral("FullName"), frames::TieBreak::Direction::Asc}});
-    lsvMain->setMinimumSize(platform::twipsToPixelsX(kListWidth + kWidthChange[m_PollID]),
+    lsvMain->setMinimumSize(platform::twipsToPixelsX(kPollsterListWidth + kWidthChange[m_PollID]),
                             platform::twipsToPixelsY(6600));
     body()->addWidget(lsvMain, 1);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "polls/FieldTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -27,37 +28,23 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
-    {"", 0, L, "ASC", "Rank"},
-    {"Rank", 600, R, "ASC", "Rank"},
-    {"Team", 1920, L, "ASC", "Team"},
-    {"W", 500, R, "DESC", "OW"},
-    {"L", 400, R, "ASC", "OL"},
-    {"T", 400, R, "DESC", "OT"},
-    {"%", 700, R, "DESC", "OPctg"},
-    {"Rating", 700, R, "DESC", "Rating"},
+const frames::Columns kRatingColumns = {
+    {"", 0, L, "ASC", "Rank"},      {"Rank", 600, R, "ASC", "Rank"},      {"Team", 1920, L, "ASC", "Team"},
+    {"W", 500, R, "DESC", "OW"},    {"L", 400, R, "ASC", "OL"},           {"T", 400, R, "DESC", "OT"},
+    {"%", 700, R, "DESC", "OPctg"}, {"Rating", 700, R, "DESC", "Rating"},
 };
 
 const QString kTolvar = QStringLiteral("Tolvar");
-
-QString registryText(const QString &key)
-{
-    try {
-        return c::Read_Datafile_Registry(key);
-    } catch (const platform::db::DbError &) {
-        return QString();
-    }
-}
 
 } // namespace
 
 frmRatings::frmRatings() : ReferenceWindow(QStringLiteral("frmRatings"))
 {
     m_IconID = 206;
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 0, [this] { Fill_Ratings_List(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kRatingColumns, 0, [this] { Fill_Ratings_List(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Rank"), frames::TieBreak::Direction::Asc}});
     int width = 0;
-    for (const auto &col : kColumns)
+    for (const auto &col : kRatingColumns)
         width += col.width;
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6000));
 
@@ -169,7 +156,7 @@ void frmRatings::Fill_Ratings_List()
     });
     if (lsvMain->listItems().count() == 0) {
         platform::ListItem none = lsvMain->listItems().add(QString(), QStringLiteral(" "));
-        for (int k = 1; k < static_cast<int>(kColumns.size()); ++k)
+        for (int k = 1; k < static_cast<int>(kRatingColumns.size()); ++k)
             none.setSubItem(k, k == 2 ? QStringLiteral("[No data available]") : QStringLiteral(" "));
     } else {
         lsvMain->setEnabled(true);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kFinishColumns = {
     {"", 0, L, "DESC", "Year"},
     {"Year", 620, R, "DESC", "Year"},
     {"Poll", 1150, L, "ASC", "Poll"},
@@ -44,13 +44,13 @@ const PollOption kOptions[] = {
     {"A&ll", "All Polls", "Show All Poll Finishes"},
 };
 
-enum { AP = 0, Harris = 4, All = 5 };
+enum { OptAP = 0, OptHarris = 4, OptAll = 5 };
 
 } // namespace
 
 frmTeamPolls::frmTeamPolls() : ReferenceWindow(QStringLiteral("frmTeamPolls"))
 {
-    lsvMain = addList(QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_Team_Poll_Finishes(); });
+    lsvMain = addList(QStringLiteral("lsvMain"), kFinishColumns, 1, [this] { Fill_Team_Poll_Finishes(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc},
                            {QStringLiteral("Poll"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(3300), platform::twipsToPixelsY(6000));
@@ -58,7 +58,7 @@ frmTeamPolls::frmTeamPolls() : ReferenceWindow(QStringLiteral("frmTeamPolls"))
     auto *fraPoll = new QGroupBox(QStringLiteral("Poll"), this);
     auto *options = new QVBoxLayout(fraPoll);
     for (int i = 0; i < 6; ++i) {
-        if (i == All) {
+        if (i == OptAll) {
             auto *bar = new QFrame(fraPoll);
             bar->setFrameShape(QFrame::HLine);
             options->addWidget(bar);
@@ -69,7 +69,7 @@ frmTeamPolls::frmTeamPolls() : ReferenceWindow(QStringLiteral("frmTeamPolls"))
         options->addWidget(optPoll[i]);
     }
     options->addStretch(1);
-    optPoll[AP]->setChecked(true);
+    optPoll[OptAP]->setChecked(true);
     for (QRadioButton *option : optPoll)
         connectOption(option, [this] { Fill_Team_Poll_Finishes(); });
 
@@ -94,7 +94,7 @@ int frmTeamPolls::selectedPoll() const
     for (int i = 0; i < 6; ++i)
         if (optPoll[i]->isChecked())
             return i;
-    return AP;
+    return OptAP;
 }
 
 QString frmTeamPolls::documentTitle() const
@@ -107,13 +107,13 @@ void frmTeamPolls::Fill_Team_Poll_Finishes()
 {
     const int poll = selectedPoll();
     QString query = QStringLiteral("TEAM_HISTORIC_POLLS");
-    if (poll == AP || poll == Harris)
+    if (poll == OptAP || poll == OptHarris)
         query = QStringLiteral("TEAM_HISTORIC_POLLS_WITH_POLL_NAME_PARAMETER_AP-HARRIS");
-    else if (poll != All)
+    else if (poll != OptAll)
         query = QStringLiteral("TEAM_HISTORIC_POLLS_WITH_POLL_NAME_PARAMETER_NON-AP");
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(query);
     q.setParameter(QStringLiteral("WhichTeam"), m_TeamName);
-    if (poll != All)
+    if (poll != OptAll)
         q.setParameter(QStringLiteral("pollname"),
                        c::Strip_Ampersand(QString::fromLatin1(kOptions[poll].caption)).remove(QLatin1Char('*')));
 

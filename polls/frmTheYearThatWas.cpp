@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Twips.h"
+#include "polls/FieldTexts.h"
 #include "polls/PollColumns.h"
 
 #include <QGridLayout>
@@ -28,9 +29,9 @@ namespace {
 
 using namespace frames::align;
 
-const char *const kCodes[] = {"AP", "UPI", "USA TODAY", "TOLVAR", "Harris"};
-const char *const kServices[] = {"&Associated Press:\u00b9", "&United Press International:", "USA &Today / ESPN:",
-                                 "Tolvar &Software:", "&Harris Interactive:\u00b9"};
+const char *const kPollCodes[] = {"AP", "UPI", "USA TODAY", "TOLVAR", "Harris"};
+const char *const kPollCaptions[] = {"&Associated Press:\u00b9", "&United Press International:", "USA &Today / ESPN:",
+                                     "Tolvar &Software:", "&Harris Interactive:\u00b9"};
 
 const frames::Columns kBowlColumns = {
     {"Bowl", 2200, L, "ASC", "Historic Name"}, {"Winner", 2000, L, "ASC", "Winner"},
@@ -45,12 +46,6 @@ const frames::Columns kAwardColumns = {
 };
 
 constexpr int kNoColumn = -1; // no column chosen: the default order
-
-QString text(platform::db::Recordset &rs, const QString &field)
-{
-    const QVariant v = rs.value(field);
-    return v.isNull() ? QString() : v.toString();
-}
 
 QLabel *sectionLabel(const QString &caption, QWidget *parent)
 {
@@ -87,7 +82,7 @@ frmTheYearThatWas::frmTheYearThatWas() : ReferenceWindow(QStringLiteral("frmTheY
         });
         setTieBreaks(lsvPolls[k], {{QStringLiteral("Ranking"), frames::TieBreak::Direction::Asc}});
         lsvPolls[k]->setFixedSize(platform::twipsToPixelsX(2700), platform::twipsToPixelsY(2500));
-        lblService[k] = sectionLabel(QString::fromUtf8(kServices[k]), this);
+        lblService[k] = sectionLabel(QString::fromUtf8(kPollCaptions[k]), this);
         lblService[k]->setBuddy(lsvPolls[k]);
         polls->addWidget(lblService[k], 1, k);
         polls->addWidget(lsvPolls[k], 2, k);
@@ -193,11 +188,11 @@ void frmTheYearThatWas::Fill_Season_Polls()
         platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(
             withVotes ? QStringLiteral("POLLS_QUERY_AP-HARRIS") : QStringLiteral("POLLS_QUERY_NON-AP-HARRIS"));
         q.setParameter(QStringLiteral("whichyear"), m_Year);
-        q.setParameter(QStringLiteral("pollname"), QString::fromLatin1(kCodes[k]));
+        q.setParameter(QStringLiteral("pollname"), QString::fromLatin1(kPollCodes[k]));
         fillList(lsvPolls[k], q, [&](platform::db::Recordset &rs, platform::ListItem item) {
             item.setText(QStringLiteral(" "));
-            item.setSubItem(1, text(rs, QStringLiteral("Ranking")));
-            item.setSubItem(2, text(rs, QStringLiteral("Team")));
+            item.setSubItem(1, fieldText(rs, QStringLiteral("Ranking")));
+            item.setSubItem(2, fieldText(rs, QStringLiteral("Team")));
             markFirstFavorite(item, rs.value(QStringLiteral("ID")).toInt());
         });
         stretchColumn(lsvPolls[k], 3, 10);
@@ -219,15 +214,15 @@ void frmTheYearThatWas::Fill_Season_Bowls()
         q.setParameter(QStringLiteral("year"), m_Year);
         platform::db::Recordset rs = openInOrder(q, lsvBowls, QStringLiteral("[Big 5], [Historic Name], [Short Name]"));
         for (; !rs.eof(); rs.moveNext()) {
-            QString bowl = text(rs, QStringLiteral("Historic Name"));
+            QString bowl = fieldText(rs, QStringLiteral("Historic Name"));
             bowl.replace(QStringLiteral(" National Championship Game"), QStringLiteral(" Nat'l Championship"));
             bowl.remove(QStringLiteral(" Bowl"));
             platform::ListItem item = lsvBowls->listItems().add(QString(), bowl);
-            item.setSubItem(1, text(rs, QStringLiteral("winner")));
-            item.setSubItem(2, text(rs, QStringLiteral("Winner Score")));
-            item.setSubItem(3, text(rs, QStringLiteral("loser")));
-            item.setSubItem(4, text(rs, QStringLiteral("Loser Score")));
-            const QString notes = text(rs, QStringLiteral("Notes"));
+            item.setSubItem(1, fieldText(rs, QStringLiteral("winner")));
+            item.setSubItem(2, fieldText(rs, QStringLiteral("Winner Score")));
+            item.setSubItem(3, fieldText(rs, QStringLiteral("loser")));
+            item.setSubItem(4, fieldText(rs, QStringLiteral("Loser Score")));
+            const QString notes = fieldText(rs, QStringLiteral("Notes"));
             item.setSubItem(5, notes == QLatin1String("Z") ? QString() : notes);
             const int winner = rs.value(QStringLiteral("WinnerID")).toInt();
             markFirstFavorite(item, winner == c::g_FavoriteTeamID ? winner : rs.value(QStringLiteral("LoserID")).toInt());
@@ -256,10 +251,10 @@ void frmTheYearThatWas::Fill_Season_Champions()
         platform::db::Recordset rs = dynaset.openRecordset();
         platform::ListItem last;
         for (; !rs.eof(); rs.moveNext()) {
-            QString conference = text(rs, QStringLiteral("Medium Name"));
+            QString conference = fieldText(rs, QStringLiteral("Medium Name"));
             if (rs.value(QStringLiteral("Medium Name")).isNull())
                 conference = QStringLiteral("Southwest");
-            const QString champion = text(rs, QStringLiteral("Varsitex Full Name"));
+            const QString champion = fieldText(rs, QStringLiteral("Varsitex Full Name"));
             // Co-champions share their conference's row.
             if (!last.isNull() && last.text() == conference) {
                 last.setSubItem(1, last.subItem(1) + QStringLiteral(" / ") + champion);
@@ -287,17 +282,17 @@ void frmTheYearThatWas::Fill_Season_Awards()
         q.setParameter(QStringLiteral("year"), m_Year);
         platform::db::Recordset rs = openInOrder(q, lsvAwards, QStringLiteral("[Big 5], [Award]"));
         for (; !rs.eof(); rs.moveNext()) {
-            const QString award = text(rs, QStringLiteral("Award"));
-            QString player = text(rs, QStringLiteral("First")) + QLatin1Char(' ');
-            if (!text(rs, QStringLiteral("Nickname")).isEmpty())
-                player += c::g_Quote + text(rs, QStringLiteral("Nickname")) + c::g_Quote + QLatin1Char(' ');
-            player += text(rs, QStringLiteral("Last"));
+            const QString award = fieldText(rs, QStringLiteral("Award"));
+            QString player = fieldText(rs, QStringLiteral("First")) + QLatin1Char(' ');
+            if (!fieldText(rs, QStringLiteral("Nickname")).isEmpty())
+                player += c::g_Quote + fieldText(rs, QStringLiteral("Nickname")) + c::g_Quote + QLatin1Char(' ');
+            player += fieldText(rs, QStringLiteral("Last"));
             if (rs.value(QStringLiteral("Tie")).toBool())
                 player += QStringLiteral("  (Co-Recipient)");
-            QString schools = text(rs, QStringLiteral("School"));
+            QString schools = fieldText(rs, QStringLiteral("School"));
             for (int s = 2; s <= 7; ++s)
                 if (!rs.value(QStringLiteral("School %1").arg(s)).isNull())
-                    schools += QStringLiteral(", ") + text(rs, QStringLiteral("School %1").arg(s));
+                    schools += QStringLiteral(", ") + fieldText(rs, QStringLiteral("School %1").arg(s));
             platform::ListItem item = lsvAwards->listItems().add(
                 QString(), award.left(3) == QLatin1String("D A") ? QStringLiteral("D'Arvelle") : award);
             item.setToolTipText(award);

@@ -16,6 +16,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
+#include "schedules/CountdownShared.h"
+#include "schedules/ScheduleReads.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,14 +35,6 @@ namespace db = platform::db;
 
 namespace {
 
-const QString kOptions = QStringLiteral("Options");
-
-QRect twips(int x, int y, int w, int h)
-{
-    return {platform::twipsToPixelsX(x), platform::twipsToPixelsY(y), platform::twipsToPixelsX(w),
-            platform::twipsToPixelsY(h)};
-}
-
 QFont makeFont(const char *family, double points, bool bold = false, bool italic = false)
 {
     QFont f{QString::fromLatin1(family)};
@@ -57,14 +51,6 @@ void setColours(QWidget *w, const QColor &fore, const QColor &back)
     p.setColor(QPalette::Window, back);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &) {
-    }
 }
 
 // The moment now, in UTC, from the user's clock and zone.
@@ -86,7 +72,7 @@ frmCountdown::frmCountdown() : ListWindow(QStringLiteral("frmCountdown"), Kind::
     m_PlaceAtCorner = true;
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    const QRect size = twips(0, 0, 3390, 2775);
+    const QRect size = countdownRect(0, 0, 3390, 2775);
     setFixedSize(size.size());
     buildControls();
     buildPanel();
@@ -106,24 +92,24 @@ void frmCountdown::buildControls()
     for (int side = 0; side < 2; ++side) {
         auto *border = new QLabel(this);
         border->setObjectName(QStringLiteral("linIconBorder%1").arg(side));
-        border->setGeometry(side == 0 ? twips(45, 45, 1370, 570) : twips(1980, 45, 1365, 570));
+        border->setGeometry(side == 0 ? countdownRect(45, 45, 1370, 570) : countdownRect(1980, 45, 1365, 570));
         border->setFrameShape(QFrame::Box);
     }
     for (int i = 2; i < 4; ++i) {
         lblTeamName[i] = new QLabel(this);
-        lblTeamName[i]->setGeometry(i == 2 ? twips(60, 60, 1350, 540) : twips(1980, 60, 1350, 540));
+        lblTeamName[i]->setGeometry(i == 2 ? countdownRect(60, 60, 1350, 540) : countdownRect(1980, 60, 1350, 540));
         lblTeamName[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         lblTeamName[i]->setFont(makeFont("Arial", 12.75, true));
     }
     for (int i = 0; i < 2; ++i) {
         picTeamIcon[i] = new QLabel(this);
         picTeamIcon[i]->setObjectName(QStringLiteral("picTeamIcon%1").arg(i));
-        picTeamIcon[i]->setGeometry(i == 0 ? twips(495, 60, 480, 510) : twips(2430, 60, 480, 510));
+        picTeamIcon[i]->setGeometry(i == 0 ? countdownRect(495, 60, 480, 510) : countdownRect(2430, 60, 480, 510));
         setColours(picTeamIcon[i], Qt::black, Qt::white);
         picTeamIcon[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lblTeamName[i] = new QLabel(this);
         lblTeamName[i]->setObjectName(QStringLiteral("lblTeamName%1").arg(i));
-        lblTeamName[i]->setGeometry(i == 0 ? twips(45, 615, 1365, 345) : twips(1980, 615, 1365, 345));
+        lblTeamName[i]->setGeometry(i == 0 ? countdownRect(45, 615, 1365, 345) : countdownRect(1980, 615, 1365, 345));
         lblTeamName[i]->setAlignment(Qt::AlignCenter);
         lblTeamName[i]->setFont(makeFont("Small Fonts", 6.75));
         lblTeamName[i]->setTextFormat(Qt::PlainText);
@@ -131,7 +117,7 @@ void frmCountdown::buildControls()
     }
     lblOperator = new QLabel(this);
     lblOperator->setObjectName(QStringLiteral("lblOperator"));
-    lblOperator->setGeometry(twips(1455, 300, 480, 360));
+    lblOperator->setGeometry(countdownRect(1455, 300, 480, 360));
     lblOperator->setAlignment(Qt::AlignCenter);
     lblOperator->setFont(makeFont("Arial", 15.75, true));
     platform::fitLabelHeight(lblOperator);
@@ -142,13 +128,13 @@ void frmCountdown::buildControls()
         lblGameInfo[i] = new QLabel(this);
         lblGameInfo[i]->setObjectName(QStringLiteral("lblGameInfo%1").arg(i));
         // Centred across the whole window, within it.
-        lblGameInfo[i]->setGeometry(twips(0, infoTop[i], 3390, 230));
+        lblGameInfo[i]->setGeometry(countdownRect(0, infoTop[i], 3390, 230));
         lblGameInfo[i]->setAlignment(Qt::AlignCenter);
         lblGameInfo[i]->setFont(infoFont[i]);
         lblGameInfo[i]->setTextFormat(Qt::PlainText);
     }
     auto *lblBG = new QLabel(this);
-    lblBG->setGeometry(twips(45, 1710, 3300, 600));
+    lblBG->setGeometry(countdownRect(45, 1710, 3300, 600));
     lblBG->setFrameShape(QFrame::Panel);
     lblBG->setFrameShadow(QFrame::Sunken);
     setColours(lblBG, Qt::white, Qt::black);
@@ -156,19 +142,19 @@ void frmCountdown::buildControls()
     const int partLeft[4] = {45, 915, 1800, 2640};
     for (int i = 0; i < 4; ++i) {
         lblDatePart[i] = new QLabel(QLatin1String(parts[i]), this);
-        lblDatePart[i]->setGeometry(twips(partLeft[i], 1745, 705, 220));
+        lblDatePart[i]->setGeometry(countdownRect(partLeft[i], 1745, 705, 220));
         lblDatePart[i]->setAlignment(Qt::AlignCenter);
         setColours(lblDatePart[i], Qt::white, Qt::black);
     }
     picDigits = new QLabel(this);
     picDigits->setObjectName(QStringLiteral("picDigits"));
-    picDigits->setGeometry(twips(45, 1965, 3300, 350));
+    picDigits->setGeometry(countdownRect(45, 1965, 3300, 350));
     setColours(picDigits, Qt::white, Qt::black);
     cmdButton[0] = new QPushButton(QStringLiteral("Select &Game..."), this);
-    cmdButton[0]->setGeometry(twips(45, 2430, 1365, 315));
+    cmdButton[0]->setGeometry(countdownRect(45, 2430, 1365, 315));
     cmdButton[0]->setToolTip(QStringLiteral("Select Game Kickoff to Be Monitored"));
     cmdButton[1] = new QPushButton(QStringLiteral("&Close"), this);
-    cmdButton[1]->setGeometry(twips(1980, 2430, 1365, 315));
+    cmdButton[1]->setGeometry(countdownRect(1980, 2430, 1365, 315));
     cmdButton[1]->setToolTip(QStringLiteral("Close Window"));
     for (int i = 0; i < 2; ++i) {
         cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
@@ -197,13 +183,14 @@ void frmCountdown::Load_Window()
     imlDigits = std::make_unique<platform::ImageList>();
     c::Load_ImageList_Strip(imlDigits.get(), QStringLiteral("countdwn.dll"), 39);
     step([&] {
-        m_Team1ID = c::settingNumber(c::Read_Setting(kOptions, QStringLiteral("CountdownTeam1ID")));
+        m_Team1ID = c::settingNumber(c::Read_Setting(kCountdownSection, QStringLiteral("CountdownTeam1ID")));
         m_Team1Name = c::Get_School_Name(m_Team1ID);
     });
-    m_Team2Name = c::Read_Setting(kOptions, QStringLiteral("CountdownTeam2Name"));
+    m_Team2Name = c::Read_Setting(kCountdownSection, QStringLiteral("CountdownTeam2Name"));
     step([&] { m_Team2ID = c::Get_School_ID(m_Team2Name); });
-    m_MeetingNumber = std::max(1, c::settingNumber(c::Read_Setting(kOptions, QStringLiteral("CountdownMatchupNumber"))));
-    c::Write_Setting(kOptions, QStringLiteral("CountdownAtStartup"), 1);
+    m_MeetingNumber =
+        std::max(1, c::settingNumber(c::Read_Setting(kCountdownSection, QStringLiteral("CountdownMatchupNumber"))));
+    c::Write_Setting(kCountdownSection, QStringLiteral("CountdownAtStartup"), 1);
 }
 
 void frmCountdown::Fill_Lists() { Refresh_Countdown(); }
@@ -410,9 +397,9 @@ void frmCountdown::Save_Settings()
                                    platform::MessageBox::Information);
         c::Write_Setting(QStringLiteral("Alerts"), QStringLiteral("AccessReminderCountdown"), 0);
     }
-    c::Write_Setting(kOptions, QStringLiteral("CountdownAtStartup"), 0);
-    c::Write_Setting(kOptions, QStringLiteral("CountdownTeam1ID"), m_Team1ID);
-    c::Write_Setting(kOptions, QStringLiteral("CountdownTeam2Name"), m_Team2Name);
+    c::Write_Setting(kCountdownSection, QStringLiteral("CountdownAtStartup"), 0);
+    c::Write_Setting(kCountdownSection, QStringLiteral("CountdownTeam1ID"), m_Team1ID);
+    c::Write_Setting(kCountdownSection, QStringLiteral("CountdownTeam2Name"), m_Team2Name);
 }
 
 } // namespace vtx::schedules

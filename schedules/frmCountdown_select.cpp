@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
+#include "schedules/CountdownShared.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -24,17 +25,9 @@ namespace db = platform::db;
 
 namespace {
 
-QRect twips(int x, int y, int w, int h)
-{
-    return {platform::twipsToPixelsX(x), platform::twipsToPixelsY(y), platform::twipsToPixelsX(w),
-            platform::twipsToPixelsY(h)};
-}
-
 // What an opponent entry keeps besides its text.
 constexpr int kOpponentRole = Qt::UserRole;
 constexpr int kKickoffRole = Qt::UserRole + 1;
-
-const QString kOptions = QStringLiteral("Options");
 
 } // namespace
 
@@ -42,18 +35,18 @@ void frmCountdown::buildPanel()
 {
     picSelectTeams = new QWidget(this);
     picSelectTeams->setObjectName(QStringLiteral("picSelectTeams"));
-    picSelectTeams->setGeometry(twips(0, 0, 3600, 2400));
+    picSelectTeams->setGeometry(countdownRect(0, 0, 3600, 2400));
     picSelectTeams->setAutoFillBackground(true);
     const char *captions[2] = {"A&vailable I-A teams:", "Team's &opponents:"};
     const char *tips[2] = {"NCAA Division I-A Teams Available from Which to Choose",
                            "Currently Selected NCAA Division I-A Team's Scheduled Opponents"};
     for (int i = 0; i < 2; ++i) {
         auto *label = new QLabel(QLatin1String(captions[i]), picSelectTeams);
-        label->setGeometry(twips(i == 0 ? 60 : 1720, 40, 1600, 230));
+        label->setGeometry(countdownRect(i == 0 ? 60 : 1720, 40, 1600, 230));
         lstCustom[i] = new QListWidget(picSelectTeams);
         lstCustom[i]->setObjectName(QStringLiteral("lstCustom%1").arg(i));
         lstCustom[i]->setToolTip(QLatin1String(tips[i]));
-        lstCustom[i]->setGeometry(twips(i == 0 ? 60 : 1720, 280, 1600, 1875));
+        lstCustom[i]->setGeometry(countdownRect(i == 0 ? 60 : 1720, 280, 1600, 1875));
         label->setBuddy(lstCustom[i]);
     }
     connect(lstCustom[0], &QListWidget::currentRowChanged, this, [this] { lstTeams_Click(); });
@@ -64,7 +57,7 @@ void frmCountdown::buildPanel()
     QFont small(QStringLiteral("Small Fonts"));
     small.setPointSizeF(6.75);
     lblGameDate->setFont(small);
-    lblGameDate->setGeometry(twips(0, 2190, 3390, 200));
+    lblGameDate->setGeometry(countdownRect(0, 2190, 3390, 200));
     picSelectTeams->hide();
 }
 
@@ -115,9 +108,9 @@ void frmCountdown::cmdButton_Click(int index)
                 ++meeting;
         m_MeetingNumber = std::max(1, meeting);
         Refresh_Countdown();
-        c::Write_Setting(kOptions, QStringLiteral("CountdownTeam1ID"), m_Team1ID);
-        c::Write_Setting(kOptions, QStringLiteral("CountdownTeam2Name"), m_Team2Name);
-        c::Write_Setting(kOptions, QStringLiteral("CountdownMatchupNumber"), m_MeetingNumber);
+        c::Write_Setting(kCountdownSection, QStringLiteral("CountdownTeam1ID"), m_Team1ID);
+        c::Write_Setting(kCountdownSection, QStringLiteral("CountdownTeam2Name"), m_Team2Name);
+        c::Write_Setting(kCountdownSection, QStringLiteral("CountdownMatchupNumber"), m_MeetingNumber);
     } else {
         // The game in view stays; its count goes on.
         if (!m_HasGame)

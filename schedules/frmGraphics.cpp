@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "schedules/ScheduleReads.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -98,14 +99,6 @@ int conferenceReplacement(int type)
     if (type == kYardsAgainst)
         return kPointsAgainst;
     return type;
-}
-
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &) {
-    }
 }
 
 // The custom conference's teams, each id a bound parameter.

@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kTeamColumnExtra = 255; // the team column is widened at load, the headings move with it
 constexpr int kListHeightKeyShown = 3020;
-constexpr int kListHeightKeyHidden = 7060;
-constexpr int kListWidth = 10620;
+constexpr int kTeamListHeightKeyHidden = 7060;
+constexpr int kTeamListWidth = 10620;
 
 std::vector<frames::ListColumn> teamColumns()
 {
@@ -111,7 +111,7 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
     body()->addWidget(rtfKey);
     body()->addWidget(lblFootnote);
     body()->addStretch(1);
-    lsvMain->setFixedSize(twipsToPixelsX(kListWidth), twipsToPixelsY(kListHeightKeyHidden));
+    lsvMain->setFixedSize(twipsToPixelsX(kTeamListWidth), twipsToPixelsY(kTeamListHeightKeyHidden));
     topRow()->addWidget(lblShow);
     topRow()->addWidget(optShow[0]);
     topRow()->addWidget(optShow[1]);
@@ -285,10 +285,10 @@ void frmStatMonsterTeam::chkKey_Click()
         rtfKey->show();
         rtfKey->showDatafileDocument(QStringLiteral("TEAMSTATMONSTER_KEY"));
         lsvMain->setFixedHeight(twipsToPixelsY(kListHeightKeyShown));
-        rtfKey->setFixedHeight(twipsToPixelsY(kListHeightKeyHidden - kListHeightKeyShown - 100));
+        rtfKey->setFixedHeight(twipsToPixelsY(kTeamListHeightKeyHidden - kListHeightKeyShown - 100));
     } else {
         rtfKey->hide();
-        lsvMain->setFixedHeight(twipsToPixelsY(kListHeightKeyHidden));
+        lsvMain->setFixedHeight(twipsToPixelsY(kTeamListHeightKeyHidden));
     }
     if (m_Ready == 1)
         core::Column_Width_Fill(this, lsvMain, lsvMain->columnHeaders().count(), chkKey->isChecked() ? 10 : 25, 700);

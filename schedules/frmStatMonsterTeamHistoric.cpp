@@ -17,12 +17,9 @@ namespace db = platform::db;
 namespace {
 
 using namespace frames::align;
-const frames::Columns kColumns = {
-    {"", 0, L, "DESC|DESC", "Year"},
-    {"Year", 620, R, "DESC", "Year"},
-    {"Team", 2000, L, "ASC", "Team"},
-    {"Average", 800, R, "DESC", "Average"},
-    {"Note", 1190, L, "ASC", "Note"},
+const frames::Columns kHistoricColumns = {
+    {"", 0, L, "DESC|DESC", "Year"},        {"Year", 620, R, "DESC", "Year"}, {"Team", 2000, L, "ASC", "Team"},
+    {"Average", 800, R, "DESC", "Average"}, {"Note", 1190, L, "ASC", "Note"},
 };
 
 const QString kTurnoverMargin = QStringLiteral("Turnover Margin");
@@ -31,7 +28,7 @@ const QString kTurnoverMargin = QStringLiteral("Turnover Margin");
 
 frmStatMonsterTeamHistoric::frmStatMonsterTeamHistoric()
     : CategoryHistoryWindow(QStringLiteral("frmStatMonsterTeamHistoric"),
-                            QStringLiteral("Statistical Category Champions"), kColumns, 8730)
+                            QStringLiteral("Statistical Category Champions"), kHistoricColumns, 8730)
 {
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Asc}});
     lblFootnote[0]->setText(QStringLiteral("Record year(s) shown in red bar on graph (except where value is 0) and "

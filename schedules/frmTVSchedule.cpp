@@ -20,6 +20,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "schedules/ScheduleReads.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -42,7 +43,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kListingColumns = {
     {"", 0, L, "ASC", "Date & Time (UTC)"},
     {"Date", 700, R, "ASC", "Date & Time (UTC)"},
     {"Matchup", 3000, L, "ASC", "Opponent", "4000Widen"},
@@ -52,11 +53,6 @@ const frames::Columns kColumns = {
     {"SR*", 520, L, "ASC", "RadioCombined", "5000Widen"},
 };
 
-QString text(const Recordset &rs, const char *field)
-{
-    return rs.value(QLatin1String(field)).toString();
-}
-
 } // namespace
 
 frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTVSchedule"), parent)
@@ -65,7 +61,7 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
     m_IconID = 202;
     m_RawTitle = -1;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 1, [this] { Fill_TV_Listings(); }, frames::TeamIcons::None,
+        QStringLiteral("lsvMain"), kListingColumns, 1, [this] { Fill_TV_Listings(); }, frames::TeamIcons::None,
         QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
@@ -134,7 +130,7 @@ void frmTVSchedule::fillWeeks()
         for (; !rs.eof(); rs.moveNext()) {
             c::TvWeek w;
             w.id = rs.value(QStringLiteral("ID")).toInt();
-            w.description = text(rs, "Description");
+            w.description = fieldText(rs, "Description");
             w.startUtc = rs.value(QStringLiteral("TV Listings Day Range Start (UTC)")).toDateTime();
             w.endUtc = rs.value(QStringLiteral("TV Listings Day Range end (UTC)")).toDateTime();
             weeks.push_back(w);
@@ -196,7 +192,7 @@ void frmTVSchedule::Fill_TV_Listings()
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime());
             const QString dateText = c::usEnglish().toString(d.date(), QStringLiteral("M/d/yyyy"));
             const QString timeText = c::kickoffTimeText(d);
-            const QString team = text(rs, "Team"), opponent = text(rs, "Opponent");
+            const QString team = fieldText(rs, "Team"), opponent = fieldText(rs, "Opponent");
             // A game returned once from each side is listed once.
             if (listed.contains(dateText + team + opponent + timeText) ||
                 listed.contains(dateText + opponent + team + timeText))
@@ -208,12 +204,12 @@ void frmTVSchedule::Fill_TV_Listings()
                 return !asOf.isValid() || d.date() < asOf ? QString()
                                                           : ranks.shown(name, QStringLiteral("Suffix_Brace_1_Space_Lead"));
             };
-            const QString where = text(rs, "Where");
+            const QString where = fieldText(rs, "Where");
             QString matchupText = opponent + rank(opponent) +
                                   (where == QLatin1String("N") ? QStringLiteral("  vs.  ") : QStringLiteral("  at  ")) +
                                   team + rank(team);
             if (!rs.isNull(QStringLiteral("site")))
-                matchupText += QStringLiteral("  [") + text(rs, "site") + QLatin1Char(']');
+                matchupText += QStringLiteral("  [") + fieldText(rs, "site") + QLatin1Char(']');
 
             platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
             auto subs = item.listSubItems();
@@ -226,17 +222,18 @@ void frmTVSchedule::Fill_TV_Listings()
                 rs.value(QStringLiteral("ESPN GP TV FULL NAME")), rs.value(QStringLiteral("ESPN GP TV ICON ID")),
                 rs.value(QStringLiteral("ESPN GamePlan Channel")), c::g_GamePlanChannels);
             subs.add(QString(), QString(), tvCell.icon, tvCell.toolTip);
-            const c::GameCell radio =
-                c::listingsRadioCell(text(rs, "RadioCombined"), text(rs, "AwayShortRadio"),
-                                     rs.value(QStringLiteral("Radio Icon ID")), text(rs, "Radio Full Name"),
-                                     text(rs, "Radio Away Full Name"), text(rs, "RadioTwoHead"), team, opponent, icons);
+            const c::GameCell radio = c::listingsRadioCell(
+                fieldText(rs, "RadioCombined"), fieldText(rs, "AwayShortRadio"),
+                rs.value(QStringLiteral("Radio Icon ID")), fieldText(rs, "Radio Full Name"),
+                fieldText(rs, "Radio Away Full Name"), fieldText(rs, "RadioTwoHead"), team, opponent, icons);
             subs.add(radio.text, QString(), radio.icon, radio.toolTip);
             c::Set_SubItem_ToolTip(this, lsvMain, matchupCell);
 
-            const QString opponentId = rs.isNull(QStringLiteral("OpponentID")) ? QString() : text(rs, "OpponentID");
-            item.setTag(c::weeklyGameTag(text(rs, "teamid"), opponentId,
+            const QString opponentId =
+                rs.isNull(QStringLiteral("OpponentID")) ? QString() : fieldText(rs, "OpponentID");
+            item.setTag(c::weeklyGameTag(fieldText(rs, "teamid"), opponentId,
                                          rs.value(QStringLiteral("Date & Time (ET)")).toDateTime(), opponent, where));
-            if (c::isFavoriteGame(text(rs, "teamid").toInt(), opponentId.toInt()))
+            if (c::isFavoriteGame(fieldText(rs, "teamid").toInt(), opponentId.toInt()))
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {

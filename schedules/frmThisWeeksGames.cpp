@@ -16,6 +16,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "schedules/ScheduleReads.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,7 +48,7 @@ namespace {
 
 using namespace frames::align;
 
-const frames::Columns kColumns = {
+const frames::Columns kGameColumns = {
     {"Visiting Team", 1900, L, "ASC", "Opponent"},
     {"", 460, R, "ASC", "Where"},
     {"Home Team", 3100, L, "ASC", "Team"},
@@ -61,11 +62,6 @@ const frames::Columns kColumns = {
     {"O/U*", 590, R, "DESC", "OverUnder"},
 };
 
-QString text(const Recordset &rs, const char *field)
-{
-    return rs.value(QLatin1String(field)).toString();
-}
-
 } // namespace
 
 frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLiteral("frmThisWeeksGames"), parent)
@@ -76,7 +72,7 @@ frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLitera
     // Its documents carry the "(as of ...)" line under the title.
     m_RawTitle = 0;
     lsvMain = addList(
-        QStringLiteral("lsvMain"), kColumns, 3, [this] { Fill_Games_List(); }, frames::TeamIcons::None,
+        QStringLiteral("lsvMain"), kGameColumns, 3, [this] { Fill_Games_List(); }, frames::TeamIcons::None,
         QStringLiteral("Landscape"));
     // Games of one line sort by the favourite; any order but the home team's ends with the visitors.
     setTieBreaks(lsvMain, {{QStringLiteral("Favorite"), frames::TieBreak::Direction::Asc, 8},
@@ -326,7 +322,8 @@ void frmThisWeeksGames::Fill_Games_List()
                 return !asOf.isValid() || d.date() < asOf ? QString()
                                                           : ranks.shown(name, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             };
-            const QString team = text(rs, "Team"), opponent = text(rs, "Opponent"), where = text(rs, "Where");
+            const QString team = fieldText(rs, "Team"), opponent = fieldText(rs, "Opponent"),
+                          where = fieldText(rs, "Where");
             const bool outsideFbs = rs.isNull(QStringLiteral("OpponentID"));
             fcs = fcs || outsideFbs;
 
@@ -335,7 +332,7 @@ void frmThisWeeksGames::Fill_Games_List()
             QString home = where == QLatin1String("H") && c::g_HomeGamesInUpperCase == 1 ? team.toUpper() : team;
             home += rank(team);
             if (!rs.isNull(QStringLiteral("site")))
-                home += QStringLiteral("  [") + text(rs, "site") + QLatin1Char(']');
+                home += QStringLiteral("  [") + fieldText(rs, "site") + QLatin1Char(']');
             if (rs.value(QStringLiteral("Homecoming")).toBool())
                 home += QStringLiteral("  [Homecoming]");
 
@@ -353,11 +350,11 @@ void frmThisWeeksGames::Fill_Games_List()
                 rs.value(QStringLiteral("ESPN GP TV ABBREVIATION")), rs.value(QStringLiteral("ESPN GP TV FULL NAME")),
                 rs.value(QStringLiteral("ESPN GamePlan Channel")), c::g_GamePlanChannels);
             subs.add(tv.text, QString(), 0, tv.toolTip);
-            const c::GameCell radio =
-                c::weeklyRadioCell(text(rs, "RadioCombined"), text(rs, "HomeShortRadio"), text(rs, "AwayShortRadio"),
-                                   text(rs, "Radio Full Name"), text(rs, "Radio Away Full Name"), team, opponent);
+            const c::GameCell radio = c::weeklyRadioCell(
+                fieldText(rs, "RadioCombined"), fieldText(rs, "HomeShortRadio"), fieldText(rs, "AwayShortRadio"),
+                fieldText(rs, "Radio Full Name"), fieldText(rs, "Radio Away Full Name"), team, opponent);
             subs.add(radio.text, QString(), 0, radio.toolTip);
-            const QString favorite = text(rs, "Favorite");
+            const QString favorite = fieldText(rs, "Favorite");
             const c::GameCell fav = c::favoriteCell(favorite, rs.value(QStringLiteral("line")));
             subs.add(fav.text, QString(), 0, fav.toolTip);
             subs.add(c::lineText(favorite, rs.value(QStringLiteral("line"))));
@@ -365,10 +362,10 @@ void frmThisWeeksGames::Fill_Games_List()
 
             c::Set_Item_ToolTip(this, lsvMain, item, 0);
             c::Set_SubItem_ToolTip(this, lsvMain, homeCell);
-            const QString opponentId = outsideFbs ? QStringLiteral("0") : text(rs, "OpponentID");
-            item.setTag(c::weeklyGameTag(text(rs, "teamid"), opponentId,
+            const QString opponentId = outsideFbs ? QStringLiteral("0") : fieldText(rs, "OpponentID");
+            item.setTag(c::weeklyGameTag(fieldText(rs, "teamid"), opponentId,
                                          rs.value(QStringLiteral("Date & Time (ET)")).toDateTime(), opponent, where));
-            if (c::isFavoriteGame(text(rs, "teamid").toInt(), opponentId.toInt()))
+            if (c::isFavoriteGame(fieldText(rs, "teamid").toInt(), opponentId.toInt()))
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {

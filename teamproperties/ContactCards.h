@@ -4,7 +4,7 @@
 // e-mail link, and the actions of the card buttons (vCard, copy, dial, e-mail).
 
 #include "output/VCalendar.h"
-#include "platform/db/DbError.h"
+#include "teamproperties/PaneReads.h"
 
 #include <QHash>
 #include <QString>
@@ -22,15 +22,6 @@ namespace vtx::teamproperties {
 inline constexpr int kSoundButtonPush = 9;
 inline constexpr int kImageMail = 5;
 inline constexpr int kImageVCard = 54;
-
-// A fill step that fails on the datafile is skipped and the fill goes on.
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const platform::db::DbError &) {
-    }
-}
 
 // A datafile registry key's value; "" when it cannot be read.
 QString datafileKey(const char *name);

@@ -20,6 +20,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "teamproperties/HistoryCells.h"
+#include "teamproperties/PaneReads.h"
 #include "teamproperties/frmTeamProperties.h"
 
 #include <QApplication>
@@ -68,24 +69,11 @@ constexpr int kColDate = 2, kColSite = 3, kColOpponent = 4, kColBox = 8, kColLin
 constexpr int kBoxScoreIcon = 34; // the box-score picture of the toolbar pictures
 constexpr int kVisibleRegular = 13, kVisibleBowl = 3;
 
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &) {
-    }
-}
-
 int keyNumber(const char *key)
 {
     int n = 0;
     step([&] { n = c::settingNumber(c::Read_Datafile_Registry(QLatin1String(key))); });
     return n;
-}
-
-QString text(const db::Recordset &rs, const char *field)
-{
-    return rs.value(QLatin1String(field)).toString();
 }
 
 QColor linkColour()
@@ -377,7 +365,7 @@ bool HistoryPane::Year_Setup()
         q.setParameter(QStringLiteral("whichyear"), m_ShownYear);
         db::Recordset rs = q.openRecordset(db::RecordsetType::ForwardOnly);
         if (!rs.eof())
-            conference = text(rs, "Conference");
+            conference = fieldText(rs, "Conference");
     });
     // The label shows text as it is: no access keys to escape.
     lblYearConferenceName->setText(conference.isEmpty() ? QStringLiteral("\nConference:  NA")
@@ -445,7 +433,8 @@ void HistoryPane::Fill_Season()
         rs.setSort(QStringLiteral("[Notes] DESC, [Last] ASC, [First] ASC"));
         rs = rs.openRecordset();
         for (; !rs.eof(); rs.moveNext())
-            coaches << SeasonCoach{text(rs, "First"), text(rs, "Middle/Nickname"), text(rs, "Last"), text(rs, "Notes")};
+            coaches << SeasonCoach{fieldText(rs, "First"), fieldText(rs, "Middle/Nickname"), fieldText(rs, "Last"),
+                                   fieldText(rs, "Notes")};
     });
     const CoachLines coach = coachLines(coaches);
     fraCoach->setTitle(coach.caption);
@@ -495,7 +484,7 @@ void HistoryPane::Fill_Season()
         lsvResults[0]->columnHeaders().item(6).setText(m_Window->TeamAbbreviation);
         for (QLabel *l : lblPoll)
             l->clear();
-        const QString first = rs.eof() ? QString() : text(rs, "Opponent");
+        const QString first = rs.eof() ? QString() : fieldText(rs, "Opponent");
         if (rs.eof() || first.isEmpty() || first == QLatin1String("[No Team]") || first == QLatin1String("[No Records]")) {
             emptySeason = true;
             emptyOpponent = first;
@@ -519,10 +508,10 @@ void HistoryPane::Fill_Season()
                 subs.add(1, QString(), compactDate(date.date()));
                 subs.item(1).setToolTipText(QLocale(QLocale::English).toString(date.date(), QStringLiteral("dddd, MMMM d, yyyy")));
             } else {
-                subs.add(1, QString(), text(rs, "Game"));
-                subs.item(1).setToolTipText(QStringLiteral("Game #") + text(rs, "Game"));
+                subs.add(1, QString(), fieldText(rs, "Game"));
+                subs.item(1).setToolTipText(QStringLiteral("Game #") + fieldText(rs, "Game"));
             }
-            const QString where = text(rs, "Where").toUpper();
+            const QString where = fieldText(rs, "Where").toUpper();
             QString siteMark, siteTip;
             if (where == QLatin1String("H")) {
                 siteMark = QStringLiteral(" ");
@@ -540,11 +529,11 @@ void HistoryPane::Fill_Season()
             subs.item(2).setToolTipText(siteTip);
             subs.item(2).setTag(where);
 
-            QString opponent = text(rs, "Opponent");
+            QString opponent = fieldText(rs, "Opponent");
             if (where == QLatin1String("H") && c::g_HomeGamesInUpperCase == 1)
                 opponent = opponent.toUpper();
             QString bracket;
-            const QString postName = text(rs, "Postseason Name");
+            const QString postName = fieldText(rs, "Postseason Name");
             if (!post && !postName.isEmpty())
                 bracket = QStringLiteral("  [") + postName + QLatin1Char(']');
             if (rs.value(QStringLiteral("Homecoming")).toBool())
@@ -572,14 +561,14 @@ void HistoryPane::Fill_Season()
 
             platform::ListSubItem box = subs.add(7, QString(), QStringLiteral(" "));
             if (boxScores) {
-                const bool h = !rs.isNull(QStringLiteral("Box Score H")) && !text(rs, "Box Score H").isEmpty();
-                const bool w = !rs.isNull(QStringLiteral("Box Score W")) && !text(rs, "Box Score W").isEmpty();
+                const bool h = !rs.isNull(QStringLiteral("Box Score H")) && !fieldText(rs, "Box Score H").isEmpty();
+                const bool w = !rs.isNull(QStringLiteral("Box Score W")) && !fieldText(rs, "Box Score W").isEmpty();
                 if (!h && !w) {
                     box.setToolTipText(QStringLiteral("No Box Score Available at This Time"));
                 } else {
                     box.setReportIcon(kBoxScoreIcon);
                     box.setToolTipText(QStringLiteral("Box Score Available (Double-Click to View)"));
-                    const QString opp = text(rs, "Opponent");
+                    const QString opp = fieldText(rs, "Opponent");
                     box.setTag((h ? m_Window->TeamFullName : opp) + QLatin1Char('|') + (h ? opp : m_Window->TeamFullName) +
                                QLatin1Char('|') + date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
                 }
@@ -610,7 +599,7 @@ void HistoryPane::Fill_Season()
                         b.setParameter(QStringLiteral("IDer"), bowlId);
                         db::Recordset br = b.openRecordset(db::RecordsetType::ForwardOnly);
                         if (!br.eof())
-                            name = text(br, "Historic Name");
+                            name = fieldText(br, "Historic Name");
                     });
                     if (name.isEmpty())
                         name = postName;
@@ -691,7 +680,7 @@ void HistoryPane::Fill_Season()
             q.setParameter(QStringLiteral("pollname"), QStringLiteral("AP"));
             db::Recordset rs = q.openRecordset(db::RecordsetType::ForwardOnly);
             if (!rs.eof())
-                lblPoll[0]->setText(text(rs, "Ranking"));
+                lblPoll[0]->setText(fieldText(rs, "Ranking"));
         });
         step([&] {
             db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_POLLS_NON-AP-HARRIS"));
@@ -699,13 +688,13 @@ void HistoryPane::Fill_Season()
             q.setParameter(QStringLiteral("yearer"), year);
             db::Recordset rs = q.openRecordset(db::RecordsetType::ForwardOnly);
             for (; !rs.eof(); rs.moveNext()) {
-                const QString poll = text(rs, "Poll");
+                const QString poll = fieldText(rs, "Poll");
                 const int slot = poll.compare(QLatin1String("UPI"), Qt::CaseInsensitive) == 0         ? 1
                                  : poll.compare(QLatin1String("USA Today"), Qt::CaseInsensitive) == 0 ? 2
                                  : poll.compare(QLatin1String("Tolvar"), Qt::CaseInsensitive) == 0    ? 3
                                                                                                       : -1;
                 if (slot > 0 && lblPoll[size_t(slot)]->text().isEmpty())
-                    lblPoll[size_t(slot)]->setText(text(rs, "Ranking"));
+                    lblPoll[size_t(slot)]->setText(fieldText(rs, "Ranking"));
             }
         });
     }

@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "teamproperties/PaneReads.h"
 #include "teamproperties/frmTeamProperties.h"
 
 #include <QAbstractAxis>
@@ -38,14 +39,6 @@ namespace c = core;
 namespace db = platform::db;
 
 namespace {
-
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &) {
-    }
-}
 
 // The ten history buttons: label lines, and the query that has a row when the button's window has data.
 struct MiscButton {

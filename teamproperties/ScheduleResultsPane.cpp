@@ -28,6 +28,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
+#include "teamproperties/PaneReads.h"
 #include "teamproperties/frmTeamProperties.h"
 
 #include <algorithm>
@@ -96,14 +97,9 @@ const frames::Columns kHistoric = {
     {"", 240, L, "DESC", "Year"},
 };
 
-QString text(const Recordset &rs, const char *field)
-{
-    return rs.value(QLatin1String(field)).toString();
-}
-
 QString fieldOrQuestion(const Recordset &rs, const char *field)
 {
-    return rs.isNull(QLatin1String(field)) ? QStringLiteral("?") : text(rs, field);
+    return rs.isNull(QLatin1String(field)) ? QStringLiteral("?") : fieldText(rs, field);
 }
 
 void showWindowModally(const QString &name, const std::function<void(QWidget *)> &fill = {})
@@ -311,12 +307,12 @@ void ScheduleResultsPane::Fill_Schedule()
         q.setParameter(QStringLiteral("ID"), m_Team.TeamID);
         Recordset rs = openSorted(q, lsvMain);
         if (!rs.eof())
-            lsvMain->columnHeaders().item(12).setText(text(rs, "Abbreviated Name"));
+            lsvMain->columnHeaders().item(12).setText(fieldText(rs, "Abbreviated Name"));
         c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
-            const QString opponent = text(rs, "Opponent"), where = text(rs, "Where");
+            const QString opponent = fieldText(rs, "Opponent"), where = fieldText(rs, "Where");
             const bool fbs = !rs.isNull(QStringLiteral("OpponentID"));
             const QString rank = ranks.shown(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             const QString main = c::scheduleOpponentText(where, opponent, c::g_HomeGamesInUpperCase == 1, rank,
@@ -331,12 +327,12 @@ void ScheduleResultsPane::Fill_Schedule()
             }
             const QString et = c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
             ListItem item = lsvMain->listItems().add(
-                text(rs, "Varsitex Full Name") + QLatin1Char('|') + opponent + QLatin1Char('|') + et, main, icon);
+                fieldText(rs, "Varsitex Full Name") + QLatin1Char('|') + opponent + QLatin1Char('|') + et, main, icon);
             if (item.isNull())
                 continue;
             auto subs = item.listSubItems();
             platform::ListSubItem w = subs.add(fieldOrQuestion(rs, "OW"));
-            w.setTag(text(rs, "Description"));
+            w.setTag(fieldText(rs, "Description"));
             subs.add(fieldOrQuestion(rs, "OL"));
             subs.add(rs.isNull(QStringLiteral("O%")) ? QStringLiteral("?")
                                                      : c::thousandthsText(rs.value(QStringLiteral("O%")).toDouble()));
@@ -355,20 +351,20 @@ void ScheduleResultsPane::Fill_Schedule()
                 rs.value(QStringLiteral("ESPN GP TV ICON ID")), rs.value(QStringLiteral("ESPN GamePlan Channel")),
                 c::g_GamePlanChannels);
             subs.add(QString(), QString(), tv.icon, tv.toolTip);
-            const c::GameCell radio =
-                c::scheduleRadioCell(text(rs, "Radio Full Name"), rs.value(QStringLiteral("Radio Icon ID")),
-                                     text(rs, "Radio Away Full Name"), rs.value(QStringLiteral("Radio Away Icon ID")),
-                                     text(rs, "RadioTwoHead"), text(rs, "Varsitex Full Name"), opponent, icons);
+            const c::GameCell radio = c::scheduleRadioCell(
+                fieldText(rs, "Radio Full Name"), rs.value(QStringLiteral("Radio Icon ID")),
+                fieldText(rs, "Radio Away Full Name"), rs.value(QStringLiteral("Radio Away Icon ID")),
+                fieldText(rs, "RadioTwoHead"), fieldText(rs, "Varsitex Full Name"), opponent, icons);
             subs.add(QString(), QString(), radio.icon, radio.toolTip);
             const c::GameCell result = c::resultCell(rs.value(QStringLiteral("we")), rs.value(QStringLiteral("they")),
                                                      rs.value(QStringLiteral("ot")).toInt());
             subs.add(result.text, QString(), 0, result.toolTip);
             const bool played = !rs.isNull(QStringLiteral("we")) && !rs.isNull(QStringLiteral("they"));
-            subs.add(played ? text(rs, "we") : QStringLiteral(" "));
-            subs.add(played ? text(rs, "they") : QStringLiteral(" "));
+            subs.add(played ? fieldText(rs, "we") : QStringLiteral(" "));
+            subs.add(played ? fieldText(rs, "they") : QStringLiteral(" "));
 
             item.setTag(QString::number(c::g_PropertiesTeamID) + QLatin1Char('|') +
-                        (fbs ? text(rs, "OpponentID") : QStringLiteral("0")) + QLatin1Char('|') + et);
+                        (fbs ? fieldText(rs, "OpponentID") : QStringLiteral("0")) + QLatin1Char('|') + et);
             if (fbs && rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID)
                 c::Highlight_Favorite_Team(item);
             // The first game on or after the program's date, else the first row.
@@ -479,14 +475,14 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
         for (; !rs.eof(); rs.moveNext()) {
             const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                     rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
-            const QString opponent = text(rs, "Opponent");
+            const QString opponent = fieldText(rs, "Opponent");
             const QString rank = ranks.shown(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             ListItem item = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
             auto subs = item.listSubItems();
             subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(d));
             platform::ListSubItem name = subs.add(c::opponentScheduleText(
-                text(rs, "Where"), opponent, c::g_HomeGamesInUpperCase == 1, rank, rs.value(QStringLiteral("site")),
-                rs.value(QStringLiteral("Homecoming")).toBool()));
+                fieldText(rs, "Where"), opponent, c::g_HomeGamesInUpperCase == 1, rank,
+                rs.value(QStringLiteral("site")), rs.value(QStringLiteral("Homecoming")).toBool()));
             if (c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()) == selectedEt)
                 c::Bold_ListItem(item);
             if (!rs.isNull(QStringLiteral("OpponentID")) &&
@@ -531,7 +527,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
                 const int year = rs.value(QStringLiteral("year")).toInt();
                 firstYear = firstYear == 0 ? year : std::min(firstYear, year);
             }
-            ListItem item = lsvHistoricMatchups->listItems().add(QString(), text(rs, "year") + QLatin1Char(' '));
+            ListItem item = lsvHistoricMatchups->listItems().add(QString(), fieldText(rs, "year") + QLatin1Char(' '));
             if (!rs.isNull(QStringLiteral("Date")))
                 item.setToolTipText(c::usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
                                                             QStringLiteral("dddd, MMMM d, yyyy")));
@@ -553,10 +549,10 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
             }
             auto subs = item.listSubItems();
             subs.add(letter, QString(), 0, tip);
-            subs.add(text(rs, "Team Score") + QLatin1Char('-') + text(rs, "Opponent Score"));
+            subs.add(fieldText(rs, "Team Score") + QLatin1Char('-') + fieldText(rs, "Opponent Score"));
             platform::ListSubItem box = subs.add(QString());
             if (m_Team.AllowBoxScores == 1) {
-                const QString boxScore = text(rs, "BX1") + text(rs, "BX2");
+                const QString boxScore = fieldText(rs, "BX1") + fieldText(rs, "BX2");
                 if (boxScore.isEmpty()) {
                     box.setToolTipText(QStringLiteral("No Box Score Available at This Time"));
                 } else {

@@ -21,6 +21,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "teamproperties/PaneReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,15 +53,6 @@ constexpr int kIconOpponent = 211;
 constexpr int kNoConference = 120;
 constexpr int kHeaderWidthTwips = 13880;
 constexpr int kWindowWidthTwips = 15240;
-
-// A step that fails is skipped and the load goes on.
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &) {
-    }
-}
 
 QColor teamColour(const db::Recordset &rs, const char *rgbField, const char *paletteField)
 {

@@ -25,5 +25,12 @@ int main(int argc, char **argv)
     vtx::platform::MessageBox::setUnattended(true);
     vtx::platform::closeModalsAtOnce();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // A runner that starts the program once a suite learns so when every test of the run skipped.
+    const ::testing::UnitTest *unit = ::testing::UnitTest::GetInstance();
+    bool asked = false;
+    const int skippedCode = qEnvironmentVariableIntValue("VTX_ALL_SKIPPED_EXIT_CODE", &asked);
+    if (asked && failed == 0 && unit->successful_test_count() == 0 && unit->skipped_test_count() > 0)
+        return skippedCode;
+    return failed;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The words for a line's style, shared by the reader and the writer: the first word of a style is the one
-// written, the others are read as the same.
+// What the reader and the writer share: the twips of a document pixel, and the words for a line's style
+// (the first word of a style is the one written, the others are read as the same).
 
 #include <QTextFrameFormat>
 
 #include <utility>
 
 namespace vtx::platform::rtf {
+
+inline constexpr int kTwipsPerPixel = 15;
 
 inline constexpr std::pair<const char *, QTextFrameFormat::BorderStyle> kBorderWords[] = {
     {"brdrs", QTextFrameFormat::BorderStyle_Solid},        {"brdrth", QTextFrameFormat::BorderStyle_Solid},

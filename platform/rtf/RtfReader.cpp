@@ -23,7 +23,6 @@ namespace {
 constexpr int kMaxDepth = 200;
 constexpr int kMaxTableEntries = 4096; // fonts and colours
 constexpr int kMaxColumns = 63;        // Word's own limit
-constexpr int kTwipsPerPixel = 15;
 
 enum class Dest { Text, Skip, FontTable, ColorTable, ListDef };
 enum class ListKind { None, Bullet, Decimal };

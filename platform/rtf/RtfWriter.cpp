@@ -16,7 +16,6 @@ namespace vtx::platform::rtf {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kTableWidthTwips = 9360; // a letter page less one-inch margins
 
 class Writer {

@@ -15,6 +15,7 @@
 #include "support/StartupFixture.h"
 
 #include "OpenMainWindow.h"
+#include "StoredSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,17 +36,10 @@ using mainwindow::frmMain;
 using platform::MessageBox;
 using vtx::test::closeProgram;
 using vtx::test::mainWindowWidget;
+using vtx::test::setSetting;
+using vtx::test::setting;
 
 namespace {
-
-void setSetting(const char *section, const char *key, const QVariant &value)
-{
-    Write_Setting(QLatin1String(section), QLatin1String(key), value);
-}
-QString setting(const char *section, const char *key)
-{
-    return Read_Setting(QLatin1String(section), QLatin1String(key));
-}
 
 // Every alert of the start off, so that a test sees only the boxes it asks for.
 void alertsOff()

@@ -20,6 +20,7 @@
 #include "support/TestSupport.h"
 
 #include "OpenMainWindow.h"
+#include "StoredSettings.h"
 #include "tray/frmSysTray.h"
 
 #include <QAction>
@@ -41,17 +42,10 @@ using namespace vtx::core;
 using vtx::mainwindow::frmMain;
 using vtx::mainwindow::frmOptions;
 using vtx::platform::MessageBox;
+using vtx::test::setSetting;
+using vtx::test::setting;
 
 namespace {
-
-QString setting(const char *section, const char *key)
-{
-    return Read_Setting(QLatin1String(section), QLatin1String(key));
-}
-void setSetting(const char *section, const char *key, const QVariant &value)
-{
-    Write_Setting(QLatin1String(section), QLatin1String(key), value);
-}
 
 class OptionsTest : public ::testing::Test {
 protected:

@@ -38,7 +38,7 @@ using vtx::test::wall;
 
 namespace {
 
-struct Opened {
+struct TeamWindowOpened {
     QString window;
     int team, opponent;
 };
@@ -111,7 +111,7 @@ protected:
     }
 
     std::unique_ptr<frmMain> m_window;
-    std::vector<Opened> m_opened;
+    std::vector<TeamWindowOpened> m_opened;
 };
 
 TEST_F(TeamListTest, RowsOfAConferenceShowItsRecords)

@@ -19,6 +19,8 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include "MatchupTeams.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -41,7 +43,8 @@ using vtx::matchups::StatCell;
 
 namespace {
 
-constexpr int kFloridaState = 234, kNorthCarolina = 457;
+using vtx::test::kFloridaState;
+using vtx::test::kNorthCarolina;
 
 // Files handed to the desktop are caught here instead of opened.
 class UrlCatcher : public QObject {

@@ -17,6 +17,8 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include "MatchupTeams.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,8 +34,10 @@ using vtx::matchups::Side;
 
 namespace {
 
-constexpr int kArmy = 725, kNavy = 726, kFloridaState = 234, kNorthCarolina = 457, kGeorgiaTech = 255,
-              kMississippiState = 430;
+using vtx::test::kFloridaState;
+using vtx::test::kNorthCarolina;
+
+constexpr int kArmy = 725, kNavy = 726, kGeorgiaTech = 255, kMississippiState = 430;
 
 class MatchupWindowTest : public vtx::test::EasternUserTest {
 protected:

@@ -58,7 +58,7 @@ QString pdfPageText(const QString &file, int page)
     return text.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl")).simplified();
 }
 
-int pdfPages(const QString &file)
+int pdfPageCount(const QString &file)
 {
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {file}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
@@ -161,7 +161,7 @@ TEST_F(PrintTest, ListPrintsPageByPageWithTitleHeaderFooterAndWidths)
     ASSERT_TRUE(Print_Succeeded());
     EXPECT_EQ(g_ExportPDF, 0) << "the flags live for one job";
 
-    const int pages = pdfPages(pdf);
+    const int pages = pdfPageCount(pdf);
     ASSERT_GE(pages, 3);
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
@@ -399,7 +399,7 @@ TEST_F(PrintTest, PdfOverAnExistingFileReplacesItWholeOrNotAtAll)
         const QByteArray bytes = now.readAll();
         EXPECT_TRUE(bytes.startsWith("%PDF")) << name;
         EXPECT_FALSE(bytes.contains("ooooooooooooooooooooooooooooooooooooo")) << name;
-        EXPECT_EQ(pdfPages(target), 1) << name;
+        EXPECT_EQ(pdfPageCount(target), 1) << name;
     }
     EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files).size(), 3) << "no temporary file is left behind";
 
@@ -516,7 +516,7 @@ TEST_F(PrintTest, OnePageListHasNoNavigationAndRichTextPrints)
     picture.setPixmap(pixmap);
     exportTo(g_ExportPDF, g_ExportPDFFile, file("picture.pdf"), &picture, QStringLiteral("Picture"));
     EXPECT_TRUE(Print_Succeeded());
-    EXPECT_EQ(pdfPages(file("picture.pdf")), 1);
+    EXPECT_EQ(pdfPageCount(file("picture.pdf")), 1);
 }
 
 TEST_F(PrintTest, PanelShowsEveryToolbarWholeAtTheFirstRunSize)

@@ -15,7 +15,7 @@ struct Team {
     const char *date;
 };
 
-const Team kTeams[] = {
+const Team kSortTeams[] = {
     {"Navy", "9", "11/3/2007"}, {"air force", "31", "9/1/2007"}, {"Army", "100", "10/13/2007"}, {"", "", ""}};
 
 // One fixed row; every data row carries data, colours, bold, a font size, a picture, row data and a height
@@ -30,7 +30,7 @@ void fill(GridView &grid)
     grid.setColSortType(1, SortType::Number);
     grid.setColSortType(2, SortType::Date);
     for (int r = 1; r <= 4; ++r) {
-        const Team &t = kTeams[r - 1];
+        const Team &t = kSortTeams[r - 1];
         grid.setTextMatrix(r, 0, QString::fromLatin1(t.name));
         grid.setTextMatrix(r, 1, QString::fromLatin1(t.points));
         grid.setTextMatrix(r, 2, QString::fromLatin1(t.date));
@@ -81,7 +81,7 @@ TEST(GridSort, SortsBothWaysByTypedKeysKeepingRowData)
             EXPECT_EQ(grid.textMatrix(k + 1, 0), QString::fromLatin1(c.names[k])) << c.col << ' ' << c.order;
         // Every cell's data, colours, fonts and picture, the row's tag and its height went with the row.
         for (int original = 1; original <= 4; ++original) {
-            const Team &t = kTeams[original - 1];
+            const Team &t = kSortTeams[original - 1];
             const int r = rowOf(grid, t.name);
             ASSERT_GT(r, 0);
             EXPECT_EQ(grid.textMatrix(r, 1), QString::fromLatin1(t.points));

@@ -14,12 +14,12 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 
-#include <QTest>
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
+#include "support/TeamPropertiesTest.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -37,10 +38,10 @@ using vtx::platform::ListItem;
 using vtx::platform::MessageBox;
 using vtx::teamproperties::frmTeamProperties;
 using vtx::teamproperties::ScheduleResultsPane;
+using vtx::test::kWestVirginia;
 
 namespace {
 
-constexpr int kWestVirginia = 768;
 constexpr int kKansas = 328;
 
 class SchedulePaneTest : public vtx::test::EasternUserTest {

@@ -14,6 +14,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "support/OpenDatafiles.h"
+#include "support/TeamPropertiesTest.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
@@ -27,10 +28,10 @@
 using namespace vtx::core;
 using vtx::platform::MessageBox;
 using vtx::teamproperties::frmTeamProperties;
+using vtx::test::kWestVirginia;
 
 namespace {
 
-constexpr int kWestVirginia = 768;
 constexpr int kPittsburgh = 545;
 constexpr int kNCState = 490;
 constexpr int kNotreDame = 513;

@@ -29,7 +29,7 @@ using namespace vtx;
 namespace {
 
 // A window as its opener leaves the module variables for a sample team, conference or year.
-struct Sample {
+struct OpenedWindow {
     QString window;
     QString what;
     std::function<void()> setUp;
@@ -117,9 +117,9 @@ const std::map<QString, std::function<void()>> &setUps()
 
 // Every registered window but the main window and the ones that read no datafile table of their own,
 // and Team Properties once on each of its nine tabs.
-std::vector<Sample> samples()
+std::vector<OpenedWindow> openedWindows()
 {
-    std::vector<Sample> all;
+    std::vector<OpenedWindow> all;
     QStringList names = core::registeredWindows();
     names.sort();
     for (const QString &name : std::as_const(names)) {
@@ -235,7 +235,7 @@ protected:
     virtual void damage(const QString &dataPath) { Q_UNUSED(dataPath); }
 
     // Opens the sample's window and shows it; null when none was made.
-    static std::unique_ptr<QWidget> open(const Sample &s)
+    static std::unique_ptr<QWidget> open(const OpenedWindow &s)
     {
         s.setUp();
         std::unique_ptr<QWidget> window(core::createWindow(s.window));
@@ -257,8 +257,8 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
     const QStringList historicTables = tablesOf(historic);
 
     // What each window reads from the whole datafiles; nothing of it fails there.
-    std::vector<std::pair<Sample, TableReads>> cases;
-    for (const Sample &s : samples()) {
+    std::vector<std::pair<OpenedWindow, TableReads>> cases;
+    for (const OpenedWindow &s : openedWindows()) {
         TableReads reads;
         platform::MessageBox::clearShownMessages();
         {
@@ -357,12 +357,12 @@ protected:
 
 TEST_F(HostileRowTest, TeamPropertiesOnEveryTabAndStadiumsOpenWithTheLongTexts)
 {
-    std::vector<Sample> windows;
+    std::vector<OpenedWindow> windows;
     for (int tab = 1; tab <= 9; ++tab)
         windows.push_back({QStringLiteral("frmTeamProperties"), QStringLiteral("tab %1").arg(tab),
                            [tab] { teamPropertiesAt(tab); }});
     windows.push_back({QStringLiteral("frmStadiums"), QString(), [] {}});
-    for (const Sample &s : windows) {
+    for (const OpenedWindow &s : windows) {
         auto window = open(s);
         ASSERT_NE(window, nullptr) << qPrintable(s.window) << " " << qPrintable(s.what);
         EXPECT_TRUE(window->isVisible());
