@@ -7,6 +7,7 @@
 #include "core/SoundEvents.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/db/FieldText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -17,6 +18,8 @@
 #include <QTreeWidget>
 
 namespace vtx::core {
+
+using platform::db::fieldText;
 
 using platform::db::DbError;
 using platform::db::Recordset;
@@ -29,7 +32,6 @@ constexpr int kCustomPickerImage = 20;
 constexpr int kIconOffset = 18;
 constexpr int kComboIndentPixels = 16;
 
-QString text(const Recordset &rs, const char *field) { return rs.value(QLatin1String(field)).toString(); }
 int number(const Recordset &rs, const char *field) { return rs.value(QLatin1String(field)).toInt(); }
 
 QString customConferenceCaption()
@@ -65,7 +67,7 @@ public:
 void appendIds(QString &list, Recordset &rs, bool bySchoolName)
 {
     for (; !rs.eof(); rs.moveNext()) {
-        const int id = bySchoolName ? Get_School_ID(text(rs, "Varsitex Full Name")) : number(rs, "ID");
+        const int id = bySchoolName ? Get_School_ID(fieldText(rs, "Varsitex Full Name")) : number(rs, "ID");
         if (!bySchoolName && rs.isNull(QStringLiteral("ID")))
             continue;
         list += QString::number(id) + QLatin1Char(',');
@@ -112,10 +114,10 @@ void Fill_Conference_Tree(QTreeWidget *tree)
         Recordset rs = g_WeeklyDatafile.openRecordset(QStringLiteral("GET_CONFERENCES_TREEVIEW"),
                                                       RecordsetType::ForwardOnly);
         for (; !rs.eof(); rs.moveNext()) {
-            const QString key = text(rs, "ID") + QLatin1Char('a');
-            const QString tag = text(rs, "Medium Name");
+            const QString key = fieldText(rs, "ID") + QLatin1Char('a');
+            const QString tag = fieldText(rs, "Medium Name");
             if (!root) {
-                root = makeNode(key, text(rs, "TreeView Name"), kRootImage, tag);
+                root = makeNode(key, fieldText(rs, "TreeView Name"), kRootImage, tag);
                 tree->addTopLevelItem(root);
                 root->setExpanded(true);
                 continue;
@@ -124,7 +126,7 @@ void Fill_Conference_Tree(QTreeWidget *tree)
             if (collapsible.isNull())
                 continue;
             const int image = number(rs, "Icon Number") + kIconOffset;
-            QString caption = text(rs, "TreeView Name");
+            QString caption = fieldText(rs, "TreeView Name");
             if (!collapsible.toBool()) {
                 if (caption == QLatin1String("[Custom]"))
                     caption = customConferenceCaption();
@@ -198,7 +200,7 @@ void Fill_Conference_Combo(QComboBox *combo, int collapsed, int selectId, int wi
             const bool division = rs.value(QStringLiteral("Collapsible")).toBool();
             if (collapsed != 0 && division)
                 continue;
-            addItem(text(rs, "Short Name"), number(rs, "Icon Number") + kIconOffset, number(rs, "ID"),
+            addItem(fieldText(rs, "Short Name"), number(rs, "Icon Number") + kIconOffset, number(rs, "ID"),
                     collapsed == 0 && division ? 1 : 0);
         }
     } catch (const DbError &) {
@@ -248,7 +250,7 @@ void Build_Custom_Conference()
             Recordset names = nameQuery.openRecordset(RecordsetType::ForwardOnly);
             if (!names.eof() && !names.isNull(QStringLiteral("Query Name"))) {
                 // The name is data: it only picks one of the program's own stored queries.
-                const QString queryName = text(names, "Query Name");
+                const QString queryName = fieldText(names, "Query Name");
                 if (g_WeeklyDatafile.hasQuery(queryName)) {
                     Recordset rs = g_WeeklyDatafile.queryDef(queryName).openRecordset(RecordsetType::ForwardOnly);
                     appendIds(list, rs, g_CustomConferenceID == 12 || g_CustomConferenceID == 13);

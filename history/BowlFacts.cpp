@@ -2,24 +2,16 @@
 
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 
 namespace vtx::history {
 
 namespace c = vtx::core;
 
-namespace {
-
-QString text(const platform::db::Recordset &rs, const char *field)
-{
-    return rs.value(QLatin1String(field)).toString();
-}
-
-} // namespace
-
 QString recordGameText(const platform::db::Recordset &rs)
 {
-    const QString winner = text(rs, "winner"), loser = text(rs, "loser");
+    const QString winner = fieldText(rs, "winner"), loser = fieldText(rs, "loser");
     const bool loserFirst = loser.left(1) <= winner.left(1);
     return QLatin1Char('(') + (loserFirst ? loser : winner) + QLatin1String(" vs. ") + (loserFirst ? winner : loser) +
            QLatin1String(" on ") + rs.value(QStringLiteral("Date")).toDate().toString(QStringLiteral("M/d/yyyy")) +
@@ -36,28 +28,28 @@ BowlFacts readBowlFacts(platform::db::Recordset &rs)
     BowlFacts f;
     if (rs.eof())
         return f;
-    f.mediumName = text(rs, "Medium Name");
-    f.fullName = text(rs, "Full Name");
-    f.location = text(rs, "Location");
-    f.years = text(rs, "Years");
-    f.formerNames = text(rs, "Former Name(s)");
-    f.url = text(rs, "url");
+    f.mediumName = fieldText(rs, "Medium Name");
+    f.fullName = fieldText(rs, "Full Name");
+    f.location = fieldText(rs, "Location");
+    f.years = fieldText(rs, "Years");
+    f.formerNames = fieldText(rs, "Former Name(s)");
+    f.url = fieldText(rs, "url");
     f.iconId = rs.value(QStringLiteral("Icon ID")).toInt();
-    f.stadium = text(rs, "Stadium") + QLatin1String("  (") +
+    f.stadium = fieldText(rs, "Stadium") + QLatin1String("  (") +
                 c::Format_Number(rs.value(QStringLiteral("Capacity")), QStringLiteral("#,##0")) + QLatin1Char(')');
     const QVariant surface = rs.value(QStringLiteral("Surface SubType"));
     f.surface = surface.isNull()                             ? QStringLiteral("Natural Grass")
                 : surface.toString() == QLatin1String("PAT") ? QStringLiteral("Natural Grass (PAT)")
                                                              : surface.toString();
-    f.matchup = text(rs, "Participant 1") + QLatin1String("  vs.\n") + text(rs, "Participant 2");
-    const QString team1 = text(rs, "Team 1"), team2 = text(rs, "Team 2");
+    f.matchup = fieldText(rs, "Participant 1") + QLatin1String("  vs.\n") + fieldText(rs, "Participant 2");
+    const QString team1 = fieldText(rs, "Team 1"), team2 = fieldText(rs, "Team 2");
     f.teams = team1 == QLatin1String("TBA") && team2 == QLatin1String("TBA") ? QStringLiteral("TBA")
                                                                              : team1 + QLatin1String(" vs. ") + team2;
     const QVariant payout = rs.value(QStringLiteral("Payout"));
     f.payout = payout.isNull() ? QStringLiteral("TBA")
                                : QLatin1Char('$') + c::Format_Number(payout, QStringLiteral("#,##0")) +
                                      QLatin1String(" per team") + QChar(0x00B9);
-    f.tvName = text(rs, "TV Full Name");
+    f.tvName = fieldText(rs, "TV Full Name");
     f.nextUtc = rs.value(QStringLiteral("Next Date/Time (UTC)")).toDateTime();
     f.nextEt = rs.value(QStringLiteral("Next Date/Time (ET)")).toDateTime();
     f.played = !rs.value(QStringLiteral("winner")).isNull();

@@ -83,7 +83,7 @@ HallOfFameWindow::HallOfFameWindow(const QString &name, Hall hall, bool oneTeam)
 void HallOfFameWindow::Load_Window()
 {
     body()->addLayout(m_Controls);
-    m_ExportOn = registryText(m_Hall.exportKey) == QLatin1String("1");
+    m_ExportOn = core::Read_Datafile_Registry(m_Hall.exportKey) == QLatin1String("1");
     m_NameOrder = c::Read_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst")) == QLatin1String("1")
                       ? 1
                       : 0;
@@ -104,7 +104,7 @@ void HallOfFameWindow::Add_Window_Buttons(platform::ToolBar *toolbar)
     }
     platform::ToolButton www =
         addToolbarButton(toolbar, QStringLiteral("www"), c::toolimage::WebLink, m_Hall.webToolTip);
-    www.setTag(registryText(m_Hall.webKey));
+    www.setTag(core::Read_Datafile_Registry(m_Hall.webKey));
 }
 
 void HallOfFameWindow::Save_Settings()

@@ -154,7 +154,7 @@ void frmAllAmericans::Load_Window()
     m_Kind = c::g_AllAmericansType == 1 ? 1 : 0;
     m_TeamMode = !c::g_FilterTeamName.isEmpty();
     m_Caption = QLatin1String(kKindName[m_Kind]) + QLatin1String(" All-Americans");
-    m_AccessAllowed = registryText(QStringLiteral("ALLOWACCESSTOALLAMERICANDATA")) != QLatin1String("0");
+    m_AccessAllowed = core::Read_Datafile_Registry(QStringLiteral("ALLOWACCESSTOALLAMERICANDATA")) != QLatin1String("0");
 
     frames::Columns columns = m_Kind == 0 ? kConsensus : kAcademic;
     // A school's own list has no school column.
@@ -234,7 +234,7 @@ void frmAllAmericans::Add_Window_Buttons(platform::ToolBar *toolbar)
         addToolbarSeparator(toolbar);
         platform::ToolButton b = addToolbarButton(toolbar, QStringLiteral("www"), c::toolimage::WebLink,
                                                   QStringLiteral("Academic All-Americans WebLink"));
-        b.setTag(registryText(QStringLiteral("ACADEMICALLAMERICANURL")));
+        b.setTag(core::Read_Datafile_Registry(QStringLiteral("ACADEMICALLAMERICANURL")));
     }
     if (!m_AccessAllowed) {
         // Only the web link is left when the datafile withholds the lists.

@@ -282,7 +282,7 @@ void frmAwards::fillDetails(platform::db::Recordset &rs)
 {
     const bool found = !rs.eof();
     auto value = [&](const char *name) { return found ? fieldText(rs, QLatin1String(name)) : QString(); };
-    const bool emailAllowed = registryText(QStringLiteral("ALLOWEMAILTOAWARDCONTACT")) == QLatin1String("1");
+    const bool emailAllowed = core::Read_Datafile_Registry(QStringLiteral("ALLOWEMAILTOAWARDCONTACT")) == QLatin1String("1");
 
     m_Card = {};
     m_Card.LastName = value("Contact Last");

@@ -81,10 +81,10 @@ frmHallofFame::frmHallofFame()
 void frmHallofFame::Load_Window()
 {
     HallOfFameWindow::Load_Window();
-    m_Profiles = c::settingNumber(registryText(QStringLiteral("ALLOWCFHOFMEMBERONLINEPROFILEACCESS"))) == 1;
+    m_Profiles = c::settingNumber(core::Read_Datafile_Registry(QStringLiteral("ALLOWCFHOFMEMBERONLINEPROFILEACCESS"))) == 1;
     if (m_Profiles) {
-        m_ProfilePrefix = registryText(QStringLiteral("CFHOFMEMBERONLINEPROFILEACCESSURLPREFIX"));
-        m_ProfileSuffix = registryText(QStringLiteral("CFHOFMEMBERONLINEPROFILEACCESSURLSUFFIX"));
+        m_ProfilePrefix = core::Read_Datafile_Registry(QStringLiteral("CFHOFMEMBERONLINEPROFILEACCESSURLPREFIX"));
+        m_ProfileSuffix = core::Read_Datafile_Registry(QStringLiteral("CFHOFMEMBERONLINEPROFILEACCESSURLSUFFIX"));
         setFootnote(QStringLiteral("Double click any member to get more details, a photo, and a bio at the College "
                                    "Football Hall of Fame website"));
         lblFootnote->setAlignment(Qt::AlignRight);

@@ -191,14 +191,14 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
 
 void frmStudentAthletes::Load_Window()
 {
-    m_Averages.footballRate = registryText(QStringLiteral("AVERAGEFOOTBALLPLAYERGRADRATE")).toDouble();
-    m_Averages.gpa = registryText(QStringLiteral("AVERAGEGPA")).toDouble();
-    m_Averages.sat = registryText(QStringLiteral("AVERAGESAT")).toDouble();
-    m_Averages.act = registryText(QStringLiteral("AVERAGEACT")).toDouble();
-    m_LinksOn = registryText(QStringLiteral("ALLOWNCAAGRADRATES")) == QLatin1String("1");
+    m_Averages.footballRate = core::Read_Datafile_Registry(QStringLiteral("AVERAGEFOOTBALLPLAYERGRADRATE")).toDouble();
+    m_Averages.gpa = core::Read_Datafile_Registry(QStringLiteral("AVERAGEGPA")).toDouble();
+    m_Averages.sat = core::Read_Datafile_Registry(QStringLiteral("AVERAGESAT")).toDouble();
+    m_Averages.act = core::Read_Datafile_Registry(QStringLiteral("AVERAGEACT")).toDouble();
+    m_LinksOn = core::Read_Datafile_Registry(QStringLiteral("ALLOWNCAAGRADRATES")) == QLatin1String("1");
     if (m_LinksOn) {
-        m_LinkPrefix = registryText(QStringLiteral("NCAAGRADRATESURLPREFIX"));
-        m_LinkSuffix = registryText(QStringLiteral("NCAAGRADRATESURLSUFFIX"));
+        m_LinkPrefix = core::Read_Datafile_Registry(QStringLiteral("NCAAGRADRATESURLPREFIX"));
+        m_LinkSuffix = core::Read_Datafile_Registry(QStringLiteral("NCAAGRADRATESURLSUFFIX"));
         frames::WebLinkToolbar *link =
             addWebLinkToolbar(0, false, QStringLiteral("NCAA Graduation-Rates Report WebLink"));
         link->setEnabled(false);

@@ -93,8 +93,8 @@ frmTeamCoachingStaff::frmTeamCoachingStaff() : ReferenceWindow(QStringLiteral("f
 void frmTeamCoachingStaff::Load_Window()
 {
     m_Caption = c::g_FilterTeamName + QLatin1String(" Assistant Coaches");
-    m_DialAssistants = c::settingNumber(registryText("ALLOWDIALASSISTANTCOACHES")) == 1;
-    m_DialHeadCoach = c::settingNumber(registryText("ALLOWDIALHEADCOACH")) == 1;
+    m_DialAssistants = c::settingNumber(core::Read_Datafile_Registry("ALLOWDIALASSISTANTCOACHES")) == 1;
+    m_DialHeadCoach = c::settingNumber(core::Read_Datafile_Registry("ALLOWDIALHEADCOACH")) == 1;
     if (!m_DialAssistants)
         replaceColumns(lsvMain, staffColumns(false));
     tbrDial[0]->buttons().item(1).setVisible(m_DialAssistants);

@@ -129,7 +129,7 @@ void frmBCS::Load_Window()
     QPalette p = lblURL->palette();
     p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkColor));
     lblURL->setPalette(p);
-    m_URL = registryText(QStringLiteral("BCSDETAILSURL"));
+    m_URL = core::Read_Datafile_Registry(QStringLiteral("BCSDETAILSURL"));
     Fill_Key_Notes();
     c::Show_Progress(50);
     Fill_Entries();
@@ -138,7 +138,7 @@ void frmBCS::Load_Window()
 void frmBCS::Fill_Key_Notes()
 {
     const auto component = [](const char *name) {
-        return keyEntry(registryText(QStringLiteral("BCSCOMPONENTDESCRIPTION_") + QString::fromLatin1(name)));
+        return keyEntry(core::Read_Datafile_Registry(QStringLiteral("BCSCOMPONENTDESCRIPTION_") + QString::fromLatin1(name)));
     };
     lblNote[0]->setText(noteText(
         {QStringLiteral("POLLS"), keyEntry(QStringLiteral("HI = Harris Interactive Poll Rank")),
@@ -160,8 +160,8 @@ void frmBCS::Fill_Key_Notes()
                                   QString(), QStringLiteral("SCHEDULE"), keyEntry(QStringLiteral("Sch = Schedule Ranking")),
                                   keyEntry(QStringLiteral("Q-Rank = Schedule Quartile Value"))}));
     lblNote[2]->setText(noteText({QStringLiteral("LOSSES"), keyEntry(QStringLiteral("Losses = Number of Losses")),
-                                  QString(), registryText(QStringLiteral("BCSQWDESCRIPTIONHEADER")),
-                                  keyEntry(registryText(QStringLiteral("BCSQWDESCRIPTION"))), QString(),
+                                  QString(), core::Read_Datafile_Registry(QStringLiteral("BCSQWDESCRIPTIONHEADER")),
+                                  keyEntry(core::Read_Datafile_Registry(QStringLiteral("BCSQWDESCRIPTION"))), QString(),
                                   QStringLiteral("TOTAL"), keyEntry(QStringLiteral("BCS Average or Total"))}));
 }
 
@@ -170,7 +170,7 @@ void frmBCS::Fill_Entries()
     const QSignalBlocker quiet(cboRanking);
     cboRanking->clear();
     const QString season = QString::number(c::g_SeasonYear);
-    const QDate last = datafileDate(registryText(QStringLiteral("DATEBCSRANKINGSLAST")));
+    const QDate last = datafileDate(core::Read_Datafile_Registry(QStringLiteral("DATEBCSRANKINGSLAST")));
     try {
         platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_BCS_COMPLETED_WEEKS_LIST"));
         platform::db::Recordset rs = q.openRecordset();
@@ -185,7 +185,7 @@ void frmBCS::Fill_Entries()
     }
     if (cboRanking->count() == 0)
         setFootnote(QStringLiteral("NOTE:  First BCS Rankings for ") + season + QStringLiteral(" are due ") +
-                    monthDay(datafileDate(registryText(QStringLiteral("DATEBCSRANKINGSFIRST")))));
+                    monthDay(datafileDate(core::Read_Datafile_Registry(QStringLiteral("DATEBCSRANKINGSFIRST")))));
     for (int year = 2006; year >= 1998; --year)
         cboRanking->addItem(QString::number(year) + QStringLiteral("  (FINAL)"), year);
 
@@ -216,8 +216,8 @@ void frmBCS::Set_BCS_Columns(int key)
     lsvMain->hide();
     lsvMain->listItems().clear();
     if (key != m_ShownLayout) {
-        m_Layout = bcsLayout(key, registryText(QStringLiteral("BCSQWCOLUMNHEADERBABEL")),
-                             registryText(QStringLiteral("BCSQWTEXTFORMAT")));
+        m_Layout = bcsLayout(key, core::Read_Datafile_Registry(QStringLiteral("BCSQWCOLUMNHEADERBABEL")),
+                             core::Read_Datafile_Registry(QStringLiteral("BCSQWTEXTFORMAT")));
         frames::Columns columns;
         for (const BcsColumn &col : m_Layout.columns)
             columns.push_back(col.column);

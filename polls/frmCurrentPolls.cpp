@@ -140,7 +140,7 @@ frmCurrentPolls::frmCurrentPolls() : ListWindow(QStringLiteral("frmCurrentPolls"
 
 int frmCurrentPolls::currentPollWeek() const
 {
-    return c::settingNumber(registryText("CURRENT_POLL_WEEK_NUMBER"));
+    return c::settingNumber(core::Read_Datafile_Registry("CURRENT_POLL_WEEK_NUMBER"));
 }
 
 void frmCurrentPolls::Load_Window()
@@ -247,15 +247,15 @@ void frmCurrentPolls::Load_Window()
         connectOption(optGame[size_t(i)], [this, i] { optGame_Click(i); });
 
     m_ShownWeek = std::max(0, currentPollWeek());
-    cmdBCS->setVisible(c::settingNumber(registryText("ALLOWBCS")) != 0);
+    cmdBCS->setVisible(c::settingNumber(core::Read_Datafile_Registry("ALLOWBCS")) != 0);
 
     // The human polls the datafile shows, then always the program's own.
     int progress = 30;
     for (int i = 0; i < 4; ++i) {
         const PollKind &k = kPolls[i];
-        if (k.displayKey && registryText(k.displayKey) != QLatin1String("1"))
+        if (k.displayKey && core::Read_Datafile_Registry(k.displayKey) != QLatin1String("1"))
             continue;
-        cboPolls->addItem(registryText(k.nameKey), i);
+        cboPolls->addItem(core::Read_Datafile_Registry(k.nameKey), i);
         c::Show_Progress(i < 3 ? progress += 10 : 60);
     }
     connectCombo(cboPolls, [this] { cboPolls_Click(); }, true);
@@ -302,7 +302,7 @@ void frmCurrentPolls::cboPolls_Click()
     m_PollCode = QString::fromLatin1(kPolls[kind].code);
     frames::WebLinkToolbar *link = tbrURL.value(0);
     if (link && kPolls[kind].urlKey)
-        link->setAddress(registryText(kPolls[kind].urlKey));
+        link->setAddress(core::Read_Datafile_Registry(kPolls[kind].urlKey));
 
     Update_Poll_Game_Data();
     Fill_Current_Polls();
@@ -371,7 +371,7 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
                                               [&](const PollKind &k) { return m_PollCode == QLatin1String(k.code); }) -
                                  std::begin(kPolls));
             if (kind < 4)
-                m_LastWeekRanked = c::settingNumber(registryText(kPolls[kind].rankedKey));
+                m_LastWeekRanked = c::settingNumber(core::Read_Datafile_Registry(kPolls[kind].rankedKey));
         }
     } catch (const DbError &) {
     }

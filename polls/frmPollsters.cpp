@@ -39,7 +39,7 @@ frames::Columns voterColumns(int poll)
         return {{"Name", 2100, L, "ASC", "FullName"}, {"School", 2000, L, "ASC", "Organization"}};
     case Harris:
         return {{"Name", 2100, L, "ASC", "FullName"},
-                {registryText(QStringLiteral("HARRISAFFILIATIONDESCRIPTION")), 2000, L, "ASC", "Organization"},
+                {core::Read_Datafile_Registry(QStringLiteral("HARRISAFFILIATIONDESCRIPTION")), 2000, L, "ASC", "Organization"},
                 {"City", 1600, L, "ASC", "City"},
                 {"State", 600, L, "ASC", "State"}};
     default:
@@ -51,11 +51,6 @@ frames::Columns voterColumns(int poll)
     }
 }
 
-QString text(platform::db::Recordset &rs, const char *field)
-{
-    const QVariant v = rs.value(QString::fromLatin1(field));
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -118,10 +113,10 @@ void frmPollsters::Fill_Poll_Voters()
     int location = 0;
     if (m_PollID == Harris) {
         if (year >= 2005) {
-            affiliation = c::settingNumber(registryText(QStringLiteral("HARRISAFFILIATIONDATA_") +
+            affiliation = c::settingNumber(core::Read_Datafile_Registry(QStringLiteral("HARRISAFFILIATIONDATA_") +
                                                         QString::number(year)));
             location =
-                c::settingNumber(registryText(QStringLiteral("HARRISLOCATIONDATA_") + QString::number(year)));
+                c::settingNumber(core::Read_Datafile_Registry(QStringLiteral("HARRISLOCATIONDATA_") + QString::number(year)));
         }
         headers.item(2).setWidth(affiliation != 0 ? 2000 : 0);
         headers.item(3).setWidth(location != 0 ? 1600 : 0);
@@ -142,22 +137,22 @@ void frmPollsters::Fill_Poll_Voters()
     fillList(
         lsvMain, q,
         [&](platform::db::Recordset &rs, platform::ListItem item) {
-            item.setText(text(rs, "First Name") + QLatin1Char(' ') + text(rs, "Last Name"));
-            item.setSubItem(1, text(rs, "Organization"));
+            item.setText(fieldText(rs, "First Name") + QLatin1Char(' ') + fieldText(rs, "Last Name"));
+            item.setSubItem(1, fieldText(rs, "Organization"));
             switch (m_PollID) {
             case USAToday:
                 // The favourite team's coach.
                 markFirstFavorite(item, rs.value(QStringLiteral("ID")).toInt());
                 break;
             case Harris:
-                item.setSubItem(2, text(rs, "City"));
-                item.setSubItem(3, text(rs, "State"));
+                item.setSubItem(2, fieldText(rs, "City"));
+                item.setSubItem(3, fieldText(rs, "State"));
                 c::Set_SubItem_ToolTip(this, lsvMain, item.listSubItems().item(1));
                 break;
             default:
-                item.setSubItem(2, text(rs, "Type"));
-                item.setSubItem(3, text(rs, "City"));
-                item.setSubItem(4, text(rs, "State"));
+                item.setSubItem(2, fieldText(rs, "Type"));
+                item.setSubItem(3, fieldText(rs, "City"));
+                item.setSubItem(4, fieldText(rs, "State"));
                 break;
             }
         },

@@ -127,12 +127,12 @@ void frmRatings::System_Selected()
         platform::ToolButton www = tbrExportCopy->buttons().item(QStringLiteral("www"));
         www.setToolTipText(tolvar ? QString() : m_SystemName + QStringLiteral(" Team Ratings System WebLink"));
         www.setEnabled(!tolvar);
-        www.setTag(registryText(m_SystemName + QStringLiteral("SYSTEMURL")));
+        www.setTag(core::Read_Datafile_Registry(m_SystemName + QStringLiteral("SYSTEMURL")));
         tbrExportCopy->buttons()
             .item(QStringLiteral("info"))
             .setToolTipText(QStringLiteral("View ") + m_SystemName + QStringLiteral(" Team Ratings System Information"));
     }
-    lblCopyright->setText(QStringLiteral("Data ") + registryText(m_SystemName + QStringLiteral("SYSTEMCOPYRIGHT")) +
+    lblCopyright->setText(QStringLiteral("Data ") + core::Read_Datafile_Registry(m_SystemName + QStringLiteral("SYSTEMCOPYRIGHT")) +
                           QLatin1Char('\n') + QStringLiteral("All Rights Reserved."));
 }
 
@@ -194,7 +194,7 @@ void frmRatings::ownButtonClick(const QString &key)
         paragraphs << QStringLiteral("For the latest information on the ") + m_SystemName +
                           QStringLiteral(" Ratings System and how its ratings are calculated, please visit its online "
                                          "home at:")
-                   << QStringLiteral("     ") + registryText(m_SystemName + QStringLiteral("SYSTEMURL"))
+                   << QStringLiteral("     ") + core::Read_Datafile_Registry(m_SystemName + QStringLiteral("SYSTEMURL"))
                    << QStringLiteral("(TIP: You can quickly go to this website by using the WebLink toolbar button on "
                                      "this screen)")
                    << QStringLiteral("NOTE:  The ") + m_SystemName +

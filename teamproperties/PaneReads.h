@@ -3,7 +3,7 @@
 // a field's text.
 
 #include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/FieldText.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -18,9 +18,6 @@ template <class F> void step(F &&f)
     }
 }
 
-inline QString fieldText(const platform::db::Recordset &rs, const char *field)
-{
-    return rs.value(QLatin1String(field)).toString();
-}
+using platform::db::fieldText;
 
 } // namespace vtx::teamproperties
