@@ -649,11 +649,11 @@ inline const std::vector<WindowCase> &windows()
          [] {},
          {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWNCAAGRADRATES"}}},
           {"weekly", "GET_STUDENT_ATHLETES", {{"lowerbound", 10}, {"UpperBound", 200}}}}},
-        {"frmProbation",
-         "cases in force, November 2007",
-         [] { vtx::core::setPresentMoment(QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC)); },
-         {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "NCAAPROBATIONURL"}}},
-          {"weekly", "GET_TEAMS_ON_PROBATION", {{"dater", "2007-11-10 10:00:00"}}}}},
+        cloned({"frmProbation",
+                "cases in force, November 2007",
+                [] { vtx::core::setPresentMoment(QDateTime(QDate(2007, 11, 10), QTime(10, 0), Qt::UTC)); },
+                {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "NCAAPROBATIONURL"}}},
+                 {"weekly", "GET_TEAMS_ON_PROBATION", {{"dater", "2007-11-10 10:00:00"}}}}}),
     };
     return cases;
 }
