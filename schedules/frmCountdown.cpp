@@ -182,12 +182,12 @@ void frmCountdown::Load_Window()
     timFlashWindow->setInterval(std::max(100, QApplication::cursorFlashTime()));
     imlDigits = std::make_unique<platform::ImageList>();
     c::Load_ImageList_Strip(imlDigits.get(), QStringLiteral("countdwn.dll"), 39);
-    step([&] {
+    skipFailedRead([&] {
         m_Team1ID = c::settingNumber(c::Read_Setting(kCountdownSection, QStringLiteral("CountdownTeam1ID")));
         m_Team1Name = c::Get_School_Name(m_Team1ID);
     });
     m_Team2Name = c::Read_Setting(kCountdownSection, QStringLiteral("CountdownTeam2Name"));
-    step([&] { m_Team2ID = c::Get_School_ID(m_Team2Name); });
+    skipFailedRead([&] { m_Team2ID = c::Get_School_ID(m_Team2Name); });
     m_MeetingNumber =
         std::max(1, c::settingNumber(c::Read_Setting(kCountdownSection, QStringLiteral("CountdownMatchupNumber"))));
     c::Write_Setting(kCountdownSection, QStringLiteral("CountdownAtStartup"), 1);
@@ -203,7 +203,7 @@ void frmCountdown::Load_Countdown_Game()
     m_Location = QStringLiteral("No Scheduled Matchup This Season");
     m_TV.clear();
     timTickTock->stop();
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_KICKOFF_COUNTDOWN_DATA_CURRENT_YEAR"));
         q.setParameter(QStringLiteral("Team1ID"), m_Team1ID);
         q.setParameter(QStringLiteral("Team2Name"), m_Team2Name);
@@ -302,12 +302,12 @@ void frmCountdown::showSide(int side, int teamId, const QString &name)
     {
         QPainter p(&icon);
         int number = 120;
-        step([&] { number = c::Get_Icon_Number(teamId); });
+        skipFailedRead([&] { number = c::Get_Icon_Number(teamId); });
         c::mainImageLists().imlTeamIcons.draw(p, number, 0, 0);
     }
     picTeamIcon[side]->setPixmap(icon);
     QString nickname;
-    step([&] { nickname = teamId != 0 ? c::Get_Nickname(teamId) : QString(); });
+    skipFailedRead([&] { nickname = teamId != 0 ? c::Get_Nickname(teamId) : QString(); });
     const QString text = name + QLatin1Char('\n') + nickname;
     lblTeamName[side]->setText(text); // plain text: shown as stored
     QString tip = text;
@@ -317,7 +317,7 @@ void frmCountdown::showSide(int side, int teamId, const QString &name)
         l->setToolTip(tip);
 
     QColor fore = Qt::white, back = Qt::black;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_NAME_AND_COLORS"));
         q.setParameter(QStringLiteral("ID"), teamId);
         db::Recordset rs = q.openRecordset(db::RecordsetType::ForwardOnly);

@@ -408,7 +408,7 @@ void frmGraphics::Draw_Graph()
     QStringList shortNames;
     QList<QVariant> values;
     QList<QColor> colours;
-    step([&] {
+    skipFailedRead([&] {
         db::Recordset rows;
         if (m_ConferenceID == 1) {
             rows = openCustomRecords(c::customConferenceTeamIds());
@@ -459,7 +459,7 @@ void frmGraphics::openTeam(int point)
     if (point < 0 || point >= m_BarLabels.size())
         return;
     int id = 0;
-    step([&] { id = c::Get_School_ID(m_BarLabels[point]); });
+    skipFailedRead([&] { id = c::Get_School_ID(m_BarLabels[point]); });
     c::g_PropertiesTeamID = id;
     if (id != 0)
         c::Show_Team_Properties();

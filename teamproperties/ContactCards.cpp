@@ -23,7 +23,7 @@ namespace db = platform::db;
 QString datafileKey(const char *name)
 {
     QString value;
-    step([&] { value = c::Read_Datafile_Registry(QLatin1String(name)); });
+    skipFailedRead([&] { value = c::Read_Datafile_Registry(QLatin1String(name)); });
     return value;
 }
 

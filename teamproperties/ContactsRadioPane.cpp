@@ -299,13 +299,13 @@ void ContactsRadioPane::Fill_Contacts_Radio_Tab()
 {
     const int team = m_Window->TeamID;
     m_HeaderName = m_Window->lblTeamName[0]->text().trimmed();
-    step([&] {
+    skipFailedRead([&] {
         m_OfficialName = FieldRow::read(QStringLiteral("GET_SCHOOL_INFO"), QStringLiteral("teamid"), team)
                              .text("Official Name");
     });
     m_SchoolName = schoolDisplayName(m_OfficialName);
     FieldRow urls;
-    step([&] { urls = FieldRow::read(QStringLiteral("GET_TEAM_URLS"), QStringLiteral("ID"), team); });
+    skipFailedRead([&] { urls = FieldRow::read(QStringLiteral("GET_TEAM_URLS"), QStringLiteral("ID"), team); });
     m_AthleticsAddress = urls.has("Official URL") ? QStringLiteral("http://") + urls.text("Official URL") : QString();
 
     const QString wiki = datafileKey("WIKIPEDIAURLPREFIX");
@@ -323,7 +323,7 @@ void ContactsRadioPane::Fill_Contacts_Radio_Tab()
                     httpOf(urls, "Official Football URL"), QStringLiteral("Wikipedia (tm) WebLink for Football Program"),
                     wikiOf(urls, "Wikipedia Football URL"));
     FieldRow school;
-    step([&] { school = FieldRow::read(QStringLiteral("GET_SCHOOL_URL"), QStringLiteral("teamid"), team); });
+    skipFailedRead([&] { school = FieldRow::read(QStringLiteral("GET_SCHOOL_URL"), QStringLiteral("teamid"), team); });
     fillPersonLinks(9, QStringLiteral("School's Official WebLink"), httpOf(school, "School URL"),
                     QStringLiteral("Wikipedia (tm) WebLink for School"), wikiOf(school, "Wikipedia School URL"));
 
@@ -358,7 +358,7 @@ void ContactsRadioPane::Fill_SID_Contacts()
     if (datafileKey("ALLOWEMAILTOSIDFOOTBALLCONTACT") == QLatin1String("0"))
         tbrEMail[3]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
-    step([&] { r = FieldRow::read(QStringLiteral("GET_SID_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
+    skipFailedRead([&] { r = FieldRow::read(QStringLiteral("GET_SID_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
 
     const QString city = cityLine(r.text("City"), r.text("State"), r.text("ZIP"));
     QStringList block = {nameLine(r.text("Title"), r.text("First"), QString(), r.text("Last"), r.text("suffix")),
@@ -461,7 +461,7 @@ void ContactsRadioPane::Fill_AD_Contact()
     if (datafileKey("ALLOWEMAILTOAD") == QLatin1String("0"))
         tbrEMail[0]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
-    step([&] { r = FieldRow::read(QStringLiteral("GET_AD_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
+    skipFailedRead([&] { r = FieldRow::read(QStringLiteral("GET_AD_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
     lblTitles[0]->setText(QLatin1Char(' ') + r.text("position"));
     lblAddress[0]->setText(personBlock(r, m_SchoolName));
     setNumber(lblVoice[0].value, r.text("Telephone"));
@@ -483,7 +483,7 @@ void ContactsRadioPane::Fill_President_Contact()
     if (datafileKey("ALLOWEMAILTOPRESIDENT") == QLatin1String("0"))
         tbrEMail[4]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
-    step([&] { r = FieldRow::read(QStringLiteral("GET_PRESIDENT_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
+    skipFailedRead([&] { r = FieldRow::read(QStringLiteral("GET_PRESIDENT_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
     lblTitles[6]->setText(QLatin1Char(' ') + r.text("position"));
     lblAddress[4]->setText(personBlock(r, m_SchoolName));
 
@@ -520,7 +520,7 @@ void ContactsRadioPane::Fill_Ticket_Office_Contact()
     c::Add_Dial_Button(tbrDial[2]);
     addPictureButton(tbrEMail[2], QStringLiteral("e-mail"), kImageMail, QStringLiteral("Send E-Mail Message"));
     FieldRow r;
-    step([&] {
+    skipFailedRead([&] {
         r = FieldRow::read(QStringLiteral("GET_TICKET_OFFICE_INFO"), QStringLiteral("teamid"), m_Window->TeamID);
     });
     const QString mail = singleMailAddress(r.text("E-Mail"));
@@ -575,7 +575,7 @@ void ContactsRadioPane::Fill_Ticket_Office_Contact()
 void ContactsRadioPane::Fill_Radio()
 {
     FieldRow r;
-    step([&] { r = FieldRow::read(QStringLiteral("GET_RADIO_INFO"), QStringLiteral("ID"), m_Window->TeamID); });
+    skipFailedRead([&] { r = FieldRow::read(QStringLiteral("GET_RADIO_INFO"), QStringLiteral("ID"), m_Window->TeamID); });
     using platform::twipsToPixelsY;
     if (!r.has("Flagship Call Letters")) {
         lblCallLetters->setText(QStringLiteral("Unknown"));
@@ -598,7 +598,7 @@ void ContactsRadioPane::Fill_Radio()
 void ContactsRadioPane::Fill_Broadcasts()
 {
     FieldRow r;
-    step([&] {
+    skipFailedRead([&] {
         r = FieldRow::read(QStringLiteral("GET_VELLACAST_URL_AND_TEAM_LINE_CODE"), QStringLiteral("ID"),
                            m_Window->TeamID);
     });

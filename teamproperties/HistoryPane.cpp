@@ -72,7 +72,7 @@ constexpr int kVisibleRegular = 13, kVisibleBowl = 3;
 int keyNumber(const char *key)
 {
     int n = 0;
-    step([&] { n = c::settingNumber(c::Read_Datafile_Registry(QLatin1String(key))); });
+    skipFailedRead([&] { n = c::settingNumber(c::Read_Datafile_Registry(QLatin1String(key))); });
     return n;
 }
 
@@ -315,7 +315,7 @@ bool HistoryPane::Year_Setup()
 {
     m_NewestYear = c::g_PreviousSeasonYear + (keyNumber("NEWYEARITERATEHISTORYTAB") != 0 ? 1 : 0);
     bool found = false;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_HistoricDatafile.queryDef(QStringLiteral("GET_TEAMS_FIRST_AVAILABLE_RESULTS_YEAR"));
         q.setParameter(QStringLiteral("teamname"), m_Window->TeamFullName);
         db::Recordset rs = q.openRecordset(db::RecordsetType::ForwardOnly);
@@ -339,7 +339,7 @@ bool HistoryPane::Year_Setup()
 
     const bool stats = [&] {
         bool has = false;
-        step([&] { has = c::Has_Historic_Team_Stats(m_Window->TeamID, m_ShownYear); });
+        skipFailedRead([&] { has = c::Has_Historic_Team_Stats(m_Window->TeamID, m_ShownYear); });
         return has;
     }();
     cmdHistoricStats->setEnabled(stats);
@@ -359,7 +359,7 @@ bool HistoryPane::Year_Setup()
     }
 
     QString conference;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_TEAM_CONFERENCE_BY_YEAR"));
         q.setParameter(QStringLiteral("Teamer"), m_Window->TeamFullName);
         q.setParameter(QStringLiteral("whichyear"), m_ShownYear);
@@ -372,7 +372,7 @@ bool HistoryPane::Year_Setup()
                                                         : QStringLiteral("Conference:  ") + conference);
 
     QVariant attendance;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_TEAM_ATTENDANCE"));
         q.setParameter(QStringLiteral("IDer"), m_Window->TeamID);
         db::Recordset rs = q.openRecordset(db::RecordsetType::ForwardOnly);
@@ -425,7 +425,7 @@ void HistoryPane::Fill_Season()
 {
     const int year = m_ShownYear;
     QList<SeasonCoach> coaches;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_COACHES_BY_YEAR"));
         q.setParameter(QStringLiteral("ID"), m_Window->TeamID);
         q.setParameter(QStringLiteral("year"), year);
@@ -464,7 +464,7 @@ void HistoryPane::Fill_Season()
     QString emptyOpponent;
     bool emptySeason = false;
     const bool boxScores = m_Window->AllowBoxScores == 1;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_HistoricDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_RESULTS_BY_YEAR"));
         q.setParameter(QStringLiteral("Team"), m_Window->TeamFullName);
         q.setParameter(QStringLiteral("year"), year);
@@ -593,7 +593,7 @@ void HistoryPane::Fill_Season()
                 } else {
                     const int bowlId = rs.value(QStringLiteral("Bowl ID")).toInt();
                     QString name;
-                    step([&] {
+                    skipFailedRead([&] {
                         db::QueryDef b = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_BOWL_NAME_BY_YEAR"));
                         b.setParameter(QStringLiteral("whichyear"), year);
                         b.setParameter(QStringLiteral("IDer"), bowlId);
@@ -673,7 +673,7 @@ void HistoryPane::Fill_Season()
         fraRecords->setTitle(siteData ? QStringLiteral("Records") : QStringLiteral("Records*"));
 
         // Final poll places of the season.
-        step([&] {
+        skipFailedRead([&] {
             db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_POLLS_AP-HARRIS"));
             q.setParameter(QStringLiteral("Teamer"), m_Window->TeamFullName);
             q.setParameter(QStringLiteral("yearer"), year);
@@ -682,7 +682,7 @@ void HistoryPane::Fill_Season()
             if (!rs.eof())
                 lblPoll[0]->setText(fieldText(rs, "Ranking"));
         });
-        step([&] {
+        skipFailedRead([&] {
             db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_YEAR_POLLS_NON-AP-HARRIS"));
             q.setParameter(QStringLiteral("Teamer"), m_Window->TeamFullName);
             q.setParameter(QStringLiteral("yearer"), year);
@@ -800,7 +800,7 @@ void HistoryPane::lsvResults_DblClick(int index)
         site = QStringLiteral("Z");
         suffix = QStringLiteral("  [") + bowl + QLatin1Char(']');
     }
-    step([&] { output::Show_Historic_Box_Score(parts[0], parts[1], date, site, suffix); });
+    skipFailedRead([&] { output::Show_Historic_Box_Score(parts[0], parts[1], date, site, suffix); });
 }
 
 void HistoryPane::lblSeason_Click()

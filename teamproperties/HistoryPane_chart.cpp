@@ -67,7 +67,7 @@ constexpr int kHallOfFameButton = 4;
 bool hasRow(const char *query, bool historic, const std::vector<std::pair<QString, QVariant>> &parameters)
 {
     bool found = false;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = (historic ? c::g_HistoricDatafile : c::g_WeeklyDatafile).queryDef(QLatin1String(query));
         for (const auto &[name, value] : parameters)
             q.setParameter(name, value);
@@ -182,7 +182,7 @@ void HistoryPane::Fill_Chart()
     lblTrend->setText(caption);
 
     std::vector<std::pair<QString, double>> points;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_WINNING_PERCENTAGES"));
         q.setParameter(QStringLiteral("Team"), m_Window->TeamFullName);
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
@@ -271,7 +271,7 @@ void HistoryPane::Fill_Misc_Toolbar()
             enabled = collegeHall || proHall;
         } else if (i == 5) {
             QString school;
-            step([&] { school = c::Get_School_Name(m_Window->TeamID); });
+            skipFailedRead([&] { school = c::Get_School_Name(m_Window->TeamID); });
             enabled = hasRow("TEAM_AWARD_WINNERS", false, {{QStringLiteral("teamname"), team}}) ||
                       hasRow("GET_TALBROOK_RUNNERUPS_BY_TEAM", false, {{QStringLiteral("Team"), school}});
         } else if (i == 9) {

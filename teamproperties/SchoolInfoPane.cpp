@@ -292,7 +292,7 @@ void SchoolInfoPane::Fill_School_Info_Tab()
 {
     const int team = m_Window->TeamID;
     FieldRow s;
-    step([&] { s = FieldRow::read(QStringLiteral("GET_SCHOOL_INFO"), QStringLiteral("teamid"), team); });
+    skipFailedRead([&] { s = FieldRow::read(QStringLiteral("GET_SCHOOL_INFO"), QStringLiteral("teamid"), team); });
     auto set = [this](const char *name, const QString &text) {
         if (QLabel *l = label(QLatin1String(name)))
             l->setText(text);
@@ -494,7 +494,7 @@ void SchoolInfoPane::drawMap(const QVariant &x, const QVariant &y)
 void SchoolInfoPane::fillLinks()
 {
     FieldRow u;
-    step([&] { u = FieldRow::read(QStringLiteral("GET_SCHOOL_URL"), QStringLiteral("teamid"), m_Window->TeamID); });
+    skipFailedRead([&] { u = FieldRow::read(QStringLiteral("GET_SCHOOL_URL"), QStringLiteral("teamid"), m_Window->TeamID); });
     if (frames::WebLinkToolbar *bar = m_Window->tbrURL.value(0)) {
         setWebTag(bar->buttons().item(QStringLiteral("www")),
                   u.has("School URL") ? QStringLiteral("http://") + u.text("School URL") : QString());

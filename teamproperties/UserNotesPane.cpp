@@ -16,6 +16,7 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "teamproperties/PaneReads.h"
 #include "teamproperties/UserNotesStore.h"
 #include "teamproperties/frmTeamProperties.h"
 
@@ -268,12 +269,6 @@ void UserNotesPane::Fill_User_Notes()
 {
     m_Filling = true;
     // Up to the opening of the notes, a step that fails is passed over.
-    auto step = [](auto &&f) {
-        try {
-            f();
-        } catch (const db::DbError &) {
-        }
-    };
     Build_Notes_Toolbar();
     buildDateTimeMenu();
 
@@ -282,7 +277,7 @@ void UserNotesPane::Fill_User_Notes()
     // Minutes are counted from the fill: a tab opened late still saves after the whole interval.
     AutosaveCount = 0;
 
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_DICTIONARY_OR_THESAURUS_INFO_BY_ID"));
         q.setParameter(QStringLiteral("IDer"), c::settingNumber(setting("Language", "DictionaryID")));
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);

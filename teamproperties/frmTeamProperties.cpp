@@ -194,7 +194,7 @@ void frmTeamProperties::Form_Load()
     frames::ReadScope reads(this);
     m_Ready = 0;
     TabsReady = 0;
-    step([&] { AllowBoxScores = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ALLOWBOXSCORES"))); });
+    skipFailedRead([&] { AllowBoxScores = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ALLOWBOXSCORES"))); });
     c::Stop_Popup_Timer();
 
     const bool isCurrentTeam = c::g_PropertiesTeamID == c::g_CurrentTeamID;
@@ -255,14 +255,14 @@ void frmTeamProperties::Form_Load()
 void frmTeamProperties::Fill_Team_Combo()
 {
     QString allow;
-    step([&] { allow = c::Read_Datafile_Registry(QStringLiteral("ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN")); });
+    skipFailedRead([&] { allow = c::Read_Datafile_Registry(QStringLiteral("ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN")); });
     if (allow == QLatin1String("0")) {
         cbxReload->hide();
         return;
     }
     const platform::ImageList &icons = c::mainImageLists().imlTeamIconsTaskBar;
-    step([&] { m_IconOf = c::Get_All_Icon_Numbers(); });
-    step([&] {
+    skipFailedRead([&] { m_IconOf = c::Get_All_Icon_Numbers(); });
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
         int selected = -1, teams = 0;
@@ -281,7 +281,7 @@ void frmTeamProperties::Fill_Team_Combo()
 void frmTeamProperties::Fill_Header()
 {
     QString nickname;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM_MAIN_NICKNAME"));
         q.setParameter(QStringLiteral("teamid"), TeamID);
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
@@ -290,7 +290,7 @@ void frmTeamProperties::Fill_Header()
     });
     int conferenceId = 0;
     int ow = 0, ol = 0, cw = 0, cl = 0;
-    step([&] {
+    skipFailedRead([&] {
         db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_NAME_AND_COLORS"));
         q.setParameter(QStringLiteral("ID"), TeamID);
         db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
@@ -313,7 +313,7 @@ void frmTeamProperties::Fill_Header()
     c::Set_ImageList(tbrTeamClose, &c::mainImageLists().imlTeamIcons, 0);
     tbrTeamClose->buttons().clear();
     int icon = 120;
-    step([&] { icon = iconNumber(TeamID); });
+    skipFailedRead([&] { icon = iconNumber(TeamID); });
     tbrTeamClose->buttons()
         .add(QString(), QString(), platform::ButtonStyle::Default, icon)
         .setToolTipText(QStringLiteral("Close Window"));
@@ -324,7 +324,7 @@ void frmTeamProperties::Fill_Header()
     lblTeamName[0]->setText(QLatin1Char(' ') + name);
     QString second = nickname;
     if (c::g_ShowTeamRankings == 1)
-        step([&] { second += c::Get_Team_Ranking(TeamFullName, QStringLiteral("Suffix_Brace_2_Space_Lead")); });
+        skipFailedRead([&] { second += c::Get_Team_Ranking(TeamFullName, QStringLiteral("Suffix_Brace_2_Space_Lead")); });
     lblTeamName[1]->setText(second);
 
     lblTeamName[0]->adjustSize();
