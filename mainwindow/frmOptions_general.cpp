@@ -23,6 +23,7 @@
 #include "output/OutsidePrograms.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
+#include "platform/db/SkipFailedRead.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
@@ -494,12 +495,6 @@ void frmOptions::cmdResetPrintLayoutOptions_Click()
 void frmOptions::applyGeneralDisplay()
 {
     frmMain *main = mainForm();
-    const auto step = [](const auto &work) {
-        try {
-            work();
-        } catch (const DbError &) {
-        }
-    };
 
     c::g_CenterOnScreen = optDisplay[0]->isChecked() ? 1 : 0;
     write(kOptions, QStringLiteral("CenterOnScreen"), c::g_CenterOnScreen);
@@ -538,7 +533,7 @@ void frmOptions::applyGeneralDisplay()
     if (main && chkSysTrayIcon->property("tag").toString() == QLatin1String("1"))
         main->m_frmSysTray.reset();
 
-    step([&] {
+    platform::db::skipFailedRead([&] {
         if (main)
             main->Fill_Conference_Tree();
         else
@@ -633,10 +628,10 @@ void frmOptions::applyGeneralDisplay()
         write(kOptions, QStringLiteral("FavoriteTeam"), c::g_FavoriteTeamID);
     }
 
-    step([&] { saveCommunications(); });
+    platform::db::skipFailedRead([&] { saveCommunications(); });
     saveAddIn();
 
-    step([&] {
+    platform::db::skipFailedRead([&] {
         if (main) {
             QWidget probe;
             output::Set_Team_WebLink_ToolTip(&probe, QStringLiteral("Team WebLink"));
