@@ -65,7 +65,8 @@ struct WindowCase {
     // A window of many kinds of widgets (captioned labels in group boxes, tabs, buttons, tool bars) is set
     // against a bare window of the same kinds, texts, fonts and places (WidgetClone.h), made from the
     // window's own widget lines, with the queries' models in its lists, rather than a plain list per query.
-    // Its rich-text boxes and charts are cloned as plain widgets, so a case that draws a chart stays plain.
+    // Its rich-text boxes are cloned as plain widgets; its chart is a plain chart view, drawn as the plain bar
+    // chart where the case names its chart query. Query i fills the clone's list i, as `lists` says.
     bool cloned = false;
 };
 
@@ -154,6 +155,28 @@ inline void bareRun(const BareQuery &q, QStandardItemModel &model, const std::ve
     sqlite3_finalize(st);
 }
 
+// A plain bar chart of the values with the axes the window shows: values, and a label on every fifth bar.
+inline QChart *bareChart(const QList<qreal> &chartValues)
+{
+    auto *bars = new QBarSet(QString());
+    bars->append(chartValues);
+    auto *series = new QBarSeries;
+    series->append(bars);
+    auto *chart = new QChart;
+    chart->addSeries(series);
+    chart->legend()->hide();
+    auto *values = new QValueAxis;
+    auto *points = new QCategoryAxis;
+    points->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    points->setRange(-0.5, chartValues.size() - 0.5);
+    for (qsizetype i = 0; i < chartValues.size(); i += 5)
+        points->append(QString::number(i + 1), qreal(i));
+    chart->addAxis(points, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(points);
+    series->attachAxis(values);
+    return chart;
+}
 
 // The bare window: the rows in a model, shown in a plain list view in a plain dialog (a model and a
 // view for each query where the window shows a list for each), and a plain bar chart where the window
@@ -180,6 +203,10 @@ inline void showBare(const WindowCase &w, const WidgetLines *clone = nullptr)
         makeWidgets(clone->lines, dialog, views, clone->pictures);
         for (size_t i = 0; i < views.size() && i < models.size(); ++i)
             views[i]->setModel(models[i].get());
+        // The window's chart drawn in its place.
+        const QList<QChartView *> charts = dialog.findChildren<QChartView *>();
+        if (charted && !charts.isEmpty())
+            charts.first()->setChart(bareChart(chartValues));
         dialog.show();
         QApplication::processEvents();
         return;
@@ -196,27 +223,8 @@ inline void showBare(const WindowCase &w, const WidgetLines *clone = nullptr)
         platform::rtf::readRtf(text, box->document());
         layout->addWidget(box);
     }
-    if (charted) {
-        auto *bars = new QBarSet(QString());
-        bars->append(chartValues);
-        auto *series = new QBarSeries;
-        series->append(bars);
-        auto *chart = new QChart;
-        chart->addSeries(series);
-        chart->legend()->hide();
-        // The axes the window shows: values, and a label on every fifth bar.
-        auto *values = new QValueAxis;
-        auto *points = new QCategoryAxis;
-        points->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        points->setRange(-0.5, chartValues.size() - 0.5);
-        for (qsizetype i = 0; i < chartValues.size(); i += 5)
-            points->append(QString::number(i + 1), qreal(i));
-        chart->addAxis(points, Qt::AlignBottom);
-        chart->addAxis(values, Qt::AlignLeft);
-        series->attachAxis(points);
-        series->attachAxis(values);
-        layout->addWidget(new QChartView(chart, &dialog));
-    }
+    if (charted)
+        layout->addWidget(new QChartView(bareChart(chartValues), &dialog));
     dialog.show();
     QApplication::processEvents();
 }

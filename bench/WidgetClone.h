@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -39,7 +40,8 @@ inline const QStringList &plainKinds()
     static const QStringList kinds = {
         "QTreeView",   "QTableView",  "QListWidget",  "QTextEdit", "QComboBox", "QLineEdit", "QSpinBox",
         "QTabBar",     "QToolBar",    "QPushButton",  "QCheckBox", "QRadioButton", "QToolButton", "QGroupBox",
-        "QLabel",      "QScrollBar",  "QSlider",      "QProgressBar", "QScrollArea", "QFrame", "QWidget"};
+        "QLabel",      "QScrollBar",  "QSlider",      "QProgressBar", "QChartView", "QScrollArea", "QFrame",
+        "QWidget"};
     return kinds;
 }
 
@@ -49,6 +51,12 @@ inline QString plainKind(const QWidget *w)
         if (plainKinds().contains(QLatin1String(mo->className())))
             return QLatin1String(mo->className());
     return QStringLiteral("QWidget");
+}
+
+// A picture drawn behind a list's rows (a logo), as the brush of its viewport's base.
+inline QPixmap rowsBackground(const QAbstractItemView *view)
+{
+    return view->viewport()->palette().brush(QPalette::Base).texture();
 }
 
 // Widgets whose own children are their class's insides (viewports, scroll bars, pop-ups, buttons).
@@ -112,6 +120,7 @@ inline void describeWidget(QWidget *w, int parentLine, QStringList &out)
         text = actions.join(QLatin1Char('\n'));
     } else if (auto *tree = qobject_cast<QTreeView *>(w)) {
         view = (tree->uniformRowHeights() ? 1 : 0) | (tree->rootIsDecorated() ? 2 : 0);
+        picture = !rowsBackground(tree).isNull();
     }
     const QRect g = w->geometry();
     const QString font = w->testAttribute(Qt::WA_SetFont) ? w->font().toString() : QString();
@@ -153,7 +162,8 @@ inline QStringList describeWidgets(QWidget *window)
 }
 
 // The pictures the described widgets show, in the order makeWidgets asks for them: a tool bar's action
-// icons, then a label's picture or a button's icon, widget by widget as describeChildren goes.
+// icons, then a label's picture, a button's icon or the picture behind a list's rows, widget by widget as
+// describeChildren goes.
 inline void widgetPictures(QWidget *parent, std::vector<QPixmap> &out);
 
 inline void widgetPicturesOf(QWidget *w, std::vector<QPixmap> &out)
@@ -167,6 +177,9 @@ inline void widgetPicturesOf(QWidget *w, std::vector<QPixmap> &out)
     } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         if (!b->icon().isNull())
             out.push_back(b->icon().pixmap(b->iconSize()));
+    } else if (auto *tree = qobject_cast<QTreeView *>(w)) {
+        if (!rowsBackground(tree).isNull())
+            out.push_back(rowsBackground(tree));
     }
     if (auto *area = qobject_cast<QScrollArea *>(w)) {
         if (area->widget())
@@ -212,8 +225,15 @@ inline void makeWidgets(const QStringList &lines, QDialog &dialog, std::vector<Q
             auto *v = new QTreeView(parent);
             v->setUniformRowHeights((f.value(11).toInt() & 1) != 0);
             v->setRootIsDecorated((f.value(11).toInt() & 2) != 0);
+            if (hasPicture) {
+                QPalette p = v->viewport()->palette();
+                p.setBrush(QPalette::Base, QBrush(picture()));
+                v->viewport()->setPalette(p);
+            }
             lists.push_back(v);
             w = v;
+        } else if (kind == QLatin1String("QChartView")) {
+            w = new QChartView(parent);
         } else if (kind == QLatin1String("QScrollArea")) {
             w = new QScrollArea(parent);
         } else if (kind == QLatin1String("QTableView")) {
