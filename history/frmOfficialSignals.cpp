@@ -5,6 +5,7 @@
 #include "core/SoundEvents.h"
 #include "core/Toolbars.h"
 #include "platform/db/Database.h"
+#include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -35,7 +36,8 @@ frmOfficialSignals::frmOfficialSignals() : ReferenceWindow(QStringLiteral("frmOf
     m_IconID = 206;
     m_StandardToolbar = false;
     auto *pick = new QHBoxLayout;
-    cboSignals = new QComboBox(this);
+    // Its long descriptions are measured once a run, not at every opening.
+    cboSignals = new platform::MeasuredCombo(this);
     cboSignals->setObjectName(QStringLiteral("cboSignals"));
     cboSignals->setToolTip(QStringLiteral("Select Signal"));
     auto *label = new QLabel(QStringLiteral("&Signal description:"), this);
