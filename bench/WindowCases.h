@@ -4,12 +4,15 @@
 
 #include "bench/BareWindow.h"
 #include "bench/FirstOpenings.h"
+#include "bench/SampleProgram.h"
 #include "core/GameTime.h"
+#include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "history/NationalChampions.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <vector>
 
@@ -23,6 +26,17 @@ inline void openAtTab(int tab)
     vtx::core::g_LoadTabsOnDemand = 1;
     vtx::core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
     vtx::core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
+}
+
+// The program's picture strips that only this window reads, put in the sample program's folder once, so
+// that the window shows its pictures as it does in the program.
+inline void ownPictures(std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        const QString to = vtx::core::programFolder() + QLatin1String("/System/") + QLatin1String(name);
+        if (!QFile::exists(to))
+            QFile::copy(SampleProgram::built() + QLatin1String("/System/") + QLatin1String(name), to);
+    }
 }
 
 // The window's own queries before a tab's.
@@ -292,7 +306,7 @@ inline const std::vector<WindowCase> &windows()
          true}),
         cloned({"frmOfficialSignals",
          "the first signal",
-         [] {},
+         [] { ownPictures({"sign.png", "bigtime.png"}); },
          {{"weekly", "GET_OFFICIAL SIGNAL_DESCRIPTIONS", {}},
           {"weekly", "GET_OFFICIAL_SIGNAL_OTHER_USES", {{"Desc", "Touchdown"}, {"ID", 1}}},
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "OFFICIAL_SIGNALS_SOURCE"}}}}}),
@@ -484,7 +498,10 @@ inline const std::vector<WindowCase> &windows()
         // The members in the window's list, the rest in its combo and labels.
         cloned({"frmConferences",
          "Big 12",
-         [] { vtx::core::g_CurrentConferenceID = 30; },
+         [] {
+             ownPictures({"fulllc16.png", "fulllc32.png"});
+             vtx::core::g_CurrentConferenceID = 30;
+         },
          {{"weekly", "CONFERENCE_CURRENT_MEMBERS", {{"IDBottom", 30}, {"IDTop", 39}}},
           {"weekly", "GET_CONFS_FOR_COMBO", {}},
           {"weekly", "GET_CONFERENCE_BOWL_TIE_INS", {{"ConfID", 30}}},
