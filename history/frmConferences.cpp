@@ -379,8 +379,22 @@ void frmConferences::fillMembers(const QStringList &charter, const QStringList &
 
     const bool icons = c::g_TeamIcons == 1;
     const QHash<int, int> iconOf = icons ? c::Get_All_Icon_Numbers() : QHash<int, int>();
+    // The schools of the membership entries by name (names compare without regard to case), read in one
+    // pass rather than one look-up an entry.
+    QHash<QString, int> schoolId;
+    if (icons) {
+        try {
+            platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_ALL_TEAMS"));
+            for (platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly); !rs.eof();
+                 rs.moveNext())
+                schoolId.insert(rs.value(QStringLiteral("Varsitex Full Name")).toString().toCaseFolded(),
+                                rs.value(QStringLiteral("ID")).toInt());
+        } catch (const platform::db::DbError &) {
+            schoolId.clear();
+        }
+    }
     auto schoolIcon = [&](const QString &school) {
-        const int id = c::Get_School_ID(school);
+        const int id = schoolId.value(school.toCaseFolded(), 0);
         return id == 0 ? 120 : iconOf.value(id, 120);
     };
     lsvMain->listItems().clear();

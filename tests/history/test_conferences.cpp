@@ -8,6 +8,7 @@
 #include "history/frmConferences.h"
 
 #include "core/Conferences.h"
+#include "core/Lookups.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -168,6 +169,29 @@ TEST_F(ConferencesTest, MembersWithDivisionMarksAndKey)
     EXPECT_FALSE(window->lblFootnote->text().contains(QLatin1Char('*')));
     EXPECT_TRUE(window->lblDivisions->text().isEmpty());
     EXPECT_FALSE(window->lblDivisionsLbl->isEnabled());
+}
+
+TEST_F(ConferencesTest, MembershipEntriesShowTheirSchoolsIcons)
+{
+    g_TeamIcons = 1;
+    for (int conference : {30, 70, 10}) {
+        SCOPED_TRACE(conference);
+        open(conference);
+        int shown = 0;
+        for (int r = 1; r <= window->lsvMain->listItems().count(); ++r) {
+            vtx::platform::ListItem item = window->lsvMain->listItems().item(r);
+            for (int column = 0; column < 3; ++column) {
+                const QString entry = column == 0 ? item.text() : item.subItem(column);
+                if (entry.isEmpty())
+                    continue;
+                const int id = Get_School_ID(entrySchool(entry));
+                const int icon = column == 0 ? item.smallIcon() : item.listSubItems().item(column).reportIcon();
+                EXPECT_EQ(icon, id == 0 ? 120 : Get_Icon_Number(id)) << entry.toStdString();
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 0);
+    }
 }
 
 TEST_F(ConferencesTest, ContactPanelCopiesAndCardsCarryPlainNames)
