@@ -145,7 +145,10 @@ void Set_Chart_Colors(platform::Chart *chart)
     chart->setColors({palette.color(QPalette::Base), palette.color(QPalette::WindowText),
                       palette.color(QPalette::Button)});
     chart->setSeriesColor(0, palette.color(QPalette::Highlight));
-    chart->refresh();
+    // A chart with nothing drawn and no points yet is drawn in these colours by its fill: drawing it empty
+    // first would only be thrown away.
+    if (chart->pointCount() > 0 || !chart->chart()->series().isEmpty())
+        chart->refresh();
 }
 
 } // namespace vtx::output

@@ -23,7 +23,7 @@ bool printChart(QWidget *chart, QPrinter &printer, QString *error = nullptr);
 // colour, texts in the window-text colour.
 void Set_Chart_Colors(QChart *chart);
 // The same for the program's own charts, which keep the colours through every redraw; per-point colours
-// stay as the window set them.
+// stay as the window set them. A chart not filled yet is not drawn: its first refresh draws it in them.
 void Set_Chart_Colors(platform::Chart *chart);
 
 } // namespace vtx::output

@@ -3,6 +3,7 @@
 #include "output/ChartPrint.h"
 #include "output/FolderDialog.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -112,6 +113,36 @@ TEST(ChartColours, GraphTakesTheDesktopColours)
     }
     EXPECT_EQ(graph.chart->legend()->labelColor(), p.color(QPalette::WindowText));
     EXPECT_EQ(graph.chart->legend()->brush().color(), p.color(QPalette::Base));
+}
+
+TEST(ChartColours, ProgramChartIsDrawnInTheDesktopColoursWhetherFilledBeforeOrAfter)
+{
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    for (const bool filledFirst : {false, true}) {
+        SCOPED_TRACE(filledFirst);
+        vtx::platform::Chart chart;
+        const auto fill = [&] {
+            chart.setPointCount(3);
+            for (int i = 0; i < 3; ++i)
+                chart.setValue(0, i, 1000.0 * (i + 1));
+        };
+        if (filledFirst) {
+            fill();
+            chart.refresh();
+        }
+        Set_Chart_Colors(&chart);
+        if (!filledFirst) {
+            fill();
+            chart.refresh();
+        }
+        EXPECT_EQ(chart.chart()->backgroundBrush().color(), QApplication::palette().color(QPalette::Base));
+        ASSERT_EQ(chart.chart()->series().size(), 1);
+        auto *bars = qobject_cast<QAbstractBarSeries *>(chart.chart()->series().first());
+        ASSERT_TRUE(bars);
+        ASSERT_FALSE(bars->barSets().isEmpty());
+        EXPECT_EQ(bars->barSets().first()->color(), highlight);
+        EXPECT_EQ(bars->barSets().first()->count(), 3);
+    }
 }
 
 TEST(FolderDialog, CancelGivesEmptyAndAChoiceGivesTheFolder)
