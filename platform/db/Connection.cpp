@@ -200,6 +200,7 @@ void bindAll(Connection &c, const QString &sql, sqlite3_stmt *st, const QVariant
 // Steps a statement to its end and gives it back to the connection, failing with the engine's message.
 void stepToEndAndRelease(Connection &c, const QString &sql, sqlite3_stmt *st)
 {
+    settleForStatement(c, st);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
@@ -217,6 +218,7 @@ void execInternal(Connection &c, const QString &sql, const QVariantList &params)
     Stmt st(prepare(c, sql));
     for (int i = 0; i < params.size(); ++i)
         bindValue(c, st.s, i + 1, params[i]);
+    settleForStatement(c, st.s);
     int rc;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
     }

@@ -108,7 +108,8 @@ void Workspace::endTrans(const QString &outermost, const QString &nested)
                                      "transaction."));
     const int level = --m_depth;
     forEachOpen([&](Connection &c) {
-        if (c.readOnly || sqlite3_get_autocommit(c.db))
+        // A read span's transaction is not the workspace's to end.
+        if (c.readOnly || c.spanTxn || sqlite3_get_autocommit(c.db))
             return;
         execInternal(c, level == 0 ? outermost : nested.arg(level));
     });
