@@ -68,6 +68,12 @@ void cdateFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     }
     const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    // Dates bound by the program already come as ISO text: they stand as they are.
+    if (n == 19 && t[10] == ' ' && t[16] == ':' && parseIsoText(t, n).isValid()) {
+        sqlite3_result_text(ctx, t, n, SQLITE_TRANSIENT);
+        return;
+    }
     const QDateTime dt = parseDateText(QString::fromUtf8(t));
     if (!dt.isValid()) {
         sqlite3_result_null(ctx);
