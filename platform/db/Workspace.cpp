@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection_p.h"
 #include "platform/db/Database.h"
+#include "platform/db/ReadSpan.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -81,6 +82,9 @@ void Workspace::forEachOpen(const std::function<void(Connection &)> &fn)
 
 void Workspace::beginTrans()
 {
+    // A window's reads in progress let go of every file first, attached ones too: the transaction's
+    // writes then wait for no lock of this program's own.
+    ReadSpan::endTransactions();
     const int level = m_depth;
     forEachOpen([&](Connection &c) {
         if (c.readOnly)

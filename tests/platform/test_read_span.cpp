@@ -217,11 +217,13 @@ TEST_F(ReadSpanTest, AWriteToALinkedFileIsNotHeldUpByReadsThroughTheLink)
     Workspace ws(QStringLiteral("t"));
     Database h = ws.openDatabase(m_historic, false, false, pwd(), &hist);
     Database w = openWeekly(ws);
+    ReadSpan span;
+    EXPECT_EQ(w.openSql(QStringLiteral("SELECT count(*) FROM \"Team Lookup\"")).value(0).toInt(), 5);
+    // Linking attaches the weekly file, which no transaction may be open for.
     h.appendLink(QStringLiteral("Schedule & Results"),
                  QStringLiteral(";DATABASE=%1;PWD=%2;").arg(m_weekly, testPassword()),
                  QStringLiteral("Schedule & Results"));
     OtherCopy other(m_weekly);
-    ReadSpan span;
     EXPECT_EQ(h.openRecordset(QStringLiteral("COUNT_GAMES")).value(0).toInt(), 4);
     EXPECT_EQ(other.exec("UPDATE \"Team Lookup\" SET \"Rating\" = 1 WHERE \"ID\" = 12"), SQLITE_BUSY)
         << "the read through the link holds the weekly file";
