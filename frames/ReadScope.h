@@ -4,12 +4,15 @@
 // could fill. The frame runs each such step in a ReadScope: a failure that escapes the window's routine
 // ends the step there; one that the window skipped itself (a failing step is skipped and the fill goes
 // on) is heard from the engine all the same. Steps nested in one window's step are said together, at the
-// end of the outermost; a window opened from inside a step says its own.
+// end of the outermost; a window opened from inside a step says its own. The reads of a step share one
+// read transaction per datafile (a ReadSpan), held until the outermost step ends.
 //
 //   frames::guardRead(this, [this] { Fill_Lists(); });   // false when a failure ended the step
 //
 //   frames::ReadScope scope(this);                       // a load of its own: skipped failures are said
 //   step(...); step(...);                                // at the scope's end
+
+#include "platform/db/ReadSpan.h"
 
 #include <QPointer>
 #include <QString>
@@ -35,6 +38,7 @@ public:
 
 private:
     friend void noteEngineFailure(const QString &description);
+    platform::db::ReadSpan m_span;
     ReadScope *m_outer;
     const QObject *m_owner;
     QString m_description;

@@ -92,6 +92,12 @@ QColor inverse(qint32 value)
 const char *const kFlagKeys[4] = {"ShowWLT", "AlternateRowShading", "ShadeConferenceGames", "ShadeOpenDates"};
 const char *const kColorKeys[3] = {"AlternateRowShadeColor", "ShadeConferenceGamesColor", "ShadeOpenDatesColor"};
 
+// A time as the datafile compares it: its date and clock digits, whatever zone the value carries.
+std::pair<QDate, QTime> compositeClock(const QDateTime &t)
+{
+    return {t.date(), t.time()};
+}
+
 } // namespace
 
 frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
@@ -434,58 +440,89 @@ void frmConferenceCompositeSchedule::fillCells()
         const QStringList week = vsfMain->rowData(row).toString().split(QLatin1Char('|'));
         weeks[size_t(row)] = {fromWeekStamp(week.value(2)), fromWeekStamp(week.value(3)), fromWeekStamp(week.value(0)).date()};
     }
+    // The season's span: a team's games are read once for the whole season and put into the weeks whose
+    // bounds hold them, as one read a week would find them.
+    QDateTime first, last;
+    for (int row = 1; row < vsfMain->rows(); ++row) {
+        const WeekBounds &week = weeks[size_t(row)];
+        if (!week.lower.isValid() || !week.upper.isValid())
+            continue;
+        if (!first.isValid() || compositeClock(week.lower) < compositeClock(first))
+            first = week.lower;
+        if (!last.isValid() || compositeClock(last) < compositeClock(week.upper))
+            last = week.upper;
+    }
+    struct Cell {
+        QVector<CompositeText> games;
+        QVector<QDateTime> shown;
+        QString opponentId, gameDate;
+        bool conferenceGame = false, favorite = false;
+    };
     for (int col = 1; col < vsfMain->cols(); ++col) {
         const QString teamId = vsfMain->colData(col).toStringList().value(0);
-        for (int row = 1; row < vsfMain->rows(); ++row) {
-            const WeekBounds &week = weeks[size_t(row)];
-            QVector<CompositeText> games;
-            QVector<QDateTime> shown;
-            QString opponentId, gameDate;
-            bool conferenceGame = false, favorite = false;
-            try {
+        std::vector<Cell> cells(size_t(std::max(vsfMain->rows(), 1)));
+        try {
+            if (first.isValid()) {
                 q->setParameter(QStringLiteral("ID"), teamId.toInt());
-                q->setParameter(QStringLiteral("DateLBound"), week.lower);
-                q->setParameter(QStringLiteral("DateUBound"), week.upper);
+                q->setParameter(QStringLiteral("DateLBound"), first);
+                q->setParameter(QStringLiteral("DateUBound"), last);
                 db::Recordset rs = q->openRecordset(db::RecordsetType::ForwardOnly);
-                const QDate weekShown = week.shown;
                 for (; !rs.eof(); rs.moveNext()) {
+                    const QDateTime utc = rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime();
+                    if (!utc.isValid())
+                        continue;
                     CompositeGame g;
-                    g.where = rs.value(QStringLiteral("Where")).toString();
-                    g.opponent = rs.value(QStringLiteral("Opponent")).toString();
-                    g.site = rs.value(QStringLiteral("site"));
-                    g.homecoming = rs.value(QStringLiteral("Homecoming")).toBool();
-                    g.shown = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
-                                                  rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
-                    g.result = rs.value(QStringLiteral("Result"));
-                    g.we = rs.value(QStringLiteral("we"));
-                    g.they = rs.value(QStringLiteral("they"));
-                    g.overtimes = rs.value(QStringLiteral("ot")).toInt();
-                    const CompositeText text = compositeText(g, weekShown, c::g_HomeGamesInUpperCase == 1, m_Flags[0] == 1);
-                    if (text.offDay && !vsfMain->textMatrix(row, 0).contains(QLatin1Char('*'))) {
-                        vsfMain->setTextMatrix(row, 0, vsfMain->textMatrix(row, 0) + QLatin1Char('*'));
-                        lblFootnote[1]->show();
+                    bool read = false;
+                    for (int row = 1; row < vsfMain->rows(); ++row) {
+                        const WeekBounds &week = weeks[size_t(row)];
+                        if (!week.lower.isValid() || !week.upper.isValid() || compositeClock(utc) < compositeClock(week.lower) ||
+                            compositeClock(week.upper) < compositeClock(utc))
+                            continue;
+                        if (!read) {
+                            g.where = rs.value(QStringLiteral("Where")).toString();
+                            g.opponent = rs.value(QStringLiteral("Opponent")).toString();
+                            g.site = rs.value(QStringLiteral("site"));
+                            g.homecoming = rs.value(QStringLiteral("Homecoming")).toBool();
+                            g.shown = c::Get_Display_Time(utc, rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+                            g.result = rs.value(QStringLiteral("Result"));
+                            g.we = rs.value(QStringLiteral("we"));
+                            g.they = rs.value(QStringLiteral("they"));
+                            g.overtimes = rs.value(QStringLiteral("ot")).toInt();
+                            read = true;
+                        }
+                        Cell &cell = cells[size_t(row)];
+                        const CompositeText text =
+                            compositeText(g, week.shown, c::g_HomeGamesInUpperCase == 1, m_Flags[0] == 1);
+                        if (text.offDay && !vsfMain->textMatrix(row, 0).contains(QLatin1Char('*'))) {
+                            vsfMain->setTextMatrix(row, 0, vsfMain->textMatrix(row, 0) + QLatin1Char('*'));
+                            lblFootnote[1]->show();
+                        }
+                        cell.games << text;
+                        cell.shown << g.shown;
+                        // The cell's game is its first of the week.
+                        if (cell.games.size() == 1) {
+                            cell.opponentId = rs.isNull(QStringLiteral("OpponentID"))
+                                                  ? QStringLiteral("0")
+                                                  : rs.value(QStringLiteral("OpponentID")).toString();
+                            cell.gameDate = c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+                        }
+                        const QVariant oppConference = rs.value(QStringLiteral("OpponentConferenceID"));
+                        if (!oppConference.isNull()) {
+                            const int id = division ? oppConference.toInt() : oppConference.toInt() / 10 * 10;
+                            cell.conferenceGame = cell.conferenceGame || id == m_ConferenceID;
+                        }
+                        cell.favorite = cell.favorite ||
+                                        (!rs.isNull(QStringLiteral("OpponentID")) && c::g_FavoriteTeamID != 0 &&
+                                         rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID);
                     }
-                    games << text;
-                    shown << g.shown;
-                    // The cell's game is its first of the week.
-                    if (games.size() == 1) {
-                        opponentId = rs.isNull(QStringLiteral("OpponentID"))
-                                         ? QStringLiteral("0")
-                                         : rs.value(QStringLiteral("OpponentID")).toString();
-                        gameDate = c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
-                    }
-                    const QVariant oppConference = rs.value(QStringLiteral("OpponentConferenceID"));
-                    if (!oppConference.isNull()) {
-                        const int id = division ? oppConference.toInt() : oppConference.toInt() / 10 * 10;
-                        conferenceGame = conferenceGame || id == m_ConferenceID;
-                    }
-                    favorite = favorite || (!rs.isNull(QStringLiteral("OpponentID")) && c::g_FavoriteTeamID != 0 &&
-                                            rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID);
                 }
-            } catch (const db::DbError &) {
-                // The cell stays as an open date.
             }
-            if (games.isEmpty()) {
+        } catch (const db::DbError &) {
+            // The weeks not yet read stay as open dates.
+        }
+        for (int row = 1; row < vsfMain->rows(); ++row) {
+            const Cell &games = cells[size_t(row)];
+            if (games.games.isEmpty()) {
                 vsfMain->setTextMatrix(row, col, kDash);
                 vsfMain->setCellData(row, col, kBye);
                 if (m_Flags[3] == 1) {
@@ -494,17 +531,17 @@ void frmConferenceCompositeSchedule::fillCells()
                 }
                 continue;
             }
-            const CompositeCell cell = compositeCell(games, shown, width, font);
+            const CompositeCell cell = compositeCell(games.games, games.shown, width, font);
             vsfMain->setTextMatrix(row, col, cell.text);
             if (cell.small)
                 vsfMain->setCellFontSize(row, col, 6);
             if (cell.picture >= 0 && !imgIcon[size_t(cell.picture)].isNull())
                 vsfMain->setCellPicture(row, col, imgIcon[size_t(cell.picture)], Qt::AlignCenter);
             vsfMain->setCellData(row, col,
-                                 QStringList{cell.toolTip, teamId, opponentId, gameDate}.join(QLatin1Char('|')));
-            if (m_Flags[2] == 1 && conferenceGame)
+                                 QStringList{cell.toolTip, teamId, games.opponentId, games.gameDate}.join(QLatin1Char('|')));
+            if (m_Flags[2] == 1 && games.conferenceGame)
                 vsfMain->setCellBackColor(row, col, drawn(m_Colors[1]));
-            if (c::g_HighlightFavoriteTeam == 1 && favorite) {
+            if (c::g_HighlightFavoriteTeam == 1 && games.favorite) {
                 vsfMain->setCellForeColor(row, col, drawn(c::g_HighlightColor));
                 if (c::g_HighlightUseBold == 1)
                     vsfMain->setCellFontBold(row, col, true);

@@ -68,6 +68,12 @@ void cdateFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     }
     const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    // Dates bound by the program already come as ISO text: they stand as they are.
+    if (n == 19 && t[10] == ' ' && t[16] == ':' && parseIsoText(t, n).isValid()) {
+        sqlite3_result_text(ctx, t, n, SQLITE_TRANSIENT);
+        return;
+    }
     const QDateTime dt = parseDateText(QString::fromUtf8(t));
     if (!dt.isValid()) {
         sqlite3_result_null(ctx);
@@ -200,6 +206,7 @@ void bindAll(Connection &c, const QString &sql, sqlite3_stmt *st, const QVariant
 // Steps a statement to its end and gives it back to the connection, failing with the engine's message.
 void stepToEndAndRelease(Connection &c, const QString &sql, sqlite3_stmt *st)
 {
+    settleForStatement(c, st);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
@@ -217,6 +224,7 @@ void execInternal(Connection &c, const QString &sql, const QVariantList &params)
     Stmt st(prepare(c, sql));
     for (int i = 0; i < params.size(); ++i)
         bindValue(c, st.s, i + 1, params[i]);
+    settleForStatement(c, st.s);
     int rc;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
     }

@@ -20,6 +20,14 @@
 namespace vtx::platform::db {
 
 class QueryCatalog;
+struct Connection;
+
+// Read spans (ReadSpan.cpp). Before the first step of every statement: a plain read inside a span joins
+// the span's read transaction on its connection (beginning it), anything else ends the span's
+// transactions first.
+void settleForStatement(Connection &c, sqlite3_stmt *st);
+// A connection that closes leaves the span it read in.
+void leaveReadSpan(Connection &c);
 
 // What a result's columns are: built once per statement text and shared by every result of it.
 struct Column {
@@ -61,6 +69,7 @@ struct Connection {
     bool readOnly = false;
     bool internal = false; // our own statements may ATTACH, PRAGMA and VACUUM
     bool closed = false;
+    bool spanTxn = false; // a read span's transaction is open on it
     int attachCounter = 0;
     std::vector<LinkInfo> links;
     // Prepared statements kept for the next run of the same SQL: windows run the same stored
@@ -106,6 +115,7 @@ struct Connection {
         for (sqlite3_stmt *st : std::as_const(idle))
             sqlite3_finalize(st);
         idle.clear();
+        leaveReadSpan(*this);
         if (db) {
             sqlite3_close_v2(db);
             db = nullptr;

@@ -19,6 +19,8 @@
 //   QVariant). A linked table is an ATTACH of the other file plus a temporary view (Links.cpp).
 // - Compaction is VACUUM INTO a file beside the old one, repair a copy of what can still be read
 //   (Maintenance.cpp). Every failure is one DbError (DbError.h).
+// - A read span (ReadSpan.h) reads every file in one deferred read transaction while a window loads;
+//   any statement that is not a plain read ends it first, so writes run as they would without one.
 
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"

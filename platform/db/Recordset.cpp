@@ -20,6 +20,7 @@ std::unique_ptr<RecordsetData> openOver(std::shared_ptr<Connection> conn, sqlite
     d->stmtSql = sql;
     // The first step comes before the columns are read: a statement kept from before a schema change
     // is prepared again by it, and only then names the columns it gives now.
+    settleForStatement(*d->conn, st);
     const int first = sqlite3_step(st);
     d->setColumns(*d->conn->columnsOf(sql, st));
     if (type == RecordsetType::ForwardOnly) {

@@ -86,6 +86,7 @@ void Recordset::update()
         Stmt st(prepare(c, sql));
         for (int i = 0; i < vals.size(); ++i)
             bindValue(c, st.s, i + 1, vals[i]);
+        settleForStatement(c, st.s);
         const int rc = sqlite3_step(st.s);
         if (rc != SQLITE_DONE)
             c.fail(rc);

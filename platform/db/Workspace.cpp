@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection_p.h"
 #include "platform/db/Database.h"
+#include "platform/db/ReadSpan.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -81,6 +82,9 @@ void Workspace::forEachOpen(const std::function<void(Connection &)> &fn)
 
 void Workspace::beginTrans()
 {
+    // A window's reads in progress let go of every file first, attached ones too: the transaction's
+    // writes then wait for no lock of this program's own.
+    ReadSpan::endTransactions();
     const int level = m_depth;
     forEachOpen([&](Connection &c) {
         if (c.readOnly)
@@ -108,7 +112,8 @@ void Workspace::endTrans(const QString &outermost, const QString &nested)
                                      "transaction."));
     const int level = --m_depth;
     forEachOpen([&](Connection &c) {
-        if (c.readOnly || sqlite3_get_autocommit(c.db))
+        // A read span's transaction is not the workspace's to end.
+        if (c.readOnly || c.spanTxn || sqlite3_get_autocommit(c.db))
             return;
         execInternal(c, level == 0 ? outermost : nested.arg(level));
     });

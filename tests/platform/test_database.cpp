@@ -484,3 +484,32 @@ TEST_F(EngineTest, ReopenedStatementSeesARebuiltTablesColumns)
     EXPECT_EQ(rs.fieldType(0), FieldType::Long);
     EXPECT_EQ(rs.value(QStringLiteral("Pts")).toDouble(), 1.5);
 }
+
+TEST_F(EngineTest, DatesCrossAsIsoTextAndCdateReadsEachForm)
+{
+    Workspace ws(QStringLiteral("t"));
+    Database db = openWeekly(ws);
+    struct Case {
+        QVariant given;
+        const char *expected; // nullptr: no date
+    } cases[] = {
+        {QDateTime(QDate(2007, 9, 1), QTime(19, 0), Qt::UTC), "2007-09-01 19:00:00"},
+        {QDateTime(QDate(999, 1, 2), QTime(0, 0, 5), Qt::UTC), "0999-01-02 00:00:05"},
+        {QDateTime(QDate(2008, 12, 31), QTime(23, 59, 59), Qt::UTC), "2008-12-31 23:59:59"},
+        {QStringLiteral("2007-11-10 12:30:00"), "2007-11-10 12:30:00"},
+        {QStringLiteral("2007-11-10T12:30:00"), "2007-11-10 12:30:00"},
+        {QStringLiteral("2007-11-10"), "2007-11-10 00:00:00"},
+        {QStringLiteral("11/10/2007 7:05 PM"), "2007-11-10 19:05:00"},
+        {QStringLiteral("2007-13-10 12:30:00"), nullptr},
+        {QStringLiteral("2007-11-10 12-30-00"), nullptr},
+        {QStringLiteral("not a date"), nullptr},
+    };
+    for (const Case &c : cases) {
+        Recordset rs = db.openSql(QStringLiteral("SELECT cdate(?) AS \"d\""), {c.given});
+        const QVariant got = rs.value(0);
+        if (c.expected)
+            EXPECT_EQ(got.toString(), QLatin1String(c.expected)) << c.given.toString().toStdString();
+        else
+            EXPECT_TRUE(got.isNull()) << c.given.toString().toStdString();
+    }
+}
