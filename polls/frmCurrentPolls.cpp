@@ -502,6 +502,8 @@ void frmCurrentPolls::Fill_Current_Polls()
         const QDate programDate = c::g_VarsitexDate.date();
         const QDate today = c::presentMoment().date();
         const QString rankWeek = QString::number(currentPollWeek());
+        // The opponents' ranks from the poll's week read once for the list.
+        c::PollRanks ranks(m_PollCode, rankWeek);
         bool favoriteMarked = false;
         for (; !m_Poll.eof(); m_Poll.moveNext()) {
             const Recordset &rs = m_Poll;
@@ -539,8 +541,7 @@ void frmCurrentPolls::Fill_Current_Polls()
                     QString rank;
                     if (c::g_ShowTeamRankings == 1) {
                         try {
-                            rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"),
-                                                       m_PollCode, rankWeek);
+                            rank = ranks.of(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
                         } catch (const DbError &) {
                         }
                     }
