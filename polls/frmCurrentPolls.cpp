@@ -414,7 +414,8 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
                 platform::db::QueryDef g = c::g_WeeklyDatafile.queryDef(gameQuery);
                 g.setParameter(QStringLiteral("VarsitexDate"), from);
                 g.setParameter(QStringLiteral("WhichTeam"), fieldText(m_Poll, "School"));
-                Recordset game = g.openRecordset(RecordsetType::Dynaset);
+                // Only the team's first game counts: read no further than it.
+                Recordset game = g.openRecordset(RecordsetType::ForwardOnly);
                 if (!game.eof()) {
                     et = game.value(QStringLiteral("Date & Time (ET)"));
                     utc = game.value(QStringLiteral("Date & Time (UTC)"));
