@@ -1,8 +1,8 @@
 #pragma once
-// A program folder of the run's own with the sample datafiles built beside the benchmarks, settings in a
-// folder of their own, and the sample season's dates (November 10, 2007, of the 2007 season), for the
-// benchmarks that open windows. The datafiles are not opened: a run that starts the main window opens
-// them as the program does.
+// A program folder of the run's own with the sample datafiles built beside the benchmarks and every
+// picture the program ships, settings in a folder of their own, and the sample season's dates (November
+// 10, 2007, of the 2007 season), for the benchmarks that open windows. The datafiles are not opened: a
+// run that starts the main window opens them as the program does.
 
 #include "core/ProgramFolder.h"
 #include "core/globals.h"
@@ -30,6 +30,10 @@ public:
         for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
             QFile::copy(built() + QLatin1Char('/') + QLatin1String(name),
                         m_folder.path() + QLatin1Char('/') + QLatin1String(name));
+        // Windows find their pictures where the program has them, not after a search for a missing file.
+        const QString system = built() + QLatin1String("/System/");
+        for (const QString &name : QDir(system).entryList(QDir::Files))
+            QFile::copy(system + name, m_folder.path() + QLatin1String("/System/") + name);
         core::setProgramFolder(m_folder.path());
         core::g_DataPath = m_folder.path() + QLatin1String("/Data");
         core::g_SeasonYear = 2007;

@@ -534,7 +534,8 @@ inline const std::vector<WindowCase> &windows()
          "West Virginia",
          [] { vtx::core::g_FilterTeamName = QStringLiteral("West Virginia"); },
          {{"weekly", "TEAM_AWARD_WINNERS", {{"teamname", "West Virginia"}}},
-          {"weekly", "GET_TALBROOK_RUNNERUPS_BY_TEAM", {{"Team", "West Virginia"}}}}},
+          {"weekly", "GET_TALBROOK_RUNNERUPS_BY_TEAM", {{"Team", "West Virginia"}}}},
+         2}, // the winners and the voting's finishers
         {"frmHallofFame",
          "all members",
          [] { vtx::core::g_HOFFromTeam = 0; },

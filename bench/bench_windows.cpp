@@ -128,14 +128,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const bench::SampleProgram sample;
-    const QString built = bench::SampleProgram::built();
-    const QString dir = sample.folder();
     const QStringList args = QCoreApplication::arguments();
     const bool first = args.size() >= 5 && args.at(1) == QLatin1String("--first");
     if (first) {
-        // A first opening starts the main window as the program does, with every picture of the program.
-        for (const QString &name : QDir(built + QLatin1String("/System")).entryList(QDir::Files))
-            QFile::copy(built + QLatin1String("/System/") + name, dir + QLatin1String("/System/") + name);
+        // A first opening starts the main window as the program does.
         core::Write_Setting(QStringLiteral("Paths"), QStringLiteral("DataPath"), core::g_DataPath);
     } else {
         core::Open_Datafiles();

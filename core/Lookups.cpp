@@ -252,8 +252,10 @@ QString PollRanks::of(const QString &schoolName, const QString &format)
     if (!m_read) {
         m_read = true;
         try {
-            m_poll = Read_Datafile_Registry(QStringLiteral("TEAMPOLLRANKINGPOLLNAME"));
-            m_week = Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER"));
+            if (!m_given) {
+                m_poll = Read_Datafile_Registry(QStringLiteral("TEAMPOLLRANKINGPOLLNAME"));
+                m_week = Read_Datafile_Registry(QStringLiteral("CURRENT_POLL_WEEK_NUMBER"));
+            }
             // The whole poll week at once; a school keeps its first row in place order, as one look-up finds.
             QueryDef q = weeklyQuery("GET_CURRENT_POLLS");
             q.setParameter(QStringLiteral("pollname"), *m_poll);
@@ -268,8 +270,10 @@ QString PollRanks::of(const QString &schoolName, const QString &format)
             m_places = std::move(places);
         } catch (const DbError &) {
             // Each look-up then reads for itself and fails as it would.
-            m_poll.reset();
-            m_week.reset();
+            if (!m_given) {
+                m_poll.reset();
+                m_week.reset();
+            }
             m_places.reset();
         }
     }

@@ -42,6 +42,9 @@ QString Get_Team_Ranking(const QString &schoolName, const QString &format,
 // The ranks of a whole list's teams: the poll week is read once, not once a row.
 class PollRanks {
 public:
+    PollRanks() = default;
+    // The ranks in a given poll's week instead of the ranking poll's current week.
+    PollRanks(const QString &poll, const QString &week) : m_poll(poll), m_week(week), m_given(true) {}
     // Get_Team_Ranking of the school, failing as it does.
     QString of(const QString &schoolName, const QString &format);
     // The ranking suffix while the rankings option is on; "" when it is off or the datafile cannot say.
@@ -51,6 +54,7 @@ private:
     bool m_read = false;
     std::optional<QString> m_poll, m_week;
     std::optional<QHash<QString, QString>> m_places; // by school, "" where unplaced
+    bool m_given = false;
 };
 // The next opponent from the program date on: 0 for one that is not a Division I-A team, the team's own
 // id when no game is left.

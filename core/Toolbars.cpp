@@ -131,16 +131,13 @@ bool Load_ImageList_Strip(ImageList *images, const QString &file, int count)
 
 QIcon Load_Res_Icon(int id)
 {
-    // Every opening of a window asks for its icon: each picture file is read once a run (per program
-    // folder, which tests change).
+    // Every opening of a window asks for its icon: each picture file is looked for and read once a run (per
+    // program folder, which tests change), a missing one too.
     static QHash<QString, QIcon> loaded;
     const QString path = QDir(systemFilesDir()).filePath(QStringLiteral("icon%1.png").arg(id));
     if (const auto it = loaded.constFind(path); it != loaded.constEnd())
         return *it;
-    if (!QFile::exists(path))
-        return QIcon();
-    QIcon icon(path);
-    return loaded.insert(path, icon).value();
+    return loaded.insert(path, QFile::exists(path) ? QIcon(path) : QIcon()).value();
 }
 
 } // namespace vtx::core

@@ -2,6 +2,7 @@
 
 #include "core/ListViews.h"
 #include "core/globals.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,10 +18,10 @@ ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWin
     m_Sizable = false;
     // Titles go to print and export as the window gives them.
     m_RawTitle = -1;
-    lblFootnote = new QLabel(this);
+    // Its lines are found once per text rather than at every width the layout tries.
+    lblFootnote = new platform::WrappedLabel(this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
-    lblFootnote->setWordWrap(true);
-    lblFootnote->setTextFormat(Qt::PlainText);
+    lblFootnote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont small = lblFootnote->font();
     small.setPointSizeF(7);
     lblFootnote->setFont(small);

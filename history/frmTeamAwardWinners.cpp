@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,9 +64,10 @@ frmTeamAwardWinners::frmTeamAwardWinners() : ReferenceWindow(QStringLiteral("frm
         label->setBuddy(list);
         if (i == 1)
             label->setObjectName(QStringLiteral("lblTalbrookRunnerUps"));
-        auto *note = new QLabel(notes[i], this);
+        auto *note = new platform::WrappedLabel(this);
+        note->setText(notes[i]);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         note->setFont(lblFootnote->font());
-        note->setWordWrap(true);
         m_Sections[i] = new QVBoxLayout;
         m_Sections[i]->addWidget(label);
         m_Sections[i]->addWidget(list);

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -54,11 +55,10 @@ frmTeamCoaches::frmTeamCoaches() : ReferenceWindow(QStringLiteral("frmTeamCoache
     lblFootnote[0] = ReferenceWindow::lblFootnote;
     lblFootnote[0]->setText(QStringLiteral("For \"Split Coaches\" years, the number of games each individual "
                                            "coached is shown in parentheses"));
-    lblFootnote[1] = new QLabel(this);
+    lblFootnote[1] = new platform::WrappedLabel(this);
     lblFootnote[1]->setObjectName(QStringLiteral("lblFootnote1"));
+    lblFootnote[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblFootnote[1]->setFont(lblFootnote[0]->font());
-    lblFootnote[1]->setTextFormat(Qt::PlainText);
-    lblFootnote[1]->setWordWrap(true);
     body()->addWidget(lblFootnote[1]);
 }
 

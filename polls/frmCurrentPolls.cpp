@@ -414,7 +414,8 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
                 platform::db::QueryDef g = c::g_WeeklyDatafile.queryDef(gameQuery);
                 g.setParameter(QStringLiteral("VarsitexDate"), from);
                 g.setParameter(QStringLiteral("WhichTeam"), fieldText(m_Poll, "School"));
-                Recordset game = g.openRecordset(RecordsetType::Dynaset);
+                // Only the team's first game counts: read no further than it.
+                Recordset game = g.openRecordset(RecordsetType::ForwardOnly);
                 if (!game.eof()) {
                     et = game.value(QStringLiteral("Date & Time (ET)"));
                     utc = game.value(QStringLiteral("Date & Time (UTC)"));
@@ -502,6 +503,8 @@ void frmCurrentPolls::Fill_Current_Polls()
         const QDate programDate = c::g_VarsitexDate.date();
         const QDate today = c::presentMoment().date();
         const QString rankWeek = QString::number(currentPollWeek());
+        // The opponents' ranks from the poll's week read once for the list.
+        c::PollRanks ranks(m_PollCode, rankWeek);
         bool favoriteMarked = false;
         for (; !m_Poll.eof(); m_Poll.moveNext()) {
             const Recordset &rs = m_Poll;
@@ -539,8 +542,7 @@ void frmCurrentPolls::Fill_Current_Polls()
                     QString rank;
                     if (c::g_ShowTeamRankings == 1) {
                         try {
-                            rank = c::Get_Team_Ranking(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"),
-                                                       m_PollCode, rankWeek);
+                            rank = ranks.of(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
                         } catch (const DbError &) {
                         }
                     }

@@ -12,6 +12,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace vtx::platform::audio {
 
@@ -243,7 +246,10 @@ void stopSound()
     Player::instance().stop();
 }
 
-int outputDeviceCount()
+namespace {
+
+// The cards' playback devices, counted by asking each card slot in turn.
+int countOutputDevices()
 {
     quietAlsa();
     int count = 0;
@@ -269,6 +275,27 @@ int outputDeviceCount()
     }
     snd_pcm_info_free(info);
     return count;
+}
+
+} // namespace
+
+int outputDeviceCount()
+{
+    // Asking every card slot costs dozens of file look-ups, and windows ask at each opening: the count is
+    // kept until the folder of the sound device nodes changes, as it does when a card comes or goes.
+    static std::mutex guard;
+    static std::optional<std::pair<struct stat, int>> kept;
+    struct stat folder {};
+    if (::stat("/dev/snd", &folder) != 0)
+        folder = {};
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto same = [&folder](const struct stat &was) {
+        return was.st_dev == folder.st_dev && was.st_ino == folder.st_ino &&
+               was.st_mtim.tv_sec == folder.st_mtim.tv_sec && was.st_mtim.tv_nsec == folder.st_mtim.tv_nsec;
+    };
+    if (!kept || !same(kept->first))
+        kept.emplace(folder, countOutputDevices());
+    return kept->second;
 }
 
 void setOutputDevice(const QString &name)

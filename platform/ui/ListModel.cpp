@@ -105,15 +105,23 @@ ListRow *ListModel::find(const QString &key) const
 
 void ListModel::queueFlush()
 {
+    // One posted flush per turn of the event loop: a fill that publishes between rows (a row selected or
+    // made visible as it goes) leaves the posted one waiting for the rows after it, instead of posting
+    // again for each row.
     if (m_flushQueued)
         return;
     m_flushQueued = true;
-    QMetaObject::invokeMethod(this, &ListModel::flush, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushQueued = false;
+            flush();
+        },
+        Qt::QueuedConnection);
 }
 
 void ListModel::flush()
 {
-    m_flushQueued = false;
     const int n = count();
     if (m_published >= n)
         return;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <cmath>
 
@@ -170,12 +171,30 @@ void WrappedLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setFont(m_Font);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const std::vector<Line> &lines = linesAt(std::max(1, r.width()));
+    // Placed in the label's room as a label places its text block, each line aligned on its own.
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    int y = r.top();
+    if (align & (Qt::AlignVCenter | Qt::AlignBottom)) {
+        qreal height = 0;
+        for (size_t i = 0; i < lines.size(); ++i)
+            height = nextLineTop(height) + m.lineHeight;
+        const int spare = std::max(0, r.height() - int(std::ceil(height)));
+        y += align & Qt::AlignBottom ? spare : spare / 2;
+    }
+    const QFontMetricsF fm(m_Font);
     qreal bottom = 0;
-    for (const Line &line : linesAt(std::max(1, r.width()))) {
+    for (const Line &line : lines) {
         const qreal top = nextLineTop(bottom);
-        if (line.length > 0)
-            p.drawText(QPointF(r.left() + line.indent, r.top() + top + m.ascent),
-                       m.paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length));
+        if (line.length > 0) {
+            const QString text = m.paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length);
+            qreal x = r.left() + line.indent;
+            if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
+                const qreal spare = std::max<qreal>(0, r.width() - line.indent - fm.horizontalAdvance(text));
+                x += align & Qt::AlignRight ? spare : spare / 2;
+            }
+            p.drawText(QPointF(x, y + top + m.ascent), text);
+        }
         bottom = top + m.lineHeight;
     }
 }

@@ -3,7 +3,8 @@
 // asks about and on every paint; this one shapes each paragraph once per text and font and keeps the
 // lines of the last widths, so a window with several long notes does not pay for their text many times
 // over. Lines break where the text layout breaks whole shaped lines (at spaces, after hyphens) and at
-// "\n" ("\r\n"); a word wider than the label keeps a line of its own. The text is drawn from the top left.
+// "\n" ("\r\n"); a word wider than the label keeps a line of its own. The text is drawn from the top left
+// unless the label is aligned otherwise.
 
 #include <QLabel>
 #include <QTextLayout>

@@ -211,6 +211,21 @@ TEST_F(LookupsTest, RankingIsFormattedForTheCurrentPollWeek)
     }
 }
 
+TEST_F(LookupsTest, RanksOfAGivenPollWeekAreThoseItsLookUpsFind)
+{
+    // A list of one poll's week (another poll, an earlier week) reads the week once and finds what a
+    // look-up of each school finds.
+    const QString format = QStringLiteral("Suffix_Brace_2_Space_Lead");
+    for (const auto &[poll, week] : {std::pair{"USA Today", "11"}, std::pair{"AP", "10"}, std::pair{"AP", "99"}}) {
+        PollRanks ranks{QLatin1String(poll), QLatin1String(week)};
+        for (const char *school : {"West Virginia", "WEST VIRGINIA", "Pittsburgh", "Ohio State", "Nowhere State"}) {
+            EXPECT_EQ(ranks.of(QLatin1String(school), format),
+                      Get_Team_Ranking(QLatin1String(school), format, QLatin1String(poll), QLatin1String(week)))
+                << poll << " " << week << " " << school;
+        }
+    }
+}
+
 TEST_F(LookupsTest, ShownRankingFollowsTheRankingsOption)
 {
     const int saved = g_ShowTeamRankings;

@@ -97,6 +97,49 @@ TEST(ListView, RowsAddedAfterAClearAppearOnceTheEventLoopRuns)
     EXPECT_EQ(shown(list, 501, 0).toString(), QStringLiteral("late"));
 }
 
+// Counts the deferred calls the event loop delivers to one object.
+class DeferredCalls : public QObject {
+public:
+    explicit DeferredCalls(QObject *target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+TEST(ListView, AFillThatShowsRowsAsItGoesWakesTheEventLoopOnce)
+{
+    // A fill that selects a row as it goes publishes the rows so far; the rows after it still appear by
+    // the time the event loop runs, through one deferred publication for the whole fill, not one a row.
+    ListView list;
+    list.columnHeaders().add(QString(), QStringLiteral("N"));
+    DeferredCalls calls(list.model());
+    for (int i = 0; i < 300; ++i) {
+        ListItem item = list.listItems().add(QString(), QString::number(i));
+        if (i % 2 == 0)
+            item.setSelected(true);
+        list.listItems().add(QString(), QStringLiteral("after %1").arg(i));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls.count, 1);
+    ASSERT_EQ(list.model()->rowCount(), 600);
+    EXPECT_EQ(shown(list, 596, 0).toString(), QStringLiteral("298"));
+    EXPECT_EQ(shown(list, 599, 0).toString(), QStringLiteral("after 299"));
+    EXPECT_EQ(list.selectedItem().text(), QStringLiteral("298"));
+
+    // The next fill's rows get a publication of their own.
+    list.listItems().clear();
+    list.listItems().add(QString(), QStringLiteral("again"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls.count, 2);
+    EXPECT_EQ(columnShown(list, 0), QStringList{QStringLiteral("again")});
+}
+
 TEST(ListView, ARefillOfAShownListDropsTheSelectionAndKeepsTheColumns)
 {
     QWidget window;

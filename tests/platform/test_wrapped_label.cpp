@@ -181,3 +181,45 @@ TEST(WrappedLabel, LabelsOfOneTextShareTheirLinesAndOthersKeepTheirOwn)
     other.setFont(first.font());
     EXPECT_EQ(other.heightForWidth(room), first.heightForWidth(room));
 }
+
+TEST(WrappedLabel, DrawsItsTextWhereItsAlignmentPutsIt)
+{
+    // The ink's box in a label much larger than its one short line, for each alignment a note is given.
+    struct Case {
+        Qt::Alignment align;
+        bool left, right, top, bottom; // ink near that edge
+    };
+    const Case cases[] = {
+        {Qt::AlignLeft | Qt::AlignTop, true, false, true, false},
+        {Qt::AlignRight, false, true, true, false},
+        {Qt::AlignHCenter, false, false, true, false},
+        {Qt::AlignLeft | Qt::AlignVCenter, true, false, false, false},
+        {Qt::AlignRight | Qt::AlignBottom, false, true, false, true},
+    };
+    for (const Case &c : cases) {
+        WrappedLabel label;
+        label.setText(QStringLiteral("note"));
+        label.setAlignment(c.align);
+        label.resize(300, 120);
+        QImage image(label.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        const int near = 24;
+        EXPECT_EQ(ink.left() < near, c.left) << int(c.align);
+        EXPECT_EQ(ink.right() > image.width() - near, c.right) << int(c.align);
+        EXPECT_EQ(ink.top() < near, c.top) << int(c.align);
+        EXPECT_EQ(ink.bottom() > image.height() - near, c.bottom) << int(c.align);
+        if (c.align & Qt::AlignHCenter) {
+            EXPECT_NEAR(ink.center().x(), image.width() / 2, 6);
+        }
+        if (c.align & Qt::AlignVCenter) {
+            EXPECT_NEAR(ink.center().y(), image.height() / 2, 6);
+        }
+    }
+}
