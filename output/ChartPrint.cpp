@@ -145,7 +145,9 @@ void Set_Chart_Colors(platform::Chart *chart)
     chart->setColors({palette.color(QPalette::Base), palette.color(QPalette::WindowText),
                       palette.color(QPalette::Button)});
     chart->setSeriesColor(0, palette.color(QPalette::Highlight));
-    chart->refresh();
+    // A chart without points yet takes the series colour at its first drawing.
+    if (chart->pointCount() > 0)
+        chart->refresh();
 }
 
 } // namespace vtx::output
