@@ -60,7 +60,7 @@ void RichTextPane::setReadOnly(bool readOnly)
 
 bool RichTextPane::setRtf(const QByteArray &rtf)
 {
-    rtbText->clear();
+    // Either reading replaces the whole document.
     const bool read = platform::rtf::isRtf(rtf) && platform::rtf::readRtf(rtf, rtbText->document());
     if (!read)
         rtbText->setPlainText(QString::fromUtf8(rtf)); // text kept as plain words still reads
