@@ -133,9 +133,10 @@ inline void bareRun(const BareQuery &q, QStandardItemModel &model, const std::ve
                 values->append(sqlite3_column_double(st, i));
         if (valueColumn >= 0)
             values->append(sqlite3_column_double(st, valueColumn));
+        // In the order the case names them: a cloned window's rich-text boxes take them in that order.
         const bool first = firstRow && firstRow->empty();
-        for (int i = 0; first && i < sqlite3_column_count(st); ++i)
-            for (const char *f : fields)
+        for (const char *f : fields)
+            for (int i = 0; first && i < sqlite3_column_count(st); ++i)
                 if (qstrcmp(sqlite3_column_name(st, i), f) == 0)
                     firstRow->emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
         QList<QStandardItem *> row;
@@ -155,7 +156,7 @@ inline void bareRun(const BareQuery &q, QStandardItemModel &model, const std::ve
     sqlite3_finalize(st);
 }
 
-// A plain bar chart of the values with the axes the window shows: values, and a label on every fifth bar.
+// A plain bar chart of the values, with the axes the window shows: values, and a label on every fifth bar.
 inline QChart *bareChart(const QList<qreal> &chartValues)
 {
     auto *bars = new QBarSet(QString());
@@ -180,7 +181,7 @@ inline QChart *bareChart(const QList<qreal> &chartValues)
 
 // The bare window: the rows in a model, shown in a plain list view in a plain dialog (a model and a
 // view for each query where the window shows a list for each), and a plain bar chart where the window
-// draws one.
+// draws one. A cloned window's rich-text boxes show the rich fields in turn, and its chart view the chart.
 inline void showBare(const WindowCase &w, const WidgetLines *clone = nullptr)
 {
     const size_t lists = size_t(std::max(w.lists, 1));
@@ -200,13 +201,12 @@ inline void showBare(const WindowCase &w, const WidgetLines *clone = nullptr)
     QDialog dialog;
     if (clone && !clone->lines.isEmpty()) {
         std::vector<QTreeView *> views;
-        makeWidgets(clone->lines, dialog, views, clone->pictures);
+        std::vector<QChartView *> charts;
+        makeWidgets(clone->lines, dialog, views, clone->pictures, &rich, &charts);
         for (size_t i = 0; i < views.size() && i < models.size(); ++i)
             views[i]->setModel(models[i].get());
-        // The window's chart drawn in its place.
-        const QList<QChartView *> charts = dialog.findChildren<QChartView *>();
-        if (charted && !charts.isEmpty())
-            charts.first()->setChart(bareChart(chartValues));
+        if (charted && !charts.empty())
+            charts.front()->setChart(bareChart(chartValues));
         dialog.show();
         QApplication::processEvents();
         return;

@@ -3,6 +3,8 @@
 // same kinds, texts, fonts, places and visibility, without layouts or window code: the bare window a
 // first opening is set against.
 
+#include "platform/rtf/Rtf.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QChartView>
@@ -38,10 +40,9 @@ namespace vtx::bench {
 inline const QStringList &plainKinds()
 {
     static const QStringList kinds = {
-        "QTreeView",   "QTableView",  "QListWidget",  "QTextEdit", "QComboBox", "QLineEdit", "QSpinBox",
+        "QChartView",  "QTreeView",   "QTableView",  "QListWidget",  "QTextEdit", "QComboBox", "QLineEdit", "QSpinBox",
         "QTabBar",     "QToolBar",    "QPushButton",  "QCheckBox", "QRadioButton", "QToolButton", "QGroupBox",
-        "QLabel",      "QScrollBar",  "QSlider",      "QProgressBar", "QChartView", "QScrollArea", "QFrame",
-        "QWidget"};
+        "QLabel",      "QScrollBar",  "QSlider",      "QProgressBar", "QScrollArea", "QFrame", "QWidget"};
     return kinds;
 }
 
@@ -198,17 +199,19 @@ inline void widgetPictures(QWidget *parent, std::vector<QPixmap> &out)
     }
 }
 
-// Makes the described widgets in `dialog`; the list views come back in `lists`, and the pictures go to
-// the labels and buttons that showed one, in turn.
+// Makes the described widgets in `dialog`; the list views come back in `lists` (the chart views in
+// `charts` when asked for), the pictures go to the labels and buttons that showed one, in turn, and the
+// rich texts given to the rich-text boxes, in turn, in place of their plain words.
 inline void makeWidgets(const QStringList &lines, QDialog &dialog, std::vector<QTreeView *> &lists,
-                        const std::vector<QPixmap> &pictures)
+                        const std::vector<QPixmap> &pictures, const std::vector<QByteArray> *richTexts = nullptr,
+                        std::vector<QChartView *> *charts = nullptr)
 {
     if (lines.isEmpty())
         return;
     const QStringList size = lines.first().split(QLatin1Char('\t'));
     dialog.resize(size.value(0).toInt(), size.value(1).toInt());
     std::vector<QWidget *> made;
-    size_t nextPicture = 0;
+    size_t nextPicture = 0, nextRich = 0;
     auto picture = [&]() -> QPixmap {
         return pictures.empty() ? QPixmap() : pictures[nextPicture++ % pictures.size()];
     };
@@ -233,7 +236,10 @@ inline void makeWidgets(const QStringList &lines, QDialog &dialog, std::vector<Q
             lists.push_back(v);
             w = v;
         } else if (kind == QLatin1String("QChartView")) {
-            w = new QChartView(parent);
+            auto *v = new QChartView(parent);
+            if (charts)
+                charts->push_back(v);
+            w = v;
         } else if (kind == QLatin1String("QScrollArea")) {
             w = new QScrollArea(parent);
         } else if (kind == QLatin1String("QTableView")) {
@@ -244,7 +250,13 @@ inline void makeWidgets(const QStringList &lines, QDialog &dialog, std::vector<Q
                 l->addItem(QString::number(i));
             w = l;
         } else if (kind == QLatin1String("QTextEdit")) {
-            w = new QTextEdit(text, parent);
+            if (richTexts && nextRich < richTexts->size()) {
+                auto *t = new QTextEdit(parent);
+                platform::rtf::readRtf(richTexts->at(nextRich++), t->document());
+                w = t;
+            } else {
+                w = new QTextEdit(text, parent);
+            }
         } else if (kind == QLatin1String("QComboBox")) {
             auto *c = new QComboBox(parent);
             for (int i = 0; i < items; ++i)

@@ -28,17 +28,6 @@ inline void openAtTab(int tab)
     vtx::core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
 }
 
-// The program's picture strips that only this window reads, put in the sample program's folder once, so
-// that the window shows its pictures as it does in the program.
-inline void ownPictures(std::initializer_list<const char *> names)
-{
-    for (const char *name : names) {
-        const QString to = vtx::core::programFolder() + QLatin1String("/System/") + QLatin1String(name);
-        if (!QFile::exists(to))
-            QFile::copy(SampleProgram::built() + QLatin1String("/System/") + QLatin1String(name), to);
-    }
-}
-
 // The window's own queries before a tab's.
 inline std::vector<BareQuery> withWindowQueries(std::vector<BareQuery> tab)
 {
@@ -198,7 +187,7 @@ inline const std::vector<WindowCase> &windows()
          "West Virginia",
          [] { vtx::core::g_ReturningLeadersTeamID = 768; },
          {{"weekly", "GET_TEAM_RETURNING_STATS_LEADERS", {{"IDer", 768}}}}},
-        {"frmMatchup",
+        cloned({"frmMatchup",
          "North Carolina at Florida State",
          [] {
              vtx::core::g_HypotheticalMatchup = 0;
@@ -230,7 +219,7 @@ inline const std::vector<WindowCase> &windows()
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWMAPS"}}},
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "VELLACASTURLPREFIX"}}},
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "VELLACASTURLSUFFIX"}}},
-          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "TEAMLINEPHONENUMBER"}}}}},
+          {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "TEAMLINEPHONENUMBER"}}}}}),
         {"frmHistoricMatchups",
          "Mississippi State vs. Georgia Tech",
          [] { vtx::core::g_HistoricMatchupPair = QStringLiteral("Georgia Tech|Mississippi State||"); },
@@ -306,16 +295,16 @@ inline const std::vector<WindowCase> &windows()
          true}),
         cloned({"frmOfficialSignals",
          "the first signal",
-         [] { ownPictures({"sign.png", "bigtime.png"}); },
+         [] {},
          {{"weekly", "GET_OFFICIAL SIGNAL_DESCRIPTIONS", {}},
           {"weekly", "GET_OFFICIAL_SIGNAL_OTHER_USES", {{"Desc", "Touchdown"}, {"ID", 1}}},
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "OFFICIAL_SIGNALS_SOURCE"}}}}}),
-        {"frmKickwire",
+        cloned({"frmKickwire",
          "the newest issue",
          [] {},
          {{"weekly", "GET_SCOOP", {{"dater", "2007-11-12 00:00:00"}}}},
          1,
-         {"Headline", "MainStory", "Scores", "Games"}},
+         {"Headline", "Scores", "MainStory", "Games"}}),
         {"frmAllTime",
          "all conferences",
          [] { vtx::core::g_CurrentConferenceID = 0; },
@@ -336,7 +325,7 @@ inline const std::vector<WindowCase> &windows()
          },
          {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "POLLSTERDATAFIRSTYEAR"}}},
           {"weekly", "GET_HISTORIC_POLL_VOTERS", {{"Poll", "AP"}, {"whichyear", 2006}}}}},
-        {"frmBCS",
+        cloned({"frmBCS",
          "latest week",
          [] { vtx::core::g_BCSYear = 0; },
          {{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSDETAILSURL"}}},
@@ -356,7 +345,7 @@ inline const std::vector<WindowCase> &windows()
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWCOLUMNHEADERBABEL"}}},
           {"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "BCSQWTEXTFORMAT"}}},
           {"weekly", "GET_BCS_COMPLETED_WEEKS_LIST", {}},
-          {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}},
+          {"weekly", "GET_BCS_DATA", {{"weeknum", 5}}}}}),
         {"frmCurrentPolls",
          "AP poll, current week",
          [] {},
@@ -369,7 +358,7 @@ inline const std::vector<WindowCase> &windows()
            "teamname"}}},
         {"frmConferenceCompositeSchedule", "Big East", [] { vtx::core::g_CurrentConferenceID = 40; },
          compositeScheduleQueries(40, 49)},
-        {"frmSportsPage",
+        cloned({"frmSportsPage",
          "November 10, 2007",
          [] { vtx::core::setPresentMoment(vtx::core::g_VarsitexDate); },
          {{"weekly", "GET_CONFERENCES_TREEVIEW", {}},
@@ -377,7 +366,7 @@ inline const std::vector<WindowCase> &windows()
            "MAIN_FILL_SCHEDULES", "Team", "WhichTeam"},
           {"weekly", "GET_SPORTS_PAGE_RECORDS", {{"BottomID", 10}, {"TopID", 200}, {"VarsitexDate", "2007-11-10 10:00:00"}},
            "GET_LAST_RESULT", "Team", "WhichTeam"}},
-         10},
+         10}),
         cloned({"frmTeamProperties", "West Virginia, Contacts tab", [] { openAtTab(7); },
          withWindowQueries({{"weekly", "READ_TOLVAR_REGISTRY", {{"keyfield", "ALLOWTEAMCHANGEONTEAMPROPERTIESSCREEN"}}},
                             {"weekly", "GET_ICON_NUMBER_FROM_ID", {{"teamid", 768}}},
@@ -498,10 +487,7 @@ inline const std::vector<WindowCase> &windows()
         // The members in the window's list, the rest in its combo and labels.
         cloned({"frmConferences",
          "Big 12",
-         [] {
-             ownPictures({"fulllc16.png", "fulllc32.png"});
-             vtx::core::g_CurrentConferenceID = 30;
-         },
+         [] { vtx::core::g_CurrentConferenceID = 30; },
          {{"weekly", "CONFERENCE_CURRENT_MEMBERS", {{"IDBottom", 30}, {"IDTop", 39}}},
           {"weekly", "GET_CONFS_FOR_COMBO", {}},
           {"weekly", "GET_CONFERENCE_BOWL_TIE_INS", {{"ConfID", 30}}},
@@ -573,7 +559,7 @@ inline const std::vector<WindowCase> &windows()
          [] { vtx::core::g_FilterTeamName = QStringLiteral("Oklahoma"); },
          {{"weekly", "GET_ID_FROM_SCHOOL_NAME", {{"teamname", "Oklahoma"}}},
           {"historic", "GET_TEAM_NFL_DRAFTEES_BY_YEAR", {{"ID", 522}, {"TopYear", 2007}, {"BottomYear", 2007}}}}},
-        {"frmGraphics",
+        cloned({"frmGraphics",
          "Big East overall wins",
          [] {
              vtx::core::g_CurrentConferenceID = 40;
@@ -585,7 +571,7 @@ inline const std::vector<WindowCase> &windows()
          1,
          {},
          "GET_RECORDS",
-         "OW"},
+         "OW"}),
         {"frmStatMonsterTeamHistoric",
          "scoring offense",
          [] {},

@@ -135,6 +135,7 @@ int main(int argc, char **argv)
         core::Write_Setting(QStringLiteral("Paths"), QStringLiteral("DataPath"), core::g_DataPath);
     } else {
         core::Open_Datafiles();
+        sample.loadMainPictures();
     }
     teamproperties::registerWindows();
     schedules::registerWindows();

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -60,10 +61,14 @@ void RichTextPane::setReadOnly(bool readOnly)
 
 bool RichTextPane::setRtf(const QByteArray &rtf)
 {
-    rtbText->clear();
+    // The reading replaces the whole document with formats of its own.
     const bool read = platform::rtf::isRtf(rtf) && platform::rtf::readRtf(rtf, rtbText->document());
-    if (!read)
+    if (!read) {
+        // Plain words take none of the last text's formats: the box inserts with the caret's format.
+        rtbText->clear();
+        rtbText->setCurrentCharFormat(QTextCharFormat());
         rtbText->setPlainText(QString::fromUtf8(rtf)); // text kept as plain words still reads
+    }
     // A new document opens at its first line: the caret the reading left at its end would scroll there.
     rtbText->moveCursor(QTextCursor::Start);
     return read;

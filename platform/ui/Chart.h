@@ -169,11 +169,13 @@ private:
     void pointHovered(bool on, int series, int point);
     QColor background() const;
     QColor drawnColor(const QColor &colour) const;
-    // Chooses the axis labels for the chart's present size and lays it out.
-    void fitAxes();
+    // Chooses the axis labels for the chart's present size and lays it out; laidOut when the chart was
+    // just laid out at that size with its present labels.
+    void fitAxes(bool laidOut = false);
     void layOut();
-    void fitPointAxis(double plotWidth);
-    void fitValueAxis(double plotHeight);
+    // True when they changed the labels.
+    bool fitPointAxis(double plotWidth);
+    bool fitValueAxis(double plotHeight);
     void setPointAxisTexts(int first, int step, bool shortNames);
     QStringList pointTexts(bool shortNames) const;
     // The faces and the offset axes of the 3-D look, drawn over the laid-out chart.

@@ -114,7 +114,8 @@ void Chart::setLabelFont(const QFont &font)
 void Chart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
-    fitAxes();
+    // The view has just laid the chart out at its new size.
+    fitAxes(chart()->layout() && chart()->layout()->isActivated());
 }
 
 void Chart::layOut()
@@ -125,17 +126,19 @@ void Chart::layOut()
     }
 }
 
-void Chart::fitAxes()
+void Chart::fitAxes(bool laidOut)
 {
     if (m_fitting)
         return;
     m_fitting = true;
-    layOut();
+    // Each laying out measures every label again: only after a change.
+    if (!laidOut)
+        layOut();
     if (m_pointAxis && m_valueAxis && chart()->plotArea().width() > 1) {
-        fitPointAxis(chart()->plotArea().width());
-        layOut();
-        fitValueAxis(chart()->plotArea().height());
-        layOut();
+        if (fitPointAxis(chart()->plotArea().width()))
+            layOut();
+        if (fitValueAxis(chart()->plotArea().height()))
+            layOut();
     }
     m_fitting = false;
     drawDepth();
@@ -192,11 +195,11 @@ void Chart::setPointAxisTexts(int first, int step, bool shortNames)
     m_shown.shortNames = shortNames;
 }
 
-void Chart::fitPointAxis(double plotWidth)
+bool Chart::fitPointAxis(double plotWidth)
 {
     const int points = pointCount();
     if (points == 0 || !m_pointAxis)
-        return;
+        return false;
     const QFontMetricsF metrics(m_pointAxis->labelsFont());
     const double unit = plotWidth / points;
     const double lineHeight = metrics.height() + 2;
@@ -258,19 +261,25 @@ void Chart::fitPointAxis(double plotWidth)
         first += step;
     }
     const double angle = chosen.turned ? -90 : 0;
-    if (first != m_shown.pointStart || step != m_shown.pointStep || chosen.shortNames != m_shown.shortNames)
+    bool changed = false;
+    if (first != m_shown.pointStart || step != m_shown.pointStep || chosen.shortNames != m_shown.shortNames) {
         setPointAxisTexts(first, step, chosen.shortNames);
-    if (m_pointAxis->labelsAngle() != angle)
+        changed = true;
+    }
+    if (m_pointAxis->labelsAngle() != angle) {
         m_pointAxis->setLabelsAngle(int(angle));
+        changed = true;
+    }
     m_shown.turned = chosen.turned;
+    return changed;
 }
 
-void Chart::fitValueAxis(double plotHeight)
+bool Chart::fitValueAxis(double plotHeight)
 {
     QValueAxis *y = m_valueAxis;
     const double range = m_axisMax - m_axisMin;
     if (!y || range <= 0 || plotHeight <= 1)
-        return;
+        return false;
     const double base = m_axisInterval > 0 ? m_axisInterval : range / std::max(1, m_axisTicks - 1);
     const int gaps = int(std::floor(range / base + 1e-9));
     const double need = QFontMetricsF(y->labelsFont()).height() + kLabelPadding;
@@ -283,18 +292,22 @@ void Chart::fitValueAxis(double plotHeight)
                 k = d;
                 break;
             }
+    bool changed = false;
     if (k == 1 && m_axisInterval <= 0) {
         if (y->tickType() != QValueAxis::TicksFixed || y->tickCount() != m_axisTicks) {
             y->setTickType(QValueAxis::TicksFixed);
             y->setTickCount(m_axisTicks);
+            changed = true;
         }
     } else if (y->tickType() != QValueAxis::TicksDynamic || y->tickInterval() != base * k ||
                y->tickAnchor() != m_axisMin) {
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(m_axisMin);
         y->setTickInterval(base * k);
+        changed = true;
     }
     m_shown.valueInterval = base * k;
+    return changed;
 }
 
 QStringList Chart::pointAxisTexts() const

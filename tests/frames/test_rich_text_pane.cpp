@@ -106,3 +106,28 @@ TEST_F(RichTextPaneTest, TheCheckBoxShowsAndHidesTheKeyFromTheDatafile)
     key->showDatafileDocument(QStringLiteral("NO_SUCH_KEY"));
     EXPECT_TRUE(key->rtbText->toPlainText().isEmpty());
 }
+
+// Each new text replaces the pane's whole document, rich or plain, and opens at its first line.
+TEST_F(RichTextPaneTest, ANewTextReplacesTheLastAndOpensAtItsStart)
+{
+    const QByteArray other = "{\\rtf1\\ansi\\f0 Passing\\par}";
+    const struct {
+        QByteArray first, second;
+        QString shown;
+        bool secondIsRich;
+    } cases[] = {
+        {kNotes, other, QStringLiteral("Passing"), true},
+        {kNotes, "plain words", QStringLiteral("plain words"), false},
+        {"plain words", kNotes, QStringLiteral("Rushing\nAtt = attempts"), true},
+    };
+    for (const auto &c : cases) {
+        RichTextPane pane;
+        pane.setRtf(c.first);
+        EXPECT_EQ(pane.setRtf(c.second), c.secondIsRich);
+        EXPECT_EQ(pane.rtbText->toPlainText(), c.shown);
+        EXPECT_EQ(pane.rtbText->textCursor().position(), 0);
+        // Plain words take none of the last text's formats.
+        if (!c.secondIsRich)
+            EXPECT_FALSE(pane.rtbText->document()->begin().begin().fragment().charFormat().font().bold());
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/ui/Chart.h"
 #include "support/ChartReading.h"
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QSet>
 #include <QSignalSpy>
@@ -382,3 +383,44 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"twoSeries", ChartType::Bar, {520, 300}, 2, 12, 1, false, false, true, 0, 0, 0, 0, false, QMargins(10, 35, 10, 35), true},
         ChartCase{"line", ChartType::Line, {520, 300}, 2, 30, 1, false, false, false, 2, 0, 0, 0, false, QMargins(10, 35, 10, 35), true}),
     [](const ::testing::TestParamInfo<ChartCase> &info) { return std::string(info.param.name); });
+
+// A shown chart fits its labels again each time its window resizes it, without a picture being taken,
+// as a chart drawn afresh at that size fits them; and the labels shown are those the axis was given.
+TEST(ChartResize, AShownChartFitsItsLabelsAtEachNewSizeAsAFreshChartDoes)
+{
+    const auto teams = [](QSize size) {
+        return ChartCase{"teams", ChartType::Bar, size, 1, 15, 1, true, false, false, 0, 0, 0, 0, false,
+                         QMargins(10, 35, 10, 35), true};
+    };
+    Chart chart;
+    fillCase(chart, teams({900, 420}));
+    chart.show();
+    chart.refresh();
+    QApplication::processEvents();
+    const auto sorted = [](QStringList texts) {
+        for (QString &t : texts)
+            t.remove(QChar(0x200B));
+        texts.sort();
+        return texts;
+    };
+    // Upright full names, turned names and every other name in turn.
+    const QSize sizes[] = {{1600, 420}, {900, 420}, {260, 420}, {1600, 420}};
+    for (const QSize &size : sizes) {
+        chart.resize(size);
+        QApplication::processEvents();
+        Chart fresh;
+        fillCase(fresh, teams(size));
+        fresh.refresh();
+        (void)fresh.picture();
+        const Chart::AxisLabels now = chart.axisLabels(), expected = fresh.axisLabels();
+        EXPECT_EQ(now.pointStart, expected.pointStart) << size.width() << " wide";
+        EXPECT_EQ(now.pointStep, expected.pointStep) << size.width() << " wide";
+        EXPECT_EQ(now.shortNames, expected.shortNames) << size.width() << " wide";
+        EXPECT_EQ(now.turned, expected.turned) << size.width() << " wide";
+        EXPECT_EQ(now.valueInterval, expected.valueInterval) << size.width() << " wide";
+        QStringList shown;
+        for (const vtx::test::ShownLabel &l : vtx::test::shownAxisLabels(&chart))
+            shown << l.text;
+        EXPECT_EQ(sorted(shown), sorted(chart.pointAxisTexts() + chart.valueAxisTexts())) << size.width() << " wide";
+    }
+}
