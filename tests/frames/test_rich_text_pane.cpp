@@ -127,7 +127,8 @@ TEST_F(RichTextPaneTest, ANewTextReplacesTheLastAndOpensAtItsStart)
         EXPECT_EQ(pane.rtbText->toPlainText(), c.shown);
         EXPECT_EQ(pane.rtbText->textCursor().position(), 0);
         // Plain words take none of the last text's formats.
-        if (!c.secondIsRich)
+        if (!c.secondIsRich) {
             EXPECT_FALSE(pane.rtbText->document()->begin().begin().fragment().charFormat().font().bold());
+        }
     }
 }
