@@ -13,9 +13,12 @@
 #include "platform/ui/MousePointer.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace vtx::core {
 
@@ -61,6 +64,37 @@ public:
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(option.rect.left() + index.data(kComboIndentRole).toInt() * kComboIndentPixels);
         QStyledItemDelegate::paint(painter, shifted, index);
+    }
+};
+
+// A helper object of ours among a combo's children (they carry no type of their own for qobject_cast).
+template <class T>
+bool ownChild(const QComboBox *combo)
+{
+    const QObjectList &children = combo->children();
+    return std::any_of(children.begin(), children.end(), [](QObject *o) { return dynamic_cast<T *>(o); });
+}
+
+// The indented drawing goes on a combo's list when the list is about to drop down (the combo pressed or
+// keyed): making the list at every filling would cost each opening of a window a pop-up it may never show.
+class IndentOnDropDown : public QObject {
+public:
+    explicit IndentOnDropDown(QComboBox *combo) : QObject(combo) { combo->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            watched->removeEventFilter(this);
+            indentComboDivisions(static_cast<QComboBox *>(watched));
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 };
 
@@ -173,13 +207,19 @@ void Refresh_Conferences()
     platform::setMousePointer(platform::MousePointer::Default);
 }
 
+void indentComboDivisions(QComboBox *combo)
+{
+    if (combo && !ownChild<IndentDelegate>(combo))
+        combo->setItemDelegate(new IndentDelegate(combo));
+}
+
 void Fill_Conference_Combo(QComboBox *combo, int collapsed, int selectId, int withExtras, int doSelect)
 {
     if (!combo)
         return;
     combo->clear();
-    if (!dynamic_cast<IndentDelegate *>(combo->itemDelegate()))
-        combo->setItemDelegate(new IndentDelegate(combo));
+    if (!ownChild<IndentDelegate>(combo) && !ownChild<IndentOnDropDown>(combo))
+        new IndentOnDropDown(combo);
 
     auto addItem = [combo](const QString &caption, int image, int tag, int indent) {
         combo->addItem(toolbarIcon(image), caption, tag);

@@ -33,6 +33,9 @@ void Refresh_Conferences();
 // collapsed 0 lists divisions under their conference; withExtras -1 adds "[All Conferences]" and the
 // custom conference first; doSelect -1 selects the first item whose tag is selectId.
 void Fill_Conference_Combo(QComboBox *combo, int collapsed, int selectId, int withExtras, int doSelect);
+// Divisions drawn indented in the combo's list. Fill_Conference_Combo leaves it to the list's first
+// dropping down by mouse or key; a combo that drops its list from code calls it first.
+void indentComboDivisions(QComboBox *combo);
 // The picker item's conference id; -1 for none.
 int comboItemTag(const QComboBox *combo, int index);
 void Build_Custom_Conference();

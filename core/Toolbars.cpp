@@ -121,11 +121,10 @@ bool Load_ImageList_Strip(ImageList *images, const QString &file, int count)
     const QString name = platform::pictureStripFileName(file);
     if (name.isEmpty())
         return false;
-    const auto cells = platform::loadPictureStrip(QDir(systemFilesDir()).filePath(name), count);
+    const auto cells = platform::loadPictureStripPixmaps(QDir(systemFilesDir()).filePath(name), count);
     if (!cells)
         return false;
-    for (const QImage &cell : *cells)
-        images->add(QPixmap::fromImage(cell));
+    images->add(*cells);
     return true;
 }
 

@@ -57,6 +57,7 @@ void ConferencePicker::showPopup()
 {
     if (m_dropDownSound)
         core::Play_Sound(12);
+    core::indentComboDivisions(this);
     QComboBox::showPopup();
 }
 

@@ -692,15 +692,25 @@ void ListFrame::connectCombo(QComboBox *combo, std::function<void()> refill, boo
 {
     if (!combo)
         return;
-    // The drop-down list is a window of its own; its showing is the DropDown.
-    combo->view()->window()->installEventFilter(this);
-    combo->view()->window()->setProperty("vtxComboPopup", true);
+    // The drop-down list is a window of its own; its showing is the DropDown. It is made when it first
+    // drops down (a window of the combo's own), and is watched from then on.
+    combo->installEventFilter(this);
+    for (QWidget *child : combo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        watchComboPopup(child);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, refill = std::move(refill), clickSoundOnlyOnceLoaded] {
         if (!clickSoundOnlyOnceLoaded || m_Ready == 1)
             core::Play_Sound(13, 0);
         if (m_Ready == 1 && refill)
             guardRead(this, refill);
     });
+}
+
+void ListFrame::watchComboPopup(QWidget *child)
+{
+    if (!child->isWindow() || child->property("vtxComboPopup").toBool())
+        return;
+    child->installEventFilter(this);
+    child->setProperty("vtxComboPopup", true);
 }
 
 void ListFrame::connectOption(QRadioButton *option, std::function<void()> action)
@@ -756,6 +766,10 @@ bool ListFrame::eventFilter(QObject *watched, QEvent *event)
             selectGameRow(m_gameList);
         }
         return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ChildPolished && qobject_cast<QComboBox *>(watched)) {
+        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+            watchComboPopup(static_cast<QWidget *>(child));
     }
     if (event->type() == QEvent::Show && watched->property("vtxComboPopup").toBool())
         core::Play_Sound(12, 0);

@@ -267,6 +267,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Marks a combo's drop-down window, made when it first drops down, for the DropDown sound.
+    void watchComboPopup(QWidget *child);
     friend class ListPane;
     struct SortedList {
         QPointer<platform::ListView> list;

@@ -25,6 +25,14 @@ bool ImageList::add(const QPixmap &picture, const QString &key)
     return true;
 }
 
+void ImageList::add(const QList<QPixmap> &pictures)
+{
+    if (pictures.isEmpty())
+        return;
+    m_pictures.append(pictures);
+    emit changed();
+}
+
 void ImageList::clear()
 {
     if (m_pictures.isEmpty())

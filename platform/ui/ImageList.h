@@ -24,6 +24,8 @@ public:
 
     // Adds a picture as the next index; a key, when given, must not be taken yet.
     bool add(const QPixmap &picture, const QString &key = {});
+    // Adds unkeyed pictures as the next indexes; the controls showing the list redraw once.
+    void add(const QList<QPixmap> &pictures);
     void clear();
 
     // Null pictures and icons for an index that is not in the list.

@@ -1,9 +1,11 @@
 #include "platform/ui/PictureStrip.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+
+#include <sys/stat.h>
 
 namespace vtx::platform {
 
@@ -26,31 +28,62 @@ QList<QImage> cutPictureStrip(const QImage &strip, int cellCount)
     return cells;
 }
 
-std::optional<QList<QImage>> loadPictureStrip(const QString &path, int cellCount)
+namespace {
+
+// A strip's cells as decoded, and their pixmaps once a window has asked for them.
+struct KeptStrip {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    QList<QImage> cells;
+    QList<QPixmap> pixmaps;
+};
+
+// Windows read their strips at every opening: each file is decoded once, and again only when it changes
+// on disk. One stat a reading tells that (size and modification time).
+KeptStrip *keptStrip(const QString &path, int cellCount)
 {
-    // Windows read their strips at every opening: each file is decoded once, and again only when it
-    // changes on disk.
-    struct Kept {
-        qint64 size;
-        QDateTime modified;
-        QList<QImage> cells;
-    };
-    static QHash<QString, Kept> kept;
-    const QFileInfo file(path);
+    static QHash<QString, KeptStrip> kept;
     const QString key = path + QLatin1Char('\n') + QString::number(cellCount);
-    if (const auto found = kept.constFind(key);
-        found != kept.constEnd() && file.exists() && found->size == file.size() && found->modified == file.lastModified())
-        return found->cells;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        kept.remove(key);
+        return nullptr;
+    }
+    const qint64 modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (const auto found = kept.find(key);
+        found != kept.end() && found->size == qint64(st.st_size) && found->modifiedNs == modifiedNs)
+        return &*found;
     kept.remove(key);
     QImageReader reader(path, "png");
     QImage strip;
     if (!reader.read(&strip))
-        return std::nullopt;
+        return nullptr;
     QList<QImage> cells = cutPictureStrip(strip, cellCount);
     if (cells.isEmpty())
+        return nullptr;
+    return &*kept.insert(key, KeptStrip{qint64(st.st_size), modifiedNs, std::move(cells), {}});
+}
+
+} // namespace
+
+std::optional<QList<QImage>> loadPictureStrip(const QString &path, int cellCount)
+{
+    if (const KeptStrip *strip = keptStrip(path, cellCount))
+        return strip->cells;
+    return std::nullopt;
+}
+
+std::optional<QList<QPixmap>> loadPictureStripPixmaps(const QString &path, int cellCount)
+{
+    KeptStrip *strip = keptStrip(path, cellCount);
+    if (!strip)
         return std::nullopt;
-    kept.insert(key, Kept{file.size(), file.lastModified(), cells});
-    return cells;
+    if (strip->pixmaps.isEmpty()) {
+        strip->pixmaps.reserve(strip->cells.size());
+        for (const QImage &cell : std::as_const(strip->cells))
+            strip->pixmaps.append(QPixmap::fromImage(cell));
+    }
+    return strip->pixmaps;
 }
 
 } // namespace vtx::platform

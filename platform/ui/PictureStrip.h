@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <optional>
 
@@ -17,5 +18,8 @@ QList<QImage> cutPictureStrip(const QImage &strip, int cellCount);
 
 // Nothing when the file is missing or unreadable, or the count does not fit it.
 std::optional<QList<QImage>> loadPictureStrip(const QString &path, int cellCount);
+
+// The same cells as pixmaps, made once a run for each reading of the file.
+std::optional<QList<QPixmap>> loadPictureStripPixmaps(const QString &path, int cellCount);
 
 } // namespace vtx::platform

@@ -10,7 +10,10 @@
 #include "platform/ui/MessageBox.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyledItemDelegate>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -131,6 +134,27 @@ TEST_F(ConferencesTest, PickerListsDivisionsIndentedOnlyWhenNotCollapsed)
     for (int i = 0; i < combo.count(); ++i)
         EXPECT_EQ(comboItemTag(&combo, i) % 10, 0) << combo.itemText(i).toStdString();
     EXPECT_EQ(comboItemTag(&combo, 0), 10);
+}
+
+// Filling the picker makes no drop-down list (each window opening would pay for it); the list made when
+// the user drops it down draws the divisions indented.
+TEST_F(ConferencesTest, PickerMakesItsIndentedListOnlyWhenDroppedDown)
+{
+    QWidget window;
+    auto *combo = new QComboBox(&window);
+    Fill_Conference_Combo(combo, 0, 31, -1, -1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(combo->findChildren<QAbstractItemView *>().isEmpty());
+    Fill_Conference_Combo(combo, 0, 31, -1, -1); // a refill keeps waiting for the drop-down
+    EXPECT_TRUE(combo->findChildren<QAbstractItemView *>().isEmpty());
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_F4);
+    ASSERT_TRUE(combo->view()->isVisible());
+    EXPECT_EQ(combo->itemDelegate()->metaObject(), &QStyledItemDelegate::staticMetaObject)
+        << combo->itemDelegate()->metaObject()->className();
+    combo->hidePopup();
 }
 
 TEST_F(ConferencesTest, CustomConferenceKindsAndFallback)

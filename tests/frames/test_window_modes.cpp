@@ -8,17 +8,22 @@
 #include "frames/ReferenceWindow.h"
 
 #include "core/Datafiles.h"
+#include "core/Registry.h"
 #include "core/Settings.h"
+#include "core/SoundEvents.h"
 #include "core/globals.h"
 #include "output/PrintJob.h"
 #include "platform/db/Database.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/os/Process.h"
 #include "platform/ui/ToolBar.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -348,6 +353,59 @@ TEST_F(PaneTest, WebLinkToolbarFollowsTheStandardToolbar)
     ASSERT_TRUE(row);
     EXPECT_EQ(row->indexOf(w->tbrExportCopy), 0);
     EXPECT_EQ(row->indexOf(link), 1);
+}
+
+// ---- a combo's drop-down ----
+
+class frmWithCombo : public ListWindow {
+public:
+    frmWithCombo() : ListWindow(QStringLiteral("frmWithCombo"), Kind::OwnToolbars) { setFixedSize(300, 200); }
+    QComboBox *cboChoice = nullptr;
+    int refills = 0;
+
+protected:
+    QString caption() const override { return QStringLiteral("Choices"); }
+    void Load_Window() override
+    {
+        cboChoice = new QComboBox(this);
+        cboChoice->addItems({QStringLiteral("Rushing"), QStringLiteral("Passing")});
+        connectCombo(cboChoice, [this] { ++refills; });
+    }
+    void Fill_Lists() override {}
+};
+
+// Opening the window makes no drop-down list; dropping it down plays the DropDown sound once each time,
+// and a choice refills the window.
+TEST_F(PaneTest, ComboListIsMadeOnlyWhenDroppedDownAndSoundsEachTime)
+{
+    namespace audio = vtx::platform::audio;
+    const QString ddopen = QStringLiteral("/nowhere/ddopen.wav");
+    Write_Registry_String(HKEY_CURRENT_USER, soundSchemeAppKey() + QLatin1String("Varsitex-Dropdown-Open\\.current"),
+                          QString(), ddopen);
+    g_UseSoundEffects = 1;
+    g_SoundDropdownOpen = 1;
+    QStringList played;
+    audio::setOutputDevice(QStringLiteral("null"));
+    audio::setPlayObserver([&](const QString &path, bool) { played << path; });
+
+    std::unique_ptr<frmWithCombo> w(ListWindow::create<frmWithCombo>());
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_TRUE(w->cboChoice->findChildren<QAbstractItemView *>().isEmpty());
+    EXPECT_TRUE(played.isEmpty());
+
+    for (int drop = 1; drop <= 2; ++drop) {
+        w->cboChoice->showPopup();
+        EXPECT_EQ(played.count(ddopen), drop);
+        w->cboChoice->hidePopup();
+    }
+    w->cboChoice->setCurrentIndex(1);
+    EXPECT_EQ(w->refills, 1);
+
+    audio::setPlayObserver({});
+    audio::setOutputDevice(QStringLiteral("default"));
+    g_UseSoundEffects = 0;
+    g_SoundDropdownOpen = 0;
 }
 
 } // namespace

@@ -93,6 +93,44 @@ TEST(PictureStrip, AStripIsReadAgainOnlyWhenItsFileChanges)
     EXPECT_FALSE(loadPictureStrip(path, 4).has_value());
 }
 
+// A window opened again shows the very pixmaps it showed before, not new copies of the cells; a strip
+// changed on disk gives new ones. A whole strip added to a shown list redraws its controls once.
+TEST(PictureStrip, PixmapsAreMadeOnceForEachReadingOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sign.png"));
+    ASSERT_TRUE(numberedStrip(3, 16).save(path));
+    const auto first = loadPictureStripPixmaps(path, 3);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_EQ(first->size(), 3);
+    EXPECT_EQ(first->at(1).toImage().pixelColor(8, 8), QColor(20, 235, 100));
+    const auto again = loadPictureStripPixmaps(path, 3);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->at(1).cacheKey(), first->at(1).cacheKey());
+
+    ImageList list;
+    QSignalSpy redraws(&list, &ImageList::changed);
+    list.add(*again);
+    EXPECT_EQ(redraws.count(), 1);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.picture(3).cacheKey(), first->at(2).cacheKey());
+
+    QImage changed = numberedStrip(3, 16);
+    changed.fill(Qt::black);
+    ASSERT_TRUE(changed.save(path));
+    {
+        QFile touched(path);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QFileInfo(path).lastModified().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    const auto updated = loadPictureStripPixmaps(path, 3);
+    ASSERT_TRUE(updated.has_value());
+    EXPECT_EQ(updated->at(1).toImage().pixelColor(8, 8), QColor(Qt::black));
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(loadPictureStripPixmaps(path, 3).has_value());
+}
+
 TEST(PictureStrip, MissingOrUnfittingStripsGiveNothing)
 {
     QTemporaryDir dir;
