@@ -5,9 +5,7 @@
 // run that starts the main window opens them as the program does.
 
 #include "core/ImageLists.h"
-#include "core/Placement.h"
 #include "core/ProgramFolder.h"
-#include "core/Toolbars.h"
 #include "core/globals.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ProgramFont.h"
@@ -49,21 +47,8 @@ public:
     // toolbars and headers show their pictures, not their words.
     void loadMainPictures() const
     {
-        core::MainImageLists &l = core::mainImageLists();
-        const auto pick = [](const char *low, const char *high) {
-            return core::Pick_By_Color_Depth(QLatin1String(low), QLatin1String(high));
-        };
-        core::Load_ImageList_Strip(&l.imlTeamIcons, pick("vtxtl16.dll", "vtxtl32.dll"), 439);
-        core::Load_ImageList_Strip(&l.imlTeamIconsSmall, pick("vtxts16.dll", "vtxts32.dll"), 439);
-        core::Load_ImageList_Strip(&l.imlTeamIconsTaskBar, pick("task16.dll", "task32.dll"), 120);
-        core::Load_ImageList_Strip(&l.imlToolbarIcons, pick("tools16.dll", "tools32.dll"), 100);
-        core::Load_ImageList_Strip(&l.imlMap, QStringLiteral("vtxgraf.dll"), 1);
-        core::Load_ImageList_Strip(&l.imlOrganizationLogos, pick("org16.dll", "org32.dll"), 3);
-        core::Load_ImageList_Strip(&l.imlBowlLogosSmall, pick("smallb16.dll", "smallb32.dll"), 34);
-        core::Load_ImageList_Strip(&l.imlXClose, QStringLiteral("xclose.dll"), 1);
-        core::Load_ImageList_Strip(&l.imlMisc, QStringLiteral("vtxmisc.dll"), 12);
-        core::Load_ImageList_Strip(&l.imlMisc32, pick("misc16.dll", "misc32.dll"), 15);
-        core::Load_ImageList_Strip(&l.imlRTFToolbarIcons, pick("rttool16.dll", "rttool32.dll"), 31);
+        core::Load_Main_ImageLists(false);
+        core::Load_Main_ImageLists(true);
     }
 
     // The build's program folder, beside the benchmarks' own.

@@ -28,6 +28,10 @@ struct MainImageLists {
 // Made on first use, which needs the application object.
 MainImageLists &mainImageLists();
 
+// Fills the main window's lists from their picture strips: the first eight at start-up, the last three
+// (lastThree) once the main window is shown.
+void Load_Main_ImageLists(bool lastThree);
+
 // Pictures of imlLSVSortArrows.
 constexpr int kSortArrowDescending = 1;
 constexpr int kSortArrowAscending = 2;

@@ -267,7 +267,6 @@ private:
     void showNewerDatafileAlert();
     void showNewVersionAlert();
     void showTipOfTheDay();
-    void loadImageLists(bool lastThree);
     void setCountdownShown(bool shown);
     int listLeftTwips() const;
 

@@ -156,7 +156,7 @@ void frmMain::Form_Load()
     // 7. Datafiles, screen measures, pictures.
     core::Open_Datafiles();
     core::Read_System_Metrics();
-    loadImageLists(false);
+    core::Load_Main_ImageLists(false);
     core::Set_ImageList(tbrToolbar, &core::mainImageLists().imlToolbarIcons, 0);
     core::Set_ImageList(tbrXClose, &core::mainImageLists().imlXClose, 0);
 
@@ -253,7 +253,7 @@ void frmMain::Form_Load()
         delete splash;
     }
     core::g_MainLoaded = 1;
-    loadImageLists(true);
+    core::Load_Main_ImageLists(true);
 
     // 27. A running launcher is asked to close through its own channel.
     output::Close_Window_By_Title(core::programTitle() + QLatin1String(" Readyrun"));
@@ -268,28 +268,6 @@ void frmMain::Form_Load()
     // 33.
     platform::setMousePointer(platform::MousePointer::Default);
     m_LoadComplete = 1;
-}
-
-void frmMain::loadImageLists(bool lastThree)
-{
-    core::MainImageLists &l = core::mainImageLists();
-    const auto pick = [](const char *low, const char *high) {
-        return core::Pick_By_Color_Depth(QLatin1String(low), QLatin1String(high));
-    };
-    if (!lastThree) {
-        core::Load_ImageList_Strip(&l.imlTeamIcons, pick("vtxtl16.dll", "vtxtl32.dll"), 439);
-        core::Load_ImageList_Strip(&l.imlTeamIconsSmall, pick("vtxts16.dll", "vtxts32.dll"), 439);
-        core::Load_ImageList_Strip(&l.imlTeamIconsTaskBar, pick("task16.dll", "task32.dll"), 120);
-        core::Load_ImageList_Strip(&l.imlToolbarIcons, pick("tools16.dll", "tools32.dll"), 100);
-        core::Load_ImageList_Strip(&l.imlMap, QStringLiteral("vtxgraf.dll"), 1);
-        core::Load_ImageList_Strip(&l.imlOrganizationLogos, pick("org16.dll", "org32.dll"), 3);
-        core::Load_ImageList_Strip(&l.imlBowlLogosSmall, pick("smallb16.dll", "smallb32.dll"), 34);
-        core::Load_ImageList_Strip(&l.imlXClose, QStringLiteral("xclose.dll"), 1);
-    } else {
-        core::Load_ImageList_Strip(&l.imlMisc, QStringLiteral("vtxmisc.dll"), 12);
-        core::Load_ImageList_Strip(&l.imlMisc32, pick("misc16.dll", "misc32.dll"), 15);
-        core::Load_ImageList_Strip(&l.imlRTFToolbarIcons, pick("rttool16.dll", "rttool32.dll"), 31);
-    }
 }
 
 void frmMain::readMainSettings()
