@@ -16,6 +16,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -73,31 +74,6 @@ void setLabelColours(QLabel *label, const QColor &fore, const QColor &back)
     label->setPalette(p);
 }
 
-// The team switch combo. Its size follows the widest of every team's name, measured one by one; a switch
-// of team closes the window and opens a new one with the same names, so the sizes found for a list of
-// names in a font are kept for the run rather than measured at every opening.
-class TeamCombo : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    QSize sizeHint() const override { return remembered(false); }
-    QSize minimumSizeHint() const override { return remembered(true); }
-
-private:
-    QSize remembered(bool minimum) const
-    {
-        size_t key = qHash(font().key());
-        key = qHashMulti(key, iconSize().width(), iconSize().height(), count(), minimum);
-        for (int i = 0; i < count(); ++i)
-            key = qHashMulti(key, itemText(i));
-        static QHash<size_t, QSize> sizes;
-        auto known = sizes.constFind(key);
-        if (known == sizes.constEnd())
-            known = sizes.insert(key, minimum ? QComboBox::minimumSizeHint() : QComboBox::sizeHint());
-        return *known;
-    }
-};
-
 } // namespace
 
 frmTeamProperties::frmTeamProperties(QWidget *parent) : ListFrame(QStringLiteral("frmTeamProperties"), parent)
@@ -135,7 +111,9 @@ void frmTeamProperties::buildControls()
     lblTeamCurrentRecord->setFont(recordFont);
     top->addWidget(header, 1);
 
-    cbxReload = new TeamCombo(this);
+    // A switch of team closes the window and opens a new one with the same names: their size is measured
+    // once a run.
+    cbxReload = new platform::MeasuredCombo(this);
     cbxReload->setObjectName(QStringLiteral("cbxReload"));
     cbxReload->setMaxVisibleItems(20);
     top->addWidget(cbxReload, 0, Qt::AlignTop);
