@@ -230,6 +230,20 @@ QStringList drawnMarks(const QTextEdit &box)
     return words;
 }
 
+// A shown 400x300 box checked by `speller`, holding `lines` paragraphs made from `form` and their number.
+SpellHighlighter *showChecked(QTextEdit &box, SpellingControl &speller, const QString &form, int lines)
+{
+    box.resize(400, 300);
+    box.show();
+    auto *marks = new SpellHighlighter(box.document(), &speller);
+    marks->setViewer(&box);
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += form.arg(i);
+    box.setPlainText(text);
+    return marks;
+}
+
 } // namespace
 
 // A long text set at once is not checked in one go: the part in view first, the rest in the background;
@@ -240,14 +254,7 @@ TEST(SpellHighlighter, checksALongTextInTheBackgroundWhatIsInViewFirst)
     if (!speller.checker().isLoaded())
         GTEST_SKIP() << "no en_US dictionary installed";
     QTextEdit box;
-    box.resize(400, 300);
-    box.show();
-    auto *marks = new SpellHighlighter(box.document(), &speller);
-    marks->setViewer(&box);
-    QString text;
-    for (int i = 0; i < 2000; ++i)
-        text += QStringLiteral("Paragraph %1 of the notes has a mispeled word.\n").arg(i);
-    box.setPlainText(text);
+    SpellHighlighter *marks = showChecked(box, speller, QStringLiteral("Paragraph %1 of the notes has a mispeled word.\n"), 2000);
     QTextDocument *doc = box.document();
     EXPECT_TRUE(marks->checkPending());
     EXPECT_FALSE(marked(marks, doc->firstBlock())) << "nothing is checked while the text is set";
@@ -292,14 +299,7 @@ TEST(SpellHighlighter, marksFollowALargePasteAndGoWhenTheWordIsAccepted)
     if (!speller.checker().isLoaded())
         GTEST_SKIP() << "no en_US dictionary installed";
     QTextEdit box;
-    box.resize(400, 300);
-    box.show();
-    auto *marks = new SpellHighlighter(box.document(), &speller);
-    marks->setViewer(&box);
-    QString text;
-    for (int i = 0; i < 300; ++i)
-        text += QStringLiteral("Paragraph %1 has a mispeled word.\n").arg(i);
-    box.setPlainText(text);
+    SpellHighlighter *marks = showChecked(box, speller, QStringLiteral("Paragraph %1 has a mispeled word.\n"), 300);
     QTextDocument *doc = box.document();
     ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
 

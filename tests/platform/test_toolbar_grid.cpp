@@ -40,6 +40,18 @@ ImageList *listWith(int count, QObject *parent)
     return list;
 }
 
+// The strip at `path` written again all black, its time moved on (as a program update would leave it).
+bool blackenOnDisk(const QString &path, int cells)
+{
+    QImage changed = numberedStrip(cells, 16);
+    changed.fill(Qt::black);
+    if (!changed.save(path))
+        return false;
+    QFile touched(path);
+    return touched.open(QIODevice::ReadWrite) &&
+           touched.setFileTime(QFileInfo(path).lastModified().addSecs(5), QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 TEST(PictureStrip, FileNameOfAProgramStripName)
@@ -77,14 +89,7 @@ TEST(PictureStrip, AStripIsReadAgainOnlyWhenItsFileChanges)
     EXPECT_EQ(again->at(2).cacheKey(), first->at(2).cacheKey()); // the very cells kept, not a new decoding
     EXPECT_EQ(loadPictureStrip(path, 2)->size(), 2); // another cut of the same file
 
-    QImage changed = numberedStrip(4, 16);
-    changed.fill(Qt::black);
-    ASSERT_TRUE(changed.save(path));
-    {
-        QFile touched(path);
-        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(touched.setFileTime(QFileInfo(path).lastModified().addSecs(5), QFileDevice::FileModificationTime));
-    }
+    ASSERT_TRUE(blackenOnDisk(path, 4));
     const auto updated = loadPictureStrip(path, 4);
     ASSERT_TRUE(updated.has_value());
     EXPECT_EQ(QColor(updated->at(2).pixel(8, 8)), QColor(Qt::black));
@@ -115,14 +120,7 @@ TEST(PictureStrip, PixmapsAreMadeOnceForEachReadingOfTheFile)
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.picture(3).cacheKey(), first->at(2).cacheKey());
 
-    QImage changed = numberedStrip(3, 16);
-    changed.fill(Qt::black);
-    ASSERT_TRUE(changed.save(path));
-    {
-        QFile touched(path);
-        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(touched.setFileTime(QFileInfo(path).lastModified().addSecs(5), QFileDevice::FileModificationTime));
-    }
+    ASSERT_TRUE(blackenOnDisk(path, 3));
     const auto updated = loadPictureStripPixmaps(path, 3);
     ASSERT_TRUE(updated.has_value());
     EXPECT_EQ(updated->at(1).toImage().pixelColor(8, 8), QColor(Qt::black));
