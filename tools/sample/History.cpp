@@ -491,6 +491,24 @@ private:
         std::sort(dropped.rbegin(), dropped.rend());
         for (size_t gi : dropped)
             m_w.games.erase(m_w.games.begin() + long(gi));
+        // A school outside Division I-A plays one game a week too: a second game drawn for the same
+        // week goes to a school still free.
+        std::map<QString, std::set<int>> othersBusy;
+        for (size_t gi = firstGame; gi < m_w.games.size(); ++gi) {
+            Game &g = m_w.games[gi];
+            if (g.home >= 0 && g.away >= 0)
+                continue;
+            QString &name = g.home < 0 ? g.homeName : g.awayName;
+            if (othersBusy[name].count(g.week)) {
+                std::vector<QString> idle;
+                for (const QString &o : m_w.others)
+                    if (!othersBusy[o].count(g.week))
+                        idle.push_back(o);
+                if (!idle.empty())
+                    name = m_rng.pick(idle);
+            }
+            othersBusy[name].insert(g.week);
+        }
     }
 
     void play(Game &g)
