@@ -115,7 +115,13 @@ TEST_F(TeamMonsterTest, TheDisplayModeAndTheKeyOutliveTheWindow)
         auto w = open(0);
         w->chkKey->click();
         EXPECT_TRUE(w->rtfKey->isVisible());
-        EXPECT_TRUE(w->rtfKey->rtbText->toPlainText().contains("OPtsPG"));
+        // The key explains the abbreviations the column headers show.
+        const QString key = w->rtfKey->rtbText->toPlainText();
+        for (int c = 2; c <= w->lsvMain->columnHeaders().count(); ++c) {
+            const QString head = w->lsvMain->columnHeaders().item(c).text();
+            EXPECT_TRUE(key.contains(head + QLatin1Char(':'))) << head.toStdString() << "\n" << key.toStdString();
+        }
+        EXPECT_FALSE(key.contains("OPtsPG")) << key.toStdString();
         w->optShow[1]->click();
         w->close();
     }

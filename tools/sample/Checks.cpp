@@ -49,13 +49,12 @@ const std::vector<SampleRule> kRules = {
      "the AP panel's writers and broadcasters work for all kinds of papers and stations, one voter an outlet: no "
      "kind of name (\"... Gazette\") for more than a quarter of the panel"},
     {"team stat key in the column headers' words", "weekly",
-     R"sql(SELECT k."Key", substr(r."Value", 1, 60) AS "Value" FROM (SELECT 'TEAMSTATMONSTER_KEY' AS "Key") AS k
-        LEFT JOIN "Tolvar Registry" AS r ON r."Key" = k."Key"
-        WHERE r."Value" IS NULL OR r."Value" NOT LIKE '%Pts/G%' OR r."Value" NOT LIKE '%TY/G%'
+     R"sql(SELECT r."Key", substr(r."Value", 1, 60) AS "Value" FROM "Tolvar Registry" AS r
+        WHERE r."Key" = 'TEAMSTATMONSTER_KEY' AND r."Value" IS NOT NULL AND (r."Value" NOT LIKE '%Pts/G%' OR r."Value" NOT LIKE '%TY/G%'
            OR r."Value" NOT LIKE '%RY/G%' OR r."Value" NOT LIKE '%PY/G%' OR r."Value" NOT LIKE '%NPunt%'
            OR r."Value" NOT LIKE '%KR:%' OR r."Value" NOT LIKE '%PED%' OR r."Value" NOT LIKE '%PR:%'
            OR r."Value" NOT LIKE '%TM/G%' OR r."Value" LIKE '%OPtsPG%' OR r."Value" LIKE '%OYPG%'
-           OR r."Value" LIKE '%DPassPts%' OR r."Value" LIKE '%KOR%')sql",
+           OR r."Value" LIKE '%DPassPts%' OR r."Value" LIKE '%KOR%'))sql",
      "the Team Stat Monster's key explains the abbreviations its column headers show (Pts/G, TY/G, ... TM/G), "
      "not the names of the datafile's fields"},
 
@@ -150,10 +149,14 @@ const std::vector<SampleRule> kRules = {
         JOIN "Player Statistics Tables & Queries" AS p ON p."Category Label" = c."Category Label"
         WHERE CASE p."Value Field Name" WHEN 'RATING POINTS' THEN 'Rating' WHEN 'YDSPG' THEN 'Yds/G'
                    WHEN 'PTSPG' THEN 'Pts/G' WHEN 'INTPG' THEN 'Int/G' ELSE p."Value Field Name" END
-              NOT IN (CASE WHEN c."Columns" >= 1 THEN c."Caption 1" END, CASE WHEN c."Columns" >= 2 THEN c."Caption 2" END,
-                      CASE WHEN c."Columns" >= 3 THEN c."Caption 3" END, CASE WHEN c."Columns" >= 4 THEN c."Caption 4" END,
-                      CASE WHEN c."Columns" >= 5 THEN c."Caption 5" END, CASE WHEN c."Columns" >= 6 THEN c."Caption 6" END,
-                      CASE WHEN c."Columns" >= 7 THEN c."Caption 7" END))sql",
+              NOT IN ( -- no Null in the list: NOT IN a list holding a Null is never true
+                      CASE WHEN c."Columns" >= 1 THEN coalesce(c."Caption 1", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 2 THEN coalesce(c."Caption 2", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 3 THEN coalesce(c."Caption 3", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 4 THEN coalesce(c."Caption 4", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 5 THEN coalesce(c."Caption 5", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 6 THEN coalesce(c."Caption 6", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 7 THEN coalesce(c."Caption 7", '') ELSE '' END))sql",
      "the Individual Stat Monster shows, and exports, the figure each category ranks its players by: passing "
      "efficiency its rating points"},
     {"past passing leaders ranked by rating", "historic",
@@ -227,8 +230,9 @@ const std::vector<SampleRule> kRules = {
      "first ten picks"},
     {"first-round picks from major programs", "historic",
      R"sql(SELECT "year", "Overall Pick", "Positions", "School" FROM "NFL Draft"
-        WHERE "Round" = 1 AND "ID" IS NULL
-          AND ("Overall Pick" <= 10 OR (SELECT count(*) FROM "NFL Draft" WHERE "Round" = 1 AND "ID" IS NULL) * 20 >
+        WHERE "Round" = 1 AND "ID" IS NULL AND "School" IS NOT NULL
+          AND ("Overall Pick" <= 10 OR (SELECT count(*) FROM "NFL Draft"
+                                        WHERE "Round" = 1 AND "ID" IS NULL AND "School" IS NOT NULL) * 20 >
                                         (SELECT count(*) FROM "NFL Draft" WHERE "Round" = 1)))sql",
      "first-round picks come from the major programs: a player of a smaller school now and then, never among the "
      "first ten"},

@@ -494,6 +494,7 @@ private:
         // A school outside Division I-A plays one game a week too: a second game drawn for the same
         // week goes to a school still free.
         std::map<QString, std::set<int>> othersBusy;
+        Rng spare = m_rng.fork(std::uint64_t(1000 + m_year)); // the season's other draws stay as they were
         for (size_t gi = firstGame; gi < m_w.games.size(); ++gi) {
             Game &g = m_w.games[gi];
             if (g.home >= 0 && g.away >= 0)
@@ -505,7 +506,7 @@ private:
                     if (!othersBusy[o].count(g.week))
                         idle.push_back(o);
                 if (!idle.empty())
-                    name = m_rng.pick(idle);
+                    name = spare.pick(idle);
             }
             othersBusy[name].insert(g.week);
         }

@@ -636,14 +636,17 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 // First rounds go to linemen, backs and receivers of the major programs; a kicker or a
                 // punter is taken that early once in a long while, never among the first ten picks.
                 const bool first = r == 1;
-                const bool other = !(first && overall <= 10) && rng.chance(first ? 0.03 : 0.12);
+                const bool drawn = rng.chance(first ? 0.03 : 0.12);
+                const bool other = drawn && !(first && overall <= 10);
                 const int t = best[size_t(std::min<int>(int(best.size()) - 1,
                                                         int(std::abs(rng.normal(0, first ? 20 : 35)))))];
                 QString position = QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 11)]
                                                                        : kDefense[rng.range(0, 11)]);
                 const bool kicker = position == QLatin1String("K") || position == QLatin1String("P");
-                if (kicker && first && (overall <= 10 || firstRoundKickers >= 4 || !rng.chance(0.02)))
-                    position = QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 10)] : kDefense[rng.range(0, 10)]);
+                const bool rareKicker = overall > 20 && year % 13 == 0 && firstRoundKickers < 4;
+                if (kicker && first && !rareKicker)
+                    position = QString::fromLatin1(position == QLatin1String("K") ? kOffense[overall % 11]
+                                                                                  : kDefense[overall % 11]);
                 else if (kicker && first)
                     ++firstRoundKickers;
                 draft.add(
@@ -668,6 +671,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                                          "%1 Courier",      "%1 Dispatch", "%1 Observer",  "%1 Daily News",
                                          "%1 Democrat",     "%1 Gazette",  "%1 Press",     "%1 Sun",
                                          "The %1 Leader",   "%1 Telegraph", "%1 Enquirer", "%1 Ledger"};
+    Rng outletRng = rng.fork(0x0A7); // outlets drawn apart: the draws of the tables after stay as they were
     for (int year = 2003; year <= kSeason; ++year) {
         QSet<QString> outlets;
         for (int k = 0; k < 65; ++k) {
@@ -677,13 +681,13 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             QString outlet;
             do {
                 if (writer) {
-                    outlet = QString::fromLatin1(papers[rng.range(0, int(std::size(papers)) - 1)]).arg(t.city);
+                    outlet = QString::fromLatin1(papers[outletRng.range(0, int(std::size(papers)) - 1)]).arg(t.city);
                 } else {
                     // Stations east of the Mississippi take a W, those west of it a K.
                     outlet = QLatin1String(t.campusLongitude > -90 ? "W" : "K");
                     for (int c = 0; c < 3; ++c)
-                        outlet += QChar(u'A' + rng.range(0, 25));
-                    outlet += QLatin1String(rng.chance(0.6) ? "-TV" : rng.chance(0.5) ? "-AM" : "-FM");
+                        outlet += QChar(u'A' + outletRng.range(0, 25));
+                    outlet += QLatin1String(outletRng.chance(0.6) ? "-TV" : outletRng.chance(0.5) ? "-AM" : "-FM");
                 }
             } while (outlets.contains(outlet));
             outlets.insert(outlet);

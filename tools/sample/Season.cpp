@@ -39,7 +39,7 @@ SideStats makeSideStats(int points, double passShare, Rng &rng)
     total = std::clamp(total, 80 + points * 4, 680);
     s.passYds = int(total * passShare);
     s.rushYds = total - s.passYds;
-    const double perCarry = std::clamp(rng.normal(4.3, 0.8), 2.0, 7.5);
+    const double perCarry = 3.3 + 0.1 * rng.range(0, 20);
     s.rushAtt = std::clamp(int(std::lround(s.rushYds / perCarry)), 22, 62);
     s.passAtt = std::max(6, int(s.passYds / (6.0 + rng.uniform() * 2.5)));
     s.passComp = std::min(s.passAtt, int(s.passAtt * (0.5 + rng.uniform() * 0.18)));
@@ -657,9 +657,14 @@ private:
         g.homeRadioChannel = channel(g.homeRadio);
         g.awayRadio = g.away >= 0 ? radio(m_w.team(g.away)) : QStringLiteral("Z");
         g.awayRadioChannel = channel(g.awayRadio);
-        // Each school's broadcast has a satellite channel of its own.
-        while (channelKnown && !g.awayRadioChannel.isEmpty() && g.awayRadioChannel == g.homeRadioChannel)
-            g.awayRadioChannel = channel(g.awayRadio);
+        // Each school's broadcast has a satellite channel of its own: the next one of the same range.
+        if (channelKnown && !g.awayRadioChannel.isEmpty() && g.awayRadioChannel == g.homeRadioChannel) {
+            const bool xm = g.awayRadio == QLatin1String("X");
+            const int low = xm ? 190 : 122, high = xm ? 199 : 139;
+            const int taken = g.homeRadioChannel.section(QLatin1Char(' '), 1).toInt();
+            g.awayRadioChannel = QStringLiteral("%1 %2").arg(xm ? QStringLiteral("XM") : QStringLiteral("Sirius"))
+                                     .arg(taken >= high ? low : taken + 1);
+        }
     }
 
     void homecomings()

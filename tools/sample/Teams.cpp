@@ -473,6 +473,11 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
         const QString admPhone = phoneFor(team.state, rng);
         const QString zip = zipFor(team.state, rng);
         const QString edu = QStringLiteral("www.") + team.domain;
+        const QPointF dot = mapPosition(team.campusLatitude, team.campusLongitude);
+        // Two draws once placed the dot at random; they are still made so that the figures drawn after them
+        // stay as they were.
+        rng.range(100, 5000);
+        rng.range(100, 3000);
         schools.add(
             {num(team.id),
              QString::fromLatin1(rng.chance(0.4)   ? "Urban"
@@ -523,8 +528,8 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
              rtfDocument({QStringLiteral("Sample datafile: the words of \"%1\" appear here in a published datafile.")
                               .arg(fightSong(team))},
                          fightSong(team)),
-             num(qRound(mapPosition(team.campusLatitude, team.campusLongitude).x())),
-             num(qRound(mapPosition(team.campusLatitude, team.campusLongitude).y())),
+             num(qRound(dot.x())),
+             num(qRound(dot.y())),
              QStringLiteral("Mr."),
              adm.first,
              orNull(adm.middle),
