@@ -636,8 +636,8 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 // First rounds go to linemen, backs and receivers of the major programs; a kicker or a
                 // punter is taken that early once in a long while, never among the first ten picks.
                 const bool first = r == 1;
-                const bool drawn = rng.chance(first ? 0.03 : 0.12);
-                const bool other = drawn && !(first && overall <= 10);
+                const double smallSchool = rng.uniform();
+                const bool other = first ? smallSchool < 0.03 && overall > 10 : smallSchool < 0.12;
                 const int t = best[size_t(std::min<int>(int(best.size()) - 1,
                                                         int(std::abs(rng.normal(0, first ? 20 : 35)))))];
                 QString position = QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 11)]
@@ -649,9 +649,11 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                                                                                   : kDefense[overall % 11]);
                 else if (kicker && first)
                     ++firstRoundKickers;
+                // A smaller school is drawn as often as ever, so that the draws after it stay as they were.
+                const QString otherSchool = smallSchool < 0.12 ? rng.pick(w.others) : QString();
                 draft.add(
                     {num(year), p.first, p.last, num(r), num(k + 1), num(overall), position,
-                     other ? rng.pick(w.others) : w.team(t).name, other ? QString() : num(w.team(t).id),
+                     other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id),
                      teams[(k + r * 7) % teams.size()], num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
             }
         }

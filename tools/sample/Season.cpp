@@ -670,12 +670,18 @@ private:
     void homecomings()
     {
         for (int t = 0; t < m_n; ++t) {
-            std::vector<int> homes;
+            // A school brings its alumni home for a conference game, when it has one in the weeks of fall.
+            std::vector<int> homes, conference;
             for (int gi : m_w.currentGames) {
                 const Game &g = m_w.games[size_t(gi)];
-                if (g.home == t && !g.neutral && g.week >= 5 && g.week <= 11)
+                if (g.home == t && !g.neutral && g.week >= 5 && g.week <= 11) {
                     homes.push_back(gi);
+                    if (g.conference)
+                        conference.push_back(gi);
+                }
             }
+            if (!conference.empty())
+                homes = conference;
             if (!homes.empty())
                 m_w.games[size_t(m_rng.pick(homes))].homecoming = true;
         }
