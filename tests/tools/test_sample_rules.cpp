@@ -198,6 +198,13 @@ TEST(SampleRules, ASeasonsImpossibleFiguresAreCaught)
                "2,Passing Efficiency,NCAA:_INDIVIDUAL_PASSING_LEADERS,Att,600,Cmp,600,Pct,650,Int,500,Yards,700,TD,"
                "500,Rating,700,6,\n");
 
+    // Next season: Norfolk State signed at Baylor and at Washington for one Saturday; Rice at home to it
+    // a week later.
+    writeTable(src, "weekly", "Future Schedules",
+               "Team,year,Opponent,Date (ET),Where,site\n"
+               "Baylor,2008,Norfolk State,2008-09-06,H,\nWashington,2008,Norfolk State,2008-09-06,H,\n"
+               "Rice,2008,Norfolk State,2008-09-13,H,\n");
+
     writeTable(src, "historic", "Historic Results",
                "Result ID,Game Number,year,Date,Team,Team ID,Opponent,Opponent ID,Where\n"
                "1,1,1995,1995-09-23,LSU,365,Northwestern State,,H\n"
@@ -219,7 +226,8 @@ TEST(SampleRules, ASeasonsImpossibleFiguresAreCaught)
     std::vector<RuleBreach> breaches;
     QString error;
     ASSERT_TRUE(checkSample(out.path(), vtx::test::testPassword(), &breaches, &error)) << error.toStdString();
-    QStringList want = {"one game a school a day this season",
+    QStringList want = {"future games one a date",
+                        "one game a school a day this season",
                         "one game a school a day in history",
                         "five to eight home games",
                         "both schools agree on a game",
@@ -247,6 +255,7 @@ TEST(SampleRules, ASeasonsImpossibleFiguresAreCaught)
     std::map<QString, std::pair<QStringList, QStringList>> rows; // rule: (named, not named)
     rows["one game a school a day this season"] = {{"School=Norfolk State", "Games=2"}, {"School=Rice"}};
     rows["one game a school a day in history"] = {{"School=Northwestern State"}, {"School=LSU"}};
+    rows["future games one a date"] = {{"School=Norfolk State", "2008-09-06", "Games=2"}, {"2008-09-13"}};
     rows["five to eight home games"] = {{"Team=Baylor, Home=9"}, {"Team=Wake Forest"}};
     rows["both schools agree on a game"] = {{"Team=LSU, Opponent=Rice", "Where=H, Opponent's Where=H"}, {}};
     rows["a satellite channel for each school"] = {{"Radio Channel=XM 197"}, {"XM 000", "Wake Forest"}};

@@ -299,9 +299,13 @@ const std::vector<SampleRule> kRules = {
            OR "TV Years" > "Total Years" OR "Bowl Years" > "Total Years")sql",
      "NCAA probations run one to five years, and their bans fit inside them"},
     {"future games one a date", "weekly",
-     R"sql(SELECT "Team", "year", "Date (ET)", count(*) AS "Games" FROM "Future Schedules" WHERE "Date (ET)" IS NOT NULL
-        GROUP BY "Team", "Date (ET)" HAVING count(*) > 1)sql",
-     "a team plays at most one game on a date"},
+     R"sql(SELECT "School", "Date (ET)", count(DISTINCT "Game") AS "Games" FROM (
+            SELECT "Team" AS "School", "Date (ET)", min("Team", "Opponent") || '|' || max("Team", "Opponent") AS "Game"
+              FROM "Future Schedules" WHERE "Date (ET)" IS NOT NULL
+            UNION ALL SELECT "Opponent", "Date (ET)", min("Team", "Opponent") || '|' || max("Team", "Opponent")
+              FROM "Future Schedules" WHERE "Date (ET)" IS NOT NULL)
+        GROUP BY "School", "Date (ET)" HAVING count(DISTINCT "Game") > 1)sql",
+     "a school, in Division I-A or not, plays at most one game on a date"},
     {"future games once a season", "weekly",
      R"sql(SELECT "Team", "year", "Opponent", count(*) AS "Games" FROM "Future Schedules"
         GROUP BY "Team", "year", "Opponent" HAVING count(*) > 1)sql",
