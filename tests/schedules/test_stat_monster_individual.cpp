@@ -4,9 +4,9 @@
 
 #include "schedules/frmStatMonsterIndividual.h"
 #include "frames/RichTextPane.h"
-#include "output/Export.h"
 
 #include "StatsWindowFixture.h"
+#include "output/Export.h"
 #include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
 #include "support/ListReading.h"
@@ -15,9 +15,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>

@@ -218,7 +218,10 @@ TEST(SampleRules, ASeasonsImpossibleFiguresAreCaught)
     for (int k = 1; k <= 10; ++k)
         draft += QStringLiteral("2007,Pat,Pick%1,1,%1,%1,%2,%3\n")
                      .arg(k)
-                     .arg(QLatin1String(k == 4 ? "K" : k == 9 ? "OL" : k == 10 ? "LB" : "QB"),
+                     .arg(QLatin1String(k == 4    ? "K"
+                                        : k == 9  ? "OL"
+                                        : k == 10 ? "LB"
+                                                  : "QB"),
                           QLatin1String(k == 9 ? "Dartmouth," : "LSU,365"));
     writeTable(src, "historic", "NFL Draft", draft.toUtf8().constData());
     vtx::test::buildDatafiles(out.path(), {vtx::test::dataSourceDir(), src});

@@ -438,7 +438,8 @@ bool loadFacts(World &w, const QString &factsDir, QString *error)
     std::map<QString, std::pair<double, double>> cities;
     for (const QStringList &r : cf.rows)
         cities[r.value(cf.col(QStringLiteral("City"))) + QLatin1Char(',') + r.value(cf.col(QStringLiteral("State")))] =
-            {r.value(cf.col(QStringLiteral("Latitude"))).toDouble(), r.value(cf.col(QStringLiteral("Longitude"))).toDouble()};
+            {r.value(cf.col(QStringLiteral("Latitude"))).toDouble(),
+             r.value(cf.col(QStringLiteral("Longitude"))).toDouble()};
     for (Team &t : w.teams) {
         const auto it = cities.find(t.city + QLatin1Char(',') + t.state);
         if (it == cities.end()) {

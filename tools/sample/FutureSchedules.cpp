@@ -1,6 +1,6 @@
 // Future schedules: the non-conference games the schools have already agreed for the coming seasons.
-// A school, in Division I-A or not, plays at most once on a date, and a game between two Division I-A teams is listed under both
-// with the same date and site.
+// A school, in Division I-A or not, plays at most once on a date, and a game between two Division I-A teams is listed
+// under both with the same date and site.
 #include "tools/sample/Sample.h"
 
 #include <map>

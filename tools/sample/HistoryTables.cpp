@@ -557,13 +557,14 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         std::vector<const char *> stats;
         std::vector<int> decimals; // -1 a whole number
     };
-    const LeaderTable leaderDefs[] = {
-        {"Rushing", {"Att", "Yards", "Avg", "TD", "YDSPG"}, {-1, -1, 2, -1, 2}},
-        {"Passing Efficiency", {"Att", "Cmp", "Pct", "Int", "Yards", "TD", "RATING POINTS"}, {-1, -1, 3, -1, -1, -1, 2}},
-        {"Receiving", {"Rec", "Yards", "TD", "YDSPG"}, {-1, -1, -1, 2}},
-        {"Scoring", {"TD", "XPT", "FG", "Pts", "PTSPG"}, {-1, -1, -1, -1, 2}},
-        {"Total Offense", {"Plays", "Yards", "YDSPG"}, {-1, -1, 2}},
-        {"Interceptions", {"Int", "Yards", "TD", "INTPG"}, {-1, -1, -1, 3}}};
+    const LeaderTable leaderDefs[] = {{"Rushing", {"Att", "Yards", "Avg", "TD", "YDSPG"}, {-1, -1, 2, -1, 2}},
+                                      {"Passing Efficiency",
+                                       {"Att", "Cmp", "Pct", "Int", "Yards", "TD", "RATING POINTS"},
+                                       {-1, -1, 3, -1, -1, -1, 2}},
+                                      {"Receiving", {"Rec", "Yards", "TD", "YDSPG"}, {-1, -1, -1, 2}},
+                                      {"Scoring", {"TD", "XPT", "FG", "Pts", "PTSPG"}, {-1, -1, -1, -1, 2}},
+                                      {"Total Offense", {"Plays", "Yards", "YDSPG"}, {-1, -1, 2}},
+                                      {"Interceptions", {"Int", "Yards", "TD", "INTPG"}, {-1, -1, -1, 3}}};
     std::vector<CsvTable> individual;
     for (const LeaderTable &def : leaderDefs) {
         QStringList header = {QStringLiteral("year"), QStringLiteral("Rank"), QStringLiteral("First"),

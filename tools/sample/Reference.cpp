@@ -85,8 +85,8 @@ const char *const kDefense[] = {"DL", "DL", "DL", "DL", "LB", "LB", "LB", "DB", 
 
 // The weekly column's story: the week's big game, its upsets, the unbeaten teams left and the games ahead.
 static QStringList weeklyStory(const World &w, int week, const std::vector<const Game *> &last,
-                        const std::vector<const Game *> &next, const std::function<QString(const Game &)> &score,
-                        const std::function<QString(const Game &)> &matchup)
+                               const std::vector<const Game *> &next, const std::function<QString(const Game &)> &score,
+                               const std::function<QString(const Game &)> &matchup)
 {
     QStringList story = {QStringLiteral("Sample datafile: this weekly column is written from the made-up results.")};
     const Game &top = *last.front();
@@ -638,10 +638,10 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 const bool first = r == 1;
                 const double smallSchool = rng.uniform();
                 const bool other = first ? smallSchool < 0.03 && overall > 10 : smallSchool < 0.12;
-                const int t = best[size_t(std::min<int>(int(best.size()) - 1,
-                                                        int(std::abs(rng.normal(0, first ? 20 : 35)))))];
-                QString position = QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 11)]
-                                                                       : kDefense[rng.range(0, 11)]);
+                const int t =
+                    best[size_t(std::min<int>(int(best.size()) - 1, int(std::abs(rng.normal(0, first ? 20 : 35)))))];
+                QString position =
+                    QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 11)] : kDefense[rng.range(0, 11)]);
                 const bool kicker = position == QLatin1String("K") || position == QLatin1String("P");
                 const bool rareKicker = overall > 20 && year % 13 == 0 && firstRoundKickers < 4;
                 if (kicker && first && !rareKicker)
@@ -651,10 +651,9 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                     ++firstRoundKickers;
                 // A smaller school is drawn as often as ever, so that the draws after it stay as they were.
                 const QString otherSchool = smallSchool < 0.12 ? rng.pick(w.others) : QString();
-                draft.add(
-                    {num(year), p.first, p.last, num(r), num(k + 1), num(overall), position,
-                     other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id),
-                     teams[(k + r * 7) % teams.size()], num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
+                draft.add({num(year), p.first, p.last, num(r), num(k + 1), num(overall), position,
+                           other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id),
+                           teams[(k + r * 7) % teams.size()], num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
             }
         }
     }
@@ -668,11 +667,10 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                      QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("ID")});
     // The AP panel: writers of papers of all kinds of names, broadcasters of stations with call letters,
     // one voter an outlet.
-    static const char *const papers[] = {"%1 Times",        "%1 Herald",   "%1 Journal",   "%1 Tribune",
-                                         "%1 Post",         "%1 Star",     "%1 News",      "%1 Register",
-                                         "%1 Courier",      "%1 Dispatch", "%1 Observer",  "%1 Daily News",
-                                         "%1 Democrat",     "%1 Gazette",  "%1 Press",     "%1 Sun",
-                                         "The %1 Leader",   "%1 Telegraph", "%1 Enquirer", "%1 Ledger"};
+    static const char *const papers[] = {"%1 Times",    "%1 Herald",     "%1 Journal",   "%1 Tribune",  "%1 Post",
+                                         "%1 Star",     "%1 News",       "%1 Register",  "%1 Courier",  "%1 Dispatch",
+                                         "%1 Observer", "%1 Daily News", "%1 Democrat",  "%1 Gazette",  "%1 Press",
+                                         "%1 Sun",      "The %1 Leader", "%1 Telegraph", "%1 Enquirer", "%1 Ledger"};
     Rng outletRng = rng.fork(0x0A7); // outlets drawn apart: the draws of the tables after stay as they were
     for (int year = 2003; year <= kSeason; ++year) {
         QSet<QString> outlets;
@@ -823,12 +821,10 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                              w.sideName(g, homeFavoured));
             break;
         }
-        scoop.add(
-            {isoDate(issue), QStringLiteral("Game of the Week"), gameOfWeek, QStringLiteral("Upset Watch"), upset,
-             score(top),
-             rtfDocument(weeklyStory(w, week, last, next, score, matchup)),
-             rtfDocument(scores, QStringLiteral("Scores of Week %1").arg(week)),
-             rtfDocument(games, QStringLiteral("Week %1 Games to Watch").arg(week + 1))});
+        scoop.add({isoDate(issue), QStringLiteral("Game of the Week"), gameOfWeek, QStringLiteral("Upset Watch"), upset,
+                   score(top), rtfDocument(weeklyStory(w, week, last, next, score, matchup)),
+                   rtfDocument(scores, QStringLiteral("Scores of Week %1").arg(week)),
+                   rtfDocument(games, QStringLiteral("Week %1 Games to Watch").arg(week + 1))});
     }
     out.push_back(std::move(scoop));
 }

@@ -306,8 +306,8 @@ void writeRegistry(const World &w, std::vector<CsvTable> &out)
                               "every contender has a loss to explain to the poll voters.")
              : QStringLiteral("With three weeks of the regular season left, %1 %2 unbeaten, and every Saturday from "
                               "here on can end a run at the title.")
-                   .arg(list(unbeaten), unbeaten.size() == 1 ? QStringLiteral("is the only team still")
-                                                             : QStringLiteral("are still")),
+                   .arg(list(unbeaten),
+                        unbeaten.size() == 1 ? QStringLiteral("is the only team still") : QStringLiteral("are still")),
          oneLoss.isEmpty()
              ? QStringLiteral("Behind them the race is open: nobody else has won eight games with a single loss.")
              : QStringLiteral("Close behind with one loss each: %1. A stumble ahead of them moves each of these "

@@ -8,8 +8,8 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
-#include <QPointF>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -65,7 +65,7 @@ struct Team {
     int capacity = 0, built = 0, surface = 0, firstYear = 0;
     bool onCampus = true, indoor = false;
     double latitude = 0, longitude = 0, tradition = 0.5; // the stadium's place
-    double campusLatitude = 0, campusLongitude = 0;         // the campus city's place
+    double campusLatitude = 0, campusLongitude = 0;      // the campus city's place
     int icon = 0; // position in the team icon strips (alphabetical)
     int conference() const { return division / 10 * 10; }
 };

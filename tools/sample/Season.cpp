@@ -662,7 +662,8 @@ private:
             const bool xm = g.awayRadio == QLatin1String("X");
             const int low = xm ? 190 : 122, high = xm ? 199 : 139;
             const int taken = g.homeRadioChannel.section(QLatin1Char(' '), 1).toInt();
-            g.awayRadioChannel = QStringLiteral("%1 %2").arg(xm ? QStringLiteral("XM") : QStringLiteral("Sirius"))
+            g.awayRadioChannel = QStringLiteral("%1 %2")
+                                     .arg(xm ? QStringLiteral("XM") : QStringLiteral("Sirius"))
                                      .arg(taken >= high ? low : taken + 1);
         }
     }
