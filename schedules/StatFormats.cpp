@@ -80,17 +80,18 @@ QString teamMonsterSort(int sortColumn, int displayMode, const QString &directio
 TeamMonsterTitles teamMonsterTitles(int historicYear, const QString &statsDate, int displayMode, int rows,
                                     const QString &columnKey, const QString &columnCaption, const QString &direction)
 {
-    const QString f = historicYear ? QString::number(historicYear) + QLatin1String(" Final") : QString();
+    // The season leads a past year's titles; this season's titles start with the window's name itself.
+    const QString f = historicYear ? QString::number(historicYear) + QLatin1String(" Final ") : QString();
     const QString a = historicYear ? QString() : QStringLiteral(" (as of ") + statsDate + QLatin1Char(')');
     const QString s =
         displayMode == 0 ? QStringLiteral("Statistics") : QStringLiteral("Statistical Rankings [out of %1]").arg(rows);
     const QString dir = core::Sort_Order_Name(direction);
     TeamMonsterTitles t;
-    t.caption = f + QLatin1String(" Team Stat Monster") + a + QLatin1String(" - Sorted By ") + columnKey +
+    t.caption = f + QLatin1String("Team Stat Monster") + a + QLatin1String(" - Sorted By ") + columnKey +
                 QLatin1String(" (") + dir + QLatin1Char(')');
-    t.exportTitle = f + QLatin1String(" Team ") + s + a + QLatin1String(" - Sorted By ") + columnCaption +
+    t.exportTitle = f + QLatin1String("Team ") + s + a + QLatin1String(" - Sorted By ") + columnCaption +
                     QLatin1String(" (") + dir + QLatin1Char(')');
-    t.printTitle = f + QLatin1String(" Team ") + s + a + QLatin1Char('\n') + QLatin1String("Sorted By ") +
+    t.printTitle = f + QLatin1String("Team ") + s + a + QLatin1Char('\n') + QLatin1String("Sorted By ") +
                    columnCaption + QLatin1String(" (") + dir + QLatin1Char(')');
     return t;
 }

@@ -128,7 +128,7 @@ CREATE INDEX "Historic Individual Rushing by Year" ON "Historic Individual Rushi
 CREATE TABLE "Historic Individual Passing Efficiency" (
     "year" SHORT NOT NULL, "Rank" SHORT, "First" TEXT(50) COLLATE NOCASE, "Last" TEXT(50) COLLATE NOCASE,
     "pos" TEXT(5) COLLATE NOCASE, "cl" TEXT(5) COLLATE NOCASE, "GM" SHORT, "ID" INTEGER,
-    "Att" SHORT, "Cmp" SHORT, "Pct" SINGLE, "Int" SHORT, "Yards" SHORT, "TD" SHORT
+    "Att" SHORT, "Cmp" SHORT, "Pct" SINGLE, "Int" SHORT, "Yards" SHORT, "TD" SHORT, "RATING POINTS" CURRENCY
 );
 CREATE INDEX "Historic Individual Passing Efficiency by Year" ON "Historic Individual Passing Efficiency" ("year", "Rank");
 CREATE TABLE "Historic Individual Receiving" (

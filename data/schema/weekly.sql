@@ -726,6 +726,7 @@ CREATE TABLE "Individual Statistics Categories" (
     "Caption 4" TEXT(20) COLLATE NOCASE, "Width 4" TEXT(10) COLLATE NOCASE,
     "Caption 5" TEXT(20) COLLATE NOCASE, "Width 5" TEXT(10) COLLATE NOCASE,
     "Caption 6" TEXT(20) COLLATE NOCASE, "Width 6" TEXT(10) COLLATE NOCASE,
+    "Caption 7" TEXT(20) COLLATE NOCASE, "Width 7" TEXT(10) COLLATE NOCASE,
     "Columns" SHORT,
     "Minimum" TEXT(100) COLLATE NOCASE
 );

@@ -91,14 +91,14 @@ TEST_F(HistoricMatchupsTest, PairFromTheMatchupWindowListsBothSeasonsAndSumsTheS
     EXPECT_EQ(w->cboTeam[1]->currentText(), "Georgia Tech");
     EXPECT_EQ(w->windowTitle(), "Historic Matchups for Mississippi State");
 
-    // This season: the overtime loss at Georgia Tech, whose box score is kept under the winner.
+    // This season: the loss at Georgia Tech, whose box score is kept under the winner.
     ASSERT_EQ(w->lsvMain[0]->listItems().count(), 1);
     const vtx::platform::ListItem game = w->lsvMain[0]->listItems().item(1);
     EXPECT_EQ(game.text(), "2007 ");
     EXPECT_EQ(game.subItem(1), "Lost");
-    EXPECT_EQ(game.subItem(2) + "-" + game.subItem(3), "35-38");
+    EXPECT_EQ(game.subItem(2) + "-" + game.subItem(3), "19-34");
     EXPECT_EQ(game.subItem(5), "@ Georgia Tech  [August 31]");
-    EXPECT_EQ(game.subItem(6), "1 OT");
+    EXPECT_EQ(game.subItem(6), "");
     EXPECT_EQ(game.listSubItems().item(4).tag().section('|', 0, 1), "Georgia Tech|Mississippi State");
     EXPECT_FALSE(w->lsvMain[0]->isHidden());
     EXPECT_EQ(w->lblLSVLabel[0]->text(), "Earlier this year (1 game):");

@@ -37,7 +37,7 @@ namespace {
 using vtx::test::kFloridaState;
 using vtx::test::kNorthCarolina;
 
-constexpr int kArmy = 725, kNavy = 726, kGeorgiaTech = 255, kMississippiState = 430;
+constexpr int kArmy = 725, kNavy = 726, kGeorgiaTech = 255, kMississippiState = 430, kTexas = 703, kTexasAM = 697;
 
 class MatchupWindowTest : public vtx::test::EasternUserTest {
 protected:
@@ -118,11 +118,11 @@ TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)
 
 TEST_F(MatchupWindowTest, PlayedGameInOvertimeCirclesTheWinner)
 {
-    auto w = open(kMississippiState, kGeorgiaTech, QStringLiteral("8/31/2007 7:30 PM"));
-    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Mississippi State"));
-    EXPECT_EQ(w->pic3D[0]->points(), QStringLiteral("35"));
+    auto w = open(kTexasAM, kTexas, QStringLiteral("11/3/2007 7:00 PM"));
+    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Texas A&M"));
+    EXPECT_EQ(w->pic3D[0]->points(), QStringLiteral("21"));
     EXPECT_EQ(w->pic3D[0]->overtimeLine(), QStringLiteral("1"));
-    EXPECT_EQ(w->pic3D[1]->points(), QStringLiteral("38"));
+    EXPECT_EQ(w->pic3D[1]->points(), QStringLiteral("28"));
     EXPECT_EQ(w->pic3D[1]->overtimeLine(), QStringLiteral("OT"));
     EXPECT_FALSE(w->shpCircleWinner->isHidden());
     EXPECT_GT(w->shpCircleWinner->x(), w->lblHeaderBG[0]->x() + w->lblHeaderBG[0]->width() / 2);

@@ -113,7 +113,7 @@ TEST_F(ScheduleWindows, TheUsersOwnZoneShowsTheSameGameOnItsOwnEvening)
 TEST_F(ScheduleWindows, KickOffsStillToBeAnnouncedShowTba)
 {
     auto w = openGames(QDate(2007, 11, 17), 0);
-    const ListItem cal = rowOf(w->lsvMain, QStringLiteral("CALIFORNIA"));
+    const ListItem cal = rowOf(w->lsvMain, QStringLiteral("MISSISSIPPI"));
     ASSERT_FALSE(cal.isNull());
     EXPECT_EQ(cal.subItem(4), QStringLiteral("TBA"));
     EXPECT_EQ(cal.subItem(5), QStringLiteral("ESPN2"));

@@ -46,8 +46,9 @@ TEST(StatFormats, DefenceSortsAscendingInBothModesTheRestFollowTheMode)
 TEST(StatFormats, TeamMonsterTitlesInBothModes)
 {
     const auto current = teamMonsterTitles(0, "November 11, 2007", 0, 119, "Team Name", "Team", "ASC");
-    EXPECT_EQ(current.caption, " Team Stat Monster (as of November 11, 2007) - Sorted By Team Name (Ascending)");
-    EXPECT_EQ(current.exportTitle, " Team Statistics (as of November 11, 2007) - Sorted By Team (Ascending)");
+    EXPECT_EQ(current.caption, "Team Stat Monster (as of November 11, 2007) - Sorted By Team Name (Ascending)");
+    EXPECT_EQ(current.exportTitle, "Team Statistics (as of November 11, 2007) - Sorted By Team (Ascending)");
+    EXPECT_EQ(current.printTitle, "Team Statistics (as of November 11, 2007)\nSorted By Team (Ascending)");
     const auto historic = teamMonsterTitles(2005, "x", 1, 117, "Offensive Points Per Game", "Pts/G", "DESC");
     EXPECT_EQ(historic.caption, "2005 Final Team Stat Monster - Sorted By Offensive Points Per Game (Descending)");
     EXPECT_EQ(historic.printTitle, "2005 Final Team Statistical Rankings [out of 117]\nSorted By Pts/G (Descending)");

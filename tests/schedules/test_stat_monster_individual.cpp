@@ -6,6 +6,7 @@
 #include "frames/RichTextPane.h"
 
 #include "StatsWindowFixture.h"
+#include "output/Export.h"
 #include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
 #include "support/ListReading.h"
@@ -14,8 +15,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -72,7 +74,7 @@ TEST_F(IndividualMonsterTest, TheFirstCategoryShowsItsOwnColumnsMinimumAndFormat
     EXPECT_GT(width(w.get(), 5), 0);
 
     w->cboCategory->setCurrentIndex(1); // passing: no minimum marker in the title, no position column
-    EXPECT_EQ(w->statisticColumns(), 6);
+    EXPECT_EQ(w->statisticColumns(), 7);
     EXPECT_EQ(width(w.get(), 5), 0);
     EXPECT_GT(width(w.get(), 6), 0);
     w->chkKey->click(); // the key under a shorter list
@@ -160,6 +162,41 @@ TEST_F(IndividualMonsterTest, ALeadersQueryNameTheProgramDoesNotKnowShowsAnEmpty
 } // namespace
 
 namespace {
+// Passing efficiency ranks its passers by rating points: the list shows them, highest first, this season
+// and a past one, and the exported file carries them.
+TEST_F(IndividualMonsterTest, PassingEfficiencyShowsAndExportsTheRatingItIsRankedBy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const int historic : {0, 1}) {
+        auto w = open(historic);
+        w->cboCategory->setCurrentIndex(1);
+        ASSERT_EQ(w->cboCategory->currentText(), "Passing Efficiency");
+        const QStringList heads = captions(w.get());
+        ASSERT_EQ(heads.last(), "Rating") << heads.join(',').toStdString();
+        const int rating = int(heads.size()) - 1; // the cell index of the last column
+        EXPECT_GT(width(w.get(), rating + 1), 0);
+        const QStringList ratings = column(w->lsvMain, rating);
+        ASSERT_GT(ratings.size(), 10);
+        for (const QString &r : ratings)
+            EXPECT_EQ(r.section('.', 1).size(), 1) << r.toStdString(); // rating points: "0.0"
+        EXPECT_TRUE(ordered(ratings, [](const QString &a, const QString &b) { return cellValue(a) > cellValue(b); }))
+            << ratings.join(' ').toStdString();
+
+        const QString file = dir.filePath(QStringLiteral("passing%1.csv").arg(historic));
+        ASSERT_TRUE(vtx::output::Export_ListView_Text(w->lsvMain, file, QLatin1Char(','), 0));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        ASSERT_GT(lines.size(), 2);
+        // The rating closes the header line and the first passer's line.
+        EXPECT_TRUE(QString(lines[0]).remove(QLatin1Char('"')).endsWith(QLatin1String(",Rating")))
+            << lines[0].toStdString();
+        EXPECT_TRUE(QString(lines[1]).remove(QLatin1Char('"')).endsWith(QLatin1Char(',') + ratings.first()))
+            << lines[1].toStdString();
+    }
+}
+
 TEST_F(IndividualMonsterTest, CopiedListCarriesTheHeadersAsShown)
 {
     auto w = open(0);

@@ -44,7 +44,7 @@ TEST_F(TeamMonsterTest, CurrentSeasonShowsEveryTeamsValuesByName)
 {
     auto w = open(0);
     ASSERT_EQ(w->lsvMain->listItems().count(), 119);
-    EXPECT_EQ(w->windowTitle(), " Team Stat Monster (as of November 11, 2007) - Sorted By Team Name (Ascending)");
+    EXPECT_EQ(w->windowTitle(), "Team Stat Monster (as of November 11, 2007) - Sorted By Team Name (Ascending)");
     EXPECT_FALSE(w->picCont->isVisible());
     EXPECT_EQ(w->lblFootnote->text(), "2007 statistics include postseason (bowl) games.");
     EXPECT_EQ(w->optShow[1]->text(), "&Rankings  (out of 119)");
@@ -87,7 +87,7 @@ TEST_F(TeamMonsterTest, SortingByAColumnGoesBothWaysAndRanksTurnItsDefault)
     EXPECT_EQ(w->lsvMain->columnHeaders().item(9).tag(), "ASC|ASC"); // defence keeps its direction
     EXPECT_EQ(w->lsvMain->listItems().item(1).subItem(2), "1");
     EXPECT_TRUE(ordered(column(w->lsvMain, 2), ascendingNumbers));
-    EXPECT_TRUE(w->exportTitle().startsWith(" Team Statistical Rankings [out of 119] (as of"));
+    EXPECT_TRUE(w->exportTitle().startsWith("Team Statistical Rankings [out of 119] (as of"));
     w->optShow[1]->click(); // the mode already chosen refills without touching a tag
     EXPECT_EQ(w->lsvMain->columnHeaders().item(3).tag(), "ASC|ASC");
     w->optShow[0]->click();
@@ -115,7 +115,13 @@ TEST_F(TeamMonsterTest, TheDisplayModeAndTheKeyOutliveTheWindow)
         auto w = open(0);
         w->chkKey->click();
         EXPECT_TRUE(w->rtfKey->isVisible());
-        EXPECT_TRUE(w->rtfKey->rtbText->toPlainText().contains("OPtsPG"));
+        // The key explains the abbreviations the column headers show.
+        const QString key = w->rtfKey->rtbText->toPlainText();
+        for (int c = 2; c <= w->lsvMain->columnHeaders().count(); ++c) {
+            const QString head = w->lsvMain->columnHeaders().item(c).text();
+            EXPECT_TRUE(key.contains(head + QLatin1Char(':'))) << head.toStdString() << "\n" << key.toStdString();
+        }
+        EXPECT_FALSE(key.contains("OPtsPG")) << key.toStdString();
         w->optShow[1]->click();
         w->close();
     }

@@ -181,7 +181,7 @@ TEST_F(SchedulePaneTest, ChoosingAGameShowsTheOpponentsScheduleAndTheSeries)
 TEST_F(SchedulePaneTest, GamesOutsideDivisionOneOfferNoMatchup)
 {
     ScheduleResultsPane *pane = open(kKansas);
-    const ListItem fcs = row(pane, "Alabama State");
+    const ListItem fcs = row(pane, "Villanova");
     ASSERT_FALSE(fcs.isNull());
     select(pane, fcs);
     EXPECT_EQ(g_MatchupOpponentID, 0);

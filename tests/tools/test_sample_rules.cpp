@@ -3,11 +3,13 @@
 #include "support/TestSupport.h"
 #include "tools/sample/Checks.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace vtx::tools::sample;
 
@@ -105,4 +107,180 @@ TEST(SampleRules, AFolderWithoutDatafilesIsAFaultNotAPass)
     QString error;
     EXPECT_FALSE(checkSample(empty.path(), vtx::test::testPassword(), &breaches, &error));
     EXPECT_TRUE(error.contains(QLatin1String("zezidudu.sdf"))) << error.toStdString();
+}
+
+namespace {
+
+// A schedule row of the fixture season: the columns the rules read, the rest left Null.
+QString scheduleRow(int row, int game, int teamId, const QString &team, int opponentId, const QString &opponent,
+                    const char *where, const QString &day, const char *tv = "ESPN", const char *radio = "XM 191",
+                    const char *radioAway = "XM 192")
+{
+    return QStringLiteral("%1,%2,%3,%4,%5,%6,%7,,%8T12:00:00,%8T12:00:00,0,%9,%10,%11\n")
+        .arg(row)
+        .arg(game)
+        .arg(teamId)
+        .arg(team, opponentId ? QString::number(opponentId) : QString(), opponent, QLatin1String(where), day,
+             QLatin1String(tv), QLatin1String(radio), QLatin1String(radioAway));
+}
+
+} // namespace
+
+// The faults a fan met in a season: each breaks its rule, which names the rows; the rows beside them that
+// are right (a school at home eight times, a dot in the map's corner for Hawaii, a varied AP panel, a
+// channel to be announced for both schools) break nothing.
+TEST(SampleRules, ASeasonsImpossibleFiguresAreCaught)
+{
+    QTemporaryDir fixture, out;
+    ASSERT_TRUE(fixture.isValid() && out.isValid());
+    const QString src = fixture.path();
+    writeTable(src, "weekly", "Team Lookup",
+               "ID,Varsitex Full Name\n37,Auburn\n51,Baylor\n277,Hawaii\n365,LSU\n518,Ohio State\n574,Rice\n"
+               "749,Wake Forest\n756,Washington\n");
+
+    // Norfolk State at LSU and at Rice on one Saturday; LSU and Rice both at home against each other;
+    // Baylor at home nine times, Wake Forest eight; one game on a network of later years, one with a
+    // satellite channel listed twice.
+    QString schedule = QStringLiteral("Game ID,Game Number,Team ID,Team,Opponent ID,Opponent,Where,site,"
+                                      "Date & Time (UTC),Date & Time (ET),Postseason,TV,Radio Channel,"
+                                      "Radio Away Channel\n");
+    schedule += scheduleRow(1, 1, 365, "LSU", 0, "Norfolk State", "H", "2007-09-22");
+    schedule += scheduleRow(2, 2, 574, "Rice", 0, "Norfolk State", "H", "2007-09-22");
+    schedule += scheduleRow(3, 3, 365, "LSU", 574, "Rice", "H", "2007-10-06", "SECN");
+    schedule += scheduleRow(4, 3, 574, "Rice", 365, "LSU", "H", "2007-10-06", "SECN");
+    const QDate first(2007, 9, 1);
+    for (int k = 0; k < 9; ++k)
+        schedule += scheduleRow(10 + k, 10 + k, 51, "Baylor", 0, QStringLiteral("Baylor Opponent %1").arg(k), "H",
+                                first.addDays(7 * k).toString(Qt::ISODate), "Z", k == 2 ? "XM 197" : "XM 191",
+                                k == 2 ? "XM 197" : "XM 192");
+    for (int k = 0; k < 8; ++k)
+        schedule += scheduleRow(20 + k, 20 + k, 749, "Wake Forest", 0, QStringLiteral("Wake Opponent %1").arg(k), "H",
+                                first.addDays(7 * k).toString(Qt::ISODate), "ESPNU", "XM 000", "XM 000");
+    writeTable(src, "weekly", "Schedule & Results", schedule.toUtf8().constData());
+
+    // Auburn's dot near Lake Erie; Hawaii's in the map's lower left corner, off the picture's coast.
+    writeTable(src, "weekly", "Schools",
+               "ID,X Position,Y Position\n37,4000,1000\n277,140,3250\n518,3754,1401\n756,354,476\n");
+    writeTable(src, "weekly", "Stadiums",
+               "ID,Stadium,Latitude,Longitude\n37,Jordan-Hare Stadium,32.6022,-85.4892\n"
+               "277,Aloha Stadium,21.3728,-157.9303\n518,Ohio Stadium,40.0017,-83.0197\n"
+               "756,Husky Stadium,47.6503,-122.3017\n");
+
+    // 2007: every voter writes for "<City> Gazette"; 2006: four kinds of outlet.
+    QString voters = QStringLiteral("Poll,year,First Name,Last Name,Organization,Type\n");
+    const char *const kinds[] = {"Times", "Herald", "Journal", "Tribune"};
+    for (int k = 0; k < 8; ++k) {
+        voters += QStringLiteral("AP,2007,Tom,Voter%1,City%1 Gazette,Writer\n").arg(k);
+        voters += QStringLiteral("AP,2006,Tom,Writer%1,City%1 %2,Writer\n").arg(k).arg(QLatin1String(kinds[k % 4]));
+    }
+    writeTable(src, "weekly", "Poll Voters", voters.toUtf8().constData());
+
+    writeTable(src, "weekly", "Tolvar Registry",
+               "Key,Value\nTEAMSTATMONSTER_KEY,\"OPtsPG: points per game.  OYPG: yards per game.\"\n"
+               "RULECHANGES,\"{\\rtf1\\ansi {\\pard Kickoffs move back to the 30-yard line.\\par}}\"\n");
+    writeTable(src, "weekly", "Scoop",
+               "Date,LeftHeaderTitle,LeftHeader,RightHeaderTitle,RightHeader,MainStory\n"
+               "2007-11-12,Game of the Week,Oklahoma at Texas Tech,Upset Watch,Trap game.,"
+               "\"{\\rtf1\\ansi {\\pard The big game of week 11 ended LSU 28, Alabama 21.\\par}}\"\n");
+
+    writeTable(src, "weekly", "NCAA:  TOTAL OFFENSE",
+               "ID,Rank,G,Plays,Yards,Yds/Play,YPG\n5,1,10,599,4816,8.04,481.6\n8,2,10,700,3800,5.43,380\n");
+    writeTable(src, "weekly", "NCAA:  TOTAL DEFENSE",
+               "ID,Rank,G,Plays,Yards,Yds/Play,YPG\n5,119,10,800,5873,7.34,587.3\n8,1,10,700,3300,4.71,330\n");
+    writeTable(src, "weekly", "NCAA:  INDIVIDUAL RUSHING",
+               "Rank,First,Last,pos,cl,GM,ID,Att,Yards,Avg,TD,YDSPG\n"
+               "1,Anthony,Willis,RB,FR,10,37,178,1779,9.99,15,177.9\n2,Ray,Hollis,RB,SR,10,51,280,1600,5.71,14,160\n");
+    // Passing efficiency as it was: ranked by rating points, its six columns without them.
+    writeTable(src, "weekly", "Individual Statistics Categories",
+               "ID,Category Label,Query Name,Caption 1,Width 1,Caption 2,Width 2,Caption 3,Width 3,Caption 4,Width 4,"
+               "Caption 5,Width 5,Caption 6,Width 6,Caption 7,Width 7,Columns,Minimum\n"
+               "1,Rushing,NCAA:_INDIVIDUAL_RUSHING_LEADERS,Att,600,Yards,700,Avg,700.0,TD,500,Yds/G,700,,,,,5,\n"
+               "2,Passing Efficiency,NCAA:_INDIVIDUAL_PASSING_LEADERS,Att,600,Cmp,600,Pct,650,Int,500,Yards,700,TD,"
+               "500,Rating,700,6,\n");
+
+    // Next season: Norfolk State signed at Baylor and at Washington for one Saturday; Rice at home to it
+    // a week later.
+    writeTable(src, "weekly", "Future Schedules",
+               "Team,year,Opponent,Date (ET),Where,site\n"
+               "Baylor,2008,Norfolk State,2008-09-06,H,\nWashington,2008,Norfolk State,2008-09-06,H,\n"
+               "Rice,2008,Norfolk State,2008-09-13,H,\n");
+
+    writeTable(src, "historic", "Historic Results",
+               "Result ID,Game Number,year,Date,Team,Team ID,Opponent,Opponent ID,Where\n"
+               "1,1,1995,1995-09-23,LSU,365,Northwestern State,,H\n"
+               "2,2,1995,1995-09-23,Rice,574,Northwestern State,,H\n"
+               "3,3,1995,1995-09-30,LSU,365,Rice,574,H\n4,3,1995,1995-09-30,Rice,574,LSU,365,W\n");
+    writeTable(src, "historic", "Historic Individual Passing Efficiency",
+               "year,Rank,First,Last,Att,RATING POINTS\n2005,1,Tom,Baxter,300,150.2\n2005,2,Carl,Mercer,310,160.4\n"
+               "2004,1,Lee,Dorsey,280,155.0\n2004,2,Ray,Hollis,290,149.9\n");
+    // A kicker fourth and a Dartmouth lineman ninth of a first round; a linebacker of LSU tenth.
+    QString draft = QStringLiteral("year,Player First,Player Last,Round,Round Pick,Overall Pick,Positions,School,ID\n");
+    for (int k = 1; k <= 10; ++k)
+        draft += QStringLiteral("2007,Pat,Pick%1,1,%1,%1,%2,%3\n")
+                     .arg(k)
+                     .arg(QLatin1String(k == 4    ? "K"
+                                        : k == 9  ? "OL"
+                                        : k == 10 ? "LB"
+                                                  : "QB"),
+                          QLatin1String(k == 9 ? "Dartmouth," : "LSU,365"));
+    writeTable(src, "historic", "NFL Draft", draft.toUtf8().constData());
+    vtx::test::buildDatafiles(out.path(), {vtx::test::dataSourceDir(), src});
+
+    std::vector<RuleBreach> breaches;
+    QString error;
+    ASSERT_TRUE(checkSample(out.path(), vtx::test::testPassword(), &breaches, &error)) << error.toStdString();
+    QStringList want = {"future games one a date",
+                        "one game a school a day this season",
+                        "one game a school a day in history",
+                        "five to eight home games",
+                        "both schools agree on a game",
+                        "a satellite channel for each school",
+                        "networks of the season",
+                        "map dots at the campuses",
+                        "map west left and north up",
+                        "AP voters of many outlets",
+                        "team stat key in the column headers' words",
+                        "documents with content",
+                        "a weekly column of a few paragraphs",
+                        "a season's yardage",
+                        "team yardage within a season's spread",
+                        "rushing leaders' yards a carry",
+                        "a category shows what it ranks by",
+                        "past passing leaders ranked by rating",
+                        "kickers and punters rarely in the first round",
+                        "first-round picks from major programs"};
+    QStringList got = ruleNames(breaches);
+    got.sort();
+    want.sort();
+    EXPECT_EQ(got.join(QStringLiteral(" | ")).toStdString(), want.join(QStringLiteral(" | ")).toStdString());
+
+    // Each breach names its rows; the right rows beside them are not named.
+    std::map<QString, std::pair<QStringList, QStringList>> rows; // rule: (named, not named)
+    rows["one game a school a day this season"] = {{"School=Norfolk State", "Games=2"}, {"School=Rice"}};
+    rows["one game a school a day in history"] = {{"School=Northwestern State"}, {"School=LSU"}};
+    rows["future games one a date"] = {{"School=Norfolk State", "2008-09-06", "Games=2"}, {"2008-09-13"}};
+    rows["five to eight home games"] = {{"Team=Baylor, Home=9"}, {"Team=Wake Forest"}};
+    rows["both schools agree on a game"] = {{"Team=LSU, Opponent=Rice", "Where=H, Opponent's Where=H"}, {}};
+    rows["a satellite channel for each school"] = {{"Radio Channel=XM 197"}, {"XM 000", "Wake Forest"}};
+    rows["networks of the season"] = {{"TV=SECN"}, {"ESPNU"}};
+    rows["map dots at the campuses"] = {{"School=Auburn"}, {"Hawaii", "Ohio State", "Washington"}};
+    rows["map west left and north up"] = {{"Auburn"}, {"School=Hawaii", "School=Washington, Other School=Ohio State"}};
+    rows["AP voters of many outlets"] = {{"year=2007, Outlet=Gazette, Voters=8"}, {"year=2006"}};
+    rows["past passing leaders ranked by rating"] = {{"year=2005, Rank=2"}, {"year=2004"}};
+    rows["kickers and punters rarely in the first round"] = {{"Overall Pick=4, Positions=K"}, {}};
+    rows["first-round picks from major programs"] = {{"Overall Pick=9", "School=Dartmouth"}, {"School=LSU"}};
+    rows["rushing leaders' yards a carry"] = {{"Last=Willis"}, {"Last=Hollis"}};
+    rows["a category shows what it ranks by"] = {{"Category Label=Passing Efficiency"}, {"Rushing"}};
+    for (const RuleBreach &b : breaches) {
+        const auto it = rows.find(b.rule);
+        if (it == rows.end())
+            continue;
+        const QString text = b.rows.join(QLatin1Char('\n'));
+        for (const QString &named : it->second.first)
+            EXPECT_TRUE(text.contains(named)) << b.rule.toStdString() << ": " << named.toStdString() << "\n"
+                                              << text.toStdString();
+        for (const QString &right : it->second.second)
+            EXPECT_FALSE(text.contains(right)) << b.rule.toStdString() << ": " << right.toStdString() << "\n"
+                                               << text.toStdString();
+    }
 }

@@ -27,9 +27,36 @@ const std::vector<SampleRule> kRules = {
      "the column's masthead boxes are plain labels: rich-text code or an empty box shows as nonsense"},
     {"documents with content", "weekly",
      R"sql(SELECT "Key", length("Value") AS "Length" FROM "Tolvar Registry"
-        WHERE "Key" IN ('WHATSNEWINTHISVERSION', 'VARSITEX_RATINGS_DESCRIPTION')
+        WHERE "Key" IN ('WHATSNEWINTHISVERSION', 'VARSITEX_RATINGS_DESCRIPTION', 'VARSITEXNOTES', 'RULECHANGES')
           AND (length("Value") < 1200 OR (length("Value") - length(replace("Value", '\par}', ''))) / 5 < 4))sql",
-     "What's New and the rating system's description open near-empty"},
+     "What's New, the rating system's description, the News and the Rule Changes each read as a few paragraphs, "
+     "not a line or two"},
+    {"a weekly column of a few paragraphs", "weekly",
+     R"sql(SELECT "Date", length("MainStory") AS "Length",
+               (length("MainStory") - length(replace("MainStory", '\par}', ''))) / 5 AS "Paragraphs" FROM "Scoop"
+        WHERE length("MainStory") < 600 OR (length("MainStory") - length(replace("MainStory", '\par}', ''))) / 5 < 5)sql",
+     "each issue of the weekly column tells its week in a few paragraphs: the big game, the upsets, the unbeaten "
+     "teams and the week ahead"},
+    {"AP voters of many outlets", "weekly",
+     R"sql(SELECT "year", "Outlet", "Voters" FROM (
+            SELECT v."year", replace(v."Organization", rtrim(v."Organization", replace(v."Organization", ' ', '')), '')
+                       AS "Outlet", count(*) AS "Voters",
+                   (SELECT count(*) FROM "Poll Voters" AS p WHERE p."Poll" = 'AP' AND p."year" = v."year") AS "Panel"
+            FROM "Poll Voters" AS v WHERE v."Poll" = 'AP' GROUP BY v."year", "Outlet")
+        WHERE "Voters" * 4 > "Panel"
+        UNION ALL SELECT "year", "Organization", count(*) FROM "Poll Voters" WHERE "Poll" = 'AP'
+        GROUP BY "year", "Organization" HAVING count(*) > 1)sql",
+     "the AP panel's writers and broadcasters work for all kinds of papers and stations, one voter an outlet: no "
+     "kind of name (\"... Gazette\") for more than a quarter of the panel"},
+    {"team stat key in the column headers' words", "weekly",
+     R"sql(SELECT r."Key", substr(r."Value", 1, 60) AS "Value" FROM "Tolvar Registry" AS r
+        WHERE r."Key" = 'TEAMSTATMONSTER_KEY' AND r."Value" IS NOT NULL AND (r."Value" NOT LIKE '%Pts/G%' OR r."Value" NOT LIKE '%TY/G%'
+           OR r."Value" NOT LIKE '%RY/G%' OR r."Value" NOT LIKE '%PY/G%' OR r."Value" NOT LIKE '%NPunt%'
+           OR r."Value" NOT LIKE '%KR:%' OR r."Value" NOT LIKE '%PED%' OR r."Value" NOT LIKE '%PR:%'
+           OR r."Value" NOT LIKE '%TM/G%' OR r."Value" LIKE '%OPtsPG%' OR r."Value" LIKE '%OYPG%'
+           OR r."Value" LIKE '%DPassPts%' OR r."Value" LIKE '%KOR%'))sql",
+     "the Team Stat Monster's key explains the abbreviations its column headers show (Pts/G, TY/G, ... TM/G), "
+     "not the names of the datafile's fields"},
 
     // ---- Games and seasons -----------------------------------------------------------------------
     {"one game a week this season", "weekly",
@@ -42,6 +69,36 @@ const std::vector<SampleRule> kRules = {
         FROM "Historic Results" WHERE "Date" IS NOT NULL
         GROUP BY "Team", )sql" VTX_WEEK("date(\"Date\")") R"sql( HAVING count(*) > 1)sql",
      "a team plays at most one game a week, in every season"},
+    {"one game a school a day this season", "weekly",
+     R"sql(SELECT "School", "Day", count(DISTINCT "Game Number") AS "Games" FROM (
+            SELECT "Team" AS "School", date("Date & Time (ET)") AS "Day", "Game Number" FROM "Schedule & Results"
+            UNION ALL SELECT "Opponent", date("Date & Time (ET)"), "Game Number" FROM "Schedule & Results")
+        GROUP BY "School", "Day" HAVING count(DISTINCT "Game Number") > 1)sql",
+     "a school plays one game a day, in Division I-A or not: a Division I-AA school at two stadiums on one "
+     "Saturday is two games that cannot both be"},
+    {"one game a school a day in history", "historic",
+     R"sql(SELECT "School", "Day", count(DISTINCT "Game") AS "Games" FROM (
+            SELECT "Team" AS "School", date("Date") AS "Day", coalesce("Game Number", -"Result ID") AS "Game"
+              FROM "Historic Results" WHERE "Date" IS NOT NULL
+            UNION ALL SELECT "Opponent", date("Date"), coalesce("Game Number", -"Result ID")
+              FROM "Historic Results" WHERE "Date" IS NOT NULL)
+        GROUP BY "School", "Day" HAVING count(DISTINCT "Game") > 1)sql",
+     "a school plays one game a day, in Division I-A or not, in every season"},
+    {"five to eight home games", "weekly",
+     R"sql(SELECT "Team", sum("Where" = 'H') AS "Home", sum("Where" = 'A') AS "Away", sum("Where" = 'N') AS "Neutral"
+        FROM "Schedule & Results" WHERE "Postseason" = 0
+        GROUP BY "Team ID" HAVING sum("Where" = 'H') NOT BETWEEN 5 AND 8)sql",
+     "a regular season gives a team five to eight home games, neutral sites aside"},
+    {"both schools agree on a game", "weekly",
+     R"sql(SELECT a."Team", a."Opponent", a."Date & Time (ET)", a."Where", b."Where" AS "Opponent's Where",
+               a."site", b."site" AS "Opponent's site", b."Date & Time (ET)" AS "Opponent's Date"
+        FROM "Schedule & Results" AS a
+        LEFT JOIN "Schedule & Results" AS b ON b."Game Number" = a."Game Number" AND b."Team ID" = a."Opponent ID"
+        WHERE a."Opponent ID" IS NOT NULL
+          AND (b."Team ID" IS NULL OR b."Where" IS NOT CASE a."Where" WHEN 'H' THEN 'A' WHEN 'A' THEN 'H' ELSE 'N' END
+               OR coalesce(a."site", '') <> coalesce(b."site", '') OR a."Date & Time (ET)" <> b."Date & Time (ET)"))sql",
+     "a game between two Division I-A schools is on both schedules, one at home and one away (or both at the "
+     "same neutral site), at the same time"},
     {"season dates this season", "weekly",
      R"sql(SELECT "Team", "Opponent", "Date & Time (ET)", "Postseason" FROM "Schedule & Results"
         WHERE ("Postseason" = 0 AND date("Date & Time (ET)") NOT BETWEEN '2007-08-25' AND '2007-12-10')
@@ -71,6 +128,43 @@ const std::vector<SampleRule> kRules = {
         WHERE "Cmp" > "Att" OR "Int" > "Att" - "Cmp" OR "Pct" NOT BETWEEN 0.3 AND 0.8
            OR "RATING POINTS" NOT BETWEEN 50 AND 210)sql",
      "a passer completes 30 to 80 percent of his passes and rates between 50 and 210"},
+    {"a season's yardage", "weekly",
+     R"sql(SELECT * FROM (SELECT avg("YPG") AS "Yards/Game", sum("Yards") * 1.0 / sum("Plays") AS "Yards/Play"
+                           FROM "NCAA:  TOTAL OFFENSE")
+        WHERE "Yards/Game" NOT BETWEEN 340 AND 420 OR "Yards/Play" NOT BETWEEN 4.8 AND 6.2)sql",
+     "Division I-A teams gain about 360 to 400 yards a game on average, at five to six yards a play"},
+    {"team yardage within a season's spread", "weekly",
+     R"sql(SELECT 'offense' AS "Side", "ID", "YPG", "Yds/Play" FROM "NCAA:  TOTAL OFFENSE"
+          WHERE "YPG" NOT BETWEEN 200 AND 560 OR "Yds/Play" NOT BETWEEN 3.5 AND 7.5
+        UNION ALL SELECT 'defense', "ID", "YPG", "Yds/Play" FROM "NCAA:  TOTAL DEFENSE"
+          WHERE "YPG" NOT BETWEEN 200 AND 540 OR "Yds/Play" NOT BETWEEN 3.5 AND 7.5)sql",
+     "the best offense of a season gains about 550 yards a game and the worst defense gives up a little over "
+     "500; nobody gains more than seven and a half yards a play over a season"},
+    {"rushing leaders' yards a carry", "weekly",
+     R"sql(SELECT "Rank", "First", "Last", "Att", "Yards", "Avg", "GM" FROM "NCAA:  INDIVIDUAL RUSHING"
+        WHERE "Rank" <= 10 AND ("Avg" NOT BETWEEN 4 AND 7.5 OR "Att" * 1.0 / "GM" < 15))sql",
+     "the leading rushers of a season carry 15 times a game or more and average 5 to 7 yards a carry"},
+    {"a category shows what it ranks by", "weekly",
+     R"sql(SELECT c."Category Label", p."Value Field Name", c."Columns" FROM "Individual Statistics Categories" AS c
+        JOIN "Player Statistics Tables & Queries" AS p ON p."Category Label" = c."Category Label"
+        WHERE CASE p."Value Field Name" WHEN 'RATING POINTS' THEN 'Rating' WHEN 'YDSPG' THEN 'Yds/G'
+                   WHEN 'PTSPG' THEN 'Pts/G' WHEN 'INTPG' THEN 'Int/G' ELSE p."Value Field Name" END
+              NOT IN ( -- no Null in the list: NOT IN a list holding a Null is never true
+                      CASE WHEN c."Columns" >= 1 THEN coalesce(c."Caption 1", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 2 THEN coalesce(c."Caption 2", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 3 THEN coalesce(c."Caption 3", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 4 THEN coalesce(c."Caption 4", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 5 THEN coalesce(c."Caption 5", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 6 THEN coalesce(c."Caption 6", '') ELSE '' END,
+                      CASE WHEN c."Columns" >= 7 THEN coalesce(c."Caption 7", '') ELSE '' END))sql",
+     "the Individual Stat Monster shows, and exports, the figure each category ranks its players by: passing "
+     "efficiency its rating points"},
+    {"past passing leaders ranked by rating", "historic",
+     R"sql(SELECT "year", "Rank", "First", "Last", "RATING POINTS", "Above" FROM (
+            SELECT *, lag("RATING POINTS") OVER (PARTITION BY "year" ORDER BY "Rank") AS "Above"
+            FROM "Historic Individual Passing Efficiency")
+        WHERE "RATING POINTS" IS NULL OR "RATING POINTS" > "Above" + 0.005)sql",
+     "a season's passing efficiency leaders are ranked by their rating points, which the list shows"},
     {"punting statistics", "weekly",
      R"sql(SELECT "ID", "Punts", "Yards", "Net Avg" FROM "NCAA:  NET PUNTING" WHERE "Net Avg" NOT BETWEEN 25 AND 50)sql",
      "a net punting average lies between 25 and 50 yards"},
@@ -127,6 +221,21 @@ const std::vector<SampleRule> kRules = {
                         row_number() OVER (PARTITION BY "year", "Round" ORDER BY "Round Pick") AS rp FROM "NFL Draft")
         WHERE "Overall Pick" <> o OR "Round Pick" <> rp)sql",
      "each draft's rounds run from 1 and its picks are numbered in order, within the round and overall"},
+    {"kickers and punters rarely in the first round", "historic",
+     R"sql(SELECT "year", "Overall Pick", "Positions", "School" FROM "NFL Draft"
+        WHERE "Round" = 1 AND "Positions" IN ('K', 'P')
+          AND ("Overall Pick" <= 10
+               OR (SELECT count(*) FROM "NFL Draft" WHERE "Round" = 1 AND "Positions" IN ('K', 'P')) > 6))sql",
+     "a kicker or a punter goes in the first round a handful of times in seventy drafts, and never among the "
+     "first ten picks"},
+    {"first-round picks from major programs", "historic",
+     R"sql(SELECT "year", "Overall Pick", "Positions", "School" FROM "NFL Draft"
+        WHERE "Round" = 1 AND "ID" IS NULL AND "School" IS NOT NULL
+          AND ("Overall Pick" <= 10 OR (SELECT count(*) FROM "NFL Draft"
+                                        WHERE "Round" = 1 AND "ID" IS NULL AND "School" IS NOT NULL) * 20 >
+                                        (SELECT count(*) FROM "NFL Draft" WHERE "Round" = 1)))sql",
+     "first-round picks come from the major programs: a player of a smaller school now and then, never among the "
+     "first ten"},
     {"college hall of fame after the career", "weekly",
      R"sql(SELECT "Last Name", "Position 1", "Year Start", "Year End", "Year Inducted" FROM "College Football Hall of Fame"
         WHERE "Year End" < "Year Start" OR "Year End" > 2007 OR "Year Inducted" NOT BETWEEN 1951 AND 2007
@@ -152,6 +261,37 @@ const std::vector<SampleRule> kRules = {
            OR max(a."1990", a."1995", a."2000", a."2005") > s."Capacity" * 1.1)sql",
      "a stadium holds at most about a tenth more than its capacity, and a Division I-A crowd fills a quarter of it"},
 
+    // ---- Schools on the map, broadcasts, networks ------------------------------------------------------
+    // The School Info map spans 125.5 W to 66.5 W and 49.8 N to 24.2 N over 5100 by 3100 units, offset by 80
+    // and 210; a campus off it keeps to its nearest corner. A degree is about 86 units across, 121 down.
+    {"map dots at the campuses", "weekly",
+     R"sql(SELECT l."Varsitex Full Name" AS "School", s."X Position", s."Y Position", d."Latitude", d."Longitude"
+        FROM "Schools" AS s JOIN "Stadiums" AS d ON d."ID" = s."ID" JOIN "Team Lookup" AS l ON l."ID" = s."ID"
+        WHERE s."X Position" IS NULL OR s."Y Position" IS NULL
+           OR abs(s."X Position" - 80 - max(60, min(5040, (d."Longitude" + 125.5) / 59.0 * 5100))) > 90
+           OR abs(s."Y Position" - 210 - max(60, min(3040, (49.8 - d."Latitude") / 25.6 * 3100))) > 125)sql",
+     "each school's dot on the School Info map is where its campus is, within a degree"},
+    {"map west left and north up", "weekly",
+     R"sql(SELECT la."Varsitex Full Name" AS "School", lb."Varsitex Full Name" AS "Other School",
+               a."X Position" AS "X", b."X Position" AS "Other X", a."Y Position" AS "Y", b."Y Position" AS "Other Y"
+        FROM "Schools" AS a JOIN "Stadiums" AS da ON da."ID" = a."ID" JOIN "Team Lookup" AS la ON la."ID" = a."ID"
+        JOIN "Schools" AS b ON b."ID" <> a."ID" JOIN "Stadiums" AS db ON db."ID" = b."ID"
+        JOIN "Team Lookup" AS lb ON lb."ID" = b."ID"
+        WHERE (da."Longitude" < db."Longitude" - 1 AND a."X Position" >= b."X Position")
+           OR (da."Latitude" > db."Latitude" + 1 AND a."Y Position" >= b."Y Position"))sql",
+     "of two schools a degree or more apart, the western one's dot is to the left and the northern one's higher"},
+    {"a satellite channel for each school", "weekly",
+     R"sql(SELECT "Team", "Opponent", "Date & Time (ET)", "Radio Channel", "Radio Away Channel" FROM "Schedule & Results"
+        WHERE "Radio Channel" = "Radio Away Channel" AND "Radio Channel" NOT LIKE '% 000')sql",
+     "the two schools' broadcasts of a game go out on two satellite channels, not one channel listed twice"},
+    {"networks of the season", "weekly",
+     R"sql(SELECT "Team", "Opponent", "Date & Time (ET)", "TV" FROM "Schedule & Results"
+          WHERE "TV" <> 'Z' AND "TV" NOT IN (SELECT "Code" FROM "TV Networks")
+        UNION ALL SELECT 'TV Networks', "Code", NULL, "Full Name" FROM "TV Networks"
+          WHERE "Code" IN ('SECN', 'ACCN', 'P12N', 'LHN', 'FS1', 'CBSSN') OR "Full Name" LIKE 'SEC Network%'
+             OR "Full Name" LIKE 'ACC Network%' OR "Full Name" LIKE 'Pac-12 Network%' OR "Full Name" LIKE 'Longhorn%')sql",
+     "the games are carried by the networks of 2007: the SEC, ACC, Pac-12 and Longhorn networks came years later"},
+
     // ---- Probation and future schedules -------------------------------------------------------------
     {"probation of one to five years", "weekly",
      R"sql(SELECT "Team", "Start Date", "End Date", "Total Years", "TV Years", "Bowl Years" FROM "Probation"
@@ -159,9 +299,13 @@ const std::vector<SampleRule> kRules = {
            OR "TV Years" > "Total Years" OR "Bowl Years" > "Total Years")sql",
      "NCAA probations run one to five years, and their bans fit inside them"},
     {"future games one a date", "weekly",
-     R"sql(SELECT "Team", "year", "Date (ET)", count(*) AS "Games" FROM "Future Schedules" WHERE "Date (ET)" IS NOT NULL
-        GROUP BY "Team", "Date (ET)" HAVING count(*) > 1)sql",
-     "a team plays at most one game on a date"},
+     R"sql(SELECT "School", "Date (ET)", count(DISTINCT "Game") AS "Games" FROM (
+            SELECT "Team" AS "School", "Date (ET)", min("Team", "Opponent") || '|' || max("Team", "Opponent") AS "Game"
+              FROM "Future Schedules" WHERE "Date (ET)" IS NOT NULL
+            UNION ALL SELECT "Opponent", "Date (ET)", min("Team", "Opponent") || '|' || max("Team", "Opponent")
+              FROM "Future Schedules" WHERE "Date (ET)" IS NOT NULL)
+        GROUP BY "School", "Date (ET)" HAVING count(DISTINCT "Game") > 1)sql",
+     "a school, in Division I-A or not, plays at most one game on a date"},
     {"future games once a season", "weekly",
      R"sql(SELECT "Team", "year", "Opponent", count(*) AS "Games" FROM "Future Schedules"
         GROUP BY "Team", "year", "Opponent" HAVING count(*) > 1)sql",

@@ -1,8 +1,9 @@
 // Future schedules: the non-conference games the schools have already agreed for the coming seasons.
-// A team plays at most once on a date, and a game between two Division I-A teams is listed under both
-// with the same date and site.
+// A school, in Division I-A or not, plays at most once on a date, and a game between two Division I-A teams is listed
+// under both with the same date and site.
 #include "tools/sample/Sample.h"
 
+#include <map>
 #include <set>
 
 namespace vtx::tools::sample {
@@ -28,6 +29,7 @@ void writeFutureSchedules(const World &w, Rng rng, std::vector<CsvTable> &out)
         std::vector<int> count(size_t(n), 0);
         std::set<std::pair<int, int>> paired;
         std::vector<std::set<QString>> guests(static_cast<size_t>(n)); // schools outside Division I-A each team hosts
+        std::map<QString, std::set<int>> othersBusy; // the dated weeks of the schools outside Division I-A
         std::vector<int> order(static_cast<size_t>(n));
         for (int t = 0; t < n; ++t)
             order[size_t(t)] = t;
@@ -43,9 +45,18 @@ void writeFutureSchedules(const World &w, Rng rng, std::vector<CsvTable> &out)
                 const int week = rng.pick(free);
                 const QString date = dated ? isoDate(first.addDays(7 * week)) : QString();
                 if (rng.chance(0.25)) {
-                    const QString other = rng.pick(w.others);
+                    // A school outside Division I-A plays one game on a date too.
+                    std::vector<QString> idle;
+                    for (const QString &o : w.others)
+                        if (!othersBusy[o].count(week))
+                            idle.push_back(o);
+                    if (idle.empty())
+                        continue;
+                    const QString other = rng.pick(idle);
                     if (!guests[size_t(t)].insert(other).second)
                         continue;
+                    if (dated)
+                        othersBusy[other].insert(week);
                     future.add({w.team(t).name, num(year), other, date, QStringLiteral("H"), QString()});
                     busy[size_t(t)][size_t(week)] = true;
                     ++count[size_t(t)];

@@ -491,6 +491,25 @@ private:
         std::sort(dropped.rbegin(), dropped.rend());
         for (size_t gi : dropped)
             m_w.games.erase(m_w.games.begin() + long(gi));
+        // A school outside Division I-A plays one game a week too: a second game drawn for the same
+        // week goes to a school still free.
+        std::map<QString, std::set<int>> othersBusy;
+        Rng spare = m_rng.fork(std::uint64_t(1000 + m_year)); // the season's other draws stay as they were
+        for (size_t gi = firstGame; gi < m_w.games.size(); ++gi) {
+            Game &g = m_w.games[gi];
+            if (g.home >= 0 && g.away >= 0)
+                continue;
+            QString &name = g.home < 0 ? g.homeName : g.awayName;
+            if (othersBusy[name].count(g.week)) {
+                std::vector<QString> idle;
+                for (const QString &o : m_w.others)
+                    if (!othersBusy[o].count(g.week))
+                        idle.push_back(o);
+                if (!idle.empty())
+                    name = spare.pick(idle);
+            }
+            othersBusy[name].insert(g.week);
+        }
     }
 
     void play(Game &g)

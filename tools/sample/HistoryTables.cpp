@@ -42,7 +42,7 @@ std::vector<std::vector<int>> gamesByTeam(const World &w, int year)
 struct SeasonPlayer {
     int team = -1;
     QString first, last, pos, cls;
-    double s[6] = {0, 0, 0, 0, 0, 0};
+    double s[7] = {0, 0, 0, 0, 0, 0, 0};
     int games = 0;
 };
 
@@ -557,13 +557,14 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         std::vector<const char *> stats;
         std::vector<int> decimals; // -1 a whole number
     };
-    const LeaderTable leaderDefs[] = {
-        {"Rushing", {"Att", "Yards", "Avg", "TD", "YDSPG"}, {-1, -1, 2, -1, 2}},
-        {"Passing Efficiency", {"Att", "Cmp", "Pct", "Int", "Yards", "TD"}, {-1, -1, 3, -1, -1, -1}},
-        {"Receiving", {"Rec", "Yards", "TD", "YDSPG"}, {-1, -1, -1, 2}},
-        {"Scoring", {"TD", "XPT", "FG", "Pts", "PTSPG"}, {-1, -1, -1, -1, 2}},
-        {"Total Offense", {"Plays", "Yards", "YDSPG"}, {-1, -1, 2}},
-        {"Interceptions", {"Int", "Yards", "TD", "INTPG"}, {-1, -1, -1, 3}}};
+    const LeaderTable leaderDefs[] = {{"Rushing", {"Att", "Yards", "Avg", "TD", "YDSPG"}, {-1, -1, 2, -1, 2}},
+                                      {"Passing Efficiency",
+                                       {"Att", "Cmp", "Pct", "Int", "Yards", "TD", "RATING POINTS"},
+                                       {-1, -1, 3, -1, -1, -1, 2}},
+                                      {"Receiving", {"Rec", "Yards", "TD", "YDSPG"}, {-1, -1, -1, 2}},
+                                      {"Scoring", {"TD", "XPT", "FG", "Pts", "PTSPG"}, {-1, -1, -1, -1, 2}},
+                                      {"Total Offense", {"Plays", "Yards", "YDSPG"}, {-1, -1, 2}},
+                                      {"Interceptions", {"Int", "Yards", "TD", "INTPG"}, {-1, -1, -1, 3}}};
     std::vector<CsvTable> individual;
     for (const LeaderTable &def : leaderDefs) {
         QStringList header = {QStringLiteral("year"), QStringLiteral("Rank"), QStringLiteral("First"),
@@ -782,6 +783,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                 {num(year), num(id), k.first, k.last, num(x.us.pat), num(x.us.fg), num(x.us.pat + 3 * x.us.fg)});
             qb.s[0] = att1, qb.s[1] = cmp1, qb.s[2] = att1 ? double(cmp1) / att1 : 0, qb.s[3] = int1, qb.s[4] = yds1,
             qb.s[5] = td1;
+            qb.s[6] = att1 ? (8.4 * yds1 + 330.0 * td1 + 100.0 * cmp1 - 200.0 * int1) / att1 : 0;
             qbs.push_back(qb);
             rb.s[0] = ra1, rb.s[1] = ry1, rb.s[2] = ra1 ? double(ry1) / ra1 : 0, rb.s[3] = rt1,
             rb.s[4] = ry1 / double(x.games);
@@ -815,7 +817,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             }
         };
         addLeaders(1, rbs, 4, 5);
-        addLeaders(2, qbs, 4, 6);
+        addLeaders(2, qbs, 6, 7); // ranked by rating points, as the category says
         {
             std::vector<SeasonPlayer> byYards = qbs;
             std::stable_sort(byYards.begin(), byYards.end(),

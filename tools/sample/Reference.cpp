@@ -3,9 +3,11 @@
 // the records they are tied to come from the generated seasons.
 #include "tools/sample/Sample.h"
 
+#include <QSet>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace vtx::tools::sample {
@@ -80,6 +82,73 @@ const char *const kOffense[] = {"QB", "RB", "RB", "WR", "WR", "TE", "OL", "OL", 
 const char *const kDefense[] = {"DL", "DL", "DL", "DL", "LB", "LB", "LB", "DB", "DB", "DB", "DB", "P"};
 
 } // namespace
+
+// The weekly column's story: the week's big game, its upsets, the unbeaten teams left and the games ahead.
+static QStringList weeklyStory(const World &w, int week, const std::vector<const Game *> &last,
+                               const std::vector<const Game *> &next, const std::function<QString(const Game &)> &score,
+                               const std::function<QString(const Game &)> &matchup)
+{
+    QStringList story = {QStringLiteral("Sample datafile: this weekly column is written from the made-up results.")};
+    const Game &top = *last.front();
+    story << QStringLiteral("The game of week %1 was %2, and it ended %3%4. %5")
+                 .arg(week)
+                 .arg(matchup(top), score(top), top.ot ? QStringLiteral(" after overtime") : QString(),
+                      std::abs(top.homeScore - top.awayScore) <= 7
+                          ? QStringLiteral("It was decided on the last possessions, as the billing promised.")
+                          : QStringLiteral("The winners pulled away after halftime and were never in danger."));
+    QStringList upsets;
+    int homeWins = 0, points = 0;
+    const Game *highest = last.front();
+    for (const Game *g : last) {
+        const bool homeWon = g->homeScore > g->awayScore;
+        homeWins += homeWon ? 1 : 0;
+        points += g->homeScore + g->awayScore;
+        if (g->homeScore + g->awayScore > highest->homeScore + highest->awayScore)
+            highest = g;
+        if (g->hasLine && upsets.size() < 3 &&
+            ((homeWon && g->homeLine >= 7) || (!homeWon && g->homeScore != g->awayScore && g->homeLine <= -7)))
+            upsets << QStringLiteral("%1 (%2 points the underdog)").arg(score(*g)).arg(std::abs(g->homeLine));
+    }
+    story << (upsets.isEmpty()
+                  ? QStringLiteral("The favorites held: no team favored by a touchdown or more lost this week.")
+                  : QStringLiteral("Upsets of the week: %1. The bookmakers will think again next Saturday.")
+                        .arg(upsets.join(QStringLiteral("; "))));
+    story << QStringLiteral("%1 games were played; the home teams won %2 of them, and the teams scored %3 points a "
+                            "game between them. The most points came in %4.")
+                 .arg(last.size())
+                 .arg(homeWins)
+                 .arg(double(points) / double(last.size()), 0, 'f', 1)
+                 .arg(score(*highest));
+    // The records after this week's games.
+    std::vector<int> wins(w.teams.size(), 0), losses(w.teams.size(), 0);
+    for (int gi : w.currentGames) {
+        const Game &g = w.games[size_t(gi)];
+        if (g.week > week || !g.played() || g.homeScore == g.awayScore)
+            continue;
+        const bool homeWon = g.homeScore > g.awayScore;
+        for (const auto &[t, won] : {std::pair{g.home, homeWon}, std::pair{g.away, !homeWon}})
+            if (t >= 0)
+                ++(won ? wins : losses)[size_t(t)];
+    }
+    QStringList unbeaten;
+    for (size_t t = 0; t < w.teams.size(); ++t)
+        if (wins[t] > 0 && losses[t] == 0)
+            unbeaten << QStringLiteral("%1 (%2-0)").arg(w.teams[t].name).arg(wins[t]);
+    if (unbeaten.isEmpty())
+        story << QStringLiteral("No team in Division I-A is unbeaten any more.");
+    else if (unbeaten.size() <= 12)
+        story << QStringLiteral("Unbeaten after week %1: %2.").arg(week).arg(unbeaten.join(QStringLiteral(", ")));
+    else
+        story << QStringLiteral("%1 teams are still unbeaten after week %2; the list will be shorter soon.")
+                     .arg(unbeaten.size())
+                     .arg(week);
+    if (!next.empty())
+        story << QStringLiteral("Next week brings %1 games. The one to watch is %2; the games to follow are listed "
+                                "under the scores.")
+                     .arg(next.size())
+                     .arg(matchup(*next.front()));
+    return story;
+}
 
 void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
 {
@@ -554,6 +623,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
     notes.add({num(2), QStringLiteral("Compensatory pick")});
     notes.add({num(3), QString()});
     notes.add({num(4), QStringLiteral("Supplemental draft")});
+    int firstRoundKickers = 0;
     for (int year = 1936; year <= kSeason; ++year) {
         const QStringList teams = proTeams(year);
         const int rounds = year < 1990 ? 1 : 7;
@@ -562,13 +632,28 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
         for (int r = 1; r <= rounds; ++r) {
             for (int k = 0; k < teams.size(); ++k) {
                 const Person p = makePerson(rng);
-                const bool other = rng.chance(0.12);
-                const int t = best[size_t(std::min<int>(int(best.size()) - 1, int(std::abs(rng.normal(0, 35)))))];
-                draft.add(
-                    {num(year), p.first, p.last, num(r), num(k + 1), num(++overall),
-                     QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 11)] : kDefense[rng.range(0, 11)]),
-                     other ? rng.pick(w.others) : w.team(t).name, other ? QString() : num(w.team(t).id),
-                     teams[(k + r * 7) % teams.size()], num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
+                ++overall;
+                // First rounds go to linemen, backs and receivers of the major programs; a kicker or a
+                // punter is taken that early once in a long while, never among the first ten picks.
+                const bool first = r == 1;
+                const double smallSchool = rng.uniform();
+                const bool other = first ? smallSchool < 0.03 && overall > 10 : smallSchool < 0.12;
+                const int t =
+                    best[size_t(std::min<int>(int(best.size()) - 1, int(std::abs(rng.normal(0, first ? 20 : 35)))))];
+                QString position =
+                    QString::fromLatin1(rng.chance(0.5) ? kOffense[rng.range(0, 11)] : kDefense[rng.range(0, 11)]);
+                const bool kicker = position == QLatin1String("K") || position == QLatin1String("P");
+                const bool rareKicker = overall > 20 && year % 13 == 0 && firstRoundKickers < 4;
+                if (kicker && first && !rareKicker)
+                    position = QString::fromLatin1(position == QLatin1String("K") ? kOffense[overall % 11]
+                                                                                  : kDefense[overall % 11]);
+                else if (kicker && first)
+                    ++firstRoundKickers;
+                // A smaller school is drawn as often as ever, so that the draws after it stay as they were.
+                const QString otherSchool = smallSchool < 0.12 ? rng.pick(w.others) : QString();
+                draft.add({num(year), p.first, p.last, num(r), num(k + 1), num(overall), position,
+                           other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id),
+                           teams[(k + r * 7) % teams.size()], num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
             }
         }
     }
@@ -580,13 +665,34 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                     {QStringLiteral("Poll"), QStringLiteral("year"), QStringLiteral("First Name"),
                      QStringLiteral("Last Name"), QStringLiteral("Organization"), QStringLiteral("Type"),
                      QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("ID")});
+    // The AP panel: writers of papers of all kinds of names, broadcasters of stations with call letters,
+    // one voter an outlet.
+    static const char *const papers[] = {"%1 Times",    "%1 Herald",     "%1 Journal",   "%1 Tribune",  "%1 Post",
+                                         "%1 Star",     "%1 News",       "%1 Register",  "%1 Courier",  "%1 Dispatch",
+                                         "%1 Observer", "%1 Daily News", "%1 Democrat",  "%1 Gazette",  "%1 Press",
+                                         "%1 Sun",      "The %1 Leader", "%1 Telegraph", "%1 Enquirer", "%1 Ledger"};
+    Rng outletRng = rng.fork(0x0A7); // outlets drawn apart: the draws of the tables after stay as they were
     for (int year = 2003; year <= kSeason; ++year) {
+        QSet<QString> outlets;
         for (int k = 0; k < 65; ++k) {
             const Person p = makePerson(rng);
             const Team &t = w.team(rng.range(0, n - 1));
-            voters.add({QStringLiteral("AP"), num(year), p.first, p.last, QStringLiteral("%1 Gazette").arg(t.city),
-                        rng.chance(0.8) ? QStringLiteral("Writer") : QStringLiteral("Broadcaster"), t.city, t.state,
-                        QString()});
+            const bool writer = rng.chance(0.8);
+            QString outlet;
+            do {
+                if (writer) {
+                    outlet = QString::fromLatin1(papers[outletRng.range(0, int(std::size(papers)) - 1)]).arg(t.city);
+                } else {
+                    // Stations east of the Mississippi take a W, those west of it a K.
+                    outlet = QLatin1String(t.campusLongitude > -90 ? "W" : "K");
+                    for (int c = 0; c < 3; ++c)
+                        outlet += QChar(u'A' + outletRng.range(0, 25));
+                    outlet += QLatin1String(outletRng.chance(0.6) ? "-TV" : outletRng.chance(0.5) ? "-AM" : "-FM");
+                }
+            } while (outlets.contains(outlet));
+            outlets.insert(outlet);
+            voters.add({QStringLiteral("AP"), num(year), p.first, p.last, outlet,
+                        writer ? QStringLiteral("Writer") : QStringLiteral("Broadcaster"), t.city, t.state, QString()});
         }
         std::vector<int> order(static_cast<size_t>(n));
         for (int t = 0; t < n; ++t)
@@ -715,14 +821,10 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                              w.sideName(g, homeFavoured));
             break;
         }
-        scoop.add(
-            {isoDate(issue), QStringLiteral("Game of the Week"), gameOfWeek, QStringLiteral("Upset Watch"), upset,
-             score(top),
-             rtfDocument({QStringLiteral("Sample datafile: this weekly column is written from the made-up results."),
-                          QStringLiteral("The big game of week %1 ended %2.").arg(week).arg(score(top)),
-                          QStringLiteral("%1 games were played.").arg(last.size())}),
-             rtfDocument(scores, QStringLiteral("Scores of Week %1").arg(week)),
-             rtfDocument(games, QStringLiteral("Week %1 Games to Watch").arg(week + 1))});
+        scoop.add({isoDate(issue), QStringLiteral("Game of the Week"), gameOfWeek, QStringLiteral("Upset Watch"), upset,
+                   score(top), rtfDocument(weeklyStory(w, week, last, next, score, matchup)),
+                   rtfDocument(scores, QStringLiteral("Scores of Week %1").arg(week)),
+                   rtfDocument(games, QStringLiteral("Week %1 Games to Watch").arg(week + 1))});
     }
     out.push_back(std::move(scoop));
 }

@@ -11,7 +11,6 @@ const char *const kSite = "http://www.varsitex.example/";
 
 void writeRegistry(const World &w, std::vector<CsvTable> &out)
 {
-    Q_UNUSED(w);
     CsvTable reg(QStringLiteral("weekly"), QStringLiteral("Tolvar Registry"),
                  {QStringLiteral("Key"), QStringLiteral("Value")});
     auto key = [&](const char *k, const QString &v) { reg.add({QString::fromLatin1(k), v}); };
@@ -282,12 +281,46 @@ void writeRegistry(const World &w, std::vector<CsvTable> &out)
 
     // Documents.
     const QString sample = QString::fromLatin1(kSample);
+    // The news of the datafile's week, from the season as generated.
+    QStringList unbeaten, oneLoss;
+    const std::vector<TeamSeason> &now = w.seasons.at(kSeason);
+    for (size_t t = 0; t < now.size(); ++t) {
+        const QString entry = QStringLiteral("%1 (%2-%3)").arg(w.teams[t].name).arg(now[t].w).arg(now[t].l);
+        if (now[t].w > 0 && now[t].l == 0)
+            unbeaten << entry;
+        else if (now[t].w >= 8 && now[t].l == 1)
+            oneLoss << entry;
+    }
+    const auto list = [](const QStringList &items) {
+        if (items.size() < 2)
+            return items.join(QString());
+        return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+               items.last();
+    };
     doc("VARSITEXNOTES", "Varsitex News",
         {QStringLiteral(
              "This is a SAMPLE DATAFILE: a made-up 2007 season for trying the program. Scores, statistics, "
              "polls, people and history are generated; the schools, conferences, stadiums and bowls are real."),
-         QStringLiteral("West Virginia (9-1) hosts Connecticut on November 24 and Pittsburgh on December 1 in the "
-                        "Backyard Brawl."),
+         unbeaten.isEmpty()
+             ? QStringLiteral("With three weeks of the regular season left, no team in Division I-A is unbeaten: "
+                              "every contender has a loss to explain to the poll voters.")
+             : QStringLiteral("With three weeks of the regular season left, %1 %2 unbeaten, and every Saturday from "
+                              "here on can end a run at the title.")
+                   .arg(list(unbeaten),
+                        unbeaten.size() == 1 ? QStringLiteral("is the only team still") : QStringLiteral("are still")),
+         oneLoss.isEmpty()
+             ? QStringLiteral("Behind them the race is open: nobody else has won eight games with a single loss.")
+             : QStringLiteral("Close behind with one loss each: %1. A stumble ahead of them moves each of these "
+                              "teams up in the BCS standings.")
+                   .arg(list(oneLoss)),
+         QStringLiteral("West Virginia (9-1) hosts Connecticut on November 24 and closes the regular season against "
+                        "Pittsburgh on December 1 in the Backyard Brawl, with the Big East title and a BCS bowl at "
+                        "stake. The conference championship games are played on December 1, and the BCS pairings "
+                        "are announced on Sunday, December 2."),
+         QStringLiteral("The bowl season opens on December 20 with the Poinsettia Bowl in San Diego and ends with the "
+                        "BCS National Championship Game in New Orleans on January 7. Thirty-two bowls invite 64 "
+                        "teams; a team needs six wins to be eligible, of which one at most may come against a "
+                        "Division I-AA school."),
          QStringLiteral("Replace the datafiles in the Data folder with published ones to follow a real season.")});
     doc("WHATSNEWINTHISVERSION", "What's New in Varsitex Football 2008",
         {QStringLiteral(
@@ -340,8 +373,20 @@ void writeRegistry(const World &w, std::vector<CsvTable> &out)
          QStringLiteral("New England Patriots: Boston Patriots (1960-1970)."),
          QStringLiteral("Washington Redskins: Boston Braves (1932), Boston Redskins (1933-1936).")});
     doc("RULECHANGES", "Rule Changes for 2007",
-        {QStringLiteral("Kickoffs move back from the 35-yard line to the 30-yard line."),
-         QStringLiteral("The game clock starts on the snap after a change of possession, as before 2006."), sample});
+        {QStringLiteral("Kickoffs move back from the 35-yard line to the 30-yard line. The committee expects more "
+                        "returns and better field position for the receiving team: fewer kickoffs will carry into "
+                        "the end zone for a touchback."),
+         QStringLiteral("The kicking tee may lift the ball no more than one inch off the ground on kickoffs, down from "
+                        "two inches. Together with the shorter kickoff, the lower tee takes some distance and hang "
+                        "time away from the kicker."),
+         QStringLiteral("The clock rules of 2006 are withdrawn. The game clock again starts on the snap, not on the "
+                        "referee's signal, after a change of possession, and on a kickoff it starts when the ball "
+                        "is touched in the field of play, not when it is kicked. Games played under the 2006 rules "
+                        "lost about a dozen plays; the committee wants them back."),
+         QStringLiteral("Instant replay stays as it was adopted in 2006: the replay official in the press box may "
+                        "stop the game to review a play, and each head coach has one challenge a game, which costs "
+                        "his team a timeout when the call on the field stands."),
+         sample});
     doc("HOF_REQUIREMENTS", "College Football Hall of Fame: Requirements",
         {QStringLiteral("A player must have been a first-team All-American and be ten years past his last season of "
                         "play; a coach must have coached at least ten years and won at least 60 percent of his games."),
@@ -350,12 +395,18 @@ void writeRegistry(const World &w, std::vector<CsvTable> &out)
         {QStringLiteral("Players must have been retired at least five seasons; coaches need only be retired."),
          sample});
     doc("TEAMSTATMONSTER_KEY", "Key to Abbreviations",
-        {QStringLiteral("OPtsPG: points per game.  OYPG: yards per game.  ORushYdsPG / OPassYdsPG: rushing and passing "
-                        "yards per game.  NetPunt: net punting average.  KOR / PR: kickoff and punt return averages.  "
-                        "D...: the same allowed.  DPassPts: pass efficiency defense.  TO: turnover margin per game.")});
+        {QStringLiteral("Offensive Statistics.  Pts/G: points scored per game.  TY/G: total yards gained per game.  "
+                        "RY/G: rushing yards gained per game.  PY/G: passing yards gained per game.  NPunt: net "
+                        "punting average.  KR: kickoff return average."),
+         QStringLiteral("Defensive Statistics.  Pts/G: points allowed per game.  TY/G: total yards allowed per game.  "
+                        "RY/G: rushing yards allowed per game.  PED: pass efficiency defense, the rating of the "
+                        "passes thrown against the team."),
+         QStringLiteral("Mixed.  PR: punt return average.  TM/G: turnover margin per game, the takeaways less the "
+                        "giveaways.")});
     doc("INDIVIDUALSTATMONSTER_KEY", "Key to Abbreviations",
         {QStringLiteral("Pos: position.  Cl: class.  G: games.  Yds/G: yards per game.  Pct: completion percentage.  "
-                        "TD: touchdowns.  XPT: extra points.  FG: field goals.")});
+                        "Rating: passing efficiency rating points.  TD: touchdowns.  XPT: extra points.  FG: field "
+                        "goals.")});
     doc("SCREENNOTES_ACADEMICALLY_ADJUSTED_RANKINGS", "Academically Adjusted Rankings",
         {QStringLiteral("Each team's Varsitex rating is combined with its football players' graduation rate and its "
                         "school's academic reputation (HWD)."),

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -63,7 +64,8 @@ struct Team {
     QString city, state, stadium, stadiumCity, stadiumState, surfaceSubType, domain;
     int capacity = 0, built = 0, surface = 0, firstYear = 0;
     bool onCampus = true, indoor = false;
-    double latitude = 0, longitude = 0, tradition = 0.5;
+    double latitude = 0, longitude = 0, tradition = 0.5; // the stadium's place
+    double campusLatitude = 0, campusLongitude = 0;      // the campus city's place
     int icon = 0; // position in the team icon strips (alphabetical)
     int conference() const { return division / 10 * 10; }
 };
@@ -215,6 +217,11 @@ QString boxScoreRtf(const World &w, const Game &g, Rng &rng);
 // Kick-off times: Eastern wall clock to UTC.
 QDateTime easternToUtc(const QDate &date, const QTime &time);
 QString abbreviateSchool(const QString &name);
+
+// The school's dot on the program's map of the country (School Info): the map picture spans longitudes
+// 125.5 W to 66.5 W and latitudes 49.8 N to 24.2 N, drawn at 5100 by 3100 units, offset by 80 and 210.
+// A campus off the picture (Hawaii) keeps to its nearest corner.
+QPointF mapPosition(double latitude, double longitude);
 
 // Polls: a ranking from each team's score (teams with a NaN score are not ranked); with voters > 0 each
 // voter ranks the teams with noise of his own and the points decide.

@@ -33,11 +33,14 @@ SideStats makeSideStats(int points, double passShare, Rng &rng)
     }
     s.fga = s.fg + (rng.chance(0.4) ? rng.range(1, 2) : 0);
     passShare = std::clamp(passShare, 0.1, 0.8);
-    int total = int(170 + 9.5 * points + rng.normal(0, 45));
-    total = std::clamp(total, 60 + points * 5, 720);
+    // A side gains about 375 yards on 27 points, at a little over five yards a play: about four yards a
+    // carry and seven a pass.
+    int total = int(200 + 6.5 * points + rng.normal(0, 45));
+    total = std::clamp(total, 80 + points * 4, 680);
     s.passYds = int(total * passShare);
     s.rushYds = total - s.passYds;
-    s.rushAtt = 26 + rng.range(0, 20);
+    const double perCarry = 3.3 + 0.1 * rng.range(0, 20);
+    s.rushAtt = std::clamp(int(std::lround(s.rushYds / perCarry)), 22, 62);
     s.passAtt = std::max(6, int(s.passYds / (6.0 + rng.uniform() * 2.5)));
     s.passComp = std::min(s.passAtt, int(s.passAtt * (0.5 + rng.uniform() * 0.18)));
     s.passInt = rng.chance(0.3) ? 0 : rng.range(0, 3);
@@ -181,6 +184,7 @@ public:
         nonConference();
         for (int t = 0; t < m_n; ++t)
             fillWithOthers(t);
+        balanceHomeGames();
         for (int gi : m_w.currentGames)
             finish(m_w.games[size_t(gi)]);
         homecomings();
@@ -451,8 +455,57 @@ private:
             if (open.empty())
                 return;
             const int wk = m_rng.chance(0.2) ? open.back() : open.front();
+            // A school outside Division I-A plays one game a week too.
+            std::vector<QString> idle;
+            for (const QString &o : m_w.others)
+                if (!m_othersBusy[o].count(wk))
+                    idle.push_back(o);
+            if (idle.empty())
+                return;
+            const QString other = m_rng.pick(idle);
+            m_othersBusy[other].insert(wk);
             const int gi = addGame(t, -1, wk, false);
-            m_w.games[size_t(gi)].awayName = m_rng.pick(m_w.others);
+            m_w.games[size_t(gi)].awayName = other;
+        }
+    }
+
+    // A schedule gives a team about as many home games as away ones: the coin tosses of the games between
+    // Division I-A schools are turned round wherever that evens out the two teams' counts. The fixed games
+    // and the neutral sites stay as they are.
+    void balanceHomeGames()
+    {
+        std::vector<int> homes(size_t(m_n), 0), games(size_t(m_n), 0);
+        for (int gi : m_w.currentGames) {
+            const Game &g = m_w.games[size_t(gi)];
+            if (g.neutral)
+                continue;
+            for (int t : {g.home, g.away})
+                if (t >= 0)
+                    ++games[size_t(t)];
+            if (g.home >= 0)
+                ++homes[size_t(g.home)];
+        }
+        // Distance from an even split, a home game more allowed.
+        auto cost = [&](int t, int h) {
+            const double d = h - (games[size_t(t)] + 1) / 2.0;
+            return d * d;
+        };
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int gi : m_w.currentGames) {
+                Game &g = m_w.games[size_t(gi)];
+                if (g.neutral || g.home < 0 || g.away < 0 || m_fixed.count(gi))
+                    continue;
+                const int h = g.home, a = g.away;
+                const double now = cost(h, homes[size_t(h)]) + cost(a, homes[size_t(a)]);
+                const double flipped = cost(h, homes[size_t(h)] - 1) + cost(a, homes[size_t(a)] + 1);
+                if (flipped + 1e-9 < now) {
+                    std::swap(g.home, g.away);
+                    --homes[size_t(h)];
+                    ++homes[size_t(a)];
+                    changed = true;
+                }
+            }
         }
     }
 
@@ -544,7 +597,8 @@ private:
                 pool = {QStringLiteral("ABC"), QStringLiteral("FSN"), QStringLiteral("VS"), QStringLiteral("ESPN2")};
                 break;
             case 90:
-                pool = {QStringLiteral("CBS"), QStringLiteral("ESPN"), QStringLiteral("ESPN2"), QStringLiteral("SECN"),
+                // Lincoln Financial Sports carried the conference's syndicated games in 2007.
+                pool = {QStringLiteral("CBS"), QStringLiteral("ESPN"), QStringLiteral("ESPN2"), QStringLiteral("LFS"),
                         QStringLiteral("ESPNU")};
                 break;
             case 70:
@@ -603,17 +657,32 @@ private:
         g.homeRadioChannel = channel(g.homeRadio);
         g.awayRadio = g.away >= 0 ? radio(m_w.team(g.away)) : QStringLiteral("Z");
         g.awayRadioChannel = channel(g.awayRadio);
+        // Each school's broadcast has a satellite channel of its own: the next one of the same range.
+        if (channelKnown && !g.awayRadioChannel.isEmpty() && g.awayRadioChannel == g.homeRadioChannel) {
+            const bool xm = g.awayRadio == QLatin1String("X");
+            const int low = xm ? 190 : 122, high = xm ? 199 : 139;
+            const int taken = g.homeRadioChannel.section(QLatin1Char(' '), 1).toInt();
+            g.awayRadioChannel = QStringLiteral("%1 %2")
+                                     .arg(xm ? QStringLiteral("XM") : QStringLiteral("Sirius"))
+                                     .arg(taken >= high ? low : taken + 1);
+        }
     }
 
     void homecomings()
     {
         for (int t = 0; t < m_n; ++t) {
-            std::vector<int> homes;
+            // A school brings its alumni home for a conference game, when it has one in the weeks of fall.
+            std::vector<int> homes, conference;
             for (int gi : m_w.currentGames) {
                 const Game &g = m_w.games[size_t(gi)];
-                if (g.home == t && !g.neutral && g.week >= 5 && g.week <= 11)
+                if (g.home == t && !g.neutral && g.week >= 5 && g.week <= 11) {
                     homes.push_back(gi);
+                    if (g.conference)
+                        conference.push_back(gi);
+                }
             }
+            if (!conference.empty())
+                homes = conference;
             if (!homes.empty())
                 m_w.games[size_t(m_rng.pick(homes))].homecoming = true;
         }
@@ -626,6 +695,7 @@ private:
     std::vector<std::set<int>> m_opponents;
     std::vector<int> m_count;
     std::set<int> m_fixed;
+    std::map<QString, std::set<int>> m_othersBusy; // weeks taken of each school outside Division I-A
     size_t m_first = 0;
 };
 

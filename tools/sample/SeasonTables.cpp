@@ -763,7 +763,8 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         // The starters' shares of the team's totals.
         const Player &qb = byPos("QB", 0), &rb = byPos("RB", 0), &wr = byPos("WR", 0), &k = byPos("K", 0),
                      &cb = byPos("CB", 0);
-        const int rbYds = int(x.us.rushYds * 0.55), rbAtt = int(x.us.rushAtt * 0.5), rbTd = x.us.rushTd / 2;
+        // The lead back carries half the time and gains more a carry than the others.
+        const int rbYds = int(x.us.rushYds * 0.58), rbAtt = int(x.us.rushAtt * 0.48), rbTd = x.us.rushTd / 2;
         const int qbRush = int(x.us.rushYds * 0.15);
         rushers.push_back(
             {t, rb, double(rbAtt), double(rbYds), div0(rbYds, rbAtt), double(rbTd), rbYds / double(g), 0, g});

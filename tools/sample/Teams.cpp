@@ -140,6 +140,16 @@ QString fightSong(const Team &t)
 
 } // namespace
 
+QPointF mapPosition(double latitude, double longitude)
+{
+    // The bounds of the country on the map picture (vtxgraf), and the School Info box's units.
+    constexpr double west = -125.5, east = -66.5, north = 49.8, south = 24.2, width = 5100, height = 3100;
+    constexpr double margin = 60; // the dot's radius is 45
+    const double x = std::clamp((longitude - west) / (east - west) * width, margin, width - margin);
+    const double y = std::clamp((north - latitude) / (north - south) * height, margin, height - margin);
+    return {80 + x, 210 + y};
+}
+
 void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
 {
     CsvTable lookup(QStringLiteral("weekly"), QStringLiteral("Team Lookup"),
@@ -463,6 +473,11 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
         const QString admPhone = phoneFor(team.state, rng);
         const QString zip = zipFor(team.state, rng);
         const QString edu = QStringLiteral("www.") + team.domain;
+        const QPointF dot = mapPosition(team.campusLatitude, team.campusLongitude);
+        // Two draws once placed the dot at random; they are still made so that the figures drawn after them
+        // stay as they were.
+        rng.range(100, 5000);
+        rng.range(100, 3000);
         schools.add(
             {num(team.id),
              QString::fromLatin1(rng.chance(0.4)   ? "Urban"
@@ -513,8 +528,8 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
              rtfDocument({QStringLiteral("Sample datafile: the words of \"%1\" appear here in a published datafile.")
                               .arg(fightSong(team))},
                          fightSong(team)),
-             num(rng.range(100, 5000)),
-             num(rng.range(100, 3000)),
+             num(qRound(dot.x())),
+             num(qRound(dot.y())),
              QStringLiteral("Mr."),
              adm.first,
              orNull(adm.middle),
