@@ -397,9 +397,9 @@ bool UserNotesPane::Save_User_Notes()
                                      QStringLiteral(" after they were opened here.");
     if (outcome == NotesSave::Refused) {
         MessageBox::show(changedElsewhere + c::g_CrLf2 +
-                             QStringLiteral("Those notes could not be read whole here, so yours are not saved over "
-                                            "them: they stay in this window, unsaved. Copy or export them, and "
-                                            "add them to the stored notes after closing this window."),
+                             QStringLiteral("Those notes cannot be read whole here, so yours are not saved over "
+                                            "them and stay unsaved in this window: export them to a file to keep "
+                                            "them, then open the notes again."),
                          MessageBox::Exclamation);
         return false;
     }
