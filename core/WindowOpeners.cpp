@@ -2,6 +2,7 @@
 
 #include "core/Datafiles.h"
 #include "core/DocumentViewer.h"
+#include "core/GameCells.h"
 #include "core/Lookups.h"
 #include "core/MainWindowServices.h"
 #include "core/Startup.h"
@@ -84,6 +85,11 @@ void Show_Matchup()
 {
     if (!isWindowRegistered(QStringLiteral("frmMatchup")))
         return;
+    // The window compares two teams; with one missing it would show a game of nobody.
+    if (g_MatchupTeamID == 0 || g_MatchupOpponentID == 0) {
+        showMatchupsOnlyForFbsMessage();
+        return;
+    }
     setMousePointer(MousePointer::Hourglass);
     showWindowModally(QStringLiteral("frmMatchup"));
 }

@@ -15,7 +15,8 @@ namespace vtx::core {
 // Switches the main window's request timer off, so that a pending request cannot open a second window.
 void Stop_Popup_Timer();
 
-// frmMatchup for g_MatchupTeamID, g_MatchupOpponentID and g_MatchupGameDate, under the hourglass.
+// frmMatchup for g_MatchupTeamID, g_MatchupOpponentID and g_MatchupGameDate, under the hourglass; a pair
+// without two teams is refused with a word.
 void Show_Matchup();
 // frmTeamProperties for g_PropertiesTeamID; the hourglass, or with tabs filled in the background
 // (g_LoadTabsOnDemand 0) the arrow with hourglass.

@@ -174,6 +174,9 @@ public:
     void Init_Conference_Tree_And_Team_List();
     void Refresh_Date_Box();
     void Enable_Opponent_Buttons(int opponentId);
+    // The opponent and matchup commands (toolbar buttons and Team menu items) by the selected row's next
+    // game: off with no row selected.
+    void Enable_Team_Commands();
     void Enable_National_Rank_Commands();
     void Select_Tree_Conference();
     void Fill_Conference_Menu();

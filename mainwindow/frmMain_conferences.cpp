@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -71,6 +72,10 @@ void frmMain::Init_Conference_Tree_And_Team_List()
     m_teamListWired = true;
 
     connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { lsvMain_ItemClick(item); });
+    // However the selection changes (a click into empty space clears it), the commands that act on the
+    // selected team follow it.
+    connect(lsvMain->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Enable_Team_Commands(); });
     connect(lsvMain, &platform::ListView::dblClick, this,
             [this] { lsvMain_DblClick(lsvMain->viewport()->mapFromGlobal(QCursor::pos()).x()); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) { lsvMain_KeyDown(key); });

@@ -405,7 +405,7 @@ void frmMain::Fill_Records(int sortOnly)
             c::g_MatchupGameDate = c::Get_Tag_Field(toSelect.tag(), 1);
             selectedId = c::g_CurrentTeamID;
         }
-        Enable_Opponent_Buttons(c::g_NextOpponentID);
+        Enable_Team_Commands();
         Refresh_Date_Box();
 
         if (toolButton(tbrToolbar, "overallstats").pressed() && toolButton(tbrToolbar, "per-game").pressed()) {
@@ -458,6 +458,15 @@ void frmMain::Enable_Opponent_Buttons(int opponentId)
         if (!button.isNull())
             button.setEnabled(opponentId != 0);
     }
+    // The Team menu's twins of the two buttons: their shortcuts act without the menu being opened.
+    setMenuItemEnabled(QStringLiteral("mnuTeamSub"), 1, opponentId != 0);
+    setMenuItemEnabled(QStringLiteral("mnuTeamSub"), 3, opponentId != 0);
+}
+
+void frmMain::Enable_Team_Commands()
+{
+    const platform::ListItem item = lsvMain->selectedItem();
+    Enable_Opponent_Buttons(item.isNull() ? 0 : c::Get_Tag_Field(item.tag(), 3).toInt());
 }
 
 void frmMain::Enable_National_Rank_Commands()
@@ -511,7 +520,7 @@ void frmMain::lsvMain_ItemClick(const platform::ListItem &item)
 
 void frmMain::lsvMain_DblClick(int viewportX)
 {
-    Enable_Opponent_Buttons(c::g_NextOpponentID);
+    Enable_Team_Commands();
     const platform::ListItem item = lsvMain->selectedItem();
     if (item.isNull())
         return;
@@ -573,7 +582,7 @@ void frmMain::lsvMain_KeyDown(int key)
 {
     const platform::ListItem item = lsvMain->selectedItem();
     readMatchup(item);
-    Enable_Opponent_Buttons(c::g_NextOpponentID);
+    Enable_Team_Commands();
     showSelectedStatus(item);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         c::g_PropertiesTeamID = c::g_CurrentTeamID;

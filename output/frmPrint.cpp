@@ -1,4 +1,5 @@
 #include "output/frmPrint.h"
+#include "output/PageSetupDialog.h"
 
 #include "core/ImageLists.h"
 #include "core/MainWindowServices.h"
@@ -30,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -687,20 +687,13 @@ void frmPrint::Pick_Print_Back_Color(PrintFontSpec &spec)
 void frmPrint::Page_Setup()
 {
     sound(m_Ready, 9);
-    m_Printer.setPageLayout(
-        QPageLayout(pageSizeOfCode(m_PaperSize), m_Orientation, m_MarginsInches, QPageLayout::Inch));
-    m_Printer.setFullPage(false);
-    QPageSetupDialog dialog(&m_Printer, this);
-    const bool confirmed = platform::showModal(&dialog) == QDialog::Accepted;
-    const QPageLayout chosen = m_Printer.pageLayout();
-    m_Printer.setFullPage(true);
-    if (!confirmed) {
-        applyPageSetup();
+    const std::optional<PageSetup> chosen = askPageSetup({m_PaperSize, m_Orientation, m_MarginsInches}, this);
+    if (!chosen)
         return;
-    }
-    m_PaperSize = codeOfPageSize(chosen.pageSize());
-    m_Orientation = chosen.orientation();
-    m_MarginsInches = chosen.margins(QPageLayout::Inch);
+    m_PaperSize = chosen->paperCode;
+    m_Orientation = chosen->orientation;
+    m_MarginsInches = chosen->marginsInches;
+    m_PageSetupChosen = true;
     applyPageSetup();
     writeSetting("DeviceName", m_Printer.printerName());
     tbrPrint->buttons()

@@ -117,6 +117,7 @@ private:
     int m_PaperSize = 1;
     QPageLayout::Orientation m_Orientation = QPageLayout::Portrait;
     QMarginsF m_MarginsInches{0.5, 0.5, 0.5, 0.75};
+    bool m_PageSetupChosen = false; // the orientation chosen in Page Setup wins over the source's own
     bool m_Succeeded = false;
     bool m_Closed = false;
 };

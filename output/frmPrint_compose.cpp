@@ -76,6 +76,8 @@ private:
 
 void frmPrint::startDocument(QPageLayout::Orientation orientation)
 {
+    if (m_PageSetupChosen)
+        orientation = m_Orientation;
     m_Document = PrintDocument();
     PrintDocument &d = m_Document;
     d.name = QString(g_PrintTitle).replace(QLatin1Char('\n'), QLatin1String(" - ")) + QLatin1String(" - ") +

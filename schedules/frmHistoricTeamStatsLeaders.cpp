@@ -18,6 +18,7 @@
 #include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,6 +142,9 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
     imlTeamStatsIcons = new platform::ImageList(this);
 
     std::array<QWidget *, kPanels> panels{};
+    // Each option sits in its own banner, so they only exclude each other through one group: one panel
+    // is chosen for the data tools at a time.
+    auto *dataTypes = new QButtonGroup(this);
     for (int i = 0; i < kPanels; ++i) {
         const PanelDef &def = kPanelDefs[i];
         auto *panel = new QWidget(this);
@@ -169,6 +173,7 @@ frmHistoricTeamStatsLeaders::frmHistoricTeamStatsLeaders() : ListWindow(QStringL
         lblService[size_t(i)]->setFont(f);
         optDataType[size_t(i)] = new QRadioButton(banner);
         optDataType[size_t(i)]->setObjectName(QStringLiteral("optDataType%1").arg(i));
+        dataTypes->addButton(optDataType[size_t(i)], i);
         h->addWidget(imgIcon[size_t(i)]);
         h->addWidget(lblService[size_t(i)], 1);
         h->addWidget(optDataType[size_t(i)]);
@@ -429,10 +434,15 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
     }
 }
 
+int frmHistoricTeamStatsLeaders::toolsPanel() const
+{
+    return m_ToolsPanel >= 0 ? m_ToolsPanel : std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1);
+}
+
 QWidget *frmHistoricTeamStatsLeaders::exportTarget(platform::ToolBar *toolbar) const
 {
     Q_UNUSED(toolbar);
-    return lsvMain[size_t(std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1))];
+    return lsvMain[size_t(toolsPanel())];
 }
 
 void frmHistoricTeamStatsLeaders::Add_Totals_Row(int panel)
@@ -463,7 +473,7 @@ void frmHistoricTeamStatsLeaders::Remove_Totals_Row(int panel)
 void frmHistoricTeamStatsLeaders::Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
 {
     Q_UNUSED(toolbar);
-    const int panel = std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1);
+    const int panel = m_ToolsPanel = toolsPanel();
     m_DataToolsTitle = QString::number(currentYear()) + QLatin1Char(' ') + schoolName() + QLatin1Char(' ') +
                        bannerName(panel) + QLatin1String(" Leaders");
     platform::ListView *list = lsvMain[size_t(panel)];
@@ -473,11 +483,13 @@ void frmHistoricTeamStatsLeaders::Before_Toolbar_Action(platform::ToolBar *toolb
                          : key == QLatin1String("copy") ? QStringLiteral("Copying...")
                                                         : QStringLiteral("Printing..."));
     lblPrinting->setGeometry(QRect(list->mapTo(this, QPoint(0, 0)), list->size()));
+    // The focus leaves the list before it hides: hiding it would hand the focus to another panel's list,
+    // and that chooses the other panel.
+    cmdClose->setFocus();
     list->hide();
     lsvTotals[size_t(panel)]->hide();
     lblPrinting->show();
     lblPrinting->raise();
-    cmdClose->setFocus();
     Add_Totals_Row(panel);
 }
 
@@ -485,7 +497,8 @@ void frmHistoricTeamStatsLeaders::After_Toolbar_Action(platform::ToolBar *toolba
 {
     Q_UNUSED(toolbar);
     Q_UNUSED(key);
-    const int panel = std::clamp(core::g_HistoricStatsLeadersDataType, 0, kPanels - 1);
+    const int panel = toolsPanel();
+    m_ToolsPanel = -1;
     if (!lsvMain[size_t(panel)])
         return;
     Remove_Totals_Row(panel);

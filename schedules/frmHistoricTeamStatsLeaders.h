@@ -71,6 +71,8 @@ private:
     int m_TeamID = 0;
     std::array<bool, kPanels> m_HasRows{};
     int m_AppendedTotals = -1; // the panel whose list holds the data tools' totals row
+    int m_ToolsPanel = -1;     // the panel a running data tool acts on, from start to end
+    int toolsPanel() const;
     platform::ImageList *imlTeamStatsIcons = nullptr;
     QVBoxLayout *m_ToolsColumn = nullptr;
     std::array<QWidget *, kPanels> m_ListArea{};

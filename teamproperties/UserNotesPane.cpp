@@ -5,6 +5,7 @@
 #include "core/ImageLists.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
+#include "core/Startup.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "frames/RichTextPane.h"
@@ -295,6 +296,7 @@ void UserNotesPane::Fill_User_Notes()
 
     try {
         const std::optional<QString> stored = loadUserNotes(m_Window->TeamID);
+        m_StoredNotes = stored;
         if (!stored)
             rtfNotes->setPlainText(placeholderText());
         else
@@ -366,17 +368,57 @@ bool UserNotesPane::Save_User_Notes()
     if (plain != placeholderText() && !plain.trimmed().isEmpty())
         rtf = QString::fromLatin1(platform::rtf::writeRtf(*rtfNotes->document()));
     const bool nothingWritten = rtf.isNull();
+    // Another copy of the program may have saved this team's notes since this one read them: its words
+    // are kept, with these below a line that says so.
+    const QString marker = QStringLiteral("[Notes saved here on ") +
+                           QLocale::c().toString(c::presentMoment(), QStringLiteral("M/d/yyyy h:mm AP")) +
+                           QStringLiteral("; the notes above were saved meanwhile by another copy of ") +
+                           c::programTitle() + QStringLiteral("]");
+    const QTextDocument none;
+    const auto merge = [&](const QString &theirs) -> std::optional<QString> {
+        return mergeUserNotes(theirs, nothingWritten ? none : *rtfNotes->document(), marker);
+    };
+    NotesSave outcome = NotesSave::Written;
+    QString written;
     try {
-        if (!(nothingWritten && m_Window->NotesChanged != -1))
-            saveUserNotes(m_Window->TeamID, rtf);
+        if (nothingWritten && m_Window->NotesChanged != -1) {
+            written = m_StoredNotes.value_or(QString());
+        } else {
+            outcome = saveUserNotes(m_Window->TeamID, rtf, m_StoredNotes, merge, &written);
+        }
     } catch (const db::DbError &e) {
         setMousePointer(MousePointer::Default);
         MessageBox::show(unableText("save", e.description()), MessageBox::Exclamation);
         return false;
     }
+    setMousePointer(MousePointer::Default);
+    const QString changedElsewhere = QStringLiteral("The User Notes of ") + m_Window->TeamFullName +
+                                     QStringLiteral(" were changed and saved by another copy of ") + c::programTitle() +
+                                     QStringLiteral(" after they were opened here.");
+    if (outcome == NotesSave::Refused) {
+        MessageBox::show(changedElsewhere + c::g_CrLf2 +
+                             QStringLiteral("Those notes cannot be read whole here, so yours are not saved over "
+                                            "them and stay unsaved in this window: export them to a file to keep "
+                                            "them, then open the notes again."),
+                         MessageBox::Exclamation);
+        return false;
+    }
+    m_StoredNotes = written.isNull() ? std::nullopt : std::optional<QString>(written);
+    if (outcome == NotesSave::Merged) {
+        m_Filling = true;
+        showStoredNotes(written);
+        rtfNotes->moveCursor(QTextCursor::End);
+        m_Filling = false;
+        MessageBox::show(changedElsewhere + c::g_CrLf2 +
+                             (nothingWritten ? QStringLiteral("Those notes are kept and now shown here.")
+                                             : QStringLiteral("Nothing is lost: both are stored and shown here, "
+                                                              "those notes first, then yours below the line\r\n") +
+                                                   marker),
+                         MessageBox::Information);
+        Refresh_Notes_Toolbar();
+    }
     m_Window->NotesChanged = 0;
     rtfNotes->document()->setModified(false);
-    setMousePointer(MousePointer::Default);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,8 @@ private:
     frmTeamProperties *m_Window;
     bool m_LoadFailed = false;
     bool m_Unreadable = false;
+    // The notes as this copy read or last stored them: another copy's save since shows as a difference.
+    std::optional<QString> m_StoredNotes;
     bool m_Filling = false;
     bool m_Correcting = false;
     QString m_ChosenCorrection;

@@ -4,6 +4,9 @@
 // shared workspace (exclusively unless the datafiles are shared with other users) and closes it again.
 
 #include <QString>
+#include <functional>
+
+class QTextDocument;
 #include <optional>
 
 namespace vtx::teamproperties {
@@ -18,5 +21,23 @@ std::optional<QString> loadUserNotes(int teamId);
 // Stores the rich text (a null text stores Null) in one transaction, so that the file holds either the old
 // or the new notes whatever happens; a team without a row gets one. Throws platform::db::DbError.
 void saveUserNotes(int teamId, const QString &rtf);
+
+// How a save of notes that another copy of the program may have changed went.
+enum class NotesSave {
+    Written, // the stored notes were still the ones this copy read: replaced
+    Merged,  // another copy had stored other notes: both were stored together
+    Refused, // another copy had stored notes the merge could not take whole: nothing was written
+};
+
+// The same for a copy that read `expected` (nothing for Null): when another copy of the program stored
+// other notes meanwhile, `merge` is given those notes and its result is stored instead, in the same
+// transaction, so that neither copy's words are lost (nothing from `merge` writes nothing). Notes the other
+// copy emptied are replaced: no words are lost. `written` gets what was stored.
+NotesSave saveUserNotes(int teamId, const QString &rtf, const std::optional<QString> &expected,
+                        const std::function<std::optional<QString>(const QString &theirs)> &merge, QString *written);
+
+// Both notes in one rich text: `theirs` (stored rich text, or plain text) first, then `marker` and `ours`
+// when ours hold any words. Nothing when theirs cannot be read whole, so that no part of them is dropped.
+std::optional<QString> mergeUserNotes(const QString &theirs, const QTextDocument &ours, const QString &marker);
 
 } // namespace vtx::teamproperties

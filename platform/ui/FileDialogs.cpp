@@ -44,6 +44,49 @@ QStringList qtFilters(const QString &filter)
 
 namespace {
 
+// A file name's extension: the letters and digits after its last dot. "St. Louis Stats" has none, so a
+// title with a dot in it still gets the chosen kind's extension.
+QString fileExtension(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    if (dot <= 0 || dot == name.size() - 1)
+        return QString();
+    const QString suffix = name.mid(dot + 1);
+    for (QChar c : suffix)
+        if (!c.isLetterOrNumber())
+            return QString();
+    return suffix;
+}
+
+// The extensions of one kind of the "Name|*.a;*.b|..." list (1-based), in order.
+QStringList kindExtensions(const QString &filter, int index)
+{
+    static const QRegularExpression star(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    QStringList out;
+    const QString patterns = filter.split(QLatin1Char('|')).value((index - 1) * 2 + 1);
+    for (auto it = star.globalMatch(patterns); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+QString firstExtension(const QString &filter, int index)
+{
+    return kindExtensions(filter, index).value(0);
+}
+
+// The 1-based kind whose extensions hold this one (the chosen kind first), or 0 when none offers it.
+int kindOfExtension(const QString &filter, const QString &extension, int chosen)
+{
+    const int kinds = int(filter.split(QLatin1Char('|')).size()) / 2;
+    if (kindExtensions(filter, chosen).contains(extension, Qt::CaseInsensitive))
+        return chosen;
+    for (int i = 1; i <= kinds; ++i)
+        if (kindExtensions(filter, i).contains(extension, Qt::CaseInsensitive))
+            return i;
+    return 0;
+}
+
 // Whether the dialog would read a typed name as something else than the name: it takes double quotes as
 // a list of names ("a.csv" "b.csv") and keeps one of them. One name in quotes alone still means itself.
 bool splitByDialog(const QString &typed)
@@ -114,12 +157,17 @@ std::optional<FileDialogAnswer> showFileDialog(const FileDialogRequest &request)
         queuedAnswers().isEmpty() ? askUser(request) : queuedAnswers().takeFirst();
     if (!answer || request.kind != FileDialogRequest::Save)
         return answer;
-    // A name typed without an extension takes the chosen kind's, so the desktop knows what opens it; the
-    // dialog asked about the name as typed.
-    static const QRegularExpression star(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
-    const QString pattern = request.filter.split(QLatin1Char('|')).value((answer->filterIndex - 1) * 2 + 1);
-    const QString suffix = star.match(pattern).captured(1);
-    if (QFileInfo(answer->path).suffix().isEmpty() && !suffix.isEmpty()) {
+    // The name decides the kind when its extension is one of the kinds offered, so a file never holds
+    // another kind than its name says; a name without one takes the chosen kind's, so the desktop knows
+    // what opens it. The dialog asked about the name as typed.
+    const QString typed = fileExtension(answer->path);
+    const int named = typed.isEmpty() ? 0 : kindOfExtension(request.filter, typed, answer->filterIndex);
+    if (named > 0) {
+        answer->filterIndex = named;
+        return answer;
+    }
+    const QString suffix = firstExtension(request.filter, answer->filterIndex);
+    if (typed.isEmpty() && !suffix.isEmpty()) {
         answer->path += QLatin1Char('.') + suffix;
         if (QFileInfo::exists(answer->path) &&
             MessageBox::show(QFileInfo(answer->path).fileName() +

@@ -23,8 +23,9 @@ struct FileDialogAnswer {
 };
 
 // The file chosen, or nothing when the user cancelled; the dialog is shown through the one modal show. A
-// Save dialog asks before replacing a file, and a name chosen without an extension gets the chosen kind's
-// (asking again when that names an existing file); an Open dialog takes only an existing file.
+// Save dialog asks before replacing a file; a name whose extension is one of the kinds offered answers
+// that kind, whichever was chosen, and a name without an extension gets the chosen kind's (asking again
+// when that names an existing file); an Open dialog takes only an existing file.
 std::optional<FileDialogAnswer> showFileDialog(const FileDialogRequest &request);
 
 // Tests.

@@ -178,6 +178,29 @@ TEST_F(OpenersTest, matchupAndTeamPropertiesOpenModallyForTheCallersVariables)
                                     QStringLiteral("frmTeamProperties"), QStringLiteral("frmTeamProperties")}));
 }
 
+// The matchup is of two teams: a pair with one or no team is refused with a word, no window opens and no
+// hourglass is left behind.
+TEST_F(OpenersTest, matchupWithoutTwoTeamsIsRefused)
+{
+    registerAll();
+    const struct {
+        int team, opponent;
+    } pairs[] = {{0, 0}, {768, 0}, {0, 545}};
+    for (const auto &pair : pairs) {
+        SCOPED_TRACE(std::to_string(pair.team) + " - " + std::to_string(pair.opponent));
+        MessageBox::clearShownMessages();
+        g_MatchupTeamID = pair.team;
+        g_MatchupOpponentID = pair.opponent;
+        Show_Matchup();
+        EXPECT_TRUE(m_shown.isEmpty());
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        EXPECT_EQ(MessageBox::shownMessages()[0].text,
+                  QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I "
+                                 "FBS teams."));
+        EXPECT_EQ(vtx::platform::mousePointer(), MousePointer::Default);
+    }
+}
+
 TEST_F(OpenersTest, stopPopupTimerSwitchesTheRequestTimerOff)
 {
     Stop_Popup_Timer();

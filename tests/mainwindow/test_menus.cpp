@@ -9,6 +9,7 @@
 #include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
+#include "core/ListTags.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
@@ -251,6 +252,9 @@ TEST_F(MenusTest, EveryMenuItemReachesItsRequestCodeOrWindow)
         {"mnuHelpSub", 5, -1, "frmTipoftheDay"},
         {"mnuHelpSub", 10, -1, "frmAbout"},
     };
+    // The game of a selected row with a next game, for the matchup.
+    g_MatchupTeamID = 768;
+    g_MatchupOpponentID = 545;
     for (const MenuCase &c : cases) {
         SCOPED_TRACE(std::string(c.array) + "(" + std::to_string(c.index) + ")");
         m_opened.clear();
@@ -373,7 +377,10 @@ TEST_F(MenusTest, BorrowedGamePopupActsAtOnceOverTheOtherWindow)
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // What the borrowing window sets from its game row before it shows the popup.
     g_NextOpponentID = 328;
+    g_MatchupTeamID = 768;
+    g_MatchupOpponentID = 328;
     const struct {
         int index;
         const char *window;
@@ -711,6 +718,76 @@ TEST_F(MenusTest, TeamMenuOffersTheOpponentOnlyWhenThereIsOne)
         EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 1)->isEnabled(), c.opponent);
         EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), 3)->isEnabled(), c.opponent);
         EXPECT_EQ(g_WebLinksTeamID, g_MatchupTeamID);
+    }
+}
+
+// Ctrl+M and Ctrl+O, and the toolbar's matchup and opponent buttons, follow the selected row when they are
+// used, with the Team menu never opened: no row selected (a click into the list's empty space) or a team
+// without a next game offers neither; a row with a next game opens that row's game.
+TEST_F(MenusTest, TeamShortcutsAndButtonsFollowTheSelectedRow)
+{
+    m_window->resize(1000, 900);
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    vtx::platform::ListView *list = m_window->lsvMain;
+    QPoint gameRow, noGameRow;
+    int gameTeam = 0, gameOpponent = 0;
+    for (const auto &item : list->listItems()) {
+        const int opponent = Get_Tag_Field(item.tag(), 3).toInt();
+        const QPoint at = list->visualRect(list->model()->index(item.index() - 1, 1)).center();
+        if (opponent != 0 && gameTeam == 0) {
+            gameRow = at;
+            gameTeam = keyId(item.key());
+            gameOpponent = opponent;
+        } else if (opponent == 0 && noGameRow.isNull()) {
+            noGameRow = at;
+        }
+    }
+    ASSERT_NE(gameTeam, 0);
+    const QPoint emptySpace(10, list->viewport()->height() - 5);
+    ASSERT_FALSE(list->indexAt(emptySpace).isValid()) << "the list has room below its rows";
+
+    QList<QPair<int, int>> matchups;
+    m_whileOpen = [&](QDialog *dialog) {
+        if (dialog->objectName() == QLatin1String("frmMatchup"))
+            matchups.append({g_MatchupTeamID, g_MatchupOpponentID});
+    };
+    struct Case {
+        const char *what;
+        QPoint click;
+        bool offered;
+    };
+    const Case cases[] = {{"a team with a next game", gameRow, true},
+                          {"empty space", emptySpace, false},
+                          {"a team with a next game again", gameRow, true},
+                          {"a team without a next game", noGameRow, false}};
+    for (const Case &c : cases) {
+        if (c.click.isNull())
+            continue; // every team of the conference has a next game on this date
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, c.click);
+        EXPECT_EQ(list->selectedItem().isNull(), c.click == emptySpace);
+        for (int index : {1, 3})
+            EXPECT_EQ(m_window->menuItem(QStringLiteral("mnuTeamSub"), index)->isEnabled(), c.offered) << index;
+        for (const char *key : {"head-to-head", "opponent-properties"})
+            EXPECT_EQ(m_window->tbrToolbar->buttons().item(QLatin1String(key)).enabled(), c.offered) << key;
+
+        matchups.clear();
+        m_opened.clear();
+        g_PopupRequest = -1;
+        QTest::keyClick(list, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_TRUE(vtx::test::waitUntil([&] { return !m_window->timPopupFire->isActive(); }, 2000));
+        QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(vtx::test::waitUntil([&] { return !m_window->timPopupFire->isActive(); }, 2000));
+        if (c.offered) {
+            EXPECT_EQ(matchups, (QList<QPair<int, int>>{{gameTeam, gameOpponent}}));
+            EXPECT_EQ(openedWindows(), (QStringList{"frmMatchup", "frmTeamProperties"}));
+            EXPECT_EQ(m_opened.back().propertiesTeam, gameOpponent);
+        } else {
+            EXPECT_TRUE(matchups.isEmpty());
+            EXPECT_TRUE(m_opened.empty()) << openedWindows().join(QLatin1Char(' ')).toStdString();
+        }
     }
 }
 

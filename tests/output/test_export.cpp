@@ -6,6 +6,7 @@
 #include "output/Export.h"
 #include "output/ExportWriters.h"
 #include "platform/db/Database.h"
+#include "platform/os/Process.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
@@ -698,6 +699,82 @@ TEST(ExportAsUser, AnOrdinaryUsersReadOnlyFileIsNeverReplaced)
         EXPECT_NE(readAll(open), before.value(QFileInfo(open).fileName())) << suffix << " is replaced";
         EXPECT_EQ(modeOf(open), mode_t(0600)) << suffix;
     }
+}
+
+// The name typed decides what is written when its extension is one the dialog offers, whichever kind is
+// chosen (a remembered "Web Page" among them); a name without an extension takes the chosen kind's, and
+// one the dialog does not offer leaves the chosen kind. Each file is read back by what its name says.
+TEST_F(ExportTest, ATypedExtensionTheDialogOffersPicksThatKind)
+{
+    SampleList list;
+    struct Case {
+        const char *chosen, *typed, *written, *kept;
+        QByteArray head; // what the file starts with
+    };
+    const Case cases[] = {
+        {"*.htm", "teamstats.csv", "teamstats.csv", "6", "Team  [Poll Rank],Coach,"},
+        {"*.htm", "teamstats.PDF", "teamstats.PDF", "1", "%PDF-"},
+        {"*.csv", "teamstats.txt", "teamstats.txt", "5", "Team  [Poll Rank]\tCoach\t"},
+        {"*.htm", "teamstats.xlsx", "teamstats.xlsx", "8", "PK"},
+        {"*.htm", "teamstats", "teamstats.htm", "2", "<"},
+        {"*.csv", "St. Louis stats", "St. Louis stats.csv", "6", "Team  [Poll Rank],Coach,"},
+        {"*.csv", "teamstats.dat", "teamstats.dat", "6", "Team  [Poll Rank],Coach,"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Write_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV"), QStringLiteral("2"));
+        choose(QLatin1String(c.chosen), path(c.typed));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team Stats"), 0);
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << MessageBox::shownMessages().value(0).text.toStdString();
+        EXPECT_TRUE(readAll(path(c.written)).startsWith(c.head)) << readAll(path(c.written)).left(40).toStdString();
+        EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV")),
+                  QLatin1String(c.kept));
+    }
+    if (vtx::platform::os::findProgram(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const auto text = vtx::platform::os::runForOutput(QStringLiteral("pdftotext"), {path("teamstats.PDF"), "-"});
+    EXPECT_TRUE(text && text->contains(QLatin1String("Ohio State")));
+    EXPECT_EQ(readWithPython("csv", path("teamstats.csv")).size(), 5);
+}
+
+// The same in the grid's, the graph's and the rich text's Save dialogs.
+TEST_F(ExportTest, EverySaveDialogWritesTheKindTheTypedExtensionNames)
+{
+    platform::GridView grid;
+    grid.setRows(2);
+    grid.setCols(2);
+    grid.setTextMatrix(1, 0, QStringLiteral("Sep 1"));
+    grid.setTextMatrix(1, 1, QStringLiteral("Ohio State"));
+    choose(QStringLiteral("*.pdf"), path("grid.csv"));
+    output::Export_FlexGrid(&grid, 1, 0, QStringLiteral("Schedule"), 0);
+    EXPECT_TRUE(readAll(path("grid.csv")).startsWith(",\r\nSep 1,Ohio State\r\n"))
+        << readAll(path("grid.csv")).left(40).toStdString();
+
+    auto *set = new QBarSet(QStringLiteral("Points"));
+    *set << 24;
+    auto *series = new QBarSeries;
+    series->append(set);
+    auto *chart = new QChart;
+    chart->addSeries(series);
+    chart->setTitle(QStringLiteral("Scoring"));
+    QChartView view(chart);
+    view.resize(200, 150);
+    choose(QStringLiteral("*.bmp"), path("graph.txt"));
+    output::Export_Graph(&view, 1);
+    EXPECT_TRUE(readAll(path("graph.txt")).contains("Points\t24")) << readAll(path("graph.txt")).left(40).toStdString();
+    choose(QStringLiteral("*.txt"), path("graph.BMP"));
+    output::Export_Graph(&view, 1);
+    EXPECT_EQ(QImage(path("graph.BMP")).size(), view.size());
+
+    QTextEdit box;
+    box.setHtml(QStringLiteral("<b>Notes</b> for the game"));
+    choose(QStringLiteral("*.rtf"), path("notes.txt"));
+    output::Export_RTF(&box, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+    EXPECT_EQ(readAll(path("notes.txt")), QByteArray("Notes for the game"));
+    choose(QStringLiteral("*.txt"), path("notes.rtf"));
+    output::Export_RTF(&box, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+    EXPECT_EQ(platform::rtf::plainText(readAll(path("notes.rtf"))), QStringLiteral("Notes for the game"));
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << MessageBox::shownMessages().value(0).text.toStdString();
 }
 
 // A name typed with double quotes, which the dialog would read as a list of names: refused with a word,

@@ -3,6 +3,7 @@
 // (and LibreOffice where installed); the preview window driven as a user drives it.
 #include "core/Settings.h"
 #include "core/globals.h"
+#include "output/PageSetupDialog.h"
 #include "output/PrintDocument.h"
 #include "output/PrintFontDialog.h"
 #include "output/PrintJob.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -597,6 +600,86 @@ TEST_F(PrintTest, GridPrintsLandscapeWithoutPageSetupAndLeavesTheOrientationAlon
     EXPECT_TRUE(setupHidden);
     EXPECT_EQ(orientation, QPageLayout::Landscape);
     EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("Orientation")), "0");
+}
+
+// The page size of a PDF's first page in points, as pdfinfo reads it.
+QSizeF pdfPageSize(const QString &file)
+{
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                       .match(run(QStringLiteral("pdfinfo"), {file}));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// Page Setup works without an installed printer (the program then prints to a PDF file): the paper,
+// orientation and margins chosen apply to the preview and to what Print writes, and the next preview
+// starts with them. A Cancel changes nothing.
+TEST_F(PrintTest, PageSetupAppliesToThePreviewAndThePrintoutWithOrWithoutAPrinter)
+{
+    fill(3);
+    const QString printed = file("printed.pdf");
+    struct Seen {
+        QPageLayout before, after;
+    } seen;
+    bool cancel = false;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        if (auto *window = qobject_cast<frmPrint *>(d)) {
+            seen.before = window->document().pageLayout;
+            window->cmdButton[1]->click(); // Page Setup...
+            seen.after = window->document().pageLayout;
+            if (!cancel)
+                window->Print_Document();
+            return int(QDialog::Rejected);
+        }
+        if (auto *setup = qobject_cast<PageSetupDialog *>(d)) {
+            if (cancel) {
+                setup->optPortrait->setChecked(true);
+                return int(QDialog::Rejected);
+            }
+            setup->cboPaper->setCurrentIndex(setup->cboPaper->findData(9)); // A4
+            setup->optLandscape->setChecked(true);
+            setup->txtMargin[0]->setValue(1.25);
+            setup->txtMargin[3]->setValue(1);
+            return int(QDialog::Accepted);
+        }
+        if (auto *dialog = qobject_cast<QPrintDialog *>(d)) {
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(printed);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+    EXPECT_EQ(seen.before.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(seen.after.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(seen.after.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(seen.after.margins(QPageLayout::Inch), QMarginsF(1.25, 0.5, 0.5, 1));
+    const QSizeF page = pdfPageSize(printed);
+    EXPECT_NEAR(page.width(), 841.89, 1) << "A4 landscape, not Letter portrait";
+    EXPECT_NEAR(page.height(), 595.28, 1);
+    EXPECT_TRUE(pdfPageText(printed, 1).contains(QStringLiteral("Team3")));
+
+    // Kept for the next preview; the Cancel of its Page Setup changes nothing.
+    cancel = true;
+    Print_Object(&m_list, QStringLiteral("Teams"), -1);
+    EXPECT_EQ(seen.before.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(seen.before.margins(QPageLayout::Inch), QMarginsF(1.25, 0.5, 0.5, 1));
+    EXPECT_EQ(seen.after.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("PaperSize")), "9");
+    EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("Orientation")), "1");
+    EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("MarginLeft")), "1.25");
+}
+
+// The margins never meet: each stops where the opposite one leaves an inch of page.
+TEST(PageSetupDialogMargins, EachStopsWhereTheOppositeLeavesAnInch)
+{
+    PageSetupDialog dialog({11, QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.75)}); // A5, 5.83 in wide
+    dialog.txtMargin[0]->setValue(9);
+    EXPECT_NEAR(dialog.txtMargin[0]->value(), 5.83 - 1 - 0.5, 0.01);
+    dialog.optLandscape->setChecked(true); // now 8.27 in across: room again, the value stays
+    dialog.txtMargin[0]->setValue(9);
+    EXPECT_NEAR(dialog.txtMargin[0]->value(), 8.27 - 1 - 0.5, 0.01);
+    EXPECT_EQ(dialog.chosen().orientation, QPageLayout::Landscape);
+    EXPECT_EQ(dialog.chosen().paperCode, 11);
 }
 
 TEST_F(PrintTest, PrintingGoesThroughThePrintDialogAndACancelClaimsNothing)

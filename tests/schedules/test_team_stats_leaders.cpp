@@ -5,6 +5,8 @@
 #include "schedules/frmTeamStatsLeaders.h"
 
 #include "StatsWindowFixture.h"
+#include "output/PrintJob.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "schedules/StatFormats.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <memory>
 
 using namespace vtx::core;
@@ -106,6 +109,60 @@ TEST_F(TeamStatsLeadersTest, DataToolsAddTheTotalsRowForTheDocumentAndRemoveItAf
 
     auto again = open(kWestVirginia, 2004); // the panel chosen last comes back
     EXPECT_TRUE(again->optDataType[4]->isChecked());
+}
+
+// One panel is chosen at a time, by its option, its banner or a click into its list, and every data tool
+// acts on the one chosen last: choosing a panel chosen before takes it back from the other.
+TEST_F(TeamStatsLeadersTest, OnePanelIsChosenAtATimeAndTheDataToolsActOnTheLastOne)
+{
+    g_HistoricStatsLeadersDataType = 0;
+    auto w = open(kWestVirginia, 1996);
+    enum How { Option, Banner, List };
+    struct Step {
+        How how;
+        int panel;
+        const char *title;
+    };
+    const Step steps[] = {{Option, 4, "Kicking"},   {Option, 0, "Passing"},   {Banner, 4, "Kicking"},
+                          {Banner, 0, "Passing"},   {Option, 3, "Touchdown"}, {Banner, 3, "Touchdown"},
+                          {Option, 2, "Receiving"}, {Banner, 1, "Rushing"},   {Option, 2, "Receiving"},
+                          {List, 4, "Kicking"},     {Option, 2, "Receiving"}, {List, 0, "Passing"}};
+    const char *const hows[] = {" by its option", " by its banner", " by its list"};
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (const Step &step : steps) {
+        const QString title = QStringLiteral("1996 West Virginia ") + step.title + QStringLiteral(" Leaders");
+        SCOPED_TRACE(title.toStdString() + hows[step.how]);
+        if (step.how == Option)
+            QTest::mouseClick(w->optDataType[step.panel], Qt::LeftButton);
+        else if (step.how == Banner)
+            QTest::mouseClick(w->lblService[step.panel], Qt::LeftButton);
+        else
+            QTest::mouseClick(w->lsvMain[step.panel]->viewport(), Qt::LeftButton);
+        for (int i = 0; i < frmHistoricTeamStatsLeaders::kPanels; ++i)
+            EXPECT_EQ(w->optDataType[i]->isChecked(), i == step.panel) << i;
+        EXPECT_EQ(g_HistoricStatsLeadersDataType, step.panel);
+
+        QApplication::clipboard()->clear();
+        w->toolbarButtonClick(w->tbrExportCopy, "copy");
+        EXPECT_TRUE(QApplication::clipboard()->text().startsWith(title))
+            << QApplication::clipboard()->text().left(60).toStdString();
+        QString previewed;
+        QWidget *document = nullptr;
+        vtx::platform::setModalHandler([&](QDialog *) {
+            previewed = vtx::output::g_PrintTitle;
+            document = vtx::output::g_PrintObject;
+            return int(QDialog::Rejected);
+        });
+        w->toolbarButtonClick(w->tbrPrint, "printpreview");
+        vtx::platform::closeModalsAtOnce();
+        EXPECT_EQ(previewed, title);
+        EXPECT_EQ(document, w->lsvMain[step.panel]);
+        // The tools hide the panel's list while they work; the focus leaving it chooses no other panel.
+        EXPECT_EQ(g_HistoricStatsLeadersDataType, step.panel);
+        for (int i = 0; i < frmHistoricTeamStatsLeaders::kPanels; ++i)
+            EXPECT_TRUE(w->lsvMain[i]->isVisible()) << i;
+    }
 }
 
 TEST_F(TeamStatsLeadersTest, APanelWithoutRowsShowsNAAndExportsNoTotals)

@@ -67,6 +67,20 @@ private:
     db::Database m_db;
 };
 
+// Another copy of the program, on its own connection to the shared notes file, saving a team's notes.
+void otherCopySaves(int team, const QString &rtf)
+{
+    db::Workspace ws(QStringLiteral("other copy"));
+    db::Database notes = ws.openDatabase(tp::userNotesPath(), false, false, QString(), &notesQueries());
+    db::QueryDef q = notes.queryDef(QStringLiteral("GET_USER_NOTES"));
+    q.setParameter(QStringLiteral("teamid"), team);
+    db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset);
+    ASSERT_FALSE(rs.eof());
+    rs.edit();
+    rs.setValue(QStringLiteral("User Notes"), rtf);
+    rs.update();
+}
+
 void select(QTextEdit *box, int start, int end)
 {
     QTextCursor c(box->document());
@@ -285,6 +299,62 @@ TEST_F(UserNotesTest, NotesThatCouldNotBeLoadedAreNeverOverwritten)
         });
     }
     EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Keep these words"));
+}
+
+// With the datafiles shared, two copies of the program open one team's notes; the other copy saves first.
+// This copy's save never replaces those words in silence: both are stored, theirs first, this copy's below
+// a marked line, and the user is told; the merged notes are what this copy saves over next time. Notes
+// of the other copy that cannot be read whole are not saved over at all, and this copy's stay unsaved.
+TEST_F(UserNotesTest, NotesSavedByAnotherCopyMeanwhileAreKeptWithThisCopysAndTheUserIsTold)
+{
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("1"));
+    const struct {
+        const char *stored; // when this copy opens the notes
+        const char *theirs; // what the other copy saves meanwhile
+        const char *kept;   // the other copy's words after this copy's save
+        bool merged, saved;
+    } cases[] = {
+        {"{\\rtf1 Opened here}", "{\\rtf1 Their scouting report}", "Their scouting report", true, true},
+        {nullptr, "{\\rtf1 Their first notes}", "Their first notes", true, true},
+        {"{\\rtf1 Opened here}", "Plain words of theirs", "Plain words of theirs", true, true},
+        {"{\\rtf1 Opened here}", "{\\rtf1 Cut short words of theirs", "Cut short words of theirs", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.theirs);
+        if (c.stored)
+            tp::saveUserNotes(kWestVirginia, QLatin1String(c.stored));
+        else
+            tp::saveUserNotes(kWestVirginia, QString());
+        open([&](frmTeamProperties *w, UserNotesPane *p) {
+            replaceAll(p, QStringLiteral("My own words"));
+            otherCopySaves(kWestVirginia, QLatin1String(c.theirs));
+            MessageBox::clearShownMessages();
+            EXPECT_EQ(p->Save_User_Notes(), c.saved);
+            ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+            EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(
+                QStringLiteral("The User Notes of West Virginia were changed and saved by another copy of ")))
+                << MessageBox::shownMessages()[0].text.toStdString();
+            const QString stored = storedText(kWestVirginia);
+            if (c.merged) {
+                EXPECT_TRUE(stored.startsWith(QLatin1String(c.kept))) << stored.toStdString();
+                EXPECT_TRUE(stored.contains(QStringLiteral("\n[Notes saved here on "))) << stored.toStdString();
+                EXPECT_TRUE(stored.endsWith(QStringLiteral("]\nMy own words"))) << stored.toStdString();
+                EXPECT_EQ(p->rtfNotes->toPlainText().trimmed(), stored) << "the user sees what is stored";
+                EXPECT_EQ(w->NotesChanged, 0);
+
+                // Saved again without another copy in between: this copy's notes as they are, no word.
+                MessageBox::clearShownMessages();
+                replaceAll(p, QStringLiteral("Tidied up"));
+                EXPECT_TRUE(p->Save_User_Notes());
+                EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+                EXPECT_EQ(storedText(kWestVirginia), QStringLiteral("Tidied up"));
+            } else {
+                EXPECT_EQ(tp::loadUserNotes(kWestVirginia), std::optional<QString>(QLatin1String(c.theirs)));
+                EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("My own words"));
+                EXPECT_EQ(w->NotesChanged, -1);
+            }
+        });
+    }
 }
 
 // A stored note the reader cannot read whole (cut short, or damaged so that the rest is lost) is said so,
