@@ -45,8 +45,8 @@ public:
         // the window's to fit.
         const QFontMetrics metrics = label->fontMetrics();
         const QMargins m = label->contentsMargins();
-        const int needs = label->wordWrap() ? metrics.height() + m.top() + m.bottom() + 2 * label->margin()
-                                            : lineHeight(label);
+        const int needs =
+            label->wordWrap() ? metrics.height() + m.top() + m.bottom() + 2 * label->margin() : lineHeight(label);
         const int grow = needs - label->height();
         if (grow <= 0)
             return;

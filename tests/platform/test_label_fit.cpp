@@ -67,7 +67,9 @@ TEST(LabelFit, AHandPlacedLabelHoldsTheLineOfEachFontItIsGiven)
         label.setFont(small);
         // A line as the label lays its text out.
         const auto line = [](const QFont &font) {
-            return QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("7 - 3")).height();
+            return QFontMetrics(font)
+                .boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("7 - 3"))
+                .height();
         };
         const int height = line(small);
         label.setGeometry(10, c.top, 120, height);

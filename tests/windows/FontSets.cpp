@@ -10,7 +10,8 @@ namespace vtx::test {
 
 const FontSet &dejaVuFonts()
 {
-    static const FontSet set{"DejaVu", "fonts-dejavu-core and fonts-dejavu-extra",
+    static const FontSet set{"DejaVu",
+                             "fonts-dejavu-core and fonts-dejavu-extra",
                              {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed")}};
     return set;
 }
@@ -70,21 +71,23 @@ QString writeFontConfig(const FontSet &set, const QString &folder, QString *miss
     }
     if (!absent.isEmpty()) {
         if (missing)
-            *missing = QStringLiteral("%1 not installed (%2)").arg(absent.join(QLatin1String(", ")),
-                                                                  QLatin1String(set.packages));
+            *missing = QStringLiteral("%1 not installed (%2)")
+                           .arg(absent.join(QLatin1String(", ")), QLatin1String(set.packages));
         return {};
     }
     // The machine's rules first, then its font folders set aside for the set's own.
     QString machine = qEnvironmentVariable("FONTCONFIG_FILE");
     if (machine.isEmpty() || !QFileInfo(machine).isAbsolute())
         machine = QStringLiteral("/etc/fonts/fonts.conf");
-    QString config = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                                    "<fontconfig>\n  <include ignore_missing=\"yes\">%1</include>\n  <reset-dirs/>\n")
-                         .arg(escaped(machine));
+    QString config =
+        QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                       "<fontconfig>\n  <include ignore_missing=\"yes\">%1</include>\n  <reset-dirs/>\n")
+            .arg(escaped(machine));
     for (const QString &f : folders)
         config += QStringLiteral("  <dir>%1</dir>\n").arg(escaped(f));
     QDir(folder).mkpath(QStringLiteral("fontcache"));
-    config += QStringLiteral("  <cachedir>%1</cachedir>\n</fontconfig>\n").arg(escaped(folder + QLatin1String("/fontcache")));
+    config +=
+        QStringLiteral("  <cachedir>%1</cachedir>\n</fontconfig>\n").arg(escaped(folder + QLatin1String("/fontcache")));
     QFile file(folder + QLatin1String("/fonts.conf"));
     if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0)
         return {};

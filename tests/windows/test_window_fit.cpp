@@ -11,13 +11,13 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "history/NationalChampions.h"
+#include "mainwindow/OpenMainWindow.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListFill.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ScreenMetrics.h"
-#include "mainwindow/OpenMainWindow.h"
 #include "support/StartupFixture.h"
 #include "windows/EveryWindow.h"
 #include "windows/FontSets.h"
@@ -39,13 +39,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -646,7 +646,8 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
             found.clear();
         }
         EXPECT_TRUE(found.isEmpty()) << s.window << " for " << s.what << " on " << qPrintable(runName(GetParam()))
-                                     << ":\n" << qPrintable(found.join(QLatin1Char('\n')));
+                                     << ":\n"
+                                     << qPrintable(found.join(QLatin1Char('\n')));
         test::expectLabelsShowTheirAmpersands(window.get(), s.window, s.what);
         ++opened[name];
     }
@@ -759,12 +760,13 @@ protected:
         environment.insert(QLatin1String(kFramedRun), QStringLiteral("1"));
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(xvfbRun, {QStringLiteral("--auto-servernum"), QStringLiteral("--server-args=-screen 0 %1x%2x24")
-                                                                    .arg(kFramedScreen.width())
-                                                                    .arg(kFramedScreen.height()),
-                            QCoreApplication::applicationFilePath(),
-                            QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(info->test_suite_name()),
-                                                                       QLatin1String(info->name()))});
+        run.start(
+            xvfbRun,
+            {QStringLiteral("--auto-servernum"),
+             QStringLiteral("--server-args=-screen 0 %1x%2x24").arg(kFramedScreen.width()).arg(kFramedScreen.height()),
+             QCoreApplication::applicationFilePath(),
+             QStringLiteral("--gtest_filter=%1.%2")
+                 .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
         ASSERT_TRUE(run.waitForStarted());
         run.waitForFinished(-1);
         const QString output = QString::fromUtf8(run.readAll());
@@ -789,8 +791,8 @@ protected:
             return still >= 3;
         });
         EXPECT_TRUE(screen.contains(window->frameGeometry()))
-            << qPrintable(what) << ": " << qPrintable(frameText(window)) << " on a screen of " << screen.width() << " x "
-            << screen.height();
+            << qPrintable(what) << ": " << qPrintable(frameText(window)) << " on a screen of " << screen.width()
+            << " x " << screen.height();
     }
 
     const QFont m_desktopFont = QApplication::font();
