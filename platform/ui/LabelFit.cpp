@@ -11,9 +11,9 @@ namespace vtx::platform {
 namespace {
 
 // The height a label needs for its text (or, empty, for the line its text will take) without wrapping.
-int lineHeight(const QLabel *label)
+int lineHeight(const QLabel *label, const QString &shown)
 {
-    const QString text = label->text().isEmpty() ? QStringLiteral("X") : label->text();
+    const QString text = shown.isEmpty() ? QStringLiteral("X") : shown;
     const int flags = Qt::AlignLeft | Qt::AlignTop | (label->buddy() ? Qt::TextShowMnemonic : 0);
     const QMargins m = label->contentsMargins();
     return label->fontMetrics().boundingRect(QRect(), flags, text).height() + m.top() + m.bottom() +
@@ -41,12 +41,8 @@ public:
 
     static void hold(QLabel *label)
     {
-        // One line of the font, or the wrapped text's first line: a wrapped label's lines are
-        // the window's to fit.
-        const QFontMetrics metrics = label->fontMetrics();
-        const QMargins m = label->contentsMargins();
-        const int needs =
-            label->wordWrap() ? metrics.height() + m.top() + m.bottom() + 2 * label->margin() : lineHeight(label);
+        // Its text's lines, or one line of a wrapped text: a wrapped label's lines are the window's to fit.
+        const int needs = lineHeight(label, label->wordWrap() ? QString() : label->text());
         const int grow = needs - label->height();
         if (grow <= 0)
             return;
@@ -74,7 +70,7 @@ void fitLabelHeight(QLabel *label)
 {
     if (!label)
         return;
-    const int needs = label->wordWrap() ? label->heightForWidth(label->width()) : lineHeight(label);
+    const int needs = label->wordWrap() ? label->heightForWidth(label->width()) : lineHeight(label, label->text());
     if (needs <= label->height())
         return;
     label->setGeometry(label->x(), insideParent(label, label->y(), needs), label->width(), needs);
