@@ -134,8 +134,17 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 
 // A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows
 // and texts filled in then may grow it once more. It is placed again on that size, when shown and once
-// the events of its first showing are done.
+// the events of its first showing are done. Where the window manager frames a window after it is shown,
+// a move before the frame has come would put the window's inside where its frame belongs (its title bar
+// above the screen): the window is placed again once its frame has come, by the frame it was given, and
+// again while the window manager's answers to the window's earlier moves and sizes still come in.
 const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
+
+// How long a shown window waits for its frame (a screen without a window manager never frames it), and
+// how long it keeps its place after the frame has come.
+constexpr int kFrameWaitMs = 3000;
+constexpr int kFrameSettleMs = 500;
+constexpr int kFrameLookMs = 20;
 
 class PlaceWhenShown : public QObject {
 public:
@@ -151,11 +160,10 @@ protected:
     {
         if (watched == m_Window && event->type() == QEvent::Show) {
             m_Window->removeEventFilter(this);
-            placeAgain();
-            QTimer::singleShot(0, this, [this] {
-                placeAgain();
-                deleteLater();
-            });
+            if (framesComeAfterShowing() && !isFramed(m_Window))
+                waitForFrame();
+            else
+                placeTwice();
         }
         return false;
     }
@@ -166,9 +174,41 @@ private:
         if (!m_Window->isMaximized() && !m_Window->isMinimized())
             place(m_Window, m_AtCorner, m_Active);
     }
+    void placeTwice()
+    {
+        placeAgain();
+        QTimer::singleShot(0, this, [this] {
+            placeAgain();
+            deleteLater();
+        });
+    }
+    void waitForFrame()
+    {
+        auto *look = new QTimer(this);
+        look->setInterval(kFrameLookMs);
+        connect(look, &QTimer::timeout, this, [this, look] {
+            m_Waited += kFrameLookMs;
+            if (m_Placed.isNull()) {
+                if (!isFramed(m_Window) && m_Waited < kFrameWaitMs)
+                    return;
+                m_Waited = 0;
+            } else if (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs) {
+                look->stop();
+                deleteLater();
+                return;
+            }
+            if (m_Window->frameGeometry() != m_Placed) {
+                placeAgain();
+                m_Placed = m_Window->frameGeometry();
+            }
+        });
+        look->start();
+    }
     QWidget *m_Window;
     bool m_AtCorner;
     QPointer<QWidget> m_Active;
+    int m_Waited = 0;
+    QRect m_Placed; // the frame as last placed
 };
 
 } // namespace

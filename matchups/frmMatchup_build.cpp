@@ -48,6 +48,7 @@ QLabel *label(QWidget *parent, const QString &caption, int left, int top, int wi
     auto *l = new QLabel(caption, parent);
     l->setAlignment(align);
     place(l, left, top, width, height);
+    platform::holdFontLine(l);
     return l;
 }
 

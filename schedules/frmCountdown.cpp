@@ -133,6 +133,10 @@ void frmCountdown::buildControls()
         lblGameInfo[i]->setFont(infoFont[i]);
         lblGameInfo[i]->setTextFormat(Qt::PlainText);
     }
+    // The text labels hold a line of the face the desktop gives for their fonts.
+    for (QLabel *l : {lblTeamName[0], lblTeamName[1], lblTeamName[2], lblTeamName[3], lblOperator, lblGameInfo[0],
+                      lblGameInfo[1], lblGameInfo[2]})
+        platform::holdFontLine(l);
     auto *lblBG = new QLabel(this);
     lblBG->setGeometry(countdownRect(45, 1710, 3300, 600));
     lblBG->setFrameShape(QFrame::Panel);

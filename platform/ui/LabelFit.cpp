@@ -1,5 +1,6 @@
 #include "platform/ui/LabelFit.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -7,27 +8,78 @@
 
 namespace vtx::platform {
 
+namespace {
+
+// The height a label needs for its text (or, empty, for the line its text will take) without wrapping.
+int lineHeight(const QLabel *label, const QString &shown)
+{
+    const QString text = shown.isEmpty() ? QStringLiteral("X") : shown;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (label->buddy() ? Qt::TextShowMnemonic : 0);
+    const QMargins m = label->contentsMargins();
+    return label->fontMetrics().boundingRect(QRect(), flags, text).height() + m.top() + m.bottom() +
+           2 * label->margin();
+}
+
+// A top kept inside the parent for a label `height` pixels tall.
+int insideParent(const QLabel *label, int top, int height)
+{
+    if (const QWidget *parent = label->parentWidget())
+        return std::max(0, std::min(top, parent->height() - height));
+    return top;
+}
+
+constexpr char kHoldsLine[] = "holdsFontLine";
+
+class FontLineHolder : public QObject {
+public:
+    explicit FontLineHolder(QLabel *label) : QObject(label)
+    {
+        setObjectName(QLatin1String(kHoldsLine));
+        label->installEventFilter(this);
+        hold(label);
+    }
+
+    static void hold(QLabel *label)
+    {
+        // Its text's lines, or one line of a wrapped text: a wrapped label's lines are the window's to fit.
+        const int needs = lineHeight(label, label->wordWrap() ? QString() : label->text());
+        const int grow = needs - label->height();
+        if (grow <= 0)
+            return;
+        int top = label->y();
+        const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+        if (vertical & Qt::AlignBottom)
+            top -= grow;
+        else if (vertical & Qt::AlignVCenter)
+            top -= grow / 2;
+        label->setGeometry(label->x(), insideParent(label, top, needs), label->width(), needs);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            hold(static_cast<QLabel *>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
 void fitLabelHeight(QLabel *label)
 {
     if (!label)
         return;
-    int needs = 0;
-    if (label->wordWrap()) {
-        needs = label->heightForWidth(label->width());
-    } else {
-        // An empty label keeps room for the line its text will take.
-        const QString text = label->text().isEmpty() ? QStringLiteral("X") : label->text();
-        const int flags = Qt::AlignLeft | Qt::AlignTop | (label->buddy() ? Qt::TextShowMnemonic : 0);
-        const QMargins m = label->contentsMargins();
-        needs = label->fontMetrics().boundingRect(QRect(), flags, text).height() + m.top() + m.bottom() +
-                2 * label->margin();
-    }
+    const int needs = label->wordWrap() ? label->heightForWidth(label->width()) : lineHeight(label, label->text());
     if (needs <= label->height())
         return;
-    int top = label->y();
-    if (const QWidget *parent = label->parentWidget())
-        top = std::max(0, std::min(top, parent->height() - needs));
-    label->setGeometry(label->x(), top, label->width(), needs);
+    label->setGeometry(label->x(), insideParent(label, label->y(), needs), label->width(), needs);
+}
+
+void holdFontLine(QLabel *label)
+{
+    if (label && !label->findChild<QObject *>(QLatin1String(kHoldsLine), Qt::FindDirectChildrenOnly))
+        new FontLineHolder(label);
 }
 
 } // namespace vtx::platform

@@ -9,4 +9,10 @@ namespace vtx::platform {
 
 void fitLabelHeight(QLabel *label);
 
+// Keeps a hand-placed label at least one line of its font tall, now and whenever its font changes later:
+// the face a desktop gives for a named family may have a taller line (Nimbus Sans for Arial) than the
+// box's twips were measured for. The label grows from the edge its text is aligned to (downward for
+// top-aligned text, both ways for centred text, upward for bottom-aligned text), within its parent.
+void holdFontLine(QLabel *label);
+
 } // namespace vtx::platform

@@ -88,8 +88,8 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-// A window kept above all others (the start-up splash) that is up now; a box must stand above it, or the
-// user sees only the window and waits on a box hidden under it.
+// A window kept above all others (the start-up splash, the kick-off countdown) that is up now; a box must
+// stand above it, or the user sees only the window and waits on a box hidden under it.
 QWidget *windowOnTop()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -124,8 +124,11 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The box opens over the window that asks; over the window kept on top only when no other asks (the
+    // splash at start), so that a countdown in the screen's corner does not draw every box there.
     QWidget *onTop = windowOnTop();
-    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, onTop ? onTop : askingWindow());
+    QWidget *asking = askingWindow();
+    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, asking ? asking : onTop);
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setTextFormat(Qt::PlainText);

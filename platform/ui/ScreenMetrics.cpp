@@ -73,6 +73,16 @@ QMargins windowFrameMargins(const QWidget *window)
     return QMargins(border, captionHeightPixels() + border, border, border);
 }
 
+bool framesComeAfterShowing()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool isFramed(const QWidget *window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
 QStringList fontFamilies()
 {
     return QFontDatabase::families();

@@ -25,6 +25,11 @@ int verticalScrollBarWidthPixels();
 // The frame a window manager puts round a top-level window: as the window manager reports it once it has
 // framed the window, else the style's caption and sizing borders.
 QMargins windowFrameMargins(const QWidget *window);
+// Whether the window manager frames a window some time after it is shown (X11): until its frame has come,
+// the frame is not known, and a move then places the window's inside where its frame was meant to go.
+bool framesComeAfterShowing();
+// Whether the window manager has framed the shown window: its frame is known.
+bool isFramed(const QWidget *window);
 
 // The names of the installed font families, as the font database spells them.
 QStringList fontFamilies();

@@ -2,6 +2,7 @@
 // inside their parent, and a label tall enough keeps its place.
 #include "platform/ui/LabelFit.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -36,5 +37,60 @@ TEST(LabelFit, AShortLabelGrowsToItsTextAndStaysInsideItsParent)
         EXPECT_LE(label.geometry().bottom(), parent.height() - 1) << c.what;
         EXPECT_EQ(label.y() < c.top, c.rises) << c.what;
         EXPECT_EQ(label.width(), 120) << c.what;
+    }
+}
+
+// A label placed for a smaller line than the face it is given later: it holds that face's line, growing
+// from the edge its text is aligned to, so the text stays where it was drawn.
+TEST(LabelFit, AHandPlacedLabelHoldsTheLineOfEachFontItIsGiven)
+{
+    struct Case {
+        const char *what;
+        Qt::Alignment align;
+        int top;
+        int parentHeight;
+        const char *stays; // "top", "middle", "bottom" or "inside"
+    } cases[] = {
+        {"top-aligned text grows downward", Qt::AlignLeft | Qt::AlignTop, 40, 200, "top"},
+        {"centred text grows both ways", Qt::AlignCenter, 40, 200, "middle"},
+        {"bottom-aligned text grows upward", Qt::AlignRight | Qt::AlignBottom, 40, 200, "bottom"},
+        {"near its parent's bottom it rises", Qt::AlignLeft | Qt::AlignTop, 190, 200, "inside"},
+        {"at its parent's top it stays in", Qt::AlignRight | Qt::AlignBottom, 0, 200, "inside"},
+    };
+    for (const Case &c : cases) {
+        QWidget parent;
+        parent.resize(300, c.parentHeight);
+        QLabel label(QStringLiteral("7 - 3"), &parent);
+        label.setAlignment(c.align);
+        QFont small = label.font();
+        small.setPixelSize(8);
+        label.setFont(small);
+        // A line as the label lays its text out.
+        const auto line = [](const QFont &font) {
+            return QFontMetrics(font)
+                .boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("7 - 3"))
+                .height();
+        };
+        const int height = line(small);
+        label.setGeometry(10, c.top, 120, height);
+        vtx::platform::holdFontLine(&label);
+        EXPECT_EQ(label.geometry(), QRect(10, c.top, 120, height)) << c.what << ": a label that holds its line stays";
+
+        const QRect before = label.geometry();
+        QFont large = small;
+        large.setPixelSize(20);
+        label.setFont(large);
+        EXPECT_GE(label.height(), line(large)) << c.what;
+        EXPECT_EQ(label.x(), 10) << c.what;
+        EXPECT_EQ(label.width(), 120) << c.what;
+        const QString stays = QLatin1String(c.stays);
+        if (stays == QLatin1String("top"))
+            EXPECT_EQ(label.y(), before.y()) << c.what;
+        else if (stays == QLatin1String("bottom"))
+            EXPECT_EQ(label.geometry().bottom(), before.bottom()) << c.what;
+        else if (stays == QLatin1String("middle"))
+            EXPECT_LE(std::abs(label.geometry().center().y() - before.center().y()), 1) << c.what;
+        EXPECT_GE(label.y(), 0) << c.what;
+        EXPECT_LE(label.geometry().bottom(), parent.height() - 1) << c.what;
     }
 }

@@ -1,5 +1,6 @@
 // Every registered window and every Team Properties tab opened with the sample datafiles at its first-run
-// size, after a first start of the program, on screens of 1024 x 768 and 1280 x 960: the whole window,
+// size, after a first start of the program, on screens of 1024 x 768 and 1280 x 960, under each set of
+// fonts a desktop may have (each set a test suite of its own, so they run side by side): the whole window,
 // frame included, lies in the work area where it is placed; no shown label, button, check box or radio
 // button cuts its text; no list cuts a caption or a cell, needs a sideways scroll bar or hides its one
 // row, and a stretched column ends at the list's edge; no toolbar hides a button in its overflow; and
@@ -10,14 +11,16 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "history/NationalChampions.h"
+#include "mainwindow/OpenMainWindow.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListFill.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ScreenMetrics.h"
-#include "mainwindow/OpenMainWindow.h"
 #include "support/StartupFixture.h"
 #include "windows/EveryWindow.h"
+#include "windows/FontSets.h"
 #include "windows/LabelChecks.h"
 
 #include <QAbstractButton>
@@ -29,16 +32,19 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -51,8 +57,21 @@ using namespace vtx;
 
 namespace {
 
-// The screens every window is tried on.
+// The screens every window is tried on, under each set of fonts.
 const QSize kScreens[] = {{1024, 768}, {1280, 960}};
+
+struct FitRun {
+    QSize screen;
+    const test::FontSet *fonts;
+};
+
+std::vector<FitRun> runsUnder(const test::FontSet &fonts)
+{
+    std::vector<FitRun> runs;
+    for (const QSize &screen : kScreens)
+        runs.push_back({screen, &fonts});
+    return runs;
+}
 
 // Windows whose own column widths cannot fit a 1024 x 768 screen: their lists scroll sideways there.
 const std::set<QString> kScrollingWindows = {
@@ -488,26 +507,37 @@ QString screenName(const QSize &size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-class WindowFitTest : public test::StartupTest, public ::testing::WithParamInterface<QSize> {
+QString runName(const FitRun &run)
+{
+    return QLatin1String(run.fonts->name) + QLatin1Char('/') + screenName(run.screen);
+}
+
+// The program started as a user first starts it, with every picture the program folder holds, as the running
+// program shows them: a picture button without its picture would show its words, and a list cell without
+// its icon has more room.
+void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder)
+{
+    QApplication::setFont(platform::programFont());
+    test::registerEveryWindow();
+    folder = std::make_unique<test::ProgramFolder>();
+    const QDir built(test::builtProgramDir() + QLatin1String("/System"));
+    const QStringList pictures = built.entryList({QStringLiteral("*.png")}, QDir::Files);
+    ASSERT_FALSE(pictures.isEmpty()) << "the build drew no pictures";
+    for (const QString &picture : pictures)
+        QFile::copy(built.filePath(picture), folder->path() + QLatin1String("/System/") + picture);
+    core::setCommandLine(QStringLiteral("/e"));
+    core::Main();
+}
+
+class WindowFitTest : public test::StartupTest, public ::testing::WithParamInterface<FitRun> {
 protected:
     void SetUp() override
     {
         StartupTest::SetUp();
-        if (!onScreen(GetParam()))
-            return; // the run on a screen of this size does the work
+        if (qEnvironmentVariable(kScreenRun) != runName(GetParam()) || !onScreen(GetParam().screen))
+            return; // the run on a screen of this size under these fonts does the work
         m_started = true;
-        QApplication::setFont(platform::programFont());
-        test::registerEveryWindow();
-        m_folder = std::make_unique<test::ProgramFolder>();
-        // Every picture the program folder holds, as the running program shows them: a picture button
-        // without its picture would show its words, and a list cell without its icon has more room.
-        const QDir built(test::builtProgramDir() + QLatin1String("/System"));
-        const QStringList pictures = built.entryList({QStringLiteral("*.png")}, QDir::Files);
-        ASSERT_FALSE(pictures.isEmpty()) << "the build drew no pictures";
-        for (const QString &picture : pictures)
-            QFile::copy(built.filePath(picture), m_folder->path() + QLatin1String("/System/") + picture);
-        core::setCommandLine(QStringLiteral("/e"));
-        core::Main();
+        startTheProgram(m_folder);
     }
     void TearDown() override
     {
@@ -521,11 +551,17 @@ protected:
     }
 
     // This test once more in a program of its own on an offscreen screen of the wanted size, without a
-    // window manager's frame (the windows count the frame one would add).
-    void runOnScreen(const QSize &size)
+    // window manager's frame (the windows count the frame one would add), with only the run's fonts.
+    void runOnScreen(const FitRun &fitRun)
     {
+        const QSize size = fitRun.screen;
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
+        QString missing;
+        const QString fonts = test::writeFontConfig(*fitRun.fonts, folder.path(), &missing);
+        if (fonts.isEmpty() && !missing.isEmpty())
+            GTEST_SKIP() << "Not tried under the fonts " << fitRun.fonts->name << ": " << qPrintable(missing);
+        ASSERT_FALSE(fonts.isEmpty()) << "no fontconfig file could be written";
         QFile config(folder.filePath(QStringLiteral("screen.json")));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
@@ -540,7 +576,8 @@ protected:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config.fileName());
-        environment.insert(QLatin1String(kScreenRun), screenName(size));
+        environment.insert(QLatin1String(kScreenRun), runName(fitRun));
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(),
@@ -608,8 +645,9 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
                           << qPrintable(found.join(QLatin1String("\n  "))) << std::endl;
             found.clear();
         }
-        EXPECT_TRUE(found.isEmpty()) << s.window << " for " << s.what << " on " << qPrintable(screenName(GetParam()))
-                                     << ":\n" << qPrintable(found.join(QLatin1Char('\n')));
+        EXPECT_TRUE(found.isEmpty()) << s.window << " for " << s.what << " on " << qPrintable(runName(GetParam()))
+                                     << ":\n"
+                                     << qPrintable(found.join(QLatin1Char('\n')));
         test::expectLabelsShowTheirAmpersands(window.get(), s.window, s.what);
         ++opened[name];
     }
@@ -618,9 +656,193 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         EXPECT_TRUE(name == QLatin1String("frmMain") || opened.count(name)) << qPrintable(name) << " has no sample";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowFitTest, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return screenName(info.param).toStdString();
-                         });
+std::string fitRunName(const ::testing::TestParamInfo<FitRun> &info)
+{
+    return screenName(info.param.screen).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DejaVu, WindowFitTest, ::testing::ValuesIn(runsUnder(test::dejaVuFonts())), fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, WindowFitTest, ::testing::ValuesIn(runsUnder(test::liberationFonts())),
+                         fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, WindowFitTest, ::testing::ValuesIn(runsUnder(test::urwFonts())), fitRunName);
+
+} // namespace
+
+namespace {
+
+// Set in the program run under a window manager.
+constexpr char kFramedRun[] = "VTX_WINDOW_FRAME_RUN";
+const QSize kFramedScreen(1024, 768);
+
+// Events handled until `done` holds or the window manager has had ample time; gives `done`.
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer time;
+    time.start();
+    while (!done() && time.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+bool framed(const QWidget *window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+QString frameText(const QWidget *window)
+{
+    const QRect f = window->frameGeometry();
+    const QRect g = window->geometry();
+    return QStringLiteral("frame %1 x %2 at %3,%4 (inside at %5,%6)")
+        .arg(f.width())
+        .arg(f.height())
+        .arg(f.x())
+        .arg(f.y())
+        .arg(g.x())
+        .arg(g.y());
+}
+
+// Every window opened on a 1024 x 768 screen under a real window manager (openbox, whose frame adds a
+// title bar): the whole frame, title bar included, lies on the screen, for the windows and a message box.
+class WindowFrameTest : public test::StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        if (qEnvironmentVariableIsEmpty(kFramedRun))
+            return; // the run under the window manager does the work
+        m_started = true;
+        m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(m_windowManager.waitForStarted()) << "openbox did not start";
+        // The window manager is up once it frames a window; one shown before it was up is shown again.
+        QWidget probe;
+        probe.resize(200, 100);
+        const bool up = waitFor([&] {
+            probe.hide();
+            probe.show();
+            QElapsedTimer shown;
+            shown.start();
+            while (!framed(&probe) && shown.elapsed() < 500)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            return framed(&probe);
+        });
+        ASSERT_TRUE(up) << "openbox framed no window";
+        startTheProgram(m_folder);
+    }
+    void TearDown() override
+    {
+        if (m_started) {
+            test::closeProgram();
+            core::setPresentMoment(QDateTime());
+            QApplication::setFont(m_desktopFont);
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished();
+        }
+        StartupTest::TearDown();
+        m_folder.reset();
+    }
+
+    // This test once more in a program of its own on a virtual X screen with openbox.
+    void runFramed()
+    {
+        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfbRun.isEmpty() || openbox.isEmpty())
+            GTEST_SKIP() << "Not tried under a window manager: " << (xvfbRun.isEmpty() ? "xvfb-run (xvfb)" : "openbox")
+                         << " is not installed";
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QLatin1String(kFramedRun), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(
+            xvfbRun,
+            {QStringLiteral("--auto-servernum"),
+             QStringLiteral("--server-args=-screen 0 %1x%2x24").arg(kFramedScreen.width()).arg(kFramedScreen.height()),
+             QCoreApplication::applicationFilePath(),
+             QStringLiteral("--gtest_filter=%1.%2")
+                 .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
+        ASSERT_TRUE(run.waitForStarted());
+        run.waitForFinished(-1);
+        const QString output = QString::fromUtf8(run.readAll());
+        EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
+        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    }
+
+    // The window framed, placed and on the screen once the window manager's frame has come.
+    void expectWholeFrame(QWidget *window, const QString &what)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // A window without a frame (the splash) is whole by its inside.
+        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowType() != Qt::SplashScreen)
+            EXPECT_TRUE(waitFor([&] { return framed(window); })) << qPrintable(what) << " was never framed";
+        // The window manager's answers and the window's own placing done: the frame keeps its place.
+        QRect last;
+        int still = 0;
+        waitFor([&] {
+            settle();
+            still = window->frameGeometry() == last ? still + 1 : 0;
+            last = window->frameGeometry();
+            return still >= 3;
+        });
+        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+            << qPrintable(what) << ": " << qPrintable(frameText(window)) << " on a screen of " << screen.width()
+            << " x " << screen.height();
+    }
+
+    const QFont m_desktopFont = QApplication::font();
+    std::unique_ptr<test::ProgramFolder> m_folder;
+    QProcess m_windowManager;
+    bool m_started = false;
+};
+
+TEST_F(WindowFrameTest, EveryWindowAndMessageBoxHasItsTitleBarOnTheScreen)
+{
+    if (!m_started) {
+        runFramed();
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kFramedScreen);
+    QWidget *main = test::mainWindowWidget();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    expectWholeFrame(main, QStringLiteral("frmMain"));
+
+    // A message box asked for over the main window.
+    QString box;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible()) {
+                expectWholeFrame(shown, QStringLiteral("a message box"));
+                box = shown->text();
+                shown->buttons().first()->click();
+            }
+    });
+    platform::MessageBox::setUnattended(false);
+    platform::MessageBox::show(QStringLiteral("A message over the main window."), platform::MessageBox::Information);
+    platform::MessageBox::setUnattended(true);
+    EXPECT_FALSE(box.isEmpty()) << "no message box was shown";
+
+    core::g_VarsitexDate = test::wall(2007, 11, 10);
+    core::setPresentMoment(core::g_VarsitexDate);
+    std::set<QString> opened;
+    for (const Sample &s : samples()) {
+        const QString name = QLatin1String(s.window);
+        // Each window once: its frame and place do not depend on what it shows.
+        if (!core::isWindowRegistered(name) || !opened.insert(name).second)
+            continue;
+        s.setUp();
+        main->activateWindow();
+        std::unique_ptr<QWidget> window(core::createWindow(name));
+        ASSERT_NE(window, nullptr) << s.window;
+        window->show();
+        expectWholeFrame(window.get(), name);
+    }
+}
 
 } // namespace

@@ -1,0 +1,74 @@
+// Where a message box opens: over the window that asks, and above a window kept on top (the kick-off
+// countdown in the screen's corner) without opening over it.
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using vtx::platform::MessageBox;
+
+namespace {
+
+struct Seen {
+    QWidget *parent = nullptr;
+    QRect geometry;
+    bool onTop = false;
+};
+
+// Shows a box for real and reads it while it is up, then answers it.
+Seen showAndRead()
+{
+    Seen seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                seen = {box->parentWidget(), box->geometry(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+                box->buttons().first()->click();
+            }
+    });
+    answer.start(20);
+    MessageBox::setUnattended(false);
+    MessageBox::show(QStringLiteral("Unable to open the datafile."), MessageBox::Exclamation);
+    MessageBox::setUnattended(true);
+    return seen;
+}
+
+} // namespace
+
+TEST(MessageBoxPlace, ABoxOpensOverTheWindowThatAsksAndAboveAWindowKeptOnTop)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char *what;
+        bool countdownShown;
+    } cases[] = {
+        {"with the countdown in the screen's corner", true},
+        {"without a window kept on top", false},
+    };
+    for (const Case &c : cases) {
+        QWidget asking;
+        asking.setWindowTitle(QStringLiteral("Asking"));
+        asking.setGeometry(screen.left() + 20, screen.top() + 40, 400, 300);
+        QWidget countdown(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+        countdown.resize(226, 185);
+        countdown.move(screen.right() - 226, screen.bottom() - 185);
+        if (c.countdownShown)
+            countdown.show();
+        asking.show();
+        QApplication::setActiveWindow(&asking);
+        QApplication::processEvents();
+
+        const Seen box = showAndRead();
+        ASSERT_NE(box.parent, nullptr) << c.what;
+        EXPECT_EQ(box.parent, &asking) << c.what;
+        EXPECT_TRUE(asking.frameGeometry().contains(box.geometry.center()))
+            << c.what << ": the box's middle lies over the asking window";
+        EXPECT_EQ(box.onTop, c.countdownShown) << c.what << ": the box stands above a window kept on top";
+    }
+}

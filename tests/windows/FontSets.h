@@ -1,0 +1,27 @@
+#pragma once
+// The fonts a desktop may have, each tried as if it were all that is installed: a fontconfig file that
+// keeps the machine's own rules (which face stands in for Arial, Times New Roman and Courier New) but
+// only the folders of the set's fonts.
+
+#include <QString>
+#include <QStringList>
+
+namespace vtx::test {
+
+struct FontSet {
+    const char *name;     // a test suite's prefix: letters only
+    const char *packages; // what installs the fonts, named when they are missing
+    QStringList families; // each must be installed
+};
+
+// DejaVu alone (a fresh machine), with Liberation (metric-compatible faces), with URW's base fonts
+// (Nimbus Sans for Arial, as Ghostscript and a window manager's picture loader bring them).
+const FontSet &dejaVuFonts();
+const FontSet &liberationFonts();
+const FontSet &urwFonts();
+
+// Writes `folder`/fonts.conf for the set and gives its path; an empty path when a family of the set is
+// not installed, with `missing` saying which.
+QString writeFontConfig(const FontSet &set, const QString &folder, QString *missing);
+
+} // namespace vtx::test
