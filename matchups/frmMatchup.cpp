@@ -58,7 +58,7 @@ void lineUp(std::initializer_list<ToolBar *> row, int right)
     for (ToolBar *t : row)
         if (!t->isHidden())
             width += t->width();
-    x = std::min(x, right - width);
+    x = std::max(0, std::min(x, right - width));
     for (ToolBar *t : row) {
         if (t->isHidden())
             continue;

@@ -201,7 +201,15 @@ const std::vector<Sample> &samples()
              core::g_MatchupOpponentID = 457;
              core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
          }},
-        {"frmAllTime", "all conferences", [] { core::g_CurrentConferenceID = 0; }},
+        {"frmMatchup", "Texas A&M and Florida State at a neutral site, hypothetical",
+         [] {
+             core::g_HypotheticalMatchup = 1;
+             core::g_HypotheticalSite = 2;
+             core::g_MatchupTeamID = 697;
+             core::g_MatchupOpponentID = 234;
+             core::g_MatchupGameDate.clear();
+         }},
+        {"frmAllTime", "all conferences", [] { core::g_HypotheticalMatchup = 0; core::g_CurrentConferenceID = 0; }},
         {"frmHistoricMatchups", "Mississippi State vs. Georgia Tech",
          [] { core::g_HistoricMatchupPair = QStringLiteral("Georgia Tech|Mississippi State||"); }},
         {"frmMoreStats", "North Carolina and Florida State",
