@@ -244,8 +244,8 @@ void frmBowls::Load_Window()
             tbrURL[0]->hide();
     }
     // Twenty games in view; the defunct window's list is 4,520 twips high at the least.
-    lsvMain->setMinimumHeight(std::max(frames::heightForRows(lsvMain, kVisibleGames),
-                                       m_Defunct ? platform::twipsToPixelsY(4520) : 0));
+    lsvMain->setMinimumHeight(
+        std::max(frames::heightForRows(lsvMain, kVisibleGames), m_Defunct ? platform::twipsToPixelsY(4520) : 0));
     int selected = 0;
     {
         const QSignalBlocker quiet(cboBowls);

@@ -5,9 +5,8 @@
 #include "mainwindow/Handovers.h"
 #include "mainwindow/TeamColumns.h"
 
-#include "frames/ReadScope.h"
-#include "core/Controls.h"
 #include "core/Conferences.h"
+#include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
@@ -18,6 +17,7 @@
 #include "core/StatusBar.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ReadScope.h"
 #include "platform/db/Database.h"
 #include "platform/db/InList.h"
 #include "platform/ui/ImageList.h"

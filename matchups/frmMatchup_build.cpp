@@ -53,8 +53,7 @@ QLabel *label(QWidget *parent, const QString &caption, int left, int top, int wi
 
 // Buttons as tight as the window's twips allow: a link button with its arrow, a separator and another
 // button share the room beside a caption.
-const QString kTightButtons =
-    QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 0px; margin: 0px; }");
+const QString kTightButtons = QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 0px; margin: 0px; }");
 
 ToolBar *toolbar(QWidget *parent, int left, int top, int width = 400, int height = 390)
 {

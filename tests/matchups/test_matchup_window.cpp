@@ -22,12 +22,12 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QStyleOptionToolButton>
-#include <QToolButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionToolButton>
 #include <QTimeZone>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,7 +134,7 @@ TEST_F(MatchupWindowTest, EveryDropDownArrowTakesItsOwnClicksInsideTheWindow)
         << "the sample allows the injuries and map buttons";
     int arrows = 0;
     const std::initializer_list<vtx::platform::ToolBar *> bars{w->tbrURL[0], w->tbrURL[1], w->tbrURL[2],
-                                                                 w->tbrURL[3], w->tbrURL[4], w->tbrInjuries};
+                                                               w->tbrURL[3], w->tbrURL[4], w->tbrInjuries};
     for (vtx::platform::ToolBar *bar : bars) {
         for (QToolButton *button : bar->findChildren<QToolButton *>()) {
             if (!button->isVisible() || button->popupMode() != QToolButton::MenuButtonPopup)
@@ -150,9 +150,9 @@ TEST_F(MatchupWindowTest, EveryDropDownArrowTakesItsOwnClicksInsideTheWindow)
             const QPoint middle = button->mapTo(w.get(), arrow.center());
             EXPECT_TRUE(w->rect().contains(button->mapTo(w.get(), arrow.bottomRight())))
                 << qPrintable(button->toolTip()) << ": its arrow lies past the window's edge";
-            EXPECT_EQ(w->childAt(middle), button) << qPrintable(button->toolTip()) << ": a click on its arrow reaches "
-                                                  << qPrintable(w->childAt(middle) ? w->childAt(middle)->toolTip()
-                                                                                    : QStringLiteral("nothing"));
+            EXPECT_EQ(w->childAt(middle), button)
+                << qPrintable(button->toolTip()) << ": a click on its arrow reaches "
+                << qPrintable(w->childAt(middle) ? w->childAt(middle)->toolTip() : QStringLiteral("nothing"));
         }
     }
     // The weather, team and ticket links of both sides and the map.

@@ -246,8 +246,8 @@ TEST_F(PrintTest, NarrowColumnsPrintTheirCaptionsWholeWithinTheirColumns)
     };
     const struct {
         const char *caption[3];
-        const char *after;   // the number of the column before
-        const char *number;  // the column's own number
+        const char *after;  // the number of the column before
+        const char *number; // the column's own number
     } columns[] = {{{"Offensive", "Points"}, "12", "31.5"}, {{"Pass", "Efficiency", "Defense"}, "31.5", "120.4"}};
     for (const auto &column : columns) {
         const double from = find(column.after).right, to = find(column.number).right;

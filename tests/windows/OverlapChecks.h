@@ -62,8 +62,8 @@ inline bool insideWhole(const QWidget *w, const QWidget *window)
 // its background.
 inline QRect labelDrawing(const QLabel *label)
 {
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                       -label->margin());
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     const QPixmap pixmap = label->pixmap();
     if (!pixmap.isNull()) {
         if (label->hasScaledContents())
@@ -86,10 +86,10 @@ inline QRect labelDrawing(const QLabel *label)
         needs = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
     } else {
         const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | (label->buddy() ? Qt::TextShowMnemonic : 0);
-        needs = label->fontMetrics()
-                    .boundingRect(label->wordWrap() ? room : QRect(), flags | Qt::AlignLeft | Qt::AlignTop,
-                                  label->text())
-                    .size();
+        needs =
+            label->fontMetrics()
+                .boundingRect(label->wordWrap() ? room : QRect(), flags | Qt::AlignLeft | Qt::AlignTop, label->text())
+                .size();
     }
     const int indent = label->indent() > 0 ? label->indent() : 0;
     const QSize drawn(std::min(needs.width() + indent, room.width()), std::min(needs.height(), room.height()));
@@ -105,9 +105,8 @@ inline QRect markedButtonDrawing(const QAbstractButton *button)
     const bool check = qobject_cast<const QCheckBox *>(button);
     const QRect contents = button->style()->subElementRect(
         check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
-    const int words = button->text().isEmpty()
-                          ? 0
-                          : button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 4;
+    const int words =
+        button->text().isEmpty() ? 0 : button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 4;
     return QRect(0, 0, std::min(button->width(), contents.left() + words), button->height());
 }
 
@@ -167,8 +166,7 @@ inline QString describe(const QWidget *w)
     }
     // A toolbar's button is named by its toolbar and its tool tip.
     if (qobject_cast<const QToolButton *>(w) && w->parentWidget() && qobject_cast<QToolBar *>(w->parentWidget()))
-        name = w->parentWidget()->objectName() + QLatin1String(" button \"") + w->toolTip().left(40) +
-               QLatin1Char('"');
+        name = w->parentWidget()->objectName() + QLatin1String(" button \"") + w->toolTip().left(40) + QLatin1Char('"');
     return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), name);
 }
 

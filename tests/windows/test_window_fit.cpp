@@ -9,8 +9,9 @@
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
-#include "history/NationalChampions.h"
 #include "frames/TeamPicker.h"
+#include "history/NationalChampions.h"
+#include "mainwindow/OpenMainWindow.h"
 #include "matchups/frmHypotheticalMatchup.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListFill.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Twips.h"
-#include "mainwindow/OpenMainWindow.h"
 #include "support/StartupFixture.h"
 #include "windows/EveryWindow.h"
 #include "windows/LabelChecks.h"
@@ -209,7 +209,11 @@ const std::vector<Sample> &samples()
              core::g_MatchupOpponentID = 234;
              core::g_MatchupGameDate.clear();
          }},
-        {"frmAllTime", "all conferences", [] { core::g_HypotheticalMatchup = 0; core::g_CurrentConferenceID = 0; }},
+        {"frmAllTime", "all conferences",
+         [] {
+             core::g_HypotheticalMatchup = 0;
+             core::g_CurrentConferenceID = 0;
+         }},
         {"frmHistoricMatchups", "Mississippi State vs. Georgia Tech",
          [] { core::g_HistoricMatchupPair = QStringLiteral("Georgia Tech|Mississippi State||"); }},
         {"frmMoreStats", "North Carolina and Florida State",
@@ -703,7 +707,8 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         }
         QStringList found = misfits(window.get(), kScrollingWindows.count(name) > 0);
         found << shortLists(window.get(), name, QLatin1String(s.what));
-        const QStringList overlaps = test::overlappingWidgets(window.get(), kLaidOver.count(name) ? kLaidOver.at(name) : QStringList());
+        const QStringList overlaps =
+            test::overlappingWidgets(window.get(), kLaidOver.count(name) ? kLaidOver.at(name) : QStringList());
         if (const auto known = kKnownOverlaps.find({name, QLatin1String(s.what)}); known != kKnownOverlaps.end()) {
             if (overlaps.isEmpty())
                 std::cout << "[ FITS     ] " << s.window << " for " << s.what
