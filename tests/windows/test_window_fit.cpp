@@ -2,8 +2,9 @@
 // size, after a first start of the program, on screens of 1024 x 768 and 1280 x 960: the whole window,
 // frame included, lies in the work area where it is placed; no shown label, button, check box or radio
 // button cuts its text; no list cuts a caption or a cell, needs a sideways scroll bar or hides its one
-// row, and a stretched column ends at the list's edge; no toolbar hides a button in its overflow; and
-// every picture fits its box.
+// row, and a stretched column ends at the list's edge; no toolbar hides a button in its overflow or past
+// its window's edge; every picture fits its box; no two parts lie on one another; and the lists whose rows
+// the window's layout fixes show them all.
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -83,7 +84,7 @@ const std::map<std::pair<QString, QString>, const char *> kKnownOverlaps = {
     {{"frmTeamProperties", "West Virginia, School Info tab"},
      "the three logo toolbars are laid out before their buttons exist"},
     {{"frmTeamProperties", "West Virginia, History tab"},
-     "the tab's lists and chart take more than its height, and the bowl list's caption runs under the season's list"},
+     "the bowl list's caption runs under the bottom of the season's list"},
 };
 
 // Lists whose rows the window's layout fixes: each shows at least `rows` rows (every row it holds for
