@@ -4,6 +4,7 @@
 #include "core/ListViews.h"
 #include "core/NumberFormat.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "history/ConferenceRecords.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Twips.h"
@@ -29,6 +30,11 @@ ConferenceRecordsWindow::ConferenceRecordsWindow(const QString &name, const fram
 void ConferenceRecordsWindow::Load_Window()
 {
     lsvMain->setSmallIcons(&c::mainImageLists().imlToolbarIcons);
+}
+
+void ConferenceRecordsWindow::showEveryRow()
+{
+    lsvMain->setFixedHeight(frames::heightForRows(lsvMain, lsvMain->listItems().count()));
 }
 
 void ConferenceRecordsWindow::setSubject(const QString &subject)

@@ -40,6 +40,9 @@ protected:
     // "Records and <last> are based upon current conference membership ...", through the season the datafile
     // key tells.
     void setRecordsFootnote(const QString &last, const QString &coverageKey);
+    // Every row in view, above the scroll bar that crosses the wide last column: the table is fixed, so
+    // nothing of it is left to scroll to.
+    void showEveryRow();
 
 private:
     QString m_Caption;

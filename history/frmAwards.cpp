@@ -232,14 +232,8 @@ void frmAwards::Fill_Lists()
         cboAwards->setCurrentIndex(index);
 
     if (c::g_SelectedAwardYear != 0) {
-        for (platform::ListItem item : lsvMain->listItems()) {
-            if (item.subItem(1).toInt() == c::g_SelectedAwardYear) {
-                lsvMain->setSelectedItem(item);
-                item.ensureVisible();
-                Fill_Talbrook_Voting();
-                break;
-            }
-        }
+        selectWinner(c::g_SelectedAwardYear);
+        Fill_Talbrook_Voting();
     }
 }
 
@@ -361,6 +355,9 @@ void frmAwards::Fill_Award_Winners()
             setSortIndex(lsvMain, 0);
     }
 
+    // A sort keeps the chosen year; another award starts at its newest winner.
+    const platform::ListItem before = lsvMain->selectedItem();
+    const int keptYear = key == m_FilledAwardKey && !before.isNull() ? before.subItem(1).toInt() : 0;
     platform::ListItems items = lsvMain->listItems();
     items.clear();
     bool cellTips = false;
@@ -413,6 +410,10 @@ void frmAwards::Fill_Award_Winners()
     } catch (const platform::db::DbError &) {
     }
 
+    m_FilledAwardKey = key;
+    // The vote below the winners is the selected year's: never that of no year.
+    selectWinner(keptYear);
+
     const bool talbrook = key == kTalbrook;
     chkShowTalbrookVoting->setVisible(talbrook);
     if (talbrook && chkShowTalbrookVoting->isChecked()) {
@@ -424,6 +425,24 @@ void frmAwards::Fill_Award_Winners()
         for (platform::ListItem item : items)
             c::Set_SubItem_ToolTip(this, lsvMain, item.listSubItems().item(2));
     showSortArrow(lsvMain);
+}
+
+void frmAwards::selectWinner(int year)
+{
+    platform::ListItem chosen, newest;
+    for (platform::ListItem item : lsvMain->listItems()) {
+        const int itemYear = item.subItem(1).toInt();
+        if (year != 0 && itemYear == year && chosen.isNull())
+            chosen = item;
+        if (newest.isNull() || itemYear > newest.subItem(1).toInt())
+            newest = item;
+    }
+    if (chosen.isNull())
+        chosen = newest;
+    if (chosen.isNull())
+        return;
+    lsvMain->setSelectedItem(chosen);
+    chosen.ensureVisible();
 }
 
 void frmAwards::Fill_Talbrook_Voting()

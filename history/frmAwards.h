@@ -54,8 +54,11 @@ private:
     void setVotingLayout(bool shown);
     void contactClick(const QString &key);
     void fillDetails(platform::db::Recordset &rs);
+    // Selects the winner row of `year`, or the newest winner when no row has it, and scrolls it into view.
+    void selectWinner(int year);
 
     QString m_AwardKey;
+    QString m_FilledAwardKey; // the award whose winners the list holds
     output::ContactCard m_Card;
     QString m_Address;
     QString m_ContactFileTitle;

@@ -58,6 +58,8 @@ QString bowlField(const platform::db::Recordset &rs, const char *name)
     return rs.value(QLatin1String(name)).toString();
 }
 
+constexpr int kVisibleGames = 20;
+
 QString gamePrompt()
 {
     return QStringLiteral("[Click on any bowl year above to view details on player award winner(s)]");
@@ -241,6 +243,9 @@ void frmBowls::Load_Window()
         if (!tbrURL.isEmpty() && tbrURL[0])
             tbrURL[0]->hide();
     }
+    // Twenty games in view; the defunct window's list is 4,520 twips high at the least.
+    lsvMain->setMinimumHeight(
+        std::max(frames::heightForRows(lsvMain, kVisibleGames), m_Defunct ? platform::twipsToPixelsY(4520) : 0));
     int selected = 0;
     {
         const QSignalBlocker quiet(cboBowls);
@@ -508,7 +513,7 @@ void frmBowls::Fill_Bowl_Details()
         lblRecordCrowd[0]->setEnabled(!crowd.isEmpty());
         lblRecordCrowdLbl->setEnabled(!crowd.isEmpty());
     }
-    stretchColumn(lsvMain, 9, 20);
+    stretchColumn(lsvMain, 9, kVisibleGames);
     fraMVPs->showAward(fraMVPs->isEnabled());
 }
 

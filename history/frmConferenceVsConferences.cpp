@@ -69,6 +69,7 @@ void frmConferenceVsConferences::Fill_Records()
                             c::g_HighlightFavoriteConference == 1 &&
                                 (target == startup || target == startup / 10 * 10));
     });
+    showEveryRow();
     setRecordsFootnote(QStringLiteral("Last Meeting"), QStringLiteral("NEWYEARITERATECONFVSCONFYEARSCOVERAGE"));
 }
 

@@ -126,8 +126,7 @@ void frmTeamVsConferences::Fill_Records()
         // Without the all-time figures the two rows stay empty.
     }
     c::Bold_ListItem(totals);
-    // Every conference and the TOTALS row in view, above the scroll bar that crosses the wide last column.
-    lsvMain->setFixedHeight(frames::heightForRows(lsvMain, lsvMain->listItems().count()));
+    showEveryRow();
 
     setRecordsFootnote(QStringLiteral("Last Opponent"), QStringLiteral("NEWYEARITERATETEAMVSCONFYEARSCOVERAGE"));
 }

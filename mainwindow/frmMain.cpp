@@ -128,6 +128,10 @@ void frmMain::buildFrame()
     placeTwips(picXCloseCont, 1600, 145, 330, 260);
     tbrXClose = new platform::ToolBar(picXCloseCont);
     tbrXClose->setObjectName(QStringLiteral("tbrXClose"));
+    // The close glyph's button whole within its 22 by 17 pixel box.
+    tbrXClose->setContentsMargins(0, 0, 0, 0);
+    tbrXClose->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 0px; margin: 0px; }"));
     tbrXClose->buttons().add(QStringLiteral("close"), {}, platform::ButtonStyle::Default, 1)
         .setToolTipText(QStringLiteral("Close Conference List"));
     connect(tbrXClose, &platform::ToolBar::buttonClick, this, [this] { Confirm_Close_Conference_List(); });

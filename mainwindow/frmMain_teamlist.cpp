@@ -5,8 +5,8 @@
 #include "mainwindow/Handovers.h"
 #include "mainwindow/TeamColumns.h"
 
-#include "frames/ReadScope.h"
 #include "core/Conferences.h"
+#include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
@@ -17,6 +17,7 @@
 #include "core/StatusBar.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ReadScope.h"
 #include "platform/db/Database.h"
 #include "platform/db/InList.h"
 #include "platform/ui/ImageList.h"
@@ -720,6 +721,17 @@ void frmMain::mnuView_OpenTeamList()
     for (int i = 2; i <= 22; ++i)
         mnuViewConferenceSub[i]->setEnabled(true);
     Fill_Conference_Menu();
+    // One choice each: the order of the teams, the statistics mode, the conference view and the conference
+    // shown carry a bullet, not a check mark.
+    for (QAction *choice : mnuViewArrangeTeamsSub)
+        c::Set_Menu_Radio(choice);
+    for (int i : {0, 1}) {
+        c::Set_Menu_Radio(mnuViewStatisticsModeSub[size_t(i)]);
+        c::Set_Menu_Radio(mnuViewConferenceViewSub[size_t(i)]);
+    }
+    for (size_t i = 2; i < mnuViewConferenceSub.size(); ++i)
+        if (mnuViewConferenceSub[i]->isVisible())
+            c::Set_Menu_Radio(mnuViewConferenceSub[i]);
     const platform::ListItem item = lsvMain->selectedItem();
     if (!item.isNull() && !c::Get_Tag_Field(item.tag(), 3).isEmpty()) {
         c::g_CurrentTeamID = c::keyId(item.key());

@@ -32,6 +32,9 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace vtx::matchups {
 
 namespace c = vtx::core;
@@ -44,6 +47,24 @@ namespace {
 void fitWidth(ToolBar *t)
 {
     t->resize(std::max(t->width(), t->sizeHint().width()), t->height());
+}
+
+// The shown toolbars of one row side by side from the first one's place, each as wide as it stands; a row
+// that would pass `right` (pixels) moves left to end there. Toolbars that lie on one another take each
+// other's clicks: a drop-down arrow under its neighbour opens the neighbour's page.
+void lineUp(std::initializer_list<ToolBar *> row, int right)
+{
+    int x = (*row.begin())->x(), width = 0;
+    for (ToolBar *t : row)
+        if (!t->isHidden())
+            width += t->width();
+    x = std::max(0, std::min(x, right - width));
+    for (ToolBar *t : row) {
+        if (t->isHidden())
+            continue;
+        t->move(x, t->y());
+        x += t->width();
+    }
 }
 
 // "&" in a caption is an access-key mark; a name shown literally has every "&" doubled.
@@ -528,6 +549,14 @@ void frmMatchup::Fill_Links()
         for (QWidget *w : {static_cast<QWidget *>(tbrURL[1]), static_cast<QWidget *>(tbrAudio[0]),
                            static_cast<QWidget *>(tbrTeamLine[0])})
             w->move(w->x() + platform::twipsToPixelsX(390), w->y());
+    // Each row's buttons as they are drawn: the right panel's rows end at its edge, the teams' rows before
+    // the last meeting and the panel.
+    const int panelRight = platform::twipsToPixelsX(8820 + 2065);
+    lineUp({tbrURL[3], tbrURL[4]}, panelRight);
+    lineUp({tbrURL[0], tbrDial[0]}, panelRight);
+    lineUp({tbrInjuries}, panelRight);
+    lineUp({tbrURL[1], tbrAudio[0], tbrTeamLine[0]}, platform::twipsToPixelsX(3780));
+    lineUp({tbrURL[2], tbrAudio[1], tbrTeamLine[1]}, platform::twipsToPixelsX(8820));
 }
 
 void frmMatchup::Fill_Footnotes()

@@ -52,10 +52,15 @@ QLabel *label(QWidget *parent, const QString &caption, int left, int top, int wi
     return l;
 }
 
+// Buttons as tight as the window's twips allow: a link button with its arrow, a separator and another
+// button share the room beside a caption.
+const QString kTightButtons = QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 0px; margin: 0px; }");
+
 ToolBar *toolbar(QWidget *parent, int left, int top, int width = 400, int height = 390)
 {
     auto *t = new ToolBar(parent);
     t->setContentsMargins(0, 0, 0, 0);
+    t->setStyleSheet(kTightButtons);
     place(t, left, top, width, height);
     return t;
 }
@@ -64,6 +69,7 @@ frames::WebLinkToolbar *linkToolbar(QWidget *parent, frames::WebLinkToolbar::Kin
 {
     auto *t = new frames::WebLinkToolbar(kind, parent);
     t->setContentsMargins(0, 0, 0, 0);
+    t->setStyleSheet(kTightButtons);
     place(t, left, top, width, 390);
     return t;
 }
@@ -217,21 +223,21 @@ void frmMatchup::buildControls()
     lblSchoolNames->setFont(makeFont("Arial", 14.25, true));
     lblSchoolNames->setTextFormat(Qt::PlainText);
     platform::fitLabelHeight(lblSchoolNames);
-    lblDate = label(picBanner, QString(), 0, 315, 7000, 240);
+    // The date line under the names line, which takes 23 pixels at its size.
+    lblDate = label(picBanner, QString(), 0, 345, 7000, 225);
     lblDate->setToolTip(QStringLiteral("Game Date"));
     lblTime = label(picBanner, QString(), 9000, 0, 1600, 300, Qt::AlignRight | Qt::AlignVCenter);
     lblTime->setFont(makeFont("Arial", 9, true));
     lblTime->setToolTip(QStringLiteral("Kickoff Time"));
-    lblSurface = label(picBanner, QString(), 7000, 315, 3600, 240, Qt::AlignRight | Qt::AlignTop);
+    lblSurface = label(picBanner, QString(), 7000, 345, 3600, 225, Qt::AlignRight | Qt::AlignTop);
     lblSurface->setToolTip(QStringLiteral("Field Playing Surface"));
     for (QLabel *l : {lblSchoolNames, lblDate, lblTime, lblSurface})
         l->setPalette(black);
     tbrTV = toolbar(this, 10315, 160, 560, 560);
     tbrRadio = toolbar(this, 10315, 160, 560, 560);
 
-    tbrTools = toolbar(this, 180, 800, 2100, 420);
     // Seven buttons and three separators share the room left of the first team's icon.
-    tbrTools->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 0px; margin: 0px; }"));
+    tbrTools = toolbar(this, 180, 800, 2100, 420);
 
     // Column headers
     for (int col = 0; col < 2; ++col) {
@@ -263,7 +269,10 @@ void frmMatchup::buildControls()
                          {8, 2375, "   W-L-T since 1985 as Favorite  && Underdog at location (SU)\xC2\xB9"},
                          {5, 2880, "vs. same-field opponents"}};
     for (const Axis &a : axes) {
-        QLabel *l = label(this, tipText(QString::fromUtf8(a.caption)), 30, 1335 + a.top, 2270, a.index == 8 ? 460 : 220,
+        // The favourite and underdog caption takes three lines: it starts above its two rows, clear of the
+        // same-field caption under it.
+        const int top = a.index == 8 ? a.top - 85 : a.top;
+        QLabel *l = label(this, tipText(QString::fromUtf8(a.caption)), 30, 1335 + top, 2270, a.index == 8 ? 460 : 220,
                           Qt::AlignRight | Qt::AlignTop);
         l->setWordWrap(a.index == 8);
         l->setFont(makeFont("Arial", 7.5, false));
@@ -277,13 +286,14 @@ void frmMatchup::buildControls()
     lblAxis[6]->setFont(makeFont("Arial", 7, false));
     lblAxis[6]->setTextFormat(Qt::PlainText);
     lblAxis[6]->setWordWrap(true);
-    lblAxis[7] = label(this, QStringLiteral("Prediction Gauge"), 120, 5985, 2600, 240, Qt::AlignRight | Qt::AlignTop);
+    // The gauge's captions end where the left column begins: its prediction mark stands just inside it.
+    lblAxis[7] = label(this, QStringLiteral("Prediction Gauge"), 30, 5985, 2270, 240, Qt::AlignRight | Qt::AlignTop);
     lblRatingDescription =
         label(this, QStringLiteral("Varsitex Rating"), 120, 1335 + 2050, 2180, 220, Qt::AlignRight | Qt::AlignTop);
     lblRatingDescription->setFont(makeFont("Arial", 8, false));
     lblRatingDescription->setToolTip(QStringLiteral("View Description of Varsitex Football Ratings System"));
     lblRatingDescription->installEventFilter(this);
-    lblDisclaim3 = label(this, QString::fromUtf8("[for entertainment only]\xC2\xB9"), 120, 6200, 2600, 200,
+    lblDisclaim3 = label(this, QString::fromUtf8("[for entertainment only]\xC2\xB9"), 30, 6200, 2270, 200,
                          Qt::AlignRight | Qt::AlignTop);
     lblDisclaim3->setFont(makeFont("Arial", 6.75, false));
 

@@ -170,6 +170,15 @@ void frmMoreStats::Load_Window()
     lsvMain[0]->columnHeaders().item(2).setText(L);
     lsvMain[1]->columnHeaders().item(2).setText(R);
     lsvMain[2]->columnHeaders().item(2).setText(L + QLatin1String(" - ") + R);
+    // Abbreviations run to five letters ("UCONN - TAMU"): the team columns widen to show their captions
+    // whole, and each list stays wide enough for all its columns.
+    for (platform::ListView *list : lsvMain) {
+        platform::ColumnHeader team = list->columnHeaders().item(2);
+        const int needs = platform::pixelsToTwipsX(frames::columnWidthForTexts(list, 2));
+        if (needs > team.width())
+            team.setWidth(needs);
+        list->setMinimumWidth(frames::widthForColumns(list));
+    }
     m_Caption = QLatin1String("Side-by-Side Stats - ") + m_Name[0] + QLatin1String(" vs. ") + m_Name[1];
 
     QString asOf;

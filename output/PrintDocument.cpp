@@ -197,13 +197,33 @@ void PrintDocument::layOut(QPaintDevice *device)
                         widest, (t->boldRows.contains(r + 1) ? boldFm : bodyFm).horizontalAdvance(t->rows[r].value(c)));
                 g.widths[c] = widest + 2 * g.padX + 1;
             }
+            // A shown column is never narrower than the longest word of its caption: the caption's words wrap
+            // within the column instead of running over its neighbours, the printer's font being wider than
+            // the screen's.
+            QVector<double> least(nCols, 0.0);
+            for (int c = 0; c < nCols; ++c) {
+                if (g.widths[c] <= 0)
+                    continue;
+                for (const QString &word : t->header.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    least[c] = std::max(least[c], headerFm.horizontalAdvance(word) + 2 * g.padX + 1);
+                g.widths[c] = std::max(g.widths[c], least[c]);
+            }
             g.totalWidth = 0;
             for (double w : std::as_const(g.widths))
                 g.totalWidth += w;
-            if (g.totalWidth > content.width() && g.totalWidth > 0) { // too wide for the page: narrow every column
-                const double f = content.width() / g.totalWidth;
-                for (double &w : g.widths)
-                    w *= f;
+            if (g.totalWidth > content.width() && g.totalWidth > 0) { // too wide for the page
+                double spare = 0;
+                for (int c = 0; c < nCols; ++c)
+                    spare += g.widths[c] - least[c];
+                const double over = g.totalWidth - content.width();
+                if (spare >= over) { // the columns give up what their captions leave
+                    for (int c = 0; c < nCols; ++c)
+                        g.widths[c] -= (g.widths[c] - least[c]) * over / spare;
+                } else { // narrow every column
+                    const double f = content.width() / g.totalWidth;
+                    for (double &w : g.widths)
+                        w *= f;
+                }
                 g.totalWidth = content.width();
             }
             g.left = content.left() + (alignment == 1   ? (content.width() - g.totalWidth) / 2

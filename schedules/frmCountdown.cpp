@@ -62,6 +62,23 @@ QDateTime utcNow()
     return c::zoneToUtc(c::presentMoment(), zone);
 }
 
+// The game's three lines: location, date, and kick-off with its zone and network.
+QFont infoFont(int line)
+{
+    return line == 0 ? makeFont("Arial", 9, true, true) : makeFont("Arial", 8.25, line == 1);
+}
+
+// A line longer than the window ("2:45 AM  (Coordinated Universal Time)  -  ABC") takes a smaller size of
+// its font rather than lose both ends.
+void fitInfoLine(QLabel *label, int line)
+{
+    QFont font = infoFont(line);
+    const int room = label->contentsRect().width();
+    while (font.pointSizeF() > 5.5 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
 // Digit places in the strip, in twips from its left.
 constexpr int kDigitLeft[9] = {30, 250, 480, 1000, 1230, 1870, 2100, 2740, 2970};
 
@@ -123,14 +140,13 @@ void frmCountdown::buildControls()
     platform::fitLabelHeight(lblOperator);
     lblOperator->setToolTip(QStringLiteral("Game Location Indicator"));
     const int infoTop[3] = {1000, 1230, 1440};
-    const QFont infoFont[3] = {makeFont("Arial", 9, true, true), makeFont("Arial", 8.25, true), makeFont("Arial", 8.25)};
     for (int i = 0; i < 3; ++i) {
         lblGameInfo[i] = new QLabel(this);
         lblGameInfo[i]->setObjectName(QStringLiteral("lblGameInfo%1").arg(i));
         // Centred across the whole window, within it.
         lblGameInfo[i]->setGeometry(countdownRect(0, infoTop[i], 3390, 230));
         lblGameInfo[i]->setAlignment(Qt::AlignCenter);
-        lblGameInfo[i]->setFont(infoFont[i]);
+        lblGameInfo[i]->setFont(infoFont(i));
         lblGameInfo[i]->setTextFormat(Qt::PlainText);
     }
     // The text labels hold a line of the face the desktop gives for their fonts.
@@ -273,6 +289,7 @@ void frmCountdown::Refresh_Countdown()
     showSide(0, m_Team2Left ? m_Team2ID : m_Team1ID, m_Team2Left ? m_Team2Name : m_Team1Name);
     showSide(1, m_Team2Left ? m_Team1ID : m_Team2ID, m_Team2Left ? m_Team1Name : m_Team2Name);
     lblGameInfo[0]->setText(m_Location);
+    fitInfoLine(lblGameInfo[0], 0);
     lblGameInfo[0]->setToolTip(m_Location.isEmpty() ? QString() : QStringLiteral("Game Location Info"));
     if (!m_HasGame) {
         lblGameInfo[1]->clear();
@@ -295,6 +312,8 @@ void frmCountdown::Refresh_Countdown()
         lblGameInfo[2]->setToolTip(QStringLiteral("Game Time Info"));
     }
     lblGameInfo[2]->setText(text);
+    for (int i : {1, 2})
+        fitInfoLine(lblGameInfo[i], i);
     for (QLabel *l : lblDatePart)
         l->setEnabled(true);
 }

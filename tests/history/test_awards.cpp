@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vtx::core;
@@ -136,6 +137,33 @@ TEST_F(AwardsTest, ClickingAWinnerShowsThatYearsVoteMostPointsFirst)
     awards->chkShowTalbrookVoting->click();
     EXPECT_FALSE(awards->lsvVoting->isVisibleTo(awards.get()));
     EXPECT_EQ(awards->lblFootnote->text(), QStringLiteral("* Factor = Winner's Points / Runner-Up's Points."));
+}
+
+TEST_F(AwardsTest, ChoosingTheTopPlayerAwardShowsItsNewestWinnersVoteAndASortKeepsTheYear)
+{
+    openAwards();
+    choose(QStringLiteral("Pellow"));
+    choose(QStringLiteral("Talbrook"));
+    int newest = 0;
+    for (const QString &year : columnTexts(awards->lsvMain, 1))
+        newest = std::max(newest, year.toInt());
+    ASSERT_GT(newest, 0);
+    const auto selected = awards->lsvMain->selectedItem();
+    ASSERT_FALSE(selected.isNull()) << "a winner is selected as the award is chosen";
+    EXPECT_EQ(selected.subItem(1), QString::number(newest));
+    EXPECT_EQ(awards->lblTalbrookVoting->text(), QStringLiteral("%1 &Talbrook Trophy voting  (Top 10):").arg(newest));
+    EXPECT_EQ(awards->lsvVoting->listItems().count(), 10);
+
+    // An older year chosen, then the winners sorted by player: the same year and its vote stay.
+    for (auto item : awards->lsvMain->listItems())
+        if (item.subItem(1) == QLatin1String("2006")) {
+            awards->lsvMain->setSelectedItem(item);
+            emit awards->lsvMain->itemClick(item);
+        }
+    emit awards->lsvMain->columnClick(awards->lsvMain->columnHeaders().item(3));
+    ASSERT_FALSE(awards->lsvMain->selectedItem().isNull());
+    EXPECT_EQ(awards->lsvMain->selectedItem().subItem(1), QStringLiteral("2006"));
+    EXPECT_EQ(awards->lblTalbrookVoting->text(), QStringLiteral("2006 &Talbrook Trophy voting  (Top 10):"));
 }
 
 TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)

@@ -27,8 +27,8 @@
 #include "OpenMainWindow.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
@@ -270,6 +271,49 @@ TEST_F(MenusTest, EveryMenuItemReachesItsRequestCodeOrWindow)
         }
         EXPECT_EQ(openedWindows(), QStringList{QLatin1String(c.window)});
     }
+}
+
+// How a menu draws an item's mark: a bullet for one choice among several, a check mark for a toggle.
+QStyleOptionMenuItem::CheckType markOf(QAction *item)
+{
+    struct Probe : QMenu {
+        static auto option() { return &Probe::initStyleOption; }
+    };
+    QMenu *menu = nullptr;
+    for (QObject *o : item->associatedObjects())
+        if ((menu = qobject_cast<QMenu *>(o)))
+            break;
+    QStyleOptionMenuItem option;
+    if (menu)
+        (menu->*Probe::option())(&option, item);
+    return option.checkType;
+}
+
+TEST_F(MenusTest, ViewMenuChoicesCarryBulletsAndItsTogglesCheckMarks)
+{
+    emit m_window->mnuView->aboutToShow();
+    for (QAction *order : m_window->mnuViewArrangeTeamsSub)
+        EXPECT_EQ(markOf(order), QStyleOptionMenuItem::Exclusive) << qPrintable(order->text());
+    for (int i : {0, 1}) {
+        EXPECT_EQ(markOf(m_window->mnuViewStatisticsModeSub[size_t(i)]), QStyleOptionMenuItem::Exclusive) << i;
+        EXPECT_EQ(markOf(m_window->mnuViewConferenceViewSub[size_t(i)]), QStyleOptionMenuItem::Exclusive) << i;
+    }
+    // Per-game figures and national ranks are toggles beside the mode.
+    for (int i : {3, 5})
+        EXPECT_EQ(markOf(m_window->mnuViewStatisticsModeSub[size_t(i)]), QStyleOptionMenuItem::NonExclusive) << i;
+    int conferences = 0;
+    for (size_t i = 2; i < m_window->mnuViewConferenceSub.size(); ++i) {
+        QAction *conference = m_window->mnuViewConferenceSub[i];
+        if (!conference->isVisible())
+            continue;
+        ++conferences;
+        EXPECT_EQ(markOf(conference), QStyleOptionMenuItem::Exclusive) << qPrintable(conference->text());
+    }
+    EXPECT_GT(conferences, 0);
+    // The checks stay those of the program's state.
+    EXPECT_TRUE(m_window->mnuViewArrangeTeamsSub[size_t(g_SortMethod)]->isChecked());
+    EXPECT_TRUE(m_window->mnuViewStatisticsModeSub[size_t(g_StatisticsMode)]->isChecked());
+    EXPECT_FALSE(m_window->mnuViewStatisticsModeSub[size_t(1 - g_StatisticsMode)]->isChecked());
 }
 
 TEST_F(MenusTest, MenuBarCarriesEveryMenuWithItsAccessKey)

@@ -6,6 +6,7 @@
 
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
+#include "core/ImageLists.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -19,11 +20,14 @@
 
 #include "MatchupTeams.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionToolButton>
 #include <QTimeZone>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +118,45 @@ TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)
     EXPECT_TRUE(w->shpCircleWinner->isHidden());
     // Link buttons work only with the web-link routines in the build; without them they are greyed out.
     EXPECT_TRUE(w->tbrURL[1]->buttons().item(QStringLiteral("www")).enabled());
+}
+
+TEST_F(MatchupWindowTest, EveryDropDownArrowTakesItsOwnClicksInsideTheWindow)
+{
+    // The program folder's pictures, as the buttons are drawn in the running program.
+    const QString own = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    Load_Main_ImageLists(false);
+    g_SystemFilesDir = own;
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->tbrInjuries->isVisible() && w->tbrInjuries->buttons().item(QStringLiteral("map")).visible())
+        << "the sample allows the injuries and map buttons";
+    int arrows = 0;
+    const std::initializer_list<vtx::platform::ToolBar *> bars{w->tbrURL[0], w->tbrURL[1], w->tbrURL[2],
+                                                               w->tbrURL[3], w->tbrURL[4], w->tbrInjuries};
+    for (vtx::platform::ToolBar *bar : bars) {
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+            if (!button->isVisible() || button->popupMode() != QToolButton::MenuButtonPopup)
+                continue;
+            ++arrows;
+            QStyleOptionToolButton option;
+            option.initFrom(button);
+            option.rect = button->rect();
+            option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+            option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+            const QRect arrow =
+                button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
+            const QPoint middle = button->mapTo(w.get(), arrow.center());
+            EXPECT_TRUE(w->rect().contains(button->mapTo(w.get(), arrow.bottomRight())))
+                << qPrintable(button->toolTip()) << ": its arrow lies past the window's edge";
+            EXPECT_EQ(w->childAt(middle), button)
+                << qPrintable(button->toolTip()) << ": a click on its arrow reaches "
+                << qPrintable(w->childAt(middle) ? w->childAt(middle)->toolTip() : QStringLiteral("nothing"));
+        }
+    }
+    // The weather, team and ticket links of both sides and the map.
+    EXPECT_EQ(arrows, 6);
 }
 
 TEST_F(MatchupWindowTest, PlayedGameInOvertimeCirclesTheWinner)

@@ -82,6 +82,29 @@ QMultiHash<QString, double> wordLefts(const QString &file)
     return lefts;
 }
 
+// The words of page 1 with their left and right edges, in points, ligatures spelt out.
+struct WordBox {
+    QString text;
+    double left, right;
+};
+QList<WordBox> wordBoxes(const QString &file)
+{
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")});
+    QList<WordBox> words;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString text = m.captured(3);
+        text.replace(QChar(0xFB00), QLatin1String("ff")).replace(QChar(0xFB01), QLatin1String("fi"));
+        text.replace(QChar(0xFB02), QLatin1String("fl")).replace(QChar(0xFB03), QLatin1String("ffi"));
+        words.append({text, m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
 // The cells of the first table of a document, row by row.
 QList<QStringList> tableCells(const QTextDocument &doc)
 {
@@ -196,6 +219,49 @@ TEST_F(PrintTest, ListPrintsPageByPageWithTitleHeaderFooterAndWidths)
     const auto lefts = wordLefts(pdf);
     const double team = lefts.value(QStringLiteral("Team")), note = lefts.value(QStringLiteral("Note"));
     EXPECT_NEAR(note - team, 100 + 90, 1.0);
+}
+
+TEST_F(PrintTest, NarrowColumnsPrintTheirCaptionsWholeWithinTheirColumns)
+{
+    // Captions whose words are wider than their columns on paper: each prints whole, between the column's
+    // neighbours, over its own numbers.
+    auto headers = m_list.columnHeaders();
+    const auto right = vtx::platform::ColumnAlignment::Right;
+    headers.add(QString(), QStringLiteral("Team"), 2000);
+    headers.add(QString(), QStringLiteral("Games"), 500, right);
+    headers.add(QString(), QStringLiteral("Offensive Points"), 600, right);
+    headers.add(QString(), QStringLiteral("Pass Efficiency Defense"), 600, right);
+    headers.add(QString(), QStringLiteral("Note"), 3000);
+    auto item = m_list.listItems().add(QString(), QStringLiteral("West Virginia"));
+    for (const char *cell : {"12", "31.5", "120.4", "x"})
+        item.listSubItems().add(QLatin1String(cell));
+    const QString pdf = file("narrow.pdf");
+    exportTo(g_ExportPDF, g_ExportPDFFile, pdf, &m_list, QStringLiteral("Statistics"));
+    ASSERT_TRUE(Print_Succeeded());
+
+    const QList<WordBox> words = wordBoxes(pdf);
+    const auto find = [&](const char *text) {
+        for (const WordBox &w : words)
+            if (w.text == QLatin1String(text))
+                return w;
+        ADD_FAILURE() << text << " is not printed whole";
+        return WordBox{QString(), 0, 0};
+    };
+    const struct {
+        const char *caption[3];
+        const char *after;  // the number of the column before
+        const char *number; // the column's own number
+    } columns[] = {{{"Offensive", "Points"}, "12", "31.5"}, {{"Pass", "Efficiency", "Defense"}, "31.5", "120.4"}};
+    for (const auto &column : columns) {
+        const double from = find(column.after).right, to = find(column.number).right;
+        for (const char *text : column.caption) {
+            if (!text)
+                continue;
+            const WordBox w = find(text);
+            EXPECT_GE(w.left, from) << text << " runs into the column before";
+            EXPECT_LE(w.right, to + 1) << text << " runs past its column";
+        }
+    }
 }
 
 TEST_F(PrintTest, CellWithSeparatorsPrintsInItsOwnCell)

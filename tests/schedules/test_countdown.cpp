@@ -182,6 +182,22 @@ TEST_F(CountdownTest, TheShownDateAndTimeAreTheDisplayZonesWhileTheCountGoesToTh
     }
 }
 
+TEST_F(CountdownTest, AKickoffLineWithALongZoneNameShowsWhole)
+{
+    g_ShowMyTimes = -1;
+    for (const char *zone : {"America/New_York", "UTC", "Europe/Berlin", "Indian/Kerguelen"}) {
+        SCOPED_TRACE(zone);
+        setUserTimeZone(QTimeZone(QByteArray(zone)));
+        auto w = open();
+        for (QLabel *line : w->lblGameInfo) {
+            ASSERT_FALSE(line->text().isEmpty());
+            EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+                << line->text().toStdString();
+        }
+        EXPECT_TRUE(w->lblGameInfo[2]->text().endsWith(")  -  ABC")) << w->lblGameInfo[2]->text().toStdString();
+    }
+}
+
 TEST_F(CountdownTest, ASavedMeetingPastThePairsGamesCountsToTheLastOne)
 {
     change("INSERT INTO \"Schedule & Results\" (\"Game Number\", \"Team ID\", \"Team\", \"Opponent\", \"Where\", "

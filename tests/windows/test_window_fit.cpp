@@ -3,25 +3,30 @@
 // fonts a desktop may have (each set a test suite of its own, so they run side by side): the whole window,
 // frame included, lies in the work area where it is placed; no shown label, button, check box or radio
 // button cuts its text; no list cuts a caption or a cell, needs a sideways scroll bar or hides its one
-// row, and a stretched column ends at the list's edge; no toolbar hides a button in its overflow; and
-// every picture fits its box.
+// row, and a stretched column ends at the list's edge; no toolbar hides a button in its overflow or past
+// its window's edge; every picture fits its box; no two parts lie on one another; and the lists whose rows
+// the window's layout fixes show them all.
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "frames/TeamPicker.h"
 #include "history/NationalChampions.h"
 #include "mainwindow/OpenMainWindow.h"
+#include "matchups/frmHypotheticalMatchup.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListFill.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
 #include "windows/EveryWindow.h"
 #include "windows/FontSets.h"
 #include "windows/LabelChecks.h"
+#include "windows/OverlapChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -87,11 +92,89 @@ const std::set<QString> kScrollingWindows = {
 // The table shrinks as each window is mended; a window that fits again is named in the output.
 const std::map<QString, const char *> kKnownCuts = {};
 
+// Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
+// bottom edge, below its axis.
+const std::map<QString, QStringList> kLaidOver = {
+    {"frmGraphics", {"cfxGraph"}},
+};
+
+// Windows (with the sample shown) whose parts still lie on one another: reported, not failed, until mended.
+const std::map<std::pair<QString, QString>, const char *> kKnownOverlaps = {
+    {{"frmTeamProperties", "West Virginia, School Info tab"},
+     "the three logo toolbars are laid out before their buttons exist"},
+    {{"frmTeamProperties", "West Virginia, History tab"},
+     "the bowl list's caption runs under the bottom of the season's list"},
+};
+
+// Lists whose rows the window's layout fixes: each shows at least `rows` rows (every row it holds for
+// kEveryRow) and is at least `twips` high. A sample of nullptr means every sample of the window.
+constexpr int kEveryRow = -1;
+struct DesignedRows {
+    const char *window;
+    const char *what;
+    const char *list;
+    int rows;
+    int twips;
+};
+const DesignedRows kDesignedRows[] = {
+    // A fixed table of every conference (and the team's "[Other]" and TOTALS rows).
+    {"frmConferenceVsConferences", nullptr, "lsvMain", kEveryRow, 0},
+    {"frmTeamVsConferences", nullptr, "lsvMain", kEveryRow, 0},
+    // A bowl's games, 20 rows; the defunct window's list 4,520 twips high.
+    {"frmBowls", "the Rose Bowl", "lsvMain", 20, 0},
+    {"frmBowls", "the defunct Bluebonnet Bowl", "lsvMain", 20, 4520},
+    // With the top player award's voting shown: the winners 1,790 twips high, the top 10 of the vote whole.
+    {"frmAwards", nullptr, "lsvMain", 0, 1790},
+    {"frmAwards", nullptr, "lsvVoting", kEveryRow, 0},
+    // A season's standings, 3,555 twips high with the small team icons.
+    {"frmStandings", nullptr, "lsvMain", 0, 3555},
+    // A season's 13 regular-season games and 3 bowl games without a scroll bar.
+    {"frmTeamProperties", "West Virginia, History tab", "lsvResults0", 13, 0},
+    {"frmTeamProperties", "West Virginia, History tab", "lsvResults1", 3, 0},
+    // The past meetings under this season's one game: 15 rows.
+    {"frmHistoricMatchups", nullptr, "lsvMain(1)", 15, 0},
+};
+
+// The designed lists of a shown window that show fewer rows than designed.
+QStringList shortLists(QWidget *window, const QString &name, const QString &what)
+{
+    QStringList found;
+    for (const DesignedRows &d : kDesignedRows) {
+        if (name != QLatin1String(d.window) || (d.what && what != QLatin1String(d.what)))
+            continue;
+        auto *list = window->findChild<platform::ListView *>(QLatin1String(d.list));
+        if (!list || !list->isVisible()) {
+            found << QStringLiteral("%1 is not shown").arg(QLatin1String(d.list));
+            continue;
+        }
+        const int count = list->model()->rowCount();
+        const int row = count > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 2;
+        const int wanted = d.rows == kEveryRow ? count : d.rows;
+        const int shows = list->viewport()->height() / std::max(row, 1);
+        if (shows < wanted)
+            found << QStringLiteral("%1 shows %2 of its %3 designed rows (%4-pixel rows in %5 pixels)")
+                         .arg(QLatin1String(d.list))
+                         .arg(shows)
+                         .arg(wanted)
+                         .arg(row)
+                         .arg(list->viewport()->height());
+        if (d.twips > 0 && list->height() < platform::twipsToPixelsY(d.twips))
+            found << QStringLiteral("%1 is %2 pixels high, designed %3 twips (%4 pixels)")
+                         .arg(QLatin1String(d.list))
+                         .arg(list->height())
+                         .arg(d.twips)
+                         .arg(platform::twipsToPixelsY(d.twips));
+    }
+    return found;
+}
+
 // What a window needs set before it opens for a sample team, game or date.
 struct Sample {
     const char *window;
     const char *what;
     std::function<void()> setUp;
+    // What the user does in the opened window before it is judged.
+    std::function<void(QWidget *)> thenDo = {};
 };
 
 // Team Properties opening at one tab, as the sticky-tab option opens it; the option is off again at the
@@ -138,7 +221,19 @@ const std::vector<Sample> &samples()
              core::g_MatchupOpponentID = 457;
              core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
          }},
-        {"frmAllTime", "all conferences", [] { core::g_CurrentConferenceID = 0; }},
+        {"frmMatchup", "Texas A&M and Florida State at a neutral site, hypothetical",
+         [] {
+             core::g_HypotheticalMatchup = 1;
+             core::g_HypotheticalSite = 2;
+             core::g_MatchupTeamID = 697;
+             core::g_MatchupOpponentID = 234;
+             core::g_MatchupGameDate.clear();
+         }},
+        {"frmAllTime", "all conferences",
+         [] {
+             core::g_HypotheticalMatchup = 0;
+             core::g_CurrentConferenceID = 0;
+         }},
         {"frmHistoricMatchups", "Mississippi State vs. Georgia Tech",
          [] { core::g_HistoricMatchupPair = QStringLiteral("Georgia Tech|Mississippi State||"); }},
         {"frmMoreStats", "North Carolina and Florida State",
@@ -146,7 +241,15 @@ const std::vector<Sample> &samples()
              core::g_LeftColumnTeamID = 457;
              core::g_RightColumnTeamID = 234;
          }},
+        {"frmMoreStats", "Oregon State and Alabama (four-letter abbreviations)",
+         [] {
+             core::g_LeftColumnTeamID = 528;
+             core::g_RightColumnTeamID = 8;
+         }},
         {"frmHypotheticalMatchup", "North Carolina", [] { core::g_CurrentTeamID = 457; }},
+        {"frmHypotheticalMatchup", "North Carolina at Florida State, a scheduled game",
+         [] { core::g_CurrentTeamID = 457; },
+         [](QWidget *w) { static_cast<matchups::frmHypotheticalMatchup *>(w)->pkrTeams->setTeamId(1, 234); }},
         {"frmStadiums", "every team", [] {}},
         {"frmOfficialSignals", "the first signal", [] {}},
         {"frmKickwire", "the newest issue", [] {}},
@@ -479,6 +582,7 @@ QStringList misfits(QWidget *window, bool mayScroll)
                          .arg(picture->contentsRect().width())
                          .arg(picture->contentsRect().height());
     }
+    found << test::cutToolbarButtons(window);
     return found;
 }
 
@@ -617,7 +721,7 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
     ASSERT_NE(main, nullptr);
     main->show();
     QApplication::processEvents();
-    const QStringList mainMisfits = misfits(main, false);
+    const QStringList mainMisfits = misfits(main, false) + test::overlappingWidgets(main);
     EXPECT_TRUE(mainMisfits.isEmpty()) << "frmMain:\n" << qPrintable(mainMisfits.join(QLatin1Char('\n')));
 
     // The sample season's Saturday, as the schedule windows are shown for it.
@@ -635,7 +739,24 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         ASSERT_NE(window, nullptr) << s.window;
         window->show();
         settle();
+        if (s.thenDo) {
+            s.thenDo(window.get());
+            settle();
+        }
         QStringList found = misfits(window.get(), kScrollingWindows.count(name) > 0);
+        found << shortLists(window.get(), name, QLatin1String(s.what));
+        const QStringList overlaps =
+            test::overlappingWidgets(window.get(), kLaidOver.count(name) ? kLaidOver.at(name) : QStringList());
+        if (const auto known = kKnownOverlaps.find({name, QLatin1String(s.what)}); known != kKnownOverlaps.end()) {
+            if (overlaps.isEmpty())
+                std::cout << "[ FITS     ] " << s.window << " for " << s.what
+                          << " has no parts on one another: take it out of the known overlaps" << std::endl;
+            else
+                std::cout << "[ KNOWN    ] " << s.window << " for " << s.what << " (" << known->second << "):\n  "
+                          << qPrintable(overlaps.join(QLatin1String("\n  "))) << std::endl;
+        } else {
+            found << overlaps;
+        }
         if (const auto known = kKnownCuts.find(name); known != kKnownCuts.end()) {
             if (found.isEmpty())
                 std::cout << "[ FITS     ] " << s.window << " for " << s.what << " fits: take it out of the known cuts"

@@ -1,0 +1,243 @@
+#pragma once
+// Widgets of a window that lie on one another: a label's text under a picture, a toolbar button under
+// another toolbar's button, a caption under a list. Each shown part is taken where it draws what the user
+// reads or clicks: a label's text or picture (not the rest of its box, which may run on under its
+// neighbours), a button, a toolbar's buttons (not the toolbar's spare width), a list, a box or a slider
+// whole, a frame's title. Two parts of which neither holds the other must not share a pixel row and
+// column both, as far as their parents show them.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+
+#include <cmath>
+
+namespace vtx::test {
+
+namespace overlap {
+
+// A part whose inside is its own: nothing within it is taken apart.
+inline bool isWhole(const QWidget *w)
+{
+    return qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QGraphicsView *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QProgressBar *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+           (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
+}
+
+inline bool insideWhole(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (isWhole(p) || qobject_cast<const QScrollBar *>(p))
+            return true;
+    return false;
+}
+
+// Where a label draws its text or picture, in its own coordinates; empty for a label that only paints
+// its background.
+inline QRect labelDrawing(const QLabel *label)
+{
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QPixmap pixmap = label->pixmap();
+    if (!pixmap.isNull()) {
+        if (label->hasScaledContents())
+            return room;
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                   pixmap.deviceIndependentSize().toSize().boundedTo(room.size()), room);
+    }
+    if (label->text().trimmed().isEmpty())
+        return {};
+    QSize needs;
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        if (label->wordWrap())
+            doc.setTextWidth(room.width());
+        needs = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
+    } else {
+        const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | (label->buddy() ? Qt::TextShowMnemonic : 0);
+        needs =
+            label->fontMetrics()
+                .boundingRect(label->wordWrap() ? room : QRect(), flags | Qt::AlignLeft | Qt::AlignTop, label->text())
+                .size();
+    }
+    const int indent = label->indent() > 0 ? label->indent() : 0;
+    const QSize drawn(std::min(needs.width() + indent, room.width()), std::min(needs.height(), room.height()));
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn, room);
+}
+
+// A check box or radio button draws its mark and its words, not the rest of its box.
+inline QRect markedButtonDrawing(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<const QCheckBox *>(button);
+    const QRect contents = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+    const int words =
+        button->text().isEmpty() ? 0 : button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 4;
+    return QRect(0, 0, std::min(button->width(), contents.left() + words), button->height());
+}
+
+inline QRect groupBoxTitle(const QGroupBox *box)
+{
+    if (box->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    if (box->isCheckable())
+        title |= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+    return title;
+}
+
+// What a widget draws for the user to read or click, in its own coordinates; empty for a container or a
+// background.
+inline QRect drawing(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return labelDrawing(label);
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return markedButtonDrawing(static_cast<const QAbstractButton *>(w));
+    if (const auto *button = qobject_cast<const QToolButton *>(w))
+        return button->objectName() == QLatin1String("qt_toolbar_ext_button") ? QRect() : button->rect();
+    if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        return groupBoxTitle(box);
+    if (isWhole(w))
+        return w->rect();
+    return {};
+}
+
+// The part of a widget's rectangle that its parents show, in the window's coordinates.
+inline QRect shownInWindow(const QWidget *w, const QRect &rect, const QWidget *window)
+{
+    QRect r = rect.translated(w->mapTo(window, QPoint(0, 0)));
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r & window->rect();
+}
+
+inline QString describe(const QWidget *w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty()) {
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            name = QLatin1Char('"') + label->text().left(40) + QLatin1Char('"');
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            name = QLatin1Char('"') + button->text().left(40) + QLatin1Char('"');
+        else if (const auto *box = qobject_cast<const QGroupBox *>(w))
+            name = QLatin1Char('"') + box->title().left(40) + QLatin1Char('"');
+    }
+    // A toolbar's button is named by its toolbar and its tool tip.
+    if (qobject_cast<const QToolButton *>(w) && w->parentWidget() && qobject_cast<QToolBar *>(w->parentWidget()))
+        name = w->parentWidget()->objectName() + QLatin1String(" button \"") + w->toolTip().left(40) + QLatin1Char('"');
+    return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), name);
+}
+
+} // namespace overlap
+
+// One line per two shown parts that lie on one another; the parts named in `laidOver` are ones the window
+// lays others over by design.
+inline QStringList overlappingWidgets(QWidget *window, const QStringList &laidOver = {})
+{
+    struct Part {
+        const QWidget *widget;
+        QRect shown;
+    };
+    QList<Part> parts;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow() || overlap::insideWhole(w, window) ||
+            w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        const QRect drawn = overlap::drawing(w);
+        if (drawn.isEmpty())
+            continue;
+        const QRect shown = overlap::shownInWindow(w, drawn, window);
+        if (shown.width() > 0 && shown.height() > 0)
+            parts.append({w, shown});
+    }
+    QStringList found;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        for (qsizetype j = i + 1; j < parts.size(); ++j) {
+            const Part &a = parts[i], &b = parts[j];
+            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget) ||
+                laidOver.contains(a.widget->objectName()) || laidOver.contains(b.widget->objectName()))
+                continue;
+            const QRect both = a.shown & b.shown;
+            if (both.width() < 2 || both.height() < 2)
+                continue; // edges that touch
+            found << QStringLiteral("%1 at %2,%3 %4 x %5 lies on %6 at %7,%8 %9 x %10")
+                         .arg(overlap::describe(a.widget))
+                         .arg(a.shown.x())
+                         .arg(a.shown.y())
+                         .arg(a.shown.width())
+                         .arg(a.shown.height())
+                         .arg(overlap::describe(b.widget))
+                         .arg(b.shown.x())
+                         .arg(b.shown.y())
+                         .arg(b.shown.width())
+                         .arg(b.shown.height());
+        }
+    }
+    return found;
+}
+
+// One line per toolbar button that its toolbar, window or a parent between them cuts: a drop-down arrow
+// past the window's edge is one the user cannot reach.
+inline QStringList cutToolbarButtons(QWidget *window)
+{
+    QStringList found;
+    for (const QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (!button->isVisible() || !qobject_cast<QToolBar *>(button->parentWidget()) ||
+            overlap::insideWhole(button, window) || overlap::drawing(button).isEmpty())
+            continue;
+        const QRect whole = button->rect().translated(button->mapTo(window, QPoint(0, 0)));
+        const QRect shown = overlap::shownInWindow(button, button->rect(), window);
+        if (shown != whole)
+            found << QStringLiteral("%1 is %2 x %3 pixels, of which %4 x %5 are shown")
+                         .arg(overlap::describe(button))
+                         .arg(whole.width())
+                         .arg(whole.height())
+                         .arg(shown.width())
+                         .arg(shown.height());
+    }
+    return found;
+}
+
+} // namespace vtx::test
