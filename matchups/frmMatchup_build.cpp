@@ -356,20 +356,22 @@ void frmMatchup::buildControls()
     lblInjuriesLbl->hide();
     tbrInjuries->hide();
 
-    // Bottom row
-    tbrURL[1] = linkToolbar(this, frames::WebLinkToolbar::Kind::Team, 1960, 6345, 660);
-    tbrAudio[0] = toolbar(this, 2620, 6345, 375);
-    tbrTeamLine[0] = toolbar(this, 2995, 6345, 375);
-    lblLastMeeting[0] = label(this, QString(), 3780, 6345, 1700, 420, Qt::AlignRight | Qt::AlignTop);
-    lblLastMeeting[1] = label(this, QString(), 5520, 6345, 1250, 420);
-    lblLastMeeting[2] = label(this, QString(), 6775, 6345, 360, 420, Qt::AlignRight | Qt::AlignTop);
+    // Bottom row, a few pixels below the gauge's disclaimer so that its brackets and descenders stay clear
+    // of the link buttons in a face with a tall line.
+    constexpr int kBottomRow = 6390;
+    tbrURL[1] = linkToolbar(this, frames::WebLinkToolbar::Kind::Team, 1960, kBottomRow, 660);
+    tbrAudio[0] = toolbar(this, 2620, kBottomRow, 375);
+    tbrTeamLine[0] = toolbar(this, 2995, kBottomRow, 375);
+    lblLastMeeting[0] = label(this, QString(), 3780, kBottomRow, 1700, 420, Qt::AlignRight | Qt::AlignTop);
+    lblLastMeeting[1] = label(this, QString(), 5520, kBottomRow, 1250, 420);
+    lblLastMeeting[2] = label(this, QString(), 6775, kBottomRow, 360, 420, Qt::AlignRight | Qt::AlignTop);
     for (QLabel *l : lblLastMeeting) {
         l->setFont(makeFont("Arial", 6.75, false));
         l->setTextFormat(Qt::PlainText);
     }
-    tbrURL[2] = linkToolbar(this, frames::WebLinkToolbar::Kind::Team, 7140, 6345, 780);
-    tbrAudio[1] = toolbar(this, 7920, 6345, 375);
-    tbrTeamLine[1] = toolbar(this, 8290, 6345, 375);
+    tbrURL[2] = linkToolbar(this, frames::WebLinkToolbar::Kind::Team, 7140, kBottomRow, 780);
+    tbrAudio[1] = toolbar(this, 7920, kBottomRow, 375);
+    tbrTeamLine[1] = toolbar(this, 8290, kBottomRow, 375);
 
     picPrint = new QLabel(this);
     picPrint->hide();

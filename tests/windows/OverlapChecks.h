@@ -93,7 +93,19 @@ inline QRect labelDrawing(const QLabel *label)
     }
     const int indent = label->indent() > 0 ? label->indent() : 0;
     const QSize drawn(std::min(needs.width() + indent, room.width()), std::min(needs.height(), room.height()));
-    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn, room);
+    QRect box = QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn, room);
+    if (!rich) {
+        // Plain words count from the top of their tallest letter to the foot of their lowest: a face
+        // whose line is taller than the rows' spacing leaves neighbouring lines' boxes lying on one
+        // another while no letter touches another.
+        const QFontMetrics metrics = label->fontMetrics();
+        QString words = label->text();
+        words.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QRect ink = metrics.tightBoundingRect(words);
+        box.setTop(box.top() + std::max(0, metrics.ascent() + ink.top()));
+        box.setBottom(box.bottom() - std::max(0, metrics.descent() - ink.bottom() - 1));
+    }
+    return box;
 }
 
 // A check box or radio button draws its mark and its words, not the rest of its box.
