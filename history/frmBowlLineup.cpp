@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "output/SafeLinks.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -168,7 +169,7 @@ void frmBowlLineup::rowChosen()
             q.setParameter(QStringLiteral("BowlIDNumber"), item.tag().toInt());
             platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
             if (!rs.eof() && !rs.value(QStringLiteral("url")).isNull())
-                address = QLatin1String("http://") + rs.value(QStringLiteral("url")).toString();
+                address = output::joinLink(QStringLiteral("http://"), rs.value(QStringLiteral("url")).toString());
         } catch (const platform::db::DbError &) {
             address.clear();
         }

@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
+#include "output/SafeLinks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -180,7 +181,7 @@ void frmHallofFame::openProfile()
         QApplication::beep();
         return;
     }
-    c::openInBrowser(m_ProfilePrefix + item.tag() + m_ProfileSuffix);
+    c::openInBrowser(output::joinLink(m_ProfilePrefix, item.tag(), m_ProfileSuffix));
 }
 
 } // namespace vtx::history

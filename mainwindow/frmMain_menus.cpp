@@ -23,6 +23,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "output/SafeLinks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -577,7 +578,7 @@ void frmMain::onMenuItem(const QString &array, int index)
             c::openInBrowser(datafileValue("TOLVARURL-FEEDBACK"));
             break;
         case 6:
-            c::openInBrowser(QStringLiteral("http://") + datafileValue("TOLVARURL"));
+            c::openInBrowser(output::joinLink(QStringLiteral("http://"), datafileValue("TOLVARURL")));
             break;
         default:
             break;
