@@ -1,4 +1,4 @@
-// Team Properties on each of its tabs and Stadiums opened over datafiles in which one row of every table
+// Team Properties on each of its tabs, Stadiums and Coaches opened over datafiles in which one row of every table
 // (and every row of the sample team) has 10,000-character texts in all its text columns, offscreen: the
 // time to a filled, shown window against the same window over the whole sample.
 // Target: no window over 500 ms, and within 3x of the same window over the sample.
@@ -65,6 +65,7 @@ std::vector<Case> cases()
     for (int tab = 1; tab <= 9; ++tab)
         all.push_back({"frmTeamProperties", tabs[tab - 1], [tab] { teamPropertiesAt(tab); }});
     all.push_back({"frmStadiums", "every team", [] {}});
+    all.push_back({"frmCoaches", "head coaches", [] { core::g_CoachesAlumniMode = 0; }});
     return all;
 }
 

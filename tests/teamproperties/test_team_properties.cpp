@@ -131,6 +131,29 @@ TEST_F(TeamPropertiesTest, OpensForTheTeamOrAnOpponentWithItsHeader)
     EXPECT_EQ(g_ReloadPropertiesTeamID, 0);
 }
 
+// A weekly datafile without its key/value table: the window still opens, says so once, and its load asks
+// the table once instead of once for each of its many values.
+TEST_F(TeamPropertiesTest, WithoutTheKeyValueTableTheLoadReadsItOnceAndSaysSoOnce)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("DROP TABLE \"Tolvar Registry\""));
+    MessageBox::clearShownMessages();
+    int reads = -1;
+    bool opened = false;
+    const int before = datafileRegistryReads();
+    open(kWestVirginia, [&](frmTeamProperties *w) {
+        opened = true;
+        reads = datafileRegistryReads() - before;
+        w->close();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(reads, 1);
+    QStringList unable;
+    for (const auto &m : MessageBox::shownMessages())
+        if (m.text.startsWith(QLatin1String("Unable to")))
+            unable << m.text;
+    EXPECT_EQ(unable.size(), 1) << unable.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(TeamPropertiesTest, RemembersItsTabAndWritesOnlyFilledPanesSettings)
 {
     Write_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"), QStringLiteral("1"));
