@@ -9,7 +9,7 @@ namespace vtx::history {
 QString stadiumAddress(const QString &storedUrl, const QString &prefix)
 {
     return storedUrl.contains(QLatin1String("www"), Qt::CaseInsensitive) ? storedUrl
-                                                                          : output::joinLink(prefix, storedUrl);
+                                                                         : output::joinLink(prefix, storedUrl);
 }
 
 QString surfaceText(const QString &subType)

@@ -11,12 +11,12 @@
 #include "core/globals.h"
 #include "frames/ListFit.h"
 #include "history/BowlFacts.h"
+#include "output/SafeLinks.h"
 #include "output/VCalendar.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
-#include "output/SafeLinks.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -16,11 +16,11 @@
 #include "history/BowlAwardPanel.h"
 #include "history/BowlTexts.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
-#include "output/SafeLinks.h"
 
 #include <QClipboard>
 #include <QComboBox>

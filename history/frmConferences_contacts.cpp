@@ -10,11 +10,11 @@
 #include "frames/WebLinkToolbar.h"
 #include "history/ConferenceFacts.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
-#include "output/SafeLinks.h"
 
 #include <QClipboard>
 #include <QGridLayout>

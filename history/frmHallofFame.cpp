@@ -7,11 +7,11 @@
 #include "core/globals.h"
 #include "frames/ListFit.h"
 #include "history/FieldTexts.h"
+#include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Twips.h"
-#include "output/SafeLinks.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,11 +9,11 @@
 #include "frames/ListFit.h"
 #include "frames/RichTextPane.h"
 #include "history/FieldTexts.h"
+#include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
-#include "output/SafeLinks.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -17,13 +17,13 @@
 #include "mainwindow/Handovers.h"
 #include "output/Capture.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
-#include "output/SafeLinks.h"
 
 #include <QAction>
 #include <QApplication>

@@ -19,6 +19,7 @@
 #include "mainwindow/WindowPieces.h"
 #include "mainwindow/frmMain.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
-#include "output/SafeLinks.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -56,8 +56,7 @@ bool refuseForeignLink(const QString &address)
                                    core::g_CrLf2 + QLatin1String("ERROR = Its scheme, '") + scheme +
                                    QLatin1String(":', is not a web (http, https) or mail (mailto) address, and "
                                                  "no other kind of link is opened.") +
-                                   core::g_CrLf2 +
-                                   QLatin1String("Please check your datafiles and try again."),
+                                   core::g_CrLf2 + QLatin1String("Please check your datafiles and try again."),
                                platform::MessageBox::Exclamation);
     return true;
 }

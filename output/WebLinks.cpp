@@ -185,8 +185,7 @@ bool isMailAddress(const QString &address)
 
 int Launch_Browser(const QString &address)
 {
-    const QString target =
-        address.isNull() ? joinLink(QStringLiteral("http://"), key("TOLVARURL")) : address.trimmed();
+    const QString target = address.isNull() ? joinLink(QStringLiteral("http://"), key("TOLVARURL")) : address.trimmed();
     if (refuseForeignLink(target))
         return 0;
     if (!isOpenableAddress(target)) {

@@ -8,6 +8,7 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Twips.h"
 #include "teamproperties/ContactCards.h"
 #include "teamproperties/frmTeamProperties.h"
-#include "output/SafeLinks.h"
 
 #include <QButtonGroup>
 #include <QEvent>

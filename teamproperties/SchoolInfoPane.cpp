@@ -9,6 +9,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
 #include "platform/rtf/Rtf.h"
@@ -20,7 +21,6 @@
 #include "teamproperties/ContactCards.h"
 #include "teamproperties/SchoolFacts.h"
 #include "teamproperties/frmTeamProperties.h"
-#include "output/SafeLinks.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -317,7 +317,8 @@ void SchoolInfoPane::Fill_School_Info_Tab()
                      QStringLiteral("Export and Open as vCard   (School Main Info)"));
     setWebTag(addPictureButton(tbrEMail[5], QStringLiteral("web"), c::toolimage::WebLink,
                                QStringLiteral("Admissions Office WebLink")),
-              s.has("Admissions URL") ? output::joinLink(QStringLiteral("http://"), s.text("Admissions URL")) : QString());
+              s.has("Admissions URL") ? output::joinLink(QStringLiteral("http://"), s.text("Admissions URL"))
+                                      : QString());
     platform::ToolButton mail = addPictureButton(tbrEMail[5], QStringLiteral("e-mail"), kImageMail,
                                                  QStringLiteral("Send E-Mail Message to Admissions Office"));
     const QString admissionsMail = singleMailAddress(s.text("Admissions E-Mail"));
@@ -533,10 +534,10 @@ void SchoolInfoPane::fillLinks()
             bar->hide();
             continue;
         }
-        const QString address =
-            u.has(ref.field)
-                ? webAddressOrEmpty(output::joinLink(datafileKey(ref.prefix), u.text(ref.field), datafileKey(ref.suffix)))
-                : QString();
+        const QString address = u.has(ref.field)
+                                    ? webAddressOrEmpty(output::joinLink(datafileKey(ref.prefix), u.text(ref.field),
+                                                                         datafileKey(ref.suffix)))
+                                    : QString();
         bar->setAddress(address);
         bar->buttons().item(QStringLiteral("www")).setEnabled(!address.isEmpty());
     }

@@ -21,10 +21,10 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Twips.h"
 
+#include "output/SafeLinks.h"
 #include "teamproperties/CardLayout.h"
 #include "teamproperties/TeamDatafiles.h"
 #include "teamproperties/frmTeamProperties.h"
-#include "output/SafeLinks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -322,10 +322,10 @@ void TeamInfoPane::fillStadium()
     const Row url = firstRow("GET_STADIUM_URL", {{"ID", m_Window->TeamID}});
     const QString address = text(url, "Stadium URL");
     if (!address.isEmpty())
-        tbrStadiumURL->setAddress(address.contains(QLatin1String("www"), Qt::CaseInsensitive)
-                                      ? address
-                                      : output::joinLink(c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPREFIX")),
-                                                         address));
+        tbrStadiumURL->setAddress(
+            address.contains(QLatin1String("www"), Qt::CaseInsensitive)
+                ? address
+                : output::joinLink(c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPREFIX")), address));
     if (c::Read_Datafile_Registry(QStringLiteral("ALLOWMAPS")) == QLatin1String("1")) {
         tbrStadiumURL->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
         tbrStadiumURL->buttons().add(QStringLiteral("map"), QString(), platform::ButtonStyle::DropDown, 84);

@@ -107,7 +107,6 @@ private:
     QLabel *m_nameTooLong = nullptr;
 
 public:
-
     void accept() override
     {
         // The desktop's own dialog has no such line and takes the name whole.

@@ -666,10 +666,16 @@ TEST_F(MenusTest, EveryWebItemOnADesktopWithoutABrowserSaysSoOnce)
         int index;
         const char *program = "web browser";
     } items[] = {
-        {"mnuToolsSub", 0},      {"mnuToolsSub", 1},      {"mnuHelpSubWebSub", 0},
-        {"mnuHelpSubWebSub", 2}, {"mnuHelpSubWebSub", 3}, {"mnuHelpSubWebSub", 6},
+        {"mnuToolsSub", 0},
+        {"mnuToolsSub", 1},
+        {"mnuHelpSubWebSub", 0},
+        {"mnuHelpSubWebSub", 2},
+        {"mnuHelpSubWebSub", 3},
+        {"mnuHelpSubWebSub", 6},
         {"mnuHelpSub", 3, "mail program"}, // the feedback message
-        {"mnuWebSub", 0},        {"mnuRSSSub", 0},        {"mnuPodcastSub", 0},
+        {"mnuWebSub", 0},
+        {"mnuRSSSub", 0},
+        {"mnuPodcastSub", 0},
     };
     for (const auto &item : items) {
         SCOPED_TRACE(std::string(item.array) + "(" + std::to_string(item.index) + ")");

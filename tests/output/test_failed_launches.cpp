@@ -113,7 +113,8 @@ TEST_F(FailedLaunchTest, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
         const char *opening;
     } cases[] = {
         {QStringLiteral("https://www.example.org/team"), "Unable to run default web browser at this time."},
-        {QStringLiteral("mailto:info@example.org?subject=Feedback"), "Unable to run default mail program at this time."},
+        {QStringLiteral("mailto:info@example.org?subject=Feedback"),
+         "Unable to run default mail program at this time."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address.toStdString());

@@ -227,10 +227,10 @@ TEST_F(OutsideProgramsTest, AddInThatCannotStartSaysWhyInTheWarning)
         const auto shown = MessageBox::shownMessages();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].icon, MessageBox::Exclamation);
-        EXPECT_EQ(shown[0].text, QLatin1String("Unable to run add-in program (") + c.program +
-                                     QLatin1String(") at this time.") + kCrLf2 + QLatin1String("ERROR = ") +
-                                     c.description + kCrLf2 +
-                                     QLatin1String("Please check Add-In settings under Tools > Options and try again."));
+        EXPECT_EQ(shown[0].text,
+                  QLatin1String("Unable to run add-in program (") + c.program + QLatin1String(") at this time.") +
+                      kCrLf2 + QLatin1String("ERROR = ") + c.description + kCrLf2 +
+                      QLatin1String("Please check Add-In settings under Tools > Options and try again."));
     }
     EXPECT_TRUE(
         platform::os::noDesktopToolText(platform::os::DesktopTool::TextEditor).contains(QLatin1String("gedit")));

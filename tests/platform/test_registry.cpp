@@ -258,7 +258,8 @@ TEST_F(RegistryStore, AValueWrittenAgainUnchangedLeavesTheFileAlone)
 TEST_F(RegistryStore, TheSettingsFileHasAPlainNameAndTheEarlierOneIsTakenOverOnce)
 {
     for (RootKey root : {RootKey::CurrentUser, RootKey::ClassesRoot})
-        EXPECT_FALSE(Registry::storeFile(root).contains(QLatin1String("HKEY"))) << Registry::storeFile(root).toStdString();
+        EXPECT_FALSE(Registry::storeFile(root).contains(QLatin1String("HKEY")))
+            << Registry::storeFile(root).toStdString();
     EXPECT_EQ(QFileInfo(storeFile()).fileName(), QStringLiteral("settings.json"));
 
     Registry::writeString(HKCU, QStringLiteral("Software\\Maker\\Options"), QStringLiteral("TipoftheDay"),

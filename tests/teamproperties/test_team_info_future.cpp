@@ -124,7 +124,7 @@ TEST_F(TeamInfoFutureTest, AVeryLongNicknameOrColourKeepsTheWindowOnTheScreen)
     EXPECT_TRUE(pane->lblSchoolColors[1]->toolTip().isEmpty());
 
     const QString words = QStringLiteral("Mountaineers ").repeated(770); // 10,010 characters with blanks
-    const QString solid = QString(10000, QLatin1Char('W'));             // no place to break at all
+    const QString solid = QString(10000, QLatin1Char('W'));              // no place to break at all
     for (const QString &text : {words, solid}) {
         run(QStringLiteral("UPDATE \"Team Lookup\" SET \"Other Nickname(s)\" = ?, \"Colors\" = ? WHERE \"ID\" = ?"),
             {text, text, kWestVirginia});
