@@ -1,4 +1,4 @@
-// Team Properties on each of its tabs and Stadiums opened over datafiles in which one row of every table
+// Team Properties on each of its tabs, Stadiums and Coaches opened over datafiles in which one row of every table
 // (and every row of the sample team) has 10,000-character texts in all its text columns, offscreen: the
 // time to a filled, shown window against the same window over the whole sample.
 // Target: no window over 500 ms, and within 3x of the same window over the sample.
@@ -12,6 +12,7 @@
 #include "history/RegisterWindows.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ProgramStyle.h"
@@ -47,7 +48,23 @@ struct Case {
     const char *window;
     const char *sample;
     std::function<void()> setUp;
+    bool chooseTeam = false; // the sample team's row chosen in the list, as a click chooses it
 };
+
+// Chooses the sample team's row of the window's list as a click does.
+void chooseSampleTeam(QWidget *window)
+{
+    auto *list = window->findChild<platform::ListView *>(QStringLiteral("lsvMain"));
+    if (!list)
+        return;
+    for (const platform::ListItem &item : list->listItems()) {
+        if (item.tag() == QString::number(kTeam)) {
+            list->setSelectedItem(item);
+            emit list->itemClick(item);
+            return;
+        }
+    }
+}
 
 void teamPropertiesAt(int tab)
 {
@@ -65,6 +82,9 @@ std::vector<Case> cases()
     for (int tab = 1; tab <= 9; ++tab)
         all.push_back({"frmTeamProperties", tabs[tab - 1], [tab] { teamPropertiesAt(tab); }});
     all.push_back({"frmStadiums", "every team", [] {}});
+    all.push_back({"frmStadiums", "the team chosen", [] {}, true});
+    all.push_back({"frmCoaches", "head coaches", [] { core::g_CoachesAlumniMode = 0; }});
+    all.push_back({"frmCoaches", "the team chosen", [] { core::g_CoachesAlumniMode = 0; }, true});
     return all;
 }
 
@@ -74,7 +94,15 @@ void showWindow(const Case &c)
     if (QWidget *window = core::createWindow(QLatin1String(c.window))) {
         window->show();
         QApplication::processEvents();
+        if (c.chooseTeam) {
+            chooseSampleTeam(window);
+            QApplication::processEvents();
+        }
+        // Drawn once whole, as a screen shows it: long texts cost in their drawing as much as in their layout.
+        (void)window->grab();
         delete window;
+    } else {
+        std::fprintf(stderr, "%s did not open\n", c.window);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
 #include "platform/db/FailureListener.h"
+#include "platform/db/ReadSpan.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDir>
@@ -43,6 +44,16 @@ QString longDate(const QDateTime &date)
 // Said once per opening of the datafiles and again only after a read succeeded in between: a damaged
 // key/value table would otherwise answer every one of the many readers with a box.
 bool keyTableFailureShown = false;
+// The load (read span) in which the key/value table failed: its other readers take "" without asking.
+quint64 keyTableFailedIn = 0;
+
+// The linked tables whose link failed, and was said, at the last linking.
+QStringList &unlinkedTables()
+{
+    static QStringList tables;
+    return tables;
+}
+int keyTableReads = 0;
 
 void reportKeyTableFailure(const DbError &e)
 {
@@ -65,6 +76,7 @@ void Open_Datafiles()
     if (!g_Workspace)
         g_Workspace = std::make_unique<Workspace>(programTitle());
     keyTableFailureShown = false;
+    keyTableFailedIn = 0;
     try {
         g_HistoricDatafile = g_Workspace->openDatabase(inDataFolder(kHistoricName), !shared, false, datafileConnect(),
                                                        &historicQueries());
@@ -84,6 +96,7 @@ void Open_Datafiles()
 
 void Link_Datafile_Tables()
 {
+    unlinkedTables().clear();
     const QString weekly = inDataFolder(kWeeklyName);
     for (const char *table : {"Conferences - Expanded", "Team Lookup", "Schedule & Results"})
         Link_Table(weekly, g_HistoricDatafile, QString::fromLatin1(table));
@@ -108,6 +121,7 @@ void Link_Table(const QString &datafilePath, const Database &database, const QSt
         database.appendLink(
             tableName, QLatin1String(";DATABASE=") + datafilePath + datafileConnect() + QLatin1Char(';'), tableName);
     } catch (const DbError &e) {
+        unlinkedTables().append(tableName);
         const QString crlf2 = QStringLiteral("\r\n\r\n");
         MessageBox::show(QLatin1String("Unable to link a table at this time.") + crlf2 + QLatin1String("ERROR = ") +
                              e.description() + crlf2 +
@@ -122,6 +136,10 @@ QString Read_Datafile_Registry(const QString &key)
     // Some sixty readers run at any moment, many inside event handlers: a failure gives "" to all of
     // them instead of ending the program, and the reader says so itself, once.
     const platform::db::FailuresHandledHere handled;
+    const quint64 load = ReadSpan::current();
+    if (load != 0 && load == keyTableFailedIn)
+        return QString(QLatin1String(""));
+    ++keyTableReads;
     try {
         QueryDef q = g_WeeklyDatafile.queryDef(QStringLiteral("READ_TOLVAR_REGISTRY"));
         q.setParameter(QStringLiteral("keyfield"), key);
@@ -132,9 +150,23 @@ QString Read_Datafile_Registry(const QString &key)
         const QVariant v = rs.value(QStringLiteral("Value"));
         return v.isNull() ? QString(QLatin1String("")) : v.toString();
     } catch (const DbError &e) {
+        keyTableFailedIn = load;
         reportKeyTableFailure(e);
         return QString(QLatin1String(""));
     }
+}
+
+bool Is_Said_Link_Failure(const QString &description)
+{
+    for (const QString &table : unlinkedTables())
+        if (description.contains(table, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+int datafileRegistryReads()
+{
+    return keyTableReads;
 }
 
 void Read_Datafile_Date()

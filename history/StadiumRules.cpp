@@ -1,4 +1,5 @@
 #include "history/StadiumRules.h"
+#include "output/SafeLinks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,8 @@ namespace vtx::history {
 
 QString stadiumAddress(const QString &storedUrl, const QString &prefix)
 {
-    return storedUrl.contains(QLatin1String("www"), Qt::CaseInsensitive) ? storedUrl : prefix + storedUrl;
+    return storedUrl.contains(QLatin1String("www"), Qt::CaseInsensitive) ? storedUrl
+                                                                         : output::joinLink(prefix, storedUrl);
 }
 
 QString surfaceText(const QString &subType)

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "frames/ListFit.h"
 #include "history/BowlFacts.h"
+#include "output/SafeLinks.h"
 #include "output/VCalendar.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
@@ -168,7 +169,7 @@ void frmBowlLineup::rowChosen()
             q.setParameter(QStringLiteral("BowlIDNumber"), item.tag().toInt());
             platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
             if (!rs.eof() && !rs.value(QStringLiteral("url")).isNull())
-                address = QLatin1String("http://") + rs.value(QStringLiteral("url")).toString();
+                address = output::joinLink(QStringLiteral("http://"), rs.value(QStringLiteral("url")).toString());
         } catch (const platform::db::DbError &) {
             address.clear();
         }

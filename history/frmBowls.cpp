@@ -16,6 +16,7 @@
 #include "history/BowlAwardPanel.h"
 #include "history/BowlTexts.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
@@ -418,7 +419,7 @@ void frmBowls::Fill_Bowl_Details()
 
     platform::ToolButton www = tbrURL[0]->buttons().item(QStringLiteral("www"));
     www.setToolTipText(f.mediumName + QLatin1String(" Official WebLink"));
-    www.setTag(f.url.isEmpty() ? QString() : QLatin1String("http://") + f.url);
+    www.setTag(f.url.isEmpty() ? QString() : output::joinLink(QStringLiteral("http://"), f.url));
     www.setEnabled(!f.url.isEmpty());
     picLogo->setProperty("tag", www.tag());
     picLogo->setToolTip(f.url.isEmpty() ? QString() : www.toolTipText());

@@ -303,7 +303,8 @@ void frmCoaches::Fill_Coaches()
         const QVariant pct = rs.value(p + QLatin1String("Pctg"));
         item.setSubItem(8, pct.isNull() ? QStringLiteral("-") : c::Format_Number(pct, QStringLiteral("#.000")));
         const QVariant dob = rs.value(QStringLiteral("DOB"));
-        if (dob.isNull()) {
+        // A stored text that is no real day ("2007-02-30") is as unknown as a Null.
+        if (dob.isNull() || !dob.toDateTime().date().isValid()) {
             item.setSubItem(9, QStringLiteral("NA"));
             item.listSubItems().item(9).setToolTipText(QStringLiteral("Not Available"));
         } else {

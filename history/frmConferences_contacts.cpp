@@ -10,6 +10,7 @@
 #include "frames/WebLinkToolbar.h"
 #include "history/ConferenceFacts.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -137,7 +138,7 @@ void frmConferences::fillContacts(const QHash<QString, QVariant> &row)
     for (int i = 0; i < 2; ++i) {
         platform::ToolButton www = tbrURL[i]->buttons().item(QStringLiteral("www"));
         const QVariant address = row.value(QString::fromLatin1(urlField[i]));
-        www.setTag(address.isNull() ? QString() : QLatin1String("http://") + address.toString());
+        www.setTag(address.isNull() ? QString() : output::joinLink(QStringLiteral("http://"), address.toString()));
         www.setEnabled(!address.isNull());
     }
 

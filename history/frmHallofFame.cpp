@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "frames/ListFit.h"
 #include "history/FieldTexts.h"
+#include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"
@@ -180,7 +181,7 @@ void frmHallofFame::openProfile()
         QApplication::beep();
         return;
     }
-    c::openInBrowser(m_ProfilePrefix + item.tag() + m_ProfileSuffix);
+    c::openInBrowser(output::joinLink(m_ProfilePrefix, item.tag(), m_ProfileSuffix));
 }
 
 } // namespace vtx::history

@@ -9,6 +9,7 @@
 #include "frames/ListFit.h"
 #include "frames/RichTextPane.h"
 #include "history/FieldTexts.h"
+#include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
@@ -113,7 +114,7 @@ QString graduationReportLink(const QVariant &reportUrl, const QString &prefix, c
     // The address is made of the report field, so that is the field whose absence leaves no link.
     if (reportUrl.isNull() || reportUrl.toString().isEmpty())
         return QString();
-    return prefix + reportUrl.toString() + suffix;
+    return output::joinLink(prefix, reportUrl.toString(), suffix);
 }
 
 frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmStudentAthletes"))

@@ -10,6 +10,7 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ImageList.h"
@@ -202,9 +203,7 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::lblURL_Click()
 {
-    output::Launch_Browser(lblURL->text().startsWith(QLatin1String("http"), Qt::CaseInsensitive)
-                               ? lblURL->text()
-                               : QLatin1String("http://") + lblURL->text());
+    output::Launch_Browser(output::joinLink(QStringLiteral("http://"), lblURL->text()));
 }
 
 void frmAbout::lblEMail_Click()

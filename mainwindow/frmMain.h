@@ -263,6 +263,7 @@ private:
     QHash<QString, QMenu *> m_menus;
     bool m_servingRequest = false;
     bool m_servingReload = false;
+    void readDateAndWebLinkTypes();
     void readMainSettings();
     void placeWindow();
     void showStartupAlerts();

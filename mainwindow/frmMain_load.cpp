@@ -16,6 +16,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "frames/ReadScope.h"
 #include "mainwindow/DatafileValues.h"
 #include "mainwindow/StartupAlerts.h"
 #include "mainwindow/WindowPieces.h"
@@ -160,30 +161,9 @@ void frmMain::Form_Load()
     core::Set_ImageList(tbrToolbar, &core::mainImageLists().imlToolbarIcons, 0);
     core::Set_ImageList(tbrXClose, &core::mainImageLists().imlXClose, 0);
 
-    // 8. The datafile's date.
-    try {
-        core::Read_Datafile_Date();
-    } catch (const platform::db::DbError &) {
-    }
-
-    // 9. Default web-link types; one the datafile no longer offers falls back to the datafile's own.
-    readInto(core::g_TeamWebLinksType, "Internet", "DefaultTeamWebLinksType");
-    if (!webLinkTypeValid(QStringLiteral("TEAM"), core::g_TeamWebLinksType)) {
-        core::g_TeamWebLinksType = datafileValue("RESETWEBLINKSIDTEAM").toInt();
-        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultTeamWebLinksType"), core::g_TeamWebLinksType);
-    }
-    readInto(core::g_WeatherWebLinksType, "Internet", "DefaultWeatherWebLinksType");
-    if (!webLinkTypeValid(QStringLiteral("WEATHER"), core::g_WeatherWebLinksType)) {
-        core::g_WeatherWebLinksType = datafileValue("RESETWEBLINKSIDWEATHER").toInt();
-        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultWeatherWebLinksType"),
-                      core::g_WeatherWebLinksType);
-    }
-    readInto(core::g_TicketsWebLinksType, "Internet", "DefaultTicketsWebLinksType");
-    if (!webLinkTypeValid(QStringLiteral("TICKETS"), core::g_TicketsWebLinksType)) {
-        core::g_TicketsWebLinksType = 0;
-        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultTicketsWebLinksType"), 0);
-    }
-    readInto(core::g_NewsWebLinkType, "Internet", "DefaultNewsWebLinkType");
+    // 8, 9. The datafile's date and the default web-link types. A table they cannot read is said once,
+    // as the team list says its own, and the start goes on.
+    readDateAndWebLinkTypes();
 
     // 10. Toolbar.
     Build_Main_Toolbar();
@@ -270,6 +250,35 @@ void frmMain::Form_Load()
     m_LoadComplete = 1;
 }
 
+void frmMain::readDateAndWebLinkTypes()
+{
+    frames::ReadScope reads(this);
+    // 8. The datafile's date.
+    try {
+        core::Read_Datafile_Date();
+    } catch (const platform::db::DbError &) {
+    }
+
+    // 9. Default web-link types; one the datafile no longer offers falls back to the datafile's own.
+    readInto(core::g_TeamWebLinksType, "Internet", "DefaultTeamWebLinksType");
+    if (!webLinkTypeValid(QStringLiteral("TEAM"), core::g_TeamWebLinksType)) {
+        core::g_TeamWebLinksType = datafileValue("RESETWEBLINKSIDTEAM").toInt();
+        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultTeamWebLinksType"), core::g_TeamWebLinksType);
+    }
+    readInto(core::g_WeatherWebLinksType, "Internet", "DefaultWeatherWebLinksType");
+    if (!webLinkTypeValid(QStringLiteral("WEATHER"), core::g_WeatherWebLinksType)) {
+        core::g_WeatherWebLinksType = datafileValue("RESETWEBLINKSIDWEATHER").toInt();
+        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultWeatherWebLinksType"),
+                      core::g_WeatherWebLinksType);
+    }
+    readInto(core::g_TicketsWebLinksType, "Internet", "DefaultTicketsWebLinksType");
+    if (!webLinkTypeValid(QStringLiteral("TICKETS"), core::g_TicketsWebLinksType)) {
+        core::g_TicketsWebLinksType = 0;
+        Write_Setting(QStringLiteral("Internet"), QStringLiteral("DefaultTicketsWebLinksType"), 0);
+    }
+    readInto(core::g_NewsWebLinkType, "Internet", "DefaultNewsWebLinkType");
+}
+
 void frmMain::readMainSettings()
 {
     // 11. Custom conference.
@@ -318,6 +327,8 @@ void frmMain::readMainSettings()
     tbrToolbar->buttons()
         .item(core::g_StatisticsMode != 0 ? QStringLiteral("overallstats") : QStringLiteral("conferencestats"))
         .setPressed(true);
+    // National ranks are offered only where they act: overall figures per game.
+    Enable_National_Rank_Commands();
     readInto(core::g_SortMethod, "Options", "SortMethod");
     readInto(core::g_FavoriteTeamID, "Options", "FavoriteTeam");
     readInto(core::g_HighlightFavoriteTeam, "Options", "HighlightFavoriteTeam");

@@ -17,6 +17,7 @@
 #include "mainwindow/Handovers.h"
 #include "output/Capture.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
@@ -577,7 +578,7 @@ void frmMain::onMenuItem(const QString &array, int index)
             c::openInBrowser(datafileValue("TOLVARURL-FEEDBACK"));
             break;
         case 6:
-            c::openInBrowser(QStringLiteral("http://") + datafileValue("TOLVARURL"));
+            c::openInBrowser(output::joinLink(QStringLiteral("http://"), datafileValue("TOLVARURL")));
             break;
         default:
             break;

@@ -19,6 +19,7 @@
 #include "mainwindow/WindowPieces.h"
 #include "mainwindow/frmMain.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
@@ -128,8 +129,10 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs from any control.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
             [this] { c::Select_Next_Tab(tabOptions); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated, this,
-            [this] { c::Select_Previous_Tab(tabOptions); });
+    // Shift+Tab arrives as Backtab on some desktops and as Tab with Shift on others.
+    for (auto key : {Qt::Key_Tab, Qt::Key_Backtab})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this), &QShortcut::activated, this,
+                [this] { c::Select_Previous_Tab(tabOptions); });
 
     wireGeneralDisplay();
     wireSoundCustom();
@@ -441,8 +444,7 @@ bool frmOptions::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, txtMinutes, [this] { c::Select_All_Text(txtMinutes); });
     } else if (event->type() == QEvent::MouseButtonRelease && watched == lblURL) {
         QString address = lblURL->text().trimmed();
-        if (!address.contains(QLatin1String("://")))
-            address.prepend(QLatin1String("http://"));
+        address = output::joinLink(QStringLiteral("http://"), address);
         output::Launch_Browser(address);
         return true;
     }

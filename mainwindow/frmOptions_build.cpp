@@ -507,10 +507,11 @@ void frmOptions::buildCommunications(QWidget *page)
     cmdTAPI = button("&Modem Settings...", "Edit Modem and Telephone Settings in the Desktop's Settings", "cmdTAPI");
     tapi->addWidget(picTAPIIcon);
     tapi->addWidget(cmdTAPI);
-    fra3DMAPI = new QGroupBox(QStringLiteral("Messaging"));
+    fra3DMAPI = new QGroupBox(QStringLiteral("E-Mail"));
     auto *mapi = new QHBoxLayout(fra3DMAPI);
     picMAPIIcon = iconBox("picMAPIIcon");
-    cmdMAPI = button("Messaging &Properties...", "Edit Messaging (E-Mail) Properties", "cmdMAPI");
+    cmdMAPI = button("Mail &Program...", "Choose Your E-Mail Program in the Desktop's Settings (Default Applications)",
+                     "cmdMAPI");
     mapi->addWidget(picMAPIIcon);
     mapi->addWidget(cmdMAPI);
     row->addWidget(fra3DTAPI);

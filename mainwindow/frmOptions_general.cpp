@@ -401,9 +401,10 @@ void frmOptions::scrMinutes_Change()
 void frmOptions::cmdEditMyTimeZone_Click()
 {
     c::Play_Sound(9);
-    output::Run_Control_Panel(43);
+    // Only a settings program that really ran can have changed the zone that Cancel must follow.
+    if (output::Run_Control_Panel(43))
+        m_TimeZoneEdited = -1;
     Enable_Apply_Button();
-    m_TimeZoneEdited = -1;
 }
 
 void frmOptions::timTZ_Timer()

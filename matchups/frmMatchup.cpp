@@ -523,7 +523,7 @@ void frmMatchup::Fill_Links()
             if (row.value(QStringLiteral("Vellacast URL")).isNull())
                 audio.setEnabled(false);
             else
-                audio.setTag(prefix + text(row, "Vellacast URL") + suffix);
+                audio.setTag(output::joinLink(prefix, text(row, "Vellacast URL"), suffix));
         }
         c::Add_TeamLine_Button(tbrTeamLine[col]);
         ToolButton line = tbrTeamLine[col]->buttons().item(1);

@@ -116,7 +116,7 @@ void showAddInFailure(const QString &program, const QString &description)
 {
     MessageBox::show(QLatin1String("Unable to run add-in program (") + program + QLatin1String(") at this time.") +
                          kCrLf2 + QLatin1String("ERROR = ") + description + kCrLf2 +
-                         QLatin1String("Please check Add-In settings under View / Options and try again."),
+                         QLatin1String("Please check Add-In settings under Tools > Options and try again."),
                      MessageBox::Exclamation);
 }
 
@@ -285,21 +285,23 @@ void Run_AddIn(std::optional<int> number, std::optional<QString> parameters)
         showAddInFailure(program, error);
 }
 
-void Run_Control_Panel(int applet)
+bool Run_Control_Panel(int applet)
 {
     const DesktopTool tool = settingsPanelTool(applet);
     QString error;
     const std::optional<Command> command = platform::os::findDesktopTool(tool);
     if (!command) {
         MessageBox::show(platform::os::noDesktopToolText(tool), MessageBox::Information);
-        return;
+        return false;
     }
-    if (!platform::os::startProgram(*command, &error))
+    const bool started = platform::os::startProgram(*command, &error);
+    if (!started)
         MessageBox::show(QLatin1String("Unable to open the desktop's ") + platform::os::desktopToolName(tool) +
                              QLatin1String(" (") +
                              (QStringList{command->program} + command->arguments).join(QLatin1Char(' ')) +
                              QLatin1String(") at this time.") + kCrLf2 + QLatin1String("ERROR = ") + error,
                          MessageBox::Exclamation);
+    return started;
 }
 
 void Dial_Phone(const QString &number)
@@ -318,8 +320,8 @@ void Dial_Phone(const QString &number)
             kCrLf2 +
             QLatin1String("NOTES:  To configure your modem to dial voice calls such as this, be sure (1) to plug an "
                           "analog phone into the 'Phone' (output) jack of your modem and (2) to properly configure "
-                          "both your modem's COM port and area code dialing rules from Start / Settings / Control "
-                          "Panel.") +
+                          "both your modem's port and area code dialing rules in the telephone program your "
+                          "desktop opens for calls (chosen in the desktop's Default Applications settings).") +
             kCrLf2 + QLatin1String("Are you sure you would like to proceed with placing this call?");
         if (MessageBox::show(warning, MessageBox::Information, MessageBox::YesNo,
                              QStringLiteral("Potential Charges Incurred in Placing This Call"), 2) != MessageBox::Yes)

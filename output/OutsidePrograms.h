@@ -19,8 +19,9 @@ QString addInCaption();
 void Run_AddIn(std::optional<int> number = std::nullopt, std::optional<QString> parameters = std::nullopt);
 
 // Settings panels by their applet numbers: 0 sounds, 13 display, 23 Internet connections,
-// 33 date and time, 43 time zone; any other number the desktop's settings program.
-void Run_Control_Panel(int applet);
+// 33 date and time, 43 time zone; any other number the desktop's settings program. True when the
+// program started; a desktop without one, or a program that cannot start, is said and gives false.
+bool Run_Control_Panel(int applet);
 
 // The program's own system information window (output/SystemInfo.cpp), modal, its facts copyable.
 void Run_System_Info();

@@ -22,6 +22,45 @@ void browserError(const QString &reason)
 
 } // namespace
 
+QString linkScheme(const QString &value)
+{
+    static const QRegularExpression scheme(QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9+.-]*):(.*)$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression port(QStringLiteral("^\\d+(?:[/?#]|$)"));
+    const QRegularExpressionMatch m = scheme.match(value);
+    if (!m.hasMatch() || port.match(m.captured(2)).hasMatch())
+        return QString();
+    return m.captured(1).toLower();
+}
+
+QString joinLink(const QString &prefix, const QString &value, const QString &suffix)
+{
+    if (!linkScheme(value).isEmpty())
+        return value.trimmed();
+    return prefix + value + suffix;
+}
+
+bool isForeignLink(const QString &address)
+{
+    const QString scheme = linkScheme(address);
+    return !scheme.isEmpty() && scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+           scheme != QLatin1String("mailto");
+}
+
+bool refuseForeignLink(const QString &address)
+{
+    if (!isForeignLink(address))
+        return false;
+    const QString scheme = linkScheme(address);
+    platform::MessageBox::show(QLatin1String("The link '") + address.trimmed() + QLatin1String("' was not opened.") +
+                                   core::g_CrLf2 + QLatin1String("ERROR = Its scheme, '") + scheme +
+                                   QLatin1String(":', is not a web (http, https) or mail (mailto) address, and "
+                                                 "no other kind of link is opened.") +
+                                   core::g_CrLf2 + QLatin1String("Please check your datafiles and try again."),
+                               platform::MessageBox::Exclamation);
+    return true;
+}
+
 bool isWebAddress(const QString &address)
 {
     // The one check of datafile addresses, here with the scheme written out.
@@ -31,6 +70,8 @@ bool isWebAddress(const QString &address)
 
 bool Open_Web_Address(const QString &address)
 {
+    if (refuseForeignLink(address))
+        return false;
     if (!isWebAddress(address)) {
         browserError(QLatin1String("\"") + address + QLatin1String("\" is not a web address."));
         return false;

@@ -9,6 +9,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "output/FieldText.h"
+#include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/ui/MessageBox.h"
@@ -100,10 +101,9 @@ QString teamAddress(int teamId, int linkType, bool *missing)
         return QString();
     }
     auto build = [&](const QString &prefix, const QString &field, const QString &suffix) {
-        const QString address = prefix + field + suffix;
-        if (address == prefix + suffix)
+        if (field.isEmpty())
             *missing = true;
-        return address;
+        return joinLink(prefix, field, suffix);
     };
     for (const TeamSource &s : teamSources) {
         if (s.type != linkType)
@@ -121,8 +121,8 @@ QString teamAddress(int teamId, int linkType, bool *missing)
         // Recruiting news falls back to the service's own front page, never the missing page.
         if (rs.isNull(QStringLiteral("Tarnlink URL")))
             return key("TARNLINKURL");
-        return QLatin1String("http://") + key("TARNLINKTEAMURLPREFIX") + fieldText(rs, "Tarnlink URL") +
-               key("TARNLINKTEAMURLSUFFIX");
+        return joinLink(QLatin1String("http://") + key("TARNLINKTEAMURLPREFIX"), fieldText(rs, "Tarnlink URL"),
+                        key("TARNLINKTEAMURLSUFFIX"));
     }
     return QString();
 }
@@ -165,20 +165,29 @@ QString mailtoAddress(const QString &mailAddress, const QString &subject, const 
 
 namespace {
 
-void showBrowserFailure(const QString &reason)
+// A mail address goes to the mail program, so its failure names that program, not the browser.
+void showBrowserFailure(const QString &reason, bool mail = false)
 {
-    MessageBox::show(QStringLiteral("Unable to run default web browser at this time.") + core::g_CrLf2 +
-                         QStringLiteral("ERROR = ") + reason + core::g_CrLf2 +
-                         QStringLiteral("Please check your web browser and your desktop's Default Applications "
-                                        "settings and try again."),
+    const QString program = mail ? QStringLiteral("mail program") : QStringLiteral("web browser");
+    MessageBox::show(QStringLiteral("Unable to run default ") + program + QStringLiteral(" at this time.") +
+                         core::g_CrLf2 + QStringLiteral("ERROR = ") + reason + core::g_CrLf2 +
+                         QStringLiteral("Please check your ") + program +
+                         QStringLiteral(" and your desktop's Default Applications settings and try again."),
                      MessageBox::Exclamation);
+}
+
+bool isMailAddress(const QString &address)
+{
+    return address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
 } // namespace
 
 int Launch_Browser(const QString &address)
 {
-    const QString target = address.isNull() ? QLatin1String("http://") + key("TOLVARURL") : address.trimmed();
+    const QString target = address.isNull() ? joinLink(QStringLiteral("http://"), key("TOLVARURL")) : address.trimmed();
+    if (refuseForeignLink(target))
+        return 0;
     if (!isOpenableAddress(target)) {
         showBrowserFailure(QStringLiteral("The address '") + target +
                            QStringLiteral("' is not a web or mail address, so it was not opened."));
@@ -188,7 +197,9 @@ int Launch_Browser(const QString &address)
     // without it, Qt's own search for a browser that finds none is reported here.
     if (!QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode))) {
         showBrowserFailure(QStringLiteral("This desktop has no program that opens '") + target +
-                           QStringLiteral("' (no web browser or mail program was found)."));
+                               (isMailAddress(target) ? QStringLiteral("' (no mail program was found).")
+                                                      : QStringLiteral("' (no web browser was found).")),
+                           isMailAddress(target));
         return 0;
     }
     return 1;
@@ -220,7 +231,7 @@ QString weatherWebLinkAddress(int teamId, int linkType)
         const QString field = rs.eof() ? QString() : fieldText(rs, s.field);
         if (field.isEmpty())
             return missingTeamPage();
-        return key(s.prefixKey) + field + (s.suffixKey ? key(s.suffixKey) : QString());
+        return joinLink(key(s.prefixKey), field, s.suffixKey ? key(s.suffixKey) : QString());
     }
     return QString();
 }
@@ -235,9 +246,11 @@ void Open_Weather_WebLink(int teamId, int linkType)
 QString Get_Team_URL(const QString &schoolName)
 {
     Recordset rs = runById("GET_TEAM_URLS", "ID", core::Get_School_ID(schoolName));
-    if (rs.eof() || fieldText(rs, "Official Football URL").isEmpty())
+    // A calendar file offers the address as a link: one of another scheme is left out.
+    if (rs.eof() || fieldText(rs, "Official Football URL").isEmpty() ||
+        isForeignLink(fieldText(rs, "Official Football URL")))
         return QStringLiteral("NA");
-    return QLatin1String("http://") + fieldText(rs, "Official Football URL");
+    return joinLink(QStringLiteral("http://"), fieldText(rs, "Official Football URL"));
 }
 
 namespace {
@@ -323,7 +336,7 @@ void Open_Tickets_WebLink()
         page = rs.value(field).toString();
     else
         page = fieldText(rs, "Official");
-    Launch_Browser(QLatin1String("http://") + page);
+    Launch_Browser(joinLink(QStringLiteral("http://"), page));
 }
 
 QList<WebMenuItem> ticketsMenuItems()
@@ -511,7 +524,7 @@ void installDesktopOpener()
         if (url.isLocalFile())
             showFileOpenFailure(url.toLocalFile(), reason);
         else
-            showBrowserFailure(reason);
+            showBrowserFailure(reason, url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0);
     });
 }
 

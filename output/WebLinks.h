@@ -24,7 +24,8 @@ QString mailtoAddress(const QString &mailAddress, const QString &subject = QStri
 
 void Open_Team_WebLink(int teamId, int linkType = -1);
 void Open_Weather_WebLink(int teamId, int linkType = -1);
-// "http://" and the team's official football address; "NA" when there is none.
+// "http://" and the team's official football address; "NA" when there is none, or when it is a link of
+// another scheme.
 QString Get_Team_URL(const QString &schoolName);
 
 // The addresses the two builders make, without opening them; empty when the source builds none.

@@ -9,6 +9,7 @@
 #include "core/StatusBar.h"
 #include "core/Toolbars.h"
 #include "core/globals.h"
+#include "output/ExportCommon.h"
 #include "output/PrintFontDialog.h"
 #include "output/PrintJob.h"
 #include "platform/ui/Colors.h"
@@ -125,6 +126,19 @@ void writeFont(const char *prefix, const PrintFontSpec &spec)
     writeSetting(key("Italic").constData(), spec.Italic ? 1 : 0);
     writeSetting(key("Underline").constData(), spec.Underline ? 1 : 0);
     writeSetting(key("Strikethrough").constData(), spec.Strikethrough ? 1 : 0);
+}
+
+// The file of the export under way: the one of the four kinds that is flagged.
+QString exportTarget()
+{
+    const std::pair<int, QString> flags[] = {{g_ExportPDF, g_ExportPDFFile},
+                                             {g_ExportDOC, g_ExportDOCFile},
+                                             {g_ExportRTF, g_ExportRTFFile},
+                                             {g_ExportHTML, g_ExportHTMLFile}};
+    for (const auto &[flag, path] : flags)
+        if (flag == -1)
+            return path;
+    return QString();
 }
 
 QString paragraphBreak()
@@ -404,13 +418,7 @@ void frmPrint::Form_Load()
     if (g_PrintPreview == -1) {
         core::Show_Status_Text(QStringLiteral("Loading ") + windowTitle() + QStringLiteral("..."));
     } else if (exporting) {
-        const std::pair<int, QString> flags[] = {{g_ExportPDF, g_ExportPDFFile},
-                                                 {g_ExportDOC, g_ExportDOCFile},
-                                                 {g_ExportRTF, g_ExportRTFFile},
-                                                 {g_ExportHTML, g_ExportHTMLFile}};
-        for (const auto &[flag, path] : flags)
-            if (flag == -1)
-                core::Show_Status_Text(QStringLiteral("Saving '") + path + QStringLiteral("'..."));
+        core::Show_Status_Text(QStringLiteral("Saving '") + exportTarget() + QStringLiteral("'..."));
     } else {
         core::Show_Status_Text(QStringLiteral("Printing ") + m_Printer.docName() + QStringLiteral("..."));
     }
@@ -504,7 +512,10 @@ void frmPrint::Form_Load()
 
     QString error;
     m_Succeeded = runHiddenJob(&error);
-    if (!m_Succeeded && !error.isEmpty())
+    // An export that fails is a file that could not be written, said as every other export says it.
+    if (!m_Succeeded && !error.isEmpty() && exporting)
+        exportcommon::exportFailed(QStringLiteral("Unable to export data to file"), exportTarget(), error);
+    else if (!m_Succeeded && !error.isEmpty())
         MessageBox::show(QStringLiteral("Unable to print at this time.") + paragraphBreak() +
                              QStringLiteral("ERROR = ") + error + paragraphBreak() +
                              QStringLiteral("Please check your printer connections and settings and try again."),

@@ -107,7 +107,8 @@ frames::WebLinkToolbar *newWebLinkToolbar(frames::ListFrame *window, QWidget *pa
 
 QString webAddressOrEmpty(const QString &address)
 {
-    return output::isWebAddress(address) ? address : QString();
+    // A link of another scheme is kept too: its click says why it is not opened.
+    return output::isWebAddress(address) || output::isForeignLink(address) ? address : QString();
 }
 
 void setWebTag(platform::ToolButton button, const QString &address)

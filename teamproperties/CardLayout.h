@@ -48,7 +48,8 @@ frames::WebLinkToolbar *newWebLinkToolbar(frames::ListFrame *window, QWidget *pa
                                           int teamId = 0);
 // A button of the toolbar opening its own tag, disabled (no tag) when the address is not a web page.
 void setWebTag(platform::ToolButton button, const QString &address);
-// A web address from the datafile, kept only when it is a plain http or https page.
+// A web address from the datafile, kept only when it is a plain http or https page, or when it names
+// another scheme (the click refuses it by name).
 QString webAddressOrEmpty(const QString &address);
 
 // A hyperlink label in the link colour, the hover colour and the hand pointer under the mouse.

@@ -8,6 +8,7 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "output/OutsidePrograms.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
@@ -306,14 +307,15 @@ void ContactsRadioPane::Fill_Contacts_Radio_Tab()
     m_SchoolName = schoolDisplayName(m_OfficialName);
     FieldRow urls;
     skipFailedRead([&] { urls = FieldRow::read(QStringLiteral("GET_TEAM_URLS"), QStringLiteral("ID"), team); });
-    m_AthleticsAddress = urls.has("Official URL") ? QStringLiteral("http://") + urls.text("Official URL") : QString();
+    m_AthleticsAddress =
+        urls.has("Official URL") ? output::joinLink(QStringLiteral("http://"), urls.text("Official URL")) : QString();
 
     const QString wiki = datafileKey("WIKIPEDIAURLPREFIX");
     auto wikiOf = [&](const FieldRow &row, const char *field) {
-        return row.has(field) ? wiki + row.text(field) : QString();
+        return row.has(field) ? output::joinLink(wiki, row.text(field)) : QString();
     };
     auto httpOf = [](const FieldRow &row, const char *field) {
-        return row.has(field) ? QStringLiteral("http://") + row.text(field) : QString();
+        return row.has(field) ? output::joinLink(QStringLiteral("http://"), row.text(field)) : QString();
     };
     for (int index : {5, 8})
         fillPersonLinks(index, QStringLiteral("Athletic Department's Official WebLink"), httpOf(urls, "Official URL"),
@@ -606,7 +608,8 @@ void ContactsRadioPane::Fill_Broadcasts()
     platform::ToolButton online = tbrAudio[0]->buttons().item(QStringLiteral("audio"));
     online.setCaption(QStringLiteral("      Online      "));
     if (r.has("Vellacast URL"))
-        setWebTag(online, datafileKey("VELLACASTURLPREFIX") + r.text("Vellacast URL") + datafileKey("VELLACASTURLSUFFIX"));
+        setWebTag(online, output::joinLink(datafileKey("VELLACASTURLPREFIX"), r.text("Vellacast URL"),
+                                           datafileKey("VELLACASTURLSUFFIX")));
     else
         online.setEnabled(false);
 

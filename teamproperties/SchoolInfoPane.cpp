@@ -9,6 +9,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
 #include "platform/rtf/Rtf.h"
@@ -316,7 +317,8 @@ void SchoolInfoPane::Fill_School_Info_Tab()
                      QStringLiteral("Export and Open as vCard   (School Main Info)"));
     setWebTag(addPictureButton(tbrEMail[5], QStringLiteral("web"), c::toolimage::WebLink,
                                QStringLiteral("Admissions Office WebLink")),
-              s.has("Admissions URL") ? QStringLiteral("http://") + s.text("Admissions URL") : QString());
+              s.has("Admissions URL") ? output::joinLink(QStringLiteral("http://"), s.text("Admissions URL"))
+                                      : QString());
     platform::ToolButton mail = addPictureButton(tbrEMail[5], QStringLiteral("e-mail"), kImageMail,
                                                  QStringLiteral("Send E-Mail Message to Admissions Office"));
     const QString admissionsMail = singleMailAddress(s.text("Admissions E-Mail"));
@@ -497,10 +499,12 @@ void SchoolInfoPane::fillLinks()
     skipFailedRead([&] { u = FieldRow::read(QStringLiteral("GET_SCHOOL_URL"), QStringLiteral("teamid"), m_Window->TeamID); });
     if (frames::WebLinkToolbar *bar = m_Window->tbrURL.value(0)) {
         setWebTag(bar->buttons().item(QStringLiteral("www")),
-                  u.has("School URL") ? QStringLiteral("http://") + u.text("School URL") : QString());
+                  u.has("School URL") ? output::joinLink(QStringLiteral("http://"), u.text("School URL")) : QString());
         setWebTag(addPictureButton(bar, QStringLiteral("wiki"), c::toolimage::WebLink,
                                    QStringLiteral("Wikipedia (tm) WebLink for School")),
-                  u.has("Wikipedia School URL") ? datafileKey("WIKIPEDIAURLPREFIX") + u.text("Wikipedia School URL") : QString());
+                  u.has("Wikipedia School URL")
+                      ? output::joinLink(datafileKey("WIKIPEDIAURLPREFIX"), u.text("Wikipedia School URL"))
+                      : QString());
     }
     if (frames::WebLinkToolbar *bar = m_Window->tbrURL.value(3)) {
         const QString address = webAddressOrEmpty(datafileKey("ALMAMATERSURL"));
@@ -530,8 +534,10 @@ void SchoolInfoPane::fillLinks()
             bar->hide();
             continue;
         }
-        const QString address =
-            u.has(ref.field) ? webAddressOrEmpty(datafileKey(ref.prefix) + u.text(ref.field) + datafileKey(ref.suffix)) : QString();
+        const QString address = u.has(ref.field)
+                                    ? webAddressOrEmpty(output::joinLink(datafileKey(ref.prefix), u.text(ref.field),
+                                                                         datafileKey(ref.suffix)))
+                                    : QString();
         bar->setAddress(address);
         bar->buttons().item(QStringLiteral("www")).setEnabled(!address.isEmpty());
     }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "frames/WebLinkToolbar.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/PlainLabel.h"
 
 #include "teamproperties/CardLayout.h"
@@ -91,15 +92,19 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     auto *team = new QFormLayout(fraTeam);
     lblConference = {newLabel(QStringLiteral("lblConference0"), fraTeam, QStringLiteral("Conference:")),
                      newLabel(QStringLiteral("lblConference1"), fraTeam)};
-    lblNickname = {newLabel(QStringLiteral("lblNickname0"), fraTeam), newLabel(QStringLiteral("lblNickname1"), fraTeam)};
+    // Nicknames and colours are texts of any length: one line each, cut short where the pane ends.
+    auto *nicknames = new platform::ElidedLabel(fraTeam);
+    nicknames->setObjectName(QStringLiteral("lblNickname1"));
+    auto *colours = new platform::ElidedLabel(fraTeam);
+    colours->setObjectName(QStringLiteral("lblSchoolColors1"));
+    lblNickname = {newLabel(QStringLiteral("lblNickname0"), fraTeam), nicknames};
     lblSchoolColors = {newLabel(QStringLiteral("lblSchoolColors0"), fraTeam, QStringLiteral("School colors:")),
-                       newLabel(QStringLiteral("lblSchoolColors1"), fraTeam)};
+                       colours};
     lblFirstYearofFootball = {
         newLabel(QStringLiteral("lblFirstYearofFootball0"), fraTeam, QStringLiteral("First year of football:")),
         newLabel(QStringLiteral("lblFirstYearofFootball1"), fraTeam)};
     lblAllTimeRecord = {newLabel(QStringLiteral("lblAllTimeRecord0"), fraTeam, QStringLiteral("All-Time record:")),
                         newLabel(QStringLiteral("lblAllTimeRecord1"), fraTeam)};
-    lblNickname[1]->setWordWrap(true);
     for (auto *p : {&lblConference, &lblNickname, &lblSchoolColors, &lblFirstYearofFootball, &lblAllTimeRecord})
         pair(team, (*p)[0], (*p)[1]);
     cmdVsConferences = new QPushButton(QStringLiteral("&vs. Conferences..."), fraTeam);

@@ -17,9 +17,11 @@
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Twips.h"
 
+#include "output/SafeLinks.h"
 #include "teamproperties/CardLayout.h"
 #include "teamproperties/TeamDatafiles.h"
 #include "teamproperties/frmTeamProperties.h"
@@ -177,12 +179,12 @@ void TeamInfoPane::fillTeam(const Row &info)
         right += QStringLiteral("  (") + mascot + QLatin1Char(')');
     }
     lblNickname[0]->setText(left);
-    lblNickname[1]->setText(right);
+    static_cast<platform::ElidedLabel *>(lblNickname[1])->setFullText(right);
 
     c::Read_Link_Colors();
     setLinkColour(lblBowlName, c::g_LinkColor);
 
-    lblSchoolColors[1]->setText(text(info, "Colors"));
+    static_cast<platform::ElidedLabel *>(lblSchoolColors[1])->setFullText(text(info, "Colors"));
     lblFirstYearofFootball[1]->setText(text(info, "First Year of Football"));
 
     const Row all = firstRow("GET_All-TIME_RECORDS_TEAM", {{"ID", m_Window->TeamID}});
@@ -261,7 +263,8 @@ void TeamInfoPane::fillHeadCoach()
     lblCoachName->setText(fullName(coach));
     if (isNull(coach, "First Name")) {
         lblCoachName->setToolTip(QStringLiteral("Not Available"));
-    } else if (isNull(coach, "DOB")) {
+    } else if (isNull(coach, "DOB") || !field(coach, "DOB").toDateTime().date().isValid()) {
+        // A stored text that is no real day is as unknown as a Null.
         lblCoachName->setToolTip(QStringLiteral("Coach's Birthdate NA"));
     } else {
         const QDate born = field(coach, "DOB").toDateTime().date();
@@ -319,9 +322,10 @@ void TeamInfoPane::fillStadium()
     const Row url = firstRow("GET_STADIUM_URL", {{"ID", m_Window->TeamID}});
     const QString address = text(url, "Stadium URL");
     if (!address.isEmpty())
-        tbrStadiumURL->setAddress(address.contains(QLatin1String("www"), Qt::CaseInsensitive)
-                                      ? address
-                                      : c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPREFIX")) + address);
+        tbrStadiumURL->setAddress(
+            address.contains(QLatin1String("www"), Qt::CaseInsensitive)
+                ? address
+                : output::joinLink(c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPREFIX")), address));
     if (c::Read_Datafile_Registry(QStringLiteral("ALLOWMAPS")) == QLatin1String("1")) {
         tbrStadiumURL->buttons().add(QString(), QString(), platform::ButtonStyle::Separator);
         tbrStadiumURL->buttons().add(QStringLiteral("map"), QString(), platform::ButtonStyle::DropDown, 84);

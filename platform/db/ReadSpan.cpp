@@ -16,6 +16,7 @@ namespace {
 
 struct SpanState {
     int depth = 0;
+    quint64 outermost = 0; // the number of the outermost span opened last
     // The connections a span's read transaction is open on.
     std::vector<Connection *> holding;
     bool watchingIdle = false;
@@ -99,8 +100,10 @@ void watchIdle(SpanState &s)
 ReadSpan::ReadSpan()
 {
     SpanState &s = spanState();
-    if (s.depth++ == 0)
+    if (s.depth++ == 0) {
+        ++s.outermost;
         watchIdle(s);
+    }
 }
 
 ReadSpan::~ReadSpan()
@@ -113,6 +116,12 @@ ReadSpan::~ReadSpan()
 bool ReadSpan::active()
 {
     return spanState().depth > 0;
+}
+
+quint64 ReadSpan::current()
+{
+    const SpanState &s = spanState();
+    return s.depth > 0 ? s.outermost : 0;
 }
 
 void ReadSpan::endTransactions()

@@ -13,6 +13,8 @@
 // event loop), so no lock is held while the user looks at the screen. Spans belong to the thread that
 // opens them.
 
+#include <QtGlobal>
+
 namespace vtx::platform::db {
 
 class ReadSpan {
@@ -24,6 +26,9 @@ public:
 
     // True while a span is open on this thread.
     static bool active();
+    // A number of the outermost span open on this thread, new for each; 0 when none is open. What one
+    // load learnt of the datafiles (a table missing) holds for the rest of that load.
+    static quint64 current();
     // Ends the read transactions the spans hold now; reads later in the span begin new ones.
     static void endTransactions();
 };

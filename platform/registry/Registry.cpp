@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -90,6 +91,12 @@ Store &storeFor(RootKey root)
 }
 
 QString fileName(RootKey root)
+{
+    return root == RootKey::ClassesRoot ? QStringLiteral("file-types.json") : QStringLiteral("settings.json");
+}
+
+// The name the store had in earlier versions; a store found only under it is taken over once.
+QString oldFileName(RootKey root)
 {
     return root == RootKey::ClassesRoot ? QStringLiteral("HKEY_CLASSES_ROOT.json")
                                         : QStringLiteral("HKEY_CURRENT_USER.json");
@@ -183,7 +190,15 @@ long refresh(RootKey root, Store &store)
         return Registry::Success; // the copy in memory is the store
     const QString path = Registry::storeFile(root);
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    int found = ::stat(QFile::encodeName(path).constData(), &st);
+    if (found != 0 && errno == ENOENT) {
+        // Renamed whole, so that no setting of the earlier name is lost; a second copy of the program
+        // doing the same at once finds the old name gone and the new one there.
+        const QString old = Registry::storeFolder() + QLatin1Char('/') + oldFileName(root);
+        if (::rename(QFile::encodeName(old).constData(), QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
+            found = ::stat(QFile::encodeName(path).constData(), &st);
+    }
+    if (found != 0) {
         if (errno != ENOENT)
             return Registry::CannotRead;
         store.keys.clear();

@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+
+#include <unistd.h>
 
 namespace vtx::platform {
 
@@ -98,11 +102,54 @@ bool splitByDialog(const QString &typed)
              name.count(QLatin1Char('"')) == 2);
 }
 
-// The file dialog that refuses a typed name it would split, saying so, instead of choosing another file.
+// The longest file name the folder takes; 255, the common limit, when the folder cannot say.
+long longestName(const QString &folder)
+{
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : 255;
+}
+
+// The file dialog that refuses a typed name it would split, saying so, instead of choosing another file;
+// and that says why Save is greyed out while the name typed is longer than the folder takes.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        if (m_nameTooLong || !edit || !grid)
+            return;
+        m_nameTooLong = new QLabel(this);
+        m_nameTooLong->setObjectName(QStringLiteral("lblNameTooLong"));
+        m_nameTooLong->setWordWrap(true);
+        m_nameTooLong->hide();
+        grid->addWidget(m_nameTooLong, grid->rowCount(), 0, 1, grid->columnCount());
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &typed) { sayWhenTooLong(typed); });
+        sayWhenTooLong(edit->text());
+    }
+
+private:
+    void sayWhenTooLong(const QString &typed)
+    {
+        const QFileInfo file(QDir(directory()).absoluteFilePath(typed.trimmed()));
+        const long longest = longestName(file.absolutePath());
+        const bool tooLong = QFile::encodeName(file.fileName()).size() > longest;
+        m_nameTooLong->setText(tooLong ? QStringLiteral("The file name is too long: a name in this folder can be at "
+                                                        "most %1 characters long (fewer with accented letters), "
+                                                        "and this one has %2.  Please type a shorter name.")
+                                             .arg(longest)
+                                             .arg(file.fileName().size())
+                                       : QString());
+        m_nameTooLong->setVisible(tooLong);
+    }
+
+    QLabel *m_nameTooLong = nullptr;
+
+public:
     void accept() override
     {
         // The desktop's own dialog has no such line and takes the name whole.

@@ -118,6 +118,24 @@ TEST_F(CoachesTest, BornColumnTellsTheAgeOnEitherSideOfTheBirthday)
     EXPECT_EQ(bornTip(), QStringLiteral("11/11/50 | 57 Years Old"));
 }
 
+// A stored birth date that is no real day reads as an unknown one, never as "0/0/00".
+TEST_F(CoachesTest, AnImpossibleBirthDateShowsAsNotAvailable)
+{
+    g_CoachesAlumniMode = 0;
+    for (const char *stored : {"2007-02-30", "not a date", "2007-13-01 00:00:00"}) {
+        SCOPED_TRACE(stored);
+        g_WeeklyDatafile.execute(
+            QStringLiteral("UPDATE \"Coaches\" SET \"DOB\" = ? WHERE \"ID\" = 768 AND \"Type\" = 0"),
+            {QLatin1String(stored)});
+        std::unique_ptr<vtx::history::frmCoaches> w(vtx::frames::ListWindow::create<vtx::history::frmCoaches>());
+        QString born;
+        for (const auto &item : w->lsvMain->listItems())
+            if (item.text() == QLatin1String("West Virginia"))
+                born = item.subItem(9) + QLatin1String(" | ") + item.listSubItems().item(9).toolTipText();
+        EXPECT_EQ(born, QStringLiteral("NA | Not Available"));
+    }
+}
+
 TEST_F(CoachesTest, DirectoryOpensTheSelectedTeamsStaffAndKeepsTheFilter)
 {
     g_CoachesAlumniMode = 0;

@@ -113,6 +113,8 @@ TEST(StadiumRules, AddressesSurfacesAxisAndTheChosenBar)
     using namespace vtx::history;
     EXPECT_EQ(stadiumAddress("stadiums/a.html", "http://www.x.example/"), "http://www.x.example/stadiums/a.html");
     EXPECT_EQ(stadiumAddress("http://www.y.example/a", "http://www.x.example/"), "http://www.y.example/a");
+    EXPECT_EQ(stadiumAddress("javascript:alert(1)", "http://www.x.example/"), "javascript:alert(1)")
+        << "a script is never made a page of the site";
     EXPECT_EQ(surfaceText(QString()), "Natural Grass");
     EXPECT_EQ(surfaceText("PAT"), "Natural Grass (PAT)");
     EXPECT_EQ(surfaceText("FieldTurf"), "FieldTurf");

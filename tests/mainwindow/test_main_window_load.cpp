@@ -470,6 +470,27 @@ TEST_F(MainWindowLoadTest, CountdownClosedOnItsOwnReleasesTheClockButtonAndTheVi
     EXPECT_EQ(main->isToolbarButtonPressed(QStringLiteral("clock")), std::optional<bool>(false));
 }
 
+// National ranks act only on overall figures per game: at start the button and the View menu's item are
+// enabled exactly then.
+TEST_F(MainWindowLoadTest, NationalRankCommandsAreEnabledAtStartOnlyWhereTheyAct)
+{
+    const struct {
+        int statisticsMode, perGame;
+        bool enabled;
+    } cases[] = {{1, 0, false}, {0, 1, false}, {0, 0, false}, {1, 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.statisticsMode << ", per game " << c.perGame);
+        setSetting("Options", "StatisticsMode", c.statisticsMode);
+        setSetting("Options", "StatsPerGame", c.perGame);
+        frmMain *main = start(QStringLiteral("/e"));
+        ASSERT_TRUE(main);
+        EXPECT_EQ(main->tbrToolbar->buttons().item(QStringLiteral("nationalrank")).enabled(), c.enabled);
+        ASSERT_TRUE(main->mnuViewStatisticsModeSub[5]);
+        EXPECT_EQ(main->mnuViewStatisticsModeSub[5]->isEnabled(), c.enabled);
+        closeProgram();
+    }
+}
+
 TEST_F(MainWindowLoadTest, AWeeklyDatafileWithoutItsKeyValueTableStartsAndSaysSoOnce)
 {
     setWeekly(QStringLiteral("DROP TABLE \"Tolvar Registry\""), {});
@@ -494,6 +515,32 @@ TEST_F(MainWindowLoadTest, AWeeklyDatafileWithoutItsKeyValueTableStartsAndSaysSo
     main->Set_Data_Driven_Menus();
     setSetting("Options", "UseReadyrun", 0);
     EXPECT_THROW(Exit_Program(), platform::ProcessEnded);
+}
+
+// A weekly table missing at start is said in one box, whichever table it is: the tables the start reads
+// itself (the date, the web links) as much as those the historic datafile links to.
+TEST_F(MainWindowLoadTest, AMissingWeeklyTableAtStartIsSaidInOneBox)
+{
+    const QString weekly = m_folder->dataPath() + QLatin1String("/zezidudu.sdf");
+    const QString whole = weekly + QLatin1String(".whole");
+    ASSERT_TRUE(QFile::copy(weekly, whole));
+    for (const char *table : {"Date", "Web Links", "Team Lookup", "Schedule & Results", "Conferences - Expanded"}) {
+        SCOPED_TRACE(table);
+        QFile::remove(weekly);
+        ASSERT_TRUE(QFile::copy(whole, weekly));
+        setWeekly(QStringLiteral("DROP TABLE \"%1\"").arg(QLatin1String(table)), {});
+        MessageBox::clearShownMessages();
+        frmMain *main = start(QStringLiteral("/e"));
+        ASSERT_TRUE(main);
+        EXPECT_TRUE(main->isVisible());
+        QStringList unable;
+        for (const auto &m : MessageBox::shownMessages())
+            if (m.text.startsWith(QLatin1String("Unable to")))
+                unable << m.text;
+        ASSERT_EQ(unable.size(), 1) << unable.join(QLatin1String(" | ")).toStdString();
+        EXPECT_TRUE(unable[0].contains(QLatin1String(table))) << "the box names the table: " << unable[0].toStdString();
+        closeProgram();
+    }
 }
 
 TEST_F(MainWindowLoadTest, AbsurdStoredSizesAndPlacesOpenTheMainWindowOnTheScreen)

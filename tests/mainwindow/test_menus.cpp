@@ -715,10 +715,18 @@ TEST_F(MenusTest, EveryWebItemOnADesktopWithoutABrowserSaysSoOnce)
     const struct {
         const char *array;
         int index;
+        const char *program = "web browser";
     } items[] = {
-        {"mnuToolsSub", 0},      {"mnuToolsSub", 1},      {"mnuHelpSubWebSub", 0}, {"mnuHelpSubWebSub", 2},
-        {"mnuHelpSubWebSub", 3}, {"mnuHelpSubWebSub", 6}, {"mnuHelpSub", 3},       {"mnuWebSub", 0},
-        {"mnuRSSSub", 0},        {"mnuPodcastSub", 0},
+        {"mnuToolsSub", 0},
+        {"mnuToolsSub", 1},
+        {"mnuHelpSubWebSub", 0},
+        {"mnuHelpSubWebSub", 2},
+        {"mnuHelpSubWebSub", 3},
+        {"mnuHelpSubWebSub", 6},
+        {"mnuHelpSub", 3, "mail program"}, // the feedback message
+        {"mnuWebSub", 0},
+        {"mnuRSSSub", 0},
+        {"mnuPodcastSub", 0},
     };
     for (const auto &item : items) {
         SCOPED_TRACE(std::string(item.array) + "(" + std::to_string(item.index) + ")");
@@ -730,7 +738,8 @@ TEST_F(MenusTest, EveryWebItemOnADesktopWithoutABrowserSaysSoOnce)
         QApplication::processEvents();
         const auto shown = MessageBox::shownMessages();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to run default web browser at this time.")))
+        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to run default ") + QLatin1String(item.program) +
+                                             QLatin1String(" at this time.")))
             << shown[0].text.toStdString();
     }
     setBrowserLauncher({});

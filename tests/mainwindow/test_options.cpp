@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "platform/app/ProgramEnd.h"
 #include "platform/db/Database.h"
+#include "platform/os/Desktop.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
@@ -23,11 +24,14 @@
 #include "StoredSettings.h"
 #include "tray/frmSysTray.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +39,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -451,15 +456,52 @@ TEST_F(OptionsTest, AStoredTicketTypeOfOneShowsOfficialAndIsWrittenBackAsZero)
     EXPECT_EQ(setting("Internet", "DefaultTicketsWebLinksType"), QStringLiteral("0"));
 }
 
-TEST_F(OptionsTest, AnEditedTimeZoneAppliesEvenOnCancel)
+// The time-zone button's settings program may change the zone the times follow, so once it ran, Cancel
+// applies; when the desktop has no such program, nothing changed and Cancel cancels.
+TEST_F(OptionsTest, CancelAppliesOnlyWhenTheTimeZoneProgramReallyRan)
+{
+    const struct {
+        bool programPresent;
+        const char *showMyTimes; // after Cancel
+    } cases[] = {{false, "0"}, {true, "1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.programPresent ? "with a time-zone program" : "without one");
+        QTemporaryDir bin;
+        vtx::test::ScopedEnv path{"PATH", bin.path()};
+        const QString program =
+            vtx::platform::os::desktopToolPrograms(vtx::platform::os::DesktopTool::TimeZoneSettings).value(0);
+        ASSERT_FALSE(program.isEmpty());
+        if (c.programPresent)
+            vtx::test::writeArgvRecorder(bin.filePath(program));
+        setSetting("Options", "ShowMyTimes", 0);
+        g_ShowMyTimes = 0;
+        MessageBox::clearShownMessages();
+        open();
+        m_dialog->tabOptions->setCurrentIndex(1);
+        m_dialog->optMyTimes[1]->click();
+        m_dialog->cmdEditMyTimeZone->click();
+        EXPECT_EQ(MessageBox::shownMessages().size(), c.programPresent ? 0 : 1) << "a missing program is said";
+        m_dialog->cmdDlgButton[1]->click();
+        EXPECT_EQ(setting("Options", "ShowMyTimes"), QLatin1String(c.showMyTimes));
+        if (c.programPresent)
+            EXPECT_TRUE(vtx::test::waitUntil([&] { return QFile::exists(bin.filePath(program) + ".argv"); }));
+    }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs from any control, however the desktop delivers
+// Shift+Tab (as Backtab or as Tab with Shift).
+TEST_F(OptionsTest, CtrlTabAndCtrlShiftTabStepThroughTheTabs)
 {
     open();
-    m_dialog->tabOptions->setCurrentIndex(1);
-    m_dialog->optMyTimes[1]->click();
-    m_dialog->m_TimeZoneEdited = -1; // as the time-zone button leaves it
-    m_dialog->cmdDlgButton[1]->click();
-    EXPECT_EQ(setting("Options", "ShowMyTimes"), QStringLiteral("1"));
-    EXPECT_EQ(g_ShowMyTimes, -1);
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    m_dialog->tabOptions->setCurrentIndex(2);
+    QTest::keyClick(m_dialog.get(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(m_dialog->tabOptions->currentIndex(), 3);
+    for (Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+        QTest::keyClick(m_dialog.get(), key, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(m_dialog->tabOptions->currentIndex(), key == Qt::Key_Backtab ? 2 : 1);
+    }
 }
 
 TEST_F(OptionsTest, TheHistoricUpdateIsOfferedOnlyForANewerVersion)
@@ -483,3 +525,23 @@ TEST_F(OptionsTest, TheHistoricUpdateIsOfferedOnlyForANewerVersion)
 }
 
 } // namespace
+
+// Every caption, tip and note of the dialog names the desktop's own places, not another system's.
+TEST_F(OptionsTest, EveryTextNamesTheDesktopsOwnPlaces)
+{
+    open();
+    QStringList texts;
+    for (QWidget *w : m_dialog->findChildren<QWidget *>()) {
+        texts << w->toolTip();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts << b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts << g->title();
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            texts << l->text();
+    }
+    for (const QString &text : texts)
+        for (const char *elsewhere : {"Messaging Properties", "Control Panel", "Start / Settings"})
+            EXPECT_FALSE(text.contains(QLatin1String(elsewhere))) << text.toStdString();
+    EXPECT_EQ(m_dialog->cmdMAPI->text(), QStringLiteral("Mail &Program..."));
+}

@@ -20,8 +20,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,9 +31,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -580,6 +581,29 @@ mode_t modeOf(const QString &path)
 // The list kinds that write a file of their own through the Save dialog.
 const char *const kFileKinds[] = {"txt", "csv", "sqlite", "xlsx", "xml", "dbf"};
 
+// The kinds written through the print job fail as files do: the box names the file and the cause, and
+// never sends the user to the printer.
+TEST_F(ExportTest, APrintJobKindThatCannotWriteItsFileSaysTheCauseNotThePrinter)
+{
+    SampleList list;
+    for (const char *kind : {"pdf", "htm", "doc", "rtf"}) {
+        const QByteArray name = QByteArray("locked.") + kind;
+        const QString target = path(name.constData());
+        test::writeFile(target, "keep these bytes");
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+        MessageBox::clearShownMessages();
+        choose(QLatin1String("*.") + QLatin1String(kind), target);
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_EQ(readAll(target), QByteArray("keep these bytes")) << kind;
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1) << kind;
+        const QString text = MessageBox::shownMessages()[0].text;
+        EXPECT_TRUE(text.startsWith(QLatin1String("Unable to export data to file"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("Existing file ") + target + QLatin1String(" is not writable")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("printer"))) << text.toStdString();
+    }
+}
+
 // A read-only target is refused with the text writer's message and left as it was, by every kind; the
 // check is the file's own permission bits, so it holds for a user who may write any file as well.
 TEST_F(ExportTest, EveryKindRefusesAReadOnlyFileAndAReplacedFileKeepsItsMode)
@@ -821,6 +845,48 @@ TEST_F(ExportTest, ANameTheSaveDialogWouldSplitIsRefusedNotWrittenElsewhere)
     output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(path("quoted name.csv")));
+}
+
+// A name longer than the folder takes greys out Save (the dialog's own rule); the dialog says why beside
+// it, and stops saying so once the name is short enough.
+TEST_F(ExportTest, ANameLongerThanTheFolderTakesSaysWhySaveIsGreyedOut)
+{
+    SampleList list;
+    struct Seen {
+        bool saveEnabled = true;
+        bool said = false;
+        QString text;
+    } tooLong, shortened;
+    platform::setModalHandler([&](QDialog *d) {
+        auto *f = qobject_cast<QFileDialog *>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->setOption(QFileDialog::DontUseNativeDialog);
+        f->show();
+        auto *edit = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = f->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        auto *why = f->findChild<QLabel *>(QStringLiteral("lblNameTooLong"));
+        if (!edit || !buttons || !why)
+            return int(QDialog::Rejected);
+        auto look = [&](Seen *seen) {
+            seen->saveEnabled = buttons->button(QDialogButtonBox::Save)->isEnabled();
+            seen->said = why->isVisibleTo(f);
+            seen->text = why->text();
+        };
+        edit->setText(QString(296, QLatin1Char('a')) + QLatin1String(".csv"));
+        look(&tooLong);
+        edit->setText(QStringLiteral("short.csv"));
+        look(&shortened);
+        return int(QDialog::Rejected);
+    });
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_FALSE(tooLong.saveEnabled) << "the dialog refuses the name";
+    EXPECT_TRUE(tooLong.said);
+    EXPECT_TRUE(tooLong.text.startsWith(QLatin1String("The file name is too long"))) << tooLong.text.toStdString();
+    EXPECT_TRUE(tooLong.text.contains(QLatin1String("this one has 300"))) << tooLong.text.toStdString();
+    EXPECT_TRUE(shortened.saveEnabled);
+    EXPECT_FALSE(shortened.said) << "a name that fits is not called too long";
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -70,23 +70,35 @@ protected:
 
 } // namespace
 
-TEST_F(FailedLaunchTest, AWebAddressOnADesktopWithoutAnyBrowserShowsTheBrowserFailureWithTheAddress)
+// A web address names the browser; a mail address names the mail program, which is what it needs.
+TEST_F(FailedLaunchTest, AnAddressOnADesktopWithoutItsProgramShowsThatProgramsFailureWithTheAddress)
 {
-    const QString address = QStringLiteral("http://www.example.org/football?week=7&team=Pitt");
-    // Qt's own search, and then the same through the program's desktop opener.
-    for (bool opener : {false, true}) {
-        SCOPED_TRACE(opener ? "through the desktop opener" : "through Qt's own search");
-        MessageBox::clearShownMessages();
-        if (opener)
-            output::installDesktopOpener();
-        output::Launch_Browser(address);
-        const auto shown = boxesOnceShown();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0].icon, MessageBox::Exclamation);
-        EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to run default web browser at this time.\r\n\r\n"
-                                                           "ERROR = ")))
-            << qPrintable(shown[0].text);
-        EXPECT_TRUE(shown[0].text.contains(address)) << qPrintable(shown[0].text);
+    const struct {
+        const char *address;
+        const char *program;
+    } cases[] = {{"http://www.example.org/football?week=7&team=Pitt", "web browser"},
+                 {"mailto:info@example.org?subject=Feedback", "mail program"}};
+    for (const auto &c : cases) {
+        const QString address = QLatin1String(c.address);
+        // Qt's own search, and then the same through the program's desktop opener.
+        for (bool opener : {false, true}) {
+            SCOPED_TRACE(std::string(c.address) + (opener ? " through the desktop opener" : " through Qt's search"));
+            MessageBox::clearShownMessages();
+            if (opener)
+                output::installDesktopOpener();
+            output::Launch_Browser(address);
+            const auto shown = boxesOnceShown();
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].icon, MessageBox::Exclamation);
+            EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to run default ") + QLatin1String(c.program) +
+                                                 QLatin1String(" at this time.\r\n\r\nERROR = ")))
+                << qPrintable(shown[0].text);
+            EXPECT_TRUE(shown[0].text.contains(address)) << qPrintable(shown[0].text);
+            EXPECT_TRUE(shown[0].text.contains(QLatin1String("Please check your ") + QLatin1String(c.program)))
+                << qPrintable(shown[0].text);
+        }
+        for (const char *scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
 }
 
@@ -101,7 +113,8 @@ TEST_F(FailedLaunchTest, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
         const char *opening;
     } cases[] = {
         {QStringLiteral("https://www.example.org/team"), "Unable to run default web browser at this time."},
-        {QStringLiteral("mailto:info@example.org?subject=Feedback"), "Unable to run default web browser at this time."},
+        {QStringLiteral("mailto:info@example.org?subject=Feedback"),
+         "Unable to run default mail program at this time."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address.toStdString());

@@ -227,10 +227,10 @@ TEST_F(OutsideProgramsTest, AddInThatCannotStartSaysWhyInTheWarning)
         const auto shown = MessageBox::shownMessages();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].icon, MessageBox::Exclamation);
-        EXPECT_EQ(shown[0].text, QLatin1String("Unable to run add-in program (") + c.program +
-                                     QLatin1String(") at this time.") + kCrLf2 + QLatin1String("ERROR = ") +
-                                     c.description + kCrLf2 +
-                                     QLatin1String("Please check Add-In settings under View / Options and try again."));
+        EXPECT_EQ(shown[0].text,
+                  QLatin1String("Unable to run add-in program (") + c.program + QLatin1String(") at this time.") +
+                      kCrLf2 + QLatin1String("ERROR = ") + c.description + kCrLf2 +
+                      QLatin1String("Please check Add-In settings under Tools > Options and try again."));
     }
     EXPECT_TRUE(
         platform::os::noDesktopToolText(platform::os::DesktopTool::TextEditor).contains(QLatin1String("gedit")));
@@ -317,7 +317,8 @@ TEST_F(OutsideProgramsTest, SystemInformationIsTheProgramsOwnWindowWithCopyableF
           QStringLiteral("Window system:  ") + QGuiApplication::platformName(), QStringLiteral("Screen:  ")})
         EXPECT_TRUE(shownText.contains(fact)) << qPrintable(fact) << " not in\n" << qPrintable(shownText);
     EXPECT_EQ(copied, shownText);
-    for (const char *windowsName : {"Microsoft", "Registry", "Windows"})
+    EXPECT_TRUE(shownText.contains(QLatin1String("/settings.json\n"))) << "the settings file under a plain name";
+    for (const char *windowsName : {"Microsoft", "Registry", "Windows", "HKEY"})
         EXPECT_FALSE(shownText.contains(QLatin1String(windowsName))) << windowsName;
     EXPECT_FALSE(ran(info));
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
@@ -412,6 +413,9 @@ TEST_F(OutsideProgramsTest, TollCallWarningFollowsItsSettingAndTheAnswers)
                                                  QLatin1String("may be a toll call")));
             EXPECT_TRUE(shown[0].text.endsWith(kCrLf2 + QLatin1String("Are you sure you would like to proceed with "
                                                                       "placing this call?")));
+            // The dialling rules live with the desktop's telephone program.
+            EXPECT_TRUE(shown[0].text.contains(QLatin1String("in the telephone program your desktop opens for calls")));
+            EXPECT_FALSE(shown[0].text.contains(QLatin1String("Control Panel")));
         }
         if (c.questions > 1) {
             EXPECT_EQ(shown[1].text,

@@ -472,13 +472,15 @@ TEST_F(PrintTest, PdfOverAnExistingFileReplacesItWholeOrNotAtAll)
     }
     EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files).size(), 3) << "no temporary file is left behind";
 
-    // A target that cannot be written: the job says so and reports no success.
+    // A target that cannot be written: the job says so, as a file that cannot be written, and reports no
+    // success.
     QDir(m_files.path()).mkdir(QStringLiteral("folder.pdf"));
     MessageBox::clearShownMessages();
     exportTo(g_ExportPDF, g_ExportPDFFile, file("folder.pdf"), &m_list, QStringLiteral("Teams"));
     EXPECT_FALSE(Print_Succeeded());
     ASSERT_EQ(MessageBox::shownMessages().size(), 1);
-    EXPECT_TRUE(MessageBox::shownMessages().last().text.startsWith(QStringLiteral("Unable to print at this time.")));
+    EXPECT_TRUE(MessageBox::shownMessages().last().text.startsWith(QStringLiteral("Unable to export data to file")));
+    EXPECT_TRUE(MessageBox::shownMessages().last().text.contains(file("folder.pdf")));
     EXPECT_EQ(QDir(m_files.path()).entryList(QDir::Files).size(), 3);
 }
 

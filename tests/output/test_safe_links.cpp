@@ -24,7 +24,36 @@ TEST(SafeLinks, OnlyWebAddressesOpen)
     EXPECT_FALSE(Open_Web_Address(QStringLiteral("file:///etc/passwd")));
     ASSERT_EQ(vtx::platform::MessageBox::shownMessages().size(), 1);
     EXPECT_TRUE(vtx::platform::MessageBox::shownMessages().first().text.startsWith(
-        QStringLiteral("Unable to run default web browser at this time.")));
+        QStringLiteral("The link 'file:///etc/passwd' was not opened.")));
+}
+
+// A value naming a scheme of its own is a whole address: joined to a prefix it stays as it is, so the
+// scheme is what the opener judges. A host with a port names no scheme.
+TEST(SafeLinks, AValueWithASchemeIsNeverJoinedToAPrefix)
+{
+    const struct {
+        const char *value;
+        const char *scheme;
+        const char *joined; // to "http://" and "/x"
+    } cases[] = {
+        {"www.example.edu/football", "", "http://www.example.edu/football/x"},
+        {"www.example.edu:8080/football", "", "http://www.example.edu:8080/football/x"},
+        {"localhost:8080", "", "http://localhost:8080/x"},
+        {"file:///etc/passwd", "file", "file:///etc/passwd"},
+        {"  JavaScript:alert(1)", "javascript", "JavaScript:alert(1)"},
+        {"https://www.example.edu/", "https", "https://www.example.edu/"},
+        {"mailto:coach@example.edu", "mailto", "mailto:coach@example.edu"},
+        {"", "", "http:///x"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(linkScheme(QLatin1String(c.value)), QLatin1String(c.scheme)) << c.value;
+        EXPECT_EQ(joinLink(QStringLiteral("http://"), QLatin1String(c.value), QStringLiteral("/x")),
+                  QLatin1String(c.joined))
+            << c.value;
+    }
+    EXPECT_TRUE(isForeignLink(QStringLiteral("file:///etc/passwd")));
+    for (const char *opened : {"http://a.example", "HTTPS://a.example", "mailto:a@b.example", "www.a.example"})
+        EXPECT_FALSE(isForeignLink(QLatin1String(opened))) << opened;
 }
 
 TEST(SafeLinks, DialNumbersKeepDigitsAndALeadingPlus)

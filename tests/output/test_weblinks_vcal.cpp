@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vtx::core;
 using namespace vtx::output;
 using vtx::platform::MessageBox;
@@ -120,6 +122,45 @@ TEST_F(WebLinksTest, TeamPagesAreBuiltFromTheDatafile)
     m_urls.opened.clear();
     Open_Team_WebLink(id, 2);
     EXPECT_EQ(m_urls.opened.size(), 1);
+}
+
+// A datafile link of another scheme is refused with a box naming the scheme; the prefix it is joined to
+// never turns it into a web address that the browser would be handed.
+TEST_F(WebLinksTest, LinksOfOtherSchemesAreRefusedByNameNotMadeWebAddresses)
+{
+    const int id = teamId("West Virginia");
+    ASSERT_GT(id, 0);
+    g_TicketsTeamID = id;
+    g_TicketsWebLinksType = 0;
+    const struct {
+        const char *change;
+        std::function<void()> open;
+        const char *link;
+    } cases[] = {
+        {"UPDATE \"Team URLs\" SET \"Official Football URL\" = 'file:///etc/passwd' WHERE \"ID\" = ?",
+         [id] { Open_Team_WebLink(id, 9); }, "file:///etc/passwd"},
+        {"UPDATE \"Team URLs\" SET \"ESPNET URL\" = 'javascript:alert(1)' WHERE \"ID\" = ?",
+         [id] { Open_Team_WebLink(id, 2); }, "javascript:alert(1)"},
+        {"UPDATE \"Weather URLs\" SET \"NWS Weather URL\" = 'ssh://host/x' WHERE \"ID\" = ?",
+         [id] { Open_Weather_WebLink(id, 2); }, "ssh://host/x"},
+        {"UPDATE \"Ticket Web Links\" SET \"Official\" = 'data:text/html,hi' WHERE \"ID\" = ?",
+         [] { Open_Tickets_WebLink(); }, "data:text/html,hi"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        g_WeeklyDatafile.execute(QLatin1String(c.change), {id});
+        m_urls.opened.clear();
+        MessageBox::clearShownMessages();
+        c.open();
+        EXPECT_TRUE(m_urls.opened.isEmpty()) << m_urls.opened.join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        const QString text = MessageBox::shownMessages()[0].text;
+        const QString scheme = QString::fromLatin1(c.link).section(QLatin1Char(':'), 0, 0);
+        EXPECT_TRUE(text.startsWith(QLatin1String("The link '") + QLatin1String(c.link) + QLatin1String("'")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("'") + scheme + QLatin1String(":'"))) << text.toStdString();
+    }
+    EXPECT_EQ(Get_Team_URL(QStringLiteral("West Virginia")), "NA") << "a calendar file offers no such link";
 }
 
 TEST_F(WebLinksTest, StadiumMapZoomFollowsTheSetting)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -250,4 +251,32 @@ TEST_F(RegistryStore, AValueWrittenAgainUnchangedLeavesTheFileAlone)
     }
     EXPECT_EQ(Registry::writeString(HKCU, key, QStringLiteral("Tab"), QStringLiteral("5")), Registry::Success);
     EXPECT_EQ(readText(key, QStringLiteral("Tab")), QStringLiteral("5"));
+}
+
+// The settings file has a plain name; a store left under the earlier name is taken over whole at the first
+// read, so that no setting is lost, and the earlier name is gone afterwards.
+TEST_F(RegistryStore, TheSettingsFileHasAPlainNameAndTheEarlierOneIsTakenOverOnce)
+{
+    for (RootKey root : {RootKey::CurrentUser, RootKey::ClassesRoot})
+        EXPECT_FALSE(Registry::storeFile(root).contains(QLatin1String("HKEY")))
+            << Registry::storeFile(root).toStdString();
+    EXPECT_EQ(QFileInfo(storeFile()).fileName(), QStringLiteral("settings.json"));
+
+    Registry::writeString(HKCU, QStringLiteral("Software\\Maker\\Options"), QStringLiteral("TipoftheDay"),
+                          QStringLiteral("0"));
+    const QString old = m_dir.filePath(QStringLiteral("HKEY_CURRENT_USER.json"));
+    ASSERT_TRUE(QFile::rename(storeFile(), old));
+    Registry::setStoreFolder(m_dir.path()); // a new run of the program
+
+    EXPECT_EQ(readText(QStringLiteral("Software\\Maker\\Options"), QStringLiteral("TipoftheDay")), QStringLiteral("0"));
+    EXPECT_TRUE(QFile::exists(storeFile()));
+    EXPECT_FALSE(QFile::exists(old));
+
+    // Written and read again under the plain name only.
+    Registry::writeString(HKCU, QStringLiteral("Software\\Maker\\Options"), QStringLiteral("TipoftheDay"),
+                          QStringLiteral("1"));
+    Registry::setStoreFolder(m_dir.path());
+    EXPECT_EQ(readText(QStringLiteral("Software\\Maker\\Options"), QStringLiteral("TipoftheDay")), QStringLiteral("1"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.json")}, QDir::Files),
+              QStringList{QStringLiteral("settings.json")});
 }

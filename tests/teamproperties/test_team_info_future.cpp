@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,40 @@ TEST_F(TeamInfoFutureTest, TheSheetShowsTheTeamItsSeasonStaffAndStadium)
     EXPECT_TRUE(pane->lblOverallRec->text().startsWith(wins.toString() + QStringLiteral(" - ")));
     EXPECT_TRUE(pane->lblNickname[0]->text().startsWith(QStringLiteral("Nickname")));
     EXPECT_FALSE(pane->lblAllTimeRecord[1]->text().isEmpty());
+}
+
+// Nicknames and colours of any length keep the window as it is with ordinary ones, so inside the screen:
+// each stays one line, cut short with the whole text in its tool tip; an ordinary text shows whole.
+TEST_F(TeamInfoFutureTest, AVeryLongNicknameOrColourKeepsTheWindowOnTheScreen)
+{
+    auto openShown = [this] {
+        TeamInfoPane *pane = openTab<TeamInfoPane>(2);
+        window->show();
+        QCoreApplication::processEvents();
+        return pane;
+    };
+    TeamInfoPane *pane = openShown();
+    ASSERT_TRUE(pane);
+    const QSize ordinary = window->frameGeometry().size();
+    EXPECT_FALSE(pane->lblSchoolColors[1]->text().endsWith(QChar(0x2026))) << "an ordinary text shows whole";
+    EXPECT_TRUE(pane->lblSchoolColors[1]->toolTip().isEmpty());
+
+    const QString words = QStringLiteral("Mountaineers ").repeated(770); // 10,010 characters with blanks
+    const QString solid = QString(10000, QLatin1Char('W'));              // no place to break at all
+    for (const QString &text : {words, solid}) {
+        run(QStringLiteral("UPDATE \"Team Lookup\" SET \"Other Nickname(s)\" = ?, \"Colors\" = ? WHERE \"ID\" = ?"),
+            {text, text, kWestVirginia});
+        pane = openShown();
+        ASSERT_TRUE(pane);
+        EXPECT_LE(window->frameGeometry().width(), ordinary.width());
+        EXPECT_LE(window->frameGeometry().height(), ordinary.height());
+        for (QLabel *label : {pane->lblNickname[1], pane->lblSchoolColors[1]}) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << "the shown part fits its label";
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << "cut short, and shown to be";
+            EXPECT_TRUE(label->toolTip().contains(text.left(100))) << "the tool tip holds the text";
+        }
+    }
 }
 
 TEST_F(TeamInfoFutureTest, MissingRowsShowPlaceholdersAndEveryCoordinatorIsNamed)

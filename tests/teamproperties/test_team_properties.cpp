@@ -131,6 +131,34 @@ TEST_F(TeamPropertiesTest, OpensForTheTeamOrAnOpponentWithItsHeader)
     EXPECT_EQ(g_ReloadPropertiesTeamID, 0);
 }
 
+// A weekly datafile without its key/value table: the window still opens, says so once, and its load asks
+// the table once instead of once for each of its many values; each pane filled later asks it once more.
+TEST_F(TeamPropertiesTest, WithoutTheKeyValueTableTheLoadReadsItOnceAndSaysSoOnce)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("DROP TABLE \"Tolvar Registry\""));
+    MessageBox::clearShownMessages();
+    int reads = -1;
+    bool opened = false;
+    const int before = datafileRegistryReads();
+    int allPanes = -1;
+    open(kWestVirginia, [&](frmTeamProperties *w) {
+        opened = true;
+        reads = datafileRegistryReads() - before;
+        for (int tab = 1; tab <= 9; ++tab) // every pane filled, as the user's visit fills it
+            w->selectTab(tab);
+        allPanes = datafileRegistryReads() - before;
+        w->close();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(reads, 1);
+    EXPECT_LE(allPanes, 9) << "at most once for each pane's own fill";
+    QStringList unable;
+    for (const auto &m : MessageBox::shownMessages())
+        if (m.text.startsWith(QLatin1String("Unable to")))
+            unable << m.text;
+    EXPECT_EQ(unable.size(), 1) << unable.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(TeamPropertiesTest, RemembersItsTabAndWritesOnlyFilledPanesSettings)
 {
     Write_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"), QStringLiteral("1"));

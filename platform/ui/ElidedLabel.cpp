@@ -1,0 +1,91 @@
+#include "platform/ui/ElidedLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace vtx::platform {
+
+namespace {
+
+// A line never shows more than this many characters, and a tool tip is read, not scrolled.
+constexpr int kLongestShown = 1000;
+
+QString shownPart(const QString &text)
+{
+    return text.size() > kLongestShown ? text.left(kLongestShown) + QChar(0x2026) : text;
+}
+
+} // namespace
+
+ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+void ElidedLabel::setFullText(const QString &text)
+{
+    // One line: the breaks of a stored text become blanks.
+    m_full =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_fullWidth = -1;
+    updateGeometry();
+    elide();
+}
+
+void ElidedLabel::setWidestCharacters(int characters)
+{
+    m_widestCharacters = std::max(1, characters);
+    updateGeometry();
+}
+
+int ElidedLabel::fullWidth() const
+{
+    if (m_fullWidth < 0)
+        m_fullWidth = fontMetrics().horizontalAdvance(shownPart(m_full));
+    return m_fullWidth;
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int widest = fontMetrics().averageCharWidth() * m_widestCharacters;
+    return QSize(std::min(fullWidth(), widest) + m.left() + m.right() + 2 * margin(),
+                 fontMetrics().height() + m.top() + m.bottom() + 2 * margin());
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int least = std::min(fullWidth(), fontMetrics().horizontalAdvance(QStringLiteral("W") + QChar(0x2026)));
+    return QSize(least + m.left() + m.right() + 2 * margin(),
+                 fontMetrics().height() + m.top() + m.bottom() + 2 * margin());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidedLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_fullWidth = -1;
+        updateGeometry();
+        elide();
+    }
+}
+
+void ElidedLabel::elide()
+{
+    const int room = contentsRect().width() - 2 * margin();
+    const bool whole = fullWidth() <= room;
+    QLabel::setText(whole ? m_full : fontMetrics().elidedText(shownPart(m_full), Qt::ElideRight, std::max(room, 0)));
+    setToolTip(whole ? QString() : shownPart(m_full));
+}
+
+} // namespace vtx::platform
