@@ -33,6 +33,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -223,6 +226,38 @@ TEST_F(CardTabsTest, MissingNumbersShowTheirPlaceholdersAndDisableTheirButtons)
     EXPECT_EQ(pane->lblVoice[4].value->text(), QStringLiteral("[NA]"));
     EXPECT_TRUE(pane->m_Cards[4].WorkPhone.isEmpty()) << "a withheld number stays out of the vCard";
     EXPECT_EQ(pane->txtRadioContacts->toPlainText(), QStringLiteral("Hosts:\t\tAl & Bo"));
+}
+
+// The broadcast team's names stand in one column whatever the caption before them.
+TEST_F(CardTabsTest, TheBroadcastTeamsNamesStandInOneColumn)
+{
+    const struct {
+        const char *analyst, *host;
+    } teams[] = {{"Jack Fleming", "Tony Caridi"}, {"Jack Fleming & Bo Lee", "Al & Bo"}};
+    for (const auto &t : teams) {
+        update(QStringLiteral("UPDATE \"Radio Stations\" SET \"Play-by-Play\" = 'Tony Caridi', \"Color Analyst\" = ?, "
+                              "\"Sideline Reporter\" = 'Mike Parsons', \"Host\" = ? WHERE \"ID\" = ?"),
+               {QLatin1String(t.analyst), QLatin1String(t.host), kWestVirginia});
+        auto *pane = openTab<ContactsRadioPane>(7);
+        ASSERT_NE(pane, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        QPlainTextEdit *box = pane->txtRadioContacts;
+        const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 4) << qPrintable(box->toPlainText());
+        QList<int> starts;
+        int captionsEnd = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            QTextCursor at(box->document()->findBlockByNumber(i));
+            const int name = int(lines[i].lastIndexOf(QLatin1Char('\t'))) + 1;
+            at.setPosition(at.block().position() + int(lines[i].indexOf(QLatin1Char('\t'))));
+            captionsEnd = std::max(captionsEnd, box->cursorRect(at).left());
+            at.setPosition(at.block().position() + name);
+            starts << box->cursorRect(at).left();
+        }
+        EXPECT_EQ(starts, QList<int>(4, starts.first())) << qPrintable(lines.join(QLatin1String(" / ")));
+        EXPECT_GT(starts.first(), captionsEnd) << "the names stand after every caption";
+    }
 }
 
 TEST_F(CardTabsTest, SchoolFiguresAndGraduationBarsFollowTheSample)
