@@ -54,6 +54,17 @@ protected:
             }
         }
         style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+        const QPixmap mark = images && column.markIcon() > 0 ? images->picture(column.markIcon()) : QPixmap();
+        if (!mark.isNull()) {
+            // Small, centred on the top edge, where the caption leaves room in any width.
+            const QSizeF full = mark.deviceIndependentSize();
+            const double height = std::max(4.0, std::min(full.height() * 0.6, rect.height() / 4.0));
+            const QSizeF small(full.width() * height / full.height(), height);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawPixmap(QRectF(rect.left() + (rect.width() - small.width()) / 2, rect.top() + 1, small.width(),
+                                       small.height()),
+                                mark, QRectF(QPointF(0, 0), mark.size()));
+        }
         painter->restore();
     }
 
