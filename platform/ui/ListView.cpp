@@ -56,14 +56,21 @@ protected:
         style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
         const QPixmap mark = images && column.markIcon() > 0 ? images->picture(column.markIcon()) : QPixmap();
         if (!mark.isNull()) {
-            // Small, centred on the top edge, where the caption leaves room in any width.
-            const QSizeF full = mark.deviceIndependentSize();
-            const double height = std::max(4.0, std::min(full.height() * 0.6, rect.height() / 4.0));
-            const QSizeF small(full.width() * height / full.height(), height);
-            painter->setRenderHint(QPainter::SmoothPixmapTransform);
-            painter->drawPixmap(QRectF(rect.left() + (rect.width() - small.width()) / 2, rect.top() + 1, small.width(),
-                                       small.height()),
-                                mark, QRectF(QPointF(0, 0), mark.size()));
+            // Small, centred on the top edge above the caption, drawn from the picture's inked part only.
+            const QImage picture = mark.toImage();
+            QRect inked;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 0)
+                        inked |= QRect(x, y, 1, 1);
+            if (!inked.isEmpty()) {
+                const double above = (rect.height() - fontMetrics().height()) / 2.0;
+                const double height = std::clamp(above, 4.0, double(inked.height()));
+                const double width = inked.width() * height / inked.height();
+                painter->setRenderHint(QPainter::SmoothPixmapTransform);
+                painter->drawImage(QRectF(rect.left() + (rect.width() - width) / 2, rect.top() + 1, width, height),
+                                   picture, QRectF(inked));
+            }
         }
         painter->restore();
     }
