@@ -107,6 +107,10 @@ ListView *ListFrame::addList(const QString &name, const std::vector<ListColumn> 
         core::Flatten_Column_Headers(lsv);
     connect(lsv, &ListView::columnClick, this,
             [this, lsv](const platform::ColumnHeader &header) { columnClick(lsv, header); });
+    // A list made after the load (a tab's pane made when first shown) gets the grid lines and sort arrows
+    // the load gave the others.
+    if (m_ListsInitialised)
+        initList(lsv);
     return lsv;
 }
 
@@ -141,6 +145,7 @@ int ListFrame::sortIndex(const ListView *list) const
 
 void ListFrame::initLists()
 {
+    m_ListsInitialised = true;
     for (const auto &e : m_lists)
         initList(e.list);
 }

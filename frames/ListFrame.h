@@ -290,6 +290,8 @@ private:
     void printObject(QWidget *object, int preview, const ToolbarOwner *owner);
 
     std::vector<SortedList> m_lists;
+    // initLists() has run: a list added later is initialised as it comes.
+    bool m_ListsInitialised = false;
     struct SortedGrid {
         QPointer<platform::GridView> grid;
         std::function<void()> fill;

@@ -1,6 +1,7 @@
 #include "schedules/CompositeCells.h"
 
 #include "core/GameTime.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 
 #include <QFontMetrics>
@@ -21,50 +22,6 @@ QFont smallFont(const QFont &font)
     QFont f = font;
     f.setPointSizeF(6);
     return f;
-}
-
-// The pieces the grid's word wrap may put on separate lines: its words, and a hyphenated word's parts
-// after each hyphen ("LOUISIANA-" and "LAFAYETTE").
-QStringList breakPieces(const QString &word)
-{
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i + 1 < word.size(); ++i)
-        if (word[i] == QLatin1Char('-') && i > start) {
-            pieces << word.mid(start, i + 1 - start);
-            start = i + 1;
-        }
-    pieces << word.mid(start);
-    return pieces;
-}
-
-// How many lines `text` takes when it wraps within `roomTwips` as the grid wraps it; 0 when a piece alone is
-// wider, since the cell would cut that piece at both ends.
-int wrappedLines(const QFont &font, const QString &text, int roomTwips)
-{
-    const QFontMetrics metrics(font);
-    const int space = platform::pixelsToTwipsX(metrics.horizontalAdvance(QLatin1Char(' ')));
-    int lines = 0;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        int used = -1; // twips on the current line; -1 before its first piece
-        ++lines;
-        for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            bool first = true;
-            for (const QString &piece : breakPieces(word)) {
-                const int width = widthTwips(font, piece);
-                if (width > roomTwips)
-                    return 0;
-                const int gap = first ? space : 0;
-                if (used >= 0 && used + gap + width > roomTwips) {
-                    ++lines;
-                    used = -1;
-                }
-                used = used < 0 ? width : used + gap + width;
-                first = false;
-            }
-        }
-    }
-    return lines;
 }
 
 } // namespace
@@ -125,17 +82,21 @@ QString withKickoffTime(const QString &toolTip, const QDateTime &shown)
 CompositeFit compositeFit(const CompositeText &cell, int columnTwips, const QFont &font)
 {
     CompositeFit fit;
-    // The grid draws a cell's text 3 pixels in from either side of the column's width in pixels.
-    const int room = platform::pixelsToTwipsX(platform::twipsToPixelsX(columnTwips) - 6);
-    const int twoColumns = 2 * room;
+    // Each line is judged as the grid wraps and draws it in the column, so that a text judged to fit
+    // never wraps further in the grid.
+    const int column = platform::twipsToPixelsX(columnTwips);
+    const auto oneLine = [column](const QFont &f, const QString &text) {
+        return platform::GridView::textLines(f, text, column) == 1;
+    };
+    const int twoColumns = 2 * platform::pixelsToTwipsX(column - 6);
     const QFont small = smallFont(font);
-    if (widthTwips(font, cell.line1) <= room && (cell.note.isEmpty() || widthTwips(font, cell.note) <= room))
+    if (oneLine(font, cell.line1) && (cell.note.isEmpty() || oneLine(font, cell.note)))
         return fit;
     if (cell.note.isEmpty()) {
         // One line wraps onto the second at the normal size; wider than two lines, or with a word wider
         // than the column, it takes the small font, and a tool tip when it still does not fit.
         const auto fits = [&](const QFont &f) {
-            const int lines = wrappedLines(f, cell.line1, room);
+            const int lines = platform::GridView::textLines(f, cell.line1, column);
             return lines > 0 && lines <= 2 && widthTwips(f, cell.line1) <= twoColumns;
         };
         if (!fits(font)) {
@@ -146,7 +107,7 @@ CompositeFit compositeFit(const CompositeText &cell, int columnTwips, const QFon
         return fit;
     }
     fit.small = true;
-    if (widthTwips(small, cell.line1) > room || widthTwips(small, cell.note) > room)
+    if (!oneLine(small, cell.line1) || !oneLine(small, cell.note))
         fit.toolTip = cell.line1 + QStringLiteral("  ") + cell.note;
     return fit;
 }

@@ -20,7 +20,10 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
+#include <QFontMetricsF>
 #include <QGridLayout>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -59,6 +62,24 @@ QVBoxLayout *toolColumn(QGridLayout *body, int rowSpan)
     column->addStretch(1);
     body->addLayout(column, 0, 2, rowSpan, 1, Qt::AlignRight | Qt::AlignTop);
     return column;
+}
+
+// The broadcast team's names stand in one column: "Play-by-Play:" reaches it with one tab, the shorter
+// captions with two. The first stop lies past every short caption but not past "Play-by-Play:", the
+// second, the names' column, just past "Play-by-Play:".
+void setRadioNameColumn(QPlainTextEdit *box)
+{
+    const QFontMetricsF metrics(box->font());
+    double shortest = 0;
+    for (const char *caption : {"Analyst:", "Analysts:", "Sidelines:", "Host:", "Hosts:"})
+        shortest = std::max(shortest, metrics.horizontalAdvance(QLatin1String(caption)));
+    const double longest = metrics.horizontalAdvance(QStringLiteral("Play-by-Play:"));
+    const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
+    const double names = std::max(longest, shortest) + gap;
+    QTextOption option = box->document()->defaultTextOption();
+    option.setTabs({QTextOption::Tab(std::min(shortest + gap, longest), QTextOption::LeftTab),
+                    QTextOption::Tab(names, QTextOption::LeftTab)});
+    box->document()->setDefaultTextOption(option);
 }
 
 } // namespace
@@ -220,7 +241,7 @@ void ContactsRadioPane::buildControls()
     txtRadioContacts->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtRadioContacts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtRadioContacts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtRadioContacts->setTabStopDistance(twipsToPixelsX(600));
+    setRadioNameColumn(txtRadioContacts);
     txtRadioContacts->setBackgroundRole(QPalette::Window);
     txtRadioContacts->setGeometry(twipsToPixelsX(2900), twipsToPixelsY(800), twipsToPixelsX(5000),
                                   twipsToPixelsY(960));

@@ -83,9 +83,14 @@ QColor linkColour()
 
 void setLabelColour(QLabel *label, const QColor &colour)
 {
-    // An invalid colour puts the label back to the window-text colour.
+    // An invalid colour puts the label back to the window-text colour. A disabled label keeps the
+    // desktop's greyed colour: the colour is the enabled label's only.
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::WindowText,
+                   colour.isValid() ? colour : QApplication::palette().color(group, QPalette::WindowText));
+    p.setColor(QPalette::Disabled, QPalette::WindowText,
+               QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
     label->setPalette(p);
 }
 

@@ -178,7 +178,10 @@ void SchoolInfoPane::buildControls()
     QLabel *tuitionCaption = addLabel(academics.frame, QStringLiteral("lblTuitionandFeesLbl"), QStringLiteral("Tuition and fees:"));
     QLabel *tuition = addLabel(academics.frame, QStringLiteral("lblTuitionandFees"));
     QLabel *inOut = addLabel(academics.frame, QStringLiteral("lblInOutState"));
+    // An amount and its "(In-State)" or "(Out-of-State)", a caption and its value: two blanks apart.
+    const int blanks = tuition->fontMetrics().horizontalAdvance(QStringLiteral("  "));
     auto *tuitionLine = new QHBoxLayout;
+    tuitionLine->setSpacing(blanks);
     tuitionLine->addWidget(tuition);
     tuitionLine->addWidget(inOut);
     tuitionLine->addStretch(1);
@@ -189,6 +192,7 @@ void SchoolInfoPane::buildControls()
     QLabel *total = addLabel(academics.frame, QStringLiteral("lblExpensesTotal2"));
     QLabel *totalKind = addLabel(academics.frame, QStringLiteral("lblExpensesTotal1"));
     auto *totalLine = new QHBoxLayout;
+    totalLine->setSpacing(blanks);
     totalLine->addWidget(total);
     totalLine->addWidget(totalKind);
     totalLine->addStretch(1);
@@ -221,6 +225,7 @@ void SchoolInfoPane::buildControls()
     auto *actCaption = addLabel(athletes.frame, QStringLiteral("lblACTLbl"), QStringLiteral("ACT:"));
     auto *act = addLabel(athletes.frame, QStringLiteral("lblACT"));
     auto *actLine = new QHBoxLayout;
+    actLine->setSpacing(blanks);
     actLine->addWidget(actCaption);
     actLine->addWidget(act);
     actLine->addStretch(1);
@@ -258,6 +263,9 @@ void SchoolInfoPane::buildControls()
         addLabel(athletes.frame, QStringLiteral("lblReputationAxis"), QStringLiteral("Marginal      <-->      Distinguished"));
     sa->addWidget(lblReputationAxis, 10, 1, 1, 2);
 
+    // The three logos on a row of their own and the four reference links under them: side by side they
+    // are wider than the column the tab gives the frame, and the cards take the column's width whatever
+    // their buttons need.
     auto *logos = new QHBoxLayout;
     logos->setSpacing(0);
     for (int i = 0; i < 3; ++i) {
@@ -267,15 +275,19 @@ void SchoolInfoPane::buildControls()
         logos->addWidget(tbrLogo[i]);
     }
     logos->addStretch(1);
+    sa->addLayout(logos, 11, 0, 1, 3);
+    auto *links = new QHBoxLayout;
+    links->setSpacing(0);
     const std::pair<int, const char *> references[] = {
         {6, "U.S. News && World Report (tm) College WebLink"},
         {7, "NCAA Graduation-Rates Report WebLink"},
         {12, "The College Board (tm) School WebLink"},
         {13, "ACT, Inc. (tm) School WebLink"}};
     for (const auto &[index, tip] : references)
-        logos->addWidget(newWebLinkToolbar(m_Window, athletes.frame, index, false, QLatin1String(tip)));
-    sa->addLayout(logos, 11, 0, 1, 3);
-    sa->setRowStretch(12, 1);
+        links->addWidget(newWebLinkToolbar(m_Window, athletes.frame, index, false, QLatin1String(tip)));
+    links->addStretch(1);
+    sa->addLayout(links, 12, 0, 1, 3);
+    sa->setRowStretch(13, 1);
     sa->setColumnStretch(2, 1);
 
     QLabel *cite = addLabel(this, QStringLiteral("lblCite"));

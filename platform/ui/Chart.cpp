@@ -17,6 +17,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vtx::platform {
 
@@ -328,7 +329,8 @@ void Chart::buildBars()
             const QColor first = used.isEmpty() ? drawnColor(s.colour) : QColor::fromRgba(used[0]);
             auto *set = new QBarSet(shownText(s.name));
             set->setColor(first);
-            set->setBorderColor(first);
+            // No outline: a set has one, and the selected bars would wear the other colour's.
+            set->setPen(Qt::NoPen);
             set->append(values);
             if (used.size() == 2) {
                 set->setSelectedColor(QColor::fromRgba(used[1]));
@@ -345,7 +347,7 @@ void Chart::buildBars()
                 const QColor colour = QColor::fromRgba(rgba);
                 auto *set = new QBarSet(shownText(s.name));
                 set->setColor(colour);
-                set->setBorderColor(colour);
+                set->setPen(Qt::NoPen);
                 QList<qreal> own(values.size(), 0);
                 for (int i = 0; i < pointCount(); ++i)
                     if (colours[size_t(i)] == rgba)
@@ -509,7 +511,8 @@ void Chart::buildAxes(QList<QAbstractSeries *> attached)
     }
     for (const ConstantLine &l : m_lines) {
         auto *line = new QLineSeries;
-        line->append(-0.5, l.value);
+        // Across the whole plot, also where the point axis starts left of the first point.
+        line->append(-0.5 - std::max(1, pointCount()), l.value);
         line->append(std::max(0, pointCount() - 1) + 0.5, l.value);
         line->setPen(QPen(l.colour, l.width));
         chart()->addSeries(line);
@@ -553,18 +556,53 @@ void Chart::pointHovered(bool on, int series, int point)
 
 void Chart::mousePressEvent(QMouseEvent *event)
 {
-    // A right-click on a point tells its label and value.
+    // A right-click on a point tells its label and value when the button comes up: a tip shown while the
+    // button is down closes as it is let go.
     if (event->button() == Qt::RightButton && validPoint(m_hoverSeries, m_hoverPoint) &&
         !isHidden(m_hoverSeries, m_hoverPoint)) {
-        const QLocale english(QLocale::English, QLocale::UnitedStates);
-        QString number = english.toString(value(m_hoverSeries, m_hoverPoint), 'f', m_decimals);
-        if (!m_thousands)
-            number.remove(english.groupSeparator());
-        QToolTip::showText(event->globalPosition().toPoint(), label(m_hoverPoint) + QLatin1String(":  ") + number,
-                           this);
+        m_pressedSeries = m_hoverSeries;
+        m_pressedPoint = m_hoverPoint;
+        event->accept();
         return;
     }
+    m_pressedSeries = m_pressedPoint = -1;
     QChartView::mousePressEvent(event);
+}
+
+void Chart::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::RightButton || m_pressedPoint < 0) {
+        QChartView::mouseReleaseEvent(event);
+        return;
+    }
+    const int series = m_pressedSeries, point = m_pressedPoint;
+    m_pressedSeries = m_pressedPoint = -1;
+    event->accept();
+    if (!validPoint(series, point) || isHidden(series, point))
+        return;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QString number = english.toString(value(series, point), 'f', m_decimals);
+    if (!m_thousands)
+        number.remove(english.groupSeparator());
+    // The value stays until the mouse moves off the point (or leaves the chart), not for a few seconds.
+    const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+    QToolTip::showText(event->globalPosition().toPoint(), label(point) + QLatin1String(":  ") + number, viewport(),
+                       toldPlace(point, at), std::numeric_limits<int>::max());
+}
+
+QRect Chart::toldPlace(int point, const QPoint &at) const
+{
+    const QRect square(at - QPoint(6, 6), QSize(13, 13));
+    if (m_type != ChartType::Bar || chart()->series().isEmpty())
+        return square;
+    // The bar's slot from its value to the axis.
+    QAbstractSeries *series = chart()->series().first();
+    const double top = m_autoScale || value(0, point) <= m_max ? std::max(0.0, value(0, point)) : m_max;
+    const QPointF a = chart()->mapToPosition(QPointF(point - 0.5, top), series);
+    const QPointF b = chart()->mapToPosition(QPointF(point + 0.5, std::min(0.0, value(0, point))), series);
+    const QRect inView = mapFromScene(chart()->mapToScene(QRectF(a, b).normalized())).boundingRect();
+    const QRect place = inView.united(square);
+    return place;
 }
 
 QString Chart::dataText() const

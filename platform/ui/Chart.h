@@ -118,8 +118,8 @@ public:
     // turns its labels or shows the short names, and both axes label fewer points or values (a multiple
     // of their step) when the labels do not fit side by side.
     struct AxisLabels {
-        int pointStart = 0;      // the first labelled point: labelStart(), or a step on when its label would
-                                 // run into the value axis's labels
+        int pointStart = 0;      // the first labelled point: labelStart(); the axis starts further left of
+                                 // it when its label needs the room
         int pointStep = 1;       // every pointStep-th point from there is labelled
         bool shortNames = false; // the short names in place of the full labels
         bool turned = false;     // the point labels read upwards
@@ -145,6 +145,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -167,6 +168,9 @@ private:
     void buildAxes(QList<QAbstractSeries *> attached);
     void applyColors();
     void pointHovered(bool on, int series, int point);
+    // Where a point's value stays told after a right-click: its bar's place, or a little square around
+    // the click; in the viewport's coordinates.
+    QRect toldPlace(int point, const QPoint &at) const;
     QColor background() const;
     QColor drawnColor(const QColor &colour) const;
     // Chooses the axis labels for the chart's present size and lays it out; laidOut when the chart was
@@ -176,6 +180,8 @@ private:
     // True when they changed the labels.
     bool fitPointAxis(double plotWidth);
     bool fitValueAxis(double plotHeight);
+    // Bars are drawn without an outline: a thin bar gets the pixel an outline gave it.
+    void fitBarWidth();
     void setPointAxisTexts(int first, int step, bool shortNames);
     QStringList pointTexts(bool shortNames) const;
     // The faces and the offset axes of the 3-D look, drawn over the laid-out chart.
@@ -205,6 +211,9 @@ private:
     bool m_threeD = false;
     int m_hoverSeries = -1;
     int m_hoverPoint = -1;
+    // The point a right button went down on, told when the button comes up.
+    int m_pressedSeries = -1;
+    int m_pressedPoint = -1;
     QCategoryAxis *m_pointAxis = nullptr;
     QValueAxis *m_valueAxis = nullptr;
     // The value axis as built, before fitting: range, and the tick interval (0: its tick count).

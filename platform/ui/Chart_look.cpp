@@ -139,6 +139,7 @@ void Chart::fitAxes(bool laidOut)
             layOut();
         if (fitValueAxis(chart()->plotArea().height()))
             layOut();
+        fitBarWidth();
     }
     m_fitting = false;
     drawDepth();
@@ -201,7 +202,6 @@ bool Chart::fitPointAxis(double plotWidth)
     if (points == 0 || !m_pointAxis)
         return false;
     const QFontMetricsF metrics(m_pointAxis->labelsFont());
-    const double unit = plotWidth / points;
     const double lineHeight = metrics.height() + 2;
     auto widest = [&](const QStringList &texts) {
         double w = 0;
@@ -229,39 +229,49 @@ bool Chart::fitPointAxis(double plotWidth)
     };
     // Every label as given first; then the short names, then turned, and only then fewer labels.
     const Way ways[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    const int first = std::min(m_labelStart, points - 1);
     int step = m_labelStep;
     Way chosen{haveShort && shortWidth < fullWidth, false};
-    bool found = false;
-    for (int k = 1; !found; ++k) {
-        step = m_labelStep * k;
-        for (const Way &way : ways) {
-            if (way.shortNames && !haveShort)
-                continue;
-            const double width = way.shortNames ? shortWidth : fullWidth;
-            // Upright labels always get their line's height; turned ones need the room below the plot.
-            const double along = way.turned ? lineHeight : width;
-            if (along + kLabelGap <= unit * step && (!way.turned || width <= acrossRoom)) {
-                chosen = way;
-                found = true;
-                break;
+    // The first label is never left out: a label wider than its room left of its point would run into the
+    // value axis's lowest label, so the axis starts that many points' room further left. The room taken
+    // narrows every point, which may ask for fewer labels: chosen again on the narrower points.
+    double extra = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const double unit = plotWidth / (points + extra);
+        bool found = false;
+        for (int k = 1; !found; ++k) {
+            step = m_labelStep * k;
+            for (const Way &way : ways) {
+                if (way.shortNames && !haveShort)
+                    continue;
+                const double width = way.shortNames ? shortWidth : fullWidth;
+                // Upright labels always get their line's height; turned ones need the room below the plot.
+                const double along = way.turned ? lineHeight : width;
+                if (along + kLabelGap <= unit * step && (!way.turned || width <= acrossRoom)) {
+                    chosen = way;
+                    found = true;
+                    break;
+                }
             }
+            if (found || step >= points)
+                break;
         }
-        if (found || step >= points)
+        // Not found: even one label is wider than the plot; the shortest, once.
+        const QStringList &texts = chosen.shortNames ? shortened : full;
+        const double half = (chosen.turned ? lineHeight : metrics.horizontalAdvance(texts[first]) + 4) / 2 + 2;
+        const double needed =
+            half > (first + 0.5) * unit && plotWidth > half ? (half * points - (first + 0.5) * plotWidth) / (plotWidth - half) : 0;
+        if (needed <= extra + 1e-6)
             break;
+        extra = needed;
     }
-    // Not found: even one label is wider than the plot; the shortest, once.
-    // A first label wider than its room left of its point would run into the value axis's lowest label:
-    // the labels start a step on.
-    const QStringList &texts = chosen.shortNames ? shortened : full;
-    int first = m_labelStart;
-    while (first + step < points) {
-        const double along = chosen.turned ? lineHeight : metrics.horizontalAdvance(texts[first]) + 4;
-        if (along / 2 + 2 <= (first + 0.5) * unit)
-            break;
-        first += step;
+    bool changed = false;
+    const double axisStart = -0.5 - extra;
+    if (std::abs(m_pointAxis->min() - axisStart) > 1e-9) {
+        m_pointAxis->setRange(axisStart, points - 0.5);
+        changed = true;
     }
     const double angle = chosen.turned ? -90 : 0;
-    bool changed = false;
     if (first != m_shown.pointStart || step != m_shown.pointStep || chosen.shortNames != m_shown.shortNames) {
         setPointAxisTexts(first, step, chosen.shortNames);
         changed = true;
@@ -272,6 +282,20 @@ bool Chart::fitPointAxis(double plotWidth)
     }
     m_shown.turned = chosen.turned;
     return changed;
+}
+
+void Chart::fitBarWidth()
+{
+    if (m_type != ChartType::Bar || seriesCount() != 1 || chart()->series().isEmpty() || !m_pointAxis)
+        return;
+    auto *bars = qobject_cast<QAbstractBarSeries *>(chart()->series().first());
+    const double span = m_pointAxis->max() - m_pointAxis->min();
+    if (!bars || span <= 0)
+        return;
+    const double unit = chart()->plotArea().width() / span;
+    const double width = std::min(0.9, 0.7 + 1.0 / std::max(unit, 1.0));
+    if (std::abs(bars->barWidth() - width) > 1e-6)
+        bars->setBarWidth(width);
 }
 
 bool Chart::fitValueAxis(double plotHeight)
@@ -368,9 +392,9 @@ void Chart::drawDepth()
     QChart *c = chart();
     auto at = [&](double x, double v) { return c->mapToPosition(QPointF(x, v), bars); };
     const double unit = at(1, 0).x() - at(0, 0).x();
-    // One series: bars 0.7 wide; several: the group shares the series' bar width.
+    // One series: one bar in its slot; several: the group shares the series' bar width.
     const int sets = seriesCount();
-    const double group = sets == 1 ? 0.7 : bars->barWidth();
+    const double group = bars->barWidth();
     const double each = group / sets;
     const double depth = std::clamp(unit * each * 0.4, 2.0, 12.0);
     const double low = m_valueAxis->min(), high = m_valueAxis->max();

@@ -6,11 +6,13 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vtx::platform {
@@ -28,6 +30,17 @@ struct GridCell {
     Qt::Alignment pictureAlignment = Qt::AlignCenter;
     Qt::Alignment alignment; // empty: the column's alignment
 };
+
+// A cell's text stands this many pixels in from the column's sides and from the row's top and bottom.
+constexpr int kTextMarginX = 3;
+constexpr int kTextMarginY = 1;
+// How strongly a picture with text over it shows.
+constexpr double kPictureUnderTextOpacity = 0.35;
+
+QRect textRoom(const QRect &cell)
+{
+    return cell.adjusted(kTextMarginX, kTextMarginY, -kTextMarginX, -kTextMarginY);
+}
 
 } // namespace
 
@@ -172,17 +185,29 @@ public:
         const bool current = !fixed && (option.state & QStyle::State_Selected);
         p->fillRect(r, current ? pal.color(QPalette::Highlight) : back);
 
+        QFont f = option.font;
+        if (c->bold)
+            f.setBold(true);
+        if (c->fontSize > 0)
+            f.setPointSizeF(c->fontSize);
+        const Qt::Alignment a = c->alignment ? c->alignment : m->m_colAlignment[index.column()];
+        const int flags = static_cast<int>(a) | Qt::TextWordWrap;
         if (!c->picture.isNull()) {
-            const QSize s = c->picture.deviceIndependentSize().toSize();
-            const QRect target = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, s, r.adjusted(1, 1, -1, -1));
-            p->drawPixmap(target.topLeft(), c->picture);
+            const QRect inside = r.adjusted(1, 1, -1, -1);
+            QSize s = c->picture.deviceIndependentSize().toSize();
+            QRect target = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, s, inside);
+            if (!c->text.isEmpty() && QFontMetrics(f).boundingRect(textRoom(r), flags, c->text).intersects(target)) {
+                // Under text the picture is a faint mark as tall as the cell: drawn small and strong it hides
+                // the letters it stands on, and they hide it.
+                s = s.scaled(std::min(inside.height(), 2 * s.height()), inside.height(), Qt::KeepAspectRatio);
+                target = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, s, inside);
+                p->setOpacity(kPictureUnderTextOpacity);
+            }
+            p->setRenderHint(QPainter::SmoothPixmapTransform);
+            p->drawPixmap(target, c->picture);
+            p->setOpacity(1);
         }
         if (!c->text.isEmpty()) {
-            QFont f = option.font;
-            if (c->bold)
-                f.setBold(true);
-            if (c->fontSize > 0)
-                f.setPointSizeF(c->fontSize);
             p->setFont(f);
             QColor fore = fixed ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Text);
             if (c->fore.isValid())
@@ -190,8 +215,7 @@ public:
             if (current)
                 fore = pal.color(QPalette::HighlightedText);
             p->setPen(fore);
-            Qt::Alignment a = c->alignment ? c->alignment : m->m_colAlignment[index.column()];
-            p->drawText(r.adjusted(3, 1, -3, -1), static_cast<int>(a) | Qt::TextWordWrap, c->text);
+            p->drawText(textRoom(r), flags, c->text);
         }
         drawLines(p, r, fixed ? m_grid->gridLinesFixed() : m_grid->gridLines(), pal);
         p->restore();
@@ -225,6 +249,19 @@ private:
 
     GridView *m_grid;
 };
+
+int GridView::textLines(const QFont &font, const QString &text, int columnPixels)
+{
+    const int room = textRoom(QRect(0, 0, columnPixels, 1)).width();
+    if (text.isEmpty() || room <= 0)
+        return 0;
+    // Measured as the cell draws it, so that what fits by this count fits when drawn.
+    const QFontMetrics metrics(font);
+    const QRect needs = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text);
+    if (needs.width() > room)
+        return 0;
+    return std::max(1, int(std::lround(double(needs.height()) / metrics.lineSpacing())));
+}
 
 GridView::GridView(QWidget *parent) : QTableView(parent), m_model(new GridModel(this))
 {

@@ -45,8 +45,13 @@ public:
     // Points; 0 keeps the grid's font size.
     double cellFontSize(int row, int col) const;
     void setCellFontSize(int row, int col, double points);
+    // A picture behind the cell's text: with text over it, it is drawn faint and as tall as the cell, so that
+    // the text and the picture both read.
     QPixmap cellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap &picture, Qt::Alignment alignment = Qt::AlignCenter);
+    // The lines a cell's text takes in a column `columnPixels` wide in `font`, wrapped as the grid draws it;
+    // 0 when a word is wider than the column's room and would be cut.
+    static int textLines(const QFont &font, const QString &text, int columnPixels);
     Qt::Alignment cellAlignment(int row, int col) const;
     void setCellAlignment(int row, int col, Qt::Alignment alignment);
 

@@ -54,6 +54,24 @@ protected:
             }
         }
         style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+        const QPixmap mark = images && column.markIcon() > 0 ? images->picture(column.markIcon()) : QPixmap();
+        if (!mark.isNull()) {
+            // Small, centred on the top edge above the caption, drawn from the picture's inked part only.
+            const QImage picture = mark.toImage();
+            QRect inked;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 0)
+                        inked |= QRect(x, y, 1, 1);
+            if (!inked.isEmpty()) {
+                const double above = (rect.height() - fontMetrics().height()) / 2.0;
+                const double height = std::clamp(above, 4.0, double(inked.height()));
+                const double width = inked.width() * height / inked.height();
+                painter->setRenderHint(QPainter::SmoothPixmapTransform);
+                painter->drawImage(QRectF(rect.left() + (rect.width() - width) / 2, rect.top() + 1, width, height),
+                                   picture, QRectF(inked));
+            }
+        }
         painter->restore();
     }
 

@@ -185,6 +185,11 @@ TEST_P(SortArrow, ArrowSideWidthTestAndShading)
         EXPECT_EQ(rating.iconOnRight(), c.expectedOnRight);
     }
     EXPECT_EQ(list->columnHeaders().item(1).icon(), 0);
+    // Without room beside its caption the sorted column still shows its direction, small over the caption.
+    const int direction =
+        QString::fromLatin1(c.columnTag).endsWith(QLatin1String("DESC")) ? kSortArrowDescending : kSortArrowAscending;
+    EXPECT_EQ(rating.markIcon(), c.expectedIcon ? 0 : direction);
+    EXPECT_EQ(list->columnHeaders().item(1).markIcon(), 0);
     EXPECT_EQ(list->shadedColumn(), c.expectedShade ? 2 : 0);
     if (c.expectedShade) {
         EXPECT_EQ(list->shadeColor(), colorFromValue(g_SortedColumnShade));

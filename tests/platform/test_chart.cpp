@@ -9,7 +9,9 @@
 #include <QCategoryAxis>
 #include <QSet>
 #include <QSignalSpy>
+#include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,40 @@ TEST(Chart, DoubleClickOnABarNamesItAndBesideItNothing)
     EXPECT_EQ(spy.at(0).at(1).toInt(), 1);
 }
 
+// The footnotes promise a bar's year and value on a right-click: told when the button comes up, and still
+// there while the mouse stays on the bar.
+TEST(Chart, ARightClickOnABarTellsItsLabelAndValueUntilTheMouseMovesOn)
+{
+    Chart chart;
+    chart.resize(500, 300);
+    fillThree(chart);
+    chart.setValueRange(0, 40);
+    chart.setValueDecimals(1);
+    chart.refresh();
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    const QPoint onBar = pointOnView(chart, 1, 8);
+    // Onto the bar from beside it, as a hand moves the mouse.
+    const auto moveTo = [&](const QPoint &at) {
+        QMouseEvent move(QEvent::MouseMove, at, chart.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(chart.viewport(), &move);
+    };
+    moveTo(pointOnView(chart, 1.5, 30));
+    moveTo(onBar);
+    QMouseEvent press(QEvent::MouseButtonPress, onBar, chart.viewport()->mapToGlobal(onBar), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(chart.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, onBar, chart.viewport()->mapToGlobal(onBar), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart.viewport(), &release);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("2006:  17.5"));
+    moveTo(pointOnView(chart, 1, 4));
+    EXPECT_TRUE(QToolTip::isVisible()) << "a move within the bar keeps the value";
+    QToolTip::hideText();
+}
+
 TEST(Chart, BarsInTwoOrMoreColoursEachTakeTheirOwnColourAtTheirPlace)
 {
     // Seventy seasons in one colour with a few marked bars (the record seasons), and a chart where every
@@ -181,6 +217,30 @@ TEST(Chart, BarsInTwoOrMoreColoursEachTakeTheirOwnColourAtTheirPlace)
             const QPointF inChart = chart.chart()->mapToPosition(QPointF(i, 4), chart.chart()->series().first());
             const QPoint at = chart.chart()->mapToScene(inChart).toPoint();
             EXPECT_EQ(picture.pixel(at), colourOf(i).rgb()) << k.bars << " bars, bar " << i;
+        }
+        // Nothing of another bar's colour in a bar's place, not even an outline: every ink pixel there is
+        // nearer its own bar's colour than any other.
+        for (int i = 0; i < k.bars && !k.everyBarOwnColour; ++i) {
+            const auto scene = [&](double x, double v) {
+                return chart.chart()->mapToScene(chart.chart()->mapToPosition(QPointF(x, v), chart.chart()->series().first()));
+            };
+            const QRect place = QRectF(scene(i - 0.45, chart.value(0, i)), scene(i + 0.45, 0)).normalized().toRect();
+            int strays = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    const QColor ink = picture.pixelColor(x, y);
+                    if (std::min({ink.red(), ink.green(), ink.blue()}) > 200)
+                        continue; // the background
+                    const auto apart = [&](const QColor &c) {
+                        return std::abs(ink.red() - c.red()) + std::abs(ink.green() - c.green()) + std::abs(ink.blue() - c.blue());
+                    };
+                    for (int j = 0; j < k.bars; ++j)
+                        if (colourOf(j) != colourOf(i) && apart(colourOf(j)) < apart(colourOf(i))) {
+                            ++strays;
+                            break;
+                        }
+                }
+            EXPECT_EQ(strays, 0) << k.bars << " bars: bar " << i << " shows another bar's colour";
         }
         if (!k.marked.empty()) {
             // A marked bar still answers its double-click with its own place.
@@ -321,8 +381,10 @@ TEST_P(ChartKinds, EveryBarStandsOutAndEveryAxisLabelShowsWhole)
     if (k.type == ChartType::Bar) {
         EXPECT_EQ(vtx::test::barsLikeBackground(&chart, Qt::white), std::vector<int>());
     }
-    // The point axis labels points by a multiple of its step, each with its own label or short name.
+    // The point axis labels points by a multiple of its step from the first point asked for, each with its
+    // own label or short name.
     const Chart::AxisLabels shown = chart.axisLabels();
+    EXPECT_EQ(shown.pointStart, chart.labelStart());
     EXPECT_EQ(shown.pointStep % k.labelStep, 0);
     const QStringList texts = chart.pointAxisTexts();
     for (int n = 0; n < texts.size(); ++n) {
@@ -380,6 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"categorySeasons", ChartType::Bar, {690, 140}, 1, 71, 5, false, true, false, 1, 0, 0, 0, false, QMargins(31, 6, 5, 18), false},
         // The History tab: 0 to 1 by 0.2.
         ChartCase{"historyTab", ChartType::Bar, {420, 165}, 1, 30, 5, false, true, false, 1, 0, 1, 0.2, false, QMargins(2, 2, 2, 2), false},
+        ChartCase{"historyTabSince1890", ChartType::Bar, {420, 165}, 1, 117, 5, false, true, false, 1, 0, 1, 0.2, false, QMargins(2, 2, 2, 2), false},
         ChartCase{"twoSeries", ChartType::Bar, {520, 300}, 2, 12, 1, false, false, true, 0, 0, 0, 0, false, QMargins(10, 35, 10, 35), true},
         ChartCase{"line", ChartType::Line, {520, 300}, 2, 30, 1, false, false, false, 2, 0, 0, 0, false, QMargins(10, 35, 10, 35), true}),
     [](const ::testing::TestParamInfo<ChartCase> &info) { return std::string(info.param.name); });

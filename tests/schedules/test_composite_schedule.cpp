@@ -25,6 +25,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 using namespace vtx::core;
@@ -231,11 +232,70 @@ TEST_F(CompositeSchedule, EveryCellAndWeekLabelShowsAllItsLines)
 {
     const QFont kept = QApplication::font();
     QApplication::setFont(vtx::platform::programFont());
-    for (int conference : {40, 30, 120}) {
+    for (int conference : {40, 30, 60, 120}) {
         SCOPED_TRACE(conference);
         open(conference);
         vsfCheck();
     }
+    QApplication::setFont(kept);
+}
+
+// A completed game's win, loss or tie picture lies behind its cell's text: the text keeps a strong
+// contrast over it, and the picture still shows around the letters in its own colour.
+TEST_F(CompositeSchedule, AResultPictureAndTheCellTextOverItBothRead)
+{
+    const QFont kept = QApplication::font();
+    QApplication::setFont(vtx::platform::programFont());
+    // The program folder's win, loss and tie pictures.
+    const QString system = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    open(60);
+    g_SystemFilesDir = system;
+    vtx::platform::GridView *grid = window->vsfMain;
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const auto apart = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    int checked = 0;
+    for (int row = 1; row < grid->rows() && checked < 6; ++row)
+        for (int col = 1; col < grid->cols() && checked < 6; ++col) {
+            const QPixmap picture = grid->cellPicture(row, col);
+            if (picture.isNull() || (row == grid->row() && col == grid->col()))
+                continue;
+            const QRect cell = grid->visualRect(grid->model()->index(row, col));
+            const QImage both = grid->viewport()->grab(cell).toImage();
+            grid->setCellPicture(row, col, QPixmap());
+            const QImage textOnly = grid->viewport()->grab(cell).toImage();
+            grid->setCellPicture(row, col, picture);
+            const QColor background = textOnly.pixelColor(1, textOnly.height() / 2);
+            const QColor text = grid->cellForeColor(row, col).isValid() ? grid->cellForeColor(row, col) : QColor(Qt::black);
+            int around = 0, shown = 0, weak = 0;
+            for (int y = 1; y < both.height() - 1; ++y)
+                for (int x = 1; x < both.width() - 1; ++x) {
+                    if (textOnly.pixelColor(x, y) != background || both.pixelColor(x, y) == background)
+                        continue; // ink, or nothing of the picture
+                    ++around;
+                    // Beside the letters the picture may be seen, but faint enough for the text to keep
+                    // a strong contrast (7:1) against it.
+                    const double l = luminance(both.pixelColor(x, y)), t = luminance(text);
+                    if ((std::max(l, t) + 0.05) / (std::min(l, t) + 0.05) < 7)
+                        ++weak;
+                    if (apart(both.pixelColor(x, y), background) > 20)
+                        ++shown;
+                }
+            const std::string where = "row " + std::to_string(row) + " column " + std::to_string(col) + ": " +
+                                      grid->textMatrix(row, col).toStdString();
+            EXPECT_EQ(weak, 0) << where << ": the picture darkens the text's ground";
+            EXPECT_GT(shown, 30) << where << ": the picture does not show";
+            ++checked;
+        }
+    EXPECT_GT(checked, 0) << "no completed game with a picture";
     QApplication::setFont(kept);
 }
 

@@ -9,11 +9,14 @@
 #include "teamproperties/frmTeamProperties.h"
 
 #include "core/Datafiles.h"
+#include "core/ImageLists.h"
+#include "core/Toolbars.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "output/SaveDialog.h"
 #include "platform/db/Database.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/TeamPropertiesTest.h"
@@ -33,6 +36,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -223,6 +230,97 @@ TEST_F(CardTabsTest, MissingNumbersShowTheirPlaceholdersAndDisableTheirButtons)
     EXPECT_EQ(pane->lblVoice[4].value->text(), QStringLiteral("[NA]"));
     EXPECT_TRUE(pane->m_Cards[4].WorkPhone.isEmpty()) << "a withheld number stays out of the vCard";
     EXPECT_EQ(pane->txtRadioContacts->toPlainText(), QStringLiteral("Hosts:\t\tAl & Bo"));
+}
+
+// The broadcast team's names stand in one column whatever the caption before them.
+TEST_F(CardTabsTest, TheBroadcastTeamsNamesStandInOneColumn)
+{
+    const struct {
+        const char *analyst, *host;
+    } teams[] = {{"Jack Fleming", "Tony Caridi"}, {"Jack Fleming & Bo Lee", "Al & Bo"}};
+    for (const auto &t : teams) {
+        update(QStringLiteral("UPDATE \"Radio Stations\" SET \"Play-by-Play\" = 'Tony Caridi', \"Color Analyst\" = ?, "
+                              "\"Sideline Reporter\" = 'Mike Parsons', \"Host\" = ? WHERE \"ID\" = ?"),
+               {QLatin1String(t.analyst), QLatin1String(t.host), kWestVirginia});
+        auto *pane = openTab<ContactsRadioPane>(7);
+        ASSERT_NE(pane, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        QPlainTextEdit *box = pane->txtRadioContacts;
+        const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 4) << qPrintable(box->toPlainText());
+        QList<int> starts;
+        int captionsEnd = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            QTextCursor at(box->document()->findBlockByNumber(i));
+            const int name = int(lines[i].lastIndexOf(QLatin1Char('\t'))) + 1;
+            at.setPosition(at.block().position() + int(lines[i].indexOf(QLatin1Char('\t'))));
+            captionsEnd = std::max(captionsEnd, box->cursorRect(at).left());
+            at.setPosition(at.block().position() + name);
+            starts << box->cursorRect(at).left();
+        }
+        EXPECT_EQ(starts, QList<int>(4, starts.first())) << qPrintable(lines.join(QLatin1String(" / ")));
+        EXPECT_GT(starts.first(), captionsEnd) << "the names stand after every caption";
+    }
+}
+
+// The School Info tab as the program shows it, pictures and all: the logo and link toolbars lie whole in
+// their frames, none over another, and an amount and its "(In-State)", a caption and its value stand two
+// blanks apart.
+TEST_F(CardTabsTest, SchoolInfoToolbarsLieApartInTheirFramesAndFiguresKeepTheirBlanks)
+{
+    // The pictures the tab's buttons show, as the program loads them at start-up.
+    const QString system = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    auto &lists = mainImageLists();
+    std::vector<vtx::platform::ImageList *> loaded;
+    const std::tuple<vtx::platform::ImageList *, const char *, int> strips[] = {
+        {&lists.imlToolbarIcons, "tools32.dll", 100}, {&lists.imlOrganizationLogos, "org32.dll", 3}, {&lists.imlMap, "vtxgraf.dll", 1}};
+    for (const auto &[list, strip, count] : strips)
+        if (list->count() == 0) {
+            Load_ImageList_Strip(list, QLatin1String(strip), count);
+            loaded.push_back(list);
+        }
+    g_SystemFilesDir = system;
+    ASSERT_GT(lists.imlOrganizationLogos.count(), 0);
+
+    auto *pane = openTab<SchoolInfoPane>(6);
+    ASSERT_NE(pane, nullptr);
+    window->show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    for (QFrame *frame : pane->findChildren<QFrame *>()) {
+        if (!frame->objectName().startsWith(QLatin1String("fra3D")))
+            continue;
+        QList<QToolBar *> bars;
+        for (QToolBar *bar : frame->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+            if (bar->isVisible())
+                bars << bar;
+        for (int i = 0; i < bars.size(); ++i) {
+            EXPECT_TRUE(frame->contentsRect().contains(bars[i]->geometry()))
+                << qPrintable(bars[i]->objectName()) << " leaves " << qPrintable(frame->objectName());
+            for (int j = i + 1; j < bars.size(); ++j)
+                EXPECT_FALSE(bars[i]->geometry().intersects(bars[j]->geometry()))
+                    << qPrintable(bars[i]->objectName()) << " over " << qPrintable(bars[j]->objectName());
+        }
+    }
+    const std::pair<const char *, const char *> sideBySide[] = {
+        {"lblTuitionandFees", "lblInOutState"}, {"lblExpensesTotal2", "lblExpensesTotal1"}, {"lblACTLbl", "lblACT"}};
+    for (const auto &[first, second] : sideBySide) {
+        QLabel *a = pane->label(QLatin1String(first));
+        QLabel *b = pane->label(QLatin1String(second));
+        ASSERT_TRUE(a && b) << first;
+        int widest = 0;
+        for (const QString &line : a->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, a->fontMetrics().horizontalAdvance(line));
+        const int end = a->mapTo(pane, QPoint(a->contentsRect().left() + widest, 0)).x();
+        const int start = b->mapTo(pane, b->contentsRect().topLeft()).x();
+        EXPECT_GE(start - end, a->fontMetrics().horizontalAdvance(QStringLiteral("  ")))
+            << qPrintable(a->text()) << " | " << qPrintable(b->text());
+    }
+    window.reset();
+    for (vtx::platform::ImageList *list : loaded)
+        list->clear();
 }
 
 TEST_F(CardTabsTest, SchoolFiguresAndGraduationBarsFollowTheSample)

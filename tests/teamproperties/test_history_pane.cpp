@@ -288,6 +288,35 @@ TEST_F(HistoryPaneTest, TheBowlLinkOpensTheBowlsWindowInItsCurrentOrDefunctMode)
     EXPECT_EQ(opened, (QList<std::pair<int, int>>{{104, 1}, {18, 0}}));
 }
 
+// A season without a bowl shows "Bowl or NCAA Playoffs:" greyed as any disabled label is, also after a
+// season whose bowl label was a link in the link colour.
+TEST_F(HistoryPaneTest, WithoutABowlTheBowlLabelIsDrawnDisabled)
+{
+    HistoryPane *pane = open(kTexas);
+    ASSERT_TRUE(pane);
+    window->show();
+    ASSERT_NO_FATAL_FAILURE(showYear(pane, 1947));
+    ASSERT_TRUE(pane->lblSeason[1]->font().underline());
+    int year = 1948;
+    for (; year < 1990; ++year) {
+        ASSERT_NO_FATAL_FAILURE(showYear(pane, year));
+        if (pane->lsvResults[1]->listItems().count() == 0 && pane->lsvResults[0]->listItems().count() > 1)
+            break;
+    }
+    ASSERT_LT(year, 1990) << "a Texas season without a bowl";
+    QLabel *bowl = pane->lblSeason[1];
+    EXPECT_EQ(bowl->text(), QStringLiteral("&Bowl or NCAA Playoffs:"));
+    EXPECT_FALSE(bowl->isEnabled());
+    QLabel disabled(bowl->text(), bowl->parentWidget());
+    disabled.setTextFormat(bowl->textFormat());
+    disabled.setFont(bowl->font());
+    disabled.setAlignment(bowl->alignment());
+    disabled.setBuddy(bowl->buddy());
+    disabled.resize(bowl->size());
+    disabled.setEnabled(false);
+    EXPECT_EQ(bowl->grab().toImage(), disabled.grab().toImage()) << "drawn in the disabled colour";
+}
+
 TEST(HistoryCells, ResultsLinesAndOverUnders)
 {
     int outcome = 0;

@@ -5,6 +5,7 @@
 #include "teamproperties/frmTeamProperties.h"
 
 #include "core/Datafiles.h"
+#include "core/ImageLists.h"
 #include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -12,12 +13,15 @@
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "support/OpenDatafiles.h"
 #include "support/TeamPropertiesTest.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -269,3 +273,44 @@ TEST_F(TeamPropertiesTest, CancellingAtTheNotesQuestionKeepsTheTeam)
 }
 
 } // namespace
+
+namespace {
+
+class SortedTabLists : public vtx::test::TeamPropertiesTest<> {};
+
+} // namespace
+
+// Every sorted list of the tabs shows its direction on its sorted column: beside the caption where the
+// column has room, small over the caption where it is narrow (the History list's Date), also in a tab's
+// list made only when the tab is first shown.
+TEST_F(SortedTabLists, EverySortedColumnShowsItsDirection)
+{
+    const struct {
+        int tab;
+        const char *list;
+        int column;
+        bool beside;
+    } cases[] = {{1, "lsvMain", 7, true}, {3, "lsvRoster", 3, true}, {5, "lsvResults0", 2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        openTab<QWidget>(c.tab);
+        window->show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        auto *list = window->findChild<vtx::platform::ListView *>(QLatin1String(c.list));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->columnHeaderIcons(), nullptr) << "the list has no sort arrows";
+        const vtx::platform::ColumnHeader sorted = list->columnHeaders().item(c.column);
+        EXPECT_EQ(c.beside ? sorted.icon() : sorted.markIcon(), vtx::core::kSortArrowAscending);
+        // Drawn: the header's sorted section looks otherwise without the arrows.
+        QHeaderView *header = list->header();
+        const QRect section(header->sectionViewportPosition(c.column - 1), 0, header->sectionSize(c.column - 1),
+                            header->height());
+        const QImage shown = header->viewport()->grab(section).toImage();
+        vtx::platform::ImageList *arrows = list->columnHeaderIcons();
+        list->setColumnHeaderIcons(nullptr);
+        const QImage without = header->viewport()->grab(section).toImage();
+        list->setColumnHeaderIcons(arrows);
+        EXPECT_NE(shown, without) << "no arrow drawn";
+    }
+}
