@@ -110,10 +110,12 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
     footRow->addWidget(lblTrendFootnote[0], 1);
     footRow->addWidget(lblTrendFootnote[1], 0, Qt::AlignBottom);
     chartBox->addWidget(lblTrend);
+    // The chart gives way before the season's lists: 13 games and the bowls above it show whole on a
+    // 1024 x 768 screen in a face with a tall line.
     // The chart itself is made when the pane is first filled: most openings never show this tab.
     m_chartSpace = new QWidget(parent);
     m_chartSpace->setObjectName(QStringLiteral("picChart"));
-    m_chartSpace->setMinimumHeight(platform::twipsToPixelsY(2400));
+    m_chartSpace->setMinimumHeight(platform::twipsToPixelsY(1950));
     m_chartSpace->setMaximumHeight(platform::twipsToPixelsY(2600));
     (new QVBoxLayout(m_chartSpace))->setContentsMargins(0, 0, 0, 0);
     chartBox->addWidget(m_chartSpace, 1);

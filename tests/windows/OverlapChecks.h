@@ -58,12 +58,40 @@ inline bool insideWhole(const QWidget *w, const QWidget *window)
     return false;
 }
 
+inline QRect labelRoom(const QLabel *label)
+{
+    return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+}
+
+inline bool labelIsRich(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The size a label's text takes laid out as the label lays it out in `room`.
+inline QSize labelTextSize(const QLabel *label, const QRect &room)
+{
+    if (labelIsRich(label)) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        if (label->wordWrap())
+            doc.setTextWidth(room.width());
+        return QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
+    }
+    const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | (label->buddy() ? Qt::TextShowMnemonic : 0);
+    return label->fontMetrics()
+        .boundingRect(label->wordWrap() ? room : QRect(), flags | Qt::AlignLeft | Qt::AlignTop, label->text())
+        .size();
+}
+
 // Where a label draws its text or picture, in its own coordinates; empty for a label that only paints
 // its background.
 inline QRect labelDrawing(const QLabel *label)
 {
-    const QRect room =
-        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect room = labelRoom(label);
     const QPixmap pixmap = label->pixmap();
     if (!pixmap.isNull()) {
         if (label->hasScaledContents())
@@ -73,24 +101,8 @@ inline QRect labelDrawing(const QLabel *label)
     }
     if (label->text().trimmed().isEmpty())
         return {};
-    QSize needs;
-    const bool rich = label->textFormat() == Qt::RichText ||
-                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    if (rich) {
-        QTextDocument doc;
-        doc.setDefaultFont(label->font());
-        doc.setDocumentMargin(0);
-        doc.setHtml(label->text());
-        if (label->wordWrap())
-            doc.setTextWidth(room.width());
-        needs = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
-    } else {
-        const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | (label->buddy() ? Qt::TextShowMnemonic : 0);
-        needs =
-            label->fontMetrics()
-                .boundingRect(label->wordWrap() ? room : QRect(), flags | Qt::AlignLeft | Qt::AlignTop, label->text())
-                .size();
-    }
+    const bool rich = labelIsRich(label);
+    const QSize needs = labelTextSize(label, room);
     const int indent = label->indent() > 0 ? label->indent() : 0;
     const QSize drawn(std::min(needs.width() + indent, room.width()), std::min(needs.height(), room.height()));
     QRect box = QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn, room);

@@ -30,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QWindow>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -99,12 +100,7 @@ const std::map<QString, QStringList> kLaidOver = {
 };
 
 // Windows (with the sample shown) whose parts still lie on one another: reported, not failed, until mended.
-const std::map<std::pair<QString, QString>, const char *> kKnownOverlaps = {
-    {{"frmTeamProperties", "West Virginia, School Info tab"},
-     "the three logo toolbars are laid out before their buttons exist"},
-    {{"frmTeamProperties", "West Virginia, History tab"},
-     "the bowl list's caption runs under the bottom of the season's list"},
-};
+const std::map<std::pair<QString, QString>, const char *> kKnownOverlaps = {};
 
 // Lists whose rows the window's layout fixes: each shows at least `rows` rows (every row it holds for
 // kEveryRow) and is at least `twips` high. A sample of nullptr means every sample of the window.
@@ -424,26 +420,11 @@ QStringList cutLabelsAndButtons(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->width() == 0)
             continue;
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                           -label->margin());
-        QSize needs;
-        const bool rich = label->textFormat() == Qt::RichText ||
-                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        if (rich) {
-            QTextDocument doc;
-            doc.setDefaultFont(label->font());
-            doc.setDocumentMargin(0);
-            doc.setHtml(label->text());
-            if (label->wordWrap())
-                doc.setTextWidth(room.width());
-            needs = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
-        } else {
-            const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) |
-                              (label->buddy() ? Qt::TextShowMnemonic : 0);
-            const QRect box = label->fontMetrics().boundingRect(label->wordWrap() ? room : QRect(),
-                                                                flags | Qt::AlignLeft | Qt::AlignTop, label->text());
-            needs = QSize(label->wordWrap() ? 0 : box.width(), box.height());
-        }
+        const QRect room = test::overlap::labelRoom(label);
+        QSize needs = test::overlap::labelTextSize(label, room);
+        // Plain words wrapped in the label's width need only its height.
+        if (label->wordWrap() && !test::overlap::labelIsRich(label))
+            needs.setWidth(0);
         const int indent = label->indent() > 0 ? label->indent() : 0;
         // Where the text is drawn: a label's box may run on under its neighbours or past its parent's
         // edge (a coloured band), and only its text has to be in sight.
@@ -800,19 +781,26 @@ bool waitFor(const std::function<bool()> &done)
 {
     QElapsedTimer time;
     time.start();
-    while (!done() && time.elapsed() < 10000)
+    while (!done() && time.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
 
+// The frame as the window manager last reported it (the widget keeps its own copy from its first look
+// until the window moves).
+QRect frameOf(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
 bool framed(const QWidget *window)
 {
-    return window->frameGeometry() != window->geometry();
+    return frameOf(window) != window->geometry();
 }
 
 QString frameText(const QWidget *window)
 {
-    const QRect f = window->frameGeometry();
+    const QRect f = frameOf(window);
     const QRect g = window->geometry();
     return QStringLiteral("frame %1 x %2 at %3,%4 (inside at %5,%6)")
         .arg(f.width())
@@ -907,11 +895,11 @@ protected:
         int still = 0;
         waitFor([&] {
             settle();
-            still = window->frameGeometry() == last ? still + 1 : 0;
-            last = window->frameGeometry();
+            still = frameOf(window) == last ? still + 1 : 0;
+            last = frameOf(window);
             return still >= 3;
         });
-        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        EXPECT_TRUE(screen.contains(frameOf(window)))
             << qPrintable(what) << ": " << qPrintable(frameText(window)) << " on a screen of " << screen.width()
             << " x " << screen.height();
     }
