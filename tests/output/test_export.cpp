@@ -109,6 +109,26 @@ QStringList texts(const QJsonValue &row)
     return out;
 }
 
+// The program's own Save dialog shown as the user sees it, with the box the name is typed in and its
+// buttons; all null for another dialog.
+struct SaveDialog {
+    QFileDialog *dialog = nullptr;
+    QLineEdit *name = nullptr;
+    QDialogButtonBox *buttons = nullptr;
+    explicit operator bool() const { return dialog && name && buttons; }
+};
+
+SaveDialog showSaveDialog(QDialog *d)
+{
+    auto *f = qobject_cast<QFileDialog *>(d);
+    if (!f)
+        return {};
+    f->setOption(QFileDialog::DontUseNativeDialog);
+    f->show();
+    return {f, f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")),
+            f->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))};
+}
+
 class ExportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -811,15 +831,12 @@ TEST_F(ExportTest, ANameTheSaveDialogWouldSplitIsRefusedNotWrittenElsewhere)
                          QStringLiteral("plain.csv")};
     int refusals = 0;
     platform::setModalHandler([&](QDialog *d) {
-        auto *f = qobject_cast<QFileDialog *>(d);
-        if (!f)
+        const SaveDialog save = showSaveDialog(d);
+        if (!save)
             return int(QDialog::Rejected);
-        f->setOption(QFileDialog::DontUseNativeDialog);
-        f->show();
-        auto *edit = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        auto *buttons = f->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        if (!edit || !buttons)
-            return int(QDialog::Rejected);
+        QFileDialog *f = save.dialog;
+        QLineEdit *edit = save.name;
+        QDialogButtonBox *buttons = save.buttons;
         for (const QString &name : typed) {
             edit->setText(name);
             buttons->button(QDialogButtonBox::Save)->click();
@@ -858,16 +875,13 @@ TEST_F(ExportTest, ANameLongerThanTheFolderTakesSaysWhySaveIsGreyedOut)
         QString text;
     } tooLong, shortened;
     platform::setModalHandler([&](QDialog *d) {
-        auto *f = qobject_cast<QFileDialog *>(d);
-        if (!f)
+        const SaveDialog save = showSaveDialog(d);
+        auto *why = save ? save.dialog->findChild<QLabel *>(QStringLiteral("lblNameTooLong")) : nullptr;
+        if (!why)
             return int(QDialog::Rejected);
-        f->setOption(QFileDialog::DontUseNativeDialog);
-        f->show();
-        auto *edit = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        auto *buttons = f->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        auto *why = f->findChild<QLabel *>(QStringLiteral("lblNameTooLong"));
-        if (!edit || !buttons || !why)
-            return int(QDialog::Rejected);
+        QFileDialog *f = save.dialog;
+        QLineEdit *edit = save.name;
+        QDialogButtonBox *buttons = save.buttons;
         auto look = [&](Seen *seen) {
             seen->saveEnabled = buttons->button(QDialogButtonBox::Save)->isEnabled();
             seen->said = why->isVisibleTo(f);

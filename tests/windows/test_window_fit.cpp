@@ -614,6 +614,14 @@ void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder)
     core::Main();
 }
 
+// The program closed, and the test program's clock and font as they were before it started.
+void stopTheProgram(const QFont &desktopFont)
+{
+    test::closeProgram();
+    core::setPresentMoment(QDateTime());
+    QApplication::setFont(desktopFont);
+}
+
 class WindowFitTest : public test::StartupTest, public ::testing::WithParamInterface<FitRun> {
 protected:
     void SetUp() override
@@ -626,11 +634,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_started) {
-            test::closeProgram();
-            core::setPresentMoment(QDateTime());
-            QApplication::setFont(m_desktopFont);
-        }
+        if (m_started)
+            stopTheProgram(m_desktopFont);
         StartupTest::TearDown();
         m_folder.reset();
     }
@@ -842,9 +847,7 @@ protected:
     void TearDown() override
     {
         if (m_started) {
-            test::closeProgram();
-            core::setPresentMoment(QDateTime());
-            QApplication::setFont(m_desktopFont);
+            stopTheProgram(m_desktopFont);
             m_windowManager.terminate();
             m_windowManager.waitForFinished();
         }
