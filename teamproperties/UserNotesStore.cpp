@@ -112,6 +112,9 @@ NotesSave saveUserNotes(int teamId, const QString &rtf, const std::optional<QStr
 std::optional<QString> mergeUserNotes(const QString &theirs, const QTextDocument &ours, const QString &marker)
 {
     QTextDocument both;
+    // Text that takes its font and its list indents from the notes window keeps them in the merged notes.
+    both.setDefaultFont(ours.defaultFont());
+    both.setIndentWidth(ours.indentWidth());
     const QByteArray bytes = platform::rtf::toBytes(theirs);
     if (platform::rtf::isRtf(bytes)) {
         bool whole = false;

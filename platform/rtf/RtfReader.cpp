@@ -10,6 +10,7 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -23,6 +24,10 @@ namespace {
 constexpr int kMaxDepth = 200;
 constexpr int kMaxTableEntries = 4096; // fonts and colours
 constexpr int kMaxColumns = 63;        // Word's own limit
+// Tables inside tables are kept this many deep; deeper ones are read as text in the deepest cell kept (cells
+// parted by tabs, rows by paragraphs): the editor's layout of nested tables doubles its time with each level.
+constexpr int kMaxTableDepth = 8;
+constexpr int kMaxListLevel = 8; // Word's nine levels
 
 enum class Dest { Text, Skip, FontTable, ColorTable, ListDef };
 enum class ListKind { None, Bullet, Decimal };
@@ -46,8 +51,9 @@ struct ParaState {
     int first = 0;
     int before = 0;
     int after = 0;
-    bool inTable = false;
+    int depth = 0; // how many tables deep the paragraph lies: 0 outside any, 1 in a cell of an outermost table
     ListKind list = ListKind::None;
+    int listLevel = -1; // -1 when the paragraph's indents alone place the list
 };
 
 struct Group {
@@ -64,6 +70,32 @@ struct CellDef {
     int color[4] = {0, 0, 0, 0};
     int shade = 0;
     int right = 0;
+};
+
+// A row's definition: its cells' edges and right edges, whether it repeats on every page, its place and the
+// space between its cells' texts. An outer row's comes before its cells, a nested row's after them.
+struct RowDef {
+    int cells = 0; // \cellx words
+    std::vector<CellDef> cellDefs;
+    CellDef cellDef;     // the cell being described
+    int borderEdge = -1; // the edge of cellDef the border words describe
+    bool header = false; // the row repeats at the top of every page
+    int align = 0;
+    int gap = -1; // half the space between cells' texts, in twips
+};
+
+// A table being read, at one depth.
+struct TableLevel {
+    QTextTable *table = nullptr;
+    int row = 0;
+    // Rows are added in growing batches and the unused ones removed when the table ends: the table's
+    // cell grid is rebuilt after each addition, so adding one row at a time would grow as the square.
+    int rowsUsed = 0;
+    int col = 0;
+    bool rowPending = false;   // a row end ended the last row; the next cell text starts a new one
+    bool cellPending = false;  // a cell end ended the last cell; the next text goes into the next one
+    bool inSharedCell = false; // past the widest table kept, several cells share the last one
+    bool formatted = false;
 };
 
 struct Font {
@@ -143,6 +175,7 @@ bool isSkippedDestination(std::string_view word)
         "atnauthor",
         "bkmkstart",
         "bkmkend",
+        "nonesttables", // a nested table's rows again, for readers that keep no nested tables
     };
     for (const std::string_view w : words)
         if (word == w)
@@ -170,11 +203,16 @@ private:
     void applyParagraph();
     void enterTableIfNeeded();
     void leaveTableIfNeeded();
-    void cellEnd();
-    void rowEnd();
-    void formatCell(const CellDef &def);
+    bool openTable();
+    void leaveTable();
+    void moveToPendingCell(TableLevel &t);
+    void cellEnd(int level);
+    void rowEnd(int level);
+    void formatCell(const TableLevel &t, int column, const CellDef &def);
     void borderWord(std::string_view w, int param);
-    void formatTable();
+    void formatTable(TableLevel &t, const RowDef &def);
+    // The definition the row words describe: of the table at the paragraph's depth.
+    RowDef &rowDef() { return m_rowDefs[size_t(std::clamp(m_g.para.depth, 1, kMaxTableDepth) - 1)]; }
     QColor tableColor(int index) const;
     QTextCharFormat charFormat();
     QStringDecoder *decoder(int codePage);
@@ -209,29 +247,13 @@ private:
     // closing \par leaves no empty paragraph, and a table after it takes its place.
     bool m_parPending = false;
 
-    // Lists
-    QTextList *m_list = nullptr;
-    ListKind m_listKind = ListKind::None;
+    // Lists: the list of each level the last list paragraph continues; an item ends the lists below it.
+    std::vector<std::pair<QTextList *, ListKind>> m_lists;
     ListKind m_listDef = ListKind::None; // of the {\*\pn ...} group being read
 
-    // Tables
-    QTextTable *m_table = nullptr;
-    int m_row = 0;
-    // Rows are added in growing batches and the unused ones removed when the table ends: the table's
-    // cell grid is rebuilt after each addition, so adding one row at a time would grow as the square.
-    int m_rowsUsed = 0;
-    int m_col = 0;
-    bool m_rowPending = false;  // a \row ended the last row; the next cell text starts a new one
-    bool m_cellPending = false; // a \cell ended the last cell; the next text goes into the next one
-    int m_rowCells = 0;         // \cellx of the current row definition
-    std::vector<CellDef> m_cellDefs;
-    CellDef m_cellDef;        // the cell being described
-    int m_borderEdge = -1;    // the edge of m_cellDef the border words describe
-    bool m_rowHeader = false; // the row repeats at the top of every page
-    int m_rowAlign = 0;
-    int m_rowGap = -1;           // half the space between cells' texts, in twips
-    bool m_inSharedCell = false; // past the widest table kept, several cells share the last one
-    bool m_tableFormatted = false;
+    // Tables: the ones open, outermost first, and the row definition of each depth.
+    std::vector<TableLevel> m_tables;
+    std::array<RowDef, kMaxTableDepth> m_rowDefs;
     // Cells are made only as fast as \cell words come, whatever the row definitions say.
     int m_cellsSeen = 0;
     int m_cellsMade = 0;
@@ -366,10 +388,16 @@ void Reader::openPendingParagraph()
 void Reader::applyParagraph()
 {
     const ParaState &p = m_g.para;
+    // A list paragraph of a known level stands in its list's indent; its own indent is what lies beyond.
+    const ListKind kind = m_tables.empty() ? p.list : ListKind::None;
+    const int listIndent = kind != ListKind::None && p.listLevel >= 0 ? p.listLevel + 1 : 0;
+    double left = p.left / double(kTwipsPerPixel);
+    if (listIndent > 0)
+        left = std::max(left - listIndent * m_doc->indentWidth(), 0.0);
     QTextBlockFormat f;
     static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
     f.setAlignment(aligns[p.align]);
-    f.setLeftMargin(p.left / double(kTwipsPerPixel));
+    f.setLeftMargin(left);
     f.setRightMargin(p.right / double(kTwipsPerPixel));
     f.setTextIndent(p.first / double(kTwipsPerPixel));
     f.setTopMargin(p.before / double(kTwipsPerPixel));
@@ -379,17 +407,21 @@ void Reader::applyParagraph()
     if (m_cursor.block().length() <= 1)
         m_cursor.setBlockCharFormat(charFormat());
 
-    const ListKind kind = m_table ? ListKind::None : p.list;
     if (kind == ListKind::None) {
-        m_list = nullptr;
-    } else if (m_list && m_listKind == kind) {
-        m_list->add(m_cursor.block());
+        m_lists.clear();
+        return;
+    }
+    const size_t level = size_t(std::max(p.listLevel, 0));
+    m_lists.resize(level + 1);
+    auto &[list, listKind] = m_lists[level];
+    if (list && listKind == kind) {
+        list->add(m_cursor.block());
     } else {
         QTextListFormat lf;
         lf.setStyle(kind == ListKind::Bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
-        lf.setIndent(0); // the paragraph's own indents place it
-        m_list = m_cursor.createList(lf);
-        m_listKind = kind;
+        lf.setIndent(listIndent); // none: the paragraph's own indents place it
+        list = m_cursor.createList(lf);
+        listKind = kind;
     }
 }
 
@@ -402,112 +434,155 @@ void Reader::endParagraph()
     m_parPending = true;
 }
 
+// Makes the open tables those of the paragraph's depth, and puts the cursor in the cell its text goes into.
 void Reader::enterTableIfNeeded()
 {
-    if (!m_g.para.inTable) {
-        leaveTableIfNeeded();
-        return;
+    const size_t depth = size_t(std::min(m_g.para.depth, kMaxTableDepth));
+    while (m_tables.size() > depth)
+        leaveTable();
+    for (size_t i = 0; i < depth; ++i) {
+        if (i == m_tables.size() && !openTable())
+            break;
+        moveToPendingCell(m_tables[i]);
     }
-    if (!m_table) {
-        m_list = nullptr;
-        QTextTableFormat tf;
-        tf.setCellPadding(2);
-        tf.setBorder(1);
-        tf.setCellSpacing(0);
-        // The table goes after the paragraph that ended last; Qt keeps a paragraph after it.
-        m_parPending = false;
-        int columns = std::clamp(m_rowCells, 1, kMaxColumns);
-        if (!mayMakeCells(columns))
-            columns = 1;
-        m_table = m_cursor.insertTable(1, columns, tf);
-        m_cellsMade += columns;
-        m_cursor = m_table->cellAt(0, 0).firstCursorPosition();
-        m_row = 0;
-        m_rowsUsed = 1;
-        m_col = 0;
-        m_rowPending = false;
-        m_cellPending = false;
-        m_inSharedCell = false;
-        m_tableFormatted = false;
+}
+
+bool Reader::openTable()
+{
+    int columns = std::clamp(m_rowDefs[m_tables.size()].cells, 1, kMaxColumns);
+    if (!mayMakeCells(columns)) {
+        if (!m_tables.empty())
+            return false; // a nested table that cannot be made is read as text in its cell
+        columns = 1;
     }
-    if (m_rowPending) {
-        m_rowPending = false;
-        m_cellPending = false;
+    m_lists.clear();
+    QTextTableFormat tf;
+    tf.setCellPadding(2);
+    tf.setBorder(1);
+    tf.setCellSpacing(0);
+    // The table goes after the paragraph that ended last; Qt keeps a paragraph after it.
+    m_parPending = false;
+    TableLevel t;
+    t.table = m_cursor.insertTable(1, columns, tf);
+    t.rowsUsed = 1;
+    m_cellsMade += columns;
+    m_cursor = t.table->cellAt(0, 0).firstCursorPosition();
+    m_tables.push_back(t);
+    return true;
+}
+
+void Reader::moveToPendingCell(TableLevel &t)
+{
+    if (t.rowPending) {
+        t.rowPending = false;
+        t.cellPending = false;
         m_parPending = false;
-        m_col = 0;
-        if (m_rowsUsed == m_table->rows()) {
-            const int batch = std::clamp(m_rowsUsed, 1, 1024);
-            const int columns = m_table->columns();
+        t.col = 0;
+        if (t.rowsUsed == t.table->rows()) {
+            const int batch = std::clamp(t.rowsUsed, 1, 1024);
+            const int columns = t.table->columns();
             const int rows = mayMakeCells(batch * columns) ? batch : mayMakeCells(columns) ? 1 : 0;
             if (rows > 0) {
-                m_table->appendRows(rows);
+                t.table->appendRows(rows);
                 m_cellsMade += rows * columns;
             }
         }
-        if (m_rowsUsed < m_table->rows()) {
-            m_row = m_rowsUsed++;
-            m_cursor = m_table->cellAt(m_row, 0).firstCursorPosition();
-            m_inSharedCell = false;
+        if (t.rowsUsed < t.table->rows()) {
+            t.row = t.rowsUsed++;
+            m_cursor = t.table->cellAt(t.row, 0).firstCursorPosition();
+            t.inSharedCell = false;
         } else {
-            m_cursor = m_table->cellAt(m_row, 0).lastCursorPosition();
-            m_inSharedCell = true;
+            m_cursor = t.table->cellAt(t.row, 0).lastCursorPosition();
+            t.inSharedCell = true;
         }
     }
-    if (m_cellPending) {
-        m_cellPending = false;
+    if (t.cellPending) {
+        t.cellPending = false;
         m_parPending = false;
-        if (m_col >= m_table->columns() && m_table->columns() < kMaxColumns && mayMakeCells(m_table->rows())) {
-            m_table->appendColumns(1);
-            m_cellsMade += m_table->rows();
+        if (t.col >= t.table->columns() && t.table->columns() < kMaxColumns && mayMakeCells(t.table->rows())) {
+            t.table->appendColumns(1);
+            m_cellsMade += t.table->rows();
         }
-        if (m_col >= m_table->columns()) {
+        if (t.col >= t.table->columns()) {
             // Past the widest table kept: the rest of the row shares the last cell.
-            m_col = m_table->columns() - 1;
-            m_cursor = m_table->cellAt(m_row, m_col).lastCursorPosition();
+            t.col = t.table->columns() - 1;
+            m_cursor = t.table->cellAt(t.row, t.col).lastCursorPosition();
             m_cursor.insertText(QStringLiteral("\t"));
-            m_inSharedCell = true;
+            t.inSharedCell = true;
         } else {
-            m_cursor = m_table->cellAt(m_row, m_col).firstCursorPosition();
-            m_inSharedCell = false;
+            m_cursor = t.table->cellAt(t.row, t.col).firstCursorPosition();
+            t.inSharedCell = false;
         }
     }
+}
+
+void Reader::leaveTable()
+{
+    TableLevel &t = m_tables.back();
+    if (t.table->rows() > t.rowsUsed)
+        t.table->removeRows(t.rowsUsed, t.table->rows() - t.rowsUsed);
+    m_cursor = t.table->lastCursorPosition();
+    m_cursor.movePosition(QTextCursor::NextBlock);
+    // A nested table's rows are described after their cells: the next one at this depth starts undescribed.
+    if (m_tables.size() > 1)
+        m_rowDefs[m_tables.size() - 1] = RowDef();
+    m_tables.pop_back();
+    m_parPending = false;
 }
 
 void Reader::leaveTableIfNeeded()
 {
-    if (!m_table)
-        return;
-    if (m_table->rows() > m_rowsUsed)
-        m_table->removeRows(m_rowsUsed, m_table->rows() - m_rowsUsed);
-    m_cursor = m_table->lastCursorPosition();
-    m_cursor.movePosition(QTextCursor::NextBlock);
-    m_table = nullptr;
-    m_parPending = false;
+    while (!m_tables.empty())
+        leaveTable();
 }
 
-void Reader::cellEnd()
+// The end of a cell of the table `level` deep (1 the outermost).
+void Reader::cellEnd(int level)
 {
     flushRun();
-    m_g.para.inTable = true; // a \cell without \intbl still ends a cell of a table
+    if (level > kMaxTableDepth) {
+        appendText(QStringLiteral("\t")); // a cell of a table too deep to keep
+        return;
+    }
+    m_g.para.depth = level; // a cell end without \intbl still ends a cell of a table
     enterTableIfNeeded();
+    if (int(m_tables.size()) < level) {
+        appendText(QStringLiteral("\t"));
+        return;
+    }
     openPendingParagraph();
     applyParagraph();
-    if (!m_inSharedCell && m_col < int(m_cellDefs.size()))
-        formatCell(m_cellDefs[size_t(m_col)]);
-    ++m_col;
+    TableLevel &t = m_tables.back();
+    // An outer row is described before its cells, a nested one after them.
+    const RowDef &def = m_rowDefs[size_t(level - 1)];
+    if (level == 1 && !t.inSharedCell && t.col < int(def.cellDefs.size()))
+        formatCell(t, t.col, def.cellDefs[size_t(t.col)]);
+    ++t.col;
     ++m_cellsSeen;
-    m_cellPending = true;
+    t.cellPending = true;
 }
 
-void Reader::rowEnd()
+void Reader::rowEnd(int level)
 {
     flushRun();
-    if (!m_table)
+    if (level > kMaxTableDepth) {
+        endParagraph(); // a row of a table too deep to keep
         return;
-    if (!m_inSharedCell)
-        formatTable();
-    m_rowPending = true;
-    m_cellPending = false;
+    }
+    if (int(m_tables.size()) < level)
+        return;
+    while (int(m_tables.size()) > level)
+        leaveTable();
+    TableLevel &t = m_tables.back();
+    const RowDef &def = m_rowDefs[size_t(level - 1)];
+    if (!t.inSharedCell) {
+        if (level > 1)
+            for (int c = 0; c < std::min(t.col, int(def.cellDefs.size())); ++c)
+                formatCell(t, c, def.cellDefs[size_t(c)]);
+        formatTable(t, def);
+    }
+    t.rowPending = true;
+    t.cellPending = false;
 }
 
 QColor Reader::tableColor(int index) const
@@ -515,7 +590,7 @@ QColor Reader::tableColor(int index) const
     return index > 0 && index < int(m_colors.size()) ? m_colors[size_t(index)] : QColor();
 }
 
-void Reader::formatCell(const CellDef &def)
+void Reader::formatCell(const TableLevel &t, int column, const CellDef &def)
 {
     static const QTextFormat::Property styles[] = {
         QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
@@ -526,7 +601,7 @@ void Reader::formatCell(const CellDef &def)
     static const QTextFormat::Property brushes[] = {
         QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
         QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush};
-    QTextTableCell cell = m_table->cellAt(m_row, m_col);
+    QTextTableCell cell = t.table->cellAt(t.row, column);
     QTextCharFormat f = cell.format();
     // An edge the row does not describe has no line.
     for (int i = 0; i < 4; ++i) {
@@ -541,37 +616,37 @@ void Reader::formatCell(const CellDef &def)
     cell.setFormat(f);
 }
 
-void Reader::formatTable()
+void Reader::formatTable(TableLevel &t, const RowDef &def)
 {
-    QTextTableFormat tf = m_table->format();
+    QTextTableFormat tf = t.table->format();
     bool changed = false;
-    if (m_rowHeader && m_row == tf.headerRowCount()) {
-        tf.setHeaderRowCount(m_row + 1);
+    if (def.header && t.row == tf.headerRowCount()) {
+        tf.setHeaderRowCount(t.row + 1);
         changed = true;
     }
-    if (!m_tableFormatted) {
+    if (!t.formatted) {
         // The first row's definition gives the columns' widths and the table's place.
-        m_tableFormatted = true;
-        if (int(m_cellDefs.size()) == m_table->columns()) {
+        t.formatted = true;
+        if (int(def.cellDefs.size()) == t.table->columns()) {
             QList<QTextLength> lengths;
             int left = 0;
-            for (const CellDef &d : m_cellDefs) {
+            for (const CellDef &d : def.cellDefs) {
                 if (d.right <= left)
                     break;
                 lengths.append(QTextLength(QTextLength::FixedLength, (d.right - left) / double(kTwipsPerPixel)));
                 left = d.right;
             }
-            if (lengths.size() == m_table->columns())
+            if (lengths.size() == t.table->columns())
                 tf.setColumnWidthConstraints(lengths);
         }
-        if (m_rowGap >= 0)
-            tf.setCellPadding(m_rowGap / double(kTwipsPerPixel));
-        if (m_rowAlign != 0)
-            tf.setAlignment(m_rowAlign == 1 ? Qt::AlignHCenter : Qt::AlignRight);
+        if (def.gap >= 0)
+            tf.setCellPadding(def.gap / double(kTwipsPerPixel));
+        if (def.align != 0)
+            tf.setAlignment(def.align == 1 ? Qt::AlignHCenter : Qt::AlignRight);
         changed = true;
     }
     if (changed)
-        m_table->setFormat(tf);
+        t.table->setFormat(tf);
 }
 
 void Reader::controlSymbol(char c)
@@ -610,21 +685,22 @@ void Reader::controlSymbol(char c)
 // not kept.
 void Reader::borderWord(std::string_view w, int param)
 {
+    RowDef &def = rowDef();
     if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" || w == "brdrbar" ||
         w == "box" || w.starts_with("trbrdr")) {
-        m_borderEdge = -1; // a paragraph's or a row's own border follows
+        def.borderEdge = -1; // a paragraph's or a row's own border follows
         return;
     }
-    if (m_borderEdge < 0)
+    if (def.borderEdge < 0)
         return;
     if (w == "brdrw") {
-        m_cellDef.width[m_borderEdge] = std::clamp(param, 0, 255);
+        def.cellDef.width[def.borderEdge] = std::clamp(param, 0, 255);
     } else if (w == "brdrcf") {
-        m_cellDef.color[m_borderEdge] = std::max(param, 0);
+        def.cellDef.color[def.borderEdge] = std::max(param, 0);
     } else {
         for (const auto &[word, style] : kBorderWords)
             if (w == word)
-                m_cellDef.style[m_borderEdge] = style;
+                def.cellDef.style[def.borderEdge] = style;
     }
 }
 
@@ -663,6 +739,11 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         // Old-style list numbering: its words describe the paragraph that holds the group.
         m_g.dest = Dest::ListDef;
         m_listDef = ListKind::None;
+        return;
+    }
+    if (w == "nesttableprops" && !m_stack.empty() && m_stack.back().dest == Dest::Text) {
+        // A nested row's definition and its end, after its cells.
+        m_g.dest = Dest::Text;
         return;
     }
     if (m_g.dest == Dest::ListDef) {
@@ -769,7 +850,11 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
     } else if (w == "sa") {
         m_g.para.after = std::clamp(param, 0, 31680);
     } else if (w == "intbl") {
-        m_g.para.inTable = true;
+        m_g.para.depth = std::max(m_g.para.depth, 1);
+    } else if (w == "itap") {
+        m_g.para.depth = std::clamp(param, 0, 1 << 16);
+    } else if (w == "ilvl") {
+        m_g.para.listLevel = std::clamp(param, 0, kMaxListLevel);
     } else if (w == "ls") {
         if (m_g.para.list == ListKind::None)
             m_g.para.list = ListKind::Bullet;
@@ -808,48 +893,45 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
     }
     // Tables
     else if (w == "trowd") {
-        m_rowCells = 0;
-        m_cellDefs.clear();
-        m_cellDef = CellDef();
-        m_borderEdge = -1;
-        m_rowHeader = false;
-        m_rowAlign = 0;
-        m_rowGap = -1;
+        rowDef() = RowDef();
     } else if (w == "trgaph") {
-        m_rowGap = std::clamp(param, 0, 1440);
+        rowDef().gap = std::clamp(param, 0, 1440);
     } else if (w == "cellx") {
-        if (m_rowCells < kMaxColumns) {
-            ++m_rowCells;
-            m_cellDef.right = std::clamp(param, 0, 1 << 20);
-            m_cellDefs.push_back(m_cellDef);
+        RowDef &def = rowDef();
+        if (def.cells < kMaxColumns) {
+            ++def.cells;
+            def.cellDef.right = std::clamp(param, 0, 1 << 20);
+            def.cellDefs.push_back(def.cellDef);
         }
-        m_cellDef = CellDef();
-        m_borderEdge = -1;
+        def.cellDef = CellDef();
+        def.borderEdge = -1;
     } else if (w == "trhdr") {
-        m_rowHeader = true;
+        rowDef().header = true;
     } else if (w == "trql") {
-        m_rowAlign = 0;
+        rowDef().align = 0;
     } else if (w == "trqc") {
-        m_rowAlign = 1;
+        rowDef().align = 1;
     } else if (w == "trqr") {
-        m_rowAlign = 2;
+        rowDef().align = 2;
     } else if (w == "clcbpat") {
-        m_cellDef.shade = std::max(param, 0);
+        rowDef().cellDef.shade = std::max(param, 0);
     } else if (w.starts_with("clbrdr") && w.size() == 7) {
         static constexpr char sides[] = "tlbr";
         const char *side = std::find(sides, sides + 4, w[6]);
-        m_borderEdge = side < sides + 4 ? int(side - sides) : -1;
-        if (m_borderEdge >= 0)
-            m_cellDef.style[m_borderEdge] = QTextFrameFormat::BorderStyle_None;
+        RowDef &def = rowDef();
+        def.borderEdge = side < sides + 4 ? int(side - sides) : -1;
+        if (def.borderEdge >= 0)
+            def.cellDef.style[def.borderEdge] = QTextFrameFormat::BorderStyle_None;
     } else if (w.starts_with("brdr") || w == "box" || w.starts_with("trbrdr")) {
         borderWord(w, param);
     } else if (w == "cell") {
-        cellEnd();
+        cellEnd(1);
     } else if (w == "nestcell") {
-        flushBytes();
-        appendText(QStringLiteral("\t"));
+        cellEnd(std::max(m_g.para.depth, 2));
+    } else if (w == "nestrow") {
+        rowEnd(std::max(m_g.para.depth, 2));
     } else if (w == "row") {
-        rowEnd();
+        rowEnd(1);
     }
 }
 

@@ -26,11 +26,13 @@ public:
 private:
     int fontIndex(const QString &family);
     int colorIndex(const QColor &colour);
-    void writeFrame(const QTextFrame *frame, bool inTable);
-    void writeTable(const QTextTable *table);
+    void writeItems(QTextFrame::iterator it, int depth);
+    void writeTable(const QTextTable *table, int depth);
+    void writeRowDefinition(const QTextTable *table, int row, const QList<int> &rights);
     void writeCellDefinition(const QTextTable *table, int row, int column);
     void writeImage(const QTextImageFormat &f);
-    void writeBlock(const QTextBlock &block, bool inTable);
+    void writeParagraphStart(int depth);
+    void writeBlock(const QTextBlock &block, int depth);
     void writeText(const QString &text);
     QString family(const QTextCharFormat &f) const;
 
@@ -91,12 +93,23 @@ void Writer::writeText(const QString &text)
     }
 }
 
-void Writer::writeBlock(const QTextBlock &block, bool inTable)
+// A paragraph `depth` tables deep (0 outside any).
+void Writer::writeParagraphStart(int depth)
+{
+    m_out.append("\\pard");
+    if (depth > 0)
+        m_out.append("\\intbl");
+    if (depth > 1)
+        m_out.append("\\itap").append(QByteArray::number(depth));
+}
+
+void Writer::writeBlock(const QTextBlock &block, int depth)
 {
     const QTextBlockFormat bf = block.blockFormat();
-    m_out.append("\\pard");
-    if (inTable)
-        m_out.append("\\intbl");
+    const QTextList *list = block.textList();
+    // A list's own indent is its level; readers that know no levels see it in the paragraph's indent.
+    const int listIndent = list ? list->format().indent() : 0;
+    writeParagraphStart(depth);
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
         m_out.append("\\qc");
@@ -105,8 +118,10 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
     else if (a & Qt::AlignJustify)
         m_out.append("\\qj");
     auto twips = [](double px) { return QByteArray::number(qRound(px * kTwipsPerPixel)); };
-    if (bf.leftMargin() != 0)
-        m_out.append("\\li").append(twips(bf.leftMargin()));
+    if (listIndent > 0)
+        m_out.append("\\ilvl").append(QByteArray::number(std::min(listIndent, 9) - 1));
+    if (const double left = bf.leftMargin() + listIndent * m_doc.indentWidth(); left != 0)
+        m_out.append("\\li").append(twips(left));
     if (bf.rightMargin() != 0)
         m_out.append("\\ri").append(twips(bf.rightMargin()));
     if (bf.textIndent() != 0)
@@ -115,7 +130,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
         m_out.append("\\sb").append(twips(bf.topMargin()));
     if (bf.bottomMargin() != 0)
         m_out.append("\\sa").append(twips(bf.bottomMargin()));
-    if (const QTextList *list = block.textList()) {
+    if (list) {
         const bool bullet = list->format().style() == QTextListFormat::ListDisc ||
                             list->format().style() == QTextListFormat::ListCircle ||
                             list->format().style() == QTextListFormat::ListSquare;
@@ -153,7 +168,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable)
     if (block.begin().atEnd()) {
         // An empty paragraph keeps its size through the paragraph mark.
         QTextCharFormat f = block.charFormat();
-        if (inTable)
+        if (depth > 0)
             f.clearProperty(QTextFormat::BackgroundBrush); // the cell's shading, written with the cell
         m_out.append('{');
         writeCharFormat(f);
@@ -257,14 +272,12 @@ void Writer::writeCellDefinition(const QTextTable *table, int row, int column)
         m_out.append("\\clcbpat").append(QByteArray::number(colorIndex(f.background().color())));
 }
 
-void Writer::writeTable(const QTextTable *table)
+// Each column's right edge, from the table's widths where it fixes them.
+QList<int> columnRights(const QTextTable *table)
 {
-    const QTextTableFormat tf = table->format();
     const int columns = table->columns();
-
-    // Each column's right edge, from the table's widths where it fixes them.
     QList<int> rights;
-    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
     if (widths.size() == columns) {
         int right = 0;
         for (const QTextLength &w : widths) {
@@ -280,61 +293,79 @@ void Writer::writeTable(const QTextTable *table)
         for (int c = 1; c <= columns; ++c)
             rights.append(kTableWidthTwips * c / columns);
     }
+    return rights;
+}
+
+void Writer::writeRowDefinition(const QTextTable *table, int row, const QList<int> &rights)
+{
+    const QTextTableFormat tf = table->format();
     const Qt::Alignment align = tf.alignment() & Qt::AlignHorizontal_Mask;
-    const QByteArray rowAlign = (align & Qt::AlignHCenter) ? "\\trqc" : (align & Qt::AlignRight) ? "\\trqr" : "";
     const QByteArray gap = tf.hasProperty(QTextFormat::TableCellPadding)
                                ? QByteArray::number(qRound(tf.cellPadding() * kTwipsPerPixel))
                                : QByteArray("108");
-
-    for (int r = 0; r < table->rows(); ++r) {
-        m_out.append("\\trowd\\trgaph").append(gap).append(rowAlign);
-        if (r < tf.headerRowCount())
-            m_out.append("\\trhdr"); // repeated at the top of every page
-        for (int c = 0; c < columns; ++c) {
-            writeCellDefinition(table, r, c);
-            m_out.append("\\cellx").append(QByteArray::number(rights[c]));
-        }
-        m_out.append('\n');
-        for (int c = 0; c < columns; ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
-            // A cell that another spans is written empty: the reader keeps the grid.
-            bool first = true;
-            if (cell.row() == r && cell.column() == c) {
-                for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                    if (it.currentFrame())
-                        continue; // a table inside a table is beyond what we exchange
-                    if (!first)
-                        m_out.append("\\par\n");
-                    writeBlock(it.currentBlock(), true);
-                    first = false;
-                }
-            }
-            if (first)
-                m_out.append("\\pard\\intbl ");
-            m_out.append("\\cell\n");
-        }
-        m_out.append("\\row\n");
+    m_out.append("\\trowd\\trgaph").append(gap);
+    if (align & Qt::AlignHCenter)
+        m_out.append("\\trqc");
+    else if (align & Qt::AlignRight)
+        m_out.append("\\trqr");
+    if (row < tf.headerRowCount())
+        m_out.append("\\trhdr"); // repeated at the top of every page
+    for (int c = 0; c < table->columns(); ++c) {
+        writeCellDefinition(table, row, c);
+        m_out.append("\\cellx").append(QByteArray::number(rights[c]));
     }
 }
 
-void Writer::writeFrame(const QTextFrame *frame, bool inTable)
+// A table `depth` deep (1 the outermost). A table inside a cell is written as nested-table RTF: its
+// paragraphs carry their depth, its cells and rows end with the nested words, and each row's definition
+// follows its cells, with the row again as plain paragraphs for readers that keep no nested tables.
+void Writer::writeTable(const QTextTable *table, int depth)
+{
+    const QList<int> rights = columnRights(table);
+    for (int r = 0; r < table->rows(); ++r) {
+        if (depth == 1) {
+            writeRowDefinition(table, r, rights);
+            m_out.append('\n');
+        }
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            // A cell that another spans is written empty: the reader keeps the grid.
+            if (cell.row() == r && cell.column() == c) {
+                writeItems(cell.begin(), depth);
+            } else {
+                writeParagraphStart(depth);
+                m_out.append(' ');
+            }
+            m_out.append(depth == 1 ? "\\cell\n" : "\\nestcell\n");
+        }
+        if (depth == 1) {
+            m_out.append("\\row\n");
+        } else {
+            m_out.append("{\\*\\nesttableprops");
+            writeRowDefinition(table, r, rights);
+            m_out.append("\\nestrow}{\\nonesttables\\par}\n");
+        }
+    }
+}
+
+// The paragraphs and tables of a frame or a table cell, `depth` tables deep.
+void Writer::writeItems(QTextFrame::iterator it, int depth)
 {
     bool pendingPar = false;
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+    for (; !it.atEnd(); ++it) {
         if (const QTextFrame *child = it.currentFrame()) {
             if (pendingPar)
                 m_out.append("\\par\n");
             pendingPar = false;
             if (const auto *table = qobject_cast<const QTextTable *>(child))
-                writeTable(table);
+                writeTable(table, depth + 1);
             else
-                writeFrame(child, inTable);
+                writeItems(child->begin(), depth);
             continue;
         }
-        const QTextBlock block = it.currentBlock();
         if (pendingPar)
             m_out.append("\\par\n");
-        writeBlock(block, inTable);
+        writeBlock(it.currentBlock(), depth);
         pendingPar = true;
     }
 }
@@ -343,7 +374,7 @@ QByteArray Writer::run(const QPageLayout *page)
 {
     // The body first: it fills the font and colour tables that go before it.
     fontIndex(m_doc.defaultFont().family());
-    writeFrame(m_doc.rootFrame(), false);
+    writeItems(m_doc.rootFrame()->begin(), 0);
     QByteArray body;
     std::swap(body, m_out);
 

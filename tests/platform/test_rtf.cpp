@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
@@ -399,7 +401,12 @@ TEST(Rtf, SurvivesMutatedAndHostileInput)
                                  "\\brdrcf77",
                                  "\\clcbpat-3",
                                  "\\trhdr",
-                                 "\\trqr"};
+                                 "\\trqr",
+                                 "\\itap5",
+                                 "\\nestcell",
+                                 "\\nestrow",
+                                 "{\\*\\nesttableprops",
+                                 "\\ilvl4"};
     QRandomGenerator rng(20071201);
     for (int round = 0; round < 600; ++round) {
         QByteArray s = seeds[round % seeds.size()];
@@ -439,6 +446,8 @@ TEST(Rtf, SurvivesMutatedAndHostileInput)
         "{\\rtf1 \\bin4294967296 abc",
         "{\\rtf1 {\\fonttbl" + QByteArray("{\\f1 a;}").repeated(20000) + "}x}",
         "{\\rtf1 \\" + QByteArray(100000, 'a') + " x}",
+        "{\\rtf1 " + QByteArray("\\pard\\intbl\\itap1 x\\par\\itap99999 y\\nestcell\\nestrow ").repeated(3000),
+        "{\\rtf1 \\intbl" + QByteArray("\\itap8 x\\nestcell\\itap2 y\\nestrow ").repeated(3000),
     };
     for (const QByteArray &s : hostile) {
         QTextDocument doc;
@@ -496,5 +505,121 @@ TEST(Rtf, TellsWhetherTheDocumentWasReadToItsEnd)
         bool whole = !c.whole;
         EXPECT_EQ(rtf::readRtf(c.rtf, &doc, &whole), c.read) << c.rtf.left(40).constData();
         EXPECT_EQ(whole, c.whole) << c.rtf.left(40).constData();
+    }
+}
+
+namespace {
+
+// What the editor shows of a document, paragraph by paragraph: how many tables deep each lies, its list
+// level and number, and its words (a picture is no text).
+QString shownText(const QTextDocument &doc)
+{
+    QString out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        int depth = 0;
+        for (QTextFrame *f = QTextCursor(b).currentFrame(); f && f != doc.rootFrame(); f = f->parentFrame())
+            depth += qobject_cast<QTextTable *>(f) ? 1 : 0;
+        out += QString(depth, QLatin1Char('>'));
+        if (const QTextList *list = b.textList())
+            out += QString(list->format().indent(), QLatin1Char(' ')) + list->itemText(b) + QLatin1Char('|');
+        out += b.text().remove(QChar::ObjectReplacementCharacter) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QStringList wordsOf(const QTextDocument &doc)
+{
+    return doc.toPlainText().remove(QChar::ObjectReplacementCharacter).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// A table whose cell holds a table whose cell holds a table, `depth` deep, a word at each level.
+void nestTables(QTextDocument *doc, int depth)
+{
+    QTextCursor cur(doc);
+    for (int i = 0; i < depth; ++i) {
+        cur.insertText(QStringLiteral("level%1").arg(i));
+        QTextTable *t = cur.insertTable(1, 2);
+        t->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("beside%1").arg(i));
+        cur = t->cellAt(0, 0).firstCursorPosition();
+    }
+}
+
+} // namespace
+
+// Whatever the editor holds is written in a form that reads back: every word, in its table cell however
+// deep, at its list level and number. Tables deeper than the reader keeps come back as text in the deepest
+// cell kept, every word in its order.
+TEST(Rtf, EveryWordTheEditorShowsReadsBack)
+{
+    const struct {
+        const char *name;
+        std::function<void(QTextDocument *)> make;
+        bool sameLook; // tables and lists as they were, not only the words
+    } cases[] = {
+        {"a table in a table cell",
+         [](QTextDocument *doc) {
+             doc->setHtml(QStringLiteral("<p>Before</p><table><tr><td>outer1</td><td><table><tr><td>innerone</td>"
+                                         "<td>innertwo</td></tr><tr><td>innerthree</td><td></td></tr></table>"
+                                         "after inner</td></tr><tr><td>outer3</td><td>outer4</td></tr></table>"
+                                         "<p>After</p>"));
+         },
+         true},
+        {"tables nested as deep as kept", [](QTextDocument *doc) { nestTables(doc, 8); }, true},
+        {"300 nested tables", [](QTextDocument *doc) { nestTables(doc, 300); }, false},
+        {"nested lists",
+         [](QTextDocument *doc) {
+             doc->setHtml(QStringLiteral("<ol><li>one<ol><li>one a</li><li>one b<ul><li>dot</li></ul></li></ol></li>"
+                                         "<li>two</li><li>three<ol><li>three a</li></ol></li></ol><p>plain</p>"
+                                         "<ul><li>bullet<ol><li>numbered under it</li></ol></li></ul>"));
+         },
+         true},
+        {"a picture with no data",
+         [](QTextDocument *doc) {
+             QTextCursor cur(doc);
+             cur.insertText(QStringLiteral("Logo "));
+             QTextImageFormat image;
+             image.setName(QStringLiteral("missing.png"));
+             cur.insertImage(image);
+             cur.insertText(QStringLiteral(" after the logo"));
+             cur.insertBlock();
+             cur.insertImage(image);
+             cur.insertBlock();
+             cur.insertText(QStringLiteral("last words"));
+         },
+         true},
+        {"long runs of formatting",
+         [](QTextDocument *doc) {
+             QTextCursor cur(doc);
+             for (int i = 0; i < 3000; ++i) {
+                 QTextCharFormat f;
+                 f.setFontWeight(i % 2 ? QFont::Bold : QFont::Normal);
+                 f.setFontItalic(i % 3 == 0);
+                 f.setFontUnderline(i % 5 == 0);
+                 f.setFontPointSize(6 + i % 40);
+                 f.setForeground(QColor::fromRgb(QRgb(0x10101 * (i % 200))));
+                 f.setBackground(QColor::fromRgb(QRgb(0xffffff - i)));
+                 f.setFontFamilies({QStringLiteral("Font %1").arg(i % 50)});
+                 cur.insertText(QStringLiteral("w%1{\\}\u00e9\u2014 ").arg(i), f);
+                 if (i % 100 == 50)
+                     cur.insertBlock();
+             }
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        c.make(&doc);
+        QTextDocument back;
+        bool whole = false;
+        ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(doc), &back, &whole));
+        EXPECT_TRUE(whole);
+        if (c.sameLook) {
+            EXPECT_EQ(shownText(back).toStdString(), shownText(doc).toStdString());
+            EXPECT_EQ(back.toPlainText().remove(QChar::ObjectReplacementCharacter).toStdString(),
+                      doc.toPlainText().remove(QChar::ObjectReplacementCharacter).toStdString());
+        }
+        EXPECT_EQ(wordsOf(back).join(QLatin1Char(' ')).toStdString(),
+                  wordsOf(doc).join(QLatin1Char(' ')).toStdString());
     }
 }

@@ -29,7 +29,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -355,6 +357,68 @@ TEST_F(UserNotesTest, NotesSavedByAnotherCopyMeanwhileAreKeptWithThisCopysAndThe
             }
         });
     }
+}
+
+// What is pasted into the notes comes back whole when they are opened again: a table inside a table cell
+// keeps its words, and a list under a list keeps its level and numbers.
+TEST_F(UserNotesTest, PastedTablesInTablesAndListsInListsComeBackWhole)
+{
+    const auto shown = [](const QTextEdit *box) {
+        QString out = box->toPlainText() + QLatin1Char('\n');
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            if (const QTextList *list = b.textList())
+                out += QStringLiteral("%1 %2 %3\n").arg(list->format().indent()).arg(list->itemText(b), b.text());
+        return out;
+    };
+    QString before;
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        p->rtfNotes->selectAll();
+        auto *pasted = new QMimeData;
+        pasted->setHtml(QStringLiteral(
+            "<table><tr><td>outer1</td><td><table><tr><td>innerone</td><td>innertwo</td></tr></table></td></tr>"
+            "</table><ol><li>first<ol><li>first under</li><li>second under</li></ol></li><li>second</li></ol>"));
+        pasted->setText(QStringLiteral("outer1 innerone innertwo first first under second under second"));
+        QApplication::clipboard()->setMimeData(pasted);
+        p->rtfNotes->setFocus();
+        QTest::keyClick(p->rtfNotes, Qt::Key_V, Qt::ControlModifier);
+        before = shown(p->rtfNotes);
+        ASSERT_TRUE(before.contains(QStringLiteral("innertwo"))) << before.toStdString();
+        ASSERT_TRUE(before.contains(QStringLiteral("2 2. second under"))) << before.toStdString();
+        EXPECT_EQ(w->NotesChanged, -1);
+        click(p, "save");
+    });
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        EXPECT_EQ(shown(p->rtfNotes).toStdString(), before.toStdString());
+        EXPECT_FALSE(p->unreadable());
+    });
+}
+
+// Two copies of the program save one team's notes: in the merged notes, this copy's words below the marked
+// line are as large as the other copy's above it, both written in the same notes window.
+TEST_F(UserNotesTest, AMergedNoteKeepsEachTextsSize)
+{
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("1"));
+    tp::saveUserNotes(kWestVirginia, QStringLiteral("{\\rtf1 Opened here}"));
+    // A desktop whose own font is small beside the notes' font.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(QFont(desktopFont.family(), 7));
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        replaceAll(p, QStringLiteral("Their scouting report"));
+        const QString theirs = QString::fromLatin1(vtx::platform::rtf::writeRtf(*p->rtfNotes->document()));
+        replaceAll(p, QStringLiteral("My own words"));
+        otherCopySaves(kWestVirginia, theirs);
+        EXPECT_TRUE(p->Save_User_Notes());
+        const auto fontOf = [&](const QString &text) {
+            QTextCursor c = p->rtfNotes->document()->find(text);
+            EXPECT_FALSE(c.isNull()) << text.toStdString();
+            return c.charFormat().font();
+        };
+        const QFont theirFont = fontOf(QStringLiteral("scouting"));
+        const QFont ourFont = fontOf(QStringLiteral("own"));
+        EXPECT_EQ(ourFont.pointSizeF(), theirFont.pointSizeF());
+        EXPECT_EQ(ourFont.family().toStdString(), theirFont.family().toStdString());
+    });
 }
 
 // A stored note the reader cannot read whole (cut short, or damaged so that the rest is lost) is said so,
