@@ -3,7 +3,8 @@
 // colours, bold, italic, underline, strike-through, highlight, alignment, indents and spacing, bullets and
 // numbered lists, tabs and line breaks, tables, pictures, the code page of 8-bit text and \uN escapes.
 // Tables keep each cell's borders (per edge: style, width and colour) and shading, the header rows that
-// repeat on every page, the column widths and the table's alignment.
+// repeat on every page, the column widths and the table's alignment. A table inside a table cell is kept as a
+// nested table, and a list inside a list keeps its level and its own numbers.
 //
 // The reader takes any bytes: input that is not RTF, is cut short or is hostile never crashes or hangs it,
 // and what it builds is bounded by the input (nesting, table and table sizes are capped).

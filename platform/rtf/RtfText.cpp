@@ -18,11 +18,21 @@ bool isRtf(const QByteArray &bytes)
 
 namespace {
 
+// A cell's paragraphs parted by blanks; a table inside it gives its cells' words the same way.
 QString cellText(const QTextTableCell &cell)
 {
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    QStringList parts;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        if (const auto *table = qobject_cast<const QTextTable *>(it.currentFrame())) {
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c)
+                    if (const QTextTableCell inner = table->cellAt(r, c); inner.row() == r && inner.column() == c)
+                        parts += cellText(inner);
+        } else if (!it.currentFrame()) {
+            parts += it.currentBlock().text();
+        }
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 void appendText(const QTextFrame *frame, QString &out)

@@ -350,12 +350,18 @@ TEST(Rtf, PlainText)
         {"{\\rtf1 Top\\par\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\cell\\row\\intbl c\\cell d\\cell\\row\\pard "
          "End}",
          "Top\na\tb\nc\td\nEnd"},
+        {"{\\rtf1 Top\\par\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\par\\pard\\intbl\\itap2 in1\\nestcell "
+         "in2\\nestcell"
+         "{\\*\\nesttableprops\\trowd\\cellx400\\cellx800\\nestrow}{\\nonesttables\\par}\\pard\\intbl "
+         "c\\cell\\row\\pard End}",
+         "Top\na\tb in1 in2 c\nEnd"}, // a table in a cell reads as its words
     };
     for (const auto &c : cases)
         EXPECT_EQ(rtf::plainText(c.rtf), QString::fromUtf8(c.text)) << c.rtf;
     EXPECT_EQ(rtf::toSevenBit(QString::fromUtf8("Caf\u00e9 \u2014 {x}")), QByteArray("Caf\\u233? \\u8212? {x}"));
     // Escapes at either end and side by side, and Latin-1 kept as bytes.
-    EXPECT_EQ(rtf::toBytes(QString::fromUtf8("\u2014Caf\u00e9\u2014\u2014")), QByteArray("\\u8212?Caf\xe9\\u8212?\\u8212?"));
+    EXPECT_EQ(rtf::toBytes(QString::fromUtf8("\u2014Caf\u00e9\u2014\u2014")),
+              QByteArray("\\u8212?Caf\xe9\\u8212?\\u8212?"));
     EXPECT_EQ(rtf::toBytes(QString()), QByteArray());
 }
 
