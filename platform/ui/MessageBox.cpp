@@ -181,11 +181,11 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // The box opens over the window that asks and stands above a window kept on top, which closes itself
-    // when its time is up and so never owns the box.
+    // The box opens over the window that asks; over the window kept on top only when no other asks (the
+    // splash at start), so that a countdown in the screen's corner does not draw every box there.
     QWidget *onTop = windowOnTop();
     QWidget *asking = dialogOwner();
-    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, asking);
+    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, asking ? asking : onTop);
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setTextFormat(Qt::PlainText);
@@ -203,7 +203,7 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
         OwnerWatch watch(&box);
         box.exec();
     }
-    keepAsking(box.parentWidget());
+    keepAsking(asking);
     const auto *clicked = box.clickedButton();
     for (MessageBox::Button b : buttons)
         if (clicked && clicked == box.button(standardButton(b)))

@@ -909,7 +909,7 @@ TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
         return answers;
     };
     int failed = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         tp::saveUserNotes(kWestVirginia, QString());
         tellAll("read\n");
