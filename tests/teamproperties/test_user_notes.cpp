@@ -702,7 +702,8 @@ TEST_F(UserNotesTest, TypingGoesOnIntoTheNoteWhileTheSuggestionMenuIsUp)
         if (!p->vssSpellCheck.checker().isLoaded())
             GTEST_SKIP() << "no en_US dictionary installed";
         QStringList menus; // the misspelt word of each menu shown, with its number of suggestions
-        QMetaObject::Connection seen = QObject::connect(p->mnuSuggestPopup, &QMenu::aboutToShow, [&] {
+        QObject listening; // ends the watch with this scope, however the test leaves it
+        QObject::connect(p->mnuSuggestPopup, &QMenu::aboutToShow, &listening, [&] {
             int suggestions = 0;
             for (size_t i = 1; i < p->mnuSuggest.size(); ++i)
                 suggestions += p->mnuSuggest[i]->isVisible() ? 1 : 0;
@@ -755,7 +756,6 @@ TEST_F(UserNotesTest, TypingGoesOnIntoTheNoteWhileTheSuggestionMenuIsUp)
         p->rtfNotes->selectAll();
         typeSteadily(QStringLiteral("We plya "), {Qt::Key_Down, Qt::Key_Escape});
         EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("We plya "));
-        QObject::disconnect(seen);
     });
 }
 
