@@ -82,7 +82,7 @@ bool printChart(QWidget *chart, QPrinter &printer, QString *error)
 void Print_Chart(QWidget *chart)
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, platform::dialogOwner());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -93,7 +93,7 @@ bool exportTable(platform::ListView *list, QString fileName)
 
     QString table;
     if (suffix == QLatin1String("sqlite")) {
-        QInputDialog input(QApplication::activeWindow());
+        QInputDialog input(platform::dialogOwner());
         input.setWindowTitle(QStringLiteral("Table Name"));
         input.setLabelText(QLatin1String("Enter a name below for the table to be created in the exported database "
                                          "file:") +

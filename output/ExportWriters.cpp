@@ -476,7 +476,7 @@ bool writeSqliteTable(const QString &path, const QString &table, const ExportDat
     create += QLatin1Char(')');
     insert += QLatin1Char(')');
     const QByteArray drop = (QStringLiteral("DROP TABLE IF EXISTS ") + identifier(table)).toUtf8();
-    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, drop.constData(), nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, create.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(QString());

@@ -76,7 +76,7 @@ QString systemInformationText()
 
 void Run_System_Info()
 {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(platform::dialogOwner());
     dialog.setObjectName(QStringLiteral("frmSystemInfo"));
     dialog.setWindowTitle(QStringLiteral("System Information"));
     auto *layout = new QVBoxLayout(&dialog);

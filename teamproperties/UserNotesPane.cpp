@@ -193,11 +193,9 @@ void UserNotesPane::buildControls()
     mnuSuggestPopup->setObjectName(QStringLiteral("mnuSuggestPopup"));
     for (size_t i = 0; i < mnuSuggest.size(); ++i) {
         mnuSuggest[i] = mnuSuggestPopup->addAction(i == 0 ? QStringLiteral("(Accept Word)") : QString());
-        connect(mnuSuggest[i], &QAction::triggered, this, [this, i] {
-            if (i > 0)
-                m_ChosenCorrection = mnuSuggest[i]->text();
-        });
+        connect(mnuSuggest[i], &QAction::triggered, this, [this, i] { mnuSuggest_Click(int(i)); });
     }
+    mnuSuggestPopup->installEventFilter(this);
     mnuDateTimePopup = new QMenu(this);
     mnuDateTimePopup->setObjectName(QStringLiteral("mnuDateTimePopup"));
     mnuDateTimePopupSub[0] = mnuDateTimePopup->addAction(QString());
@@ -362,11 +360,20 @@ bool UserNotesPane::Save_User_Notes()
     status->repaint();
     status->setText(kept);
 
-    // The invitation shown for a team without notes is not the user's writing.
-    const QString plain = rtfNotes->toPlainText();
+    // The invitation shown for a team without notes is not the user's writing, not even in front of words
+    // put after it.
+    const QTextDocument *mine = rtfNotes->document();
+    std::unique_ptr<QTextDocument> withoutInvitation;
+    if (rtfNotes->toPlainText().startsWith(placeholderText())) {
+        withoutInvitation.reset(mine->clone());
+        QTextCursor invitation(withoutInvitation.get());
+        invitation.setPosition(int(placeholderText().size()), QTextCursor::KeepAnchor);
+        invitation.removeSelectedText();
+        mine = withoutInvitation.get();
+    }
     QString rtf;
-    if (plain != placeholderText() && !plain.trimmed().isEmpty())
-        rtf = QString::fromLatin1(platform::rtf::writeRtf(*rtfNotes->document()));
+    if (!mine->toPlainText().trimmed().isEmpty())
+        rtf = QString::fromLatin1(platform::rtf::writeRtf(*mine));
     const bool nothingWritten = rtf.isNull();
     // Another copy of the program may have saved this team's notes since this one read them: its words
     // are kept, with these below a line that says so.
@@ -376,7 +383,7 @@ bool UserNotesPane::Save_User_Notes()
                            c::programTitle() + QStringLiteral("]");
     const QTextDocument none;
     const auto merge = [&](const QString &theirs) -> std::optional<QString> {
-        return mergeUserNotes(theirs, nothingWritten ? none : *rtfNotes->document(), marker);
+        return mergeUserNotes(theirs, nothingWritten ? none : *mine, marker);
     };
     NotesSave outcome = NotesSave::Written;
     QString written;
@@ -494,6 +501,7 @@ void UserNotesPane::tbrRTFToolbar_ButtonClick(const QString &key)
     } else if (key == QLatin1String("copy")) {
         rtfNotes->copy();
     } else if (key == QLatin1String("paste")) {
+        selectPlaceholder();
         rtfNotes->paste();
     } else if (key == QLatin1String("bold") || key == QLatin1String("italic") || key == QLatin1String("underline")) {
         toggleCharAttribute(key);
@@ -572,6 +580,8 @@ void UserNotesPane::showDateTimeMenu()
 
 bool UserNotesPane::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == mnuSuggestPopup && event->type() == QEvent::KeyPress)
+        return suggestionMenuKey(static_cast<QKeyEvent *>(event));
     if (watched == rtfNotes && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
@@ -584,15 +594,41 @@ bool UserNotesPane::eventFilter(QObject *watched, QEvent *event)
                 event->accept();
             return false;
         }
+        if (!key->text().isEmpty() && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+            selectPlaceholder();
+        else if (key->matches(QKeySequence::Paste))
+            selectPlaceholder();
         return rtfNotes_KeyDown(key->key(), mods);
     }
     if (watched == rtfNotes->viewport() && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         QTimer::singleShot(0, this, [this] { Refresh_Notes_Toolbar(); });
+        // The first click into the invitation takes all of it, so that the user types over it.
+        if (selectPlaceholder()) {
+            rtfNotes->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick)
         if (auto *panel = qobject_cast<QLabel *>(watched); panel && m_Panels.key(panel) == panel->objectName())
             barStatusBar_PanelDblClick(panel->objectName());
     return ListPane::eventFilter(watched, event);
+}
+
+bool UserNotesPane::holdsPlaceholder() const
+{
+    return !rtfNotes->isReadOnly() && rtfNotes->toPlainText() == placeholderText();
+}
+
+bool UserNotesPane::selectPlaceholder()
+{
+    if (!holdsPlaceholder())
+        return false;
+    const QTextCursor shown = rtfNotes->textCursor();
+    if (shown.selectionStart() == 0 && shown.selectionEnd() == rtfNotes->document()->characterCount() - 1)
+        return false;
+    rtfNotes->selectAll();
+    return true;
 }
 
 bool UserNotesPane::rtfNotes_KeyDown(int key, Qt::KeyboardModifiers mods)

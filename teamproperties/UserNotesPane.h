@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QTextCursor>
 #include <array>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -63,6 +65,8 @@ public:
 
     // The text shown for a team without notes; never stored.
     QString placeholderText() const;
+    // Whether the editor holds the invitation alone.
+    bool holdsPlaceholder() const;
     // Whether the notes could not be loaded: the editor is then read-only and nothing is saved.
     bool loadFailed() const { return m_LoadFailed; }
     // Whether the stored notes could not be read whole and the user has not changed them since: nothing
@@ -101,6 +105,9 @@ private:
     void setAutosaveOn(bool on);
     void showStoredNotes(const QString &stored);
     void rtfNotes_Change();
+    // Selects the whole invitation, when the editor holds it alone and not yet selected, so that what the
+    // user types or pastes replaces it; true when it did.
+    bool selectPlaceholder();
     bool rtfNotes_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void printNotes(int preview);
     void setStatusText(const QString &key, const QString &text);
@@ -109,6 +116,9 @@ private:
     void setUpSpeller();
     void checkTypedWord(int separatorPosition);
     void misspelledWhileTyping(int start, int length);
+    void mnuSuggest_Click(int index);
+    // A key pressed while the suggestion menu is up: true when it went on into the note instead.
+    bool suggestionMenuKey(QKeyEvent *key);
     void spellCheckEnded(bool cancelled);
     void Spell_Check_Notes();
     void Lookup_Thesaurus_Notes();
@@ -125,7 +135,9 @@ private:
     std::optional<QString> m_StoredNotes;
     bool m_Filling = false;
     bool m_Correcting = false;
-    QString m_ChosenCorrection;
+    // The misspelt word the suggestion menu was opened for, followed through the typing since.
+    QTextCursor m_SuggestedWord;
+    QString m_SuggestedText;
     std::vector<std::pair<QString, QString>> m_AutoCorrect;
 };
 

@@ -14,7 +14,9 @@
 #include "teamproperties/frmTeamProperties.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTextBlock>
@@ -178,12 +180,55 @@ void UserNotesPane::misspelledWhileTyping(int start, int length)
         mnuSuggest[i]->setText(has ? suggestions.at(int(i) - 1) : QString());
         mnuSuggest[i]->setVisible(has);
     }
-    m_ChosenCorrection.clear();
+    // The menu waits beside the word without holding up the typing: the choice is made when it comes, on
+    // the word as the typing since has moved it.
+    m_SuggestedWord = word;
+    m_SuggestedText = text;
     QTextCursor at(rtfNotes->document());
     at.setPosition(start + length);
-    mnuSuggestPopup->exec(rtfNotes->viewport()->mapToGlobal(rtfNotes->cursorRect(at).bottomLeft()));
-    if (!m_ChosenCorrection.isEmpty())
-        replace(m_ChosenCorrection);
+    mnuSuggestPopup->popup(rtfNotes->viewport()->mapToGlobal(rtfNotes->cursorRect(at).bottomLeft()));
+}
+
+void UserNotesPane::mnuSuggest_Click(int index)
+{
+    QTextCursor word = m_SuggestedWord;
+    m_SuggestedWord = QTextCursor();
+    // Item 0 accepts the word as it is; a word changed meanwhile is the user's own.
+    if (index < 1 || word.isNull() || word.selectedText() != m_SuggestedText)
+        return;
+    // The correction keeps the look of the word it replaces.
+    QTextCursor look(rtfNotes->document());
+    look.setPosition(word.selectionStart() + 1);
+    m_Correcting = true;
+    word.insertText(mnuSuggest[size_t(index)]->text(), look.charFormat());
+    m_Correcting = false;
+}
+
+bool UserNotesPane::suggestionMenuKey(QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+        return false;
+    default:
+        break;
+    }
+    // Any other key goes on into the note as typed; the word stays as it is.
+    mnuSuggestPopup->close();
+    QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(rtfNotes, &typed);
+    return true;
 }
 
 void UserNotesPane::spellCheckEnded(bool cancelled)

@@ -28,6 +28,9 @@ struct Connection;
 void settleForStatement(Connection &c, sqlite3_stmt *st);
 // A connection that closes leaves the span it read in.
 void leaveReadSpan(Connection &c);
+// Before the first statement a file runs inside a workspace transaction: begins the transaction (and its
+// nested levels) on that file (Workspace.cpp).
+void beginWorkspaceTransaction(Connection &c);
 
 // What a result's columns are: built once per statement text and shared by every result of it.
 struct Column {
@@ -70,6 +73,11 @@ struct Connection {
     bool internal = false; // our own statements may ATTACH, PRAGMA and VACUUM
     bool closed = false;
     bool spanTxn = false; // a read span's transaction is open on it
+    // Levels of the workspace's transaction this file takes part in, and how many are begun on it: a
+    // level begins on the file's first statement inside it.
+    int txnWanted = 0;
+    int txnOpen = 0;
+    bool txnBeginning = false;
     int attachCounter = 0;
     std::vector<LinkInfo> links;
     // Prepared statements kept for the next run of the same SQL: windows run the same stored

@@ -90,7 +90,7 @@ bool Workspace::repairDatabase(const QString &path, const QString &connect)
                                 QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.s, 2)))});
             }
         }
-        execInternal(*out, QStringLiteral("BEGIN"));
+        execInternal(*out, QStringLiteral("BEGIN IMMEDIATE"));
         for (const Obj &o : objs) {
             if (o.type != QLatin1String("table"))
                 continue;

@@ -131,6 +131,7 @@ void ReadSpan::endTransactions()
 
 void settleForStatement(Connection &c, sqlite3_stmt *st)
 {
+    beginWorkspaceTransaction(c);
     SpanState &s = spanState();
     if (s.depth == 0 && s.holding.empty())
         return;

@@ -87,11 +87,35 @@ void Workspace::beginTrans()
     ReadSpan::endTransactions();
     const int level = m_depth;
     forEachOpen([&](Connection &c) {
-        if (c.readOnly)
-            return;
-        execInternal(c, level == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vtx%1").arg(level));
+        if (!c.readOnly)
+            c.txnWanted = level + 1;
     });
     ++m_depth;
+}
+
+void beginWorkspaceTransaction(Connection &c)
+{
+    if (c.readOnly || c.txnBeginning || c.txnOpen >= c.txnWanted)
+        return;
+    c.txnBeginning = true;
+    try {
+        if (c.txnOpen == 0) {
+            if (c.spanTxn)
+                leaveReadSpan(c);
+            // The transaction takes the file for writing before it reads: another copy that read first
+            // and then asked to write could otherwise never get its turn, and the engine would refuse one
+            // of the two at once instead of letting the later one wait. Taken on the first statement, so
+            // that a file the transaction never touches stays free for the other copies.
+            execInternal(c, QStringLiteral("BEGIN IMMEDIATE"));
+            c.txnOpen = 1;
+        }
+        for (; c.txnOpen < c.txnWanted; ++c.txnOpen)
+            execInternal(c, QStringLiteral("SAVEPOINT vtx%1").arg(c.txnOpen));
+    } catch (...) {
+        c.txnBeginning = false;
+        throw;
+    }
+    c.txnBeginning = false;
 }
 
 void Workspace::commitTrans()
@@ -112,7 +136,12 @@ void Workspace::endTrans(const QString &outermost, const QString &nested)
                                      "transaction."));
     const int level = --m_depth;
     forEachOpen([&](Connection &c) {
-        // A read span's transaction is not the workspace's to end.
+        c.txnWanted = std::min(c.txnWanted, level);
+        if (c.txnOpen <= level)
+            return; // never begun on this file: nothing it ran belonged to the transaction
+        c.txnOpen = level;
+        // A read span's transaction is not the workspace's to end; the engine may have ended the
+        // transaction itself after a failure.
         if (c.readOnly || c.spanTxn || sqlite3_get_autocommit(c.db))
             return;
         execInternal(c, level == 0 ? outermost : nested.arg(level));

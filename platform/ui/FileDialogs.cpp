@@ -168,7 +168,7 @@ public:
 std::optional<FileDialogAnswer> askUser(const FileDialogRequest &request)
 {
     const QStringList filters = qtFilters(request.filter);
-    FileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    FileDialog dialog(dialogOwner(), request.title, request.folder);
     if (request.kind == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

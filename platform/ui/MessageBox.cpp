@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
+#include <QTimer>
 
 namespace vtx::platform {
 
@@ -98,25 +100,80 @@ QWidget *windowOnTop()
     return nullptr;
 }
 
-// The window that asks: the active one, else the one holding the keyboard focus, else the largest window
-// shown (the program's main window). The box opens centred over it and inside the screen it is on.
-QWidget *askingWindow()
+bool usableOwner(const QWidget *w)
 {
-    const auto usable = [](const QWidget *w) {
-        return w && w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup &&
-               w->windowType() != Qt::ToolTip && w->windowType() != Qt::SplashScreen && !qobject_cast<const QMessageBox *>(w);
-    };
-    if (QWidget *active = QApplication::activeWindow(); usable(active))
+    return w && w->isVisible() && !w->isMinimized() && !qobject_cast<const QMessageBox *>(w);
+}
+
+// A drop-down, a utility window (the calendar, the countdown, the wait message) or a splash closes itself
+// when it is done, and takes its children with it: the window it belongs to owns the box instead.
+QWidget *lastingWindow(QWidget *w)
+{
+    while (w) {
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Popup && type != Qt::Tool && type != Qt::ToolTip && type != Qt::SplashScreen)
+            return usableOwner(w) ? w : nullptr;
+        w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    }
+    return nullptr;
+}
+
+// The window whose box closed last, while the code that asked goes on: right after a box closes the
+// desktop may not have given the keyboard back to it yet, and the next box belongs to it all the same.
+QPointer<QWidget> &lastAsking()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void keepAsking(QWidget *window)
+{
+    lastAsking() = window;
+    // Once the program waits for the user again, the next box is asked by whatever window the user is in.
+    QTimer::singleShot(0, qApp, [] { lastAsking() = nullptr; });
+}
+
+// Ends a dialog as cancelled when the window it belongs to goes while it is up, taking it out of that
+// window's children first: a dialog on the caller's stack must not be deleted with its owner.
+class OwnerWatch {
+public:
+    explicit OwnerWatch(QDialog *dialog)
+    {
+        if (QWidget *owner = dialog->parentWidget())
+            m_connection = QObject::connect(owner, &QObject::destroyed, dialog, [dialog] {
+                dialog->reject();
+                dialog->setParent(nullptr, dialog->windowFlags());
+            });
+    }
+    ~OwnerWatch() { QObject::disconnect(m_connection); }
+    OwnerWatch(const OwnerWatch &) = delete;
+    OwnerWatch &operator=(const OwnerWatch &) = delete;
+
+private:
+    QMetaObject::Connection m_connection;
+};
+
+} // namespace
+
+QWidget *dialogOwner()
+{
+    if (QWidget *last = lastAsking(); usableOwner(last))
+        return last;
+    if (QWidget *active = lastingWindow(QApplication::activeWindow()))
         return active;
-    if (QWidget *focus = QApplication::focusWidget(); focus && usable(focus->window()))
-        return focus->window();
+    if (QWidget *focus = QApplication::focusWidget())
+        if (QWidget *window = lastingWindow(focus->window()))
+            return window;
+    // The largest window shown: the program's main window.
     QWidget *largest = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (usable(w) && w->windowType() != Qt::Tool &&
+        if (usableOwner(w) && lastingWindow(w) == w &&
             (!largest || w->width() * w->height() > largest->width() * largest->height()))
             largest = w;
     return largest;
 }
+
+namespace {
 
 MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QList<MessageBox::Button> &buttons,
                            const QString &title, MessageBox::Button defaultButton)
@@ -127,7 +184,7 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     // The box opens over the window that asks; over the window kept on top only when no other asks (the
     // splash at start), so that a countdown in the screen's corner does not draw every box there.
     QWidget *onTop = windowOnTop();
-    QWidget *asking = askingWindow();
+    QWidget *asking = dialogOwner();
     QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, asking ? asking : onTop);
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -142,7 +199,11 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
         box.setEscapeButton(standardButton(MessageBox::Cancel));
     else if (buttons.size() == 1)
         box.setEscapeButton(standardButton(buttons.first()));
-    box.exec();
+    {
+        OwnerWatch watch(&box);
+        box.exec();
+    }
+    keepAsking(asking);
     const auto *clicked = box.clickedButton();
     for (MessageBox::Button b : buttons)
         if (clicked && clicked == box.button(standardButton(b)))
@@ -232,6 +293,7 @@ int showModal(QDialog *dialog)
         QMutexLocker lock(&state().mutex);
         handler = state().modalHandler;
     }
+    OwnerWatch watch(dialog);
     if (handler)
         return handler(dialog);
     return dialog->exec();

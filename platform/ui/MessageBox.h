@@ -15,6 +15,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace vtx::platform {
 
@@ -49,7 +50,12 @@ public:
     static void clearShownMessages();
 };
 
-// Shows a window modally and gives its result. Tests install a handler that is called in place of the
+// The window a box or dialog opens over and belongs to: the window that asks, or else the main window;
+// never a drop-down or utility window that closes itself, which would take the dialog with it.
+QWidget *dialogOwner();
+
+// Shows a window modally and gives its result. Should the window it belongs to go while it is up, it ends
+// as rejected and is not deleted with that window. Tests install a handler that is called in place of the
 // modal loop (it may click in the window, and gives the result); closeModalsAtOnce() installs one that
 // shows the window, lets it paint and rejects it.
 int showModal(QDialog *dialog);

@@ -26,6 +26,7 @@
 
 #include "OpenMainWindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -878,6 +880,76 @@ TEST_F(MenusTest, CalendarClosedWithEscapeLeavesTheDate)
     QTest::keyClick(days, Qt::Key_Right);
     QTest::keyClick(days, Qt::Key_Space);
     EXPECT_EQ(g_VarsitexDate.date(), QDate(2007, 11, 11));
+}
+
+// The date drop-down closes itself as soon as a box takes the keyboard: a box it owned would be deleted
+// with it while the user still looks at it. Every key and web item that can raise a box while the
+// drop-down is open gives one box, over the main window.
+TEST_F(MenusTest, ABoxRaisedWhileTheCalendarIsOpenStandsOverTheMainWindow)
+{
+    // The first-run add-in (the file manager) with no such program, no browser, no opener: each item below
+    // says so in a box.
+    Write_Setting(QStringLiteral("Add-In"), QStringLiteral("CurrentNumber"), QStringLiteral("0"));
+    QTemporaryDir empty;
+    vtx::test::ScopedEnv path("PATH", empty.path());
+    vtx::test::ScopedEnv browser("BROWSER", QString());
+    vtx::test::ScopedEnv defaultBrowser("DEFAULT_BROWSER", QString());
+    vtx::output::installWebLinks();
+    m_window->resize(1000, 700);
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+
+    const auto key = [](Qt::Key k) {
+        return [k](QWidget *calendar) {
+            QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, k, Qt::ControlModifier);
+        };
+    };
+    const auto item = [this](const char *array, int index) {
+        return [this, array, index](QWidget *) {
+            QAction *action = m_window->menuItem(QLatin1String(array), index);
+            action->setEnabled(true);
+            action->trigger();
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void(QWidget *)> act;
+    } cases[] = {
+        {"Ctrl+A", key(Qt::Key_A)},
+        {"Ctrl+L", key(Qt::Key_L)},
+        {"Ctrl+U", key(Qt::Key_U)},
+        {"Help > Tolvar Software on the Web > Best Unauthorized Sites", item("mnuHelpSubWebSub", 0)},
+        {"Help > Send Us Feedback via E-Mail", item("mnuHelpSub", 3)},
+        {"Web", item("mnuWebSub", 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_window->Show_Calendar();
+        QPointer<QWidget> calendar = m_window->calendar;
+        ASSERT_TRUE(calendar);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(calendar));
+
+        QList<QWidget *> owners;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    owners << (box->parentWidget() ? box->parentWidget()->window() : nullptr);
+                    box->buttons().first()->click();
+                }
+        });
+        answer.start(20);
+        MessageBox::setUnattended(false);
+        c.act(calendar);
+        QApplication::processEvents();
+        MessageBox::setUnattended(true);
+        answer.stop();
+        ASSERT_EQ(owners.size(), 1);
+        EXPECT_EQ(owners[0], m_window.get());
+        EXPECT_TRUE(vtx::test::waitUntil([&] { return !calendar; }, 1000)) << "the drop-down closed itself";
+    }
+    setBrowserLauncher({});
 }
 
 TEST_F(MenusTest, PollstersAndBcsFollowTheDatafilesSwitches)

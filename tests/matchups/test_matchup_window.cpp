@@ -7,6 +7,7 @@
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
+#include "core/Settings.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -20,13 +21,17 @@
 
 #include "MatchupTeams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleOptionToolButton>
+#include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -303,6 +308,48 @@ TEST_F(MatchupWindowTest, ShowMatchupOpensTheRegisteredWindow)
     unregisterWindow(QStringLiteral("frmMatchup"));
     EXPECT_EQ(caption, QStringLiteral("Head-to-Head Matchup"));
     EXPECT_EQ(names, QStringLiteral(" North Carolina  at  Florida State"));
+}
+
+// The team line's boxes follow one another (the toll-call warning, whether to see it again, the call that
+// finds no telephone program, the team's code): each opens over the Matchup, which asked, not over the
+// larger window behind it, so the Matchup never drops behind another window while the user answers.
+TEST_F(MatchupWindowTest, BoxesInARowFromTheTeamLineAllOpenOverTheMatchup)
+{
+    Write_Setting(QStringLiteral("Alerts"), QStringLiteral("TollCall"), QStringLiteral("1"));
+    QWidget mainWindow; // the program's main window, larger than the Matchup
+    mainWindow.setWindowTitle(QStringLiteral("Varsitex Football 2008"));
+    mainWindow.resize(1000, 740);
+    mainWindow.show();
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    vtx::platform::ToolButton line = w->tbrTeamLine[0]->buttons().item(1);
+    ASSERT_FALSE(line.isNull());
+    ASSERT_FALSE(line.tag().isEmpty()) << "the sample gives the team a team line code";
+
+    QStringList titles;
+    QList<QWidget *> owners;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            titles << box->windowTitle();
+            owners << (box->parentWidget() ? box->parentWidget()->window() : nullptr);
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->buttons().first())->click();
+        }
+    });
+    answer.start(20);
+    vtx::platform::MessageBox::setUnattended(false);
+    line.action()->trigger();
+    vtx::platform::MessageBox::setUnattended(true);
+    answer.stop();
+    Write_Setting(QStringLiteral("Alerts"), QStringLiteral("TollCall"), QStringLiteral("0"));
+
+    ASSERT_GE(owners.size(), 3) << titles.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(titles.last(), QStringLiteral("Team Code"));
+    for (int i = 0; i < owners.size(); ++i)
+        EXPECT_EQ(owners[i], w.get()) << "box " << i + 1 << ": " << titles[i].toStdString();
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -71,4 +73,52 @@ TEST(MessageBoxPlace, ABoxOpensOverTheWindowThatAsksAndAboveAWindowKeptOnTop)
             << c.what << ": the box's middle lies over the asking window";
         EXPECT_EQ(box.onTop, c.countdownShown) << c.what << ": the box stands above a window kept on top";
     }
+}
+
+namespace {
+
+// A drop-down of its own window that closes itself (and is deleted) as soon as another window takes the
+// keyboard, as the program's date drop-down does.
+class DropDown : public QWidget {
+public:
+    explicit DropDown(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(200, 160);
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::WindowDeactivate && isVisible())
+            close();
+        return QWidget::event(e);
+    }
+};
+
+} // namespace
+
+// A dialog made on the caller's stack is never deleted with a window that goes while it is up: it ends as
+// cancelled, and the caller goes on with it whole.
+TEST(ModalShow, ADialogOnTheStackOutlivesTheDropDownItWasGiven)
+{
+    QWidget mainWindow;
+    mainWindow.resize(600, 400);
+    mainWindow.show();
+    QPointer<DropDown> dropDown = new DropDown(&mainWindow);
+    dropDown->show();
+    QApplication::setActiveWindow(dropDown);
+    QApplication::processEvents();
+
+    vtx::platform::setModalHandler({});
+    QDialog dialog(dropDown);
+    dialog.setWindowTitle(QStringLiteral("Select Add-In Program"));
+    // Should the dialog outlive the drop-down and stay up, the test ends it rather than wait.
+    QTimer::singleShot(5000, &dialog, &QDialog::accept);
+    const int result = vtx::platform::showModal(&dialog);
+    vtx::platform::closeModalsAtOnce();
+    EXPECT_FALSE(dropDown) << "the drop-down closed itself as the dialog took the keyboard";
+    EXPECT_EQ(result, int(QDialog::Rejected));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Add-In Program"));
 }

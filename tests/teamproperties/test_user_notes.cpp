@@ -6,6 +6,8 @@
 #include "teamproperties/UserNotesStore.h"
 #include "teamproperties/frmTeamProperties.h"
 
+#include "core/Datafiles.h"
+#include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/StoredQueries.h"
 #include "core/TestHooks.h"
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -41,6 +44,7 @@
 #include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -201,6 +205,54 @@ TEST_F(UserNotesTest, WrittenNotesComeBackWithTheirFormattingAndThePlaceholderIs
         EXPECT_TRUE(c.blockFormat().alignment() & Qt::AlignHCenter);
         EXPECT_EQ(w->NotesChanged, 0);
     });
+}
+
+// A new note's invitation is typed over, not typed after: the first click or key in a note that holds only
+// the invitation selects it. It is never stored, not even in front of words put after it.
+TEST_F(UserNotesTest, TheInvitationOfANewNoteIsTypedOverAndNeverStored)
+{
+    const struct {
+        const char *how;
+        std::function<void(UserNotesPane *)> act;
+        const char *stored; // null: the date put in
+    } cases[] = {
+        {"a click into it, then typing",
+         [](UserNotesPane *p) {
+             QTest::mouseClick(p->rtfNotes->viewport(), Qt::LeftButton, {}, QPoint(40, 8));
+             QTest::keyClicks(p->rtfNotes, QStringLiteral("Hello there"));
+         },
+         "Hello there"},
+        {"typing at once",
+         [](UserNotesPane *p) {
+             p->rtfNotes->setFocus();
+             QTest::keyClicks(p->rtfNotes, QStringLiteral("Hello there"));
+         },
+         "Hello there"},
+        {"the date put in after it",
+         [](UserNotesPane *p) {
+             p->rtfNotes->moveCursor(QTextCursor::End);
+             QTest::keyClick(p->rtfNotes, Qt::Key_D, Qt::ControlModifier);
+         },
+         nullptr},
+    };
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex"), QStringLiteral("4"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        tp::saveUserNotes(kWestVirginia, QString());
+        open([&](frmTeamProperties *w, UserNotesPane *p) {
+            ASSERT_EQ(p->rtfNotes->toPlainText(), p->placeholderText());
+            c.act(p);
+            QCoreApplication::processEvents();
+            QTest::keyClick(p->rtfNotes, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(w->NotesChanged, 0);
+            const QString stored = storedText(kWestVirginia);
+            EXPECT_FALSE(stored.contains(QStringLiteral("[Type, import"))) << stored.toStdString();
+            if (c.stored)
+                EXPECT_EQ(stored.toStdString(), c.stored);
+            else
+                EXPECT_FALSE(stored.isEmpty());
+        });
+    }
 }
 
 TEST_F(UserNotesTest, AutosaveWritesOnlyChangedNotesOnceTheMinutesHavePassedSinceTheFill)
@@ -704,6 +756,73 @@ TEST_F(UserNotesTest, SpellingAsYouTypeMarksAMisspeltWordAndOffersSuggestions)
     });
 }
 
+// Spelling as you type never takes the user's words. Keys typed at a steady pace go to the window, which
+// hands them to whatever holds the keyboard: while the suggestion menu is up, that is the menu. The arrow
+// keys, Enter and Escape work it; any other key closes it and goes on into the note as typed.
+TEST_F(UserNotesTest, TypingGoesOnIntoTheNoteWhileTheSuggestionMenuIsUp)
+{
+    Write_Setting(QStringLiteral("Language"), QStringLiteral("SpellCheckAsYouType"), QStringLiteral("1"));
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        if (!p->vssSpellCheck.checker().isLoaded())
+            GTEST_SKIP() << "no en_US dictionary installed";
+        QStringList menus; // the misspelt word of each menu shown, with its number of suggestions
+        QObject listening; // ends the watch with this scope, however the test leaves it
+        QObject::connect(p->mnuSuggestPopup, &QMenu::aboutToShow, &listening, [&] {
+            int suggestions = 0;
+            for (size_t i = 1; i < p->mnuSuggest.size(); ++i)
+                suggestions += p->mnuSuggest[i]->isVisible() ? 1 : 0;
+            menus << p->mnuSuggest[0]->text() + QStringLiteral(" / %1").arg(suggestions);
+        });
+        // Sends the keys one at a time with the program running between them; `whileMenuUp` is pressed
+        // once the menu shows. A menu still up when all is typed is clicked away.
+        const auto typeSteadily = [&](const QString &text, const QList<Qt::Key> &whileMenuUp = {}) {
+            int next = 0;
+            QList<Qt::Key> menuKeys = whileMenuUp;
+            bool done = false;
+            // Two clocks: a menu that holds up the program inside one key's delivery stops that clock
+            // only, and the other types on.
+            QTimer keys, otherKeys;
+            const auto step = [&] {
+                QWidget *popup = QApplication::activePopupWidget();
+                if (popup && !menuKeys.isEmpty()) {
+                    QTest::keyClick(w->windowHandle(), menuKeys.takeFirst());
+                } else if (next < text.size()) {
+                    const QChar ch = text.at(next++);
+                    QTest::keyClick(w->windowHandle(), ch.toLatin1());
+                } else if (popup) {
+                    popup->close();
+                } else {
+                    done = true;
+                }
+            };
+            QObject::connect(&keys, &QTimer::timeout, step);
+            QObject::connect(&otherKeys, &QTimer::timeout, step);
+            keys.start(5);
+            otherKeys.start(7);
+            EXPECT_TRUE(vtx::test::waitUntil([&] { return done; }, 20000));
+        };
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        p->rtfNotes->setFocus();
+        p->rtfNotes->selectAll();
+        typeSteadily(QStringLiteral("The Wolverins plya Iowa next."));
+        EXPECT_EQ(p->rtfNotes->toPlainText().toStdString(), "The Wolverins plya Iowa next.");
+        ASSERT_EQ(menus.size(), 2) << menus.join(QLatin1String(", ")).toStdString();
+        EXPECT_TRUE(menus[0].startsWith(QStringLiteral("Wolverins  (not in dictionary)"))) << menus[0].toStdString();
+        EXPECT_TRUE(menus[1].startsWith(QStringLiteral("plya  (not in dictionary)"))) << menus[1].toStdString();
+
+        // The keys still work the menu: down past the word itself to the first suggestion, and Enter.
+        p->rtfNotes->selectAll();
+        const QString first = p->vssSpellCheck.checker().suggestions(QStringLiteral("plya")).value(0);
+        typeSteadily(QStringLiteral("We plya "), {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+        EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("We ") + first + QLatin1Char(' '));
+        // Escape leaves the word as it was.
+        p->rtfNotes->selectAll();
+        typeSteadily(QStringLiteral("We plya "), {Qt::Key_Down, Qt::Key_Escape});
+        EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("We plya "));
+    });
+}
+
 TEST_F(UserNotesTest, TheSpellingWindowSaysWhenATextCheckEnds)
 {
     onDialog = [](QDialog *d) {
@@ -770,6 +889,106 @@ TEST_F(UserNotesTest, AWriterKilledMidSaveLeavesTheOldOrTheNewNotesWhole)
         ASSERT_TRUE(stored.has_value());
         EXPECT_TRUE(*stored == bigNote(QLatin1Char('a')) || *stored == bigNote(QLatin1Char('b')))
             << "round " << round << ": " << stored->size() << " characters";
+    }
+}
+
+// ---- three copies of the program saving one team's notes at the same instant ----
+
+const char *const kCopyFolderEnv = "VTX_NOTES_COPY_FOLDER";
+const char *const kCopyWordsEnv = "VTX_NOTES_COPY_WORDS";
+
+// Run only as a child of the test below: a copy of the program on the shared datafiles that, each time it
+// is told, reads the team's notes as a window's fill does, then saves its own words over them.
+TEST(UserNotesCopy, DISABLED_SavesWhenTold)
+{
+    const QString folder = qEnvironmentVariable(kCopyFolderEnv);
+    const QString words = qEnvironmentVariable(kCopyWordsEnv);
+    ASSERT_FALSE(folder.isEmpty());
+    QTemporaryDir settings;
+    vtx::platform::Registry::setStoreFolder(settings.path());
+    vtx::core::setProgramFolder(folder);
+    g_DataPath = folder + QLatin1String("/Data");
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("1"));
+    Open_Datafiles();
+    ASSERT_TRUE(g_WeeklyDatafile.isOpen());
+    QTextDocument mine;
+    mine.setPlainText(words);
+    const QString rtf = QString::fromLatin1(vtx::platform::rtf::writeRtf(mine));
+    char line[64];
+    std::optional<QString> read;
+    while (std::fgets(line, sizeof line, stdin)) {
+        if (qstrncmp(line, "read", 4) == 0) {
+            read = tp::loadUserNotes(kWestVirginia);
+            std::printf("> read\n");
+        } else {
+            try {
+                tp::saveUserNotes(
+                    kWestVirginia, rtf, read,
+                    [&](const QString &theirs) {
+                        return tp::mergeUserNotes(theirs, mine, QStringLiteral("[saved meanwhile]"));
+                    },
+                    nullptr);
+                std::printf("> saved\n");
+            } catch (const db::DbError &e) {
+                std::printf("> failed: %s\n", qPrintable(e.description()));
+            }
+        }
+        std::fflush(stdout);
+    }
+}
+
+// With the datafiles shared, three copies read one team's notes and then save at the same instant, again
+// and again: each save waits its turn, none fails, and the stored notes hold the words of all three.
+TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
+{
+    const QString folder = QFileInfo(g_DataPath).absolutePath();
+    std::array<QProcess, 3> copies;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kCopyFolderEnv), folder);
+        env.insert(QLatin1String(kCopyWordsEnv), QStringLiteral("Words of copy %1").arg(i + 1));
+        copies[i].setProcessEnvironment(env);
+        copies[i].start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_also_run_disabled_tests"),
+                         QStringLiteral("--gtest_filter=UserNotesCopy.DISABLED_SavesWhenTold")});
+        ASSERT_TRUE(copies[i].waitForStarted());
+    }
+    // Every copy answers each word with one line that starts with "> ".
+    const auto tellAll = [&](const char *word) {
+        std::array<QByteArray, 3> answers;
+        for (QProcess &copy : copies)
+            copy.write(word);
+        for (size_t i = 0; i < copies.size(); ++i) {
+            copies[i].waitForBytesWritten();
+            EXPECT_TRUE(vtx::test::waitUntil(
+                [&] {
+                    copies[i].waitForReadyRead(20);
+                    answers[i] += copies[i].readAllStandardOutput();
+                    const qsizetype at = answers[i].indexOf("> ");
+                    return at >= 0 && answers[i].indexOf('\n', at) >= 0;
+                },
+                60000))
+                << answers[i].constData() << copies[i].readAllStandardError().constData();
+        }
+        return answers;
+    };
+    int failed = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        tp::saveUserNotes(kWestVirginia, QString());
+        tellAll("read\n");
+        for (const QByteArray &answer : tellAll("save\n")) {
+            EXPECT_TRUE(answer.contains("> saved")) << answer.constData();
+            failed += answer.contains("> saved") ? 0 : 1;
+        }
+        const QString stored = storedText(kWestVirginia);
+        for (int copy = 1; copy <= 3; ++copy)
+            EXPECT_TRUE(stored.contains(QStringLiteral("Words of copy %1").arg(copy))) << stored.toStdString();
+    }
+    EXPECT_EQ(failed, 0);
+    for (QProcess &copy : copies) {
+        copy.closeWriteChannel();
+        copy.waitForFinished();
     }
 }
 
