@@ -687,8 +687,8 @@ TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
     m_window->menuItem(QStringLiteral("mnuHelpSub"), 3)->trigger();
     EXPECT_TRUE(catcher.urls.isEmpty()) << catcher.urls.join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(MessageBox::shownMessages().size(), 1);
-    EXPECT_TRUE(MessageBox::shownMessages()[0].text.contains(
-        QLatin1String("'feedback@varsitex.example?cc=all@example.org'")))
+    EXPECT_TRUE(
+        MessageBox::shownMessages()[0].text.contains(QLatin1String("'feedback@varsitex.example?cc=all@example.org'")))
         << MessageBox::shownMessages()[0].text.toStdString();
 
     // The datafile date in the status bar leads to the datafile page.
