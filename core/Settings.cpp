@@ -364,6 +364,7 @@ void Reset_Print_Settings()
     p("DeviceName", QString(QLatin1String("")));
     p("PaperSize", one);
     p("Orientation", zero);
+    p("OrientationChosen", zero); // each document its own way until Page Setup turns the page
     p("MarginLeft", QStringLiteral("0.50"));
     p("MarginRight", QStringLiteral("0.50"));
     p("MarginTop", QStringLiteral("0.50"));

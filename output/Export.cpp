@@ -202,9 +202,17 @@ void Export_ListView(platform::ListView *list, int mode, int quote, const QStrin
 
     bool ok = false;
     switch (kind) {
+    case Doc:
+        if (!wordDocumentsWritable()) {
+            // Refused, not failed: the folder is kept and rich text is offered the next time.
+            refuseWordDocument();
+            g_ExportPath = Get_Folder_Part(choice->path);
+            Write_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV"), QString::number(Rtf));
+            return;
+        }
+        [[fallthrough]];
     case Pdf:
     case Html:
-    case Doc:
     case Rtf: {
 #ifdef VTX_HAVE_PRINT_JOB
         platform::Hourglass hourglass;

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/os/WordDocument.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 
@@ -124,6 +125,39 @@ void exportFailed(const QString &first, const QString &fileName, const QString &
           (tabbedName ? QLatin1String("\t") : QLatin1String("")) + QLatin1String("  '") + fileName + QLatin1Char('\''),
           QStringLiteral("at this time."), QLatin1String("ERROR = ") + error,
           QStringLiteral("Please check your filename and destination drive and try again.")});
+}
+
+bool wordDocumentsWritable()
+{
+    if (core::g_WordVersion == -1)
+        core::g_WordVersion = platform::os::wordDocumentWriter() ? 1 : 0;
+    return core::g_WordVersion > 0;
+}
+
+void refuseWordDocument()
+{
+    warn({QStringLiteral("ERROR:  A word processor that writes Word documents, such as LibreOffice Writer or AbiWord, "
+                         "must be installed on your computer in order to export to the Microsft Word file format "
+                         "(*.DOC).  Since no such word processor could be found installed on this computer, the file "
+                         "was unable to be exported."),
+          QStringLiteral("A good alternative is to export to the Rich Text file format which can be read into "
+                         "LibreOffice Writer, AbiWord, and other wordprocessors.")});
+}
+
+void finishWordDocument(const QString &path)
+{
+    QString why = QStringLiteral("No word processor that writes Word documents is installed.");
+    if (wordDocumentsWritable() && platform::os::convertToWordDocument(path, &why))
+        return;
+    if (g_WordRichTextNoticed == -1)
+        return;
+    g_WordRichTextNoticed = -1;
+    platform::MessageBox::show(
+        QStringLiteral("The file") + crLf2() + QStringLiteral("  '") + path + QStringLiteral("'") + crLf2() +
+            QStringLiteral("holds rich text under its .doc name: it could not be made a Word document.") + crLf2() +
+            QStringLiteral("REASON = ") + why + crLf2() +
+            QStringLiteral("Word processors open it all the same, as they open a Word document."),
+        platform::MessageBox::Information);
 }
 
 } // namespace vtx::output::exportcommon

@@ -47,4 +47,16 @@ void exportFailed(const QString &first, const QString &fileName, const QString &
 // The paragraph break of messages.
 QString crLf2();
 
+// -1 once the user was told that a .doc file holds rich text; said once a run.
+inline int g_WordRichTextNoticed = 0;
+
+// Whether a Word document can be written here: a word processor that writes one, looked for once a run.
+bool wordDocumentsWritable();
+// Says that the Word kind cannot be written without such a word processor, and that rich text is the good
+// alternative.
+void refuseWordDocument();
+// Makes the rich text written under a .doc name a Word document. Where that cannot be done the file stays
+// rich text, and the user is told so the first time.
+void finishWordDocument(const QString &path);
+
 } // namespace vtx::output::exportcommon

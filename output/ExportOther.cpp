@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
+#include "platform/os/WordDocument.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/GridView.h"
@@ -91,7 +92,8 @@ QString gridText(platform::GridView *grid, QChar separator, bool quoteAll, bool 
             cell.remove(QLatin1Char('*'));
             if (cell == QLatin1String("Pre- season"))
                 cell = QStringLiteral("Preseason");
-            if (c == 0 && r >= 2 && r < rows - 1)
+            // The dates of the data rows carry the season's year; the header rows and the closing row do not.
+            if (c == 0 && r >= grid->fixedRows() && r < rows - 1)
                 cell = QString::number(g_SeasonYear) + QLatin1String(", ") + cell;
             if (c > 0)
                 out.append(separator);
@@ -264,15 +266,21 @@ void Export_RTF(QTextEdit *box, const QString &dialogTitle, const QString &docTi
     if (!choice)
         return;
     platform::Hourglass hourglass;
+    if (choice->filterIndex == 1 && !wordDocumentsWritable()) {
+        refuseWordDocument();
+        remember(QStringLiteral("ExportFilterIndexRTF"), 2, g_ExportPath, choice->path);
+        return;
+    }
     QByteArray bytes;
     if (choice->filterIndex == 3) {
         bytes = box->document()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
     } else {
-        // Word opens rich text under its own extension: the Word kind is the same document.
+        // The Word kind is the rich text made a Word document by the word processor.
         bytes = platform::rtf::writeRtf(*box->document());
     }
     QString error;
-    if (!writeFileReplacing(choice->path, bytes, &error)) {
+    if (!writeFileReplacing(choice->path, bytes, &error) ||
+        (choice->filterIndex == 1 && !platform::os::convertToWordDocument(choice->path, &error))) {
         exportFailed(QStringLiteral("Unable to export to the file:"), choice->path, error, true);
         return;
     }

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -96,7 +97,65 @@ struct TableGeometry {
     double headerHeight = 0;
     QVector<double> rowHeights;
     double padX = 0, padY = 0;
+    QFont headerFont, bodyFont, boldFont; // the table's type, smaller where its words need it to fit the page
 };
+
+// The table's type is never made smaller than this share of its size.
+constexpr double kLeastTableScale = 0.25;
+
+QFont scaledFont(const QFont &font, double scale)
+{
+    QFont f = font;
+    if (scale != 1 && font.pointSizeF() > 0)
+        f.setPointSizeF(font.pointSizeF() * scale);
+    return f;
+}
+
+// A text and the font it is measured in: 0 the header's, 1 the body's, 2 the body's in bold.
+struct TextInFont {
+    QString text;
+    int font = 0;
+};
+
+// Per column, the widest text and the widest single word, found once at the table's own size.
+struct TableTexts {
+    QVector<TextInFont> widest, longestWord;
+};
+
+TableTexts tableTexts(const PrintTable &t, QPaintDevice *device)
+{
+    QFont bold = t.bodyFont;
+    bold.setBold(true);
+    const QFontMetricsF fms[3] = {QFontMetricsF(t.headerFont, device), QFontMetricsF(t.bodyFont, device),
+                                  QFontMetricsF(bold, device)};
+    const int nCols = int(t.columns.size());
+    TableTexts texts;
+    texts.widest.resize(nCols);
+    texts.longestWord.resize(nCols);
+    QVector<double> widest(nCols, 0.0), longest(nCols, 0.0);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const auto consider = [&](int c, const QString &cell, int font) {
+        const QFontMetricsF &fm = fms[font];
+        const double w = fm.horizontalAdvance(cell);
+        if (w > widest[c]) {
+            widest[c] = w;
+            texts.widest[c] = {cell, font};
+        }
+        for (const QString &word : cell.split(space, Qt::SkipEmptyParts)) {
+            const double ww = word.size() == cell.size() ? w : fm.horizontalAdvance(word);
+            if (ww > longest[c]) {
+                longest[c] = ww;
+                texts.longestWord[c] = {word, font};
+            }
+        }
+    };
+    for (int c = 0; c < nCols; ++c) {
+        consider(c, t.header.value(c), 0);
+        for (int r = 0; r < t.rows.size(); ++r)
+            consider(c, t.rows[r].value(c), t.boldRows.contains(r + 1) ? 2 : 1);
+    }
+    return texts;
+}
 
 // Three parts "left|centre|right"; "%d" becomes the page number.
 QStringList headerParts(const QString &text, int page)
@@ -179,35 +238,42 @@ void PrintDocument::layOut(QPaintDevice *device)
             TableGeometry g;
             g.padX = kCellPadXTwips * dpiX / 1440.0;
             g.padY = kCellPadYTwips * dpiY / 1440.0;
-            const QFontMetricsF headerFm(t->headerFont, device), bodyFm(t->bodyFont, device);
-            QFont boldFont = t->bodyFont;
-            boldFont.setBold(true);
-            const QFontMetricsF boldFm(boldFont, device);
             const int nCols = int(t->columns.size());
-            g.widths.resize(nCols);
-            for (int c = 0; c < nCols; ++c) {
-                const int w = t->columns[c].widthTwips;
-                if (w >= 0) {
-                    g.widths[c] = w * dpiX / 1440.0;
-                    continue;
-                }
-                double widest = headerFm.horizontalAdvance(t->header.value(c));
-                for (int r = 0; r < t->rows.size(); ++r)
-                    widest = std::max(
-                        widest, (t->boldRows.contains(r + 1) ? boldFm : bodyFm).horizontalAdvance(t->rows[r].value(c)));
-                g.widths[c] = widest + 2 * g.padX + 1;
-            }
-            // A shown column is never narrower than the longest word of its caption: the caption's words wrap
-            // within the column instead of running over its neighbours, the printer's font being wider than
-            // the screen's.
+            const TableTexts texts = tableTexts(*t, device);
+            // Each shown column as its setting or its texts ask, and never narrower than its longest word, so
+            // that a caption wraps between its words instead of being cut or running over its neighbours.
             QVector<double> least(nCols, 0.0);
-            for (int c = 0; c < nCols; ++c) {
-                if (g.widths[c] <= 0)
-                    continue;
-                for (const QString &word : t->header.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    least[c] = std::max(least[c], headerFm.horizontalAdvance(word) + 2 * g.padX + 1);
-                g.widths[c] = std::max(g.widths[c], least[c]);
+            const auto measure = [&](double scale) {
+                g.headerFont = scaledFont(t->headerFont, scale);
+                g.bodyFont = scaledFont(t->bodyFont, scale);
+                g.boldFont = g.bodyFont;
+                g.boldFont.setBold(true);
+                const QFontMetricsF headerFm(g.headerFont, device), bodyFm(g.bodyFont, device),
+                    boldFm(g.boldFont, device);
+                const auto width = [&](const TextInFont &text) {
+                    const QFontMetricsF &fm = text.font == 0 ? headerFm : text.font == 1 ? bodyFm : boldFm;
+                    return fm.horizontalAdvance(text.text);
+                };
+                g.widths.resize(nCols);
+                for (int c = 0; c < nCols; ++c) {
+                    const int w = t->columns[c].widthTwips;
+                    g.widths[c] = w >= 0 ? w * dpiX / 1440.0 : width(texts.widest[c]) + 2 * g.padX + 1;
+                    least[c] = g.widths[c] > 0 ? width(texts.longestWord[c]) + 2 * g.padX + 1 : 0;
+                }
+                double sum = 0;
+                for (double l : std::as_const(least))
+                    sum += l;
+                return sum;
+            };
+            double scale = 1;
+            double needed = measure(scale);
+            // A table whose words cannot all fit the page at its size gets smaller type until they do.
+            for (int i = 0; i < 60 && needed > content.width() && scale > kLeastTableScale; ++i) {
+                scale = std::max(kLeastTableScale, scale * std::clamp(content.width() / needed, 0.5, 0.98));
+                needed = measure(scale);
             }
+            for (int c = 0; c < nCols; ++c)
+                g.widths[c] = std::max(g.widths[c], least[c]);
             g.totalWidth = 0;
             for (double w : std::as_const(g.widths))
                 g.totalWidth += w;
@@ -216,16 +282,17 @@ void PrintDocument::layOut(QPaintDevice *device)
                 for (int c = 0; c < nCols; ++c)
                     spare += g.widths[c] - least[c];
                 const double over = g.totalWidth - content.width();
-                if (spare >= over) { // the columns give up what their captions leave
+                if (spare >= over) { // the columns give up what their words leave
                     for (int c = 0; c < nCols; ++c)
                         g.widths[c] -= (g.widths[c] - least[c]) * over / spare;
-                } else { // narrow every column
+                } else { // type at its smallest: narrow every column
                     const double f = content.width() / g.totalWidth;
                     for (double &w : g.widths)
                         w *= f;
                 }
                 g.totalWidth = content.width();
             }
+            const QFontMetricsF headerFm(g.headerFont, device), bodyFm(g.bodyFont, device), boldFm(g.boldFont, device);
             g.left = content.left() + (alignment == 1   ? (content.width() - g.totalWidth) / 2
                                        : alignment == 2 ? content.width() - g.totalWidth
                                                         : 0);
@@ -403,20 +470,18 @@ void PrintDocument::paintPage(QPainter &painter, QPaintDevice *device, int page)
                     x += w;
                 }
             };
-            painter.setFont(t.headerFont);
+            painter.setFont(g.headerFont);
             painter.setPen(t.headerColor);
             drawRow(t.header, headerRow.top(), g.headerHeight, 0);
-            QFont bold = t.bodyFont;
-            bold.setBold(true);
             double top = body.top();
             bool isBold = false;
-            painter.setFont(t.bodyFont);
+            painter.setFont(g.bodyFont);
             QVector<double> rowTops;
             rowTops.reserve(item.lastRow - item.firstRow);
             for (int r = item.firstRow; r < item.lastRow; ++r) {
                 const bool wantBold = t.boldRows.contains(r + 1);
                 if (wantBold != isBold) {
-                    painter.setFont(wantBold ? bold : t.bodyFont);
+                    painter.setFont(wantBold ? g.boldFont : g.bodyFont);
                     isBold = wantBold;
                 }
                 rowTops << top;

@@ -1,6 +1,7 @@
 #include "output/PrintJob.h"
 
 #include "core/Format.h"
+#include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
 #include "output/frmPrint.h"
 #include "platform/ui/MessageBox.h"
@@ -90,8 +91,14 @@ bool frmPrint::runHiddenJob(QString *error)
 {
     if (g_ExportPDF == -1)
         return Save_As_PDF(m_Document, g_ExportPDFFile, error);
-    if (g_ExportDOC == -1) // Word opens rich text under the .doc name
-        return writeBytes(g_ExportDOCFile, m_Document.toRtf(), error);
+    if (g_ExportDOC == -1) {
+        // Written as rich text, then made a Word document where a word processor can; a failure of that last
+        // step leaves the rich text under the .doc name.
+        if (!writeBytes(g_ExportDOCFile, m_Document.toRtf(), error))
+            return false;
+        exportcommon::finishWordDocument(g_ExportDOCFile);
+        return true;
+    }
     if (g_ExportRTF == -1)
         return writeBytes(g_ExportRTFFile, m_Document.toRtf(), error);
     if (g_ExportHTML == -1)

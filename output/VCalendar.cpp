@@ -64,12 +64,13 @@ QByteArray quotedPrintable(const QString &text)
     return out;
 }
 
-// Backslash, semicolon and comma are separators to a reader, so a text value escapes them.
+// In these versions of the formats the semicolon is the one separator a text value escapes; a reader
+// shows any other backslash as it stands.
 QString escapeText(const QString &s)
 {
     QString out;
     for (QChar c : s) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char(';') || c == QLatin1Char(','))
+        if (c == QLatin1Char(';'))
             out += QLatin1Char('\\');
         out += c;
     }

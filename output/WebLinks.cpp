@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWidget>
@@ -129,25 +130,44 @@ QString teamAddress(int teamId, int linkType, bool *missing)
 
 } // namespace
 
-bool isOpenableAddress(const QString &address)
+QString addressRefusal(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    // A user part ("http://user:pw@host") hides the real host from the reader, as the game lists refuse.
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty() && url.userInfo().isEmpty();
+    const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (url.host().isEmpty())
+            return QStringLiteral("The web address names no site.");
+        // A user part ("http://user:pw@host") hides the real host from the reader, as the game lists refuse.
+        if (!url.userInfo().isEmpty())
+            return QStringLiteral("The web address carries a user name ('%1') before its site, which can disguise "
+                                  "the site it really opens.")
+                .arg(url.userName());
+        return {};
+    }
     if (scheme == QLatin1String("mailto")) {
-        // A subject and a text, no other headers: no copies to anyone else.
-        for (const auto &[name, value] : QUrlQuery(url).queryItems()) {
+        // Judged as it is read at the other end, decoded: a "?" or "," written as "%3F" or "%2C" would add
+        // headers or recipients there.
+        const QString to = url.path(QUrl::FullyDecoded);
+        static const QRegularExpression oneAddress(
+            QStringLiteral("^[^\\s?&,;:<>\"()\\[\\]\\\\@]+@[^\\s?&,;:<>\"()\\[\\]\\\\@/]+$"));
+        if (!oneAddress.match(to).hasMatch())
+            return QStringLiteral("The mail address, decoded, is '%1', which is not one plain mail address.").arg(to);
+        // A subject and a text, no other headers: no copies to anyone else, no files attached.
+        for (const auto &[name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
             if (name.compare(QLatin1String("subject"), Qt::CaseInsensitive) != 0 &&
                 name.compare(QLatin1String("body"), Qt::CaseInsensitive) != 0)
-                return false;
+                return QStringLiteral("The mail address adds the mail header '%1'; only a subject and a body are "
+                                      "passed on with an address.")
+                    .arg(name);
         }
-        return !url.path().isEmpty();
+        return {};
     }
-    return false;
+    return QStringLiteral("It is not a web or mail address.");
+}
+
+bool isOpenableAddress(const QString &address)
+{
+    return addressRefusal(address).isEmpty();
 }
 
 QString mailtoAddress(const QString &mailAddress, const QString &subject, const QString &body)
@@ -188,9 +208,12 @@ int Launch_Browser(const QString &address)
     const QString target = address.isNull() ? joinLink(QStringLiteral("http://"), key("TOLVARURL")) : address.trimmed();
     if (refuseForeignLink(target))
         return 0;
-    if (!isOpenableAddress(target)) {
-        showBrowserFailure(QStringLiteral("The address '") + target +
-                           QStringLiteral("' is not a web or mail address, so it was not opened."));
+    // Refused before any program is asked, so the box says why and blames none.
+    if (const QString refusal = addressRefusal(target); !refusal.isEmpty()) {
+        MessageBox::show(QStringLiteral("The link '") + target + QStringLiteral("' was not opened.") + core::g_CrLf2 +
+                             QStringLiteral("ERROR = ") + refusal + core::g_CrLf2 +
+                             QStringLiteral("Please check the address and try again."),
+                         MessageBox::Exclamation);
         return 0;
     }
     // The desktop opener the program installs reports what it cannot open itself, at once or as it ends;

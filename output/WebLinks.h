@@ -18,6 +18,8 @@ int Launch_Browser(const QString &address = QString());
 // Whether an address may be opened at all: http or https with a host and no user part, or mailto with
 // no header but a subject and a text.
 bool isOpenableAddress(const QString &address);
+// Why an address may not be opened, in a sentence; empty when it may.
+QString addressRefusal(const QString &address);
 // The one way to a mailto address: the mail address, the subject and the text are encoded so that none
 // can add headers or recipients.
 QString mailtoAddress(const QString &mailAddress, const QString &subject = QString(), const QString &body = QString());

@@ -374,6 +374,7 @@ void frmPrint::readLayout()
         core::Reset_Print_Settings(); // never written: the defaults first
     m_PaperSize = settingInt("PaperSize");
     m_Orientation = settingInt("Orientation") == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    m_PageSetupChosen = setting("OrientationChosen") == QLatin1String("-1");
     const auto inches = [](const char *key, double fallback) {
         bool ok = false;
         const double v = setting(key).toDouble(&ok);
@@ -698,13 +699,18 @@ void frmPrint::Pick_Print_Back_Color(PrintFontSpec &spec)
 void frmPrint::Page_Setup()
 {
     sound(m_Ready, 9);
-    const std::optional<PageSetup> chosen = askPageSetup({m_PaperSize, m_Orientation, m_MarginsInches}, this);
+    // The dialog shows the page as it is, whichever way its source turned it.
+    const QPageLayout::Orientation shown = m_Document.pageLayout.orientation();
+    const std::optional<PageSetup> chosen = askPageSetup({m_PaperSize, shown, m_MarginsInches}, this);
     if (!chosen)
         return;
     m_PaperSize = chosen->paperCode;
-    m_Orientation = chosen->orientation;
     m_MarginsInches = chosen->marginsInches;
-    m_PageSetupChosen = true;
+    // Confirming the page's own orientation (to change the margins, say) chooses none.
+    if (chosen->orientation != shown || m_PageSetupChosen) {
+        m_Orientation = chosen->orientation;
+        m_PageSetupChosen = true;
+    }
     applyPageSetup();
     writeSetting("DeviceName", m_Printer.printerName());
     tbrPrint->buttons()
@@ -848,8 +854,10 @@ void frmPrint::writeLayout()
 {
     writeSetting("DeviceName", m_Printer.printerName());
     writeSetting("PaperSize", m_PaperSize);
-    if (m_OrientationFixed != -1)
+    if (m_OrientationFixed != -1) {
         writeSetting("Orientation", m_Orientation == QPageLayout::Landscape ? 1 : 0);
+        writeSetting("OrientationChosen", m_PageSetupChosen ? -1 : 0);
+    }
     const auto inches = [](double v) { return QString::number(v, 'f', 2); };
     writeSetting("MarginLeft", inches(m_MarginsInches.left()));
     writeSetting("MarginRight", inches(m_MarginsInches.right()));

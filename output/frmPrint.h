@@ -117,7 +117,8 @@ private:
     int m_PaperSize = 1;
     QPageLayout::Orientation m_Orientation = QPageLayout::Portrait;
     QMarginsF m_MarginsInches{0.5, 0.5, 0.5, 0.75};
-    bool m_PageSetupChosen = false; // the orientation chosen in Page Setup wins over the source's own
+    // An orientation chosen in Page Setup, in this preview or an earlier one, wins over the source's own.
+    bool m_PageSetupChosen = false;
     bool m_Succeeded = false;
     bool m_Closed = false;
 };

@@ -76,7 +76,8 @@ private:
 
 void frmPrint::startDocument(QPageLayout::Orientation orientation)
 {
-    if (m_PageSetupChosen)
+    // The orientation once chosen in Page Setup holds for every document but the grid, which needs landscape.
+    if (m_PageSetupChosen && m_OrientationFixed != -1)
         orientation = m_Orientation;
     m_Document = PrintDocument();
     PrintDocument &d = m_Document;

@@ -144,6 +144,7 @@ std::vector<Default> expectedDefaults()
     add("Printing", "DeviceName", QString());
     add("Printing", "PaperSize", one);
     add("Printing", "Orientation", zero);
+    add("Printing", "OrientationChosen", zero);
     on("Printing", {"MarginLeft", "MarginRight", "MarginTop"}, QStringLiteral("0.50"));
     add("Printing", "MarginBottom", QStringLiteral("0.75"));
     add("Printing", "ShowMargins", zero);

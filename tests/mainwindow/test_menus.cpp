@@ -682,13 +682,16 @@ TEST_F(MenusTest, WebAddressesOpenOnlyForWebAndMailSchemes)
         openInBrowser(QLatin1String(address));
     EXPECT_EQ(catcher.urls, (QStringList{"http://www.varsitex.example/", "mailto:feedback@varsitex.example"}));
 
-    // The feedback address from the datafile is one recipient however it is written.
+    // A feedback address from the datafile that hides a header is refused as the mail program would read it.
     catcher.urls.clear();
+    MessageBox::clearShownMessages();
     setDatafileKey(QStringLiteral("FEEDBACKEMAIL"), QStringLiteral("feedback@varsitex.example?cc=all@example.org"));
     m_window->menuItem(QStringLiteral("mnuHelpSub"), 3)->trigger();
-    EXPECT_EQ(catcher.urls, QStringList{QLatin1String("mailto:feedback@varsitex.example%3Fcc%3Dall@example.org"
-                                                      "?subject=") +
-                                        g_ProgramTitle + QLatin1String(" Feedback")});
+    EXPECT_TRUE(catcher.urls.isEmpty()) << catcher.urls.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_TRUE(
+        MessageBox::shownMessages()[0].text.contains(QLatin1String("'feedback@varsitex.example?cc=all@example.org'")))
+        << MessageBox::shownMessages()[0].text.toStdString();
 
     // The datafile date in the status bar leads to the datafile page.
     catcher.urls.clear();

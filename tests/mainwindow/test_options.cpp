@@ -396,6 +396,24 @@ TEST_F(OptionsTest, ADataFolderChangeKeptEndsTheProgramAndOneRefusedGoesBack)
     EXPECT_EQ(setting("Paths", "DataPath"), other.path());
 }
 
+// A window title shows no access key: the folder pickers are titled as they read.
+TEST_F(OptionsTest, FolderPickersAreTitledWithoutAccessKeys)
+{
+    open();
+    m_dialog->tabOptions->setCurrentIndex(0);
+    QStringList titles;
+    vtx::platform::setModalHandler([&titles](QDialog *dialog) {
+        titles << dialog->windowTitle();
+        return int(QDialog::Rejected);
+    });
+    m_dialog->cmdGetImportPath->click();
+    m_dialog->cmdGetExportPath->click();
+    MessageBox::setNextAnswers({MessageBox::Yes}); // the caution
+    m_dialog->cmdGetPath_Click(0);
+    EXPECT_EQ(titles.join(QLatin1Char('|')).toStdString(),
+              "Select default import folder|Select default export folder:|Select datafile folder:");
+}
+
 TEST_F(OptionsTest, AddInParametersAreKeptAsTypedEvenAfterCancel)
 {
     open();

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "output/Export.h"
+#include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
 #include "platform/db/Database.h"
 #include "platform/os/Process.h"
@@ -151,6 +152,8 @@ protected:
         g_SeasonYear = 2007;
         g_ExportPath = m_dir.path();
         g_ImportPath = m_dir.path();
+        g_WordVersion = -1; // looked for again with each test's own programs
+        output::exportcommon::g_WordRichTextNoticed = 0;
         MessageBox::clearShownMessages();
         MessageBox::setUnattended(true);
     }
@@ -495,6 +498,7 @@ TEST_F(ExportTest, GridExportsItsCellsWithTheSeasonYearAndCreditLine)
     platform::GridView grid;
     grid.setRows(4);
     grid.setCols(2);
+    grid.setFixedRows(2);
     grid.setTextMatrix(0, 0, QStringLiteral("Composite"));
     grid.setTextMatrix(1, 1, QStringLiteral("Pre- season"));
     grid.setTextMatrix(2, 0, QStringLiteral("Sep 1"));
@@ -507,6 +511,28 @@ TEST_F(ExportTest, GridExportsItsCellsWithTheSeasonYearAndCreditLine)
                                                     "(Datafile Date of 12/2/2007) - Available for FREE DOWNLOAD "
                                                     "AND TRIAL at www.varsitex.example]\r\n"));
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexFG")), QStringLiteral("3"));
+}
+
+// The composite schedule has one header row: its first week is a data row and carries the year too.
+TEST_F(ExportTest, GridOfOneHeaderRowGivesEveryWeekItsYear)
+{
+    platform::GridView grid;
+    grid.setRows(4);
+    grid.setCols(2);
+    grid.setFixedRows(1);
+    grid.setTextMatrix(0, 0, QStringLiteral("Week"));
+    grid.setTextMatrix(0, 1, QStringLiteral("Ohio State"));
+    grid.setTextMatrix(1, 0, QStringLiteral("Sep 1"));
+    grid.setTextMatrix(2, 0, QStringLiteral("Sep 8"));
+    grid.setTextMatrix(3, 0, QStringLiteral("Bowl Games"));
+    choose(QStringLiteral("*.txt"), path("grid.txt"));
+    output::Export_FlexGrid(&grid, 1, 0, QStringLiteral("Schedule"), 0);
+    const QList<QByteArray> lines = readAll(path("grid.txt")).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Week\tOhio State\r");
+    EXPECT_EQ(lines[1], "\"2007, Sep 1\"\t\r");
+    EXPECT_EQ(lines[2], "\"2007, Sep 8\"\t\r");
+    EXPECT_EQ(lines[3], "Bowl Games\t\r");
 }
 
 TEST_F(ExportTest, ChartExportsItsDataAndItsPicture)
@@ -590,6 +616,80 @@ TEST_F(ExportTest, RichTextExportsAndImportsBack)
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ImportFilterIndexRTF")), QStringLiteral("2"));
 }
 
+// Without a word processor that writes Word documents the Word kind is refused, nothing is written, and
+// rich text, the good alternative, is offered the next time; in the list export and the notes' alike.
+TEST_F(ExportTest, WordKindWithoutAWordProcessorIsRefusedAndRichTextOfferedNext)
+{
+    test::ScopedEnv programs("PATH", m_dir.filePath(QStringLiteral("no-programs")));
+    SampleList list;
+    choose(QStringLiteral("*.doc"), path("list.doc"));
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_FALSE(QFile::exists(path("list.doc")));
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    const MessageBox::Shown refusal = MessageBox::shownMessages()[0];
+    EXPECT_EQ(refusal.icon, MessageBox::Exclamation);
+    EXPECT_TRUE(refusal.text.startsWith(QLatin1String("ERROR:  A word processor that writes Word documents, such as "
+                                                      "LibreOffice Writer or AbiWord, must be installed")))
+        << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.text.contains(QLatin1String("the file was unable to be exported.\r\n\r\nA good alternative "
+                                                    "is to export to the Rich Text file format")))
+        << refusal.text.toStdString();
+    for (const char *windowsProgram : {"Microsoft Word ", "WordPad", " PC"})
+        EXPECT_FALSE(refusal.text.contains(QLatin1String(windowsProgram))) << windowsProgram;
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV")), QStringLiteral("4"));
+    choose(QStringLiteral("*.rtf"), path("list.rtf"));
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_TRUE(m_preselected.contains(QLatin1String("*.rtf"))) << m_preselected.toStdString();
+
+    QTextEdit notes;
+    notes.setPlainText(QStringLiteral("Notes"));
+    MessageBox::clearShownMessages();
+    choose(QStringLiteral("*.doc"), path("notes.doc"));
+    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+    EXPECT_FALSE(QFile::exists(path("notes.doc")));
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_EQ(MessageBox::shownMessages()[0].text, refusal.text);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexRTF")), QStringLiteral("2"));
+}
+
+// With a word processor the Word kind is its Word document. Where it fails, the list's document keeps the
+// rich text under the .doc name and the user is told so once; the notes' export says that it failed.
+TEST_F(ExportTest, WordDocumentsComeFromTheWordProcessorAndRichTextUnderTheirNameIsSaidOnce)
+{
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    const QString abiword = bin + QLatin1String("/abiword");
+    test::writeScript(abiword, "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in --to-name=*) printf 'Word document' "
+                               "> \"${a#--to-name=}\";; esac; done\n");
+    test::ScopedEnv programs("PATH", bin);
+    SampleList list;
+    QTextEdit notes;
+    notes.setPlainText(QStringLiteral("Notes"));
+    choose(QStringLiteral("*.doc"), path("list.doc"));
+    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+    EXPECT_EQ(readAll(path("list.doc")), "Word document");
+    choose(QStringLiteral("*.doc"), path("notes.doc"));
+    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+    EXPECT_EQ(readAll(path("notes.doc")), "Word document");
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+
+    test::writeScript(abiword, "#!/bin/sh\nexit 1\n");
+    for (const char *name : {"a.doc", "b.doc"}) {
+        choose(QStringLiteral("*.doc"), path(name));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_TRUE(platform::rtf::isRtf(readAll(path(name)))) << name;
+    }
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1) << "said once";
+    const QString notice = MessageBox::shownMessages()[0].text;
+    EXPECT_TRUE(notice.contains(path("a.doc")) && notice.contains(QLatin1String("holds rich text under its .doc name")))
+        << notice.toStdString();
+
+    MessageBox::clearShownMessages();
+    choose(QStringLiteral("*.doc"), path("notes2.doc"));
+    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("Unable to export to the file:")));
+}
+
 // ---- read-only files and typed names ----
 
 mode_t modeOf(const QString &path)
@@ -605,6 +705,7 @@ const char *const kFileKinds[] = {"txt", "csv", "sqlite", "xlsx", "xml", "dbf"};
 // never sends the user to the printer.
 TEST_F(ExportTest, APrintJobKindThatCannotWriteItsFileSaysTheCauseNotThePrinter)
 {
+    g_WordVersion = 1; // a word processor that writes Word documents is installed
     SampleList list;
     for (const char *kind : {"pdf", "htm", "doc", "rtf"}) {
         const QByteArray name = QByteArray("locked.") + kind;

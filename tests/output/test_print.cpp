@@ -15,6 +15,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/PdfReading.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -260,6 +261,54 @@ TEST_F(PrintTest, NarrowColumnsPrintTheirCaptionsWholeWithinTheirColumns)
             const WordBox w = find(text);
             EXPECT_GE(w.left, from) << text << " runs into the column before";
             EXPECT_LE(w.right, to + 1) << text << " runs past its column";
+        }
+    }
+}
+
+// Ten columns captioned "Efficiency" need about 6.1 inches of page at the header's 8 points (the word,
+// Arial bold, and the cell's padding, per column). On a page whose margins leave more, the type keeps its
+// size; on one that leaves less, the type of the whole table gets smaller until every caption fits its
+// column whole, none over another.
+TEST_F(PrintTest, ATableTooWideForItsWordsGetsSmallerTypeNotCutWords)
+{
+    auto headers = m_list.columnHeaders();
+    headers.add(QString(), QStringLiteral("Team"), 300);
+    for (int c = 0; c < 9; ++c)
+        headers.add(QString(), QStringLiteral("Efficiency"), 300, vtx::platform::ColumnAlignment::Right);
+    auto item = m_list.listItems().add(QString(), QStringLiteral("Efficiency"));
+    for (int c = 0; c < 9; ++c)
+        item.listSubItems().add(QString::number(100 + c));
+    const struct {
+        const char *left, *right; // margins on Letter paper, 8.5 inches wide
+        double pageWidth;         // what the margins leave
+        bool smaller;
+    } cases[] = {{"0.50", "0.50", 7.5, false},
+                 {"0.95", "0.95", 6.6, false},
+                 {"1.45", "1.45", 5.6, true},
+                 {"2.00", "2.00", 4.5, true}};
+    double fullHeight = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pageWidth);
+        vtx::core::Write_Setting(QStringLiteral("Printing"), QStringLiteral("MarginLeft"), QLatin1String(c.left));
+        vtx::core::Write_Setting(QStringLiteral("Printing"), QStringLiteral("MarginRight"), QLatin1String(c.right));
+        const QString pdf = file("efficiency.pdf");
+        exportTo(g_ExportPDF, g_ExportPDFFile, pdf, &m_list, QStringLiteral("Statistics"));
+        ASSERT_TRUE(Print_Succeeded());
+        const QList<vtx::test::PdfWord> words = vtx::test::pdfWords(pdf);
+        QList<QRectF> captions;
+        for (const auto &w : words)
+            if (w.text == QLatin1String("Efficiency"))
+                captions << w.box;
+        EXPECT_EQ(captions.size(), 10) << "every caption and the cell print whole";
+        EXPECT_EQ(vtx::test::overlappingWords(words).join(QLatin1String(", ")).toStdString(), "");
+        for (const QRectF &box : std::as_const(captions))
+            EXPECT_GE(box.left(), 72 * std::stod(c.left) - 1) << "inside the margins";
+        const double height = captions.isEmpty() ? 0 : captions.first().height();
+        if (!c.smaller) {
+            fullHeight = std::max(fullHeight, height);
+            EXPECT_NEAR(height, fullHeight, 0.1) << "the type keeps its size";
+        } else {
+            EXPECT_LT(height, fullHeight * 0.97) << "the type gets smaller";
         }
     }
 }
@@ -735,6 +784,84 @@ TEST_F(PrintTest, PageSetupAppliesToThePreviewAndThePrintoutWithOrWithoutAPrinte
     EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("PaperSize")), "9");
     EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("Orientation")), "1");
     EXPECT_EQ(vtx::core::Read_Setting(QStringLiteral("Printing"), QStringLiteral("MarginLeft")), "1.25");
+}
+
+// The orientation chosen in Page Setup holds for the next preview of the list and its printout, with the
+// dialog saying what the page shows; a list made for landscape shows and says landscape until a choice is
+// made, and merely viewing it turns no other list.
+TEST_F(PrintTest, PageSetupOrientationHoldsForTheNextPreviewAndTheDialogSaysWhatThePageShows)
+{
+    struct Seen {
+        QPageLayout::Orientation page = QPageLayout::Portrait;
+        bool dialogSaysLandscape = false;
+    };
+    QList<Seen> seen;
+    std::optional<QPageLayout::Orientation> choose;
+    const QString printed = file("printed.pdf");
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        if (auto *window = qobject_cast<frmPrint *>(d)) {
+            seen.append({window->document().pageLayout.orientation(), false});
+            window->cmdButton[1]->click(); // Page Setup...
+            window->Print_Document();
+            return int(QDialog::Rejected);
+        }
+        if (auto *setup = qobject_cast<PageSetupDialog *>(d)) {
+            seen.last().dialogSaysLandscape = setup->optLandscape->isChecked();
+            if (!choose)
+                return int(QDialog::Rejected);
+            setup->cboPaper->setCurrentIndex(setup->cboPaper->findData(9)); // A4
+            (*choose == QPageLayout::Landscape ? setup->optLandscape : setup->optPortrait)->setChecked(true);
+            return int(QDialog::Accepted);
+        }
+        if (auto *dialog = qobject_cast<QPrintDialog *>(d)) {
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(printed);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    ListView wide;
+    wide.setTag(QStringLiteral("Landscape"));
+    wide.columnHeaders().add(QString(), QStringLiteral("Team"), 2000);
+    wide.listItems().add(QString(), QStringLiteral("Team1"));
+    fill(3);
+
+    const auto preview = [&](ListView *list) {
+        QFile::remove(printed);
+        Print_Object(list, QStringLiteral("Teams"), -1);
+        return pdfPageSize(printed);
+    };
+    // Nothing chosen yet: each list its own way, and the dialog agrees.
+    QSizeF page = preview(&wide);
+    EXPECT_EQ(seen.last().page, QPageLayout::Landscape);
+    EXPECT_TRUE(seen.last().dialogSaysLandscape);
+    EXPECT_GT(page.width(), page.height());
+    page = preview(&m_list);
+    EXPECT_EQ(seen.last().page, QPageLayout::Portrait) << "viewing a landscape list turns no other";
+    EXPECT_FALSE(seen.last().dialogSaysLandscape);
+    EXPECT_LT(page.width(), page.height());
+
+    // Landscape chosen for the list: this preview, the next one and their printouts.
+    choose = QPageLayout::Landscape;
+    page = preview(&m_list);
+    EXPECT_NEAR(page.width(), 841.89, 1);
+    choose.reset();
+    page = preview(&m_list);
+    EXPECT_EQ(seen.last().page, QPageLayout::Landscape);
+    EXPECT_TRUE(seen.last().dialogSaysLandscape);
+    EXPECT_NEAR(page.width(), 841.89, 1) << "A4 landscape, not portrait";
+    EXPECT_NEAR(page.height(), 595.28, 1);
+    exportTo(g_ExportPDF, g_ExportPDFFile, file("saved.pdf"), &m_list, QStringLiteral("Teams"));
+    EXPECT_NEAR(pdfPageSize(file("saved.pdf")).width(), 841.89, 1) << "a PDF saved without a preview too";
+
+    // Portrait chosen for the landscape list holds for it as well.
+    choose = QPageLayout::Portrait;
+    preview(&wide);
+    choose.reset();
+    page = preview(&wide);
+    EXPECT_EQ(seen.last().page, QPageLayout::Portrait);
+    EXPECT_FALSE(seen.last().dialogSaysLandscape);
+    EXPECT_NEAR(page.width(), 595.28, 1);
 }
 
 // The margins never meet: each stops where the opposite one leaves an inch of page.

@@ -33,6 +33,7 @@ using namespace vtx::core;
 using namespace vtx::output;
 using vtx::platform::MessageBox;
 
+using vtx::test::parseAsVersion21;
 using vtx::test::parseWithVobject;
 using vtx::test::UrlCatcher;
 namespace {
@@ -101,6 +102,40 @@ TEST_F(WebLinksTest, OnlyWebAndMailAddressesReachTheDesktop)
     m_urls.opened.clear();
     Launch_Browser();
     EXPECT_EQ(m_urls.opened, QStringList{QLatin1String("http://") + keyValue("TOLVARURL")}) << "the maker's home page";
+}
+
+// A refused address is refused for what it is, and the box blames neither the browser nor the mail
+// program: they were never asked. A mail address is judged as the mail program would read it, decoded.
+TEST_F(WebLinksTest, RefusedAddressesSayTheRealReason)
+{
+    const struct {
+        const char *address;
+        const char *reason;
+    } cases[] = {
+        {"http://a@evil.example", "a user name ('a')"},
+        {"http://a:b@evil.example/", "a user name ('a')"},
+        {"mailto:a@b.c?attach=/etc/passwd", "the mail header 'attach'"},
+        {"mailto:info@example.org?cc=all@example.org", "the mail header 'cc'"},
+        {"mailto:a@b.c%3Fattach=/etc/passwd", "'a@b.c?attach=/etc/passwd'"},
+        {"mailto:a@b.c%2Cspy@evil.example", "'a@b.c,spy@evil.example'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        m_urls.opened.clear();
+        MessageBox::clearShownMessages();
+        EXPECT_EQ(Launch_Browser(QLatin1String(c.address)), 0);
+        EXPECT_TRUE(m_urls.opened.isEmpty()) << m_urls.opened.join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        const MessageBox::Shown box = MessageBox::shownMessages()[0];
+        EXPECT_TRUE(box.text.startsWith(QLatin1String("The link '") + QLatin1String(c.address) +
+                                        QLatin1String("' was not opened.")))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QLatin1String(c.reason))) << box.text.toStdString();
+        for (const QString &words : {box.text, box.title}) {
+            EXPECT_FALSE(words.contains(QLatin1String("browser"))) << words.toStdString();
+            EXPECT_FALSE(words.contains(QLatin1String("mail program"))) << words.toStdString();
+        }
+    }
 }
 
 TEST_F(WebLinksTest, TeamPagesAreBuiltFromTheDatafile)
@@ -237,7 +272,7 @@ TEST_F(WebLinksTest, GameEventOfASampleGameAndItsCalendarFile)
     EXPECT_EQ(saveDialogRequests().at(0).title, "Export vCalendar File");
     EXPECT_FALSE(saveDialogRequests().at(0).fileName.contains(QLatin1Char('/')));
     EXPECT_EQ(m_urls.opened, QStringList{QUrl::fromLocalFile(path).toString()}) << "opened by the desktop";
-    const QJsonObject parsed = parseWithVobject(path);
+    const QJsonObject parsed = parseAsVersion21(path); // by vCalendar 1.0's rules: its text has commas
     EXPECT_EQ(first(parsed, "VEVENT.LOCATION"), QStringLiteral("Stade Olympique;  Montréal\r\nQC"));
     EXPECT_EQ(first(parsed, "VEVENT.SUMMARY"), event.Summary);
     EXPECT_EQ(first(parsed, "VEVENT.CATEGORIES"), "Sporting Events");
@@ -307,6 +342,43 @@ TEST_F(WebLinksTest, ContactCardReadBackWithItsFieldsIntact)
     EXPECT_EQ(first(parsed, "EMAIL"), "sid@example.edu");
     EXPECT_TRUE(first(parsed, "NOTE").startsWith(QStringLiteral("Line one\r\nLine two: café\r\n\r\n\r\nThis vCard")))
         << first(parsed, "NOTE").toStdString();
+}
+
+// A calendar or an address book reads a comma as it was written: these formats escape only ";".
+TEST_F(WebLinksTest, CommasReachCalendarsAndContactsAsWritten)
+{
+    GameEvent event;
+    event.FileTitle = QStringLiteral("game");
+    event.Summary = QStringLiteral("NCAA Football:  Michigan @ Ohio State");
+    event.Location = QStringLiteral("Ohio Stadium, Columbus; OH");
+    event.Description = QStringLiteral("Last meeting:  27,  Michigan  20");
+    event.StartTime = QDateTime(QDate(2007, 11, 17), QTime(17, 0), QTimeZone::utc());
+    event.EndTime = event.StartTime.addSecs(3 * 3600 + 1800);
+    ContactCard card;
+    card.LastName = QStringLiteral("Tressel");
+    card.FirstName = QStringLiteral("Jim");
+    card.NameSuffix = QStringLiteral("Jr.");
+    card.Organization = QStringLiteral("Athletics, Football");
+    card.City = QStringLiteral("Columbus, Ohio");
+    card.Note = QStringLiteral("Record:  27,  Michigan  20; again");
+
+    QTemporaryDir dir;
+    const QString calendar = dir.filePath(QStringLiteral("game.vcs")), contact = dir.filePath(QStringLiteral("c.vcf"));
+    QList<GameEvent> events{event};
+    setNextSaveDialogAnswers({SaveDialogAnswer{calendar, 1}});
+    Export_VCalendar(events, 0);
+    setNextSaveDialogAnswers({SaveDialogAnswer{contact, 1}});
+    Export_VCard(QStringLiteral("Tressel"), card, 0);
+
+    const QJsonObject cal = parseAsVersion21(calendar), vcf = parseAsVersion21(contact);
+    EXPECT_EQ(first(cal, "VEVENT.LOCATION"), "Ohio Stadium, Columbus; OH");
+    EXPECT_TRUE(first(cal, "VEVENT.DESCRIPTION").startsWith(QLatin1String("Last meeting:  27,  Michigan  20\r\n")))
+        << first(cal, "VEVENT.DESCRIPTION").toStdString();
+    EXPECT_EQ(first(vcf, "FN"), "Jim Tressel, Jr.");
+    EXPECT_TRUE(first(vcf, "NOTE").startsWith(QLatin1String("Record:  27,  Michigan  20; again\r\n")))
+        << first(vcf, "NOTE").toStdString();
+    EXPECT_EQ(vcf.value(QStringLiteral("ADR")).toArray().at(0).toArray().at(3).toString(), "Columbus, Ohio");
+    EXPECT_EQ(first(vcf, "ORG"), "Athletics, Football");
 }
 
 TEST(SaveDialogNames, FileNamesFromOutsideTextStayInTheFolder)

@@ -10,13 +10,16 @@
 
 #include "StatsWindowFixture.h"
 #include "core/Settings.h"
+#include "output/PrintJob.h"
 #include "schedules/StatFormats.h"
+#include "support/PdfReading.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <memory>
 
@@ -135,6 +138,35 @@ TEST_F(TeamMonsterTest, TheDisplayModeAndTheKeyOutliveTheWindow)
 } // namespace
 
 namespace {
+// Saved as PDF on A4 portrait with side margins of 1.00 and 0.70 inch, the list is wider than the page:
+// its type gets smaller, and every caption word prints whole and clear of its neighbours.
+TEST_F(TeamMonsterTest, OnANarrowPageEveryCaptionWordPrintsWholeAndApart)
+{
+    auto w = open(0);
+    Reset_Print_Settings();
+    Write_Setting(QStringLiteral("Printing"), QStringLiteral("PaperSize"), QStringLiteral("9"));
+    Write_Setting(QStringLiteral("Printing"), QStringLiteral("MarginLeft"), QStringLiteral("1.00"));
+    Write_Setting(QStringLiteral("Printing"), QStringLiteral("MarginRight"), QStringLiteral("0.70"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("monster.pdf"));
+    vtx::output::g_ExportPDF = -1;
+    vtx::output::g_ExportPDFFile = pdf;
+    vtx::output::Print_Object(w->lsvMain, w->windowTitle(), 0);
+    ASSERT_TRUE(vtx::output::Print_Succeeded());
+
+    const QList<vtx::test::PdfWord> words = vtx::test::pdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty());
+    QStringList printed;
+    for (const auto &word : words)
+        printed << word.text;
+    // The columns print under the long names their keys hold ("Offensive Rushing Yards Per Game").
+    auto headers = w->lsvMain->columnHeaders();
+    for (int c = 1; c <= headers.count(); ++c)
+        for (const QString &word : headers.item(c).key().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " is not printed whole";
+    EXPECT_EQ(vtx::test::overlappingWords(words).join(QLatin1String(", ")).toStdString(), "");
+}
+
 // The menus open the statistics windows by these names.
 TEST_F(TeamMonsterTest, TheWindowsAreRegisteredUnderTheNamesTheMenusOpen)
 {

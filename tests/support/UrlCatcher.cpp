@@ -21,14 +21,29 @@ UrlCatcher::~UrlCatcher()
         QDesktopServices::unsetUrlHandler(scheme);
 }
 
-QJsonObject parseWithVobject(const QString &path)
+namespace {
+
+QJsonObject runReader(const char *script, const QString &path)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {sourceDir() + QLatin1String("/tests/data/vobject/dump.py"), path});
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {sourceDir() + QLatin1String("/tests/data/vobject/") + QLatin1String(script), path});
     p.waitForFinished(20000);
     if (p.exitCode() != 0)
         ADD_FAILURE() << p.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+QJsonObject parseWithVobject(const QString &path)
+{
+    return runReader("dump.py", path);
+}
+
+QJsonObject parseAsVersion21(const QString &path)
+{
+    return runReader("read21.py", path);
 }
 
 } // namespace vtx::test

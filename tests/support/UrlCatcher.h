@@ -26,5 +26,7 @@ private:
 
 // The file's objects as the parser reads them; a failure of the parser fails the test.
 QJsonObject parseWithVobject(const QString &path);
+// The same by the rules of vCard 2.1 and vCalendar 1.0 alone, which escape nothing but ";".
+QJsonObject parseAsVersion21(const QString &path);
 
 } // namespace vtx::test
