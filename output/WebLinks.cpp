@@ -152,12 +152,21 @@ QString addressRefusal(const QString &address)
             QStringLiteral("^[^\\s?&,;:<>\"()\\[\\]\\\\@]+@[^\\s?&,;:<>\"()\\[\\]\\\\@/]+$"));
         if (!oneAddress.match(to).hasMatch())
             return QStringLiteral("The mail address, decoded, is '%1', which is not one plain mail address.").arg(to);
-        // A subject and a text, no other headers: no copies to anyone else, no files attached.
+        // A subject, a text and open copies, no other headers: no hidden copies, no files attached.
         for (const auto &[name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+            if (name.compare(QLatin1String("cc"), Qt::CaseInsensitive) == 0) {
+                for (const QString &copy : value.split(QLatin1Char(','))) {
+                    if (!oneAddress.match(copy.trimmed()).hasMatch())
+                        return QStringLiteral("The mail address sends a copy to '%1', which is not one plain mail "
+                                              "address.")
+                            .arg(copy.trimmed());
+                }
+                continue;
+            }
             if (name.compare(QLatin1String("subject"), Qt::CaseInsensitive) != 0 &&
                 name.compare(QLatin1String("body"), Qt::CaseInsensitive) != 0)
-                return QStringLiteral("The mail address adds the mail header '%1'; only a subject and a body are "
-                                      "passed on with an address.")
+                return QStringLiteral("The mail address adds the mail header '%1'; only a subject, a body and copies "
+                                      "(cc) are passed on with an address.")
                     .arg(name);
         }
         return {};
@@ -178,8 +187,8 @@ QString mailtoAddress(const QString &mailAddress, const QString &subject, const 
     if (!subject.isEmpty())
         address += QLatin1String("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
     if (!body.isEmpty())
-        address += QLatin1String(subject.isEmpty() ? "?body=" : "&body=") +
-                   QString::fromLatin1(QUrl::toPercentEncoding(body));
+        address +=
+            QLatin1String(subject.isEmpty() ? "?body=" : "&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
     return address;
 }
 
@@ -278,8 +287,7 @@ QString Get_Team_URL(const QString &schoolName)
 
 namespace {
 
-void setLinkToolTip(QWidget *button, const QString &text, const QString &linkType, int linkId,
-                    const QString &fallback)
+void setLinkToolTip(QWidget *button, const QString &text, const QString &linkType, int linkId, const QString &fallback)
 {
     if (button)
         button->setToolTip(webLinkToolTip(linkType, linkId, text, fallback));
@@ -417,7 +425,8 @@ QString stadiumMapAddress(int teamId, int mapType)
     QString address = key("MAPSURLPREFIXGOOGLE") + QLatin1String("&q=") + QLatin1String("&ll=") +
                       fieldText(rs, "Latitude") + QLatin1Char(',') + fieldText(rs, "Longitude") +
                       QLatin1String(types[mapType]);
-    const int zoom = core::settingNumber(core::Read_Setting(QStringLiteral("Options"), QStringLiteral("StadiumMapZoomLevel")));
+    const int zoom =
+        core::settingNumber(core::Read_Setting(QStringLiteral("Options"), QStringLiteral("StadiumMapZoomLevel")));
     if (zoom != 99)
         address += QLatin1String("&z=") + QString::number(zoom);
     else if (mapType == 0)
@@ -477,12 +486,11 @@ void Show_Box_Score_Viewer()
         title += QLatin1String(" (") + fieldText(rs, "site") + QLatin1Char(')');
     const QDateTime shown = core::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
-    const QString caption =
-        title + QLatin1String(" - (") + QLocale(QLocale::English).toString(shown, QStringLiteral("dddd, MMMM d, yyyy")) +
-        QLatin1Char(')');
+    const QString caption = title + QLatin1String(" - (") +
+                            QLocale(QLocale::English).toString(shown, QStringLiteral("dddd, MMMM d, yyyy")) +
+                            QLatin1Char(')');
     const QString boxScore = fieldText(rs, "Box Score");
-    core::Show_Document_Viewer(caption,
-                               QLatin1String("Game date is shown in ") + core::Get_Time_Zone_Name(-1, -1, 0),
+    core::Show_Document_Viewer(caption, QLatin1String("Game date is shown in ") + core::Get_Time_Zone_Name(-1, -1, 0),
                                boxScore, isRichText(boxScore));
 }
 
@@ -513,11 +521,11 @@ void Show_Historic_Box_Score(const QString &team1, const QString &team2, const Q
                         ? fieldText(rs, "Home Team") + QLatin1String(" vs. ") + fieldText(rs, "Away Team")
                         : fieldText(rs, "Away Team") + QLatin1String(" at ") + fieldText(rs, "Home Team");
     title += titleSuffix;
-    const QString caption = title + QLatin1String(" - (") +
-                            QLocale(QLocale::English)
-                                .toString(rs.value(QStringLiteral("Date")).toDateTime(),
-                                          QStringLiteral("dddd, MMMM d, yyyy")) +
-                            QLatin1Char(')');
+    const QString caption =
+        title + QLatin1String(" - (") +
+        QLocale(QLocale::English)
+            .toString(rs.value(QStringLiteral("Date")).toDateTime(), QStringLiteral("dddd, MMMM d, yyyy")) +
+        QLatin1Char(')');
     core::Show_Document_Viewer(caption, QStringLiteral("Game date is shown in US Eastern Time"), boxScore,
                                isRichText(boxScore));
 }
@@ -537,8 +545,8 @@ void showFileOpenFailure(const QString &path, const QString &reason)
 void Open_File_With_Desktop(const QString &path)
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        showFileOpenFailure(path, QStringLiteral("This desktop has no program that opens '") + path +
-                                      QStringLiteral("'."));
+        showFileOpenFailure(path,
+                            QStringLiteral("This desktop has no program that opens '") + path + QStringLiteral("'."));
 }
 
 void installDesktopOpener()

@@ -18,8 +18,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -59,10 +59,7 @@ protected:
         OpenDatafilesTest::TearDown();
     }
     QString keyValue(const char *key) { return Read_Datafile_Registry(QLatin1String(key)); }
-    int teamId(const char *school)
-    {
-        return Get_School_ID(QLatin1String(school));
-    }
+    int teamId(const char *school) { return Get_School_ID(QLatin1String(school)); }
 
     UrlCatcher m_urls{{"http", "https", "mailto", "file"}};
 };
@@ -84,7 +81,9 @@ TEST_F(WebLinksTest, OnlyWebAndMailAddressesReachTheDesktop)
         {"http://user:pw@www.example.org/team", false},
         {"https://evil@example.org", false},
         {"mailto:info@example.org?subject=Hello&body=Go", true},
-        {"mailto:info@example.org?cc=all@example.org", false},
+        {"mailto:info@example.org?cc=all@example.org", true},
+        {"mailto:info@example.org?cc=all@example.org,%20x@y.org&subject=Hi", true},
+        {"mailto:info@example.org?cc=all@example.org%3Fattach%3D/etc/passwd", false},
         {"mailto:info@example.org?subject=Hi&BCC=all@example.org", false},
     };
     for (const Case &c : cases) {
@@ -94,8 +93,7 @@ TEST_F(WebLinksTest, OnlyWebAndMailAddressesReachTheDesktop)
         EXPECT_EQ(m_urls.opened.size(), c.opens ? 1 : 0) << c.address;
         EXPECT_EQ(MessageBox::shownMessages().size(), c.opens ? 0 : 1) << "a refused address is said";
     }
-    EXPECT_EQ(mailtoAddress(QStringLiteral("a@b.org?cc=x@y.org&body=hi")),
-              "mailto:a@b.org%3Fcc%3Dx@y.org%26body%3Dhi")
+    EXPECT_EQ(mailtoAddress(QStringLiteral("a@b.org?cc=x@y.org&body=hi")), "mailto:a@b.org%3Fcc%3Dx@y.org%26body%3Dhi")
         << "a mail address cannot add recipients or headers";
     EXPECT_EQ(mailtoAddress(QStringLiteral("a@b.org"), QStringLiteral("Varsitex Football 2008 Feedback&cc=x@y.org")),
               "mailto:a@b.org?subject=Varsitex%20Football%202008%20Feedback%26cc%3Dx%40y.org");
@@ -115,7 +113,8 @@ TEST_F(WebLinksTest, RefusedAddressesSayTheRealReason)
         {"http://a@evil.example", "a user name ('a')"},
         {"http://a:b@evil.example/", "a user name ('a')"},
         {"mailto:a@b.c?attach=/etc/passwd", "the mail header 'attach'"},
-        {"mailto:info@example.org?cc=all@example.org", "the mail header 'cc'"},
+        {"mailto:info@example.org?bcc=all@example.org", "the mail header 'bcc'"},
+        {"mailto:a@b.c?cc=x@y.org%3Fattach=/etc/passwd", "a copy to 'x@y.org?attach=/etc/passwd'"},
         {"mailto:a@b.c%3Fattach=/etc/passwd", "'a@b.c?attach=/etc/passwd'"},
         {"mailto:a@b.c%2Cspy@evil.example", "'a@b.c,spy@evil.example'"},
     };
@@ -235,10 +234,10 @@ TEST_F(WebLinksTest, MenusOfTicketsAndLocalMedia)
 
 TEST_F(WebLinksTest, GameEventOfASampleGameAndItsCalendarFile)
 {
-    vtx::platform::db::Recordset rs = g_WeeklyDatafile.openSql(
-        QStringLiteral("SELECT \"Team\", \"Opponent\", \"Date & Time (ET)\", \"Date & Time (UTC)\", \"Where\" FROM "
-                       "\"Schedule & Results\" WHERE \"Where\" = 'H' AND \"Opponent ID\" > 0 AND "
-                       "CAST(strftime('%M', \"Date & Time (ET)\") AS INTEGER) % 10 <> 9 ORDER BY \"Date & Time (UTC)\""));
+    vtx::platform::db::Recordset rs = g_WeeklyDatafile.openSql(QStringLiteral(
+        "SELECT \"Team\", \"Opponent\", \"Date & Time (ET)\", \"Date & Time (UTC)\", \"Where\" FROM "
+        "\"Schedule & Results\" WHERE \"Where\" = 'H' AND \"Opponent ID\" > 0 AND "
+        "CAST(strftime('%M', \"Date & Time (ET)\") AS INTEGER) % 10 <> 9 ORDER BY \"Date & Time (UTC)\""));
     ASSERT_FALSE(rs.eof());
     const QString team = rs.value(0).toString(), opponent = rs.value(1).toString();
     const QDateTime et = rs.value(2).toDateTime();
@@ -392,4 +391,3 @@ TEST(SaveDialogNames, FileNamesFromOutsideTextStayInTheFolder)
 }
 
 } // namespace
-
