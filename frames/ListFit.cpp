@@ -62,6 +62,10 @@ int columnWidthForTexts(const platform::ListView *list, int column)
             cell += list->iconSize().width() + margin;
         width = std::max(width, cell);
     }
+    // A text of thousands of characters in a datafile is cut short in its cell: no column is made wider
+    // than half the work area for it.
+    if (const auto area = platform::workArea(); area && area->width() > 0)
+        width = std::min(width, area->width() / 2);
     return width;
 }
 

@@ -14,6 +14,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "output/GameLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
@@ -586,6 +587,8 @@ void frmCurrentPolls::Fill_Current_Polls()
     setWindowTitle(m_Caption);
 
     c::Column_Width_Fill(this, lsvMain, 12, 25, 5400);
+    // The Top 25 shows whole without scrolling.
+    lsvMain->setMinimumHeight(std::max(platform::twipsToPixelsY(5600), frames::heightForRows(lsvMain, 25)));
     showSortArrow(lsvMain);
     tbrTimeController[0]->buttons().item(QStringLiteral("bweek")).setEnabled(m_ShownWeek != 0);
     tbrTimeController[1]->buttons().item(QStringLiteral("fweek")).setEnabled(m_ShownWeek != currentPollWeek());
