@@ -71,7 +71,13 @@ int columnWidthForTexts(const platform::ListView *list, int column)
 
 int widthShowingColumn(const platform::ListView *list, int column)
 {
-    return widthForColumns(list) - list->header()->sectionSize(column - 1) + columnWidthForTexts(list, column);
+    const int width =
+        widthForColumns(list) - list->header()->sectionSize(column - 1) + columnWidthForTexts(list, column);
+    // The window round the list, its frame and margins, stays on the work area: past that the column's texts are
+    // cut short.
+    if (const auto area = platform::workArea(); area && area->width() > 0)
+        return std::min(width, area->width() - 80);
+    return width;
 }
 
 int heightForRows(const platform::ListView *list, int rows)

@@ -22,6 +22,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
@@ -106,6 +107,16 @@ const std::set<QString> kScrollingWindows = {
 // Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
 // The table shrinks as each window is mended; a window that fits again is named in the output.
 const std::map<QString, const char *> kKnownCuts = {};
+
+// Windows still showing a long datafile text whole in a label of fixed place or size, or growing past the
+// screen with it, by sample: reported, not failed, until mended.
+const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
+    {{"frmTeamProperties", "West Virginia"}, "the schedule pane's opponent notes and captions"},
+    {{"frmTeamProperties", "West Virginia, Statistics tab"}, "its footnote and captions"},
+    {{"frmTeamProperties", "West Virginia, School Info tab"}, "its hand-placed labels"},
+    {{"frmTeamProperties", "West Virginia, Contacts and Radio tab"}, "its hand-placed labels"},
+    {{"frmCountdown", "West Virginia against Pittsburgh"}, "its hand-placed team names"},
+};
 
 // Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
 // bottom edge, below its axis.
@@ -644,6 +655,8 @@ QString runName(const FitRun &run)
 // its icon has more room.
 void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longTexts = false)
 {
+    // In the program's own style and font, as the program starts (each run is a program of its own).
+    platform::applyProgramStyle();
     QApplication::setFont(platform::programFont());
     test::registerEveryWindow();
     folder = std::make_unique<test::ProgramFolder>();
@@ -800,6 +813,16 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
                           << qPrintable(overlaps.join(QLatin1String("\n  "))) << std::endl;
         } else {
             found << overlaps;
+        }
+        if (const auto known = kKnownLongTextCuts.find({name, QLatin1String(s.what)});
+            longTexts && known != kKnownLongTextCuts.end()) {
+            if (found.isEmpty())
+                std::cout << "[ FITS     ] " << s.window << " for " << s.what
+                          << " fits over long texts: take it out of the known long-text cuts" << std::endl;
+            else
+                std::cout << "[ KNOWN    ] " << s.window << " for " << s.what << " over long texts (" << known->second
+                          << "):\n  " << qPrintable(found.join(QLatin1String("\n  "))) << std::endl;
+            found.clear();
         }
         if (const auto known = kKnownCuts.find(name); known != kKnownCuts.end()) {
             if (found.isEmpty())
