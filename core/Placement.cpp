@@ -113,8 +113,10 @@ bool largerThanWorkArea(const QWidget *window, QSize *room)
 // thousands of characters in a datafile) is held to the work area and its parts squeezed to fit.
 void holdToWorkArea(QWidget *window)
 {
+    // A window without a layout has the size its code or the user gave it, kept within the work area by
+    // its stored-size rules.
     QSize room;
-    if (!largerThanWorkArea(window, &room))
+    if (!window->layout() || !largerThanWorkArea(window, &room))
         return;
     // A layout that fixes the window at the size its parts ask for would undo the bound.
     if (QLayout *layout = window->layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
@@ -259,8 +261,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         QSize room;
-        if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() &&
-            largerThanWorkArea(m_Window, &room))
+        // Only a window its layout sizes grows by itself.
+        const QLayout *layout = m_Window->layout();
+        if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() && layout &&
+            layout->sizeConstraint() == QLayout::SetFixedSize && largerThanWorkArea(m_Window, &room))
             // Once the resize is done: a window is not resized from inside its own resize.
             QTimer::singleShot(0, this, [this] {
                 QSize room;
