@@ -7,9 +7,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -95,11 +96,43 @@ void Window_Position_Save(QWidget *window)
 
 namespace {
 
+// Whether the window, its frame included, is larger than the work area; `room` is the most its inside
+// may be.
+bool largerThanWorkArea(const QWidget *window, QSize *room)
+{
+    const auto area = workArea();
+    if (!area || window->isMaximized() || window->isMinimized())
+        return false;
+    const QMargins frame = windowFrameMargins(window);
+    *room = QSize(std::max(1, area->width() - frame.left() - frame.right()),
+                  std::max(1, area->height() - frame.top() - frame.bottom()));
+    return window->width() > room->width() || window->height() > room->height();
+}
+
+// No window is larger than the work area, its frame included: one whose parts ask for more (a text of
+// thousands of characters in a datafile) is held to the work area and its parts squeezed to fit.
+void holdToWorkArea(QWidget *window)
+{
+    // A window without a layout has the size its code or the user gave it, kept within the work area by
+    // its stored-size rules.
+    QSize room;
+    if (!window->layout() || !largerThanWorkArea(window, &room))
+        return;
+    // A layout that fixes the window at the size its parts ask for would undo the bound.
+    if (QLayout *layout = window->layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        layout->activate();
+    }
+    window->setMaximumSize(room.boundedTo(window->maximumSize()));
+    window->resize(window->size().boundedTo(room));
+}
+
 // Where a window goes: its stored place, else the corner or the middle of the window that was active when
 // it was asked for; a place that leaves any part of the window outside the work area, frame included, is
 // replaced by the middle of the work area.
 void place(QWidget *window, bool atCorner, const QWidget *active)
 {
+    holdToWorkArea(window);
     const QRect area = workAreaTwips().value_or(QRect());
     const int width = outerWidthTwips(window);
     const int height = outerHeightTwips(window);
@@ -211,6 +244,42 @@ private:
     QRect m_Placed; // the frame as last placed
 };
 
+// A placed window that grows past the work area later (a row chosen shows a long text) is held to it and
+// placed again.
+const QString kHoldToWorkArea = QStringLiteral("holdToWorkArea");
+
+class HoldToWorkArea : public QObject {
+public:
+    HoldToWorkArea(QWidget *window, bool atCorner, QWidget *active)
+        : QObject(window), m_Window(window), m_AtCorner(atCorner), m_Active(active)
+    {
+        setObjectName(kHoldToWorkArea);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QSize room;
+        // Only a window its layout sizes grows by itself.
+        const QLayout *layout = m_Window->layout();
+        if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() && layout &&
+            layout->sizeConstraint() == QLayout::SetFixedSize && largerThanWorkArea(m_Window, &room))
+            // Once the resize is done: a window is not resized from inside its own resize.
+            QTimer::singleShot(0, this, [this] {
+                QSize room;
+                if (largerThanWorkArea(m_Window, &room))
+                    place(m_Window, m_AtCorner, m_Active);
+            });
+        return false;
+    }
+
+private:
+    QWidget *m_Window;
+    bool m_AtCorner;
+    QPointer<QWidget> m_Active;
+};
+
 } // namespace
 
 void Window_Position_Restore(QWidget *window, bool atCorner)
@@ -223,6 +292,8 @@ void Window_Position_Restore(QWidget *window, bool atCorner)
         delete window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly);
         new PlaceWhenShown(window, atCorner, active);
     }
+    if (!window->findChild<QObject *>(kHoldToWorkArea, Qt::FindDirectChildrenOnly))
+        new HoldToWorkArea(window, atCorner, active);
     Apply_Display_Font(window, 1);
 }
 
@@ -248,8 +319,7 @@ void Window_Size_Restore(QWidget *window)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;
     }
-    if (const auto size =
-            fitToWorkArea(width, settingNumber(Read_Setting(kSection, key(window, "Height")))))
+    if (const auto size = fitToWorkArea(width, settingNumber(Read_Setting(kSection, key(window, "Height")))))
         resizeWindowTwips(window, size->width(), size->height());
 }
 

@@ -62,12 +62,22 @@ int columnWidthForTexts(const platform::ListView *list, int column)
             cell += list->iconSize().width() + margin;
         width = std::max(width, cell);
     }
+    // A text of thousands of characters in a datafile is cut short in its cell: no column is made wider
+    // than half the work area for it.
+    if (const auto area = platform::workArea(); area && area->width() > 0)
+        width = std::min(width, area->width() / 2);
     return width;
 }
 
 int widthShowingColumn(const platform::ListView *list, int column)
 {
-    return widthForColumns(list) - list->header()->sectionSize(column - 1) + columnWidthForTexts(list, column);
+    const int width =
+        widthForColumns(list) - list->header()->sectionSize(column - 1) + columnWidthForTexts(list, column);
+    // The window round the list, its frame and margins, stays on the work area: past that the column's texts are
+    // cut short.
+    if (const auto area = platform::workArea(); area && area->width() > 0)
+        return std::min(width, area->width() - 80);
+    return width;
 }
 
 int heightForRows(const platform::ListView *list, int rows)

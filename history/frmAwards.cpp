@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -41,9 +42,14 @@ const QString kFactorNote = QStringLiteral("* Factor = Winner's Points / Runner-
 
 bool hasClassColumn(const QString &key)
 {
-    static const QStringList keys = {kTalbrook,           QStringLiteral("Ravenell"), QStringLiteral("Thornbury"),
-                                     QStringLiteral("Bexley"), QStringLiteral("Lindqvist"), QStringLiteral("Aldous"),
-                                     QStringLiteral("Voss"),   QStringLiteral("Oberholt")};
+    static const QStringList keys = {kTalbrook,
+                                     QStringLiteral("Ravenell"),
+                                     QStringLiteral("Thornbury"),
+                                     QStringLiteral("Bexley"),
+                                     QStringLiteral("Lindqvist"),
+                                     QStringLiteral("Aldous"),
+                                     QStringLiteral("Voss"),
+                                     QStringLiteral("Oberholt")};
     return keys.contains(key);
 }
 
@@ -51,9 +57,9 @@ bool hasClassColumn(const QString &key)
 frames::Columns winnerColumns(const QString &key)
 {
     const bool pellow = key == kPellow;
-    const int position = pellow ? 0
+    const int position = pellow                                                                         ? 0
                          : key == QLatin1String("Hadleigh") || key == QLatin1String("AFCA - Assistant") ? 1520
-                                                                                                         : 800;
+                                                                                                        : 800;
     frames::Columns columns = {
         {"", 0, L, "DESC", "Year"},
         {"Year", 620, R, "DESC", "Year"},
@@ -69,9 +75,15 @@ frames::Columns winnerColumns(const QString &key)
 }
 
 const frames::Columns kVotingColumns = {
-    {"", 0, L, "ASC", "Rank"},          {"#", 360, R, "ASC", "Rank"},         {"Player", 1920, L, "ASC", "Full Name"},
-    {"School", 1540, L, "ASC", "School"}, {"Position", 800, L, "ASC", "Position"}, {"Class", 570, L, "ASC", "Class ID"},
-    {"Points", 670, R, "DESC", "Points"}, {"1st", 470, R, "DESC", "1st"},        {"2nd", 470, R, "DESC", "2nd"},
+    {"", 0, L, "ASC", "Rank"},
+    {"#", 360, R, "ASC", "Rank"},
+    {"Player", 1920, L, "ASC", "Full Name"},
+    {"School", 1540, L, "ASC", "School"},
+    {"Position", 800, L, "ASC", "Position"},
+    {"Class", 570, L, "ASC", "Class ID"},
+    {"Points", 670, R, "DESC", "Points"},
+    {"1st", 470, R, "DESC", "1st"},
+    {"2nd", 470, R, "DESC", "2nd"},
     {"3rd", 470, R, "DESC", "3rd"},
 };
 
@@ -87,7 +99,8 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     m_IconID = 206;
     m_PrintButtons = false;
 
-    lblAwardName = new QLabel(this);
+    // An award's name of any length: cut short with "..." in its band, whole in the tool tip.
+    lblAwardName = new platform::PlainLabel(this);
     lblAwardName->setObjectName(QStringLiteral("lblAwardName"));
     lblAwardName->setTextFormat(Qt::PlainText);
     lblAwardName->setAutoFillBackground(true);
@@ -256,7 +269,8 @@ void frmAwards::setVotingLayout(bool shown)
     if (!talbrook)
         setFootnote(QString());
     else if (voting)
-        setFootnote(QLatin1String("Click any year above to show voting breakdown for that year below.  ") + kFactorNote);
+        setFootnote(QLatin1String("Click any year above to show voting breakdown for that year below.  ") +
+                    kFactorNote);
     else
         setFootnote(kFactorNote);
 }
@@ -276,7 +290,8 @@ void frmAwards::fillDetails(platform::db::Recordset &rs)
 {
     const bool found = !rs.eof();
     auto value = [&](const char *name) { return found ? fieldText(rs, QLatin1String(name)) : QString(); };
-    const bool emailAllowed = core::Read_Datafile_Registry(QStringLiteral("ALLOWEMAILTOAWARDCONTACT")) == QLatin1String("1");
+    const bool emailAllowed =
+        core::Read_Datafile_Registry(QStringLiteral("ALLOWEMAILTOAWARDCONTACT")) == QLatin1String("1");
 
     m_Card = {};
     m_Card.LastName = value("Contact Last");
@@ -311,8 +326,7 @@ void frmAwards::fillDetails(platform::db::Recordset &rs)
     const QString email = value("Contact E-Mail");
     buttons.item(QStringLiteral("e-mail")).setEnabled(emailAllowed && !email.isEmpty());
     buttons.item(QStringLiteral("e-mail"))
-        .setTag(QLatin1String("mailto:") + email + QLatin1String("?body=") + value("Contact First") +
-                QLatin1Char(','));
+        .setTag(QLatin1String("mailto:") + email + QLatin1String("?body=") + value("Contact First") + QLatin1Char(','));
     buttons.item(QStringLiteral("dialer")).setEnabled(!value("Contact Phone").isEmpty());
     buttons.item(QStringLiteral("dialer")).setTag(value("Contact Phone"));
     const bool address = !value("Address 1").isEmpty();
@@ -334,9 +348,8 @@ void frmAwards::fillDetails(platform::db::Recordset &rs)
     tbrURL[0]->setAddress(url);
     tbrURL[0]->buttons().item(1).setTag(url);
     tbrURL[0]->buttons().item(1).setEnabled(!url.isEmpty());
-    lsvMain->columnHeaders().item(3).setText(value("Recipient").contains(QLatin1String("Coach"))
-                                                 ? QStringLiteral("Coach")
-                                                 : QStringLiteral("Player"));
+    lsvMain->columnHeaders().item(3).setText(
+        value("Recipient").contains(QLatin1String("Coach")) ? QStringLiteral("Coach") : QStringLiteral("Player"));
     if (!found)
         lblAwardName->setText(QLatin1Char(' ') + cboAwards->currentText());
 }
@@ -398,7 +411,8 @@ void frmAwards::Fill_Award_Winners()
             lblAwardName->setText(award.startsWith(QLatin1String("D A"))
                                       ? QStringLiteral(" D'Arvelle Award")
                                       : QLatin1Char(' ') + fieldText(rs, QStringLiteral("Medium Name")));
-            bool favorite = c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("teamid")).toInt() == c::g_FavoriteTeamID;
+            bool favorite =
+                c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("teamid")).toInt() == c::g_FavoriteTeamID;
             for (int t = 2; t <= 7 && !favorite; ++t)
                 favorite = c::g_FavoriteTeamID != 0 &&
                            rs.value(QStringLiteral("TeamID%1").arg(t)).toInt() == c::g_FavoriteTeamID;

@@ -14,10 +14,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +38,16 @@ namespace {
 using namespace frames::align;
 
 const QString kIdleCaption = QStringLiteral("Select team above to see current coordinators");
+
+// The panel's caption for a team: a school name of any length is cut short with "...", the whole caption
+// then in the panel's tool tip.
+void setPanelCaption(QGroupBox *frame, const QString &team, const QString &tail)
+{
+    const QFontMetrics fm(frame->font());
+    const QString shown = fm.elidedText(team, Qt::ElideRight, 40 * fm.averageCharWidth());
+    frame->setTitle(c::Escape_Ampersands(shown) + tail);
+    frame->setToolTip(shown == team ? QString() : team + tail);
+}
 
 // The columns of a mode and record: "Overall" or "Team" names the record fields.
 frames::Columns coachColumns(bool alumni, const QString &record)
@@ -82,8 +94,9 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
 {
     m_IconID = 206;
     m_AlumniMode = c::g_CoachesAlumniMode;
-    lsvMain = addList(QStringLiteral("lsvMain"), coachColumns(alumni(), QStringLiteral("Overall")), alumni() ? 1 : 0,
-                      [this] { Fill_Coaches(); }, frames::TeamIcons::Small);
+    lsvMain = addList(
+        QStringLiteral("lsvMain"), coachColumns(alumni(), QStringLiteral("Overall")), alumni() ? 1 : 0,
+        [this] { Fill_Coaches(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Full Name"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(alumni() ? 9800 : 11250), platform::twipsToPixelsY(5800));
     body()->addWidget(lsvMain, 1);
@@ -117,8 +130,9 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     auto *grid = new QGridLayout(fraCoordinators);
     lblOffensiveCoordinatorLbl = new QLabel(QStringLiteral("Offensive:"), fraCoordinators);
     lblDefensiveCoordinatorLbl = new QLabel(QStringLiteral("Defensive:"), fraCoordinators);
-    lblOffensiveCoordinator = new QLabel(fraCoordinators);
-    lblDefensiveCoordinator = new QLabel(fraCoordinators);
+    // Names and schools of any length: cut short with "..." where the panel ends, whole in the tool tip.
+    lblOffensiveCoordinator = new platform::PlainLabel(fraCoordinators);
+    lblDefensiveCoordinator = new platform::PlainLabel(fraCoordinators);
     lblOffensiveCoordinatorTenure = new QLabel(fraCoordinators);
     lblDefensiveCoordinatorTenure = new QLabel(fraCoordinators);
     for (QLabel *l : {lblOffensiveCoordinator, lblDefensiveCoordinator}) {
@@ -147,7 +161,8 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     QAction *assistants = mnuCoachPopup->addAction(QStringLiteral("&Assistant Coaches"));
     QAction *historic = mnuCoachPopup->addAction(QStringLiteral("&Historic Head Coaches"));
     mnuCoachPopup->setDefaultAction(assistants);
-    connect(assistants, &QAction::triggered, this, [this] { Open_Team_Window(QStringLiteral("frmTeamCoachingStaff")); });
+    connect(assistants, &QAction::triggered, this,
+            [this] { Open_Team_Window(QStringLiteral("frmTeamCoachingStaff")); });
     connect(historic, &QAction::triggered, this, [this] { Open_Team_Window(QStringLiteral("frmTeamCoaches")); });
 
     for (int i = 0; i < 2; ++i)
@@ -159,7 +174,8 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
             QStringList tags;
             for (int k = 1; k <= lsvMain->columnHeaders().count(); ++k)
                 tags << lsvMain->columnHeaders().item(k).tag();
-            replaceColumns(lsvMain, coachColumns(alumni(), i == 0 ? QStringLiteral("Overall") : QStringLiteral("Team")));
+            replaceColumns(lsvMain,
+                           coachColumns(alumni(), i == 0 ? QStringLiteral("Overall") : QStringLiteral("Team")));
             for (int k = 1; k <= tags.size(); ++k)
                 lsvMain->columnHeaders().item(k).setTag(tags[k - 1]);
             Fill_Coaches();
@@ -174,7 +190,7 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
         const platform::ListItem item = lsvMain->selectedItem();
         fraCoordinators->setEnabled(true);
         if (!item.isNull())
-            fraCoordinators->setTitle(c::Escape_Ampersands(item.text()) + QLatin1String(" coordinators"));
+            setPanelCaption(fraCoordinators, item.text(), QStringLiteral(" coordinators"));
         Open_Team_Window(QStringLiteral("frmTeamCoaches"));
     });
     connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) {
@@ -228,8 +244,8 @@ void frmCoaches::Add_Window_Buttons(platform::ToolBar *toolbar)
         url = c::Read_Datafile_Registry(QStringLiteral("AFCAURL"));
     } catch (const platform::db::DbError &) {
     }
-    platform::ToolButton b = addToolbarButton(toolbar, QStringLiteral("www"), c::toolimage::WebLink,
-                                              QStringLiteral("AFCA WebLink"));
+    platform::ToolButton b =
+        addToolbarButton(toolbar, QStringLiteral("www"), c::toolimage::WebLink, QStringLiteral("AFCA WebLink"));
     b.setTag(url);
 }
 
@@ -241,7 +257,7 @@ void frmCoaches::Fill_Coaches()
     headers.item(3).setText(onAlumni ? QStringLiteral("Position") : QStringLiteral("Alma Mater"));
 
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(onAlumni ? QStringLiteral("GET_ALL_COACHES_OF_ONE_SCHOOL")
-                                                                      : QStringLiteral("GET_HEAD_COACHES"));
+                                                                     : QStringLiteral("GET_HEAD_COACHES"));
     if (onAlumni)
         q.setParameter(QStringLiteral("Alma Materer"), c::g_FilterTeamName);
     q.setParameter(QStringLiteral("LowerConfID"), 10);
@@ -290,7 +306,7 @@ void frmCoaches::Fill_Coaches()
 
         const QString p = record + QLatin1String(" Coach ");
         const QVariant seasons = rs.value(p + QLatin1String("Seasons"));
-        item.setSubItem(4, seasons.isNull()        ? QStringLiteral("NA")
+        item.setSubItem(4, seasons.isNull()       ? QStringLiteral("NA")
                            : seasons.toInt() == 0 ? QStringLiteral("1st")
                                                   : seasons.toString());
         if (seasons.isNull())
@@ -333,15 +349,15 @@ void frmCoaches::Fill_Coordinators()
     const platform::ListItem item = lsvMain->selectedItem();
     if (alumni() || item.isNull())
         return;
-    fraCoordinators->setTitle(c::Escape_Ampersands(item.text()) +
-                              QLatin1String(" coordinators and tenures in current position"));
+    setPanelCaption(fraCoordinators, item.text(), QStringLiteral(" coordinators and tenures in current position"));
     bool coCoordinators = false;
     struct Kind {
         int typer;
         QLabel *caption, *name, *tenure;
     };
-    for (const Kind &k : {Kind{1, lblOffensiveCoordinatorLbl, lblOffensiveCoordinator, lblOffensiveCoordinatorTenure},
-                          Kind{2, lblDefensiveCoordinatorLbl, lblDefensiveCoordinator, lblDefensiveCoordinatorTenure}}) {
+    for (const Kind &k :
+         {Kind{1, lblOffensiveCoordinatorLbl, lblOffensiveCoordinator, lblOffensiveCoordinatorTenure},
+          Kind{2, lblDefensiveCoordinatorLbl, lblDefensiveCoordinator, lblDefensiveCoordinatorTenure}}) {
         try {
             platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_COORDINATORS_OF_ONE_SCHOOL"));
             q.setParameter(QStringLiteral("IDer"), item.tag().toInt());
@@ -360,8 +376,7 @@ void frmCoaches::Fill_Coordinators()
             const QString firstName = fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
                                       fieldText(rs, QStringLiteral("Last Name"));
             const QString firstAlma = almaText(rs);
-            k.name->setText(firstName + QLatin1Char('\n') + QLatin1Char('(') + firstAlma +
-                            QLatin1Char(')'));
+            k.name->setText(firstName + QLatin1Char('\n') + QLatin1Char('(') + firstAlma + QLatin1Char(')'));
             k.name->setToolTip(QString());
             k.tenure->setText(tenureText(rs.value(QStringLiteral("Team Coach Seasons"))));
             rs.moveNext();
@@ -392,8 +407,10 @@ void frmCoaches::Fill_Coordinators()
 void frmCoaches::panelFocus(bool in)
 {
     fraCoordinators->setEnabled(in);
-    if (!in)
+    if (!in) {
         fraCoordinators->setTitle(kIdleCaption);
+        fraCoordinators->setToolTip(QString());
+    }
     for (QLabel *l : {lblOffensiveCoordinatorLbl, lblDefensiveCoordinatorLbl})
         l->setEnabled(in);
     for (QLabel *l : {lblOffensiveCoordinator, lblDefensiveCoordinator, lblOffensiveCoordinatorTenure,

@@ -18,8 +18,10 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -96,8 +98,9 @@ frmStadiums::frmStadiums() : ReferenceWindow(QStringLiteral("frmStadiums"))
         QStringLiteral("lsvMain"), kStadiumColumns, 0, [this] { Fill_Stadiums(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumHeight(platform::twipsToPixelsY(3300));
-    lsvHomeGames = addList(QStringLiteral("lsvHomeGames"), kHomeGameColumns, 1, [this] { Fill_Home_Opponents(); },
-                           frames::TeamIcons::None, QStringLiteral("Flat"));
+    lsvHomeGames = addList(
+        QStringLiteral("lsvHomeGames"), kHomeGameColumns, 1, [this] { Fill_Home_Opponents(); }, frames::TeamIcons::None,
+        QStringLiteral("Flat"));
     setTieBreaks(lsvHomeGames, {{QStringLiteral("Date"), frames::TieBreak::Direction::Asc}});
     body()->addWidget(lsvMain, 1);
 
@@ -105,7 +108,8 @@ frmStadiums::frmStadiums() : ReferenceWindow(QStringLiteral("frmStadiums"))
     auto *line = new QHBoxLayout;
     lblFootnoteN[0] = new QLabel(this);
     optDoubleClickAction[0] = new QRadioButton(QStringLiteral("&Website at"), this);
-    optDoubleClickAction[0]->setToolTip(QStringLiteral("View Stadium Photograph and Details Online at 3rd-Party Website"));
+    optDoubleClickAction[0]->setToolTip(
+        QStringLiteral("View Stadium Photograph and Details Online at 3rd-Party Website"));
     lblWebLink = linkLabel(this);
     optDoubleClickAction[1] = new QRadioButton(QStringLiteral("&Road and/or satellite map"), this);
     optDoubleClickAction[1]->setToolTip(QStringLiteral("View Road and/or Satellite Map of Stadium Area"));
@@ -140,24 +144,28 @@ frmStadiums::frmStadiums() : ReferenceWindow(QStringLiteral("frmStadiums"))
     frame->addLayout(credits);
     auto *namesake = new QHBoxLayout;
     lblNakesakeLbl = new QLabel(QStringLiteral("Namesake(s):"), fraDerivation);
-    lblNakesake = new QLabel(fraDerivation);
-    lblNakesake->setTextFormat(Qt::PlainText);
-    lblNakesake->setWordWrap(true);
+    // Namesakes and the name's story are texts of any length: a few lines each, the whole in the tool tip.
+    auto *namesakes = new platform::WrappedLabel(fraDerivation);
+    namesakes->setMostLines(2);
+    lblNakesake = namesakes;
     namesake->addWidget(lblNakesakeLbl, 0, Qt::AlignTop);
     namesake->addWidget(lblNakesake, 1);
     frame->addLayout(namesake);
-    lblDerivation = smallLabel(fraDerivation);
-    lblDerivation->setTextFormat(Qt::PlainText);
-    lblDerivation->setWordWrap(true);
+    auto *derivation = new platform::WrappedLabel(fraDerivation);
+    QFont small = derivation->font();
+    small.setPointSizeF(6.75);
+    derivation->setFont(small);
+    derivation->setMostLines(8);
+    lblDerivation = derivation;
     lblDerivation->setMinimumWidth(platform::twipsToPixelsX(7400));
     frame->addWidget(lblDerivation);
     left->addWidget(fraDerivation);
-    lblAttendance = new QLabel(this);
-    lblAttendance->setTextFormat(Qt::PlainText);
+    // The school's name of any length: cut short with "..." where the window ends.
+    lblAttendance = new platform::PlainLabel(this);
     left->addWidget(lblAttendance);
     cfxChart = new platform::Chart(this);
-    cfxChart->setToolTip(QStringLiteral(
-        "Double-Click on Any Bar to Display at Right a List of Team's Home Opponents for That Season"));
+    cfxChart->setToolTip(
+        QStringLiteral("Double-Click on Any Bar to Display at Right a List of Team's Home Opponents for That Season"));
     cfxChart->setMinimumHeight(platform::twipsToPixelsY(2400));
     left->addWidget(cfxChart, 1);
     lblGraphFootnote = smallLabel(this, QStringLiteral("Selected season shown in differing color.  Double-click on "
@@ -173,7 +181,8 @@ frmStadiums::frmStadiums() : ReferenceWindow(QStringLiteral("frmStadiums"))
     lblCurrentYearIndicator->setAutoFillBackground(true);
     lblHomeGames = new QLabel(this);
     lblHomeGames->setBuddy(lsvHomeGames);
-    const QString tip = QStringLiteral("Double Click a Year Bar on Graph for a List of Team's Home Opponents That Year");
+    const QString tip =
+        QStringLiteral("Double Click a Year Bar on Graph for a List of Team's Home Opponents That Year");
     lblCurrentYearIndicator->setToolTip(tip);
     lblHomeGames->setToolTip(tip);
     caption->addWidget(lblCurrentYearIndicator);
@@ -236,9 +245,9 @@ void frmStadiums::Load_Window()
 
     const QString last = QString::number(m_Last);
     lblFootnoteN[2]->setText(QString::fromUtf8("\xC2\xB9") + QLatin1String(" Attendance figures are for the ") + last +
-                             QLatin1String(" season\r\n") + QString::fromUtf8("\xC2\xB2") + QLatin1String(" % Full = ") +
-                             last + QLatin1String(" Average Attendance  /  ") + QString::number(c::g_SeasonYear) +
-                             QLatin1String(" Capacity\r\n") +
+                             QLatin1String(" season\r\n") + QString::fromUtf8("\xC2\xB2") +
+                             QLatin1String(" % Full = ") + last + QLatin1String(" Average Attendance  /  ") +
+                             QString::number(c::g_SeasonYear) + QLatin1String(" Capacity\r\n") +
                              QString::fromUtf8(" * PAT = Prescription Athletic Turf\xC2\xAE"));
 
     // The credit line of the names' source, on the frame's caption line.
@@ -265,8 +274,8 @@ void frmStadiums::Add_Window_Buttons(platform::ToolBar *toolbar)
     const bool maps = c::Read_Datafile_Registry(QStringLiteral("ALLOWMAPS")) == QLatin1String("1");
     if (maps) {
         addToolbarSeparator(toolbar);
-        platform::ToolButton map = toolbar->buttons().add(QStringLiteral("map"), QString(),
-                                                          platform::ButtonStyle::DropDown, 84);
+        platform::ToolButton map =
+            toolbar->buttons().add(QStringLiteral("map"), QString(), platform::ButtonStyle::DropDown, 84);
         Q_UNUSED(map);
         connect(toolbar, &platform::ToolBar::buttonDropDown, this, [this](platform::ToolButton b) {
             if (b.key() == QLatin1String("map"))
@@ -507,8 +516,8 @@ void frmStadiums::refreshMapToolTip()
         return;
     static const char *const kTypes[] = {"Road", "Satellite", "Hybrid"};
     const int type = mapType();
-    map.setToolTipText(QLatin1String("Map of Stadium Area  (") + QLatin1String(kTypes[type >= 0 && type < 3 ? type : 0]) +
-                       QLatin1Char(')'));
+    map.setToolTipText(QLatin1String("Map of Stadium Area  (") +
+                       QLatin1String(kTypes[type >= 0 && type < 3 ? type : 0]) + QLatin1Char(')'));
 }
 
 void frmStadiums::mapDropDown(const platform::ToolButton &button)
@@ -533,8 +542,8 @@ void frmStadiums::Save_Settings()
 bool frmStadiums::eventFilter(QObject *watched, QEvent *event)
 {
     auto *label = qobject_cast<QLabel *>(watched);
-    const bool link = label && (label == lblWebLink || label == lblDerivationProvider[1] ||
-                                label == lblDerivationProvider[3]);
+    const bool link =
+        label && (label == lblWebLink || label == lblDerivationProvider[1] || label == lblDerivationProvider[3]);
     if (link && event->type() == QEvent::MouseButtonRelease) {
         const QString tag = label->property("Tag").toString();
         if (!tag.isEmpty())

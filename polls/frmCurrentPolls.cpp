@@ -14,6 +14,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "output/GameLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
@@ -28,7 +29,6 @@
 #include "polls/FieldTexts.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::polls {
 
@@ -240,7 +241,8 @@ void frmCurrentPolls::Load_Window()
     body()->addWidget(lblFootnote);
 
     // The game mode of the last showing; nothing is filled yet.
-    m_GameMode = c::Read_Setting(QStringLiteral("Options"), QStringLiteral("PollsLastGame")) == QLatin1String("0") ? 0 : 1;
+    m_GameMode =
+        c::Read_Setting(QStringLiteral("Options"), QStringLiteral("PollsLastGame")) == QLatin1String("0") ? 0 : 1;
     optGame[size_t(m_GameMode)]->setChecked(true);
     lblFootnote->setVisible(m_GameMode == 1);
     for (int i = 0; i < 2; ++i)
@@ -258,7 +260,8 @@ void frmCurrentPolls::Load_Window()
         cboPolls->addItem(core::Read_Datafile_Registry(k.nameKey), i);
         c::Show_Progress(i < 3 ? progress += 10 : 60);
     }
-    connectCombo(cboPolls, [this] { cboPolls_Click(); }, true);
+    connectCombo(
+        cboPolls, [this] { cboPolls_Click(); }, true);
     lblFootnote->setText(QStringLiteral("Game dates are shown in ") + m_TimeZoneName +
                          QStringLiteral(" and are subject to change"));
     link->installEventFilter(this);
@@ -493,7 +496,8 @@ void frmCurrentPolls::Fill_Current_Polls()
         platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
         for (int k = 1; k <= 11; ++k)
             item.setSubItem(k, k == 2 ? fieldText(m_Poll, "School") : QStringLiteral(" "));
-        item.setTag(QStringLiteral("0|0|") + c::easternTimeText(m_Poll.value(QStringLiteral("Date (ET)")).toDateTime()) +
+        item.setTag(QStringLiteral("0|0|") +
+                    c::easternTimeText(m_Poll.value(QStringLiteral("Date (ET)")).toDateTime()) +
                     QStringLiteral("|Dook"));
     } else if (rows > 1) {
         m_Caption = title +
@@ -535,8 +539,8 @@ void frmCurrentPolls::Fill_Current_Polls()
             QString gameCell;
             if (next) {
                 if (!et.isNull() && !isNoTeamMarker(et)) {
-                    const QDateTime t = c::Get_Display_Time(rs.value(QStringLiteral("Date (UTC)")).toDateTime(),
-                                                            et.toDateTime());
+                    const QDateTime t =
+                        c::Get_Display_Time(rs.value(QStringLiteral("Date (UTC)")).toDateTime(), et.toDateTime());
                     dateCell = nextGameDateText(t, programDate, today);
                     dateTip = nextGameTimeTip(t, m_TimeZoneName);
                     QString rank;
@@ -586,6 +590,8 @@ void frmCurrentPolls::Fill_Current_Polls()
     setWindowTitle(m_Caption);
 
     c::Column_Width_Fill(this, lsvMain, 12, 25, 5400);
+    // The Top 25 shows whole without scrolling.
+    lsvMain->setMinimumHeight(std::max(platform::twipsToPixelsY(5600), frames::heightForRows(lsvMain, 25)));
     showSortArrow(lsvMain);
     tbrTimeController[0]->buttons().item(QStringLiteral("bweek")).setEnabled(m_ShownWeek != 0);
     tbrTimeController[1]->buttons().item(QStringLiteral("fweek")).setEnabled(m_ShownWeek != currentPollWeek());
@@ -707,9 +713,11 @@ void frmCurrentPolls::Save_Settings()
 bool frmCurrentPolls::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
-        if (frames::WebLinkToolbar *link = tbrURL.value(0); link && link->buttons().item(QStringLiteral("www")).enabled())
-            link->buttons().item(QStringLiteral("www")).setToolTipText(cboPolls->currentText() +
-                                                                       QStringLiteral(" Poll WebLink"));
+        if (frames::WebLinkToolbar *link = tbrURL.value(0);
+            link && link->buttons().item(QStringLiteral("www")).enabled())
+            link->buttons()
+                .item(QStringLiteral("www"))
+                .setToolTipText(cboPolls->currentText() + QStringLiteral(" Poll WebLink"));
         tbrExportCopy->buttons()
             .item(QStringLiteral("www"))
             .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));

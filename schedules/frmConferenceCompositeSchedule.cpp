@@ -29,14 +29,14 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
-#include <QTimer>
-#include <QHash>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -60,16 +60,26 @@ struct ColumnWidths {
 std::optional<ColumnWidths> columnWidths(int teams)
 {
     switch (teams) {
-    case 3: return ColumnWidths{4440, 0};
-    case 4: return ColumnWidths{3330, 0};
-    case 6: return ColumnWidths{2215, 0};
-    case 7: return ColumnWidths{1897, 100};
-    case 8: return ColumnWidths{1660, 0};
-    case 9: return ColumnWidths{1477, 90};
-    case 10: return ColumnWidths{1327, 120};
-    case 11: return ColumnWidths{1207, 120};
-    case 12: return ColumnWidths{1107, 0};
-    default: break;
+    case 3:
+        return ColumnWidths{4440, 0};
+    case 4:
+        return ColumnWidths{3330, 0};
+    case 6:
+        return ColumnWidths{2215, 0};
+    case 7:
+        return ColumnWidths{1897, 100};
+    case 8:
+        return ColumnWidths{1660, 0};
+    case 9:
+        return ColumnWidths{1477, 90};
+    case 10:
+        return ColumnWidths{1327, 120};
+    case 11:
+        return ColumnWidths{1207, 120};
+    case 12:
+        return ColumnWidths{1107, 0};
+    default:
+        break;
     }
     if (teams >= 13)
         return ColumnWidths{1027, 60};
@@ -104,7 +114,8 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     : ListWindow(QStringLiteral("frmConferenceCompositeSchedule"))
 {
     m_IconID = 217;
-    vsfMain = addGrid(QStringLiteral("vsfMain"), [this] { Fill_Grid(); }, [this] { vsfMain_DblClick(); });
+    vsfMain = addGrid(
+        QStringLiteral("vsfMain"), [this] { Fill_Grid(); }, [this] { vsfMain_DblClick(); });
     vsfMain->setFixedRows(1);
     vsfMain->setFixedCols(1);
     vsfMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -222,13 +233,16 @@ void frmConferenceCompositeSchedule::Load_Window()
     for (int i = 0; i < 3; ++i) {
         const auto strip = platform::loadPictureStrip(
             QDir(c::g_SystemFilesDir)
-                .filePath(platform::pictureStripFileName(QString::fromLatin1(i == 0 ? "win.dll" : i == 1 ? "loss.dll" : "tie.dll"))),
+                .filePath(platform::pictureStripFileName(QString::fromLatin1(i == 0   ? "win.dll"
+                                                                             : i == 1 ? "loss.dll"
+                                                                                      : "tie.dll"))),
             1);
         imgIcon[size_t(i)] = strip ? QPixmap::fromImage(strip->front()) : QPixmap();
     }
     const std::array<QCheckBox *, 4> flagChecks{chkShowWLT, chkRowShading, chkShadeConferenceGames, chkShadeOpenDates};
     for (int i = 0; i < 3; ++i) {
-        const qint32 colour = c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QLatin1String(kColorKeys[i])));
+        const qint32 colour =
+            c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QLatin1String(kColorKeys[i])));
         m_Colors[size_t(i)] = colour;
         picShadeColor[size_t(i)]->setProperty("tag", QString::number(colour));
         paintShadeBox(i);
@@ -376,6 +390,8 @@ void frmConferenceCompositeSchedule::fitWeekColumn()
     int widest = 0;
     for (int row = 1; row < vsfMain->rows(); ++row)
         widest = std::max(widest, metrics.horizontalAdvance(vsfMain->textMatrix(row, 0)));
+    // A label of any length from the datafile is cut short past a few words.
+    widest = std::min(widest, 16 * metrics.averageCharWidth());
     const int needs = platform::pixelsToTwipsX(widest + 8); // the cell's text margins and grid line
     const int extra = needs - vsfMain->colWidth(0);
     if (extra <= 0)
@@ -401,10 +417,11 @@ void frmConferenceCompositeSchedule::buildWeekRows()
                                       : rs.value(QStringLiteral("Alt Text")).toString();
             vsfMain->setTextMatrix(row, 0, label);
             vsfMain->setCellFontBold(row, 0, true);
-            vsfMain->setRowData(row, QStringList{weekStamp(shown), weekStamp(utc),
-                                                 weekStamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range Start")).toLongLong())),
-                                                 weekStamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range End")).toLongLong()))}
-                                         .join(QLatin1Char('|')));
+            vsfMain->setRowData(
+                row, QStringList{weekStamp(shown), weekStamp(utc),
+                                 weekStamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range Start")).toLongLong())),
+                                 weekStamp(utc.addSecs(60 * rs.value(QStringLiteral("Day Range End")).toLongLong()))}
+                         .join(QLatin1Char('|')));
             vsfMain->setCellData(row, 0,
                                  rs.value(QStringLiteral("ID")).toInt() == bowlWeek
                                      ? QStringLiteral("Bowl Games")
@@ -438,7 +455,8 @@ void frmConferenceCompositeSchedule::fillCells()
     std::vector<WeekBounds> weeks(size_t(std::max(vsfMain->rows(), 1)));
     for (int row = 1; row < vsfMain->rows(); ++row) {
         const QStringList week = vsfMain->rowData(row).toString().split(QLatin1Char('|'));
-        weeks[size_t(row)] = {fromWeekStamp(week.value(2)), fromWeekStamp(week.value(3)), fromWeekStamp(week.value(0)).date()};
+        weeks[size_t(row)] = {fromWeekStamp(week.value(2)), fromWeekStamp(week.value(3)),
+                              fromWeekStamp(week.value(0)).date()};
     }
     // The season's span: a team's games are read once for the whole season and put into the weeks whose
     // bounds hold them, as one read a week would find them.
@@ -475,7 +493,8 @@ void frmConferenceCompositeSchedule::fillCells()
                     bool read = false;
                     for (int row = 1; row < vsfMain->rows(); ++row) {
                         const WeekBounds &week = weeks[size_t(row)];
-                        if (!week.lower.isValid() || !week.upper.isValid() || compositeClock(utc) < compositeClock(week.lower) ||
+                        if (!week.lower.isValid() || !week.upper.isValid() ||
+                            compositeClock(utc) < compositeClock(week.lower) ||
                             compositeClock(week.upper) < compositeClock(utc))
                             continue;
                         if (!read) {
@@ -483,7 +502,8 @@ void frmConferenceCompositeSchedule::fillCells()
                             g.opponent = rs.value(QStringLiteral("Opponent")).toString();
                             g.site = rs.value(QStringLiteral("site"));
                             g.homecoming = rs.value(QStringLiteral("Homecoming")).toBool();
-                            g.shown = c::Get_Display_Time(utc, rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+                            g.shown =
+                                c::Get_Display_Time(utc, rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
                             g.result = rs.value(QStringLiteral("Result"));
                             g.we = rs.value(QStringLiteral("we"));
                             g.they = rs.value(QStringLiteral("they"));
@@ -504,16 +524,17 @@ void frmConferenceCompositeSchedule::fillCells()
                             cell.opponentId = rs.isNull(QStringLiteral("OpponentID"))
                                                   ? QStringLiteral("0")
                                                   : rs.value(QStringLiteral("OpponentID")).toString();
-                            cell.gameDate = c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+                            cell.gameDate =
+                                c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
                         }
                         const QVariant oppConference = rs.value(QStringLiteral("OpponentConferenceID"));
                         if (!oppConference.isNull()) {
                             const int id = division ? oppConference.toInt() : oppConference.toInt() / 10 * 10;
                             cell.conferenceGame = cell.conferenceGame || id == m_ConferenceID;
                         }
-                        cell.favorite = cell.favorite ||
-                                        (!rs.isNull(QStringLiteral("OpponentID")) && c::g_FavoriteTeamID != 0 &&
-                                         rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID);
+                        cell.favorite =
+                            cell.favorite || (!rs.isNull(QStringLiteral("OpponentID")) && c::g_FavoriteTeamID != 0 &&
+                                              rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID);
                     }
                 }
             }
@@ -537,8 +558,8 @@ void frmConferenceCompositeSchedule::fillCells()
                 vsfMain->setCellFontSize(row, col, 6);
             if (cell.picture >= 0 && !imgIcon[size_t(cell.picture)].isNull())
                 vsfMain->setCellPicture(row, col, imgIcon[size_t(cell.picture)], Qt::AlignCenter);
-            vsfMain->setCellData(row, col,
-                                 QStringList{cell.toolTip, teamId, games.opponentId, games.gameDate}.join(QLatin1Char('|')));
+            vsfMain->setCellData(
+                row, col, QStringList{cell.toolTip, teamId, games.opponentId, games.gameDate}.join(QLatin1Char('|')));
             if (m_Flags[2] == 1 && games.conferenceGame)
                 vsfMain->setCellBackColor(row, col, drawn(m_Colors[1]));
             if (c::g_HighlightFavoriteTeam == 1 && games.favorite) {

@@ -11,6 +11,7 @@
 #include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
 
@@ -75,7 +76,8 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
                                    this, [this] { return m_Ready == 1; });
     setTabOrder(chkKey, rtfKey->rtbText);
     lblStatement = new QLabel(QStringLiteral("All statistics are for regular season only"), this);
-    lblFootnote = new QLabel(this);
+    // The minimum's text comes from the datafile: cut short with "..." where the window ends.
+    lblFootnote = new platform::PlainLabel(this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
 
     connectCombo(cboCategory, [this] {

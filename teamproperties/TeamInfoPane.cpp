@@ -10,6 +10,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/PlainLabel.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include "teamproperties/CardLayout.h"
 #include "teamproperties/frmTeamProperties.h"
@@ -62,6 +63,15 @@ QLabel *newLabel(const QString &name, QWidget *parent, const QString &text = {})
     auto *label = new platform::PlainLabel(text, parent);
     if (!name.isEmpty())
         label->setObjectName(name);
+    return label;
+}
+
+// A wrapped text of any length from the datafile: a few lines at most, the whole in its tool tip.
+QLabel *newWrapped(const QString &name, QWidget *parent)
+{
+    auto *label = new platform::WrappedLabel(parent);
+    label->setObjectName(name);
+    label->setMostLines(4);
     return label;
 }
 
@@ -155,14 +165,16 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     pair(polls, newLabel(QStringLiteral("lblAPLbl"), fraTeamDyna[2], QStringLiteral("AP:")), lblAP);
     pair(polls, newLabel(QStringLiteral("lblUSATodayLbl"), fraTeamDyna[2], QStringLiteral("USA Today / ESPN:")),
          lblUSAToday);
-    pair(polls, newLabel(QStringLiteral("lblTolvarLbl"), fraTeamDyna[2], QStringLiteral("Tolvar Software:")), lblTolvar);
+    pair(polls, newLabel(QStringLiteral("lblTolvarLbl"), fraTeamDyna[2], QStringLiteral("Tolvar Software:")),
+         lblTolvar);
 
     fraTeamDyna[3] = newFrame(QStringLiteral("fraTeamDyna3"), QString(), this);
     auto *rankings = new QFormLayout(fraTeamDyna[3]);
     const char *const systems[] = {"Halvane:", "Perrick:", "Tolvar Software:", "Corbel:", "Average:"};
     for (int i = 0; i < 5; ++i) {
         lblRanking[size_t(i)] = newLabel(QStringLiteral("lblRanking%1").arg(i), fraTeamDyna[3]);
-        pair(rankings, newLabel(QStringLiteral("lblRankingLbl%1").arg(i), fraTeamDyna[3], QString::fromLatin1(systems[i])),
+        pair(rankings,
+             newLabel(QStringLiteral("lblRankingLbl%1").arg(i), fraTeamDyna[3], QString::fromLatin1(systems[i])),
              lblRanking[size_t(i)]);
     }
 
@@ -181,8 +193,8 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     const char *const returners[] = {"QB:", "PK:", "P:"};
     for (int i = 0; i < 3; ++i) {
         lblSpecificPlayers[size_t(i)] = newLabel(QStringLiteral("lblSpecificPlayers%1").arg(i), fraStarters);
-        specific->addWidget(newLabel(QStringLiteral("lblSpecificPlayersLbl%1").arg(i), fraStarters,
-                                     QString::fromLatin1(returners[i])));
+        specific->addWidget(
+            newLabel(QStringLiteral("lblSpecificPlayersLbl%1").arg(i), fraStarters, QString::fromLatin1(returners[i])));
         specific->addWidget(lblSpecificPlayers[size_t(i)]);
     }
     specific->addStretch(1);
@@ -221,8 +233,7 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     lblCoachOverallPctg = newLabel(QStringLiteral("lblCoachOverallPctg"), fraCoaches);
     lblOverallTenure = newLabel(QStringLiteral("lblOverallTenure"), fraCoaches);
     lblOther1AJobs = newLabel(QStringLiteral("lblOther1AJobs"), fraCoaches, QStringLiteral("Other I-A top jobs:"));
-    lblOtherSchools = newLabel(QStringLiteral("lblOtherSchools"), fraCoaches);
-    lblOtherSchools->setWordWrap(true);
+    lblOtherSchools = newWrapped(QStringLiteral("lblOtherSchools"), fraCoaches);
     pair(coaches, lblCoachNameLbl, lblCoachName);
     pair(coaches, newLabel(QStringLiteral("lblCoachAMLbl"), fraCoaches, QStringLiteral("Alma Mater:")), lblCoachAM);
     coaches->addRow(newLabel(QStringLiteral("lblRecordsLbl"), fraCoaches, QStringLiteral("Record here:*")),
@@ -235,10 +246,9 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     const char *const sideCaptions[] = {"(Off)", "(Def)"};
     for (int i = 0; i < 2; ++i) {
         const QString side = QString::fromLatin1(sides[i]);
-        lblCoordinatorLbl[size_t(i)] = newLabel(QStringLiteral("lbl%1CoordinatorLbl").arg(side), fraCoaches,
-                                                QString::fromLatin1(sideCaptions[i]));
-        lblCoordinator[size_t(i)] = newLabel(QStringLiteral("lbl%1Coordinator").arg(side), fraCoaches);
-        lblCoordinator[size_t(i)]->setWordWrap(true);
+        lblCoordinatorLbl[size_t(i)] =
+            newLabel(QStringLiteral("lbl%1CoordinatorLbl").arg(side), fraCoaches, QString::fromLatin1(sideCaptions[i]));
+        lblCoordinator[size_t(i)] = newWrapped(QStringLiteral("lbl%1Coordinator").arg(side), fraCoaches);
         lblCoordinatorTenure[size_t(i)] = newLabel(QStringLiteral("lbl%1CoordinatorTenure").arg(side), fraCoaches);
         auto *row = new QHBoxLayout;
         row->addWidget(lblCoordinator[size_t(i)], 1);
@@ -246,11 +256,9 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
         coaches->addRow(lblCoordinatorLbl[size_t(i)], row);
     }
     lblSchemesLbl = newLabel(QStringLiteral("lblSchemesLbl"), fraCoaches, QStringLiteral("Basic sets  (Off / Def):"));
-    lblSchemes = newLabel(QStringLiteral("lblSchemes"), fraCoaches);
-    lblSchemes->setWordWrap(true);
+    lblSchemes = newWrapped(QStringLiteral("lblSchemes"), fraCoaches);
     pair(coaches, lblSchemesLbl, lblSchemes);
-    lblNote = newLabel(QStringLiteral("lblNote"), fraCoaches);
-    lblNote->setWordWrap(true);
+    lblNote = newWrapped(QStringLiteral("lblNote"), fraCoaches);
     cmdAssistantCoaches = new QPushButton(QStringLiteral("&Assistant Coaches"), fraCoaches);
     cmdAssistantCoaches->setObjectName(QStringLiteral("cmdAssistantCoaches"));
     auto *note = new QHBoxLayout;
@@ -260,16 +268,14 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
 
     auto *fraStadium = newFrame(QStringLiteral("fra3D3"), QStringLiteral("Stadium"), this);
     auto *stadium = new QFormLayout(fraStadium);
-    lblStadium = newLabel(QStringLiteral("lblStadium"), fraStadium);
+    lblStadium = newWrapped(QStringLiteral("lblStadium"), fraStadium);
     lblBuilt = newLabel(QStringLiteral("lblBuilt"), fraStadium);
     lblCapacity = newLabel(QStringLiteral("lblCapacity"), fraStadium);
-    lblSurface = newLabel(QStringLiteral("lblSurface"), fraStadium);
+    lblSurface = newWrapped(QStringLiteral("lblSurface"), fraStadium);
     lblOnOffCampus = newLabel(QStringLiteral("lblOnOffCampus"), fraStadium);
     lblAttendanceLbl = newLabel(QStringLiteral("lblAttendanceLbl"), fraStadium);
     lblAttendance = {newLabel(QStringLiteral("lblAttendance0"), fraStadium),
-                     newLabel(QStringLiteral("lblAttendance1"), fraStadium)};
-    for (QLabel *l : {lblStadium, lblSurface, lblAttendance[1]})
-        l->setWordWrap(true);
+                     newWrapped(QStringLiteral("lblAttendance1"), fraStadium)};
     tbrStadiumURL = new frames::WebLinkToolbar(frames::WebLinkToolbar::Kind::Address, fraStadium);
     tbrStadiumURL->setObjectName(QStringLiteral("tbrURL2"));
     auto *name = new QHBoxLayout;

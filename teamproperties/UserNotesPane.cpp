@@ -15,6 +15,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "teamproperties/PaneReads.h"
@@ -23,14 +24,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
-#include <QTextCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -165,7 +166,8 @@ void UserNotesPane::buildControls()
     barStatusBar->setObjectName(QStringLiteral("barStatusBar"));
     barStatusBar->setSizeGripEnabled(false);
     for (const PanelSpec &p : kPanels) {
-        auto *panel = new QLabel(QString::fromUtf8(p.text), barStatusBar);
+        // A panel's text of any length is cut short with "..." where the bar ends.
+        auto *panel = new platform::PlainLabel(QString::fromUtf8(p.text), barStatusBar);
         panel->setObjectName(QLatin1String(p.key));
         panel->setToolTip(QString::fromUtf8(p.toolTip));
         panel->setFrameShape(QFrame::Panel);
@@ -179,7 +181,8 @@ void UserNotesPane::buildControls()
         m_Panels.insert(QLatin1String(p.key), panel);
     }
     m_Panels.value(QStringLiteral("DATE"))
-        ->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(c::presentMoment().date(), QStringLiteral("M/d/yyyy")));
+        ->setText(QLocale(QLocale::English, QLocale::UnitedStates)
+                      .toString(c::presentMoment().date(), QStringLiteral("M/d/yyyy")));
     layout->addWidget(barStatusBar);
 
     timAutosave = new QTimer(this);
@@ -244,8 +247,7 @@ void UserNotesPane::Build_Notes_Toolbar()
             tbrRTFToolbar->buttons().add(QString(), QString(), ButtonStyle::Separator);
             continue;
         }
-        platform::ToolButton button =
-            tbrRTFToolbar->buttons().add(QLatin1String(b.key), QString(), b.style, b.picture);
+        platform::ToolButton button = tbrRTFToolbar->buttons().add(QLatin1String(b.key), QString(), b.style, b.picture);
         button.setToolTipText(QLatin1String(b.toolTip));
     }
     tbrRTFToolbar->buttons().item(QStringLiteral("thesaurus")).setEnabled(false);
@@ -446,8 +448,8 @@ void UserNotesPane::setAutosaveOn(bool on)
         timAutosave->start();
     else
         timAutosave->stop();
-    setStatusText(QStringLiteral("AUTOSAVE"), timAutosave->isActive() ? QStringLiteral("Autosave ON")
-                                                                     : QStringLiteral("Autosave OFF"));
+    setStatusText(QStringLiteral("AUTOSAVE"),
+                  timAutosave->isActive() ? QStringLiteral("Autosave ON") : QStringLiteral("Autosave OFF"));
 }
 
 void UserNotesPane::barStatusBar_PanelDblClick(const QString &key)
@@ -462,8 +464,8 @@ void UserNotesPane::barStatusBar_PanelDblClick(const QString &key)
 
 void UserNotesPane::printNotes(int preview)
 {
-    const QString today =
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(c::presentMoment().date(), QStringLiteral("M/d/yyyy"));
+    const QString today = QLocale(QLocale::English, QLocale::UnitedStates)
+                              .toString(c::presentMoment().date(), QStringLiteral("M/d/yyyy"));
     m_Notes->print(preview, m_Window->TeamFullName + QStringLiteral(" User Notes  (") + today + QLatin1Char(')'), 0);
 }
 
@@ -486,7 +488,8 @@ void UserNotesPane::tbrRTFToolbar_ButtonClick(const QString &key)
         const QString today = QLocale(QLocale::English, QLocale::UnitedStates)
                                   .toString(c::presentMoment().date(), QStringLiteral("MM-dd-yyyy"));
         m_Notes->setTitles(QStringLiteral("Export User Notes"), QString());
-        m_Notes->exportTo(1, QStringLiteral("User Notes - ") + m_Window->TeamFullName + QStringLiteral(" as of ") + today);
+        m_Notes->exportTo(1,
+                          QStringLiteral("User Notes - ") + m_Window->TeamFullName + QStringLiteral(" as of ") + today);
     } else if (key == QLatin1String("print") || key == QLatin1String("printpreview")) {
         printNotes(key == QLatin1String("print") ? 0 : -1);
         return;
@@ -645,17 +648,39 @@ bool UserNotesPane::rtfNotes_KeyDown(int key, Qt::KeyboardModifiers mods)
     if (mods == Qt::ControlModifier) {
         bool handled = true;
         switch (key) {
-        case Qt::Key_B: toggleCharAttribute(QStringLiteral("bold")); break;
-        case Qt::Key_D: Insert_Date_Time(); break;
-        case Qt::Key_E: setAlignment(Qt::AlignHCenter); break;
-        case Qt::Key_F: Find_In_Notes(); break;
-        case Qt::Key_L: setAlignment(Qt::AlignLeft); break;
-        case Qt::Key_P: printNotes(0); break;
-        case Qt::Key_R: setAlignment(Qt::AlignRight); break;
-        case Qt::Key_S: Save_User_Notes(); break;
-        case Qt::Key_T: toggleCharAttribute(QStringLiteral("italic")); break;
-        case Qt::Key_U: toggleCharAttribute(QStringLiteral("underline")); break;
-        default: handled = false; break;
+        case Qt::Key_B:
+            toggleCharAttribute(QStringLiteral("bold"));
+            break;
+        case Qt::Key_D:
+            Insert_Date_Time();
+            break;
+        case Qt::Key_E:
+            setAlignment(Qt::AlignHCenter);
+            break;
+        case Qt::Key_F:
+            Find_In_Notes();
+            break;
+        case Qt::Key_L:
+            setAlignment(Qt::AlignLeft);
+            break;
+        case Qt::Key_P:
+            printNotes(0);
+            break;
+        case Qt::Key_R:
+            setAlignment(Qt::AlignRight);
+            break;
+        case Qt::Key_S:
+            Save_User_Notes();
+            break;
+        case Qt::Key_T:
+            toggleCharAttribute(QStringLiteral("italic"));
+            break;
+        case Qt::Key_U:
+            toggleCharAttribute(QStringLiteral("underline"));
+            break;
+        default:
+            handled = false;
+            break;
         }
         if (handled)
             Refresh_Notes_Toolbar();
@@ -663,10 +688,9 @@ bool UserNotesPane::rtfNotes_KeyDown(int key, Qt::KeyboardModifiers mods)
             QTimer::singleShot(0, this, [this] { Refresh_Notes_Toolbar(); });
         return handled;
     }
-    static const QList<int> silent = {Qt::Key_Tab,  Qt::Key_Shift,    Qt::Key_Control, Qt::Key_Left,
-                                      Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,    Qt::Key_End,
-                                      Qt::Key_Home, Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Insert,
-                                      Qt::Key_Escape, Qt::Key_Delete};
+    static const QList<int> silent = {Qt::Key_Tab,      Qt::Key_Shift,  Qt::Key_Control, Qt::Key_Left,  Qt::Key_Right,
+                                      Qt::Key_Up,       Qt::Key_Down,   Qt::Key_End,     Qt::Key_Home,  Qt::Key_PageUp,
+                                      Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Escape,  Qt::Key_Delete};
     if (m_Window->TabsReady == 1 && !silent.contains(key))
         c::Play_Sound(7);
     if (key == Qt::Key_Insert && mods == Qt::NoModifier) {

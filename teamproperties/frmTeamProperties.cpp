@@ -16,23 +16,25 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
-#include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "teamproperties/PaneReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::teamproperties {
 
@@ -95,7 +97,8 @@ void frmTeamProperties::buildControls()
     header->setMinimumHeight(platform::twipsToPixelsY(700));
     header->setMinimumWidth(platform::twipsToPixelsX(kHeaderWidthTwips) / 2);
     for (int i = 0; i < 2; ++i) {
-        lblTeamName[i] = new QLabel(header);
+        // Name and nickname of any length: cut short with "..." where the header ends, whole in the tool tip.
+        lblTeamName[i] = new platform::PlainLabel(header);
         lblTeamName[i]->setObjectName(QStringLiteral("lblTeamName%1").arg(i));
         lblTeamName[i]->setTextFormat(Qt::PlainText);
         QFont f = lblTeamName[i]->font();
@@ -172,7 +175,8 @@ void frmTeamProperties::Form_Load()
     frames::ReadScope reads(this);
     m_Ready = 0;
     TabsReady = 0;
-    skipFailedRead([&] { AllowBoxScores = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ALLOWBOXSCORES"))); });
+    skipFailedRead(
+        [&] { AllowBoxScores = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ALLOWBOXSCORES"))); });
     c::Stop_Popup_Timer();
 
     const bool isCurrentTeam = c::g_PropertiesTeamID == c::g_CurrentTeamID;
@@ -302,11 +306,14 @@ void frmTeamProperties::Fill_Header()
     lblTeamName[0]->setText(QLatin1Char(' ') + name);
     QString second = nickname;
     if (c::g_ShowTeamRankings == 1)
-        skipFailedRead([&] { second += c::Get_Team_Ranking(TeamFullName, QStringLiteral("Suffix_Brace_2_Space_Lead")); });
+        skipFailedRead(
+            [&] { second += c::Get_Team_Ranking(TeamFullName, QStringLiteral("Suffix_Brace_2_Space_Lead")); });
     lblTeamName[1]->setText(second);
 
     lblTeamName[0]->adjustSize();
-    const int width0 = lblTeamName[0]->width() + platform::twipsToPixelsX(150);
+    // The name takes at most half the header, the nickname the rest.
+    const int width0 = std::min(lblTeamName[0]->width(), platform::twipsToPixelsX(kHeaderWidthTwips) / 2) +
+                       platform::twipsToPixelsX(150);
     const int height = lblTeamName[0]->height();
     lblTeamName[0]->setGeometry(0, 0, width0, height);
     const int left1 = width0 + platform::twipsToPixelsX(680);
@@ -441,8 +448,8 @@ bool frmTeamProperties::Form_QueryUnload()
         const auto answer = MessageBox::show(QStringLiteral("Save changes to User Notes?"), MessageBox::Question,
                                              MessageBox::YesNoCancel);
         // A save that failed keeps the window open on the notes, as Cancel does: nothing is lost.
-        const bool kept = answer == MessageBox::Cancel ||
-                          (answer == MessageBox::Yes && m_SaveUserNotes && !m_SaveUserNotes());
+        const bool kept =
+            answer == MessageBox::Cancel || (answer == MessageBox::Yes && m_SaveUserNotes && !m_SaveUserNotes());
         if (kept) {
             // Cancel keeps this team: a switch that started the close is withdrawn.
             if (Reloading == 1) {

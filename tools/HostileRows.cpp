@@ -32,6 +32,33 @@ QStringList tablesOf(sqlite3 *db)
     return names;
 }
 
+// The columns of a table that no two rows may share: its unique indexes' and its text primary key's.
+QStringList uniqueColumns(sqlite3 *db, const QString &table)
+{
+    QStringList indexes;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, ("PRAGMA index_list(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_column_int(st, 2) != 0)
+            indexes << columnText(st, 1);
+    sqlite3_finalize(st);
+    QStringList columns;
+    for (const QString &index : std::as_const(indexes)) {
+        sqlite3_prepare_v2(db, ("PRAGMA index_info(" + quoted(index) + ")").toUtf8().constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            columns << columnText(st, 2);
+        sqlite3_finalize(st);
+    }
+    return columns;
+}
+
+// A declared text type in any of the datafiles' spellings: TEXT, TEXT(50), MEMO, MEMO TEXT.
+bool isTextType(const QString &declared)
+{
+    const QString type = declared.trimmed().toUpper();
+    return type.startsWith(QLatin1String("TEXT")) || type.startsWith(QLatin1String("MEMO"));
+}
+
 const QStringList kProgramTables = {QStringLiteral("Version"), QStringLiteral("Latest Historic Datafile Version"),
                                     QStringLiteral("Tolvar Registry"), QStringLiteral("Date")};
 
@@ -53,12 +80,16 @@ bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QStrin
             continue;
         QStringList texts;
         QStringList teamKeys;
+        const QStringList unique = uniqueColumns(db, table);
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
             const QString column = columnText(st, 1);
             const QString type = columnText(st, 2);
-            if (type == QLatin1String("TEXT") || type == QLatin1String("MEMO"))
+            if (isTextType(type) && unique.contains(column, Qt::CaseInsensitive))
+                // Each changed row's text ends in its own row number, as long as the others.
+                texts << quoted(column) + QLatin1String(" = substr(?1, 1, ?3 - length(rowid)) || rowid");
+            else if (isTextType(type))
                 texts << quoted(column) + QLatin1String(" = ?1");
             else if (column == QLatin1String("ID") || column.endsWith(QLatin1String(" ID")) ||
                      column == QLatin1String("TeamID"))
@@ -76,6 +107,7 @@ bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QStrin
         sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
         sqlite3_bind_text(st, 1, hostile.constData(), int(hostile.size()), SQLITE_STATIC);
         sqlite3_bind_int(st, 2, teamId);
+        sqlite3_bind_int(st, 3, length);
         if (sqlite3_step(st) != SQLITE_DONE && ok) {
             ok = false;
             if (error)

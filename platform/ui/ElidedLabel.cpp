@@ -9,7 +9,7 @@ namespace vtx::platform {
 
 namespace {
 
-// A line never shows more than this many characters, and a tool tip is read, not scrolled.
+// A line never measures or shows more than this many characters: no label is as wide as the rest.
 constexpr int kLongestShown = 1000;
 
 QString shownPart(const QString &text)
@@ -85,7 +85,8 @@ void ElidedLabel::elide()
     const int room = contentsRect().width() - 2 * margin();
     const bool whole = fullWidth() <= room;
     QLabel::setText(whole ? m_full : fontMetrics().elidedText(shownPart(m_full), Qt::ElideRight, std::max(room, 0)));
-    setToolTip(whole ? QString() : shownPart(m_full));
+    // The tool tip holds the whole text, its end included.
+    setToolTip(whole ? QString() : m_full);
 }
 
 } // namespace vtx::platform

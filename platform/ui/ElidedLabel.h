@@ -1,6 +1,6 @@
 #pragma once
 // A one-line label for a text of any length: shown whole where there is room, else cut short with "..."
-// at the width the layout gives it, the whole text then in its tool tip. Its size hint never asks for
+// at the width the layout gives it, the whole text, however long, then in its tool tip. Its size hint never asks for
 // more than a set width, so a text of thousands of characters leaves the window inside the screen.
 
 #include <QLabel>

@@ -1,8 +1,13 @@
 #include "platform/ui/PlainLabel.h"
 
+#include "platform/ui/ScreenMetrics.h"
+
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
@@ -13,6 +18,16 @@ namespace {
 
 // The room under which a text that does not wrap is kept: one measure serves every room.
 constexpr int kAnyRoom = INT_MIN;
+
+// A one-line text of more characters than a caption or a name has is cut short where it has no room.
+constexpr int kLongText = 100;
+
+// The width of the work area, or of a small screen where none is known.
+int workAreaWidth()
+{
+    const auto area = workArea();
+    return area && area->width() > 0 ? area->width() : 1024;
+}
 
 } // namespace
 
@@ -98,7 +113,10 @@ QSize PlainLabel::sizeHint() const
     if (text().isEmpty())
         return QLabel::sizeHint();
     ensurePolished();
-    return sizeForWidth(-1);
+    QSize size = sizeForWidth(-1);
+    if (isLong())
+        size.setWidth(std::min(size.width(), std::max(workAreaWidth() / 2, minimumWidth())));
+    return size;
 }
 
 QSize PlainLabel::minimumSizeHint() const
@@ -108,7 +126,56 @@ QSize PlainLabel::minimumSizeHint() const
     ensurePolished();
     const QSize preferred = sizeForWidth(-1);
     // One line's height at most, and the narrowest the text allows.
-    return QSize(sizeForWidth(0).width(), std::min(preferred.height(), sizeForWidth(QWIDGETSIZE_MAX).height()));
+    int width = sizeForWidth(0).width();
+    if (isLong()) {
+        // A long line may be cut short to its first letter and the "...".
+        const QMargins m = contentsMargins();
+        width = std::max(minimumWidth(), fontMetrics().horizontalAdvance(QStringLiteral("W") + QChar(0x2026)) +
+                                             m.left() + m.right() + 2 * margin());
+    }
+    return QSize(width, std::min(preferred.height(), sizeForWidth(QWIDGETSIZE_MAX).height()));
+}
+
+bool PlainLabel::isLong() const
+{
+    return !wordWrap() && text().size() > kLongText;
+}
+
+bool PlainLabel::isElided() const
+{
+    return !wordWrap() && !text().isEmpty() && sizeForWidth(-1).width() > width();
+}
+
+void PlainLabel::paintEvent(QPaintEvent *event)
+{
+    if (!isElided()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QStringList lines = text().split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        line = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room.width(), 0));
+    }
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    style()->drawItemText(&painter, room, align, palette(), isEnabled(), lines.join(QLatin1Char('\n')),
+                          foregroundRole());
+}
+
+bool PlainLabel::event(QEvent *event)
+{
+    // A text drawn short is read whole in the tool tip, above the label's own tip.
+    if (event->type() == QEvent::ToolTip && isElided()) {
+        const QString own = toolTip();
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                           own.isEmpty() ? text() : text() + QLatin1Char('\n') + own, this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 int PlainLabel::heightForWidth(int width) const

@@ -4,6 +4,11 @@
 // many labels pays for each text several times before it is drawn. This one gives the sizes QLabel gives
 // (same alignment, wrap, indent, margins and mnemonic rules) from measures it keeps until the text or the
 // font changes, and draws as QLabel draws.
+//
+// A one-line text of more than 100 characters (a name from a datafile may run to thousands of
+// characters) asks for at most half the work area's width and lets a layout give it as little as one
+// letter: where it is given less than it needs, each of its lines is drawn cut short with "..." and its
+// tool tip shows the whole text.
 
 #include <QLabel>
 
@@ -20,7 +25,16 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
+    // Whether the text is drawn cut short, its whole in the tool tip.
+    bool isElided() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
 private:
+    // A one-line text that may be cut short.
+    bool isLong() const;
     // The size the label wants at a width; -1 for its preferred size.
     QSize sizeForWidth(int width) const;
     // The text's bounding box in a box `room` pixels wide, measured once per room (once in all for text

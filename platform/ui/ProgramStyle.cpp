@@ -1,10 +1,26 @@
 #include "platform/ui/ProgramStyle.h"
 
+#include "platform/ui/ScreenMetrics.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vtx::platform {
+
+namespace {
+
+// The most a combo box's or frame caption's text asks for.
+int widestText()
+{
+    const auto area = workArea();
+    return (area && area->width() > 0 ? area->width() : 1024) / 2;
+}
+
+} // namespace
 
 ProgramStyle::ProgramStyle(QStyle *base) : QProxyStyle(base) {}
 
@@ -21,6 +37,51 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     QIcon loaded = QProxyStyle::standardIcon(icon, option, widget);
     m_icons.insert(key, loaded);
     return loaded;
+}
+
+QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                                     const QWidget *widget) const
+{
+    QSize bounded = contents;
+    // A combo box stands in a row with others: a third of the work area is its most.
+    if (type == CT_ComboBox)
+        bounded.setWidth(std::min(bounded.width(), widestText() * 2 / 3));
+    else if (type == CT_GroupBox)
+        bounded.setWidth(std::min(bounded.width(), widestText()));
+    return QProxyStyle::sizeFromContents(type, option, bounded, widget);
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    if (element == CE_ComboBoxLabel) {
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            QStyleOptionComboBox shown(*combo);
+            int room = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget).width() - 2;
+            if (!combo->currentIcon.isNull())
+                room -= combo->iconSize.width() + 4;
+            shown.currentText = combo->fontMetrics.elidedText(combo->currentText, Qt::ElideRight, std::max(room, 0));
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    if (control == CC_GroupBox) {
+        if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+            QStyleOptionGroupBox shown(*box);
+            const int room = box->rect.width() - 2 * box->fontMetrics.averageCharWidth() - 8;
+            shown.text =
+                box->fontMetrics.elidedText(box->text, Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
+            QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 // A new desktop theme or style brings its own icons.

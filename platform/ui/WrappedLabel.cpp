@@ -1,11 +1,15 @@
 #include "platform/ui/WrappedLabel.h"
 
+#include "platform/ui/ScreenMetrics.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -135,10 +139,81 @@ qreal WrappedLabel::nextLineTop(qreal above) const
     return std::ceil(above + m_Measured->leading);
 }
 
+void WrappedLabel::setMostLines(int lines)
+{
+    m_MostLines = std::max(0, lines);
+    updateGeometry();
+    update();
+}
+
+int WrappedLabel::mostLines() const
+{
+    if (m_MostLines > 0)
+        return m_MostLines;
+    const auto area = workArea();
+    const int height = area && area->height() > 0 ? area->height() : 768;
+    return std::max(2, height / 2 / std::max(1, QFontMetrics(font()).lineSpacing()));
+}
+
+bool WrappedLabel::cutAt(int room) const
+{
+    measure();
+    const std::vector<Line> &lines = linesAt(room);
+    if (lines.size() > size_t(mostLines()))
+        return true;
+    const QFontMetricsF fm(m_Font);
+    for (const Line &line : lines)
+        if (line.indent +
+                fm.horizontalAdvance(m_Measured->paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length)) >
+            room + 0.5)
+            return true;
+    return false;
+}
+
+bool WrappedLabel::isElided() const
+{
+    return !text().isEmpty() && cutAt(textRoom(width()));
+}
+
+QString WrappedLabel::shownLine(const std::vector<Line> &lines, size_t index, int room) const
+{
+    const Line &line = lines[index];
+    const QString &paragraph = m_Measured->paragraphs[size_t(line.paragraph)].text;
+    const QFontMetrics fm(m_Font);
+    const int width = std::max(0, room - int(std::ceil(line.indent)));
+    const bool last = index + 1 == size_t(mostLines()) && lines.size() > index + 1;
+    if (!last) {
+        // Lines broken at blanks fit by their breaking; only a word of its own may be too wide.
+        const QString part = paragraph.mid(line.start, line.length);
+        return part.contains(QLatin1Char(' ')) ? part : fm.elidedText(part, Qt::ElideRight, width);
+    }
+    // The last line shown of a text cut short: as much of the rest as fits, then the "...".
+    const QChar ellipsis(0x2026);
+    QString shown = fm.elidedText(paragraph.mid(line.start), Qt::ElideRight, width);
+    if (!shown.endsWith(ellipsis)) {
+        while (!shown.isEmpty() && fm.horizontalAdvance(shown + ellipsis) > width)
+            shown.chop(1);
+        shown += ellipsis;
+    }
+    return shown;
+}
+
+bool WrappedLabel::event(QEvent *event)
+{
+    // A text drawn short is read whole in the tool tip, above the label's own tip.
+    if (event->type() == QEvent::ToolTip && isElided()) {
+        const QString own = toolTip();
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                           own.isEmpty() ? text() : text() + QLatin1Char('\n') + own, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 int WrappedLabel::heightForWidth(int width) const
 {
     measure();
-    const size_t lines = linesAt(textRoom(width)).size();
+    const size_t lines = std::min(linesAt(textRoom(width)).size(), size_t(mostLines()));
     qreal bottom = 0;
     for (size_t i = 0; i < lines; ++i)
         bottom = nextLineTop(bottom) + m_Measured->lineHeight;
@@ -157,7 +232,10 @@ QSize WrappedLabel::sizeHint() const
 QSize WrappedLabel::minimumSizeHint() const
 {
     measure();
-    const int width = int(std::ceil(m_Measured->widestWord)) + extraWidth();
+    // A word wider than a quarter of the work area is cut short at the label's width.
+    const auto area = workArea();
+    const int quarter = (area && area->width() > 0 ? area->width() : 1024) / 4;
+    const int width = std::min(int(std::ceil(m_Measured->widestWord)), quarter) + extraWidth();
     return QSize(width, heightForWidth(sizeHint().width()));
 }
 
@@ -171,23 +249,26 @@ void WrappedLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setFont(m_Font);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    const std::vector<Line> &lines = linesAt(std::max(1, r.width()));
+    const int room = std::max(1, r.width());
+    const std::vector<Line> &lines = linesAt(room);
+    const size_t shown = std::min(lines.size(), size_t(mostLines()));
     // Placed in the label's room as a label places its text block, each line aligned on its own.
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     int y = r.top();
     if (align & (Qt::AlignVCenter | Qt::AlignBottom)) {
         qreal height = 0;
-        for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t i = 0; i < shown; ++i)
             height = nextLineTop(height) + m.lineHeight;
         const int spare = std::max(0, r.height() - int(std::ceil(height)));
         y += align & Qt::AlignBottom ? spare : spare / 2;
     }
     const QFontMetricsF fm(m_Font);
     qreal bottom = 0;
-    for (const Line &line : lines) {
+    for (size_t i = 0; i < shown; ++i) {
+        const Line &line = lines[i];
         const qreal top = nextLineTop(bottom);
         if (line.length > 0) {
-            const QString text = m.paragraphs[size_t(line.paragraph)].text.mid(line.start, line.length);
+            const QString text = shownLine(lines, i, room);
             qreal x = r.left() + line.indent;
             if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
                 const qreal spare = std::max<qreal>(0, r.width() - line.indent - fm.horizontalAdvance(text));

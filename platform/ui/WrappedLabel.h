@@ -5,6 +5,11 @@
 // over. Lines break where the text layout breaks whole shaped lines (at spaces, after hyphens) and at
 // "\n" ("\r\n"); a word wider than the label keeps a line of its own. The text is drawn from the top left
 // unless the label is aligned otherwise.
+//
+// A text from a datafile may run to thousands of characters: the label shows at most as many lines as half
+// the work area holds (or as set), and asks for no more than a quarter of its width for its
+// widest word. A text cut short there (lines left over, or a word wider than the label) ends its last
+// shown line with "..." and shows whole in the tool tip.
 
 #include <QLabel>
 #include <QTextLayout>
@@ -32,14 +37,21 @@ public:
     };
     const std::vector<Line> &linesAt(int room) const;
 
+    // The most lines shown; 0 for as many as half the work area holds.
+    void setMostLines(int lines);
+    int mostLines() const;
+    // Whether the text is drawn cut short at the label's width, its whole in the tool tip.
+    bool isElided() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     struct Paragraph {
         QString text;
-        int blanks = 0;    // leading blanks
-        qreal indent = 0;  // their width
+        int blanks = 0;                      // leading blanks
+        qreal indent = 0;                    // their width
         std::unique_ptr<QTextLayout> layout; // shaped once, laid out again for each width
     };
     // A text shaped in a font, shared by every label showing that text in that font: a window opened
@@ -50,7 +62,7 @@ private:
         qreal lineHeight = 0; // ascent and descent, without the leading
         qreal leading = 0;
         qreal ascent = 0;
-        qreal widest = 0;     // the widest paragraph on one line
+        qreal widest = 0; // the widest paragraph on one line
         qreal widestWord = 0;
         // The lines at the widths asked lately: a layout asks at several widths in turn.
         std::map<int, std::vector<Line>> linesAt;
@@ -66,6 +78,12 @@ private:
     // the text layout of every other label sets its lines.
     qreal nextLineTop(qreal above) const;
 
+    // The text of a shown line: the paragraph's part, or for the last line shown of a cut text, the rest
+    // of the paragraph cut short with "...".
+    QString shownLine(const std::vector<Line> &lines, size_t index, int room) const;
+    bool cutAt(int room) const;
+
+    int m_MostLines = 0;
     mutable QString m_Text;
     mutable QFont m_Font;
     mutable std::shared_ptr<Measured> m_Measured;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -110,10 +111,54 @@ TEST_F(Placement, WindowPlacedWhileItLoadsIsPlacedAgainOnTheSizeItIsShownIn)
     grows->show();
     QApplication::processEvents();
     const QRect framed = grows->geometry().marginsAdded(vtx::platform::windowFrameMargins(grows.get()));
-    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed)) << framed.x() << "," << framed.y() << " "
-                                                             << framed.width() << " x " << framed.height();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed))
+        << framed.x() << "," << framed.y() << " " << framed.width() << " x " << framed.height();
     EXPECT_NEAR(grows->geometry().center().x(), main->geometry().center().x(), 2);
     EXPECT_NEAR(grows->geometry().center().y(), main->geometry().center().y(), 2);
+}
+
+// A part whose wanted size changes, as a label does when a long text from a datafile is put in it.
+class AsksFor : public QWidget {
+public:
+    void ask(const QSize &size)
+    {
+        m_wants = size;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return m_wants; }
+    QSize minimumSizeHint() const override { return {50, 50}; }
+
+private:
+    QSize m_wants{200, 100};
+};
+
+// A window sized by its parts (a fixed dialog's layout) whose parts ask for twice the screen, when it opens
+// or once it is shown, stays whole inside the work area.
+TEST_F(Placement, AWindowWhosePartsAskForMoreThanTheScreenStaysInsideTheWorkArea)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    for (const bool whenShown : {false, true}) {
+        SCOPED_TRACE(whenShown ? "asking once shown" : "asking when it opens");
+        auto wide = std::make_unique<QWidget>();
+        wide->setObjectName(QStringLiteral("frmWide"));
+        auto *layout = new QVBoxLayout(wide.get());
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto *part = new AsksFor;
+        layout->addWidget(part);
+        if (!whenShown)
+            part->ask(area * 2);
+        Window_Position_Restore(wide.get());
+        wide->show();
+        QApplication::processEvents();
+        if (whenShown)
+            part->ask(area * 2);
+        const auto framed = [&] {
+            return wide->geometry().marginsAdded(vtx::platform::windowFrameMargins(wide.get()));
+        };
+        vtx::test::waitUntil([&] { return QRect(QPoint(0, 0), area).contains(framed()); });
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
+            << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
+    }
 }
 
 TEST_F(Placement, CountdownWindowFirstOpensInTheBottomRightCorner)
@@ -136,7 +181,9 @@ TEST_F(Placement, SavedPlaceOutsideTheWorkAreaIsReplacedByItsCentre)
         {"fits", {10, 20}, {200, 100}, {10, 20}},
         {"right edge beyond the area", {areaW - 100, 20}, {200, 100}, centred({200, 100})},
         {"bottom edge beyond the area", {10, areaH - 50}, {200, 100}, centred({200, 100})},
-        {"frame's bottom edge beyond the area", {10, areaH - 100 - frame().height() / 2}, {200, 100},
+        {"frame's bottom edge beyond the area",
+         {10, areaH - 100 - frame().height() / 2},
+         {200, 100},
          centred({200, 100})},
         {"negative place of a maximised window", {-4, -4}, {200, 100}, centred({200, 100})},
         {"wider than the area", {0, 0}, {areaW + 100, 100}, {0, centred({200, 100}).y()}},

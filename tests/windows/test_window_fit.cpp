@@ -5,7 +5,9 @@
 // button cuts its text; no list cuts a caption or a cell, needs a sideways scroll bar or hides its one
 // row, and a stretched column ends at the list's edge; no toolbar hides a button in its overflow or past
 // its window's edge; every picture fits its box; no two parts lie on one another; and the lists whose rows
-// the window's layout fixes show them all.
+// the window's layout fixes show them all. Once more over datafiles with 10,000-character texts: every
+// window lies in the work area and a label that cuts its text short shows "..." and holds the whole text
+// in its tool tip.
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -20,17 +22,18 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Twips.h"
 #include "support/StartupFixture.h"
 #include "windows/EveryWindow.h"
 #include "windows/FontSets.h"
 #include "windows/LabelChecks.h"
+#include "windows/LongTextChecks.h"
 #include "windows/OverlapChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QWindow>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,6 +56,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <iostream>
@@ -69,6 +73,7 @@ const QSize kScreens[] = {{1024, 768}, {1280, 960}};
 struct FitRun {
     QSize screen;
     const test::FontSet *fonts;
+    bool longTexts = false; // over datafiles with 10,000-character texts
 };
 
 std::vector<FitRun> runsUnder(const test::FontSet &fonts)
@@ -76,6 +81,16 @@ std::vector<FitRun> runsUnder(const test::FontSet &fonts)
     std::vector<FitRun> runs;
     for (const QSize &screen : kScreens)
         runs.push_back({screen, &fonts});
+    return runs;
+}
+
+// Once more over datafiles with long texts: every window inside the screen, nothing cut without "..."
+// and the whole text in its tool tip.
+std::vector<FitRun> longTextRuns()
+{
+    std::vector<FitRun> runs;
+    for (const QSize &screen : kScreens)
+        runs.push_back({screen, &test::dejaVuFonts(), true});
     return runs;
 }
 
@@ -92,6 +107,17 @@ const std::set<QString> kScrollingWindows = {
 // Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
 // The table shrinks as each window is mended; a window that fits again is named in the output.
 const std::map<QString, const char *> kKnownCuts = {};
+
+// Windows still showing a long datafile text whole in a label of fixed place or size, or growing past the
+// screen with it, by sample: reported, not failed, until mended.
+const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
+    {{"frmTeamProperties", "West Virginia"}, "the schedule pane's opponent notes and captions"},
+    {{"frmTeamProperties", "West Virginia, Statistics tab"}, "its footnote and captions"},
+    {{"frmTeamProperties", "West Virginia, School Info tab"}, "its hand-placed labels"},
+    {{"frmTeamProperties", "West Virginia, Contacts and Radio tab"}, "its hand-placed labels"},
+    {{"frmCountdown", "West Virginia against Pittsburgh"}, "its hand-placed team names"},
+    {{"frmMain", ""}, "the conference list's close button, placed by the list's width"},
+};
 
 // Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
 // bottom edge, below its axis.
@@ -127,6 +153,8 @@ const DesignedRows kDesignedRows[] = {
     // A season's 13 regular-season games and 3 bowl games without a scroll bar.
     {"frmTeamProperties", "West Virginia, History tab", "lsvResults0", 13, 0},
     {"frmTeamProperties", "West Virginia, History tab", "lsvResults1", 3, 0},
+    // A poll's Top 25 without scrolling.
+    {"frmCurrentPolls", nullptr, "lsvMain", 25, 0},
     // The past meetings under this season's one game: 15 rows.
     {"frmHistoricMatchups", nullptr, "lsvMain(1)", 15, 0},
 };
@@ -172,6 +200,22 @@ struct Sample {
     // What the user does in the opened window before it is judged.
     std::function<void(QWidget *)> thenDo = {};
 };
+
+// The team's row of the window's list chosen with a click, the list holding the focus.
+void chooseTeamRow(QWidget *window, int team)
+{
+    auto *list = window->findChild<platform::ListView *>(QStringLiteral("lsvMain"));
+    ASSERT_NE(list, nullptr);
+    QApplication::setActiveWindow(window);
+    list->setFocus();
+    for (const platform::ListItem &item : list->listItems())
+        if (item.tag() == QString::number(team)) {
+            list->setSelectedItem(item);
+            emit list->itemClick(item);
+            return;
+        }
+    FAIL() << "no row of team " << team;
+}
 
 // Team Properties opening at one tab, as the sticky-tab option opens it; the option is off again at the
 // window's next sample without a tab.
@@ -247,6 +291,7 @@ const std::vector<Sample> &samples()
          [] { core::g_CurrentTeamID = 457; },
          [](QWidget *w) { static_cast<matchups::frmHypotheticalMatchup *>(w)->pkrTeams->setTeamId(1, 234); }},
         {"frmStadiums", "every team", [] {}},
+        {"frmStadiums", "West Virginia chosen", [] {}, [](QWidget *w) { chooseTeamRow(w, 768); }},
         {"frmOfficialSignals", "the first signal", [] {}},
         {"frmKickwire", "the newest issue", [] {}},
         {"frmStandings", "ACC from its Atlantic division", [] { core::g_CurrentConferenceID = 11; }},
@@ -300,6 +345,8 @@ const std::vector<Sample> &samples()
          }},
         {"frmNFLHallofFame", "all members", [] { core::g_NFLHOFFromTeam = 0; }},
         {"frmCoaches", "head coaches", [] { core::g_CoachesAlumniMode = 0; }},
+        {"frmCoaches", "West Virginia chosen, its coordinators shown", [] { core::g_CoachesAlumniMode = 0; },
+         [](QWidget *w) { chooseTeamRow(w, 768); }},
         {"frmCoaches", "West Virginia alumni",
          [] {
              core::g_CoachesAlumniMode = -1;
@@ -414,11 +461,14 @@ bool clippedByParents(const QWidget *w, const QRect &rect)
 }
 
 // The text of a label or button that its box cuts short.
-QStringList cutLabelsAndButtons(QWidget *window)
+QStringList cutLabelsAndButtons(QWidget *window, bool longTexts)
 {
     QStringList cut;
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->width() == 0)
+            continue;
+        // A long text drawn short with "...": its tool tip is checked for the whole of it.
+        if (longTexts && test::drawnCutShort(label))
             continue;
         const QRect room = test::overlap::labelRoom(label);
         QSize needs = test::overlap::labelTextSize(label, room);
@@ -504,8 +554,8 @@ QStringList listMisfits(platform::ListView *list, bool mayScroll)
     return found;
 }
 
-// What does not fit in a shown window.
-QStringList misfits(QWidget *window, bool mayScroll)
+// What does not fit in a shown window; over long texts, list cells are cut short by design.
+QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
 {
     QStringList found;
     const QRect area = *platform::workArea();
@@ -538,11 +588,14 @@ QStringList misfits(QWidget *window, bool mayScroll)
                          .arg(parts[i]->minimumSizeHint().height())
                          .arg(parts[i]->parentWidget() ? parts[i]->parentWidget()->objectName() : QString());
     }
-    found << cutLabelsAndButtons(window);
+    found << cutLabelsAndButtons(window, longTexts);
+    if (longTexts)
+        found << test::cutWithoutWholeText(window);
     for (platform::ListView *list : window->findChildren<platform::ListView *>()) {
         if (!list->isVisible())
             continue;
-        for (const QString &cut : cutTexts(list) + listMisfits(list, mayScroll))
+        for (const QString &cut :
+             (longTexts ? QStringList() : cutTexts(list)) + listMisfits(list, mayScroll || longTexts))
             found << list->objectName() + QLatin1String(" ") + cut;
     }
     for (QToolBar *bar : window->findChildren<QToolBar *>()) {
@@ -594,17 +647,22 @@ QString screenName(const QSize &size)
 
 QString runName(const FitRun &run)
 {
-    return QLatin1String(run.fonts->name) + QLatin1Char('/') + screenName(run.screen);
+    return QLatin1String(run.fonts->name) + QLatin1Char('/') + screenName(run.screen) +
+           (run.longTexts ? QStringLiteral("/long texts") : QString());
 }
 
 // The program started as a user first starts it, with every picture the program folder holds, as the running
 // program shows them: a picture button without its picture would show its words, and a list cell without
 // its icon has more room.
-void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder)
+void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longTexts = false)
 {
+    // In the program's own style and font, as the program starts (each run is a program of its own).
+    platform::applyProgramStyle();
     QApplication::setFont(platform::programFont());
     test::registerEveryWindow();
     folder = std::make_unique<test::ProgramFolder>();
+    if (longTexts)
+        test::makeDatafilesHostile(folder->dataPath());
     const QDir built(test::builtProgramDir() + QLatin1String("/System"));
     const QStringList pictures = built.entryList({QStringLiteral("*.png")}, QDir::Files);
     ASSERT_FALSE(pictures.isEmpty()) << "the build drew no pictures";
@@ -630,7 +688,7 @@ protected:
         if (qEnvironmentVariable(kScreenRun) != runName(GetParam()) || !onScreen(GetParam().screen))
             return; // the run on a screen of this size under these fonts does the work
         m_started = true;
-        startTheProgram(m_folder);
+        startTheProgram(m_folder, GetParam().longTexts);
     }
     void TearDown() override
     {
@@ -665,21 +723,23 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config.fileName());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QLatin1String("offscreen:configfile=") + config.fileName());
         environment.insert(QLatin1String(kScreenRun), runName(fitRun));
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(info->test_suite_name()),
-                                                              QLatin1String(info->name()))});
+                  {QStringLiteral("--gtest_filter=%1.%2")
+                       .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
         ASSERT_TRUE(run.waitForStarted());
         run.waitForFinished(-1);
         const QString output = QString::fromUtf8(run.readAll());
         // The known cuts the run reported, shown here too: they are not failures, but still to be mended.
         bool reporting = false;
         for (const QString &line : output.split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("[ KNOWN")) || line.startsWith(QLatin1String("[ FITS")))
+            if (line.startsWith(QLatin1String("[ KNOWN")) || line.startsWith(QLatin1String("[ FITS")) ||
+                line.startsWith(QLatin1String("[ SLOWEST")))
                 reporting = true;
             else if (!line.startsWith(QLatin1String("  ")))
                 reporting = false;
@@ -707,13 +767,23 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
     ASSERT_NE(main, nullptr);
     main->show();
     QApplication::processEvents();
-    const QStringList mainMisfits = misfits(main, false) + test::overlappingWidgets(main);
+    QStringList mainMisfits = misfits(main, false, GetParam().longTexts) +
+                              (GetParam().longTexts ? QStringList() : test::overlappingWidgets(main));
+    if (GetParam().longTexts && !mainMisfits.isEmpty() &&
+        kKnownLongTextCuts.count({QStringLiteral("frmMain"), QString()})) {
+        std::cout << "[ KNOWN    ] frmMain over long texts ("
+                  << kKnownLongTextCuts.at({QStringLiteral("frmMain"), QString()}) << "):\n  "
+                  << qPrintable(mainMisfits.join(QLatin1String("\n  "))) << std::endl;
+        mainMisfits.clear();
+    }
     EXPECT_TRUE(mainMisfits.isEmpty()) << "frmMain:\n" << qPrintable(mainMisfits.join(QLatin1Char('\n')));
 
     // The sample season's Saturday, as the schedule windows are shown for it.
     core::g_VarsitexDate = test::wall(2007, 11, 10);
     core::setPresentMoment(core::g_VarsitexDate);
+    const bool longTexts = GetParam().longTexts;
     std::map<QString, int> opened;
+    std::pair<double, QString> slowest{0, QString()};
     for (const Sample &s : samples()) {
         const QString name = QLatin1String(s.window);
         if (!core::isWindowRegistered(name))
@@ -721,18 +791,27 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         s.setUp();
         // Opened as a menu opens it, over the main window.
         main->activateWindow();
+        QElapsedTimer time;
+        time.start();
         std::unique_ptr<QWidget> window(core::createWindow(name));
         ASSERT_NE(window, nullptr) << s.window;
         window->show();
+        QApplication::processEvents();
+        slowest = std::max(slowest, {double(time.elapsed()),
+                                     QLatin1String(s.window) + QLatin1String(" for ") + QLatin1String(s.what)});
         settle();
         if (s.thenDo) {
             s.thenDo(window.get());
             settle();
         }
-        QStringList found = misfits(window.get(), kScrollingWindows.count(name) > 0);
-        found << shortLists(window.get(), name, QLatin1String(s.what));
+        QStringList found = misfits(window.get(), kScrollingWindows.count(name) > 0, longTexts);
+        // Rows of long texts are not the rows the lists are laid out for, nor the parts' places.
+        if (!longTexts)
+            found << shortLists(window.get(), name, QLatin1String(s.what));
         const QStringList overlaps =
-            test::overlappingWidgets(window.get(), kLaidOver.count(name) ? kLaidOver.at(name) : QStringList());
+            longTexts
+                ? QStringList()
+                : test::overlappingWidgets(window.get(), kLaidOver.count(name) ? kLaidOver.at(name) : QStringList());
         if (const auto known = kKnownOverlaps.find({name, QLatin1String(s.what)}); known != kKnownOverlaps.end()) {
             if (overlaps.isEmpty())
                 std::cout << "[ FITS     ] " << s.window << " for " << s.what
@@ -742,6 +821,16 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
                           << qPrintable(overlaps.join(QLatin1String("\n  "))) << std::endl;
         } else {
             found << overlaps;
+        }
+        if (const auto known = kKnownLongTextCuts.find({name, QLatin1String(s.what)});
+            longTexts && known != kKnownLongTextCuts.end()) {
+            if (found.isEmpty())
+                std::cout << "[ FITS     ] " << s.window << " for " << s.what
+                          << " fits over long texts: take it out of the known long-text cuts" << std::endl;
+            else
+                std::cout << "[ KNOWN    ] " << s.window << " for " << s.what << " over long texts (" << known->second
+                          << "):\n  " << qPrintable(found.join(QLatin1String("\n  "))) << std::endl;
+            found.clear();
         }
         if (const auto known = kKnownCuts.find(name); known != kKnownCuts.end()) {
             if (found.isEmpty())
@@ -758,6 +847,8 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         test::expectLabelsShowTheirAmpersands(window.get(), s.window, s.what);
         ++opened[name];
     }
+    // Measured, not judged here: bench_hostile_rows times the slowest over long texts.
+    std::cout << "[ SLOWEST  ] " << qPrintable(slowest.second) << ": " << slowest.first << " ms to show" << std::endl;
     // A window registered later needs its sample here.
     for (const QString &name : core::registeredWindows())
         EXPECT_TRUE(name == QLatin1String("frmMain") || opened.count(name)) << qPrintable(name) << " has no sample";
@@ -772,6 +863,7 @@ INSTANTIATE_TEST_SUITE_P(DejaVu, WindowFitTest, ::testing::ValuesIn(runsUnder(te
 INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, WindowFitTest, ::testing::ValuesIn(runsUnder(test::liberationFonts())),
                          fitRunName);
 INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, WindowFitTest, ::testing::ValuesIn(runsUnder(test::urwFonts())), fitRunName);
+INSTANTIATE_TEST_SUITE_P(LongTexts, WindowFitTest, ::testing::ValuesIn(longTextRuns()), fitRunName);
 
 } // namespace
 
