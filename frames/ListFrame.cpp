@@ -211,9 +211,54 @@ void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header
     // A column without a sort field of its own is not a sort choice.
     if (column < 0 || column >= static_cast<int>(e->columns.size()) || e->columns[column].sortField.isEmpty())
         return;
+    const RowCells chosen = rowCells(list->selectedItem());
     core::Column_Sort_Click(header, e->sortIndex);
     if (e->fill)
         guardRead(this, e->fill);
+    keepChosenRow(list, chosen);
+}
+
+ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
+{
+    RowCells row;
+    if (item.isNull())
+        return row;
+    row.key = item.key();
+    row.cells << item.tag() << item.text();
+    const int cells = item.listSubItems().count();
+    for (int k = 1; k <= cells; ++k)
+        row.cells << item.subItem(k);
+    return row;
+}
+
+void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
+{
+    if (!list || chosen.cells.isEmpty())
+        return;
+    // The same row: by its key, else by its cells; a cell the order itself gives (a place number) may
+    // differ in one column.
+    ListItem found;
+    if (!chosen.key.isEmpty())
+        found = list->listItems().item(chosen.key);
+    for (int tolerance = 0; found.isNull() && tolerance <= 1 && chosen.cells.size() > 2; ++tolerance)
+        for (ListItem item : list->listItems()) {
+            const RowCells row = rowCells(item);
+            if (row.cells.size() != chosen.cells.size())
+                continue;
+            int differ = 0;
+            for (qsizetype i = 0; i < row.cells.size() && differ <= tolerance; ++i)
+                differ += row.cells[i] != chosen.cells[i] ? 1 : 0;
+            if (differ <= tolerance) {
+                found = item;
+                break;
+            }
+        }
+    if (found.isNull())
+        return;
+    list->setSelectedItem(found);
+    found.ensureVisible();
+    // What shows the chosen row's details follows it as after the user's own click.
+    guardRead(this, [&] { emit list->itemClick(found); });
 }
 
 QString ListFrame::sortClause(const ListView *list) const

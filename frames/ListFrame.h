@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <vector>
@@ -280,6 +281,13 @@ private:
     };
     SortedList *entry(const platform::ListView *list);
     const SortedList *entry(const platform::ListView *list) const;
+    // The row chosen before a sort, found again in the new order.
+    struct RowCells {
+        QString key;
+        QStringList cells; // tag, text, sub-items
+    };
+    static RowCells rowCells(const platform::ListItem &item);
+    void keepChosenRow(platform::ListView *list, const RowCells &chosen);
     void scrYear_Change();
     void txtYear_Change();
     bool txtYear_KeyEvent(QEvent *event);
