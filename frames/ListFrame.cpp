@@ -137,6 +137,18 @@ void ListFrame::setSortIndex(const ListView *list, int sortIndex)
         e->sortIndex = sortIndex;
 }
 
+void ListFrame::setKeepsChoiceOnSort(const ListView *list, bool keep)
+{
+    if (SortedList *e = entry(list))
+        e->keepChoice = keep;
+}
+
+bool ListFrame::keepsChoiceOnSort(const ListView *list) const
+{
+    const SortedList *e = entry(list);
+    return e && e->keepChoice;
+}
+
 int ListFrame::sortIndex(const ListView *list) const
 {
     const SortedList *e = entry(list);
@@ -211,11 +223,18 @@ void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header
     // A column without a sort field of its own is not a sort choice.
     if (column < 0 || column >= static_cast<int>(e->columns.size()) || e->columns[column].sortField.isEmpty())
         return;
-    const RowCells chosen = rowCells(list->selectedItem());
+    const RowCells chosen = e->keepChoice ? rowCells(list->selectedItem()) : RowCells();
     core::Column_Sort_Click(header, e->sortIndex);
+    m_Keeping = {list, chosen};
     if (e->fill)
         guardRead(this, e->fill);
+    m_Keeping = {};
     keepChosenRow(list, chosen);
+}
+
+ListItem ListFrame::rowKeptBySort(const ListView *list) const
+{
+    return m_Keeping.list && m_Keeping.list == list ? findRow(m_Keeping.list, m_Keeping.chosen) : ListItem();
 }
 
 ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
@@ -231,10 +250,10 @@ ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
     return row;
 }
 
-void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
+ListItem ListFrame::findRow(ListView *list, const RowCells &chosen)
 {
     if (!list || chosen.cells.isEmpty())
-        return;
+        return {};
     // The same row: by its key, else by its cells; a cell the order itself gives (a place number) may
     // differ in one column.
     ListItem found;
@@ -253,6 +272,12 @@ void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
                 break;
             }
         }
+    return found;
+}
+
+void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
+{
+    ListItem found = findRow(list, chosen);
     if (found.isNull())
         return;
     list->setSelectedItem(found);

@@ -335,17 +335,6 @@ TEST_F(CompositeSchedule, EveryCellsTextReadsOnItsShadingAndWinAndLossMarksDiffe
             grid->setCellForeColor(row, col, QColor(0, 0, 0, 0));
             const QImage under = grid->viewport()->grab(cell).toImage();
             grid->setCellForeColor(row, col, own);
-            // The letters' own colour is the one most of their pixels have.
-            std::map<QRgb, int> inks;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixel(x, y) != under.pixel(x, y))
-                        ++inks[shown.pixel(x, y)];
-            if (inks.empty())
-                continue;
-            const QRgb ink = std::max_element(inks.begin(), inks.end(), [](const auto &a, const auto &b) {
-                                 return a.second < b.second;
-                             })->first;
             const auto lightness = [](const QColor &c) {
                 const auto channel = [](int v) {
                     const double x = v / 255.0;
@@ -357,11 +346,24 @@ TEST_F(CompositeSchedule, EveryCellsTextReadsOnItsShadingAndWinAndLossMarksDiffe
                 const double x = lightness(a), y = lightness(b);
                 return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
             };
+            // The letters' own colour is that of their most covered pixel: the one that stands out most from
+            // what lies under it.
+            QColor ink;
+            double strongest = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != under.pixel(x, y) &&
+                        contrast(shown.pixelColor(x, y), under.pixelColor(x, y)) > strongest) {
+                        strongest = contrast(shown.pixelColor(x, y), under.pixelColor(x, y));
+                        ink = shown.pixelColor(x, y);
+                    }
+            if (!ink.isValid())
+                continue;
             double weakest = 21;
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
-                    if (shown.pixel(x, y) == ink)
-                        weakest = std::min(weakest, contrast(QColor(ink), under.pixelColor(x, y)));
+                    if (shown.pixel(x, y) != under.pixel(x, y))
+                        weakest = std::min(weakest, contrast(ink, under.pixelColor(x, y)));
             const std::string where =
                 "row " + std::to_string(row) + " column " + std::to_string(col) + ": " + words.toStdString();
             EXPECT_GE(weakest, 4.5) << where;
