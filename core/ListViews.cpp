@@ -112,18 +112,16 @@ void Show_Sort_Arrow(ListView *list, int sortedColumn)
         ColumnHeader column = headers.item(i);
         if (i != sortedColumn) {
             column.setIcon(0, true);
-            column.setMarkIcon(0);
             continue;
         }
         const bool descending = Get_Tag_Tail(column.tag()) == QLatin1String("DESC");
         const int textTwips = platform::pixelsToTwipsX(header.horizontalAdvance(column.text()));
+        // A column too narrow for the arrow beside its caption shows none, unless the user asked for arrows
+        // always.
         if (g_SortIndicatorArrowsAlways != 1 && column.width() <= textTwips + kArrowRoom) {
-            // No room beside the caption: the direction still shows, small over the caption's top.
             column.setIcon(0, true);
-            column.setMarkIcon(descending ? kSortArrowDescending : kSortArrowAscending);
             continue;
         }
-        column.setMarkIcon(0);
         // A right-aligned column shows its arrow left of the text.
         column.setIcon(descending ? kSortArrowDescending : kSortArrowAscending,
                        column.alignment() != ColumnAlignment::Right);

@@ -174,6 +174,20 @@ QString Format_Number(const QVariant &value, const QString &pattern)
 {
     if (value.isNull() || !value.isValid())
         return QString();
+    // A whole number past what a double holds exactly is written from its own digits, never rounded ones.
+    if (const int type = value.typeId(); type == QMetaType::LongLong || type == QMetaType::ULongLong) {
+        const qint64 n = value.toLongLong();
+        constexpr qint64 exact = qint64(1) << 53;
+        const QStringList parts = sections(namedPattern(pattern));
+        const Section s = parse(parts.at(0));
+        if ((n > exact || n < -exact) && parts.size() == 1 && s.hasDigits && !s.percent && s.minFrac == 0) {
+            QString digits = QString::number(n).remove(QLatin1Char('-'));
+            if (s.grouping)
+                for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+                    digits.insert(at, QLatin1Char(','));
+            return (n < 0 ? QStringLiteral("-") : QString()) + s.prefix + digits + s.suffix;
+        }
+    }
     bool ok = false;
     const double v = value.toDouble(&ok);
     return ok ? Format_Number(v, pattern) : QString();

@@ -137,6 +137,18 @@ void ListFrame::setSortIndex(const ListView *list, int sortIndex)
         e->sortIndex = sortIndex;
 }
 
+void ListFrame::setKeepsChoiceOnSort(const ListView *list, bool keep)
+{
+    if (SortedList *e = entry(list))
+        e->keepChoice = keep;
+}
+
+bool ListFrame::keepsChoiceOnSort(const ListView *list) const
+{
+    const SortedList *e = entry(list);
+    return e && e->keepChoice;
+}
+
 int ListFrame::sortIndex(const ListView *list) const
 {
     const SortedList *e = entry(list);
@@ -211,9 +223,67 @@ void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header
     // A column without a sort field of its own is not a sort choice.
     if (column < 0 || column >= static_cast<int>(e->columns.size()) || e->columns[column].sortField.isEmpty())
         return;
+    const RowCells chosen = e->keepChoice ? rowCells(list->selectedItem()) : RowCells();
     core::Column_Sort_Click(header, e->sortIndex);
+    m_Keeping = {list, chosen};
     if (e->fill)
         guardRead(this, e->fill);
+    m_Keeping = {};
+    keepChosenRow(list, chosen);
+}
+
+ListItem ListFrame::rowKeptBySort(const ListView *list) const
+{
+    return m_Keeping.list && m_Keeping.list == list ? findRow(m_Keeping.list, m_Keeping.chosen) : ListItem();
+}
+
+ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
+{
+    RowCells row;
+    if (item.isNull())
+        return row;
+    row.key = item.key();
+    row.cells << item.tag() << item.text();
+    const int cells = item.listSubItems().count();
+    for (int k = 1; k <= cells; ++k)
+        row.cells << item.subItem(k);
+    return row;
+}
+
+ListItem ListFrame::findRow(ListView *list, const RowCells &chosen)
+{
+    if (!list || chosen.cells.isEmpty())
+        return {};
+    // The same row: by its key, else by its cells; a cell the order itself gives (a place number) may
+    // differ in one column.
+    ListItem found;
+    if (!chosen.key.isEmpty())
+        found = list->listItems().item(chosen.key);
+    for (int tolerance = 0; found.isNull() && tolerance <= 1 && chosen.cells.size() > 2; ++tolerance)
+        for (ListItem item : list->listItems()) {
+            const RowCells row = rowCells(item);
+            if (row.cells.size() != chosen.cells.size())
+                continue;
+            int differ = 0;
+            for (qsizetype i = 0; i < row.cells.size() && differ <= tolerance; ++i)
+                differ += row.cells[i] != chosen.cells[i] ? 1 : 0;
+            if (differ <= tolerance) {
+                found = item;
+                break;
+            }
+        }
+    return found;
+}
+
+void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
+{
+    ListItem found = findRow(list, chosen);
+    if (found.isNull())
+        return;
+    list->setSelectedItem(found);
+    found.ensureVisible();
+    // What shows the chosen row's details follows it as after the user's own click.
+    guardRead(this, [&] { emit list->itemClick(found); });
 }
 
 QString ListFrame::sortClause(const ListView *list) const

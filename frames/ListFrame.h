@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <vector>
@@ -108,6 +109,8 @@ public:
     // The lists the frame knows, by their names.
     platform::ListView *list(const QString &name) const;
     int sortIndex(const platform::ListView *list) const;
+    // Whether a header click keeps the chosen row (the rule), or the list's fill chooses one itself.
+    bool keepsChoiceOnSort(const platform::ListView *list) const;
     // "[Field] DIR, [Tie] DIR": the sorted column's field in its current direction and the tie-breaks.
     QString sortClause(const platform::ListView *list) const;
 
@@ -136,6 +139,9 @@ protected:
     explicit ListFrame(const QString &name, QWidget *parent = nullptr);
 
     // ---- lists ----
+    // While a header click refills its list: the row chosen before the click, found among the rows added
+    // so far; null otherwise. A fill that chooses a row itself (the next game) takes this one first.
+    platform::ListItem rowKeptBySort(const platform::ListView *list) const;
     // Makes a list from its column table. `fill` is the list's fill routine, run again after a header
     // click. A list none of whose columns sorts gets flat headers.
     platform::ListView *addList(const QString &name, const std::vector<ListColumn> &columns, int initialSortIndex,
@@ -146,6 +152,8 @@ protected:
     void replaceColumns(platform::ListView *list, const std::vector<ListColumn> &columns);
     void setTieBreaks(const platform::ListView *list, std::vector<TieBreak> tieBreaks);
     void setSortIndex(const platform::ListView *list, int sortIndex);
+    // A list whose fill chooses its row after every sort (the first one) and shows that row's details.
+    void setKeepsChoiceOnSort(const platform::ListView *list, bool keep);
     // Init_ListView on every list and the team icons the option asks for.
     void initLists();
     // The same for one list made after the load.
@@ -277,9 +285,23 @@ private:
         std::vector<TieBreak> tieBreaks;
         std::function<void()> fill;
         TeamIcons icons = TeamIcons::None;
+        bool keepChoice = true;
     };
     SortedList *entry(const platform::ListView *list);
     const SortedList *entry(const platform::ListView *list) const;
+    // The row chosen before a sort, found again in the new order.
+    struct RowCells {
+        QString key;
+        QStringList cells; // tag, text, sub-items
+    };
+    static RowCells rowCells(const platform::ListItem &item);
+    static platform::ListItem findRow(platform::ListView *list, const RowCells &chosen);
+    void keepChosenRow(platform::ListView *list, const RowCells &chosen);
+    struct KeptRow {
+        QPointer<platform::ListView> list;
+        RowCells chosen;
+    };
+    KeptRow m_Keeping; // during a sort's refill
     void scrYear_Change();
     void txtYear_Change();
     bool txtYear_KeyEvent(QEvent *event);

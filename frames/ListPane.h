@@ -49,6 +49,7 @@ protected:
     void resetSort(platform::ListView *list, int sortIndex);
     platform::db::Recordset openSorted(platform::db::QueryDef &query, const platform::ListView *list) const;
     void showSortArrow(platform::ListView *list) { m_window->showSortArrow(list); }
+    platform::ListItem rowKeptBySort(const platform::ListView *list) const { return m_window->rowKeptBySort(list); }
     platform::ToolBar *addStandardToolbar(bool withPrint = true);
     void addToolbarSeparator(platform::ToolBar *toolbar) { m_window->addToolbarSeparator(toolbar); }
     platform::ToolButton addToolbarButton(platform::ToolBar *toolbar, const QString &key, int image,

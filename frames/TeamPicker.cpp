@@ -146,13 +146,14 @@ void TeamPicker::chosen(int n)
     if (m_filling)
         return;
     core::Play_Sound(13);
+    // The window sees the pair first (a pair of one team has no game, which empties what showed the last
+    // one's), then the same team twice is refused.
+    emit teamChosen(n, teamId(n));
     const int other = 1 - n;
     if (!m_uniqueMessage.isEmpty() && cboTeam[other] && teamId(n) != 0 && teamId(n) == teamId(other)) {
         platform::MessageBox::show(m_uniqueMessage, platform::MessageBox::Information);
         cboTeam[n]->setCurrentIndex(-1); // which tells the window of the emptied combo
-        return;
     }
-    emit teamChosen(n, teamId(n));
 }
 
 } // namespace vtx::frames

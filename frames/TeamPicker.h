@@ -39,7 +39,8 @@ public:
     void setUniqueTeamMessage(const QString &message) { m_uniqueMessage = message; }
 
 signals:
-    // A user's or the window's choice in combo n (0 for none); not sent while filling.
+    // A user's or the window's choice in combo n (0 for none); not sent while filling. A team chosen in
+    // both combos is sent before it is refused (and the emptied combo sent again).
     void teamChosen(int n, int id);
 
 private:

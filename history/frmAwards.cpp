@@ -359,18 +359,19 @@ void frmAwards::Fill_Award_Winners()
     const QString key = m_AwardKey;
     const bool pellow = key == kPellow;
     const frames::Columns columns = winnerColumns(key);
-    if (lsvMain->columnHeaders().count() != int(columns.size()) || pellow ||
-        lsvMain->columnHeaders().item(5).width() != columns[4].width) {
+    // The columns are made again only when the award has others: a rebuild puts every column back to its
+    // first direction.
+    if (lsvMain->columnHeaders().count() != int(columns.size()) ||
+        lsvMain->columnHeaders().item(4).text() != columns[3].caption) {
         // A column the award lacks that the list was sorted by gives the year, newest first.
         const int sorted = sortIndex(lsvMain);
         replaceColumns(lsvMain, columns);
         if (sorted >= int(columns.size()))
             setSortIndex(lsvMain, 0);
     }
+    for (int k = 0; k < int(columns.size()); ++k)
+        lsvMain->columnHeaders().item(k + 1).setWidth(columns[size_t(k)].width);
 
-    // A sort keeps the chosen year; another award starts at its newest winner.
-    const platform::ListItem before = lsvMain->selectedItem();
-    const int keptYear = key == m_FilledAwardKey && !before.isNull() ? before.subItem(1).toInt() : 0;
     platform::ListItems items = lsvMain->listItems();
     items.clear();
     bool cellTips = false;
@@ -424,9 +425,9 @@ void frmAwards::Fill_Award_Winners()
     } catch (const platform::db::DbError &) {
     }
 
-    m_FilledAwardKey = key;
-    // The vote below the winners is the selected year's: never that of no year.
-    selectWinner(keptYear);
+    // The vote below the winners is the selected year's: never that of no year. An award starts at its
+    // newest winner; a sort keeps the chosen one (the frame).
+    selectWinner(0);
 
     const bool talbrook = key == kTalbrook;
     chkShowTalbrookVoting->setVisible(talbrook);

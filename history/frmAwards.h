@@ -58,7 +58,6 @@ private:
     void selectWinner(int year);
 
     QString m_AwardKey;
-    QString m_FilledAwardKey; // the award whose winners the list holds
     output::ContactCard m_Card;
     QString m_Address;
     QString m_ContactFileTitle;

@@ -110,17 +110,28 @@ frmKickwire::frmKickwire() : ReferenceWindow(QStringLiteral("frmKickwire"))
     issue->addWidget(picClose, 0, Qt::AlignCenter);
     issue->addWidget(lblName);
     mast->addLayout(issue);
-    auto *lblSection = new QLabel(QStringLiteral("Football"), this);
+    // The section flag with its dark red shadow behind it, 45 twips right and 75 down.
+    auto *flag = new QWidget(this);
+    auto *shpRect = new QWidget(flag);
+    shpRect->setObjectName(QStringLiteral("shpRect"));
+    shpRect->setAutoFillBackground(true);
+    QPalette shadow = shpRect->palette();
+    shadow.setColor(QPalette::Window, QColor(128, 0, 0));
+    shpRect->setPalette(shadow);
+    auto *lblSection = new QLabel(QStringLiteral("Football"), flag);
+    lblSection->setObjectName(QStringLiteral("lblSection"));
     lblSection->setFont(pageFont("Arial", 39.75, true));
     lblSection->setAutoFillBackground(true);
     QPalette red = lblSection->palette();
     red.setColor(QPalette::Window, Qt::red);
     red.setColor(QPalette::WindowText, Qt::white);
     lblSection->setPalette(red);
-    lblSection->setFrameShape(QFrame::Box);
-    lblSection->setLineWidth(0);
-    lblSection->setStyleSheet(QStringLiteral("border-right: 3px solid #800000; border-bottom: 5px solid #800000;"));
-    mast->addWidget(lblSection, 0, Qt::AlignTop);
+    lblSection->adjustSize();
+    const QPoint offset(platform::twipsToPixelsX(45), platform::twipsToPixelsY(75));
+    shpRect->setGeometry(QRect(offset, lblSection->size()));
+    lblSection->raise();
+    flag->setFixedSize(lblSection->size() + QSize(offset.x(), offset.y()));
+    mast->addWidget(flag, 0, Qt::AlignTop);
     for (int side = 0; side < 2; ++side) {
         auto *box = new QVBoxLayout;
         QLabel *title = plain(this, pageFont("Arial", 11.25, true));

@@ -375,7 +375,10 @@ void ScheduleResultsPane::Fill_Schedule()
         }
     } catch (const DbError &) {
     }
-    ListItem selected = upcoming.isNull() ? first : upcoming;
+    // A sort keeps the game chosen; a fresh list starts at the next one.
+    ListItem selected = rowKeptBySort(lsvMain);
+    if (selected.isNull())
+        selected = upcoming.isNull() ? first : upcoming;
     if (!selected.isNull()) {
         lsvMain->setSelectedItem(selected);
         selected.ensureVisible();

@@ -365,9 +365,12 @@ void TeamInfoPane::fillStadium()
                               c::Format_Number(field(s, "5-Year Average"), QStringLiteral("#,##0")));
     const double capacity = field(s, "Capacity").toDouble();
     auto rankLine = [&](const char *rank, const char *average) {
-        QString line = QStringLiteral("Ranks ") +
-                       (isNull(s, rank) ? QStringLiteral("NA") : c::Format_Ordinal(field(s, rank).toInt())) +
-                       QStringLiteral(" of %1 teams").arg(teams);
+        // A place outside the teams ranked is no place: it shows as a missing one.
+        const int place = field(s, rank).toInt();
+        QString line =
+            QStringLiteral("Ranks ") +
+            (isNull(s, rank) || place < 1 || place > teams ? QStringLiteral("NA") : c::Format_Ordinal(place)) +
+            QStringLiteral(" of %1 teams").arg(teams);
         if (capacity > 0 && !isNull(s, average))
             line += QStringLiteral("    (") + c::Format_Number(field(s, average).toDouble() / capacity, QStringLiteral("0%")) +
                     QStringLiteral(" of %1 capacity)").arg(c::g_SeasonYear);

@@ -55,6 +55,21 @@ void bindValue(Connection &c, sqlite3_stmt *st, int idx, const QVariant &v)
         c.fail(rc);
 }
 
+namespace {
+
+QVariant wholeNumber(qint64 n, FieldType t)
+{
+    // A value the field's width cannot hold (a signed 16-bit or 32-bit value) is no value of the field: it
+    // reads as a missing one.
+    const qint64 low = t == FieldType::Integer ? SHRT_MIN : INT_MIN;
+    const qint64 high = t == FieldType::Integer ? SHRT_MAX : INT_MAX;
+    if (n < low || n > high)
+        return {};
+    return int(n);
+}
+
+} // namespace
+
 QVariant readColumn(sqlite3_stmt *st, int i, FieldType t)
 {
     const int storage = sqlite3_column_type(st, i);
@@ -70,10 +85,7 @@ QVariant readColumn(sqlite3_stmt *st, int i, FieldType t)
     case FieldType::Integer: {
         if (storage == SQLITE_TEXT) // a text in a number column: keep it readable rather than 0
             break;
-        const qint64 n = sqlite3_column_int64(st, i);
-        if (n >= INT_MIN && n <= INT_MAX)
-            return int(n);
-        return n;
+        return wholeNumber(sqlite3_column_int64(st, i), t);
     }
     case FieldType::Single:
     case FieldType::Double:
@@ -165,12 +177,8 @@ QVariant fromStorage(const QVariant &v, FieldType t)
         return dt.isValid() ? QVariant(dt) : QVariant(s);
     }
     case FieldType::Long:
-    case FieldType::Integer: {
-        const qint64 n = v.toLongLong();
-        if (n >= INT_MIN && n <= INT_MAX)
-            return int(n);
-        return n;
-    }
+    case FieldType::Integer:
+        return wholeNumber(v.toLongLong(), t);
     default:
         return v;
     }

@@ -1,6 +1,7 @@
 // The chart's look at its size: colours that stand out from the background, axis labels that fit whole,
 // and the 3-D faces drawn over the laid-out bars.
 #include "platform/ui/Chart.h"
+#include "platform/ui/Colors.h"
 
 #include <QAbstractBarSeries>
 #include <QCategoryAxis>
@@ -27,17 +28,6 @@ constexpr double kLabelGap = 6;
 // Above the series, below the legend; the back axes under the series.
 constexpr double kFaceZ = 4.5;
 constexpr double kBackAxisZ = 2.5;
-
-double channel(int c)
-{
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor &c)
-{
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
 
 // Distance of two colours weighted as the eye sees them ("redmean").
 double distance(const QColor &a, const QColor &b)

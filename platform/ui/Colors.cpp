@@ -1,5 +1,8 @@
 #include "platform/ui/Colors.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
@@ -84,6 +87,67 @@ void setTextColour(QWidget *widget, const QColor &colour)
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         p.setColor(role, colour);
     widget->setPalette(p);
+}
+
+namespace {
+
+double colourChannelLinear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminanceRatio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool readsOverLuminances(double text, double darkest, double lightest, double ratio)
+{
+    return luminanceRatio(text, darkest) >= ratio && luminanceRatio(text, lightest) >= ratio &&
+           (text <= darkest || text >= lightest);
+}
+
+} // namespace
+
+double luminance(const QColor &colour)
+{
+    const QColor c = colour.toRgb();
+    return 0.2126 * colourChannelLinear(c.red()) + 0.7152 * colourChannelLinear(c.green()) +
+           0.0722 * colourChannelLinear(c.blue());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    return luminanceRatio(luminance(a), luminance(b));
+}
+
+QColor readableColour(const QColor &wanted, double darkest, double lightest, double ratio)
+{
+    if (wanted.alpha() == 0) // draws nothing
+        return wanted;
+    if (readsOverLuminances(luminance(wanted), darkest, lightest, ratio))
+        return wanted;
+    // Along the colour's own lightness, the nearest step each way that reads.
+    const QColor hsl = wanted.toHsl();
+    QColor darker, lighter;
+    for (int l = hsl.lightness(); l >= 0 && !darker.isValid(); --l) {
+        const QColor c = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l).toRgb();
+        if (readsOverLuminances(luminance(c), darkest, lightest, ratio))
+            darker = c;
+    }
+    for (int l = hsl.lightness(); l <= 255 && !lighter.isValid(); ++l) {
+        const QColor c = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l).toRgb();
+        if (readsOverLuminances(luminance(c), darkest, lightest, ratio))
+            lighter = c;
+    }
+    if (darker.isValid() && lighter.isValid())
+        return hsl.lightness() - darker.lightness() <= lighter.lightness() - hsl.lightness() ? darker : lighter;
+    if (darker.isValid())
+        return darker;
+    if (lighter.isValid())
+        return lighter;
+    return luminanceRatio(0.0, darkest) >= luminanceRatio(1.0, lightest) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 } // namespace vtx::platform

@@ -34,6 +34,13 @@ constexpr qint32 rgbValue(int red, int green, int blue)
     return static_cast<qint32>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
+// The relative luminance of a colour (0 black, 1 white) and the contrast ratio of two (1 to 21).
+double luminance(const QColor &colour);
+double contrastRatio(const QColor &a, const QColor &b);
+// `wanted`, or the nearest colour of its hue, darker or lighter, whose contrast with every luminance from
+// `darkest` to `lightest` is at least `ratio`; black or white where none of the hue reaches it.
+QColor readableColour(const QColor &wanted, double darkest, double lightest, double ratio = 4.5);
+
 // A label's or button's text in one colour, in every state; an invalid colour gives it back the colour
 // it inherits. Through the palette: a style sheet makes a style of its own for the widget at each change.
 void setTextColour(QWidget *widget, const QColor &colour);

@@ -1,5 +1,6 @@
 #include "platform/ui/GridView.h"
 
+#include "platform/ui/Colors.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/SortKeys.h"
@@ -34,8 +35,8 @@ struct GridCell {
 // A cell's text stands this many pixels in from the column's sides and from the row's top and bottom.
 constexpr int kTextMarginX = 3;
 constexpr int kTextMarginY = 1;
-// How strongly a picture with text over it shows.
-constexpr double kPictureUnderTextOpacity = 0.35;
+// How far a picture with text over it is paled towards white.
+constexpr double kPaleMarkWhite = 0.6;
 
 QRect textRoom(const QRect &cell)
 {
@@ -162,6 +163,95 @@ public:
     int m_cols = 0;
 };
 
+// What a cell shows: its background, its picture and where it stands, and the colour of its text made
+// readable on what lies under it.
+struct CellLook {
+    QColor back;
+    QPixmap picture;
+    QRect pictureRect;
+    QFont font;
+    int flags = 0;
+    QColor fore;
+};
+
+// A picture under text is a pale tint of its own colours, drawn whole over any shading: the same mark
+// reads as itself on every shading, and the text stays readable over it.
+QPixmap paleMark(const QPixmap &picture, const QSize &size)
+{
+    QPixmap pale(size * picture.devicePixelRatio());
+    pale.setDevicePixelRatio(picture.devicePixelRatio());
+    pale.fill(Qt::transparent);
+    QPainter p(&pale);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(0, 0), size), picture);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.setOpacity(kPaleMarkWhite);
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    return pale;
+}
+
+CellLook cellLook(const GridView *grid, const GridCell *c, const QModelIndex &index, const QRect &r,
+                  const QStyleOptionViewItem &option)
+{
+    const GridModel *m = grid->gridModel();
+    const bool fixed = index.row() < grid->fixedRows() || index.column() < grid->fixedCols();
+    const QPalette &pal = option.palette;
+    CellLook look;
+    look.back = fixed ? pal.color(QPalette::Button) : pal.color(QPalette::Base);
+    if (!fixed && grid->backColorAlternate().isValid() && (index.row() - grid->fixedRows()) % 2 == 1)
+        look.back = grid->backColorAlternate();
+    if (c->back.isValid())
+        look.back = c->back;
+    const bool current = !fixed && (option.state & QStyle::State_Selected);
+    if (current)
+        look.back = pal.color(QPalette::Highlight);
+
+    look.font = option.font;
+    if (c->bold)
+        look.font.setBold(true);
+    if (c->fontSize > 0)
+        look.font.setPointSizeF(c->fontSize);
+    const Qt::Alignment a = c->alignment ? c->alignment : m->m_colAlignment[size_t(index.column())];
+    look.flags = static_cast<int>(a) | Qt::TextWordWrap;
+    const QRect words =
+        c->text.isEmpty() ? QRect() : QFontMetrics(look.font).boundingRect(textRoom(r), look.flags, c->text);
+    double darkest = luminance(look.back), lightest = darkest;
+    if (!c->picture.isNull()) {
+        const QRect inside = r.adjusted(1, 1, -1, -1);
+        QSize size = c->picture.deviceIndependentSize().toSize();
+        look.pictureRect = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, size, inside);
+        look.picture = c->picture;
+        if (words.intersects(look.pictureRect)) {
+            // Under text the picture is a mark as tall as the cell: drawn small and strong it hides the
+            // letters it stands on, and they hide it.
+            size = size.scaled(std::min(inside.height(), 2 * size.height()), inside.height(), Qt::KeepAspectRatio);
+            look.pictureRect = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, size, inside);
+            look.picture = paleMark(c->picture, size);
+            const QImage mark = look.picture.toImage();
+            for (int y = 0; y < mark.height(); ++y)
+                for (int x = 0; x < mark.width(); ++x) {
+                    const QColor px = mark.pixelColor(x, y);
+                    if (px.alpha() == 0)
+                        continue;
+                    const double t = px.alphaF();
+                    const QColor over((1 - t) * look.back.red() + t * px.red(),
+                                      (1 - t) * look.back.green() + t * px.green(),
+                                      (1 - t) * look.back.blue() + t * px.blue());
+                    darkest = std::min(darkest, luminance(over));
+                    lightest = std::max(lightest, luminance(over));
+                }
+        }
+    }
+    look.fore = fixed ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Text);
+    if (c->fore.isValid())
+        look.fore = c->fore;
+    if (current)
+        look.fore = pal.color(QPalette::HighlightedText);
+    // Every cell's text reads on what lies under it.
+    look.fore = readableColour(look.fore, darkest, lightest);
+    return look;
+}
+
 // Paints every cell itself: the fixed cells in the button face, the lines in the grid's two styles.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -169,55 +259,24 @@ public:
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const GridModel *m = m_grid->gridModel();
-        const GridCell *c = m->cellIf(index.row(), index.column());
+        const GridCell *c = m_grid->gridModel()->cellIf(index.row(), index.column());
         if (!c)
             return;
         const bool fixed = index.row() < m_grid->fixedRows() || index.column() < m_grid->fixedCols();
-        const QPalette &pal = option.palette;
         const QRect r = option.rect;
+        const CellLook look = cellLook(m_grid, c, index, r, option);
         p->save();
-        QColor back = fixed ? pal.color(QPalette::Button) : pal.color(QPalette::Base);
-        if (!fixed && m_grid->backColorAlternate().isValid() && (index.row() - m_grid->fixedRows()) % 2 == 1)
-            back = m_grid->backColorAlternate();
-        if (c->back.isValid())
-            back = c->back;
-        const bool current = !fixed && (option.state & QStyle::State_Selected);
-        p->fillRect(r, current ? pal.color(QPalette::Highlight) : back);
-
-        QFont f = option.font;
-        if (c->bold)
-            f.setBold(true);
-        if (c->fontSize > 0)
-            f.setPointSizeF(c->fontSize);
-        const Qt::Alignment a = c->alignment ? c->alignment : m->m_colAlignment[index.column()];
-        const int flags = static_cast<int>(a) | Qt::TextWordWrap;
-        if (!c->picture.isNull()) {
-            const QRect inside = r.adjusted(1, 1, -1, -1);
-            QSize s = c->picture.deviceIndependentSize().toSize();
-            QRect target = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, s, inside);
-            if (!c->text.isEmpty() && QFontMetrics(f).boundingRect(textRoom(r), flags, c->text).intersects(target)) {
-                // Under text the picture is a faint mark as tall as the cell: drawn small and strong it hides
-                // the letters it stands on, and they hide it.
-                s = s.scaled(std::min(inside.height(), 2 * s.height()), inside.height(), Qt::KeepAspectRatio);
-                target = QStyle::alignedRect(Qt::LeftToRight, c->pictureAlignment, s, inside);
-                p->setOpacity(kPictureUnderTextOpacity);
-            }
+        p->fillRect(r, look.back);
+        if (!look.picture.isNull()) {
             p->setRenderHint(QPainter::SmoothPixmapTransform);
-            p->drawPixmap(target, c->picture);
-            p->setOpacity(1);
+            p->drawPixmap(look.pictureRect, look.picture);
         }
         if (!c->text.isEmpty()) {
-            p->setFont(f);
-            QColor fore = fixed ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Text);
-            if (c->fore.isValid())
-                fore = c->fore;
-            if (current)
-                fore = pal.color(QPalette::HighlightedText);
-            p->setPen(fore);
-            p->drawText(textRoom(r), flags, c->text);
+            p->setFont(look.font);
+            p->setPen(look.fore);
+            p->drawText(textRoom(r), look.flags, c->text);
         }
-        drawLines(p, r, fixed ? m_grid->gridLinesFixed() : m_grid->gridLines(), pal);
+        drawLines(p, r, fixed ? m_grid->gridLinesFixed() : m_grid->gridLines(), option.palette);
         p->restore();
     }
 

@@ -45,8 +45,8 @@ public:
     // Points; 0 keeps the grid's font size.
     double cellFontSize(int row, int col) const;
     void setCellFontSize(int row, int col, double points);
-    // A picture behind the cell's text: with text over it, it is drawn faint and as tall as the cell, so that
-    // the text and the picture both read.
+    // A picture behind the cell's text: with text over it, it is drawn pale and as tall as the cell, so that
+    // the text and the picture both read, the picture alike on every shading.
     QPixmap cellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap &picture, Qt::Alignment alignment = Qt::AlignCenter);
     // The lines a cell's text takes in a column `columnPixels` wide in `font`, wrapped as the grid draws it;

@@ -555,22 +555,6 @@ void ColumnHeader::setIcon(int index, bool onRight)
     m_view->headerView()->viewport()->update();
 }
 
-int ColumnHeader::markIcon() const
-{
-    return isNull() ? 0 : m_view->listModel()->column(m_column).markIcon;
-}
-
-void ColumnHeader::setMarkIcon(int index)
-{
-    if (isNull())
-        return;
-    ListModel::Column &c = m_view->listModel()->editColumn(m_column);
-    if (c.markIcon == index)
-        return;
-    c.markIcon = index;
-    m_view->headerView()->viewport()->update();
-}
-
 int ColumnHeaders::count() const
 {
     return m_view->listModel()->columns();

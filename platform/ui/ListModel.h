@@ -68,7 +68,6 @@ public:
         SortType sortType = SortType::Text;
         int icon = 0;
         bool iconOnRight = true;
-        int markIcon = 0;
         int width = 0; // pixels, until the view shows the column
     };
 

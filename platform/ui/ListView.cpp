@@ -42,36 +42,24 @@ protected:
         const ImageList *images = m_view->columnHeaderIcons();
         const QPixmap pm = images && column.icon() > 0 ? images->picture(column.icon()) : QPixmap();
         if (!pm.isNull()) {
+            // The picture is drawn whole inside its own column, beside the caption; the caption takes the room
+            // that is left, cut as any caption too long for its column.
             const QSize size = pm.deviceIndependentSize().toSize();
             const int y = label.rect.top() + (label.rect.height() - size.height()) / 2;
             constexpr int gap = 4;
+            painter->setClipRect(rect);
             if (column.iconOnRight()) {
-                painter->drawPixmap(label.rect.right() - size.width() + 1, y, pm);
-                label.rect.setRight(label.rect.right() - size.width() - gap);
+                const int x = std::max(rect.left(), std::min(label.rect.right(), rect.right()) - size.width() + 1);
+                painter->drawPixmap(x, y, pm);
+                label.rect.setRight(x - gap);
             } else {
-                painter->drawPixmap(label.rect.left(), y, pm);
-                label.rect.setLeft(label.rect.left() + size.width() + gap);
+                const int x = std::max(rect.left(), std::min(label.rect.left(), rect.right() - size.width() + 1));
+                painter->drawPixmap(x, y, pm);
+                label.rect.setLeft(x + size.width() + gap);
             }
         }
-        style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
-        const QPixmap mark = images && column.markIcon() > 0 ? images->picture(column.markIcon()) : QPixmap();
-        if (!mark.isNull()) {
-            // Small, centred on the top edge above the caption, drawn from the picture's inked part only.
-            const QImage picture = mark.toImage();
-            QRect inked;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    if (qAlpha(picture.pixel(x, y)) > 0)
-                        inked |= QRect(x, y, 1, 1);
-            if (!inked.isEmpty()) {
-                const double above = (rect.height() - fontMetrics().height()) / 2.0;
-                const double height = std::clamp(above, 4.0, double(inked.height()));
-                const double width = inked.width() * height / inked.height();
-                painter->setRenderHint(QPainter::SmoothPixmapTransform);
-                painter->drawImage(QRectF(rect.left() + (rect.width() - width) / 2, rect.top() + 1, width, height),
-                                   picture, QRectF(inked));
-            }
-        }
+        if (label.rect.width() > 0)
+            style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
         painter->restore();
     }
 

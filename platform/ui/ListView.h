@@ -205,10 +205,6 @@ public:
     int icon() const;
     bool iconOnRight() const;
     void setIcon(int index, bool onRight);
-    // A picture of the header image list drawn small over the middle of the header's top edge, for a column
-    // too narrow to show it beside its text (a narrow sorted column's direction); 0 for none.
-    int markIcon() const;
-    void setMarkIcon(int index);
 
 private:
     friend class ColumnHeaders;

@@ -255,6 +255,12 @@ std::vector<Paint> teamCells(const Data &data, int count, bool blank120)
         } else {
             const int id = icon - 120;
             const QString name = data.networks.value(id);
+            if (data.splitRadio.contains(id)) {
+                const auto [left, right] = data.splitRadio.value(id);
+                cell = splitBadge(data.networks.value(left), hueColour(left * 5, 160, 150), data.networks.value(right),
+                                  hueColour(right * 5, 160, 150));
+                continue;
+            }
             cell = name.isEmpty() ? glyph(QStringLiteral("tv"), hueColour(id, 90, 120))
                                   : badge(name, hueColour(id * 5, 160, 150));
         }

@@ -90,9 +90,28 @@ Data readData(const QString &path)
     for (const Row &r : readTable(db, "TV Networks"))
         if (number(r, "Icon ID") > 0)
             d.networks.insert(number(r, "Icon ID"), text(r, "Abbreviation"));
+    QHash<QString, int> radioIcons; // by service code
     for (const Row &r : readTable(db, "Radio Networks"))
-        if (number(r, "Icon ID") > 0)
+        if (number(r, "Icon ID") > 0) {
             d.networks.insert(number(r, "Icon ID"), text(r, "Short Name"));
+            radioIcons.insert(text(r, "Code").toUpper(), number(r, "Icon ID"));
+        }
+    // A game on both satellite services shows one picture of the two, each service's side by its key.
+    const std::pair<const char *, std::pair<const char *, const char *>> splits[] = {
+        {"SPLITRADIOICONID_SIRIUSX2", {"S", "S"}},
+        {"SPLITRADIOICONID_SIRIUSXM", {"S", "X"}},
+        {"SPLITRADIOICONID_XMX2", {"X", "X"}},
+        {"SPLITRADIOICONID_XMSIRIUS", {"X", "S"}}};
+    QHash<QString, int> keys;
+    for (const Row &r : readTable(db, "Tolvar Registry"))
+        keys.insert(text(r, "Key").toUpper(), text(r, "Value").toInt());
+    for (const auto &[key, sides] : splits) {
+        const int id = keys.value(QString::fromLatin1(key));
+        const int left = radioIcons.value(QString::fromLatin1(sides.first));
+        const int right = radioIcons.value(QString::fromLatin1(sides.second));
+        if (id > 0 && left > 0 && right > 0)
+            d.splitRadio.insert(id, {left, right});
+    }
     std::vector<Row> confs = readTable(db, "Conferences - Expanded");
     std::sort(confs.begin(), confs.end(),
               [](const Row &a, const Row &b) { return number(a, "Display Order") < number(b, "Display Order"); });

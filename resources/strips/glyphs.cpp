@@ -147,6 +147,35 @@ Paint badge(const QString &label, const QColor &back, const QColor &fore, double
     };
 }
 
+// One badge of two services: each service's colour and name on its own half.
+Paint splitBadge(const QString &left, const QColor &leftBack, const QString &right, const QColor &rightBack)
+{
+    return [=](QPainter &p, const QRectF &r) {
+        const QRectF b = r.adjusted(r.width() * 0.06, r.height() * 0.12, -r.width() * 0.06, -r.height() * 0.12);
+        const double middle = r.left() + r.width() / 2;
+        const double radius = b.height() * 0.22;
+        for (int side = 0; side < 2; ++side) {
+            const QColor back = side == 0 ? leftBack : rightBack;
+            const QRectF half = side == 0 ? QRectF(r.left(), r.top(), middle - r.left(), r.height())
+                                          : QRectF(middle, r.top(), r.right() - middle, r.height());
+            p.save();
+            p.setClipRect(half);
+            QLinearGradient g(b.topLeft(), b.bottomLeft());
+            g.setColorAt(0, back.lighter(125));
+            g.setColorAt(1, back.darker(110));
+            p.setPen(QPen(back.darker(150), std::max(1.0, r.width() / 24)));
+            p.setBrush(g);
+            p.drawRoundedRect(b, radius, radius);
+            const QRectF words =
+                b.intersected(half).adjusted(b.width() * 0.04, b.height() * 0.1, -b.width() * 0.04, -b.height() * 0.1);
+            fittedText(p, words, side == 0 ? left : right, readableOn(back, Qt::white));
+            p.restore();
+        }
+        p.setPen(QPen(Qt::white, std::max(1.0, r.width() / 32)));
+        p.drawLine(QPointF(middle, b.top()), QPointF(middle, b.bottom()));
+    };
+}
+
 // A pennant pointing right with the label on it.
 Paint pennant(const QString &label, const QColor &colour)
 {

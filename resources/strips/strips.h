@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace strips {
@@ -26,8 +27,10 @@ struct Team {
 };
 
 struct Data {
-    QMap<int, Team> teams;          // by icon id
-    QMap<int, QString> networks;    // by datafile icon id (cell = id + 120)
+    QMap<int, Team> teams;       // by icon id
+    QMap<int, QString> networks; // by datafile icon id (cell = id + 120)
+    // The two-service satellite radio pictures by datafile icon id: the left and right services' icon ids.
+    QMap<int, std::pair<int, int>> splitRadio;
     QMap<int, QString> conferences; // by icon number (cell = number + 18)
     QStringList pickerConferences;  // conferences 10 to 110 in picker order
     QMap<int, QString> bowls;       // by icon id
@@ -46,6 +49,7 @@ Paint layered(std::vector<Paint> layers);
 Paint shifted(const Paint &inner, double dx, double dy, double scale);
 Paint badge(const QString &label, const QColor &back, const QColor &fore = Qt::white, double round = 0.22);
 Paint pennant(const QString &label, const QColor &colour);
+Paint splitBadge(const QString &left, const QColor &leftBack, const QString &right, const QColor &rightBack);
 
 // Drawn pictures (pictures.cpp).
 void drawFootball(QPainter &p, const QRectF &r, double angle = -30);

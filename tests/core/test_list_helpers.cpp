@@ -185,11 +185,6 @@ TEST_P(SortArrow, ArrowSideWidthTestAndShading)
         EXPECT_EQ(rating.iconOnRight(), c.expectedOnRight);
     }
     EXPECT_EQ(list->columnHeaders().item(1).icon(), 0);
-    // Without room beside its caption the sorted column still shows its direction, small over the caption.
-    const int direction =
-        QString::fromLatin1(c.columnTag).endsWith(QLatin1String("DESC")) ? kSortArrowDescending : kSortArrowAscending;
-    EXPECT_EQ(rating.markIcon(), c.expectedIcon ? 0 : direction);
-    EXPECT_EQ(list->columnHeaders().item(1).markIcon(), 0);
     EXPECT_EQ(list->shadedColumn(), c.expectedShade ? 2 : 0);
     if (c.expectedShade) {
         EXPECT_EQ(list->shadeColor(), colorFromValue(g_SortedColumnShade));
@@ -241,6 +236,74 @@ TEST_F(ListOptions, ArrowIsDrawnInTheHeaderAndShadeClearsWhenTheOptionGoesOff)
     g_ShadeSortedColumn = 0;
     Show_Sort_Arrow(list, 2);
     EXPECT_EQ(list->shadedColumn(), 0);
+}
+
+// Where the arrow's picture stands whole in an image: the offset at which every opaque pixel of it is found.
+bool holdsWhole(const QImage &shown, const QImage &arrow)
+{
+    const QImage a = arrow.convertToFormat(QImage::Format_ARGB32);
+    const QImage s = shown.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            opaque += qAlpha(a.pixel(x, y)) == 255 ? 1 : 0;
+    if (opaque == 0)
+        return false;
+    for (int oy = 0; oy + a.height() <= s.height(); ++oy)
+        for (int ox = 0; ox + a.width() <= s.width(); ++ox) {
+            bool all = true;
+            for (int y = 0; y < a.height() && all; ++y)
+                for (int x = 0; x < a.width() && all; ++x)
+                    if (qAlpha(a.pixel(x, y)) == 255)
+                        all = (s.pixel(ox + x, oy + y) & 0xFFFFFF) == (a.pixel(x, y) & 0xFFFFFF);
+            if (all)
+                return true;
+        }
+    return false;
+}
+
+// A sorted column too narrow for its arrow beside the caption shows nothing over the caption; with arrows
+// always on, the arrow stands whole in its column beside what shows of the caption.
+TEST_F(ListOptions, NarrowSortedColumnShowsTheArrowWholeOrNotAtAll)
+{
+    const struct {
+        const char *name;
+        int arrowsAlways;
+        ColumnAlignment alignment;
+        int widthOverArrow; // pixels; the caption is wider than this
+    } cases[] = {{"NarrowNoArrow", 0, ColumnAlignment::Left, 12},
+                 {"NarrowRightAlignedNoArrow", 0, ColumnAlignment::Right, 12},
+                 {"NarrowAlways", 1, ColumnAlignment::Left, 12},
+                 {"NarrowerThanItsMarginsAlways", 1, ColumnAlignment::Left, 2},
+                 {"NarrowerThanItsMarginsAlwaysRightAligned", 1, ColumnAlignment::Right, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_SortIndicatorArrowsAlways = c.arrowsAlways;
+        QWidget window;
+        window.resize(600, 200);
+        ListView *list = teamList(&window, {{"Team", "ASC|ASC", ColumnAlignment::Left},
+                                            {"Student-Athlete Rank", "DESC|DESC", c.alignment},
+                                            {"Next", "ASC|ASC", ColumnAlignment::Left}});
+        list->resize(600, 200);
+        list->listItems().add(QString(), QStringLiteral("Army")).setSubItem(1, QStringLiteral("7"));
+        Init_ListView(list);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_NE(list->columnHeaderIcons(), nullptr);
+        const QImage arrow = list->columnHeaderIcons()->picture(kSortArrowDescending).toImage();
+        list->columnHeaders().item(2).setWidth(pixelsToTwipsX(arrow.width() + c.widthOverArrow));
+        QHeaderView *h = list->header();
+        const QRect section(h->sectionViewportPosition(1), 0, h->sectionSize(1), h->height());
+        const QImage unsorted = h->viewport()->grab(section).toImage();
+        Show_Sort_Arrow(list, 2);
+        const QImage sorted = h->viewport()->grab(section).toImage();
+        if (c.arrowsAlways == 0) {
+            EXPECT_EQ(list->columnHeaders().item(2).icon(), 0);
+            EXPECT_EQ(sorted, unsorted) << "something drawn over the caption";
+        } else {
+            EXPECT_TRUE(holdsWhole(sorted, arrow)) << "the arrow is cut or missing";
+        }
+    }
 }
 
 TEST(ShadeColour, FromTheWindowColour)

@@ -3,6 +3,7 @@
 #include "core/NumberFormat.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using vtx::core::Format_Number;
 
@@ -45,6 +46,23 @@ TEST(NumberFormat, NullAndTextAreEmpty)
     EXPECT_EQ(Format_Number(QVariant(), QStringLiteral("0.0")), QString());
     EXPECT_EQ(Format_Number(QVariant(QStringLiteral("abc")), QStringLiteral("0.0")), QString());
     EXPECT_EQ(Format_Number(QVariant(QStringLiteral("2.25")), QStringLiteral("0.0")), QStringLiteral("2.3"));
+}
+
+// A whole number shows its own digits, however long: none changed by a rounding on the way.
+TEST(NumberFormat, LongWholeNumbersKeepTheirDigits)
+{
+    const struct {
+        qint64 value;
+        const char *pattern;
+        const char *expected;
+    } cases[] = {{std::numeric_limits<qint64>::min(), "#,##0", "-9,223,372,036,854,775,808"},
+                 {std::numeric_limits<qint64>::max(), "#,##0", "9,223,372,036,854,775,807"},
+                 {std::numeric_limits<qint64>::max(), "0", "9223372036854775807"},
+                 {(qint64(1) << 53) + 1, "#,##0", "9,007,199,254,740,993"},
+                 {61500, "#,##0", "61,500"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Format_Number(QVariant(c.value), QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+            << c.value;
 }
 
 } // namespace

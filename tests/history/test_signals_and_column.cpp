@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -177,3 +178,26 @@ TEST_F(SignalsAndColumnTest, ColumnsWrapInsideTheirBoxesAndScrollBars)
 }
 
 } // namespace
+
+// The "Football" flag stands on its dark red shadow: 45 twips of it at the right, 75 below, none at the
+// flag's own top-left.
+TEST_F(SignalsAndColumnTest, ColumnFlagHasItsShadow)
+{
+    auto w = open<frmKickwire>();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QLabel *flag = nullptr;
+    for (QLabel *label : w->findChildren<QLabel *>())
+        if (label->text() == QLatin1String("Football"))
+            flag = label;
+    ASSERT_NE(flag, nullptr);
+    const QImage shown = w->grab().toImage();
+    const QRect r(flag->mapTo(w.get(), QPoint(0, 0)), flag->size());
+    const int dx = vtx::platform::twipsToPixelsX(45), dy = vtx::platform::twipsToPixelsY(75);
+    const QColor darkRed(128, 0, 0);
+    EXPECT_EQ(shown.pixelColor(r.right() + dx, r.center().y()), darkRed) << "no shadow at the right";
+    EXPECT_EQ(shown.pixelColor(r.center().x(), r.bottom() + dy), darkRed) << "no shadow below";
+    EXPECT_EQ(shown.pixelColor(r.right() + dx, r.bottom() + dy), darkRed);
+    EXPECT_NE(shown.pixelColor(r.left(), r.bottom() + dy), darkRed) << "the shadow is offset, not a frame";
+    EXPECT_EQ(shown.pixelColor(r.left() + 2, r.top() + 2), QColor(Qt::red));
+}

@@ -273,14 +273,19 @@ TEST_F(CompanionsTest, HypotheticalPairingAtEachSite)
     }
     EXPECT_EQ(w->picTeam[1]->toolTip(), "Team 2");
 
-    // The same team twice is refused and the list just changed loses its choice.
+    // The same team twice is refused and the list just changed loses its choice; what told of the pair's
+    // actual game goes with it.
+    w->cboWhere->setCurrentIndex(1);
+    ASSERT_FALSE(w->lblFootnote->text().isEmpty());
     w->pkrTeams->setTeamId(1, kNorthCarolina);
     EXPECT_EQ(w->cboTeam[1]->currentIndex(), -1);
     EXPECT_FALSE(w->cmdHeadtoHead->isEnabled());
+    EXPECT_EQ(w->lblScheduled->text(), "");
+    EXPECT_EQ(w->lblFootnote->text(), "") << "a stale footnote";
 
     w->close();
     EXPECT_EQ(g_HypotheticalMatchup, 0);
-    EXPECT_EQ(Read_Setting("Options", "ViewHypotheticalMatchupSite"), "2") << "the site is offered next time";
+    EXPECT_EQ(Read_Setting("Options", "ViewHypotheticalMatchupSite"), "1") << "the site is offered next time";
 }
 
 QJsonObject parseWithVobject(const QString &path)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sqlite3.h>
 
 using namespace vtx::platform::db;
@@ -511,5 +512,41 @@ TEST_F(EngineTest, DatesCrossAsIsoTextAndCdateReadsEachForm)
             EXPECT_EQ(got.toString(), QLatin1String(c.expected)) << c.given.toString().toStdString();
         else
             EXPECT_TRUE(got.isNull()) << c.given.toString().toStdString();
+    }
+}
+
+// A whole number the field's width cannot hold reads as a missing value, in the way it is read (a
+// forward-only read, a dynaset); a value the field holds reads as itself.
+TEST_F(EngineTest, WholeNumbersPastTheirFieldsWidthReadAsMissing)
+{
+    Workspace ws(QStringLiteral("t"));
+    Database db = openWeekly(ws);
+    db.execute(QStringLiteral("CREATE TABLE \"Widths\" (\"n\" INTEGER, \"Short\" SHORT, \"Long\" INTEGER)"));
+    const struct {
+        qint64 shortValue, longValue;
+        QVariant shortRead, longRead;
+    } cases[] = {
+        {1869, 60000, 1869, 60000},
+        {-32768, -2147483647 - 1, -32768, -2147483647 - 1},
+        {32767, 2147483647, 32767, 2147483647},
+        {32768, 2147483648LL, QVariant(), QVariant()},
+        {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), QVariant(), QVariant()},
+    };
+    int n = 0;
+    for (const auto &c : cases)
+        db.execute(QStringLiteral("INSERT INTO \"Widths\" VALUES (?, ?, ?)"), {++n, c.shortValue, c.longValue});
+    for (const RecordsetType type : {RecordsetType::ForwardOnly, RecordsetType::Dynaset}) {
+        Recordset rs =
+            db.openSql(QStringLiteral("SELECT \"Short\", \"Long\" FROM \"Widths\" ORDER BY \"n\""), {}, type);
+        for (const auto &c : cases) {
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(rs.isNull(QStringLiteral("Short")), c.shortRead.isNull()) << c.shortValue;
+            EXPECT_EQ(rs.isNull(QStringLiteral("Long")), c.longRead.isNull()) << c.longValue;
+            if (!c.shortRead.isNull())
+                EXPECT_EQ(rs.value(QStringLiteral("Short")).toLongLong(), c.shortRead.toLongLong());
+            if (!c.longRead.isNull())
+                EXPECT_EQ(rs.value(QStringLiteral("Long")).toLongLong(), c.longRead.toLongLong());
+            rs.moveNext();
+        }
     }
 }

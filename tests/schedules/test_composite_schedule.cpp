@@ -25,8 +25,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace vtx::core;
 using vtx::schedules::frmConferenceCompositeSchedule;
@@ -296,6 +299,109 @@ TEST_F(CompositeSchedule, AResultPictureAndTheCellTextOverItBothRead)
             ++checked;
         }
     EXPECT_GT(checked, 0) << "no completed game with a picture";
+    QApplication::setFont(kept);
+}
+
+// With the favourite team highlighted and the default shadings (conference games, alternate rows), every
+// cell's text keeps 4.5:1 against what lies under its letters, the result mark included, and a win's mark
+// is told from a loss's on every shading by its colour.
+TEST_F(CompositeSchedule, EveryCellsTextReadsOnItsShadingAndWinAndLossMarksDiffer)
+{
+    const QFont kept = QApplication::font();
+    QApplication::setFont(vtx::platform::programFont());
+    g_HighlightFavoriteTeam = 1;
+    g_HighlightUseBold = 1;
+    g_HighlightColor = vtx::platform::rgbValue(48, 140, 198);
+    g_FavoriteTeamID = Get_School_ID(QStringLiteral("Syracuse"));
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("AlternateRowShading"), QStringLiteral("1"));
+    const QString system = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    open(40);
+    g_SystemFilesDir = system;
+    vtx::platform::GridView *grid = window->vsfMain;
+    QApplication::processEvents();
+    // Marks by the shading they lie on: the hue of each win and each loss.
+    std::map<QRgb, std::vector<int>> winHues, lossHues;
+    int checked = 0, favourites = 0;
+    for (int row = 1; row < grid->rows(); ++row)
+        for (int col = 1; col < grid->cols(); ++col) {
+            const QString words = grid->textMatrix(row, col);
+            if (words.isEmpty() || (row == grid->row() && col == grid->col()))
+                continue;
+            const QRect cell = grid->visualRect(grid->model()->index(row, col));
+            const QImage shown = grid->viewport()->grab(cell).toImage();
+            // What lies under the letters: the same cell with its words drawn in no colour at all.
+            const QColor own = grid->cellForeColor(row, col);
+            grid->setCellForeColor(row, col, QColor(0, 0, 0, 0));
+            const QImage under = grid->viewport()->grab(cell).toImage();
+            grid->setCellForeColor(row, col, own);
+            const auto lightness = [](const QColor &c) {
+                const auto channel = [](int v) {
+                    const double x = v / 255.0;
+                    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+            };
+            const auto contrast = [&](const QColor &a, const QColor &b) {
+                const double x = lightness(a), y = lightness(b);
+                return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+            };
+            // The letters' own colour is that of their most covered pixel: the one that stands out most from
+            // what lies under it.
+            QColor ink;
+            double strongest = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != under.pixel(x, y) &&
+                        contrast(shown.pixelColor(x, y), under.pixelColor(x, y)) > strongest) {
+                        strongest = contrast(shown.pixelColor(x, y), under.pixelColor(x, y));
+                        ink = shown.pixelColor(x, y);
+                    }
+            if (!ink.isValid())
+                continue;
+            double weakest = 21;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != under.pixel(x, y))
+                        weakest = std::min(weakest, contrast(ink, under.pixelColor(x, y)));
+            const std::string where =
+                "row " + std::to_string(row) + " column " + std::to_string(col) + ": " + words.toStdString();
+            EXPECT_GE(weakest, 4.5) << where;
+            ++checked;
+            if (grid->cellForeColor(row, col).isValid())
+                ++favourites;
+            // The mark: what differs from the cell's own ground beside it.
+            const QString tipText = tip(row, col);
+            const bool won = tipText.contains(QLatin1String("Won ")), lost = tipText.contains(QLatin1String("Lost "));
+            if (!won && !lost)
+                continue;
+            const QRgb ground = under.pixel(2, under.height() / 2);
+            std::vector<int> hues(36, 0);
+            for (int y = 0; y < under.height(); ++y)
+                for (int x = 0; x < under.width(); ++x) {
+                    const QColor c = under.pixelColor(x, y);
+                    if (under.pixel(x, y) != ground && c.hsvSaturation() > 40 && c.hsvHue() >= 0)
+                        ++hues[size_t(c.hsvHue() / 10)];
+                }
+            const int hue = int(std::max_element(hues.begin(), hues.end()) - hues.begin()) * 10;
+            (won ? winHues : lossHues)[ground].push_back(hue);
+        }
+    EXPECT_GT(checked, 40);
+    EXPECT_GT(favourites, 0) << "no cell of the favourite team";
+    int shadings = 0;
+    for (const auto &[ground, wins] : winHues) {
+        const auto losses = lossHues.find(ground);
+        if (losses == lossHues.end())
+            continue;
+        ++shadings;
+        for (int w : wins)
+            for (int l : losses->second) {
+                const int apart = std::min(std::abs(w - l), 360 - std::abs(w - l));
+                EXPECT_GE(apart, 60) << "on " << qPrintable(QColor(ground).name()) << ": win hue " << w << ", loss hue "
+                                     << l;
+            }
+    }
+    EXPECT_GE(shadings, 2) << "wins and losses on too few shadings";
     QApplication::setFont(kept);
 }
 

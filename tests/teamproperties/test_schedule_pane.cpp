@@ -7,8 +7,11 @@
 #include "teamproperties/frmTeamProperties.h"
 
 #include "core/Datafiles.h"
+#include "core/GameCells.h"
 #include "core/GameTime.h"
+#include "core/ImageLists.h"
 #include "core/Settings.h"
+#include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -32,6 +35,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace vtx::core;
 using vtx::platform::ListItem;
@@ -216,4 +220,71 @@ TEST_F(SchedulePaneTest, DoubleClickOpensTheBoxScoreOfCompletedGamesWhenAsked)
     pane->lsvMain_Enter();
     EXPECT_EQ(matchups, (QStringList{"11/10/2007 12:00 PM", "12/1/2007 7:45 PM", "11/10/2007 12:00 PM"}));
     EXPECT_EQ(boxScores.size(), 1);
+}
+
+namespace {
+
+// The hue most of a region's coloured pixels have, in steps of 10 degrees; -1 when it has none.
+int mainHue(const QImage &image, const QRect &region)
+{
+    int counts[36] = {};
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 255 && c.hsvSaturation() > 60 && c.hsvHue() >= 0)
+                ++counts[c.hsvHue() / 10];
+        }
+    int best = -1;
+    for (int h = 0; h < 36; ++h)
+        if (counts[h] > 0 && (best < 0 || counts[h] > counts[best]))
+            best = h;
+    return best;
+}
+
+} // namespace
+
+// A game on both satellite-radio services shows, in the SR* column, one picture of the two services: each
+// half in its own service's colours, the services in the order the game's code gives.
+TEST_F(SchedulePaneTest, GamesOnBothSatelliteServicesShowBothServicesPictures)
+{
+    const QString system = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    auto &lists = mainImageLists();
+    if (lists.imlTeamIcons.count() == 0)
+        Load_ImageList_Strip(&lists.imlTeamIcons, QStringLiteral("vtxtl32.dll"), 439);
+    const auto iconOf = [](const char *code) {
+        return g_WeeklyDatafile
+                   .openSql(QStringLiteral("SELECT \"Icon ID\" FROM \"Radio Networks\" WHERE \"Code\" = ?"),
+                            {QString::fromLatin1(code)})
+                   .value(0)
+                   .toInt() +
+               120;
+    };
+    const int sirius = iconOf("S"), xm = iconOf("X");
+    const SplitRadioIcons split = readSplitRadioIcons();
+    const std::map<int, std::pair<int, int>> sides = {{split.siriusX2 + 120, {sirius, sirius}},
+                                                      {split.siriusXm + 120, {sirius, xm}},
+                                                      {split.xmX2 + 120, {xm, xm}},
+                                                      {split.xmSirius + 120, {xm, sirius}}};
+    ScheduleResultsPane *pane = open(kWestVirginia);
+    ASSERT_TRUE(pane);
+    int shown = 0;
+    for (const ListItem &item : pane->lsvMain->listItems()) {
+        const vtx::platform::ListSubItem radio = item.listSubItems().item(9);
+        if (!radio.toolTipText().contains(QLatin1String("  &  ")))
+            continue;
+        ++shown;
+        const auto it = sides.find(radio.reportIcon());
+        ASSERT_NE(it, sides.end()) << "not a two-service picture: " << radio.reportIcon();
+        const QImage picture = lists.imlTeamIcons.picture(radio.reportIcon()).toImage();
+        ASSERT_FALSE(picture.isNull());
+        const int w = picture.width(), h = picture.height();
+        const QRect left(0, 0, w / 2 - 1, h), right(w / 2 + 1, 0, w - w / 2 - 1, h);
+        const QImage leftService = lists.imlTeamIcons.picture(it->second.first).toImage();
+        const QImage rightService = lists.imlTeamIcons.picture(it->second.second).toImage();
+        EXPECT_EQ(mainHue(picture, left), mainHue(leftService, leftService.rect())) << "left half";
+        EXPECT_EQ(mainHue(picture, right), mainHue(rightService, rightService.rect())) << "right half";
+    }
+    EXPECT_GT(shown, 0) << "no game on both services";
+    g_SystemFilesDir = system;
 }

@@ -141,6 +141,21 @@ TEST_F(TeamInfoFutureTest, AVeryLongNicknameOrColourKeepsTheWindowOnTheScreen)
     }
 }
 
+// Values no field of the sheet can mean show as missing ones, and no number shows digits it does not have.
+TEST_F(TeamInfoFutureTest, NumbersOutOfRangeShowAsMissing)
+{
+    run(QStringLiteral("UPDATE \"Stadiums\" SET \"Capacity\" = -9223372036854775807 - 1, \"Rank\" = 0, "
+                       "\"5-Year Rank\" = -1 WHERE \"ID\" = ?"));
+    run(QStringLiteral("UPDATE \"Team Info\" SET \"First Year of Football\" = 9223372036854775807 WHERE \"ID\" = ?"));
+    TeamInfoPane *pane = openTab<TeamInfoPane>(2);
+    ASSERT_TRUE(pane);
+    const int teams = g_WeeklyDatafile.openSql(QStringLiteral("SELECT COUNT(*) FROM \"Team Lookup\"")).value(0).toInt();
+    EXPECT_EQ(pane->lblCapacity->text(), QString());
+    EXPECT_EQ(pane->lblFirstYearofFootball[1]->text(), QString());
+    EXPECT_EQ(pane->lblAttendance[1]->text(),
+              QStringLiteral("Ranks NA of %1 teams\n\nRanks NA of %1 teams").arg(teams));
+}
+
 TEST_F(TeamInfoFutureTest, MissingRowsShowPlaceholdersAndEveryCoordinatorIsNamed)
 {
     run(QStringLiteral("DELETE FROM \"Stadiums\" WHERE \"ID\" = ?"));

@@ -280,9 +280,9 @@ class SortedTabLists : public vtx::test::TeamPropertiesTest<> {};
 
 } // namespace
 
-// Every sorted list of the tabs shows its direction on its sorted column: beside the caption where the
-// column has room, small over the caption where it is narrow (the History list's Date), also in a tab's
-// list made only when the tab is first shown.
+// Every sorted list of the tabs shows its direction on its sorted column beside the caption where the
+// column has room, also in a tab's list made only when the tab is first shown; a narrow one (the History
+// list's Date) shows nothing over its caption.
 TEST_F(SortedTabLists, EverySortedColumnShowsItsDirection)
 {
     const struct {
@@ -301,7 +301,7 @@ TEST_F(SortedTabLists, EverySortedColumnShowsItsDirection)
         ASSERT_NE(list, nullptr);
         ASSERT_NE(list->columnHeaderIcons(), nullptr) << "the list has no sort arrows";
         const vtx::platform::ColumnHeader sorted = list->columnHeaders().item(c.column);
-        EXPECT_EQ(c.beside ? sorted.icon() : sorted.markIcon(), vtx::core::kSortArrowAscending);
+        EXPECT_EQ(sorted.icon(), c.beside ? vtx::core::kSortArrowAscending : 0);
         // Drawn: the header's sorted section looks otherwise without the arrows.
         QHeaderView *header = list->header();
         const QRect section(header->sectionViewportPosition(c.column - 1), 0, header->sectionSize(c.column - 1),
@@ -311,6 +311,9 @@ TEST_F(SortedTabLists, EverySortedColumnShowsItsDirection)
         list->setColumnHeaderIcons(nullptr);
         const QImage without = header->viewport()->grab(section).toImage();
         list->setColumnHeaderIcons(arrows);
-        EXPECT_NE(shown, without) << "no arrow drawn";
+        if (c.beside)
+            EXPECT_NE(shown, without) << "no arrow drawn";
+        else
+            EXPECT_EQ(shown, without) << "a mark drawn over the caption";
     }
 }
