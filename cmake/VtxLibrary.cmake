@@ -86,10 +86,14 @@ function(vtx_test name dir)
     vtx_test_code(${name})
     # One CTest test per suite, listed after each link (cmake/VtxTestSuites.cmake).
     set(_suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    list(JOIN VTX_SANITIZER_ENV "|" _sanitizer_env)
+    if(_sanitizer_env)
+        set(_sanitizer_env "|${_sanitizer_env}")
+    endif()
     add_custom_command(TARGET ${name} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${_suites} -DTIMEOUT=60
-            "-DTEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen|VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR}|\
-VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+        COMMAND ${VTX_RUN_TOOL} ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${_suites}
+            -DTIMEOUT=60 "-DTEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen|VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR}|\
+VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}${_sanitizer_env}"
             -P ${CMAKE_SOURCE_DIR}/cmake/VtxTestSuites.cmake
         BYPRODUCTS ${_suites}
         VERBATIM)

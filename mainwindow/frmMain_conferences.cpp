@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -35,17 +36,23 @@ namespace c = core;
 
 namespace {
 
-// Hands the events of one widget to the window's handlers of that control.
+// Hands the events of one widget to the window's handlers of that control, while the window is whole: its
+// controls report on (a focus leaving a list as it goes) while the window is destroyed, when the part
+// destroyed first is no main window any more and its meta-object says so.
 class EventRelay : public QObject {
 public:
-    EventRelay(QObject *target, std::function<bool(QEvent *)> handler)
-        : QObject(target), m_handler(std::move(handler))
+    EventRelay(QObject *target, frmMain *window, std::function<bool(QEvent *)> handler)
+        : QObject(target), m_window(window), m_handler(std::move(handler))
     {
         target->installEventFilter(this);
     }
-    bool eventFilter(QObject *, QEvent *event) override { return m_handler(event); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return qobject_cast<frmMain *>(m_window.data()) && m_handler(event);
+    }
 
 private:
+    QPointer<QObject> m_window;
     std::function<bool(QEvent *)> m_handler;
 };
 
@@ -83,7 +90,7 @@ void frmMain::Init_Conference_Tree_And_Team_List()
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) { lsvMain_MouseDown(button, pos); });
     connect(lsvMain, &platform::ListView::columnClick, this,
             [this](platform::ColumnHeader header) { lsvMain_ColumnClick(header.index()); });
-    new EventRelay(lsvMain, [this](QEvent *event) {
+    new EventRelay(lsvMain, this, [this](QEvent *event) {
         if (event->type() == QEvent::FocusIn)
             lsvMain_GotFocus();
         else if (event->type() == QEvent::FocusOut)
@@ -97,7 +104,7 @@ void frmMain::Init_Conference_Tree_And_Team_List()
     });
     connect(tvMain, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *node) { tvMain_Collapse(node); });
     connect(tvMain, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *node) { tvMain_Expand(node); });
-    new EventRelay(tvMain->viewport(), [this](QEvent *event) {
+    new EventRelay(tvMain->viewport(), this, [this](QEvent *event) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::RightButton) {
@@ -107,7 +114,7 @@ void frmMain::Init_Conference_Tree_And_Team_List()
         }
         return false;
     });
-    new EventRelay(tvMain, [this](QEvent *event) {
+    new EventRelay(tvMain, this, [this](QEvent *event) {
         if (event->type() == QEvent::FocusIn)
             tvMain_GotFocus();
         else if (event->type() == QEvent::FocusOut)
@@ -116,7 +123,7 @@ void frmMain::Init_Conference_Tree_And_Team_List()
     });
     if (lblTreeView) {
         lblTreeView->setMouseTracking(true);
-        new EventRelay(lblTreeView, [this](QEvent *event) {
+        new EventRelay(lblTreeView, this, [this](QEvent *event) {
             switch (event->type()) {
             case QEvent::MouseButtonDblClick: lblTreeView_DblClick(); break;
             case QEvent::MouseMove: lblTreeView_MouseMove(); break;

@@ -106,10 +106,16 @@ void SpellHighlighter::recheck()
     m_repaint.start();
 }
 
+QTextEdit *SpellHighlighter::viewer() const
+{
+    // The meta-object is the one of the part not yet destroyed: a viewer being destroyed is no editor.
+    return qobject_cast<QTextEdit *>(m_viewer.data());
+}
+
 void SpellHighlighter::setViewer(QTextEdit *editor)
 {
-    if (m_viewer)
-        m_viewer->viewport()->removeEventFilter(this);
+    if (QTextEdit *old = viewer())
+        old->viewport()->removeEventFilter(this);
     m_viewer = editor;
     editor->viewport()->installEventFilter(this);
     // What scrolls into view is checked before the rest, and its marks are drawn.
@@ -125,9 +131,11 @@ void SpellHighlighter::setViewer(QTextEdit *editor)
 bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
     // After a paint the layout has reached what shows.
-    if (m_viewer && watched == m_viewer->viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Paint))
-        m_repaint.start();
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Paint) {
+        const QTextEdit *editor = viewer();
+        if (editor && watched == editor->viewport())
+            m_repaint.start();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -193,10 +201,11 @@ std::optional<QRectF> SpellHighlighter::laidOutRect(const QTextBlock &block) con
 QList<QTextBlock> SpellHighlighter::visibleBlocks() const
 {
     QList<QTextBlock> blocks;
-    if (!m_viewer || m_viewer->document() != m_document || !m_viewer->isVisible())
+    const QTextEdit *editor = viewer();
+    if (!editor || editor->document() != m_document || !editor->isVisible())
         return blocks;
-    const QRectF view = QRectF(m_viewer->viewport()->rect())
-                            .translated(m_viewer->horizontalScrollBar()->value(), m_viewer->verticalScrollBar()->value());
+    const QRectF view = QRectF(editor->viewport()->rect())
+                            .translated(editor->horizontalScrollBar()->value(), editor->verticalScrollBar()->value());
     // The first paragraph ending below the view's top; one not laid out yet lies below the view.
     int low = 0, high = m_document->blockCount() - 1;
     while (low < high) {
@@ -255,7 +264,8 @@ void SpellHighlighter::checkSome()
 
 void SpellHighlighter::showMarks()
 {
-    if (!m_viewer)
+    QTextEdit *editor = viewer();
+    if (!editor)
         return;
     QList<QTextEdit::ExtraSelection> marks;
     if (canCheck()) {
@@ -274,8 +284,8 @@ void SpellHighlighter::showMarks()
         }
     }
     // Drawing them again costs a paint of the editor.
-    if (!sameMarks(marks, m_viewer->extraSelections()))
-        m_viewer->setExtraSelections(marks);
+    if (!sameMarks(marks, editor->extraSelections()))
+        editor->setExtraSelections(marks);
 }
 
 } // namespace vtx::platform::spell

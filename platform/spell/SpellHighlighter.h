@@ -61,14 +61,17 @@ private:
     // The paragraphs in the viewer's view, of those laid out.
     QList<QTextBlock> visibleBlocks() const;
     void showMarks();
+    // The viewer while it is a whole editor: none once its destruction has begun, when its scroll bars
+    // and viewport still report in.
+    QTextEdit *viewer() const;
 
     QTextDocument *m_document;
     SpellingControl *m_speller;
     bool m_active = true;
     int m_generation = 0; // a paragraph checked in an earlier generation waits for its check again
-    QPointer<QTextEdit> m_viewer;
+    QPointer<QWidget> m_viewer;
     QTimer m_background;
-    QTimer m_repaint;   // the visible marks are drawn again once the events of the moment are over
+    QTimer m_repaint; // the visible marks are drawn again once the events of the moment are over
     // Where the background check goes on; it follows the edits. A position, not a cursor: a cursor placed
     // in text not yet laid out has the editor lay out everything before it.
     int m_next = 0;

@@ -17,11 +17,11 @@ const char *const kName = "listFill";
 
 class ListFill : public QObject {
 public:
-    explicit ListFill(ListView *list) : QObject(list), m_List(list)
+    explicit ListFill(ListView *list) : QObject(list), m_List(list), m_Viewport(list->viewport())
     {
         setObjectName(QLatin1String(kName));
         list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
+        m_Viewport->installEventFilter(this);
         // Rows that come or go may bring or take away the scroll bar the column makes room for.
         QAbstractItemModel *model = list->listModel();
         connect(model, &QAbstractItemModel::rowsInserted, this, &ListFill::fill);
@@ -51,14 +51,16 @@ public:
         // The room inside the frame and below the header, less the scroll bars the rows and columns
         // need: the view lays its own scroll bars out for a new size only after this.
         QSize room = m_List->maximumViewportSize();
-        const int extent = m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_List->verticalScrollBar());
+        const int extent =
+            m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_List->verticalScrollBar());
         const int rows = m_List->listModel()->rowCount();
         const int rowsHeight = rows > 0 ? rows * m_List->sizeHintForRow(0) : 0;
         const Qt::ScrollBarPolicy across = m_List->horizontalScrollBarPolicy();
         if (across == Qt::ScrollBarAlwaysOn || (across == Qt::ScrollBarAsNeeded && others > room.width()))
             room.rheight() -= extent;
         const Qt::ScrollBarPolicy down = m_List->verticalScrollBarPolicy();
-        const bool upright = down == Qt::ScrollBarAlwaysOn || (down == Qt::ScrollBarAsNeeded && rowsHeight > room.height());
+        const bool upright =
+            down == Qt::ScrollBarAlwaysOn || (down == Qt::ScrollBarAsNeeded && rowsHeight > room.height());
         const int width = room.width() - (upright ? extent : 0) - others;
         if (width >= 0 && width != h->sectionSize(c))
             h->resizeSection(c, width);
@@ -81,15 +83,20 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_List && event->type() == QEvent::Resize)
+        // The list's events come on while it is destroyed (its children leave it), when it is a list no
+        // more: the viewport is the one it had when the stretch began, and it is asked for nothing else.
+        if (event->type() != QEvent::Resize)
+            return false;
+        if (watched == m_List)
             fill();
-        else if (watched == m_List->viewport() && event->type() == QEvent::Resize)
+        else if (watched == m_Viewport)
             fitViewport();
         return false;
     }
 
 private:
     ListView *m_List;
+    QWidget *m_Viewport;
 };
 
 ListFill *fillOf(const ListView *list)
