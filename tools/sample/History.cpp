@@ -851,6 +851,9 @@ void generateHistory(World &w, Rng rng)
     const int n = int(w.teams.size());
     w.games.reserve(80000);
     std::vector<double> deviation(size_t(n), 0.0);
+    // The schools' standings drift on a stream of their own: the current season, drawn from them, stays as it
+    // is when the earlier seasons' games are drawn differently.
+    Rng drift = rng.fork(11);
     for (int year = kFirstYear; year <= kSeason; ++year) {
         std::vector<TeamSeason> &ts = w.seasons[year];
         ts.assign(size_t(n), TeamSeason());
@@ -859,7 +862,7 @@ void generateHistory(World &w, Rng rng)
             TeamSeason &s = ts[size_t(t)];
             if (year < team.firstYear)
                 continue;
-            deviation[size_t(t)] = 0.8 * deviation[size_t(t)] + rng.normal(0, 4.0);
+            deviation[size_t(t)] = 0.8 * deviation[size_t(t)] + drift.normal(0, 4.0);
             const double youth = year - team.firstYear < 5 ? -6.0 : 0.0;
             const double scale = year < 1920 ? 1.5 : 1.0;
             // The current season keeps closer to each school's standing; its own story is added later.
