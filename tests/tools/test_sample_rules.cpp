@@ -348,11 +348,11 @@ TEST(SampleRules, AThirdReadingsImpossibleFiguresAreCaught)
     writeTable(src, "weekly", "National Champions",
                "year,School 1,Method 1,School 2,Method 2\n2000,Oklahoma,AUT,ZZ,\n1990,Colorado,A,Georgia Tech,UT\n"
                "1920,California,H,ZZ,\n");
-    // Total offense: a 1937 record flagged though 2006 gained more; scoring defence: the fewest points.
+    // Total offense: a 1990 record flagged below the 1980 figure; scoring defence: the fewest points.
     writeTable(src, "weekly", "Historic Team Stats Champions",
                "Category,year,Team,teamid,Average,Record,ID\nTotal Offense,1937,Army,725,400.5,true,1\n"
-               "Total Offense,2006,Texas,703,500.2,false,1\nScoring Defense,1937,Army,725,3.1,true,1\n"
-               "Scoring Defense,2006,Texas,703,12.4,false,1\n");
+               "Total Offense,1980,Texas,703,480.0,true,1\nTotal Offense,1990,Army,725,450.2,true,1\n"
+               "Scoring Defense,1937,Army,725,3.1,true,1\nScoring Defense,2006,Texas,703,12.4,false,1\n");
 
     // 2006: the winner with a factor under 1, a receiver and senior in his row but a junior quarterback in
     // the voting, whose points are not three, two and one for his votes; 2005 agrees everywhere.
@@ -412,7 +412,7 @@ TEST(SampleRules, AThirdReadingsImpossibleFiguresAreCaught)
     rows["final polls of a season differ"] = {{"year=2006, Poll=AP, Other Poll=USA Today"}, {"year=2005"}};
     rows["national champions in their selectors' years"] = {{"year=2000", "Method=AUT"}, {"year=1990", "year=1920"}};
     rows["one record crowd a bowl"] = {{"Bowl ID=26, year=1985, Attendance=94318"}, {"Bowl ID=8"}};
-    rows["records the best of their rows"] = {{"Record=Total Offense, year=1937"}, {"Scoring Defense"}};
+    rows["records the best of their rows"] = {{"Record=Total Offense, year=1990"}, {"year=1937", "year=1980"}};
     rows["the Talbrook winner heads the voting"] = {{"year=2006", "position=WR", "Voting Position=QB"}, {"year=2005"}};
     rows["voting points from the votes"] = {{"year=2006, Rank=1", "Points=2687"}, {"year=2005"}};
     rows["natural grass without a subtype"] = {{"Surface SubType=Natural"}, {"PAT"}};

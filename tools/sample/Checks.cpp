@@ -240,12 +240,10 @@ const std::vector<SampleRule> kRules = {
     {"records the best of their rows", "weekly",
      R"sql(SELECT 'Historic Team Stats Champions' AS "Table", c."Category" AS "Record", c."year", c."Average" AS "Value"
         FROM "Historic Team Stats Champions" AS c WHERE c."Record" <> 0
-          AND ((SELECT count(*) FROM "Historic Team Stats Champions" AS o
-                WHERE o."Category" = c."Category" AND o."Record" <> 0) > 1
-               OR EXISTS (SELECT 1 FROM "Historic Team Stats Champions" AS o
-                          WHERE o."Category" = c."Category" AND o."Average" IS NOT NULL
-                            AND CASE WHEN c."Category" LIKE '%Defense' THEN o."Average" < c."Average" - 0.005
-                                     ELSE o."Average" > c."Average" + 0.005 END))
+          AND EXISTS (SELECT 1 FROM "Historic Team Stats Champions" AS o
+                      WHERE o."Category" = c."Category" AND o."year" < c."year" AND o."Average" IS NOT NULL
+                        AND CASE WHEN c."Category" LIKE '%Defense' THEN o."Average" < c."Average" - 0.005
+                                 ELSE o."Average" > c."Average" + 0.005 END)
         UNION ALL SELECT 'Historic Statistics Trends Info', i."Statistic", i."Record Year 1", i."Record Value"
         FROM "Historic Statistics Trends Info" AS i
         WHERE i."Record Value" IS NOT NULL
@@ -254,7 +252,8 @@ const std::vector<SampleRule> kRules = {
                OR NOT EXISTS (SELECT 1 FROM "Historic Statistics Trends" AS t
                               WHERE t."ID" = i."ID" AND t."year" = i."Record Year 1"
                                 AND abs(t."Value" - i."Record Value") < 0.0005)))sql",
-     "a record the datafile stores is the best of the rows it stands over, in the year it names"},
+     "a record the datafile stores is the best of the rows it stands over: a category's record season beats every "
+     "season before it, a trend's record is its best year"},
     {"the Talbrook winner heads the voting", "weekly",
      R"sql(SELECT a."year", a."First", a."Last", a."position", a."class", a."Win Factor", v."First" AS "Voting First",
                v."Last" AS "Voting Last", v."position" AS "Voting Position", v."class" AS "Voting Class",

@@ -613,9 +613,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                                {"Completion Percentage", 3, "Percentage"}, {"Yards per Play", 2, "Single"},
                                {"Field Goals per Game", 2, "Single"},      {"Punts per Game", 2, "Single"}};
     std::vector<std::vector<std::pair<int, double>>> trendValues(std::size(trendDefs));
-    // A category's record is one season, its best: flagged once all seasons are in.
-    std::vector<QStringList> champRows;
-    std::map<QString, std::pair<double, size_t>> champRecord; // category: (value, row)
+    std::map<QString, double> champRecord; // a category's record at the time
     for (int year = 1937; year <= kLastHistoric; ++year) {
         const std::vector<SeasonTotals> tot = seasonTotals(w, year);
         const auto &ts = w.seasons.at(year);
@@ -681,15 +679,16 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                 }
             }
             if (best < 0) {
-                champRows.push_back(
+                champs.add(
                     {c, num(year), QStringLiteral("-"), QString(), QString(), yesNo(false), yesNo(false), num(1)});
                 continue;
             }
-            const double shown = num(bestValue, 2).toDouble(); // compared as the table shows it
-            if (!champRecord.count(c) || (lowBest ? shown < champRecord[c].first : shown > champRecord[c].first))
-                champRecord[c] = {shown, champRows.size()};
-            champRows.push_back({c, num(year), w.team(best).name, num(w.team(best).id), num(bestValue, 2), yesNo(false),
-                                 yesNo(false), num(1)});
+            const bool record =
+                !champRecord.count(c) || (lowBest ? bestValue < champRecord[c] : bestValue > champRecord[c]);
+            if (record)
+                champRecord[c] = bestValue;
+            champs.add({c, num(year), w.team(best).name, num(w.team(best).id), num(bestValue, 2), yesNo(false),
+                        yesNo(record), num(1)});
         }
         // Team statistics and player leaders from 1995.
         if (year < 1995)
@@ -860,10 +859,6 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
              QString(), best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
              k == 0 ? QStringLiteral("Sample datafile: national averages of the made-up seasons.") : QString()});
     }
-    for (const auto &[category, record] : champRecord)
-        champRows[record.second][6] = yesNo(true);
-    for (const QStringList &row : champRows)
-        champs.add(row);
     for (CsvTable *t :
          {&passing, &rushing, &receiving, &touchdowns, &kicking, &teamStats, &champs, &trendsInfo, &trends})
         out.push_back(std::move(*t));
