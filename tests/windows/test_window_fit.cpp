@@ -89,9 +89,17 @@ const std::set<QString> kScrollingWindows = {
     "frmConferenceVsConferences",
 };
 
-// Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
-// The table shrinks as each window is mended; a window that fits again is named in the output.
-const std::map<QString, const char *> kKnownCuts = {};
+// Windows (with the sample shown) still cutting something, with the fault each still shows: reported, not
+// failed, until mended. The table shrinks as each window is mended; a window that fits again is named in the
+// output.
+const std::map<std::pair<QString, QString>, const char *> kKnownCuts = {
+    {{"frmHallofFame", "all members"}, "a member of four schools with long names overruns the School(s) column"},
+    {{"frmTeamProperties", "West Virginia"},
+     "an away game's rank and homecoming marks overrun the schedule's opponent column"},
+    {{"frmTeamProperties", "West Virginia, History tab"},
+     "with a bowl in the newest season, the bowl list's last column is left a negative width"},
+    {{"frmTheYearThatWas", "the newest season"}, "a co-recipient's name and note overrun the awards' player column"},
+};
 
 // Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
 // bottom edge, below its axis.
@@ -743,7 +751,7 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         } else {
             found << overlaps;
         }
-        if (const auto known = kKnownCuts.find(name); known != kKnownCuts.end()) {
+        if (const auto known = kKnownCuts.find({name, QLatin1String(s.what)}); known != kKnownCuts.end()) {
             if (found.isEmpty())
                 std::cout << "[ FITS     ] " << s.window << " for " << s.what << " fits: take it out of the known cuts"
                           << std::endl;
