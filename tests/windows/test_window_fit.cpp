@@ -30,7 +30,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QWindow>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,6 +52,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <iostream>
@@ -89,17 +89,9 @@ const std::set<QString> kScrollingWindows = {
     "frmConferenceVsConferences",
 };
 
-// Windows (with the sample shown) still cutting something, with the fault each still shows: reported, not
-// failed, until mended. The table shrinks as each window is mended; a window that fits again is named in the
-// output.
-const std::map<std::pair<QString, QString>, const char *> kKnownCuts = {
-    {{"frmHallofFame", "all members"}, "a member of four schools with long names overruns the School(s) column"},
-    {{"frmTeamProperties", "West Virginia"},
-     "an away game's rank and homecoming marks overrun the schedule's opponent column"},
-    {{"frmTeamProperties", "West Virginia, History tab"},
-     "with a bowl in the newest season, the bowl list's last column is left a negative width"},
-    {{"frmTheYearThatWas", "the newest season"}, "a co-recipient's name and note overrun the awards' player column"},
-};
+// Windows still cutting something, with the fault each still shows: reported, not failed, until mended.
+// The table shrinks as each window is mended; a window that fits again is named in the output.
+const std::map<QString, const char *> kKnownCuts = {};
 
 // Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
 // bottom edge, below its axis.
@@ -673,14 +665,15 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config.fileName());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QLatin1String("offscreen:configfile=") + config.fileName());
         environment.insert(QLatin1String(kScreenRun), runName(fitRun));
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(info->test_suite_name()),
-                                                              QLatin1String(info->name()))});
+                  {QStringLiteral("--gtest_filter=%1.%2")
+                       .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
         ASSERT_TRUE(run.waitForStarted());
         run.waitForFinished(-1);
         const QString output = QString::fromUtf8(run.readAll());
@@ -751,7 +744,7 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         } else {
             found << overlaps;
         }
-        if (const auto known = kKnownCuts.find({name, QLatin1String(s.what)}); known != kKnownCuts.end()) {
+        if (const auto known = kKnownCuts.find(name); known != kKnownCuts.end()) {
             if (found.isEmpty())
                 std::cout << "[ FITS     ] " << s.window << " for " << s.what << " fits: take it out of the known cuts"
                           << std::endl;
