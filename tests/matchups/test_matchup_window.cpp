@@ -218,6 +218,11 @@ TEST_F(MatchupWindowTest, HypotheticalPairingWithoutADate)
     EXPECT_EQ(w->lblVegasOverUnder->text(), QStringLiteral("NA"));
     EXPECT_EQ(w->lblEffectiveScore[0]->text(), QStringLiteral("NA"));
     EXPECT_FALSE(w->lblFootnote->text().contains(QStringLiteral("Game date and time")));
+    // The colour note is said once.
+    EXPECT_EQ(w->lblFootnote->text().count(QStringLiteral("Negative statistical values shown in red; comparatively "
+                                                          "higher statistical values shown in highlight text color.")),
+              1)
+        << w->lblFootnote->text().toStdString();
     EXPECT_EQ(g_LeftColumnTeamID, 463);
 }
 
@@ -242,7 +247,8 @@ TEST_F(MatchupWindowTest, AmpersandsShowAsTheyAreInLabelsAndOnceInButtonTips)
     auto w = open(697, kFloridaState, QString());
     EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Texas A&M"));
     EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" Texas A&M  at  Florida State"));
-    EXPECT_TRUE(w->tbrURL[1]->buttons().item(1).action()->toolTip().startsWith(QStringLiteral("Texas A&M Team WebLink")))
+    EXPECT_TRUE(
+        w->tbrURL[1]->buttons().item(1).action()->toolTip().startsWith(QStringLiteral("Texas A&M Team WebLink")))
         << w->tbrURL[1]->buttons().item(1).action()->toolTip().toStdString();
 }
 
