@@ -82,7 +82,8 @@ frmHallofFame::frmHallofFame()
 void frmHallofFame::Load_Window()
 {
     HallOfFameWindow::Load_Window();
-    m_Profiles = c::settingNumber(core::Read_Datafile_Registry(QStringLiteral("ALLOWCFHOFMEMBERONLINEPROFILEACCESS"))) == 1;
+    m_Profiles =
+        c::settingNumber(core::Read_Datafile_Registry(QStringLiteral("ALLOWCFHOFMEMBERONLINEPROFILEACCESS"))) == 1;
     if (m_Profiles) {
         m_ProfilePrefix = core::Read_Datafile_Registry(QStringLiteral("CFHOFMEMBERONLINEPROFILEACCESSURLPREFIX"));
         m_ProfileSuffix = core::Read_Datafile_Registry(QStringLiteral("CFHOFMEMBERONLINEPROFILEACCESSURLSUFFIX"));
@@ -95,10 +96,11 @@ void frmHallofFame::Load_Window()
 QString frmHallofFame::memberName(const QString &formal, const QString &familiar, const QString &middle,
                                   const QString &last, const QString &suffix, int order)
 {
-    const QString known = familiar.isEmpty() ? QStringLiteral(" ") : QLatin1String(" (") + familiar + QLatin1String(") ");
+    const QString known =
+        familiar.isEmpty() ? QStringLiteral(" ") : QLatin1String(" (") + familiar + QLatin1String(") ");
     const QString mid = middle.isEmpty() ? QString() : QLatin1Char(' ') + middle + QLatin1Char(' ');
-    QString name = order == 1 ? last + suffix + QLatin1String(", ") + formal + known + mid
-                              : formal + known + mid + last + suffix;
+    QString name =
+        order == 1 ? last + suffix + QLatin1String(", ") + formal + known + mid : formal + known + mid + last + suffix;
     name.replace(QLatin1String("  "), QLatin1String(" "));
     return name;
 }
@@ -114,54 +116,59 @@ void frmHallofFame::Fill_Hall_Of_Fame()
 {
     const bool one = oneTeam();
     const int yearsColumn = one ? 5 : 6; // 1-based
-    fillMembers(QStringLiteral("GET_HALL_OF_FAME_ALL"), QStringLiteral("GET_HALL_OF_FAME_ONE_TEAM"),
-                [&](platform::db::Recordset &rs, platform::ListItem item) {
-                    QString familiar = fieldText(rs, QStringLiteral("First Name (Familiar)"));
-                    item.setText(memberName(fieldText(rs, QStringLiteral("First Name (Formal)")), familiar,
-                                            fieldText(rs, QStringLiteral("Middle Name")),
-                                            fieldText(rs, QStringLiteral("Last Name")),
-                                            fieldText(rs, QStringLiteral("suffix")), nameOrder()));
-                    item.setTag(fieldText(rs, QStringLiteral("CFHOF ID")));
-                    item.setSubItem(1, nicknameText(rs.value(QStringLiteral("Nickname"))));
-                    QString positions = fieldText(rs, QStringLiteral("Position 1"));
-                    if (const QString p2 = fieldText(rs, QStringLiteral("Position 2")); !p2.isEmpty())
-                        positions += QLatin1Char('/') + p2;
-                    item.setSubItem(2, positions);
-                    const int number = rs.value(QStringLiteral("#")).toInt();
-                    item.setSubItem(3, number == 255 || rs.value(QStringLiteral("#")).isNull()
-                                           ? QStringLiteral(" ")
-                                           : QString::number(number));
-                    QStringList schools;
-                    bool favorite = false;
-                    for (int s = 1; s <= 8; ++s) {
-                        if (const QString school = fieldText(rs, QStringLiteral("School %1").arg(s)); !school.isEmpty())
-                            schools << school;
-                        if (c::g_FavoriteTeamID != 0 &&
-                            rs.value(QStringLiteral("ID%1").arg(s)).toInt() == c::g_FavoriteTeamID)
-                            favorite = true;
-                    }
-                    if (!one)
-                        item.setSubItem(4, schools.join(QLatin1String(", ")));
-                    item.setSubItem(yearsColumn - 1, fieldText(rs, QStringLiteral("Year Start")) +
-                                                         QLatin1String(" - ") +
-                                                         fieldText(rs, QStringLiteral("Year End")));
-                    const QString off = fieldText(rs, QStringLiteral("Years Off"));
-                    QString tip;
-                    if (!one) {
-                        if (!off.isEmpty())
-                            tip = QLatin1String("Except ") + off;
-                    } else if (schools.size() > 1) {
-                        tip = schools.join(QLatin1String(", "));
-                        if (!off.isEmpty())
-                            tip += QLatin1String("  (Except for ") + off + QLatin1String(" When off from All Schools)");
-                    } else if (!off.isEmpty()) {
-                        tip = QLatin1String("Except for ") + off;
-                    }
-                    item.listSubItems().item(yearsColumn - 1).setToolTipText(tip);
-                    item.setSubItem(yearsColumn, fieldText(rs, QStringLiteral("Year Inducted")));
-                    if (!one && favorite)
-                        c::Highlight_Favorite_Team(item);
-                });
+    fillMembers(
+        QStringLiteral("GET_HALL_OF_FAME_ALL"), QStringLiteral("GET_HALL_OF_FAME_ONE_TEAM"),
+        [&](platform::db::Recordset &rs, platform::ListItem item) {
+            QString familiar = fieldText(rs, QStringLiteral("First Name (Familiar)"));
+            item.setText(memberName(fieldText(rs, QStringLiteral("First Name (Formal)")), familiar,
+                                    fieldText(rs, QStringLiteral("Middle Name")),
+                                    fieldText(rs, QStringLiteral("Last Name")), fieldText(rs, QStringLiteral("suffix")),
+                                    nameOrder()));
+            item.setTag(fieldText(rs, QStringLiteral("CFHOF ID")));
+            item.setSubItem(1, nicknameText(rs.value(QStringLiteral("Nickname"))));
+            QString positions = fieldText(rs, QStringLiteral("Position 1"));
+            if (const QString p2 = fieldText(rs, QStringLiteral("Position 2")); !p2.isEmpty())
+                positions += QLatin1Char('/') + p2;
+            item.setSubItem(2, positions);
+            const int number = rs.value(QStringLiteral("#")).toInt();
+            item.setSubItem(3, number == 255 || rs.value(QStringLiteral("#")).isNull() ? QStringLiteral(" ")
+                                                                                       : QString::number(number));
+            QStringList schools;
+            bool favorite = false;
+            for (int s = 1; s <= 8; ++s) {
+                if (const QString school = fieldText(rs, QStringLiteral("School %1").arg(s)); !school.isEmpty())
+                    schools << school;
+                if (c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("ID%1").arg(s)).toInt() == c::g_FavoriteTeamID)
+                    favorite = true;
+            }
+            if (!one)
+                item.setSubItem(4, schools.join(QLatin1String(", ")));
+            item.setSubItem(yearsColumn - 1, fieldText(rs, QStringLiteral("Year Start")) + QLatin1String(" - ") +
+                                                 fieldText(rs, QStringLiteral("Year End")));
+            const QString off = fieldText(rs, QStringLiteral("Years Off"));
+            QString tip;
+            if (!one) {
+                if (!off.isEmpty())
+                    tip = QLatin1String("Except ") + off;
+            } else if (schools.size() > 1) {
+                tip = schools.join(QLatin1String(", "));
+                if (!off.isEmpty())
+                    tip += QLatin1String("  (Except for ") + off + QLatin1String(" When off from All Schools)");
+            } else if (!off.isEmpty()) {
+                tip = QLatin1String("Except for ") + off;
+            }
+            item.listSubItems().item(yearsColumn - 1).setToolTipText(tip);
+            item.setSubItem(yearsColumn, fieldText(rs, QStringLiteral("Year Inducted")));
+            if (!one && favorite)
+                c::Highlight_Favorite_Team(item);
+        });
+    if (!one) {
+        // A member of many schools widens the schools column to show them all, and the list with it.
+        const int schools = std::max(kSchoolsWidth, platform::pixelsToTwipsX(frames::columnWidthForTexts(lsvMain, 5)));
+        lsvMain->columnHeaders().item(5).setWidth(schools);
+        const int width = frames::columnsTwips(collegeMemberColumns(false)) - kSchoolsWidth + schools;
+        lsvMain->setMinimumWidth(platform::twipsToPixelsX(width + 400));
+    }
     stretchColumn(lsvMain, 1, 35);
     for (platform::ListItem item : lsvMain->listItems()) {
         c::Set_Item_ToolTip(this, lsvMain, item, 0);

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vtx::matchups {
@@ -85,7 +86,8 @@ Prediction Predict_Winner(float leftPoints, float rightPoints)
     if (!(total > 0))
         return p;
     const float share = rightPoints / total * 100.0f;
-    p.share = roundHalfEven(share);
+    // Winning every compared row is no certainty: neither team is given every game.
+    p.share = std::clamp(roundHalfEven(share), 1, 99);
     if (p.share > 50) {
         p.winner = Side::Right;
         p.percent = p.share;

@@ -43,10 +43,10 @@ struct Comparison {
 };
 Comparison Compare_Records(const QVariantMap &left, const QVariantMap &right);
 
-// The prediction: the right team's share of all points, whole, halves to even. No points at all is no
-// prediction, as is an even share.
+// The prediction: the right team's share of all points, whole, halves to even, kept within 1..99. No points
+// at all is no prediction, as is an even share.
 struct Prediction {
-    int share = 50; // the gauge: 0 the left team always wins, 100 the right team
+    int share = 50; // the gauge: 1 the left team nearly always wins, 99 the right team
     Side winner = Side::None;
     int percent = 50; // the winner's chance
 };

@@ -85,7 +85,6 @@ QString phoneLayout(const QString &number)
     return output::telephoneLayout(output::Dial_Digits(number));
 }
 
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -540,8 +539,9 @@ void frmMatchup::Fill_Links()
         if (col == 0)
             c::Show_Progress(60);
     }
-    for (ToolBar *t : std::initializer_list<ToolBar *>{tbrURL[0], tbrURL[1], tbrURL[2], tbrURL[3], tbrURL[4], tbrDial[0], tbrAudio[0], tbrAudio[1],
-                       tbrTeamLine[0], tbrTeamLine[1], tbrInjuries})
+    for (ToolBar *t :
+         std::initializer_list<ToolBar *>{tbrURL[0], tbrURL[1], tbrURL[2], tbrURL[3], tbrURL[4], tbrDial[0],
+                                          tbrAudio[0], tbrAudio[1], tbrTeamLine[0], tbrTeamLine[1], tbrInjuries})
         fitWidth(t);
     // The tools end where the first team's icon begins.
     tbrTools->resize(std::min(tbrTools->sizeHint().width(), platform::twipsToPixelsX(2340 - 180)), tbrTools->height());
@@ -588,8 +588,7 @@ void frmMatchup::Fill_Footnotes()
         notes = QLatin1String("Winning percentages and NCAA Division I FBS rankings (out of ") + QLatin1String("119") +
                 QLatin1String(" teams) shown in parentheses.  Negative statistical values shown in red; comparatively "
                               "higher statistical values shown in highlight text color.  *Rank shown is for Pass "
-                              "Efficiency Defense.  Negative statistical values shown in red; comparatively higher "
-                              "statistical values shown in highlight text color.  ") +
+                              "Efficiency Defense.  ") +
                 QString::fromUtf8("\xC2\xB9") +
                 QLatin1String("All game predictions and predictive measures presented herein are intended for "
                               "entertainment purposes only.");

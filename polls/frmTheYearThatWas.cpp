@@ -8,6 +8,7 @@
 #include "core/StatusBar.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Twips.h"
@@ -126,10 +127,11 @@ void frmTheYearThatWas::Load_Window()
     setupYearPicker({frames::YearRangeRule::Latest::PreviousPlusOneOrPrevious,
                      QStringLiteral("NEWYEARITERATETHEYEARTHATWAS"), 1896, QString()},
                     c::g_YearThatWasYear != 0 ? c::g_YearThatWasYear : newest);
-    setFootnote(QStringLiteral("NOTES:  All polls represent each organization's final poll taken for the selected "
-                               "season.  \u00b9 The final Harris Interactive Poll is taken before the bowls.  \u00b2 The "
-                               "'Big 5' or 'Big 6' in each of these categories are listed first, in alphabetical "
-                               "order."));
+    setFootnote(
+        QStringLiteral("NOTES:  All polls represent each organization's final poll taken for the selected "
+                       "season.  \u00b9 The final Harris Interactive Poll is taken before the bowls.  \u00b2 The "
+                       "'Big 5' or 'Big 6' in each of these categories are listed first, in alphabetical "
+                       "order."));
 }
 
 void frmTheYearThatWas::Clear_Module_Variables()
@@ -179,8 +181,7 @@ platform::db::Recordset frmTheYearThatWas::openInOrder(platform::db::QueryDef &q
 void frmTheYearThatWas::Fill_Season_Polls()
 {
     setPollButtonsYear(cmdBCS, cmdVoters, m_Year);
-    lblService[PollUSAToday]->setText(QStringLiteral("USA &Today") +
-                                      usaTodayName(m_Year).mid(9) + QLatin1Char(':'));
+    lblService[PollUSAToday]->setText(QStringLiteral("USA &Today") + usaTodayName(m_Year).mid(9) + QLatin1Char(':'));
 
     for (int k = 0; k < kPollCount; ++k) {
         beginFill();
@@ -225,7 +226,8 @@ void frmTheYearThatWas::Fill_Season_Bowls()
             const QString notes = fieldText(rs, QStringLiteral("Notes"));
             item.setSubItem(5, notes == QLatin1String("Z") ? QString() : notes);
             const int winner = rs.value(QStringLiteral("WinnerID")).toInt();
-            markFirstFavorite(item, winner == c::g_FavoriteTeamID ? winner : rs.value(QStringLiteral("LoserID")).toInt());
+            markFirstFavorite(item,
+                              winner == c::g_FavoriteTeamID ? winner : rs.value(QStringLiteral("LoserID")).toInt());
         }
     } catch (const platform::db::DbError &) {
     }
@@ -312,6 +314,9 @@ void frmTheYearThatWas::Fill_Season_Awards()
     const bool hasData = lsvAwards->listItems().count() > 0;
     lsvAwards->setEnabled(hasData);
     lblAwards->setEnabled(hasData);
+    // A co-recipient's note widens the player column; the schools column takes what the list has left.
+    lsvAwards->columnHeaders().item(2).setWidth(
+        std::max(1960, platform::pixelsToTwipsX(frames::columnWidthForTexts(lsvAwards, 2))));
     stretchColumn(lsvAwards, 3, 6);
     for (const platform::ListItem &item : lsvAwards->listItems()) {
         c::Set_SubItem_ToolTip(this, lsvAwards, item.listSubItems().item(1));

@@ -12,6 +12,7 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Chart.h"
@@ -209,7 +210,8 @@ void HistoryPane::buildControls()
     auto *records = new QGridLayout(fraRecords);
     const char *const recordCaptions[] = {"Overall:", "Home:", "Away:", "Neutral:"};
     for (int i = 0; i < 4; ++i) {
-        lblRecordLbl[size_t(i)] = newLabel(QStringLiteral("lblRecordLbl%1").arg(i), QLatin1String(recordCaptions[i]), fraRecords);
+        lblRecordLbl[size_t(i)] =
+            newLabel(QStringLiteral("lblRecordLbl%1").arg(i), QLatin1String(recordCaptions[i]), fraRecords);
         lblRecord[size_t(i)] = newLabel(QStringLiteral("lblRecord%1").arg(i), QString(), fraRecords);
         lblPctg[size_t(i)] = newLabel(QStringLiteral("lblPctg%1").arg(i), QString(), fraRecords);
         records->addWidget(lblRecordLbl[size_t(i)], i, 0);
@@ -226,7 +228,8 @@ void HistoryPane::buildControls()
     const char *const statCaptions[] = {"PF/G:", "PA/G:", "Margin:"};
     QLabel *statValues[] = {lblPFPG, lblPAPG, lblMarginPG};
     for (int i = 0; i < 3; ++i) {
-        lblStatLbl[size_t(i)] = newLabel(QStringLiteral("lblStatLbl%1").arg(i), QLatin1String(statCaptions[i]), fraStats);
+        lblStatLbl[size_t(i)] =
+            newLabel(QStringLiteral("lblStatLbl%1").arg(i), QLatin1String(statCaptions[i]), fraStats);
         stats->addWidget(lblStatLbl[size_t(i)], i, 0);
         stats->addWidget(statValues[i], i, 1, Qt::AlignRight);
     }
@@ -236,7 +239,8 @@ void HistoryPane::buildControls()
     auto *polls = new QGridLayout(fraPolls);
     const char *const pollCaptions[] = {"AP:", "UPI:", "USA:", "Tolvar:"};
     for (int i = 0; i < 4; ++i) {
-        lblPollLbl[size_t(i)] = newLabel(QStringLiteral("lblPollLbl%1").arg(i), QLatin1String(pollCaptions[i]), fraPolls);
+        lblPollLbl[size_t(i)] =
+            newLabel(QStringLiteral("lblPollLbl%1").arg(i), QLatin1String(pollCaptions[i]), fraPolls);
         lblPoll[size_t(i)] = newLabel(QStringLiteral("lblPoll%1").arg(i), QString(), fraPolls);
         polls->addWidget(lblPollLbl[size_t(i)], i / 2, (i % 2) * 2);
         polls->addWidget(lblPoll[size_t(i)], i / 2, (i % 2) * 2 + 1);
@@ -266,7 +270,7 @@ void HistoryPane::buildControls()
     left->addWidget(lblSeason[1]);
     left->addWidget(lsvResults[1]);
     // The bowl list shows a few games; the chart below takes the rest.
-    lsvResults[1]->setMaximumHeight(lsvResults[1]->fontMetrics().lineSpacing() * 5 + 6);
+    lsvResults[1]->setFixedHeight(frames::heightForRows(lsvResults[1], kVisibleBowl));
     for (QLabel *f : lblResultsFootnote)
         left->addWidget(f);
     auto *right = new QVBoxLayout;
@@ -384,12 +388,13 @@ bool HistoryPane::Year_Setup()
         if (rs.eof())
             return;
         const QString column = m_ShownYear == m_NewestYear ? QStringLiteral("Previous Season Average Attendance")
-                                                            : QString::number(m_ShownYear);
+                                                           : QString::number(m_ShownYear);
         attendance = rs.value(column);
     });
     const bool hasAttendance = !attendance.isNull() && attendance.toString() != QLatin1String("");
-    lblYearAttendance->setText(QStringLiteral("Average home attendance:  ") +
-                               (hasAttendance ? c::Format_Number(attendance, QStringLiteral("#,##0")) : QStringLiteral("NA")));
+    lblYearAttendance->setText(
+        QStringLiteral("Average home attendance:  ") +
+        (hasAttendance ? c::Format_Number(attendance, QStringLiteral("#,##0")) : QStringLiteral("NA")));
     lblYearAttendance->setEnabled(hasAttendance);
     return true;
 }
@@ -477,9 +482,11 @@ void HistoryPane::Fill_Season()
         const bool datesKnown = !rs.eof() && !rs.isNull(QStringLiteral("Date"));
         if (year != m_LastFilledYear) {
             const bool special = c::g_UseSpecialDisplayFont == 1;
-            lsvResults[0]->columnHeaders().item(kColDate).setText(datesKnown ? QStringLiteral("Date") : QStringLiteral("#"));
+            lsvResults[0]->columnHeaders().item(kColDate).setText(datesKnown ? QStringLiteral("Date")
+                                                                             : QStringLiteral("#"));
             for (platform::ListView *list : lsvResults)
-                list->columnHeaders().item(kColDate).setWidth(datesKnown ? (special ? 550 : 610) : (special ? 390 : 400));
+                list->columnHeaders().item(kColDate).setWidth(datesKnown ? (special ? 550 : 610)
+                                                                         : (special ? 390 : 400));
         }
         for (platform::ListView *list : lsvResults) {
             list->columnHeaders().item(kColBox).setWidth(year > 1994 && boxScores ? 180 : 0);
@@ -490,7 +497,8 @@ void HistoryPane::Fill_Season()
         for (QLabel *l : lblPoll)
             l->clear();
         const QString first = rs.eof() ? QString() : fieldText(rs, "Opponent");
-        if (rs.eof() || first.isEmpty() || first == QLatin1String("[No Team]") || first == QLatin1String("[No Records]")) {
+        if (rs.eof() || first.isEmpty() || first == QLatin1String("[No Team]") ||
+            first == QLatin1String("[No Records]")) {
             emptySeason = true;
             emptyOpponent = first;
             return;
@@ -511,7 +519,8 @@ void HistoryPane::Fill_Season()
             const QDateTime date = rs.value(QStringLiteral("Date")).toDateTime();
             if (datesKnown) {
                 subs.add(1, QString(), compactDate(date.date()));
-                subs.item(1).setToolTipText(QLocale(QLocale::English).toString(date.date(), QStringLiteral("dddd, MMMM d, yyyy")));
+                subs.item(1).setToolTipText(
+                    QLocale(QLocale::English).toString(date.date(), QStringLiteral("dddd, MMMM d, yyyy")));
             } else {
                 subs.add(1, QString(), fieldText(rs, "Game"));
                 subs.item(1).setToolTipText(QStringLiteral("Game #") + fieldText(rs, "Game"));
@@ -549,8 +558,8 @@ void HistoryPane::Fill_Season()
 
             int outcome = 0;
             applyCell(subs.add(4, QString(), QString()),
-                      resultCell(us, them, rs.value(QStringLiteral("ot")), rs.value(QStringLiteral("Postseason Name ID")),
-                                 &outcome));
+                      resultCell(us, them, rs.value(QStringLiteral("ot")),
+                                 rs.value(QStringLiteral("Postseason Name ID")), &outcome));
             std::array<int, 3> *bySite = where == QLatin1String("H")   ? &home
                                          : where == QLatin1String("W") ? &away
                                          : where == QLatin1String("Z") ? &neutral
@@ -574,15 +583,17 @@ void HistoryPane::Fill_Season()
                     box.setReportIcon(kBoxScoreIcon);
                     box.setToolTipText(QStringLiteral("Box Score Available (Double-Click to View)"));
                     const QString opp = fieldText(rs, "Opponent");
-                    box.setTag((h ? m_Window->TeamFullName : opp) + QLatin1Char('|') + (h ? opp : m_Window->TeamFullName) +
-                               QLatin1Char('|') + date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                    box.setTag((h ? m_Window->TeamFullName : opp) + QLatin1Char('|') +
+                               (h ? opp : m_Window->TeamFullName) + QLatin1Char('|') +
+                               date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
                 }
             }
             if (!rs.isNull(QStringLiteral("ID")) && rs.value(QStringLiteral("ID")).toInt() == c::g_FavoriteTeamID &&
                 c::g_FavoriteTeamID != 0)
                 c::Highlight_Favorite_Team(item);
             if (m_AllowLines == 1)
-                applyCell(subs.add(8, QString(), QString()), lineCell(rs.value(QStringLiteral("line")), us, them, year));
+                applyCell(subs.add(8, QString(), QString()),
+                          lineCell(rs.value(QStringLiteral("line")), us, them, year));
             else
                 subs.add(8, QString(), QStringLiteral(" "));
             if (m_AllowOverUnders == 1)
@@ -663,7 +674,8 @@ void HistoryPane::Fill_Season()
         lblPFPG->setText(c::Format_Number(pf, QStringLiteral("0.0")));
         lblPAPG->setText(c::Format_Number(pa, QStringLiteral("0.0")));
         const double margin = pf - pa;
-        lblMarginPG->setText((margin > 0 ? QStringLiteral("+") : QString()) + c::Format_Number(margin, QStringLiteral("0.0")));
+        lblMarginPG->setText((margin > 0 ? QStringLiteral("+") : QString()) +
+                             c::Format_Number(margin, QStringLiteral("0.0")));
         setLabelColour(lblMarginPG, margin < 0 ? QColor(Qt::red) : QColor());
         lblRecord[0]->setText(recordText(overall[0], overall[1], overall[2]));
         lblPctg[0]->setText(pctgText(overall[0], overall[1], overall[2]));
@@ -747,6 +759,15 @@ void HistoryPane::fitColumns()
         target = lsvResults[0];
     }
     const int visible = source == lsvResults[0] ? kVisibleRegular : kVisibleBowl;
+    // A season with box scores widens their column to its picture, in whichever list the games are; the
+    // bowl list's rows grow with the picture, and it keeps its few rows whole.
+    if (source->columnHeaders().item(kColBox).width() > 0) {
+        int box = 0;
+        for (platform::ListView *list : lsvResults)
+            box = std::max(box, frames::columnWidthForTexts(list, kColBox));
+        source->columnHeaders().item(kColBox).setWidth(std::max(180, platform::pixelsToTwipsX(box)));
+    }
+    lsvResults[1]->setFixedHeight(frames::heightForRows(lsvResults[1], kVisibleBowl));
     c::Column_Width_Fill(this, source, kColOpponent, visible, 0);
     for (int k = 1; k <= kColOverUnder; ++k)
         target->columnHeaders().item(k).setWidth(source->columnHeaders().item(k).width());

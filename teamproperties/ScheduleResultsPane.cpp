@@ -15,11 +15,11 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "frames/ListFit.h"
 #include "output/Capture.h"
 #include "output/Export.h"
 #include "output/GameLinks.h"
 #include "output/PrintJob.h"
-#include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ImageList.h"
@@ -156,18 +156,18 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     picOpponentIcon = new QLabel(this);
     picOpponentIcon->setObjectName(QStringLiteral("picOpponentIcon"));
     picOpponentIcon->setFixedSize(36, 36);
-    lsvOpponentSchedule =
-        addList(QStringLiteral("lsvOpponentSchedule"), kOpponentSchedule, 1,
-                sortRefill(&ScheduleResultsPane::Fill_Opponent_Schedule), frames::TeamIcons::None, QStringLiteral("Flat"));
+    lsvOpponentSchedule = addList(QStringLiteral("lsvOpponentSchedule"), kOpponentSchedule, 1,
+                                  sortRefill(&ScheduleResultsPane::Fill_Opponent_Schedule), frames::TeamIcons::None,
+                                  QStringLiteral("Flat"));
     setTieBreaks(lsvOpponentSchedule, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc}});
 
     lblHistoricMatchupsLbl = new QLabel(this);
     lblHistoricMatchupsLbl->setObjectName(QStringLiteral("lblHistoricMatchupsLbl"));
     lblHistoricMatchupsLbl->setFont(QFont(QStringLiteral("Arial")));
     lblHistoricMatchupsLbl->setToolTip(QStringLiteral("Double-Click to View More Details of Historic Matchups"));
-    lsvHistoricMatchups =
-        addList(QStringLiteral("lsvHistoricMatchups"), kHistoric, 0,
-                sortRefill(&ScheduleResultsPane::Fill_Historic_Matchups), frames::TeamIcons::None, QStringLiteral("Flat"));
+    lsvHistoricMatchups = addList(QStringLiteral("lsvHistoricMatchups"), kHistoric, 0,
+                                  sortRefill(&ScheduleResultsPane::Fill_Historic_Matchups), frames::TeamIcons::None,
+                                  QStringLiteral("Flat"));
     setTieBreaks(lsvHistoricMatchups, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
     cmdVoters = new QPushButton(QStringLiteral("&Details..."), this);
     cmdVoters->setObjectName(QStringLiteral("cmdVoters"));
@@ -249,7 +249,8 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     picOpponentIcon->installEventFilter(this);
     lblHistoricMatchupsLbl->installEventFilter(this);
     tbrScheduleToolbar->installEventFilter(this);
-    connect(chkDoubleClickAction, &QCheckBox::toggled, window, [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
+    connect(chkDoubleClickAction, &QCheckBox::toggled, window,
+            [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
     connect(this, &ScheduleResultsPane::opponentDoubleClicked, window, [window] { window->Open_Opponent(); });
 }
 
@@ -282,8 +283,9 @@ void ScheduleResultsPane::Fill_Pane()
     m_Team.AllowBoxScores = m_Window->AllowBoxScores;
     c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
     try {
-        tbrScheduleToolbar->buttons().item(QStringLiteral("grid")).setTag(
-            QString::number(c::Get_Conference_ID(c::g_PropertiesTeamID, -1)));
+        tbrScheduleToolbar->buttons()
+            .item(QStringLiteral("grid"))
+            .setTag(QString::number(c::Get_Conference_ID(c::g_PropertiesTeamID, -1)));
     } catch (const DbError &) {
     }
     chkDoubleClickAction->setChecked(
@@ -385,10 +387,11 @@ void ScheduleResultsPane::Fill_Schedule()
     }
 
     // The date column as wide as its longest date in its own font (the favourite's rows are bold); the
-    // opponent column takes the rest.
+    // opponent column takes the rest, the list widening to show an away game's rank and homecoming marks.
     platform::ColumnHeader date = lsvMain->columnHeaders().item(7);
     date.setWidth(std::max(1160, platform::pixelsToTwipsX(frames::columnWidthForTexts(lsvMain, 7))));
     c::Column_Width_Fill(this, lsvMain, 1, 14, 1821);
+    keepShowing(lsvMain, 1);
     const int margin = platform::twipsToPixelsX(600);
     const QFontMetrics metrics(lsvMain->font());
     const int width = platform::twipsToPixelsX(lsvMain->columnHeaders().item(1).width());
@@ -664,8 +667,8 @@ void ScheduleResultsPane::ownButtonClick(const QString &key)
     if (key == QLatin1String("vcalendar")) {
         if (item.isNull())
             return;
-        output::exportOneGame({c::Get_Tag_Field(item.key(), 1), c::Get_Tag_Field(item.key(), 2),
-                               c::Get_Tag_Field(item.key(), 3)});
+        output::exportOneGame(
+            {c::Get_Tag_Field(item.key(), 1), c::Get_Tag_Field(item.key(), 2), c::Get_Tag_Field(item.key(), 3)});
     } else if (key == QLatin1String("vcalendars")) {
         QList<output::CalendarGame> games;
         setMousePointer(MousePointer::Hourglass);

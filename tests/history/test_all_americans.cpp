@@ -57,6 +57,9 @@ protected:
 
 TEST_F(AllAmericansTest, ConsensusSeasonInSideAndPositionOrderWithItsCells)
 {
+    // A place shared by two players is marked with the position.
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Consensus All-Americans\" SET \"Tie\" = -1 WHERE \"year\" = 2006 "
+                                            "AND \"Last\" = 'Carlson'"));
     auto w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Consensus All-Americans  (2006)"));
     auto *lsv = w->list();
@@ -69,23 +72,25 @@ TEST_F(AllAmericansTest, ConsensusSeasonInSideAndPositionOrderWithItsCells)
         return a == QLatin1String("Off.") && b == QLatin1String("Def.");
     }));
     const QStringList players = columnTexts(lsv, 2);
-    EXPECT_EQ(players.first(), QStringLiteral("Dominic P. Chambers"));
-    auto row = [&](const char *player) { return lsv->listItems().item(int(players.indexOf(QLatin1String(player))) + 1); };
-    EXPECT_EQ(row("Anthony D. Douglas").subItem(6), QStringLiteral("5' 10\""));
-    EXPECT_EQ(row("Neil S. Hughes").subItem(6), QStringLiteral("5' 11\""));
-    EXPECT_EQ(row("Randy Whitfield").subItem(4), QStringLiteral("DL (t)"));
-    EXPECT_EQ(row("Tom Grant").subItem(11), QStringLiteral("Unanimous"));
-    EXPECT_EQ(row("Jesse T. Fuller").subItem(8), QStringLiteral("Sr."));
-    // An unknown home state is blank; the player's school is outside FBS.
-    const auto jenkins = row("Tyrone M. Jenkins");
-    EXPECT_EQ(jenkins.subItem(9), QStringLiteral("Raleigh"));
-    EXPECT_EQ(jenkins.subItem(10), QString());
+    EXPECT_EQ(players.first(), QStringLiteral("Lee Jordan"));
+    auto row = [&](const char *player) {
+        return lsv->listItems().item(int(players.indexOf(QLatin1String(player))) + 1);
+    };
+    EXPECT_EQ(row("Dale Peters").subItem(6), QStringLiteral("5' 10\""));
+    EXPECT_EQ(row("Keith H. McBride").subItem(6), QStringLiteral("5' 11\""));
+    EXPECT_EQ(row("Ernie Carlson").subItem(4), QStringLiteral("DL (t)"));
+    EXPECT_EQ(row("Scott Malone").subItem(11), QStringLiteral("Unanimous"));
+    EXPECT_EQ(row("Jason M. Williams").subItem(8), QStringLiteral("Sr."));
+    // An unknown home state is blank.
+    EXPECT_EQ(row("Ryan Wheeler").subItem(10), QString());
+    EXPECT_EQ(row("Walt Payne").subItem(10), QStringLiteral("AL"));
 
     w->chkNameOrder->click();
-    EXPECT_EQ(columnTexts(lsv, 2).first(), QStringLiteral("Chambers, Dominic P."));
+    EXPECT_EQ(columnTexts(lsv, 2).first(), QStringLiteral("Jordan, Lee"));
+    // Scott Malone's school is outside FBS.
     w->chkIAOnly->click();
     EXPECT_EQ(lsv->listItems().count(), 23);
-    EXPECT_FALSE(columnTexts(lsv, 2).contains(QStringLiteral("Jenkins, Tyrone M.")));
+    EXPECT_FALSE(columnTexts(lsv, 2).contains(QStringLiteral("Malone, Scott")));
 
     w->close();
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("AllAmericansLastFirst")), QStringLiteral("1"));
@@ -115,7 +120,7 @@ TEST_F(AllAmericansTest, SchoolsAcademicAllAmericansOfEverySeasonNewestFirst)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (8)"));
     const QStringList years = columnTexts(lsv, 1);
     ASSERT_EQ(years.size(), 8);
-    EXPECT_EQ(years.first(), QStringLiteral("2006"));
+    EXPECT_EQ(years.first(), QStringLiteral("2002"));
     EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
     EXPECT_FALSE(w->chkIAOnly->isVisible());
     EXPECT_FALSE(w->txtYear->isVisible());
@@ -131,7 +136,7 @@ TEST_F(AllAmericansTest, HallOfFameNoteOfAnAcademicAllAmerican)
     g_AllAmericansType = 1;
     g_WeeklyDatafile.execute(QStringLiteral(
         "UPDATE \"Academic All-Americans\" SET \"Hall of Fame\" = -1, \"Honorary\" = -1, \"HOF Selection Year\" = 2005 "
-        "WHERE \"year\" = 2006 AND \"Team\" = 'West Virginia'"));
+        "WHERE \"year\" = 2006 AND \"Team\" = 'Duke'"));
     auto w = open();
     const QStringList notes = columnTexts(w->list(), 5);
     EXPECT_EQ(notes.count(QStringLiteral("H.O.F.  (Honorary)  [2005]")), 1);

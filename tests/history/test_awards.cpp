@@ -91,14 +91,20 @@ TEST_F(AwardsTest, EachAwardListsItsWinnersByYearWithTheColumnsOfItsKind)
         const char *banner;
     };
     const Case cases[] = {
-        {"Talbrook", {"", "Year", "Player", "School", "Position", "Class", "Factor*"}, "Ryan Burke | Ohio State",
+        {"Talbrook",
+         {"", "Year", "Player", "School", "Position", "Class", "Factor*"},
+         "Tyrone Davis | LSU",
          " Talbrook Trophy"},
-        {"Ravenell", {"", "Year", "Player", "School", "Position", "Class"}, "George Meyer | Alabama",
+        {"Ravenell",
+         {"", "Year", "Player", "School", "Position", "Class"},
+         "Frank Adams | Oklahoma",
          " Ravenell Award"},
-        {"Hadleigh", {"", "Year", "Coach", "School", "Position"}, "Clay Chambers | Ohio State", " Hadleigh Award"},
-        {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Alabama", " Pellow Trophy"},
-        {"D'Arvelle", {"", "Year", "Player", "School", "Position"}, "Dustin Baker | Oklahoma", " D'Arvelle Award"},
-        {"Talbrook", {"", "Year", "Player", "School", "Position", "Class", "Factor*"}, "Ryan Burke | Ohio State",
+        {"Hadleigh", {"", "Year", "Coach", "School", "Position"}, "Seth Jordan | LSU", " Hadleigh Award"},
+        {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Auburn", " Pellow Trophy"},
+        {"D'Arvelle", {"", "Year", "Player", "School", "Position"}, "Vince Lane | Arkansas State", " D'Arvelle Award"},
+        {"Talbrook",
+         {"", "Year", "Player", "School", "Position", "Class", "Factor*"},
+         "Tyrone Davis | LSU",
          " Talbrook Trophy"},
     };
     for (const Case &c : cases) {
@@ -129,9 +135,9 @@ TEST_F(AwardsTest, ClickingAWinnerShowsThatYearsVoteMostPointsFirst)
     EXPECT_EQ(awards->lblTalbrookVoting->text(), QStringLiteral("2006 &Talbrook Trophy voting  (Top 10):"));
     const QStringList players = columnTexts(awards->lsvVoting, 2);
     ASSERT_EQ(players.size(), 10);
-    EXPECT_EQ(players.first(), QStringLiteral("Ryan Burke"));
-    EXPECT_EQ(columnTexts(awards->lsvVoting, 6).first(), QStringLiteral("2,687"));
-    EXPECT_EQ(players.last(), QStringLiteral("Blake Roberts"));
+    EXPECT_EQ(players.first(), QStringLiteral("Tyrone Davis"));
+    EXPECT_EQ(columnTexts(awards->lsvVoting, 6).first(), QStringLiteral("2,280"));
+    EXPECT_EQ(players.last(), QStringLiteral("Sam White"));
 
     // Unchecked, the vote goes and the winners take its room.
     awards->chkShowTalbrookVoting->click();
@@ -170,14 +176,15 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
 {
     team.reset(vtx::frames::ListWindow::create<frmTeamAwardWinners>());
     team->show();
-    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (3) and Talbrook Trophy Voting Top-10 "
-                                                  "Finishers (Non-Winning) (3)"));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 0), (QStringList{"Bexley", "Talbrook", "Voss"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 2), (QStringList{"1994", "1942", "1946"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 3), (QStringList{"Carl Hayes", "Brandon Morris", "Mike Graham"}));
-    // The 1942 winner is no finisher: only the three who lost, newest first, with their places.
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1994", "1946", "1945"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"2nd", "5th", "10th"}));
+    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (7) and Talbrook Trophy Voting Top-10 "
+                                                  "Finishers (Non-Winning) (5)"));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 0),
+              (QStringList{"Hadleigh", "Oberholt", "Ravenell", "Talbrook", "Talbrook", "Talbrook", "Voss"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 2), (QStringList{"1996", "1990", "1988", "1989", "1988", "1937", "1996"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 3).at(3), QStringLiteral("Sam Kennedy"));
+    // The winners of 1937, 1988 and 1989 are no finishers: only those who lost, newest first, with their places.
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1993", "1993", "1990", "1976", "1974"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"5th", "6th", "8th", "3rd", "2nd"}));
 
     vtx::history::registerWindows();
     int selectedYear = 0;
@@ -198,8 +205,8 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
     unregisterWindow(QStringLiteral("frmAwards"));
 
     EXPECT_EQ(opened, QStringLiteral("frmAwards"));
-    EXPECT_EQ(selectedYear, 1994);
-    EXPECT_EQ(secondInVote, QStringLiteral("Greg Howard"));
+    EXPECT_EQ(selectedYear, 1993);
+    EXPECT_EQ(secondInVote, QStringLiteral("Steve Holland"));
     // The request is used once.
     EXPECT_EQ(g_SelectedAwardID, 0);
     EXPECT_EQ(g_SelectedAwardYear, 0);

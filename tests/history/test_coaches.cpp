@@ -169,7 +169,7 @@ TEST_F(CoachesTest, DirectoryOpensTheSelectedTeamsStaffAndKeepsTheFilter)
     emit w->lsvMain->dblClick();
     unregisterWindow(QStringLiteral("frmTeamCoachingStaff"));
     EXPECT_EQ(opened, QStringLiteral("frmTeamCoachingStaff"));
-    EXPECT_EQ(title, QStringLiteral("West Virginia Assistant Coaches  (Dale Bryant - Head Coach)"));
+    EXPECT_EQ(title, QStringLiteral("West Virginia Assistant Coaches  (Kevin Hale - Head Coach)"));
     EXPECT_EQ(g_FilterTeamName, QStringLiteral("Alabama"));
 }
 

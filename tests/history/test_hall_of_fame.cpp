@@ -54,7 +54,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(OpenDatafilesTest::SetUp());
         g_FavoriteTeamID = 0;
-        g_FilterTeamName = QStringLiteral("West Virginia");
+        g_FilterTeamName = QStringLiteral("Texas A&M");
     }
     void TearDown() override
     {
@@ -76,13 +76,13 @@ TEST_F(HallOfFameTest, OneSchoolsMembersWithoutTheSchoolsColumn)
     g_HOFFromTeam = -1;
     std::unique_ptr<frmHallofFame> w(vtx::frames::ListWindow::create<frmHallofFame>());
     w->show();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia College Football Hall of Famers (4)"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Texas A&M College Football Hall of Famers (5)"));
     EXPECT_EQ(headers(w->lsvMain),
               (QStringList{"Member  (First Last)", "Nickname", "Position(s)", "#", "Years*", "Inducted"}));
     QStringList last;
     for (const QString &name : columnTexts(w->lsvMain, 0))
         last << name.section(QLatin1Char(' '), -1);
-    EXPECT_EQ(last, (QStringList{"Lawson", "Lawson", "Reynolds", "Robinson"}));
+    EXPECT_EQ(last, (QStringList{"Bennett", "Gordon", "Hayes", "Lewis", "Wallace"}));
     EXPECT_TRUE(columnTexts(w->lsvMain, 1).contains(QStringLiteral("\"Slinger\" / \"Bullet\"")));
 
     // Last name first: every name turns, the order stays.
@@ -105,7 +105,7 @@ TEST_F(HallOfFameTest, EveryMemberWithTheirSchools)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("College Football Hall of Fame  (South Bend, Indiana)"));
     EXPECT_EQ(w->lsvMain->listItems().count(), 260);
     EXPECT_EQ(headers(w->lsvMain).value(4), QStringLiteral("School(s)"));
-    EXPECT_TRUE(columnTexts(w->lsvMain, 4).contains(QStringLiteral("West Virginia, Clemson")));
+    EXPECT_TRUE(columnTexts(w->lsvMain, 4).contains(QStringLiteral("Louisiana Tech, Virginia")));
     // A familiar name shows in brackets only where the datafile has one: never the formal name again.
     bool familiar = false;
     for (const QString &name : columnTexts(w->lsvMain, 0)) {
@@ -131,7 +131,7 @@ TEST_F(HallOfFameTest, ProHallOpensInTheSameModeWithoutAWayBack)
     });
     w->cmdOtherHall->click();
     unregisterWindow(QStringLiteral("frmNFLHallofFame"));
-    EXPECT_EQ(title, QStringLiteral("West Virginia Pro Football Hall of Famers (1)"));
+    EXPECT_EQ(title, QStringLiteral("Texas A&M Pro Football Hall of Famers (1)"));
     EXPECT_FALSE(wayBack);
     EXPECT_EQ(g_NFLHOFFromTeam, -1);
 }

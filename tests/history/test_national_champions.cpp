@@ -51,8 +51,8 @@ TEST_F(NationalChampionsTest, EverySeasonWithBothChampionsSideBySide)
     const QStringList second = vtx::test::columnTexts(w->lsvMain, 8);
     const int row1976 = years.indexOf(QStringLiteral("1976"));
     ASSERT_GE(row1976, 0);
-    EXPECT_EQ(vtx::test::columnTexts(w->lsvMain, 2).at(row1976), QStringLiteral("Iowa"));
-    EXPECT_EQ(second.at(row1976), QStringLiteral("Texas"));
+    EXPECT_EQ(vtx::test::columnTexts(w->lsvMain, 2).at(row1976), QStringLiteral("Nebraska"));
+    EXPECT_EQ(second.at(row1976), QStringLiteral("Tennessee"));
     // A single champion leaves the second team's cells blank; the first's figures end with a blank.
     EXPECT_EQ(second.at(years.indexOf(QStringLiteral("2006"))), QStringLiteral(" "));
     EXPECT_TRUE(vtx::test::columnTexts(w->lsvMain, 4).at(0).endsWith(QLatin1Char(' ')));
@@ -60,16 +60,17 @@ TEST_F(NationalChampionsTest, EverySeasonWithBothChampionsSideBySide)
     // Sorting by the second team puts the seasons of one champion ("ZZ") last.
     vtx::test::clickColumnHeader(w->lsvMain, 9);
     const QStringList sorted = vtx::test::columnTexts(w->lsvMain, 8);
-    EXPECT_EQ(sorted.at(0), QStringLiteral("Texas"));
-    EXPECT_EQ(sorted.at(1), QStringLiteral("Texas"));
-    EXPECT_EQ(sorted.at(2), QStringLiteral(" "));
+    EXPECT_EQ(sorted.at(0), QStringLiteral("Georgia"));
+    EXPECT_EQ(sorted.at(1), QStringLiteral("Georgia"));
+    EXPECT_EQ(sorted.at(11), QStringLiteral("USC"));
+    EXPECT_EQ(sorted.at(12), QStringLiteral(" "));
     EXPECT_EQ(w->lblNote[0]->text().split(QStringLiteral("\r\n")).size(), 4);
     EXPECT_TRUE(w->lblNote[1]->text().endsWith(QStringLiteral("T = USA Today  (1982 - present)")));
 }
 
 TEST_F(NationalChampionsTest, FavouriteIsMarkedAsEitherChampion)
 {
-    g_FavoriteTeamID = 703; // Texas: champion 2 of 1976 and 1985, champion 1 of 2005
+    g_FavoriteTeamID = 703; // Texas
     g_HighlightFavoriteTeam = 1;
     std::unique_ptr<frmChampions> w(vtx::frames::ListWindow::create<frmChampions>());
     w->show();
@@ -96,9 +97,9 @@ TEST_F(NationalChampionsTest, ConferenceTitlesMarkSharedOnesWithTheCoChampion)
     const QStringList teams = vtx::test::columnTexts(w->lsvMain, 2);
     const int row = years.indexOf(QStringLiteral("1976"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(teams.at(row), QStringLiteral("Texas*"));
+    EXPECT_EQ(teams.at(row), QStringLiteral("Nebraska*"));
     const QString tip = w->lsvMain->listItems().item(row + 1).listSubItems().item(2).toolTipText();
-    EXPECT_TRUE(tip.startsWith(QStringLiteral("Iowa  ["))) << tip.toStdString();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("Tennessee  ["))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QRegularExpression(QStringLiteral("\\]  \\d+-\\d+-\\d+  \\((1\\.000|\\.\\d{3})\\)$"))))
         << tip.toStdString();
     // Sorting keeps the count in the caption.
@@ -112,7 +113,7 @@ TEST_F(NationalChampionsTest, ASchoolsTitlesShowTheSharedNoteOnlyWhenShared)
     const struct {
         const char *school;
         bool shared;
-    } cases[] = {{"Texas", true}, {"LSU", false}};
+    } cases[] = {{"Nebraska", true}, {"LSU", false}};
     for (const auto &c : cases) {
         g_FilterTeamName = QLatin1String(c.school);
         std::unique_ptr<frmTeamNationalChampions> w(vtx::frames::ListWindow::create<frmTeamNationalChampions>());

@@ -122,7 +122,7 @@ TEST_F(SignalsAndColumnTest, ColumnOpensOnTheNewestIssueAndCopiesASection)
     EXPECT_EQ(w->cboPubDate->itemText(10), "September 3, 2007");
     EXPECT_EQ(w->windowTitle(), "Kickwire - Week of Monday, November 12, 2007");
     EXPECT_EQ(w->lblLeftHeaderTitle->text(), "Game of the Week");
-    EXPECT_EQ(w->rtfHeadline->rtbText->toPlainText(), "LSU 30, Arkansas 0");
+    EXPECT_EQ(w->rtfHeadline->rtbText->toPlainText(), "Georgia 48, Florida 28");
     EXPECT_FALSE(w->rtfScores->rtbText->toPlainText().isEmpty());
     // The week's story is told in a few paragraphs, not a line or two.
     EXPECT_GE(w->rtfMainStory->rtbText->toPlainText().split('\n', Qt::SkipEmptyParts).size(), 5)
@@ -131,9 +131,9 @@ TEST_F(SignalsAndColumnTest, ColumnOpensOnTheNewestIssueAndCopiesASection)
 
     w->cboPubDate->setCurrentIndex(10);
     EXPECT_EQ(w->windowTitle(), "Kickwire - Week of Monday, September 3, 2007  [Back Issue]");
-    EXPECT_EQ(w->rtfHeadline->rtbText->toPlainText(), "Ohio State 44, Mississippi 26");
+    EXPECT_EQ(w->rtfHeadline->rtbText->toPlainText(), "BYU 63, Arizona State 22");
     EXPECT_EQ(w->sectionTitle(1), "Kickwire - College Football News & Commentary\n(September 3, 2007)" + g_CrLf2 +
-                                      "Ohio State 44, Mississippi 26");
+                                      "BYU 63, Arizona State 22");
 
     QApplication::clipboard()->clear();
     w->sectionClick(2, "copy");

@@ -72,9 +72,9 @@ TEST_F(StadiumsTest, TeamFactsAttendanceAndHomeOpponents)
     EXPECT_EQ(w->lblNakesake->text(), "Mountaineer Field at Milan Puskar Stadium");
 
     // The latest season's home opponents; a double-clicked bar chooses another season, which stays.
-    EXPECT_EQ(w->lblHomeGames->text(), "2006 &Home opponents (5)");
-    EXPECT_EQ(vtx::test::columnTexts(w->lsvHomeGames, 1).first(), "9/2");
-    EXPECT_EQ(vtx::test::columnTexts(w->lsvHomeGames, 2).first(), "Central Michigan");
+    EXPECT_EQ(w->lblHomeGames->text(), "2006 &Home opponents (6)");
+    EXPECT_EQ(vtx::test::columnTexts(w->lsvHomeGames, 1).first(), "9/9");
+    EXPECT_EQ(vtx::test::columnTexts(w->lsvHomeGames, 2).first(), "Minnesota");
     EXPECT_NE(w->cfxChart->pointColor(0, 16), w->cfxChart->pointColor(0, 15)) << "the chosen season stands out";
     emit w->cfxChart->pointDoubleClicked(0, 5);
     EXPECT_EQ(w->seasonIndex(), 5);

@@ -178,16 +178,16 @@ TEST_F(ProbationTest, CasesInForceWithTheirDetailsWhileTheListHasTheFocus)
     w->show();
     const QStringList teams = columnTexts(w->lsvMain, 0);
     // In force on that day, and not a case that ended before it.
-    EXPECT_TRUE(teams.contains(QStringLiteral("Georgia")));
-    EXPECT_TRUE(teams.contains(QStringLiteral("Memphis")));
-    EXPECT_FALSE(teams.contains(QStringLiteral("Buffalo")));
+    EXPECT_TRUE(teams.contains(QStringLiteral("Oregon State")));
+    EXPECT_TRUE(teams.contains(QStringLiteral("Boise State")));
+    EXPECT_FALSE(teams.contains(QStringLiteral("Florida State")));
     EXPECT_TRUE(std::is_sorted(teams.begin(), teams.end()));
     auto row = [&](const char *team) {
         return w->lsvMain->listItems().item(int(columnTexts(w->lsvMain, 0).indexOf(QLatin1String(team))) + 1);
     };
-    EXPECT_EQ(row("Memphis").subItem(1), QStringLiteral("2/2/2005"));
-    EXPECT_EQ(row("Memphis").subItem(2), QStringLiteral("2/2/2008"));
-    EXPECT_EQ(row("Memphis").subItem(5), QStringLiteral("1"));
+    EXPECT_EQ(row("Oregon State").subItem(1), QStringLiteral("3/4/2006"));
+    EXPECT_EQ(row("Oregon State").subItem(2), QStringLiteral("3/4/2008"));
+    EXPECT_EQ(row("Oregon State").subItem(5), QStringLiteral("1"));
     EXPECT_FALSE(w->fraCaseDetails->isEnabled());
 
     // By end date, as dates, not as their texts.
@@ -196,23 +196,23 @@ TEST_F(ProbationTest, CasesInForceWithTheirDetailsWhileTheListHasTheFocus)
     for (const QString &end : columnTexts(w->lsvMain, 2))
         ends << QDate::fromString(end, QStringLiteral("M/d/yyyy"));
     EXPECT_TRUE(std::is_sorted(ends.begin(), ends.end()));
-    EXPECT_EQ(columnTexts(w->lsvMain, 0).first(), QStringLiteral("Memphis"));
+    EXPECT_EQ(columnTexts(w->lsvMain, 0).first(), QStringLiteral("Oregon State"));
 
-    const auto memphis = row("Memphis");
-    w->lsvMain->setSelectedItem(memphis);
+    const auto boise = row("Boise State");
+    w->lsvMain->setSelectedItem(boise);
     focus(w->lsvMain, QEvent::FocusIn);
     EXPECT_TRUE(w->fraCaseDetails->isEnabled());
-    EXPECT_EQ(w->lblCase[0][1]->text(), QStringLiteral("Yes"));
-    EXPECT_EQ(w->lblCase[1][1]->text(), QStringLiteral("No"));
+    EXPECT_EQ(w->lblCase[0][1]->text(), QStringLiteral("No"));
+    EXPECT_EQ(w->lblCase[1][1]->text(), QStringLiteral("Yes"));
     // No other sport: both labels greyed, no value.
     EXPECT_FALSE(w->lblCase[2][0]->isEnabled());
     EXPECT_EQ(w->lblCase[2][1]->text(), QString());
-    EXPECT_EQ(w->lblCase[5][1]->text(), QStringLiteral("Sample datafile: 3 years of probation, reduced scholarships."));
+    EXPECT_EQ(w->lblCase[5][1]->text(), QStringLiteral("Sample datafile: 4 years of probation, reduced scholarships."));
 
-    const auto georgia = row("Georgia");
-    w->lsvMain->setSelectedItem(georgia);
-    emit w->lsvMain->itemClick(georgia);
-    EXPECT_EQ(w->lblCase[0][1]->text(), QStringLiteral("No"));
+    const auto oregonState = row("Oregon State");
+    w->lsvMain->setSelectedItem(oregonState);
+    emit w->lsvMain->itemClick(oregonState);
+    EXPECT_EQ(w->lblCase[0][1]->text(), QStringLiteral("Yes"));
     EXPECT_TRUE(w->lblCase[2][0]->isEnabled());
     EXPECT_EQ(w->lblCase[2][1]->text(), QStringLiteral("Men's Basketball"));
 

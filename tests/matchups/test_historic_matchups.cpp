@@ -96,7 +96,7 @@ TEST_F(HistoricMatchupsTest, PairFromTheMatchupWindowListsBothSeasonsAndSumsTheS
     const vtx::platform::ListItem game = w->lsvMain[0]->listItems().item(1);
     EXPECT_EQ(game.text(), "2007 ");
     EXPECT_EQ(game.subItem(1), "Lost");
-    EXPECT_EQ(game.subItem(2) + "-" + game.subItem(3), "19-34");
+    EXPECT_EQ(game.subItem(2) + "-" + game.subItem(3), "12-26");
     EXPECT_EQ(game.subItem(5), "@ Georgia Tech  [August 31]");
     EXPECT_EQ(game.subItem(6), "");
     EXPECT_EQ(game.listSubItems().item(4).tag().section('|', 0, 1), "Georgia Tech|Mississippi State");
@@ -117,11 +117,11 @@ TEST_F(HistoricMatchupsTest, PairFromTheMatchupWindowListsBothSeasonsAndSumsTheS
     EXPECT_EQ(sum.teamPoints, h.ours + s.ours);
     EXPECT_EQ(sum.opponentPoints, h.theirs + s.theirs);
     EXPECT_EQ(w->lblAllTimeRecordLbl->text(),
-              QStringLiteral("Mississippi State all-time vs. Georgia Tech  [%1 games since 1896]:").arg(games));
-    EXPECT_TRUE(w->lblAverageScore->text().contains(QStringLiteral("Mississippi State  %1")
-                                                        .arg(qRound(double(sum.teamPoints) / games))));
-    // Every meeting was before 1980: the site header needs no star.
-    EXPECT_EQ(w->lsvMain[1]->columnHeaders().item(6).text(), "Site");
+              QStringLiteral("Mississippi State all-time vs. Georgia Tech  [%1 games since 1900]:").arg(games));
+    EXPECT_TRUE(w->lblAverageScore->text().contains(
+        QStringLiteral("Mississippi State  %1").arg(qRound(double(sum.teamPoints) / games))));
+    // The 2003 meeting has its site code: the site header carries the star.
+    EXPECT_EQ(w->lsvMain[1]->columnHeaders().item(6).text(), "Site*");
 }
 
 TEST_F(HistoricMatchupsTest, SeriesAcross1980StarsTheSiteHeaderAndCountsTies)

@@ -246,8 +246,8 @@ TEST_F(CompanionsTest, HypotheticalPairingAtEachSite)
     const Case cases[] = {
         {0, "&Home Team:", "&Visiting Team:", "", kFloridaState, kNorthCarolina, "",
          "Hypothetical Head-to-Head Matchup"},
-        {1, "&Visiting Team:", "&Home Team:", "Actual scheduled game:\nNovember 16, 2007", kNorthCarolina,
-         kFloridaState, "11/16/2007 7:30 PM", "Hypothetical Head-to-Head Matchup - ACTUAL SCHEDULED GAME"},
+        {1, "&Visiting Team:", "&Home Team:", "Actual scheduled game:\nNovember 17, 2007", kNorthCarolina,
+         kFloridaState, "11/17/2007 3:30 PM", "Hypothetical Head-to-Head Matchup - ACTUAL SCHEDULED GAME"},
         {2, "Team &1:", "Team &2:", "", kNorthCarolina, kFloridaState, "", "Hypothetical Head-to-Head Matchup"},
     };
     for (const Case &c : cases) {
@@ -302,10 +302,10 @@ TEST_F(CompanionsTest, CalendarEventAndBoxScoreKeepTheMatchupsOwnGame)
 {
     g_MatchupTeamID = kFloridaState;
     g_MatchupOpponentID = kNorthCarolina;
-    g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+    g_MatchupGameDate = QStringLiteral("11/17/2007 3:30 PM");
     auto w = std::make_unique<vtx::matchups::frmMatchup>();
     w->Form_Load();
-    EXPECT_EQ(w->calendarFileName(), "North Carolina @ Florida State  (November 16, 2007)");
+    EXPECT_EQ(w->calendarFileName(), "North Carolina @ Florida State  (November 17, 2007)");
 
     // A box score opened from the historic games chose another game meanwhile.
     g_MatchupTeamID = 725;
@@ -318,14 +318,14 @@ TEST_F(CompanionsTest, CalendarEventAndBoxScoreKeepTheMatchupsOwnGame)
     emit w->tbrTools->buttonClick(w->tbrTools->buttons().item(QStringLiteral("vcalendar")));
     EXPECT_EQ(desktop.opened, QStringList{path}) << "the event opens after writing";
     EXPECT_TRUE(vtx::output::saveDialogRequests().value(0).fileName.startsWith(
-        "North Carolina @ Florida State  (November 16, 2007)"));
+        "North Carolina @ Florida State  (November 17, 2007)"));
     EXPECT_EQ(g_MatchupTeamID, kFloridaState);
-    EXPECT_EQ(g_MatchupGameDate, "11/16/2007 7:30 PM");
+    EXPECT_EQ(g_MatchupGameDate, "11/17/2007 3:30 PM");
     ASSERT_TRUE(QFile::exists(path));
     const QJsonObject parsed = parseWithVobject(path);
     const QString summary = parsed.value("VEVENT.SUMMARY").toArray().at(0).toString();
     EXPECT_TRUE(summary.contains("North Carolina") && summary.contains("Florida State")) << summary.toStdString();
-    EXPECT_TRUE(parsed.value("VEVENT.DTSTART").toArray().at(0).toString().startsWith("2007-11-17 00:30"))
+    EXPECT_TRUE(parsed.value("VEVENT.DTSTART").toArray().at(0).toString().startsWith("2007-11-17 20:30"))
         << QJsonDocument(parsed).toJson().toStdString();
     vtx::output::setNextSaveDialogAnswers({});
 }

@@ -16,11 +16,16 @@ TEST(MatchupPrediction, SharesOfThePoints)
         Side winner;
         const char *shown;
     } cases[] = {
-        {4.5f, 4.5f, 50, Side::None, "Even"},  {1, 3, 75, Side::Right, "75%"},
+        {4.5f, 4.5f, 50, Side::None, "Even"},
+        {1, 3, 75, Side::Right, "75%"},
         {7, 1, 12, Side::Left, "88%"},  // 12.5 goes to the even neighbour
         {3, 5, 62, Side::Right, "62%"}, // 62.5 likewise
         {0, 0, 50, Side::None, "Even"}, // no points: no prediction, not the left team at 100%
-        {0, 2.333f, 100, Side::Right, "100%"},
+        // Winning every compared row is not a certainty: the share stays within 1..99.
+        {0, 2.333f, 99, Side::Right, "99%"},
+        {5, 0, 1, Side::Left, "99%"},
+        {0.4f, 99.6f, 99, Side::Right, "99%"},
+        {99.7f, 0.3f, 1, Side::Left, "99%"},
     };
     for (const Case &c : cases) {
         const Prediction p = Predict_Winner(c.left, c.right);
@@ -30,6 +35,8 @@ TEST(MatchupPrediction, SharesOfThePoints)
     }
     EXPECT_EQ(predictionText(Predict_Winner(1, 3), QStringLiteral("Navy"), QStringLiteral("Army")),
               QStringLiteral("Army Should Win 75 out of Every 100 Games Played"));
+    EXPECT_EQ(predictionText(Predict_Winner(0, 3), QStringLiteral("Navy"), QStringLiteral("Army")),
+              QStringLiteral("Army Should Win 99 out of Every 100 Games Played"));
     EXPECT_EQ(predictionText(Predict_Winner(0, 0), QStringLiteral("Navy"), QStringLiteral("Army")),
               QStringLiteral("Too Close To Call / Teams Should Split Every 100 Games Played 50-50"));
 }

@@ -46,7 +46,8 @@ namespace {
 using vtx::test::kFloridaState;
 using vtx::test::kNorthCarolina;
 
-constexpr int kArmy = 725, kNavy = 726, kGeorgiaTech = 255, kMississippiState = 430, kTexas = 703, kTexasAM = 697;
+constexpr int kArmy = 725, kNavy = 726, kGeorgiaTech = 255, kMississippiState = 430;
+constexpr int kBowlingGreen = 71, kKentState = 331;
 
 class MatchupWindowTest : public vtx::test::EasternUserTest {
 protected:
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)
 {
-    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/17/2007 3:30 PM"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Head-to-Head Matchup"));
     EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("North Carolina"));
     EXPECT_EQ(w->m_RightTeamName, QStringLiteral("Florida State"));
@@ -92,22 +93,22 @@ TEST_F(MatchupWindowTest, ScheduledGamePutsTheHomeTeamRightWithItsLine)
     EXPECT_EQ(g_WeatherTeamID, kFloridaState);
     EXPECT_EQ(w->lblHeader[1]->toolTip(), QStringLiteral("Home Team"));
     EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" North Carolina  at  Florida State"));
-    EXPECT_TRUE(w->lblDate->text().startsWith(QStringLiteral("  Friday, November 16, 2007")));
-    EXPECT_EQ(w->lblTime->text(), QStringLiteral("7:30 PM"));
+    EXPECT_TRUE(w->lblDate->text().startsWith(QStringLiteral("  Saturday, November 17, 2007")));
+    EXPECT_EQ(w->lblTime->text(), QStringLiteral("3:30 PM"));
     EXPECT_FALSE(w->tbrTV->isHidden());
 
-    // Florida State by 9.5 with 36.5 points: 23 to 14 (13.5 to the even neighbour).
-    EXPECT_EQ(w->lblVegasLine->text(), QString::fromUtf8("9\xC2\xBD"));
-    EXPECT_EQ(w->lblVegasLine->toolTip(), QString::fromUtf8("Vegas Says Florida State Will Win by 9\xC2\xBD"));
-    EXPECT_EQ(w->lblVegasOverUnder->text(), QString::fromUtf8("36\xC2\xBD"));
-    EXPECT_EQ(w->lblEffectiveScore[1]->text(), QStringLiteral("14\n23"));
+    // Florida State by 10 with 59 points: 34 to 24 (34.5 and 24.5 to their even neighbours).
+    EXPECT_EQ(w->lblVegasLine->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->lblVegasLine->toolTip(), QStringLiteral("Vegas Says Florida State Will Win by 10"));
+    EXPECT_EQ(w->lblVegasOverUnder->text(), QStringLiteral("59"));
+    EXPECT_EQ(w->lblEffectiveScore[1]->text(), QStringLiteral("24\n34"));
     EXPECT_TRUE(w->fraLine[0]->title().startsWith(QStringLiteral("Vegas  (11/12/2007)")));
     // The home favourite's row applies: the road-favourite/home-underdog row is greyed out.
     EXPECT_TRUE(w->lblTeam[1].at(80)->isEnabled());
     EXPECT_FALSE(w->lblTeam[0].at(83)->isEnabled());
     EXPECT_EQ(w->lblTeam[1].at(82)->text(), QStringLiteral("as HOME Favorite"));
 
-    EXPECT_EQ(w->lblLastMeeting[0]->text(), QStringLiteral("Last meeting  (2006):"));
+    EXPECT_EQ(w->lblLastMeeting[0]->text(), QStringLiteral("Last meeting  (2005):"));
     EXPECT_TRUE(w->cmdButton[1]->isEnabled());
     EXPECT_EQ(w->cmdButton[1]->property("Tag").toString(), QStringLiteral("Florida State|North Carolina||"));
 
@@ -132,7 +133,7 @@ TEST_F(MatchupWindowTest, EveryDropDownArrowTakesItsOwnClicksInsideTheWindow)
     g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
     Load_Main_ImageLists(false);
     g_SystemFilesDir = own;
-    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/17/2007 3:30 PM"));
     w->show();
     QApplication::processEvents();
     ASSERT_TRUE(w->tbrInjuries->isVisible() && w->tbrInjuries->buttons().item(QStringLiteral("map")).visible())
@@ -166,11 +167,11 @@ TEST_F(MatchupWindowTest, EveryDropDownArrowTakesItsOwnClicksInsideTheWindow)
 
 TEST_F(MatchupWindowTest, PlayedGameInOvertimeCirclesTheWinner)
 {
-    auto w = open(kTexasAM, kTexas, QStringLiteral("11/3/2007 7:00 PM"));
-    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Texas A&M"));
-    EXPECT_EQ(w->pic3D[0]->points(), QStringLiteral("21"));
+    auto w = open(kBowlingGreen, kKentState, QStringLiteral("10/27/2007 12:00 PM"));
+    EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Bowling Green"));
+    EXPECT_EQ(w->pic3D[0]->points(), QStringLiteral("34"));
     EXPECT_EQ(w->pic3D[0]->overtimeLine(), QStringLiteral("1"));
-    EXPECT_EQ(w->pic3D[1]->points(), QStringLiteral("28"));
+    EXPECT_EQ(w->pic3D[1]->points(), QStringLiteral("41"));
     EXPECT_EQ(w->pic3D[1]->overtimeLine(), QStringLiteral("OT"));
     EXPECT_FALSE(w->shpCircleWinner->isHidden());
     EXPECT_GT(w->shpCircleWinner->x(), w->lblHeaderBG[0]->x() + w->lblHeaderBG[0]->width() / 2);
@@ -222,6 +223,11 @@ TEST_F(MatchupWindowTest, HypotheticalPairingWithoutADate)
     EXPECT_EQ(w->lblVegasOverUnder->text(), QStringLiteral("NA"));
     EXPECT_EQ(w->lblEffectiveScore[0]->text(), QStringLiteral("NA"));
     EXPECT_FALSE(w->lblFootnote->text().contains(QStringLiteral("Game date and time")));
+    // The colour note is said once.
+    EXPECT_EQ(w->lblFootnote->text().count(QStringLiteral("Negative statistical values shown in red; comparatively "
+                                                          "higher statistical values shown in highlight text color.")),
+              1)
+        << w->lblFootnote->text().toStdString();
     EXPECT_EQ(g_LeftColumnTeamID, 463);
 }
 
@@ -246,17 +252,18 @@ TEST_F(MatchupWindowTest, AmpersandsShowAsTheyAreInLabelsAndOnceInButtonTips)
     auto w = open(697, kFloridaState, QString());
     EXPECT_EQ(w->m_LeftTeamName, QStringLiteral("Texas A&M"));
     EXPECT_EQ(w->lblSchoolNames->text(), QStringLiteral(" Texas A&M  at  Florida State"));
-    EXPECT_TRUE(w->tbrURL[1]->buttons().item(1).action()->toolTip().startsWith(QStringLiteral("Texas A&M Team WebLink")))
+    EXPECT_TRUE(
+        w->tbrURL[1]->buttons().item(1).action()->toolTip().startsWith(QStringLiteral("Texas A&M Team WebLink")))
         << w->tbrURL[1]->buttons().item(1).action()->toolTip().toStdString();
 }
 
 TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)
 {
     g_HypotheticalMatchup = 1;
-    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/17/2007 3:30 PM"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Hypothetical Head-to-Head Matchup - ACTUAL SCHEDULED GAME"));
     EXPECT_EQ(w->m_RightTeamName, QStringLiteral("Florida State"));
-    EXPECT_EQ(w->lblVegasLine->text(), QString::fromUtf8("9\xC2\xBD"));
+    EXPECT_EQ(w->lblVegasLine->text(), QStringLiteral("10"));
     // The favourite and underdog records are shown but not weighed for a pairing the user chose.
     for (int col = 0; col < 2; ++col) {
         EXPECT_FALSE(w->lblTeam[col].at(80)->text().isEmpty());
@@ -267,7 +274,7 @@ TEST_F(MatchupWindowTest, HypotheticalPairingThatIsARealGame)
 
 TEST_F(MatchupWindowTest, PrintPreviewTakesAPictureOfTheWindow)
 {
-    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/16/2007 7:30 PM"));
+    auto w = open(kFloridaState, kNorthCarolina, QStringLiteral("11/17/2007 3:30 PM"));
     w->show();
     QString shown;
     QWidget *object = nullptr;
@@ -302,7 +309,7 @@ TEST_F(MatchupWindowTest, ShowMatchupOpensTheRegisteredWindow)
     });
     g_MatchupTeamID = kFloridaState;
     g_MatchupOpponentID = kNorthCarolina;
-    g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+    g_MatchupGameDate = QStringLiteral("11/17/2007 3:30 PM");
     Show_Matchup();
     vtx::platform::closeModalsAtOnce();
     unregisterWindow(QStringLiteral("frmMatchup"));

@@ -115,7 +115,10 @@ TEST_F(CategoryWindowsTest, TurnoverMarginCountsItsBarsFrom1992WithTwoDecimals)
     for (const auto &item : w->lsvMain->listItems())
         if (this->bold(item))
             bold << item.subItem(1);
-    EXPECT_EQ(redYears(w->cfxChart), bold);
+    // The chart marks at most four record seasons, the latest in list order.
+    QStringList latestFour = bold.mid(0, 4);
+    std::sort(latestFour.begin(), latestFour.end());
+    EXPECT_EQ(redYears(w->cfxChart), latestFour);
 }
 
 TEST_F(CategoryWindowsTest, NotesMarkTheirRowsAndTheLastInListOrderDecidesTheFootnote)
@@ -153,9 +156,9 @@ TEST_F(CategoryWindowsTest, TrendsShowTheRecordAndNotesOnce)
     clickHeader(w->lsvMain, 3);
     clickHeader(w->lsvMain, 3);
     EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Points per Game*");
-    EXPECT_EQ(redYears(w->cfxChart), QStringList{"2006"});
+    EXPECT_EQ(redYears(w->cfxChart), QStringList{"1997"});
     for (const auto &item : w->lsvMain->listItems())
-        EXPECT_EQ(bold(item), item.subItem(1) == "2006");
+        EXPECT_EQ(bold(item), item.subItem(1) == "1997");
 
     choose(w->cboCategory, "Total Yards per Game");
     EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Total Yards per Game");

@@ -118,7 +118,7 @@ TEST_F(CompositeSchedule, AConferenceGridShowsEachTeamsWeekWithNotesResultsShadi
     ASSERT_EQ(grid->rows(), 16); // fourteen weeks and the bowls
     EXPECT_EQ(text(0, kWestVirginiaColumn), QStringLiteral("WVU"));
     EXPECT_EQ(grid->cellData(0, kWestVirginiaColumn).toString(), QStringLiteral("West Virginia"));
-    EXPECT_EQ(text(1, 0), QStringLiteral("Sep 1*")); // Syracuse opens on a Friday
+    EXPECT_EQ(text(1, 0), QStringLiteral("Sep 1")); // every school of the conference opens on the Saturday
     EXPECT_EQ(text(15, 0), QStringLiteral("Bowls"));
     EXPECT_EQ(grid->cellData(15, 0).toString(), QStringLiteral("Bowl Games"));
     EXPECT_EQ(grid->cellData(1, 0).toString(), QStringLiteral("Games the Week of Saturday, September 1, 2007"));
@@ -130,10 +130,10 @@ TEST_F(CompositeSchedule, AConferenceGridShowsEachTeamsWeekWithNotesResultsShadi
     // A Thursday game carries its date, and its week label the star.
     EXPECT_EQ(text(3, c), QStringLiteral("@ Maryland\n(9/13)"));
     EXPECT_TRUE(text(3, 0).endsWith(QLatin1Char('*')));
-    // A loss shows the winner's score first; homecoming is noted.
-    EXPECT_EQ(text(5, c), QStringLiteral("@ South Florida\n(9/28)"));
+    // A loss shows the winner's score first; the host's homecoming is noted.
+    EXPECT_EQ(text(5, c), QStringLiteral("@ South Florida\n[HC]  (9/28)"));
     EXPECT_EQ(tip(5, c), QStringLiteral("Lost 21-13"));
-    EXPECT_EQ(text(6, c), QStringLiteral("SYRACUSE\n[HC]"));
+    EXPECT_EQ(text(6, c), QStringLiteral("SYRACUSE"));
     // An unplayed game's tool tip is its kick-off.
     EXPECT_EQ(tip(13, c), QStringLiteral("12:00 PM"));
     const QStringList fields = grid->cellData(13, c).toString().split(QLatin1Char('|'));
@@ -202,10 +202,10 @@ TEST_F(CompositeSchedule, AHeaderClickSortsTheWeeksAndKeepsTheCurrentCellsText)
     const QString kept = text(13, kWestVirginiaColumn);
     emit grid->fixedCellClick(0, kWestVirginiaColumn);
     EXPECT_EQ(text(grid->row(), kWestVirginiaColumn), kept);
-    EXPECT_NE(text(1, 0), QStringLiteral("Sep 1*"));
+    EXPECT_NE(text(1, 0), QStringLiteral("Sep 1"));
     // The corner refills in week order.
     window->Fill_Grid();
-    EXPECT_EQ(text(1, 0), QStringLiteral("Sep 1*"));
+    EXPECT_EQ(text(1, 0), QStringLiteral("Sep 1"));
 }
 
 TEST_F(CompositeSchedule, ShadedOpenDatesTakeTheirColourAndTheDashItsInverse)

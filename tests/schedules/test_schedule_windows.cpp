@@ -113,10 +113,10 @@ TEST_F(ScheduleWindows, TheUsersOwnZoneShowsTheSameGameOnItsOwnEvening)
 TEST_F(ScheduleWindows, KickOffsStillToBeAnnouncedShowTba)
 {
     auto w = openGames(QDate(2007, 11, 17), 0);
-    const ListItem cal = rowOf(w->lsvMain, QStringLiteral("MISSISSIPPI"));
+    const ListItem cal = rowOf(w->lsvMain, QStringLiteral("ILLINOIS"));
     ASSERT_FALSE(cal.isNull());
     EXPECT_EQ(cal.subItem(4), QStringLiteral("TBA"));
-    EXPECT_EQ(cal.subItem(5), QStringLiteral("ESPN2"));
+    EXPECT_EQ(cal.subItem(5), QStringLiteral("ABC"));
 }
 
 TEST_F(ScheduleWindows, PeriodsAndStepsMoveTheStartDate)

@@ -107,28 +107,28 @@ TEST_F(HistoryPaneTest, TheNewestSeasonMatchesTheTeamsStandingsAndResults)
                                             "AND \"Postseason\" = 0"),
                              {QStringLiteral("West Virginia"), 2006});
     EXPECT_EQ(pane->lsvResults[0]->listItems().count(), regular);
-    EXPECT_EQ(pane->lsvResults[1]->listItems().count(), 0);
-    vtx::platform::db::Recordset standing =
-        sql(g_WeeklyDatafile,
-            QStringLiteral("SELECT \"OW\", \"OL\", \"ot\" FROM \"Historic Standings\" WHERE \"Team\" = ? AND \"year\" = ?"),
-            {QStringLiteral("West Virginia"), 2006});
+    EXPECT_EQ(pane->lsvResults[1]->listItems().count(), 1);
+    vtx::platform::db::Recordset standing = sql(
+        g_WeeklyDatafile,
+        QStringLiteral("SELECT \"OW\", \"OL\", \"ot\" FROM \"Historic Standings\" WHERE \"Team\" = ? AND \"year\" = ?"),
+        {QStringLiteral("West Virginia"), 2006});
     ASSERT_FALSE(standing.eof());
     EXPECT_EQ(pane->lblRecord[0]->text(), QStringLiteral("%1 - %2 - %3")
                                               .arg(standing.value(QStringLiteral("OW")).toInt())
                                               .arg(standing.value(QStringLiteral("OL")).toInt())
                                               .arg(standing.value(QStringLiteral("ot")).toInt()));
 
-    // The first game: at home against Central Michigan, won 6-0 as a 20.5-point favourite.
+    // The first game: at Central Arkansas, a school outside Division I-A, won by 41 without a line.
     const ListItem first = pane->lsvResults[0]->listItems().item(1);
     EXPECT_EQ(first.subItem(1), QStringLiteral("S   2"));
-    EXPECT_EQ(first.subItem(3), QStringLiteral("CENTRAL MICHIGAN"));
+    EXPECT_EQ(first.subItem(3), QStringLiteral("Central Arkansas"));
     EXPECT_EQ(first.subItem(4), QStringLiteral("W"));
-    EXPECT_EQ(first.listSubItems().item(4).toolTipText(), QStringLiteral("Won by 6"));
-    EXPECT_EQ(first.listSubItems().item(8).toolTipText(), QStringLiteral("Favorite by 20\u00BD Points  (DID NOT COVER)"));
+    EXPECT_EQ(first.listSubItems().item(4).toolTipText(), QStringLiteral("Won by 41"));
+    EXPECT_EQ(first.listSubItems().item(8).toolTipText(), QStringLiteral("No Line"));
     EXPECT_EQ(pane->lsvResults[0]->columnHeaders().item(6).text(), QStringLiteral("WVU"));
     EXPECT_EQ(pane->fraRecords->title(), QStringLiteral("Records"));
-    EXPECT_EQ(pane->lblSeason[1]->text(), QStringLiteral("&Bowl or NCAA Playoffs:"));
-    EXPECT_FALSE(pane->lsvResults[1]->isEnabled());
+    EXPECT_EQ(pane->lblSeason[1]->text(), QStringLiteral("GMAC Bowl:"));
+    EXPECT_TRUE(pane->lsvResults[1]->isEnabled());
     EXPECT_TRUE(pane->cmdYearSummary->isEnabled());
     EXPECT_EQ(g_YearThatWasYear, 2006);
 
@@ -278,14 +278,14 @@ TEST_F(HistoryPaneTest, TheBowlLinkOpensTheBowlsWindowInItsCurrentOrDefunctMode)
     standIn(QStringLiteral("frmBowls"), [&opened] { opened << std::make_pair(g_SelectedBowlID, g_BowlsDefunctMode); });
     HistoryPane *pane = open(kTexas);
     ASSERT_TRUE(pane);
-    ASSERT_NO_FATAL_FAILURE(showYear(pane, 1947));
+    ASSERT_NO_FATAL_FAILURE(showYear(pane, 1963));
     ASSERT_EQ(pane->lsvResults[1]->listItems().count(), 1);
     EXPECT_TRUE(pane->lblSeason[1]->font().underline());
     pane->lblSeason_Click();
-    ASSERT_NO_FATAL_FAILURE(showYear(pane, 1948));
+    ASSERT_NO_FATAL_FAILURE(showYear(pane, 1964));
     pane->lblSeason_Click();
     // The mode is 1 for a defunct bowl and 0 for a current one, never -1.
-    EXPECT_EQ(opened, (QList<std::pair<int, int>>{{104, 1}, {18, 0}}));
+    EXPECT_EQ(opened, (QList<std::pair<int, int>>{{101, 1}, {18, 0}}));
 }
 
 // A season without a bowl shows "Bowl or NCAA Playoffs:" greyed as any disabled label is, also after a
@@ -295,9 +295,9 @@ TEST_F(HistoryPaneTest, WithoutABowlTheBowlLabelIsDrawnDisabled)
     HistoryPane *pane = open(kTexas);
     ASSERT_TRUE(pane);
     window->show();
-    ASSERT_NO_FATAL_FAILURE(showYear(pane, 1947));
+    ASSERT_NO_FATAL_FAILURE(showYear(pane, 1963));
     ASSERT_TRUE(pane->lblSeason[1]->font().underline());
-    int year = 1948;
+    int year = 1964;
     for (; year < 1990; ++year) {
         ASSERT_NO_FATAL_FAILURE(showYear(pane, year));
         if (pane->lsvResults[1]->listItems().count() == 0 && pane->lsvResults[0]->listItems().count() > 1)

@@ -169,9 +169,9 @@ TEST_F(SchedulePaneTest, ChoosingAGameShowsTheOpponentsScheduleAndTheSeries)
     EXPECT_EQ(g_MatchupOpponentID, 545);
     const QStringList heading = pane->lblHistoricMatchupsLbl->text().split('\n');
     ASSERT_EQ(heading.size(), 3);
-    EXPECT_EQ(heading[0], QStringLiteral(" Historic Matchups (s. 1895):"));
+    EXPECT_EQ(heading[0], QStringLiteral(" Historic Matchups (s. 1891):"));
     EXPECT_EQ(heading[1], QStringLiteral("  West Virginia trails"));
-    EXPECT_EQ(heading[2], QStringLiteral("  46 - 64 - 3   (.420)"));
+    EXPECT_EQ(heading[2], QStringLiteral("  47 - 59 - 7   (.447)"));
     EXPECT_EQ(pane->lsvHistoricMatchups->listItems().count(), 113);
     EXPECT_TRUE(pane->cmdVoters->isEnabled());
     // The opponent's own schedule, this game in bold, with the site marks of that list.

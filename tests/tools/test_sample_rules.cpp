@@ -284,3 +284,152 @@ TEST(SampleRules, ASeasonsImpossibleFiguresAreCaught)
                                                << text.toStdString();
     }
 }
+
+// What a fan found on a third evening with the sample: Army and Toledo in BCS bowls, a Rose Bowl without
+// its conferences, four final polls in one order, eight home games of twelve, a UPI title after 1995, a
+// bowl with several record crowds, a Talbrook factor under 1, a surface spelled "Natural", a "44." rate,
+// Tuscaloosa in Michigan, four Ann Arbor ZIP codes and a probation of 2026. Each breaks its rule, which
+// names the rows; the right rows beside them break nothing.
+TEST(SampleRules, AThirdReadingsImpossibleFiguresAreCaught)
+{
+    QTemporaryDir fixture, out;
+    ASSERT_TRUE(fixture.isValid() && out.isValid());
+    const QString src = fixture.path();
+    writeTable(src, "weekly", "Date", "Date\n2007-11-12\n");
+    writeTable(src, "weekly", "Team Lookup",
+               "ID,Varsitex Full Name,City,State\n8,Alabama,Tuscaloosa,AL\n235,Florida,Gainesville,FL\n"
+               "418,Michigan,Ann Arbor,MI\n518,Ohio State,Columbus,OH\n657,USC,Los Angeles,CA\n"
+               "721,Air Force,USAF Academy,CO\n725,Army,West Point,NY\n703,Texas,Austin,TX\n");
+
+    // Air Force eight at home and four away in 2006; Texas six and six.
+    QString results = QStringLiteral("Result ID,Game Number,year,Date,Team,Team ID,Opponent,Where,Postseason\n");
+    for (int k = 0; k < 12; ++k) {
+        const QString day = QDate(2006, 9, 2).addDays(7 * k).toString(Qt::ISODate);
+        results += QStringLiteral("%1,%1,2006,%2,Air Force,721,Falcon Opponent %3,%4,false\n")
+                       .arg(k + 1)
+                       .arg(day)
+                       .arg(k)
+                       .arg(QLatin1String(k < 8 ? "H" : "W"));
+        results += QStringLiteral("%1,%1,2006,%2,Texas,703,Longhorn Opponent %3,%4,false\n")
+                       .arg(k + 101)
+                       .arg(day)
+                       .arg(k)
+                       .arg(QLatin1String(k % 2 ? "H" : "W"));
+    }
+    writeTable(src, "historic", "Historic Results", results.toUtf8().constData());
+
+    // 2006: Army against Toledo in the Fiesta Bowl, Florida against Ohio State for the title; a 1980 Rose
+    // Bowl of Alabama and Army, a 1985 one of Michigan and USC. The Rose Bowl flags two record crowds, the
+    // smaller one last; the Holiday Bowl one, its greatest.
+    writeTable(src, "weekly", "Bowl Games",
+               "Bowl ID,year,Historic Name,winner,WinnerID,loser,LoserID,Attendance,Record Attendance\n"
+               "28,2006,Fiesta Bowl,Army,725,Toledo,,73719,false\n"
+               "32,2006,BCS National Championship Game,Florida,235,Ohio State,518,74628,false\n"
+               "26,1980,Rose Bowl,Alabama,8,Army,725,95424,true\n"
+               "26,1985,Rose Bowl,Michigan,418,USC,657,94318,true\n"
+               "8,1990,Holiday Bowl,Texas,703,Army,725,61441,true\n"
+               "8,1991,Holiday Bowl,Texas,703,Army,725,60000,false\n");
+    writeTable(src, "weekly", "Historic BCS Rankings",
+               "year,Rank,Team,ID\n2006,1,Ohio State,518\n2006,2,Florida,235\n");
+    writeTable(src, "weekly", "Historic Standings",
+               "year,ID,Team,Conference ID\n1980,8,Alabama,90\n1980,725,Army,120\n1985,418,Michigan,20\n"
+               "1985,657,USC,80\n");
+
+    // 2006: the AP and USA Today final polls in one order; 2005: two teams the other way round.
+    QString polls = QStringLiteral("year,Poll,Week,Final,Ranking,Team,ID\n");
+    for (int k = 1; k <= 20; ++k)
+        for (const char *poll : {"AP", "USA Today"}) {
+            polls += QStringLiteral("2006,%1,16,true,%2,Team %2,%3\n").arg(QLatin1String(poll)).arg(k).arg(1000 + k);
+            const int id = qstrcmp(poll, "AP") == 0 || k > 2 ? 1000 + k : 1003 - k;
+            polls += QStringLiteral("2005,%1,16,true,%2,Team %3,%3\n").arg(QLatin1String(poll)).arg(k).arg(id);
+        }
+    writeTable(src, "weekly", "Historic Polls", polls.toUtf8().constData());
+
+    writeTable(src, "weekly", "National Champions",
+               "year,School 1,Method 1,School 2,Method 2\n2000,Oklahoma,AUT,ZZ,\n1990,Colorado,A,Georgia Tech,UT\n"
+               "1920,California,H,ZZ,\n");
+    // Total offense: a 1990 record flagged below the 1980 figure; scoring defence: the fewest points.
+    writeTable(src, "weekly", "Historic Team Stats Champions",
+               "Category,year,Team,teamid,Average,Record,ID\nTotal Offense,1937,Army,725,400.5,true,1\n"
+               "Total Offense,1980,Texas,703,480.0,true,1\nTotal Offense,1990,Army,725,450.2,true,1\n"
+               "Scoring Defense,1937,Army,725,3.1,true,1\nScoring Defense,2006,Texas,703,12.4,false,1\n");
+
+    // 2006: the winner with a factor under 1, a receiver and senior in his row but a junior quarterback in
+    // the voting, whose points are not three, two and one for his votes; 2005 agrees everywhere.
+    writeTable(src, "weekly", "Historic Awards Info", "ID,Award\n1,Talbrook\n");
+    writeTable(src, "weekly", "Historic Awards",
+               "AwardID,year,First,Last,School,position,class,Win Factor,teamid\n"
+               "1,2006,Troy,Smithers,Ohio State,WR,4,0.999,518\n1,2005,Reggie,Bushman,USC,RB,3,1.208,657\n");
+    writeTable(src, "weekly", "Talbrook Voting",
+               "year,Rank,First,Last,School,ID,position,class,Points,1st,2nd,3rd\n"
+               "2006,1,Troy,Smithers,Ohio State,518,QB,3,2687,600,200,100\n"
+               "2006,2,Darren,McFadd,Arkansas,31,RB,2,1575,100,500,275\n"
+               "2005,1,Reggie,Bushman,USC,657,RB,3,1208,300,100,108\n"
+               "2005,2,Vince,Youngs,Texas,703,QB,3,1000,200,150,100\n");
+
+    // Stadiums without a campus dot; a natural field spelled "Natural", another "PAT".
+    writeTable(src, "weekly", "Stadiums",
+               "ID,Stadium,Surface SubType\n8,Bryant-Denny Stadium,Natural\n235,Ben Hill Griffin Stadium,PAT\n");
+    writeTable(src, "weekly", "Schools",
+               "ID,All Students,Athletes,Male Athletes,Football Players,Admissions ZIP,GEN ZIP\n"
+               "418,88,80,75,44.,48109,48109\n518,76,70,66,58,43210,43210\n");
+    writeTable(src, "weekly", "Presidents", "ID,City,State,ZIP\n418,Ann Arbor,MI,48104\n518,Columbus,OH,43210\n");
+    writeTable(src, "weekly", "Roster",
+               "ID,First,Last,City,State\n418,Jim,Harbin,Tuscaloosa,MI\n8,Joe,Namat,Tuscaloosa,AL\n"
+               "518,Art,Schlicht,Springfield,IL\n");
+    writeTable(src, "weekly", "Probation",
+               "ID,Team,Start Date,End Date,Total Years,TV Years,Bowl Years\n"
+               "466,Nevada,2026-03-01,2030-03-01,4,0,1\n404,Memphis,2005-02-02,2008-02-02,3,0,1\n");
+    vtx::test::buildDatafiles(out.path(), {vtx::test::dataSourceDir(), src});
+
+    std::vector<RuleBreach> breaches;
+    QString error;
+    ASSERT_TRUE(checkSample(out.path(), vtx::test::testPassword(), &breaches, &error)) << error.toStdString();
+    QStringList want = {"home and away games even in history",
+                        "BCS bowls of ranked teams",
+                        "Rose Bowl of its conferences",
+                        "final polls of a season differ",
+                        "national champions in their selectors' years",
+                        "one record crowd a bowl",
+                        "records the best of their rows",
+                        "the Talbrook winner heads the voting",
+                        "voting points from the votes",
+                        "natural grass without a subtype",
+                        "graduation rates in whole percents",
+                        "home towns in their own states",
+                        "a school's ZIP code is its city's",
+                        "probation decided by the datafile's date"};
+    QStringList got = ruleNames(breaches);
+    got.sort();
+    want.sort();
+    EXPECT_EQ(got.join(QStringLiteral(" | ")).toStdString(), want.join(QStringLiteral(" | ")).toStdString())
+        << describeBreaches(breaches).toStdString();
+
+    std::map<QString, std::pair<QStringList, QStringList>> rows; // rule: (named, not named)
+    rows["home and away games even in history"] = {{"Team=Air Force", "Home=8, Away=4"}, {"Team=Texas"}};
+    rows["BCS bowls of ranked teams"] = {{"Historic Name=Fiesta Bowl", "winner=Army"}, {"Championship"}};
+    rows["Rose Bowl of its conferences"] = {{"year=1980, winner=Alabama"}, {"year=1985"}};
+    rows["final polls of a season differ"] = {{"year=2006, Poll=AP, Other Poll=USA Today"}, {"year=2005"}};
+    rows["national champions in their selectors' years"] = {{"year=2000", "Method=AUT"}, {"year=1990", "year=1920"}};
+    rows["one record crowd a bowl"] = {{"Bowl ID=26, year=1985, Attendance=94318"}, {"Bowl ID=8"}};
+    rows["records the best of their rows"] = {{"Record=Total Offense, year=1990"}, {"year=1937", "year=1980"}};
+    rows["the Talbrook winner heads the voting"] = {{"year=2006", "position=WR", "Voting Position=QB"}, {"year=2005"}};
+    rows["voting points from the votes"] = {{"year=2006, Rank=1", "Points=2687"}, {"year=2005"}};
+    rows["natural grass without a subtype"] = {{"Surface SubType=Natural"}, {"PAT"}};
+    rows["graduation rates in whole percents"] = {{"School=Michigan", "Football Players=44."}, {"Ohio State"}};
+    rows["home towns in their own states"] = {{"City=Tuscaloosa, State=MI"}, {"State=AL", "Springfield"}};
+    rows["a school's ZIP code is its city's"] = {{"School=Michigan", "ZIP Codes=2"}, {"Ohio State"}};
+    rows["probation decided by the datafile's date"] = {{"Team=Nevada", "Start Date=2026-03-01"}, {"Memphis"}};
+    for (const RuleBreach &b : breaches) {
+        const auto it = rows.find(b.rule);
+        if (it == rows.end())
+            continue;
+        const QString text = b.rows.join(QLatin1Char('\n'));
+        for (const QString &named : it->second.first)
+            EXPECT_TRUE(text.contains(named)) << b.rule.toStdString() << ": " << named.toStdString() << "\n"
+                                              << text.toStdString();
+        for (const QString &right : it->second.second)
+            EXPECT_FALSE(text.contains(right)) << b.rule.toStdString() << ": " << right.toStdString() << "\n"
+                                               << text.toStdString();
+    }
+}

@@ -30,7 +30,7 @@ QVariantMap weekRange(const QDateTime &from, const QDateTime &to)
 
 } // namespace
 
-TEST_F(ScheduleQueries, WeeksGamesAreSeenFromTheHostOrFromEachSideOfANeutralSite)
+TEST_F(ScheduleQueries, WeeksGamesAreSeenFromTheHostOrFromOneSideOfANeutralSite)
 {
     const auto rows = run(false, "GET_THIS_WEEK'S_GAMES", weekRange(utc(2007, 9, 1, 9, 0), utc(2007, 9, 2, 8, 59)));
     ASSERT_GT(rows.size(), 20u);
@@ -61,6 +61,27 @@ TEST_F(ScheduleQueries, WeeksGamesAreSeenFromTheHostOrFromEachSideOfANeutralSite
                      {"BottomID", 300},
                      {"TopID", 400}})
                     .empty());
+}
+
+// A game is one row of This Week's Games, a neutral-site game too: Army and Navy meet once, not once a side.
+TEST_F(ScheduleQueries, ASeasonsGamesAreListedOnceEach)
+{
+    const auto rows = run(false, "GET_THIS_WEEK'S_GAMES", weekRange(utc(2007, 8, 25, 9, 0), utc(2008, 1, 15, 8, 59)));
+    ASSERT_GT(rows.size(), 600u);
+    QSet<QString> games;
+    int armyNavy = 0;
+    for (const QVariantMap &r : rows) {
+        const QString team = r.value("Team").toString(), opponent = r.value("Opponent").toString();
+        const QString game = std::min(team, opponent) + '|' + std::max(team, opponent) + '|' +
+                             r.value("Date & Time (UTC)").toDateTime().toString(Qt::ISODate);
+        EXPECT_FALSE(games.contains(game)) << game.toStdString();
+        games.insert(game);
+        if ((team == "Army" && opponent == "Navy") || (team == "Navy" && opponent == "Army")) {
+            ++armyNavy;
+            EXPECT_EQ(r.value("Where").toString(), "N");
+        }
+    }
+    EXPECT_EQ(armyNavy, 1);
 }
 
 TEST_F(ScheduleQueries, WeeksAndTheirTvRangesComeInOrder)

@@ -84,6 +84,12 @@ const std::vector<SampleRule> kRules = {
               FROM "Historic Results" WHERE "Date" IS NOT NULL)
         GROUP BY "School", "Day" HAVING count(DISTINCT "Game") > 1)sql",
      "a school plays one game a day, in Division I-A or not, in every season"},
+    {"home and away games even in history", "historic",
+     R"sql(SELECT "Team", "year", sum("Where" = 'H') AS "Home", sum("Where" = 'W') AS "Away"
+        FROM "Historic Results" WHERE "year" >= 1980 AND "Postseason" = 0 AND "Postseason Name" IS NULL
+        GROUP BY "Team", "year" HAVING abs(sum("Where" = 'H') - sum("Where" = 'W')) > 2)sql",
+     "a season gives a team about as many home games as away ones, in history as this season: not eight at home "
+     "and four away"},
     {"five to eight home games", "weekly",
      R"sql(SELECT "Team", sum("Where" = 'H') AS "Home", sum("Where" = 'A') AS "Away", sum("Where" = 'N') AS "Neutral"
         FROM "Schedule & Results" WHERE "Postseason" = 0
@@ -168,6 +174,105 @@ const std::vector<SampleRule> kRules = {
     {"punting statistics", "weekly",
      R"sql(SELECT "ID", "Punts", "Yards", "Net Avg" FROM "NCAA:  NET PUNTING" WHERE "Net Avg" NOT BETWEEN 25 AND 50)sql",
      "a net punting average lies between 25 and 50 yards"},
+
+    // ---- Bowls, polls, champions and records of history ----------------------------------------------
+    {"BCS bowls of ranked teams", "weekly",
+     R"sql(SELECT b."year", b."Historic Name", b."winner", b."loser" FROM "Bowl Games" AS b
+        WHERE b."year" BETWEEN 1998 AND 2006 AND b."Bowl ID" IN (26, 27, 28, 29, 32)
+          AND (SELECT count(*) FROM "Historic BCS Rankings" AS r
+               WHERE r."year" = b."year" AND r."ID" IN (b."WinnerID", b."LoserID")) < 2)sql",
+     "the BCS bowls invite teams of the season's final BCS standings, not a team the standings leave out"},
+    {"Rose Bowl of its conferences", "weekly",
+     R"sql(SELECT "year", "winner", "Winner Conference", "loser", "Loser Conference" FROM (
+            SELECT b."year", b."winner", b."loser",
+                   (SELECT s."Conference ID" FROM "Historic Standings" AS s
+                     WHERE s."year" = b."year" AND s."ID" = b."WinnerID") AS "Winner Conference",
+                   (SELECT s."Conference ID" FROM "Historic Standings" AS s
+                     WHERE s."year" = b."year" AND s."ID" = b."LoserID") AS "Loser Conference"
+            FROM "Bowl Games" AS b WHERE b."Bowl ID" = 26)
+        WHERE ("year" BETWEEN 1946 AND 1997
+               AND NOT (coalesce("Winner Conference", 0) IN (20, 80) AND coalesce("Loser Conference", 0) IN (20, 80)
+                        AND "Winner Conference" <> "Loser Conference"))
+           OR ("year" >= 1998 AND coalesce("Winner Conference", 0) NOT IN (20, 80)
+               AND coalesce("Loser Conference", 0) NOT IN (20, 80))
+           OR ("year" BETWEEN 1920 AND 1945 AND 80 NOT IN (coalesce("Winner Conference", 0),
+                                                         coalesce("Loser Conference", 0))))sql",
+     "the Rose Bowl matches the Big Ten with the Pacific-10 (a Pacific coast team against a guest before 1946; "
+     "one of the two at least in the BCS seasons)"},
+    {"final polls of a season differ", "weekly",
+     R"sql(SELECT a."year", a."Poll", b."Poll" AS "Other Poll", a."Teams" FROM (
+            SELECT "year", "Poll", count(*) AS "Teams" FROM "Historic Polls" WHERE "Final" <> 0 GROUP BY "year", "Poll")
+            AS a JOIN (
+            SELECT "year", "Poll", count(*) AS "Teams" FROM "Historic Polls" WHERE "Final" <> 0 GROUP BY "year", "Poll")
+            AS b ON b."year" = a."year" AND b."Poll" > a."Poll" AND b."Teams" = a."Teams"
+        WHERE a."Teams" >= 20
+          AND NOT EXISTS (SELECT 1 FROM "Historic Polls" AS x
+                          WHERE x."year" = a."year" AND x."Poll" = a."Poll" AND x."Final" <> 0
+                            AND NOT EXISTS (SELECT 1 FROM "Historic Polls" AS y
+                                            WHERE y."year" = x."year" AND y."Poll" = b."Poll" AND y."Final" <> 0
+                                              AND y."Ranking" = x."Ranking" AND y."ID" = x."ID")))sql",
+     "two polls of one season agree at the top and part ways below it: never the same twenty-five in the same "
+     "order"},
+    {"national champions in their selectors' years", "weekly",
+     R"sql(SELECT "year", "School", "Method" FROM (
+            SELECT "year", "School 1" AS "School", "Method 1" AS "Method" FROM "National Champions"
+            UNION ALL SELECT "year", "School 2", "Method 2" FROM "National Champions" WHERE "Method 2" IS NOT NULL)
+        WHERE "Method" IS NULL OR trim("Method", 'NHRKAUT') <> ''
+           OR ("Method" GLOB '*N*' AND "year" NOT BETWEEN 1869 AND 1882)
+           OR ("Method" GLOB '*H*' AND "year" NOT BETWEEN 1883 AND 1923)
+           OR ("Method" GLOB '*R*' AND "year" NOT BETWEEN 1924 AND 1930)
+           OR ("Method" GLOB '*K*' AND "year" NOT BETWEEN 1931 AND 1935)
+           OR ("Method" GLOB '*A*' AND "year" < 1936)
+           OR ("Method" GLOB '*U*' AND "year" NOT BETWEEN 1950 AND 1995)
+           OR ("Method" GLOB '*T*' AND "year" < 1982))sql",
+     "a champion is credited by the selectors of the key, each in its own years: no UPI title after its poll "
+     "ended in 1995"},
+    {"one record crowd a bowl", "weekly",
+     R"sql(SELECT b."Bowl ID", b."year", b."Attendance",
+               (SELECT max(a."Attendance") FROM "Bowl Games" AS a WHERE a."Bowl ID" = b."Bowl ID") AS "Greatest",
+               (SELECT count(*) FROM "Bowl Games" AS a WHERE a."Bowl ID" = b."Bowl ID" AND a."Record Attendance" <> 0)
+                   AS "Flagged"
+        FROM "Bowl Games" AS b WHERE b."Record Attendance" <> 0
+          AND (b."Attendance" < (SELECT max(a."Attendance") FROM "Bowl Games" AS a WHERE a."Bowl ID" = b."Bowl ID")
+               OR (SELECT count(*) FROM "Bowl Games" AS a
+                   WHERE a."Bowl ID" = b."Bowl ID" AND a."Record Attendance" <> 0) > 1))sql",
+     "a bowl's record crowd is one game, its greatest: the list cannot show 95,424 under a record of 94,318"},
+    {"records the best of their rows", "weekly",
+     R"sql(SELECT 'Historic Team Stats Champions' AS "Table", c."Category" AS "Record", c."year", c."Average" AS "Value"
+        FROM "Historic Team Stats Champions" AS c WHERE c."Record" <> 0
+          AND EXISTS (SELECT 1 FROM "Historic Team Stats Champions" AS o
+                      WHERE o."Category" = c."Category" AND o."year" < c."year" AND o."Average" IS NOT NULL
+                        AND CASE WHEN c."Category" LIKE '%Defense' THEN o."Average" < c."Average" - 0.005
+                                 ELSE o."Average" > c."Average" + 0.005 END)
+        UNION ALL SELECT 'Historic Statistics Trends Info', i."Statistic", i."Record Year 1", i."Record Value"
+        FROM "Historic Statistics Trends Info" AS i
+        WHERE i."Record Value" IS NOT NULL
+          AND (EXISTS (SELECT 1 FROM "Historic Statistics Trends" AS t
+                       WHERE t."ID" = i."ID" AND t."Value" > i."Record Value" + 0.0005)
+               OR NOT EXISTS (SELECT 1 FROM "Historic Statistics Trends" AS t
+                              WHERE t."ID" = i."ID" AND t."year" = i."Record Year 1"
+                                AND abs(t."Value" - i."Record Value") < 0.0005)))sql",
+     "a record the datafile stores is the best of the rows it stands over: a category's record season beats every "
+     "season before it, a trend's record is its best year"},
+    {"the Talbrook winner heads the voting", "weekly",
+     R"sql(SELECT a."year", a."First", a."Last", a."position", a."class", a."Win Factor", v."First" AS "Voting First",
+               v."Last" AS "Voting Last", v."position" AS "Voting Position", v."class" AS "Voting Class",
+               v."Points", r."Points" AS "Runner-Up Points"
+        FROM "Historic Awards" AS a JOIN "Historic Awards Info" AS i ON i."ID" = a."AwardID" AND i."Award" = 'Talbrook'
+        LEFT JOIN "Talbrook Voting" AS v ON v."year" = a."year" AND v."Rank" = 1
+        LEFT JOIN "Talbrook Voting" AS r ON r."year" = a."year" AND r."Rank" = 2
+        WHERE v."year" IS NOT NULL
+          AND (a."First" IS NOT v."First" OR a."Last" IS NOT v."Last" OR a."position" IS NOT v."position"
+               OR a."class" IS NOT v."class" OR a."Win Factor" IS NULL OR a."Win Factor" <= 1
+               OR abs(a."Win Factor" - v."Points" * 1.0 / r."Points") > 0.0006))sql",
+     "the Talbrook winner is the first of his year's voting, at the same position and class, and his factor is "
+     "his points over the runner-up's, above 1"},
+    {"voting points from the votes", "weekly",
+     R"sql(SELECT "year", "Rank", "First", "Last", "Points", "1st", "2nd", "3rd", "Above" FROM (
+            SELECT *, lag("Points") OVER (PARTITION BY "year" ORDER BY "Rank") AS "Above" FROM "Talbrook Voting")
+        WHERE "Points" <> 3 * "1st" + 2 * "2nd" + "3rd" OR "Points" > "Above")sql",
+     "a finisher's points are three for each first place, two for each second and one for each third, and the "
+     "voting is ranked by them"},
 
     // ---- People ------------------------------------------------------------------------------------
     {"names without repeated parts", "weekly",
@@ -292,12 +397,56 @@ const std::vector<SampleRule> kRules = {
              OR "Full Name" LIKE 'ACC Network%' OR "Full Name" LIKE 'Pac-12 Network%' OR "Full Name" LIKE 'Longhorn%')sql",
      "the games are carried by the networks of 2007: the SEC, ACC, Pac-12 and Longhorn networks came years later"},
 
+    {"natural grass without a subtype", "weekly",
+     R"sql(SELECT 'Stadiums' AS "Table", "ID", "Stadium", "Surface SubType" FROM "Stadiums"
+          WHERE "Surface SubType" LIKE '%Natural%'
+        UNION ALL SELECT 'Bowls', "ID", "Stadium", "Surface SubType" FROM "Bowls"
+          WHERE "Surface SubType" LIKE '%Natural%')sql",
+     "a natural grass field has no subtype (the windows then show \"Natural Grass\"); a subtype names a kind of "
+     "turf or its drainage"},
+    {"graduation rates in whole percents", "weekly",
+     R"sql(SELECT l."Varsitex Full Name" AS "School", s."All Students", s."Athletes", s."Male Athletes",
+               s."Football Players"
+        FROM "Schools" AS s JOIN "Team Lookup" AS l ON l."ID" = s."ID"
+        WHERE s."All Students" NOT GLOB '[0-9]*' OR s."All Students" GLOB '*[.,]*'
+           OR s."Athletes" NOT GLOB '[0-9]*' OR s."Athletes" GLOB '*[.,]*'
+           OR s."Male Athletes" NOT GLOB '[0-9]*' OR s."Male Athletes" GLOB '*[.,]*'
+           OR s."Football Players" NOT GLOB '[0-9]*' OR s."Football Players" GLOB '*[.,]*')sql",
+     "a graduation rate reads as a whole percent, not \"44.\""},
+    {"home towns in their own states", "weekly",
+     R"sql(SELECT 'Roster' AS "Table", r."First", r."Last", r."City", r."State" FROM "Roster" AS r
+          WHERE EXISTS (SELECT 1 FROM "Team Lookup" AS l WHERE l."City" = r."City")
+            AND NOT EXISTS (SELECT 1 FROM "Team Lookup" AS l WHERE l."City" = r."City" AND l."State" = r."State")
+        UNION ALL SELECT 'Consensus All-Americans', c."First", c."Last", c."City", c."State"
+          FROM "Consensus All-Americans" AS c
+          WHERE EXISTS (SELECT 1 FROM "Team Lookup" AS l WHERE l."City" = c."City")
+            AND NOT EXISTS (SELECT 1 FROM "Team Lookup" AS l WHERE l."City" = c."City" AND l."State" = c."State"))sql",
+     "a player's home town carries its own state: Tuscaloosa is in Alabama, not Michigan"},
+    {"a school's ZIP code is its city's", "weekly",
+     R"sql(SELECT l."Varsitex Full Name" AS "School", l."City", count(DISTINCT z."ZIP") AS "ZIP Codes",
+               min(z."ZIP") AS "First", max(z."ZIP") AS "Last"
+        FROM "Team Lookup" AS l JOIN (
+            SELECT "ID", "Admissions ZIP" AS "ZIP" FROM "Schools" UNION ALL SELECT "ID", "GEN ZIP" FROM "Schools"
+            UNION ALL SELECT "ID", "ZIP" FROM "Presidents" UNION ALL SELECT "ID", "ZIP" FROM "Athletic Directors"
+            UNION ALL SELECT "ID", "ZIP" FROM "Sports Information" UNION ALL SELECT "ID", "ZIP" FROM "Ticket Offices")
+            AS z ON z."ID" = l."ID"
+        GROUP BY l."ID" HAVING count(DISTINCT z."ZIP") > 1
+        UNION ALL SELECT min(l."Varsitex Full Name"), l."City", count(DISTINCT s."Admissions ZIP"),
+               min(s."Admissions ZIP"), max(s."Admissions ZIP")
+        FROM "Team Lookup" AS l JOIN "Schools" AS s ON s."ID" = l."ID"
+        GROUP BY l."City", l."State" HAVING count(DISTINCT s."Admissions ZIP") > 1)sql",
+     "a school's addresses are in its campus city, under that city's ZIP code: not four Ann Arbor ZIP codes"},
+
     // ---- Probation and future schedules -------------------------------------------------------------
     {"probation of one to five years", "weekly",
      R"sql(SELECT "Team", "Start Date", "End Date", "Total Years", "TV Years", "Bowl Years" FROM "Probation"
         WHERE "Total Years" NOT BETWEEN 1 AND 5 OR date("End Date") <> date("Start Date", '+' || "Total Years" || ' years')
            OR "TV Years" > "Total Years" OR "Bowl Years" > "Total Years")sql",
      "NCAA probations run one to five years, and their bans fit inside them"},
+    {"probation decided by the datafile's date", "weekly",
+     R"sql(SELECT p."Team", p."Start Date", d."Date" AS "Datafile Date" FROM "Probation" AS p, "Date" AS d
+        WHERE date(p."Start Date") > date(d."Date"))sql",
+     "a datafile lists the probations decided by its own date: a 2007 almanac knows no probation of 2026"},
     {"future games one a date", "weekly",
      R"sql(SELECT "School", "Date (ET)", count(DISTINCT "Game") AS "Games" FROM (
             SELECT "Team" AS "School", "Date (ET)", min("Team", "Opponent") || '|' || max("Team", "Opponent") AS "Game"

@@ -431,23 +431,28 @@ bool loadFacts(World &w, const QString &factsDir, QString *error)
         for (size_t j = 0; j < w.teams.size(); ++j)
             w.distances[i * w.teams.size() + j] = float(distanceKm(w.teams[i], w.teams[j]));
 
-    // The campus cities' places, for the dot on the school's map.
+    // The campus cities' places, for the dot on the school's map, and their ZIP codes for the school's addresses.
     CsvFile cf;
     if (!readCsv(factsDir + QLatin1String("/campus-cities.csv"), &cf, error))
         return false;
-    std::map<QString, std::pair<double, double>> cities;
+    struct City {
+        double latitude, longitude;
+        QString zip;
+    };
+    std::map<QString, City> cities;
     for (const QStringList &r : cf.rows)
         cities[r.value(cf.col(QStringLiteral("City"))) + QLatin1Char(',') + r.value(cf.col(QStringLiteral("State")))] =
             {r.value(cf.col(QStringLiteral("Latitude"))).toDouble(),
-             r.value(cf.col(QStringLiteral("Longitude"))).toDouble()};
+             r.value(cf.col(QStringLiteral("Longitude"))).toDouble(), r.value(cf.col(QStringLiteral("ZIP")))};
     for (Team &t : w.teams) {
         const auto it = cities.find(t.city + QLatin1Char(',') + t.state);
         if (it == cities.end()) {
             *error = QStringLiteral("campus-cities.csv: no place for %1, %2 (%3)").arg(t.city, t.state, t.name);
             return false;
         }
-        t.campusLatitude = it->second.first;
-        t.campusLongitude = it->second.second;
+        t.campusLatitude = it->second.latitude;
+        t.campusLongitude = it->second.longitude;
+        t.zip = it->second.zip;
     }
 
     CsvFile mf;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace vtx::tools::sample {
@@ -44,6 +45,14 @@ const Rivalry kRivalries[] = {
     {694, 8, 1928, 9999, nullptr},
     {365, 433, 1938, 9999, nullptr},
 };
+
+constexpr int kRoseBowl = 26, kTitleGame = 32;
+
+// The bowls of the Bowl Championship Series: the Rose, Sugar, Fiesta and Orange Bowls and the title game.
+bool isBcsBowl(int id)
+{
+    return id == kRoseBowl || id == 27 || id == 28 || id == 29 || id == kTitleGame;
+}
 
 // Seasons in which a school fielded no team.
 bool noTeam(int id, int year)
@@ -311,6 +320,7 @@ public:
         pairConferences();
         fillNonConference();
         assignDates(firstGame);
+        balanceHomeGames();
         for (size_t i = firstGame; i < m_w.games.size(); ++i)
             play(m_w.games[i]);
         titleGames();
@@ -359,6 +369,45 @@ private:
                 g.site = QString::fromLatin1(r.site);
             }
             m_late.insert(int(m_w.games.size()) - 1);
+            m_series.insert(g.number);
+        }
+    }
+
+    // A schedule gives a team about as many home games as away ones: a game's coin toss is turned round
+    // wherever that evens out the two sides' counts. The series keep their turns, neutral sites stay.
+    void balanceHomeGames()
+    {
+        std::vector<int> lead(size_t(m_n), 0); // home games less away games
+        for (size_t i = m_first; i < m_w.games.size(); ++i) {
+            const Game &g = m_w.games[i];
+            if (g.neutral)
+                continue;
+            if (g.home >= 0)
+                ++lead[size_t(g.home)];
+            if (g.away >= 0)
+                --lead[size_t(g.away)];
+        }
+        // Each turn lowers the sum of the squared leads, so the passes end.
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (size_t i = m_first; i < m_w.games.size(); ++i) {
+                Game &g = m_w.games[i];
+                if (g.neutral || m_series.count(g.number))
+                    continue;
+                const int h = g.home, a = g.away;
+                const bool evener = h >= 0 && a >= 0 ? lead[size_t(h)] - lead[size_t(a)] > 2
+                                    : h >= 0         ? lead[size_t(h)] > 1
+                                                     : lead[size_t(a)] < -1;
+                if (!evener)
+                    continue;
+                std::swap(g.home, g.away);
+                std::swap(g.homeName, g.awayName);
+                if (h >= 0)
+                    lead[size_t(h)] -= 2;
+                if (a >= 0)
+                    lead[size_t(a)] += 2;
+                changed = true;
+            }
         }
     }
 
@@ -611,6 +660,22 @@ private:
         }
     }
 
+    // The BCS standings of the season: its ranked teams, best first, as the final standings list them.
+    std::vector<int> bcsStandings() const
+    {
+        std::vector<double> prior(static_cast<size_t>(m_n));
+        for (int t = 0; t < m_n; ++t)
+            prior[size_t(t)] = strengthOf(m_w, t, m_year);
+        const std::vector<double> sc = pollScores(m_w, m_year, 99, prior, 1.2);
+        std::vector<int> order;
+        for (int t = 0; t < m_n; ++t)
+            if (!std::isnan(sc[size_t(t)]))
+                order.push_back(t);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sc[size_t(a)] > sc[size_t(b)]; });
+        order.resize(std::min(order.size(), size_t(m_year >= 2004 ? 25 : 15)));
+        return order;
+    }
+
     void bowls()
     {
         std::vector<const Bowl *> open;
@@ -621,9 +686,17 @@ private:
                 continue; // the Rose Bowl was played once, then again from the 1915 season
             open.push_back(&b);
         }
-        // The oldest bowls take the best teams.
-        std::stable_sort(open.begin(), open.end(),
-                         [](const Bowl *x, const Bowl *y) { return x->firstYear < y->firstYear; });
+        // The oldest bowls take the best teams; in the BCS seasons the BCS bowls choose first, the title
+        // game ahead of them.
+        const bool bcsEra = m_year >= 1998;
+        const auto bcsRank = [&](const Bowl *b) {
+            return !bcsEra ? 2 : b->id == kTitleGame ? 0 : isBcsBowl(b->id) ? 1 : 2;
+        };
+        std::stable_sort(open.begin(), open.end(), [&](const Bowl *x, const Bowl *y) {
+            if (bcsRank(x) != bcsRank(y))
+                return bcsRank(x) < bcsRank(y);
+            return x->firstYear < y->firstYear;
+        });
         const std::vector<TeamSeason> &ts = m_w.seasons[m_year];
         std::vector<int> pool;
         for (int t = 0; t < m_n; ++t) {
@@ -633,19 +706,69 @@ private:
             pool.push_back(t);
         }
         std::sort(pool.begin(), pool.end(), [&](int a, int b) { return ts[size_t(a)].rating > ts[size_t(b)].rating; });
-        size_t next = 0;
+        const std::vector<int> standings = bcsEra ? bcsStandings() : std::vector<int>();
+        std::set<int> invited;
+        // The first team of `from` that is still free and meets `fits`, taken; -1 when there is none.
+        const auto take = [&](const std::vector<int> &from, const std::function<bool(int)> &fits) {
+            for (int t : from)
+                if (!invited.count(t) && fits(t)) {
+                    invited.insert(t);
+                    return t;
+                }
+            return -1;
+        };
+        const auto any = [](int) { return true; };
+        const auto member = [&](int c) { return [this, c](int t) { return conf(t) == c; }; };
+        // The Rose Bowl's conferences send their best team, eligible or not.
+        std::vector<int> byRating;
+        for (int t = 0; t < m_n; ++t)
+            if (active(t))
+                byRating.push_back(t);
+        std::sort(byRating.begin(), byRating.end(),
+                  [&](int a, int b) { return ts[size_t(a)].rating > ts[size_t(b)].rating; });
         for (const Bowl *b : open) {
-            if (next + 1 >= pool.size())
+            if (int(pool.size()) -
+                    int(std::count_if(pool.begin(), pool.end(), [&](int t) { return invited.count(t) > 0; })) <
+                2)
                 break;
-            const int a = pool[next];
-            size_t j = next + 1;
-            while (j < pool.size() && j < next + 4 && conf(pool[j]) == conf(a) && conf(a) != 120)
-                ++j;
-            if (j >= pool.size())
-                j = next + 1;
-            const int o = pool[j];
-            pool.erase(pool.begin() + long(j));
-            ++next;
+            int a = -1, o = -1;
+            if (bcsEra && b->id == kTitleGame) {
+                a = take(standings, any);
+                o = take(standings, any);
+            } else if (bcsEra && b->id == kRoseBowl) {
+                a = take(standings, member(20));
+                o = take(standings, member(80));
+                if (a < 0 && o < 0)
+                    a = take(byRating, member(20));
+            } else if (bcsEra && isBcsBowl(b->id)) {
+                // Each BCS bowl's conference champion, when ranked; the rest are the best ranked teams left.
+                a = take(standings, member(b->id == 27 ? 90 : b->id == 28 ? 30 : 10));
+            } else if (b->id == kRoseBowl && m_year >= 1946) {
+                a = take(byRating, member(20));
+                o = take(byRating, member(80));
+            } else if (b->id == kRoseBowl && m_year >= 1920) {
+                a = take(byRating, member(80));
+            }
+            if (bcsEra && isBcsBowl(b->id)) {
+                if (a < 0)
+                    a = take(standings, any);
+                if (o < 0)
+                    o = take(standings, any);
+            }
+            if (a < 0)
+                a = take(pool, any);
+            if (o < 0) {
+                // An opponent from another conference, among the next few teams when there is one.
+                std::vector<int> next;
+                for (int t : pool)
+                    if (!invited.count(t) && next.size() < 3)
+                        next.push_back(t);
+                o = take(next, [&](int t) { return conf(t) != conf(a) || conf(a) == 120; });
+                if (o < 0)
+                    o = take(pool, any);
+            }
+            if (a < 0 || o < 0)
+                break;
             Game &g = newGame(a, o);
             g.neutral = true;
             g.postseason = true;
@@ -670,6 +793,7 @@ private:
     std::vector<int> m_target, m_others;
     std::vector<std::set<int>> m_played;
     std::set<int> m_late;
+    std::set<int> m_series; // game numbers of the yearly series, whose home side takes turns
 };
 
 // Head coaches: a coach stays until he leaves, more often after a poor season.
@@ -727,6 +851,9 @@ void generateHistory(World &w, Rng rng)
     const int n = int(w.teams.size());
     w.games.reserve(80000);
     std::vector<double> deviation(size_t(n), 0.0);
+    // The schools' standings drift on a stream of their own: the current season, drawn from them, stays as it
+    // is when the earlier seasons' games are drawn differently.
+    Rng drift = rng.fork(11);
     for (int year = kFirstYear; year <= kSeason; ++year) {
         std::vector<TeamSeason> &ts = w.seasons[year];
         ts.assign(size_t(n), TeamSeason());
@@ -735,7 +862,7 @@ void generateHistory(World &w, Rng rng)
             TeamSeason &s = ts[size_t(t)];
             if (year < team.firstYear)
                 continue;
-            deviation[size_t(t)] = 0.8 * deviation[size_t(t)] + rng.normal(0, 4.0);
+            deviation[size_t(t)] = 0.8 * deviation[size_t(t)] + drift.normal(0, 4.0);
             const double youth = year - team.firstYear < 5 ? -6.0 : 0.0;
             const double scale = year < 1920 ? 1.5 : 1.0;
             // The current season keeps closer to each school's standing; its own story is added later.

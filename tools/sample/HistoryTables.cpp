@@ -88,7 +88,8 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                         QStringLiteral("LoserID"), QStringLiteral("Attendance"), QStringLiteral("Record Attendance"),
                         QStringLiteral("TV Share"), QStringLiteral("Notes"), QStringLiteral("MVP(s) 1"),
                         QStringLiteral("MVP(s) 2"), QStringLiteral("MVP(s) Team 1"), QStringLiteral("MVP(s) Team 2")});
-    std::map<int, int> bowlAttendanceRecord;
+    std::vector<QStringList> bowlRows;
+    std::map<int, std::pair<int, size_t>> bowlAttendanceRecord; // bowl: (crowd, row)
     int resultId = 1;
     for (int year = kFirstYear; year <= kLastHistoric; ++year) {
         const auto &ts = w.seasons.at(year);
@@ -165,25 +166,30 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                 if (b.id == g.bowlId)
                     bowl = &b;
             const int attendance = bowl ? int(bowl->capacity * (0.75 + rng.uniform() * 0.3)) : 40000;
-            const bool record = attendance > bowlAttendanceRecord[g.bowlId];
-            if (record)
-                bowlAttendanceRecord[g.bowlId] = attendance;
+            if (year >= 1940 && attendance > bowlAttendanceRecord[g.bowlId].first)
+                bowlAttendanceRecord[g.bowlId] = {attendance, bowlRows.size()};
             const Person mvp1 = makePerson(rng), mvp2 = makePerson(rng);
             const bool tie = g.homeScore == g.awayScore;
-            bowlGames.add({num(g.bowlId), num(year), isoDate(g.date), g.postseasonName, w.sideName(g, homeWon),
-                           num(std::max(g.homeScore, g.awayScore)), win >= 0 ? num(w.team(win).id) : QString(),
-                           w.sideName(g, !homeWon), num(std::min(g.homeScore, g.awayScore)),
-                           lose >= 0 ? num(w.team(lose).id) : QString(), year >= 1940 ? num(attendance) : QString(),
-                           yesNo(record && year >= 1940), year >= 1970 ? num(3.0 + rng.uniform() * 9.0, 1) : QString(),
-                           tie    ? QStringLiteral("Tie game")
-                           : g.ot ? QStringLiteral("Overtime")
-                                  : QStringLiteral("Z"),
-                           year >= 1950 ? mvp1.first + QLatin1Char(' ') + mvp1.last : QString(),
-                           year >= 1950 && rng.chance(0.4) ? mvp2.first + QLatin1Char(' ') + mvp2.last : QString(),
-                           year >= 1950 ? w.sideName(g, homeWon) : QString(),
-                           year >= 1950 ? w.sideName(g, !homeWon) : QString()});
+            bowlRows.push_back({num(g.bowlId), num(year), isoDate(g.date), g.postseasonName, w.sideName(g, homeWon),
+                                num(std::max(g.homeScore, g.awayScore)), win >= 0 ? num(w.team(win).id) : QString(),
+                                w.sideName(g, !homeWon), num(std::min(g.homeScore, g.awayScore)),
+                                lose >= 0 ? num(w.team(lose).id) : QString(),
+                                year >= 1940 ? num(attendance) : QString(), yesNo(false),
+                                year >= 1970 ? num(3.0 + rng.uniform() * 9.0, 1) : QString(),
+                                tie    ? QStringLiteral("Tie game")
+                                : g.ot ? QStringLiteral("Overtime")
+                                       : QStringLiteral("Z"),
+                                year >= 1950 ? mvp1.first + QLatin1Char(' ') + mvp1.last : QString(),
+                                year >= 1950 && rng.chance(0.4) ? mvp2.first + QLatin1Char(' ') + mvp2.last : QString(),
+                                year >= 1950 ? w.sideName(g, homeWon) : QString(),
+                                year >= 1950 ? w.sideName(g, !homeWon) : QString()});
         });
     }
+    // A bowl's record crowd is one game, its greatest.
+    for (const auto &[bowlId, record] : bowlAttendanceRecord)
+        bowlRows[record.second][11] = yesNo(true);
+    for (const QStringList &row : bowlRows)
+        bowlGames.add(row);
     out.push_back(std::move(results));
     out.push_back(std::move(bowlGames));
 
@@ -393,9 +399,20 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             });
             const bool weekly = year >= d.weeklyFrom;
             const int finalWeek = weekly ? lastWeek + 1 : 0;
+            // Each poll's voters see the season with a lean of their own, so that two polls of one season
+            // part ways below the top: drawn apart, the other figures stay as they were.
+            Rng leanRng = rng.fork(std::uint64_t(year) * 8 + std::uint64_t(&d - defs));
+            std::vector<double> lean(size_t(n), 0.0);
+            for (double &l : lean)
+                l = leanRng.normal(0, 2.5);
+            const auto leaning = [&](std::vector<double> sc) {
+                for (size_t t = 0; t < sc.size(); ++t)
+                    sc[t] += lean[t];
+                return sc;
+            };
             if (weekly) {
                 for (int wk = 0; wk <= lastWeek; ++wk) {
-                    const auto sc = pollScores(w, year, wk, prior, 1.2);
+                    const auto sc = leaning(pollScores(w, year, wk, prior, 1.2));
                     const auto poll = runPoll(sc, d.voters, size, 3.0, rng);
                     for (const PollEntry &e : poll)
                         polls.add({num(year), code, num(wk), yesNo(false), num(e.place), w.team(e.team).name,
@@ -407,7 +424,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                                    yesNo(wk == 0), yesNo(false)});
                 }
             }
-            const auto sc = pollScores(w, year, 1000, prior, 1.2);
+            const auto sc = leaning(pollScores(w, year, 1000, prior, 1.2));
             const auto poll = runPoll(sc, d.voters, size, 3.0, rng);
             finals[code] = poll;
             for (const PollEntry &e : poll)
@@ -474,25 +491,22 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                 bcs.add(row);
             }
         }
-        // National champion: the top of the final polls, or the best team before there were polls.
+        // National champion: the top of each final poll that selects one, in its years, or the selector of
+        // the era before there were polls.
         std::vector<std::pair<QString, int>> picks;
-        if (finals.count(QStringLiteral("AP")) && !finals[QStringLiteral("AP")].empty())
-            picks.push_back({QStringLiteral("A"), finals[QStringLiteral("AP")].front().team});
-        for (const char *coachesPoll : {"UPI", "USA Today"})
-            if (finals.count(QString::fromLatin1(coachesPoll)) && !finals[QString::fromLatin1(coachesPoll)].empty())
-                picks.push_back({QStringLiteral("U"), finals[QString::fromLatin1(coachesPoll)].front().team});
-        if (finals.count(QStringLiteral("TOLVAR")) && !finals[QStringLiteral("TOLVAR")].empty())
-            picks.push_back({QStringLiteral("T"), finals[QStringLiteral("TOLVAR")].front().team});
+        for (const auto &[poll, letter] : {std::pair{"AP", "A"}, std::pair{"UPI", "U"}, std::pair{"USA Today", "T"}})
+            if (finals.count(QString::fromLatin1(poll)) && !finals[QString::fromLatin1(poll)].empty())
+                picks.push_back({QString::fromLatin1(letter), finals[QString::fromLatin1(poll)].front().team});
         if (picks.empty()) {
             const auto top = runPoll(pollScores(w, year, 1000, prior, 1.2), 0, 1, 0, rng);
+            const char *selector = year < 1883 ? "N" : year < 1924 ? "H" : year < 1931 ? "R" : "K";
             if (!top.empty())
-                picks.push_back({year >= 1883 ? QStringLiteral("HN") : QStringLiteral("N"), top.front().team});
+                picks.push_back({QString::fromLatin1(selector), top.front().team});
         }
         if (!picks.empty()) {
             std::map<int, QString> methods;
             for (const auto &[m, t] : picks)
-                if (!methods[t].contains(m)) // the two coaches' polls share a letter
-                    methods[t] += m;
+                methods[t] += m;
             std::vector<std::pair<int, QString>> list(methods.begin(), methods.end());
             std::sort(list.begin(), list.end(),
                       [](const auto &a, const auto &b) { return a.second.size() > b.second.size(); });
@@ -599,8 +613,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                                {"Completion Percentage", 3, "Percentage"}, {"Yards per Play", 2, "Single"},
                                {"Field Goals per Game", 2, "Single"},      {"Punts per Game", 2, "Single"}};
     std::vector<std::vector<std::pair<int, double>>> trendValues(std::size(trendDefs));
-    std::map<QString, double> champRecord;
-    std::map<QString, int> champRecordYear;
+    std::map<QString, double> champRecord; // a category's record at the time
     for (int year = 1937; year <= kLastHistoric; ++year) {
         const std::vector<SeasonTotals> tot = seasonTotals(w, year);
         const auto &ts = w.seasons.at(year);
@@ -672,10 +685,8 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             }
             const bool record =
                 !champRecord.count(c) || (lowBest ? bestValue < champRecord[c] : bestValue > champRecord[c]);
-            if (record) {
+            if (record)
                 champRecord[c] = bestValue;
-                champRecordYear[c] = year;
-            }
             champs.add({c, num(year), w.team(best).name, num(w.team(best).id), num(bestValue, 2), yesNo(false),
                         yesNo(record), num(1)});
         }
@@ -749,8 +760,9 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                       yds1 = int(x.us.passYds * 0.88);
             const int td1 = int(x.us.passTd * 0.9), int1 = int(x.us.passInt * 0.85);
             // The starter's national rank is known once every team's passers are in.
-            starters.push_back({t, {num(year), num(id), qb.first, qb.last, num(att1), num(cmp1),
-                                    num(att1 ? 100.0 * cmp1 / att1 : 0, 1), num(yds1), num(td1), num(int1)}});
+            starters.push_back({t,
+                                {num(year), num(id), qb.first, qb.last, num(att1), num(cmp1),
+                                 num(att1 ? 100.0 * cmp1 / att1 : 0, 1), num(yds1), num(td1), num(int1)}});
             passing.add({num(year), num(id), qb2.first, qb2.last, num(x.us.passAtt - att1), num(x.us.passComp - cmp1),
                          num(x.us.passAtt - att1 ? 100.0 * (x.us.passComp - cmp1) / (x.us.passAtt - att1) : 0, 1),
                          num(x.us.passYds - yds1), num(x.us.passTd - td1), num(x.us.passInt - int1), QString()});
@@ -809,8 +821,8 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             const LeaderTable &def = leaderDefs[category - 1];
             for (size_t r = 0; r < list.size() && r < 50; ++r) {
                 const SeasonPlayer &p = list[r];
-                QStringList row = {num(year), num(int(r) + 1), p.first, p.last, p.pos, p.cls, num(p.games),
-                                   num(w.team(p.team).id)};
+                QStringList row = {num(year), num(int(r) + 1), p.first,      p.last,
+                                   p.pos,     p.cls,           num(p.games), num(w.team(p.team).id)};
                 for (int k = 0; k < stats; ++k)
                     row << (def.decimals[size_t(k)] < 0 ? num(qint64(p.s[k])) : num(p.s[k], def.decimals[size_t(k)]));
                 individual[size_t(category - 1)].add(row);
@@ -847,8 +859,8 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
              QString(), best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
              k == 0 ? QStringLiteral("Sample datafile: national averages of the made-up seasons.") : QString()});
     }
-    for (CsvTable *t : {&passing, &rushing, &receiving, &touchdowns, &kicking, &teamStats, &champs, &trendsInfo,
-                        &trends})
+    for (CsvTable *t :
+         {&passing, &rushing, &receiving, &touchdowns, &kicking, &teamStats, &champs, &trendsInfo, &trends})
         out.push_back(std::move(*t));
     for (CsvTable &t : individual)
         out.push_back(std::move(t));

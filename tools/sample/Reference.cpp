@@ -409,30 +409,51 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 continue;
             }
             const QStringList positions = QString::fromLatin1(a.positions).split(QLatin1Char(' '));
-            const int winners = rng.chance(0.03) ? 2 : 1;
+            const bool talbrook = key == QLatin1String("Talbrook");
+            const int drawnWinners = rng.chance(0.03) ? 2 : 1;
+            const int winners = talbrook ? 1 : drawnWinners; // the voting's points decide, and name one winner
             std::vector<std::pair<Person, int>> finishers;
-            for (int k = 0; k < (key == QLatin1String("Talbrook") ? 10 : winners); ++k)
+            for (int k = 0; k < (talbrook ? 10 : winners); ++k)
                 finishers.push_back(
                     {makePerson(rng), best[size_t(std::min<int>(int(best.size()) - 1, rng.range(0, 12)))]});
+            if (talbrook) {
+                // Each ballot names three players: three points for a first place, two for a second, one for a
+                // third. The finishers are ranked by their points, and the winner is the first of them.
+                struct Votes {
+                    int finisher, first, second, third;
+                    QString position, classYear;
+                    int points() const { return 3 * first + 2 * second + third; }
+                };
+                std::vector<Votes> votes;
+                for (size_t k = 0; k < finishers.size(); ++k) {
+                    const int first = k == 0 ? rng.range(400, 700) : std::max(0, 120 - int(k) * 15 + rng.range(0, 20));
+                    const int second = k == 0 ? rng.range(60, 200) : std::max(5, 220 - int(k) * 20 + rng.range(0, 40));
+                    const int third = rng.range(20, 200);
+                    votes.push_back({int(k), first, second, third, positions[rng.range(0, int(positions.size()) - 1)],
+                                     num(rng.range(3, 4))});
+                }
+                std::stable_sort(votes.begin(), votes.end(),
+                                 [](const Votes &x, const Votes &y) { return x.points() > y.points(); });
+                for (size_t k = 0; k < votes.size(); ++k) {
+                    const auto &[p, t] = finishers[size_t(votes[k].finisher)];
+                    voting.add({num(year), num(int(k) + 1), p.first, p.last, w.team(t).name, num(w.team(t).id),
+                                votes[k].position, votes[k].classYear, num(votes[k].points()), num(votes[k].first),
+                                num(votes[k].second), num(votes[k].third)});
+                }
+                const Votes &win = votes[0];
+                const auto &[p, t] = finishers[size_t(win.finisher)];
+                const QString nickname = rng.chance(0.1) ? QStringLiteral("Bullet") : QString();
+                addWinner(a, year, p.first, p.last, nickname, false, t, win.position, win.classYear,
+                          num(double(win.points()) / votes[1].points(), 3));
+                continue;
+            }
             for (int k = 0; k < winners; ++k) {
                 const auto &[p, t] = finishers[size_t(k)];
                 // Drawn in the row's order.
                 const QString nickname = rng.chance(0.1) ? QStringLiteral("Bullet") : QString();
                 const QString position = positions[rng.range(0, int(positions.size()) - 1)];
                 const QString classYear = num(rng.range(3, 4));
-                const QString winFactor = num(0.5 + rng.uniform() * 0.5, 3);
-                addWinner(a, year, p.first, p.last, nickname, winners > 1, t, position, classYear, winFactor);
-            }
-            if (key == QLatin1String("Talbrook")) {
-                int points = 2200 + rng.range(0, 600);
-                for (size_t k = 0; k < finishers.size(); ++k) {
-                    const auto &[p, t] = finishers[k];
-                    const int first = k == 0 ? rng.range(400, 700) : std::max(0, 120 - int(k) * 15 + rng.range(0, 20));
-                    voting.add({num(year), num(int(k) + 1), p.first, p.last, w.team(t).name, num(w.team(t).id),
-                                positions[rng.range(0, int(positions.size()) - 1)], num(rng.range(3, 4)), num(points),
-                                num(first), num(rng.range(20, 200)), num(rng.range(20, 200))});
-                    points = int(points * (0.45 + rng.uniform() * 0.4));
-                }
+                addWinner(a, year, p.first, p.last, nickname, winners > 1, t, position, classYear, QString());
             }
         }
     }
@@ -497,13 +518,10 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 ids << QString();
             }
         }
-        QStringList row = {num(1000 + k),
-                           p.first,
+        QStringList row = {num(1000 + k), p.first,
                            // A familiar name only where it differs from the formal one.
                            p.first.left(4) == QLatin1String("Will") ? QStringLiteral("Bill") : QString(),
-                           orNull(p.middle),
-                           p.last,
-                           rng.chance(0.05) ? QStringLiteral(", Jr.") : QString(),
+                           orNull(p.middle), p.last, rng.chance(0.05) ? QStringLiteral(", Jr.") : QString(),
                            rng.chance(0.5)   ? QStringLiteral("ZZ")
                            : rng.chance(0.5) ? QStringLiteral("Slinger/Bullet")
                                              : QStringLiteral("Moose"),
@@ -584,6 +602,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             const int t = best[size_t(rng.range(0, std::min<int>(30, int(best.size())) - 1))];
             const int inches = rng.range(70, 78);
             const Team &home = w.team(rng.range(0, n - 1));
+            const bool unknownTown = rng.chance(0.05); // a home town not known: neither city nor state
             consensus.add({num(year), p.first, orNull(p.middle), p.last,
                            QString::fromLatin1(defense ? kDefense[k - 12] : kOffense[k]),
                            other ? rng.pick(w.others) : w.team(t).name, other ? QString() : num(w.team(t).id),
@@ -592,8 +611,8 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                                            : 1),
                            yesNo(rng.chance(0.03)), num(inches / 12 + (inches % 12) / 100.0, 2),
                            num(rng.range(175, 310)), num(rng.range(2, 4)),
-                           rng.chance(0.03) ? QStringLiteral("ZZ") : home.city,
-                           rng.chance(0.03) ? QStringLiteral("ZZ") : home.state,
+                           unknownTown ? QStringLiteral("ZZ") : home.city,
+                           unknownTown ? QStringLiteral("ZZ") : home.state,
                            QStringLiteral("%1 High School").arg(makePerson(rng).last), yesNo(rng.chance(0.2))});
         }
         if (year >= 1952) {
@@ -728,7 +747,9 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
     while (onProbation.size() < 7)
         onProbation.insert(rng.range(0, n - 1));
     for (int t : onProbation) {
-        const QDate start(rng.range(2003, 2007), rng.range(1, 12), rng.range(1, 28));
+        QDate start(rng.range(2003, 2007), rng.range(1, 12), rng.range(1, 28));
+        if (start > kDatafileDate) // a case is on the record only once it has been decided
+            start = start.addYears(-1);
         const int years = rng.range(2, 4);
         const int bowl = rng.chance(0.3) ? 1 : 0;
         probation.add({num(w.team(t).id), w.team(t).name, isoDate(start), isoDate(start.addYears(years)), num(years),
@@ -738,7 +759,6 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                        QStringLiteral("Sample datafile: improper benefits to student-athletes (made up)."),
                        QStringLiteral("Sample datafile: %1 years of probation, reduced scholarships.").arg(years)});
     }
-    addOpenProbationCases(w, rng.fork(61), onProbation, probation);
     out.push_back(std::move(probation));
 
     writeFutureSchedules(w, rng.fork(62), out);

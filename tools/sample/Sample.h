@@ -66,7 +66,8 @@ struct Team {
     bool onCampus = true, indoor = false;
     double latitude = 0, longitude = 0, tradition = 0.5; // the stadium's place
     double campusLatitude = 0, campusLongitude = 0;      // the campus city's place
-    int icon = 0; // position in the team icon strips (alphabetical)
+    QString zip;                                         // the campus city's ZIP code
+    int icon = 0;                                        // position in the team icon strips (alphabetical)
     int conference() const { return division / 10 * 10; }
 };
 
@@ -252,8 +253,6 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeRegistry(const World &w, std::vector<CsvTable> &out);
-// Open-ended probation cases of teams not in `taken` (team indexes), added to the probation table.
-void addOpenProbationCases(const World &w, Rng rng, const std::set<int> &taken, CsvTable &probation);
 void writeUserNotes(const World &w, std::vector<CsvTable> &out);
 // The non-conference games already agreed for the coming seasons, listed under both teams.
 void writeFutureSchedules(const World &w, Rng rng, std::vector<CsvTable> &out);

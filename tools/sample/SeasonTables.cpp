@@ -715,6 +715,9 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         int games = 0;
     };
     std::vector<Leader> rushers, passers, receivers, scorers, offense, interceptors;
+    std::map<QString, std::vector<int>> teamsOfState;
+    for (int t = 0; t < n; ++t)
+        teamsOfState[w.team(t).state].push_back(t);
     for (int t = 0; t < n; ++t) {
         const Team &team = w.team(t);
         std::vector<Player> players;
@@ -740,10 +743,14 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             p.number = numbers.size() > 95 ? 255 : number;
             if (rng.chance(0.03))
                 p.number = 255;
-            const Team &home = w.team(rng.range(0, n - 1));
+            const int drawn = rng.range(0, n - 1);
             const bool unknownTown = rng.chance(0.03);
+            // Most players come from the school's own state; a home town keeps its own state.
+            const std::vector<int> &inState = teamsOfState[team.state];
+            const Team &home =
+                rng.chance(0.6) && !inState.empty() ? w.team(inState[size_t(drawn) % inState.size()]) : w.team(drawn);
             p.city = unknownTown ? QStringLiteral("ZZ") : home.city;
-            p.state = unknownTown ? QStringLiteral("ZZ") : (rng.chance(0.6) ? team.state : home.state);
+            p.state = unknownTown ? QStringLiteral("ZZ") : home.state;
             p.previous = rng.chance(0.08) ? QStringLiteral("%1 Community College").arg(home.city)
                                           : QStringLiteral("%1 High School").arg(makePerson(rng).last);
             players.push_back(p);

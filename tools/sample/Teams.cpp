@@ -471,7 +471,13 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
         const double gradFactor = footballGrad / 70.0, acadFactor = reputation / 3.0;
         const Person adm = makePerson(rng);
         const QString admPhone = phoneFor(team.state, rng);
-        const QString zip = zipFor(team.state, rng);
+        // Every address of the school is in its campus city. The draws once made for its ZIP codes are
+        // still made, so that the figures drawn after them stay as they were.
+        const auto cityZip = [&] {
+            zipFor(team.state, rng);
+            return team.zip;
+        };
+        const QString zip = cityZip();
         const QString edu = QStringLiteral("www.") + team.domain;
         const QPointF dot = mapPosition(team.campusLatitude, team.campusLongitude);
         // Two draws once placed the dot at random; they are still made so that the figures drawn after them
@@ -511,7 +517,7 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
              num(grad, 0),
              num(grad - rng.range(0, 10), 0),
              num(grad - rng.range(2, 14), 0),
-             team.id == 231 ? QStringLiteral("44.") : num(footballGrad, 0),
+             num(footballGrad, 0),
              num(gpa, 2),
              actSchool ? QStringLiteral("NA") : num(sat25 + 120),
              actSchool ? num(rng.range(20, 26)) : QStringLiteral("NA"),
@@ -563,7 +569,7 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
             const Person p = makePerson(rng);
             const QString suffix = rng.chance(0.08) ? QStringLiteral(", Jr.") : QString();
             table.add({num(team.id), QString::fromLatin1(rng.chance(0.2) ? "Dr." : "Mr."), p.first, orNull(p.middle),
-                       p.last, suffix, position, address, QString(), team.city, team.state, zipFor(team.state, rng),
+                       p.last, suffix, position, address, QString(), team.city, team.state, cityZip(),
                        phoneFor(team.state, rng), phoneFor(team.state, rng), mail + QLatin1Char('@') + team.domain});
         };
         contact(ads, QStringLiteral("Director of Athletics"), QStringLiteral("Athletic Department"),
@@ -581,7 +587,7 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
                   team.stadium,
                   team.city,
                   team.state,
-                  zipFor(team.state, rng),
+                  cityZip(),
                   phoneFor(team.state, rng),
                   phoneFor(team.state, rng),
                   phoneFor(team.state, rng),
@@ -598,7 +604,7 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
                   team.onCampus ? QString() : phoneFor(team.state, rng),
                   team.onCampus ? QString() : team.stadium});
         tickets.add({num(team.id), QStringLiteral("Athletic Ticket Office"), team.stadium, QString(), team.city,
-                     team.state, zipFor(team.state, rng), phoneFor(team.state, rng),
+                     team.state, cityZip(), phoneFor(team.state, rng),
                      rng.chance(0.6) ? QStringLiteral("800555%1").arg(rng.range(1000, 9999)) : QStringLiteral("NA"),
                      rng.chance(0.8) ? phoneFor(team.state, rng) : QStringLiteral("NA"),
                      QStringLiteral("tickets@") + team.domain, QStringLiteral("1899-12-30 08:30:00"),

@@ -1,5 +1,5 @@
--- The games of a period, one row per game seen from its home team ("H"), or from each team of a
--- neutral-site game ("N"); teams whose division id lies in the range. A game whose host has no satellite
+-- The games of a period, one row per game: seen from its home team ("H"), or for a neutral-site game ("N")
+-- from the team whose row comes first; teams whose division id lies in the range. A game whose host has no satellite
 -- radio but whose visitor has one names the visitor's service in the home slot, so that
 -- "AwayShortRadio" "Z" always means a single service.
 SELECT s."Team", s."Opponent", s."Team ID" AS "teamid", s."Opponent ID" AS "OpponentID", s."Where", s."site",
@@ -27,7 +27,10 @@ LEFT JOIN "TV Networks" AS tv ON tv."Code" = s."TV"
 LEFT JOIN "TV Networks" AS gp ON gp."Code" = s."ESPN GP TV"
 LEFT JOIN "Radio Networks" AS r1 ON r1."Code" = s."Radio"
 LEFT JOIN "Radio Networks" AS r2 ON r2."Code" = s."Radio Away"
-WHERE s."Where" IN ('H', 'N')
+WHERE (s."Where" = 'H'
+       OR (s."Where" = 'N' AND NOT EXISTS (SELECT 1 FROM "Schedule & Results" AS o
+                                           WHERE o."Game Number" = s."Game Number" AND o."Where" = 'N'
+                                             AND o."Game ID" < s."Game ID")))
   AND s."Date & Time (UTC)" BETWEEN cdate(:DateRangeStart) AND cdate(:DateRangeEnd)
   AND t."Conference ID" BETWEEN :BottomID AND :TopID
 ORDER BY s."Date & Time (UTC)", s."Team"
