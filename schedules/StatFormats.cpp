@@ -96,10 +96,12 @@ TeamMonsterTitles teamMonsterTitles(int historicYear, const QString &statsDate, 
     return t;
 }
 
-QString teamMonsterFootnote(int historicYear, int seasonYear)
+QString teamMonsterFootnote(int historicYear, int seasonYear, bool bowlsPlayed)
 {
     if (!historicYear)
-        return QString::number(seasonYear) + QLatin1String(" statistics include postseason (bowl) games.");
+        return QString::number(seasonYear) + QLatin1String(bowlsPlayed
+                                                               ? " statistics include postseason (bowl) games."
+                                                               : " statistics are for the regular season only.");
     QString note = QStringLiteral("All statistics for seasons prior to 2002 are for the regular season only.");
     if (historicYear == 1995)
         note += QLatin1String("  *University of the Pacific dropped its football program following the 1995 season.");

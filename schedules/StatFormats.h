@@ -45,7 +45,8 @@ struct TeamMonsterTitles {
 // historicYear 0 for current mode; rows is the number of teams read.
 TeamMonsterTitles teamMonsterTitles(int historicYear, const QString &statsDate, int displayMode, int rows,
                                     const QString &columnKey, const QString &columnCaption, const QString &direction);
-QString teamMonsterFootnote(int historicYear, int seasonYear);
+// bowlsPlayed: whether this season's statistics can hold a bowl game yet (current mode only).
+QString teamMonsterFootnote(int historicYear, int seasonYear, bool bowlsPlayed = true);
 
 // The individual Stat Monster.
 // Widths in twips of the "Pos", "Cl" and "G" columns for a season, category and the suppress key.

@@ -55,6 +55,7 @@ TEST(StatFormats, TeamMonsterTitlesInBothModes)
     EXPECT_TRUE(teamMonsterFootnote(1995, 2007).contains("Pacific dropped"));
     EXPECT_FALSE(teamMonsterFootnote(1996, 2007).contains("Pacific"));
     EXPECT_EQ(teamMonsterFootnote(0, 2007), "2007 statistics include postseason (bowl) games.");
+    EXPECT_EQ(teamMonsterFootnote(0, 2007, false), "2007 statistics are for the regular season only.");
 }
 
 TEST(StatFormats, PersonalColumnsShowFrom2000UnlessSuppressed)

@@ -2,8 +2,8 @@
 // column both ways, the historic seasons with their year picker, and the display mode kept for the
 // next opening.
 
-#include "schedules/frmStatMonsterTeam.h"
 #include "frames/RichTextPane.h"
+#include "schedules/frmStatMonsterTeam.h"
 
 #include "core/WindowRegistry.h"
 #include "schedules/RegisterWindows.h"
@@ -43,13 +43,39 @@ protected:
     static bool descendingNumbers(const QString &a, const QString &b) { return cellValue(a) > cellValue(b); }
 };
 
+// The current season's note says bowl games are in the statistics only once one was played by their date.
+TEST_F(TeamMonsterTest, CurrentNoteCountsBowlsOnlyOncePlayedByTheStatisticsDate)
+{
+    // A game of Dec 29 made a bowl game.
+    g_WeeklyDatafile.execute(QStringLiteral(
+        "UPDATE \"Schedule & Results\" SET \"Bowl ID\" = 1, \"Date & Time (UTC)\" = '2007-12-29 20:00:00' "
+        "WHERE \"Game ID\" = (SELECT MIN(\"Game ID\") FROM \"Schedule & Results\")"));
+    const struct {
+        const char *statsDate;
+        const char *note;
+    } cases[] = {
+        {"November 11, 2007", "2007 statistics are for the regular season only."},
+        {"December 28, 2007", "2007 statistics are for the regular season only."},
+        {"December 29, 2007", "2007 statistics include postseason (bowl) games."},
+        {"January 8, 2008", "2007 statistics include postseason (bowl) games."},
+        {"after the bowls", "2007 statistics include postseason (bowl) games."},
+    };
+    const QString kept = g_StatsDate;
+    for (const auto &c : cases) {
+        g_StatsDate = QLatin1String(c.statsDate);
+        auto w = open(0);
+        EXPECT_EQ(w->lblFootnote->text(), c.note) << c.statsDate;
+    }
+    g_StatsDate = kept;
+}
+
 TEST_F(TeamMonsterTest, CurrentSeasonShowsEveryTeamsValuesByName)
 {
     auto w = open(0);
     ASSERT_EQ(w->lsvMain->listItems().count(), 119);
     EXPECT_EQ(w->windowTitle(), "Team Stat Monster (as of November 11, 2007) - Sorted By Team Name (Ascending)");
     EXPECT_FALSE(w->picCont->isVisible());
-    EXPECT_EQ(w->lblFootnote->text(), "2007 statistics include postseason (bowl) games.");
+    EXPECT_EQ(w->lblFootnote->text(), "2007 statistics are for the regular season only.") << "no bowl by Nov 11";
     EXPECT_EQ(w->optShow[1]->text(), "&Rankings  (out of 119)");
     const QStringList names = column(w->lsvMain, 0);
     EXPECT_TRUE(
