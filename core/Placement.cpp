@@ -7,8 +7,8 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QPointer>
 #include <QTimer>
@@ -95,11 +95,26 @@ void Window_Position_Save(QWidget *window)
 
 namespace {
 
+// A window larger than the work area, frame included, gives up room (its lists show fewer rows, its
+// columns scroll) so that its title bar and its buttons are on the screen; its layout keeps what it cannot
+// give up.
+void giveUpRoom(QWidget *window)
+{
+    const auto area = workArea();
+    if (!area || window->isMaximized() || window->minimumSize() == window->maximumSize())
+        return;
+    const QMargins frame = windowFrameMargins(window);
+    const QSize room = area->size().shrunkBy(frame);
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+}
+
 // Where a window goes: its stored place, else the corner or the middle of the window that was active when
 // it was asked for; a place that leaves any part of the window outside the work area, frame included, is
 // replaced by the middle of the work area.
 void place(QWidget *window, bool atCorner, const QWidget *active)
 {
+    giveUpRoom(window);
     const QRect area = workAreaTwips().value_or(QRect());
     const int width = outerWidthTwips(window);
     const int height = outerHeightTwips(window);
@@ -133,15 +148,14 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 }
 
 // A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows
-// and texts filled in then may grow it once more. It is placed again on that size, when shown and once
-// the events of its first showing are done. Where the window manager frames a window after it is shown,
-// a move before the frame has come would put the window's inside where its frame belongs (its title bar
-// above the screen): the window is placed again once its frame has come, by the frame it was given, and
-// again while the window manager's answers to the window's earlier moves and sizes still come in.
+// and texts filled in then may grow it once more. It is placed again on that size as it is shown, before
+// it reaches the screen, by the frame it will get (the window manager says which before it frames the
+// window), and once more when the events of its first showing are done. Where a window manager frames it,
+// it is placed again only if the frame it got differs, and while the window manager's answers to its
+// moves and sizes still come in.
 const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
 
-// How long a shown window waits for its frame (a screen without a window manager never frames it), and
-// how long it keeps its place after the frame has come.
+// How long a shown window waits for its frame, and how long it keeps its place after the frame has come.
 constexpr int kFrameWaitMs = 3000;
 constexpr int kFrameSettleMs = 500;
 constexpr int kFrameLookMs = 20;
@@ -160,10 +174,15 @@ protected:
     {
         if (watched == m_Window && event->type() == QEvent::Show) {
             m_Window->removeEventFilter(this);
-            if (framesComeAfterShowing() && !isFramed(m_Window))
-                waitForFrame();
-            else
-                placeTwice();
+            placeAgain();
+            if (framesComeAfterShowing()) {
+                followFrame();
+            } else {
+                QTimer::singleShot(0, this, [this] {
+                    placeAgain();
+                    deleteLater();
+                });
+            }
         }
         return false;
     }
@@ -174,33 +193,23 @@ private:
         if (!m_Window->isMaximized() && !m_Window->isMinimized())
             place(m_Window, m_AtCorner, m_Active);
     }
-    void placeTwice()
-    {
-        placeAgain();
-        QTimer::singleShot(0, this, [this] {
-            placeAgain();
-            deleteLater();
-        });
-    }
-    void waitForFrame()
+    void followFrame()
     {
         auto *look = new QTimer(this);
         look->setInterval(kFrameLookMs);
         connect(look, &QTimer::timeout, this, [this, look] {
             m_Waited += kFrameLookMs;
-            if (m_Placed.isNull()) {
-                if (!isFramed(m_Window) && m_Waited < kFrameWaitMs)
-                    return;
-                m_Waited = 0;
-            } else if (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs) {
+            const bool settled = m_Window->frameGeometry() == m_Placed;
+            if ((!isFramed(m_Window) && m_Waited >= kFrameWaitMs) || (settled && m_Waited >= kFrameSettleMs)) {
                 look->stop();
                 deleteLater();
                 return;
             }
-            if (m_Window->frameGeometry() != m_Placed) {
-                placeAgain();
-                m_Placed = m_Window->frameGeometry();
-            }
+            if (!isFramed(m_Window) || settled)
+                return;
+            m_Waited = 0;
+            placeAgain();
+            m_Placed = m_Window->frameGeometry();
         });
         look->start();
     }
@@ -248,8 +257,7 @@ void Window_Size_Restore(QWidget *window)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;
     }
-    if (const auto size =
-            fitToWorkArea(width, settingNumber(Read_Setting(kSection, key(window, "Height")))))
+    if (const auto size = fitToWorkArea(width, settingNumber(Read_Setting(kSection, key(window, "Height")))))
         resizeWindowTwips(window, size->width(), size->height());
 }
 

@@ -7,8 +7,8 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
-#include <QMainWindow>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>

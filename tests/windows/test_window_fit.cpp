@@ -27,10 +27,10 @@
 #include "windows/FontSets.h"
 #include "windows/LabelChecks.h"
 #include "windows/OverlapChecks.h"
+#include "windows/WindowSamples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QWindow>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,6 +53,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <iostream>
@@ -62,6 +63,11 @@
 using namespace vtx;
 
 namespace {
+
+using test::Sample;
+using test::samples;
+using test::startTheProgram;
+using test::stopTheProgram;
 
 // The screens every window is tried on, under each set of fonts.
 const QSize kScreens[] = {{1024, 768}, {1280, 960}};
@@ -164,15 +170,6 @@ QStringList shortLists(QWidget *window, const QString &name, const QString &what
     return found;
 }
 
-// What a window needs set before it opens for a sample team, game or date.
-struct Sample {
-    const char *window;
-    const char *what;
-    std::function<void()> setUp;
-    // What the user does in the opened window before it is judged.
-    std::function<void(QWidget *)> thenDo = {};
-};
-
 // Team Properties opening at one tab, as the sticky-tab option opens it; the option is off again at the
 // window's next sample without a tab.
 void showTeamPropertiesTab(int team, int tab)
@@ -182,6 +179,10 @@ void showTeamPropertiesTab(int team, int tab)
     core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
     core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
 }
+
+} // namespace
+
+namespace vtx::test {
 
 const std::vector<Sample> &samples()
 {
@@ -338,6 +339,10 @@ const std::vector<Sample> &samples()
     };
     return s;
 }
+
+} // namespace vtx::test
+
+namespace {
 
 int textMargin(const QWidget *view)
 {
@@ -597,6 +602,10 @@ QString runName(const FitRun &run)
     return QLatin1String(run.fonts->name) + QLatin1Char('/') + screenName(run.screen);
 }
 
+} // namespace
+
+namespace vtx::test {
+
 // The program started as a user first starts it, with every picture the program folder holds, as the running
 // program shows them: a picture button without its picture would show its words, and a list cell without
 // its icon has more room.
@@ -621,6 +630,10 @@ void stopTheProgram(const QFont &desktopFont)
     core::setPresentMoment(QDateTime());
     QApplication::setFont(desktopFont);
 }
+
+} // namespace vtx::test
+
+namespace {
 
 class WindowFitTest : public test::StartupTest, public ::testing::WithParamInterface<FitRun> {
 protected:
@@ -665,14 +678,15 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config.fileName());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QLatin1String("offscreen:configfile=") + config.fileName());
         environment.insert(QLatin1String(kScreenRun), runName(fitRun));
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(info->test_suite_name()),
-                                                              QLatin1String(info->name()))});
+                  {QStringLiteral("--gtest_filter=%1.%2")
+                       .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
         ASSERT_TRUE(run.waitForStarted());
         run.waitForFinished(-1);
         const QString output = QString::fromUtf8(run.readAll());

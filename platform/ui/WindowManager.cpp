@@ -1,0 +1,112 @@
+#include "platform/ui/WindowManager.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace vtx::platform {
+
+namespace {
+
+// How long a window manager has to answer a request for a window's frame.
+constexpr int kFrameAnswerMs = 200;
+
+xcb_connection_t *connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+xcb_window_t rootOf(xcb_connection_t *c)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return screen ? screen->root : XCB_WINDOW_NONE;
+}
+
+// A window property of 32-bit values, as many as it holds up to `count`.
+QList<quint32> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, uint32_t count)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, count), nullptr), &std::free);
+    QList<quint32> values;
+    if (!reply || reply->format != 32 || reply->type != type)
+        return values;
+    const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        values << data[i];
+    return values;
+}
+
+// The window the window manager names itself by, checked to name itself back: a stale value left by a
+// window manager that has exited names a window that is gone.
+bool supportingWindowManager(xcb_connection_t *c)
+{
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const QList<quint32> fromRoot = property(c, rootOf(c), check, XCB_ATOM_WINDOW, 1);
+    if (fromRoot.isEmpty())
+        return false;
+    const QList<quint32> fromItself = property(c, fromRoot.first(), check, XCB_ATOM_WINDOW, 1);
+    return !fromItself.isEmpty() && fromItself.first() == fromRoot.first();
+}
+
+} // namespace
+
+bool x11WindowManagerRunning()
+{
+    xcb_connection_t *c = connection();
+    return c && supportingWindowManager(c);
+}
+
+std::optional<QMargins> askFrameExtents(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window->isWindow() || !supportingWindowManager(c))
+        return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    auto read = [&]() -> std::optional<QMargins> {
+        // Left, right, top, bottom.
+        const QList<quint32> e = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
+        if (e.size() != 4)
+            return std::nullopt;
+        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    };
+    if (const auto known = read())
+        return known;
+    xcb_client_message_event_t request;
+    std::memset(&request, 0, sizeof request);
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(c);
+    QElapsedTimer time;
+    time.start();
+    do {
+        if (const auto answer = read())
+            return answer;
+        QThread::msleep(2);
+    } while (time.elapsed() < kFrameAnswerMs);
+    return std::nullopt;
+}
+
+} // namespace vtx::platform
