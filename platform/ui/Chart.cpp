@@ -1,6 +1,5 @@
 #include "platform/ui/Chart.h"
 
-#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -13,6 +12,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
+#include <QBarSeries>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
@@ -361,8 +361,9 @@ void Chart::buildBars()
             if (set && index >= 0 && index < set->count() && set->at(index) != 0)
                 emit pointDoubleClicked(0, index);
         });
-        connect(bars, &QAbstractBarSeries::hovered, this,
-                [this](bool on, int index, QBarSet *set) { pointHovered(on && set && set->at(index) != 0, 0, index); });
+        connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet *set) {
+            pointHovered(on && set && set->at(index) != 0, 0, index);
+        });
         chart()->addSeries(bars);
         // One legend entry for the one series.
         const auto markers = chart()->legend()->markers(bars);
@@ -420,8 +421,9 @@ void Chart::buildLines()
             if (!isHidden(s, point))
                 emit pointDoubleClicked(s, point);
         });
-        connect(line, &QXYSeries::hovered, this,
-                [this, s](const QPointF &p, bool on) { pointHovered(on, s, static_cast<int>(std::lround(p.x()))); });
+        connect(line, &QXYSeries::hovered, this, [this, s](const QPointF &p, bool on) {
+            pointHovered(on, s, static_cast<int>(std::lround(p.x())));
+        });
         chart()->addSeries(line);
         attached << line;
     }
@@ -629,7 +631,8 @@ QImage Chart::picture(double scale) const
     image.fill(m_colors.background.isValid() ? m_colors.background : QColor(Qt::white));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    self->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), QRectF(QPointF(0, 0), QSizeF(size)));
+    self->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())),
+                          QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 

@@ -259,9 +259,8 @@ bool Chart::fitPointAxis(double plotWidth)
         // Not found: even one label is wider than the plot; the shortest, once.
         const QStringList &texts = chosen.shortNames ? shortened : full;
         const double half = (chosen.turned ? lineHeight : metrics.horizontalAdvance(texts[first]) + 4) / 2 + 2;
-        const double needed = half > (first + 0.5) * unit && plotWidth > half
-                                  ? (half * points - (first + 0.5) * plotWidth) / (plotWidth - half)
-                                  : 0;
+        const double needed =
+            half > (first + 0.5) * unit && plotWidth > half ? (half * points - (first + 0.5) * plotWidth) / (plotWidth - half) : 0;
         if (needed <= extra + 1e-6)
             break;
         extra = needed;
@@ -359,8 +358,8 @@ QStringList Chart::valueAxisTexts() const
     };
     const double range = y->max() - y->min();
     if (y->tickType() == QValueAxis::TicksDynamic && y->tickInterval() > 0) {
-        const double first =
-            y->tickAnchor() + std::ceil((y->min() - y->tickAnchor()) / y->tickInterval() - 1e-9) * y->tickInterval();
+        const double first = y->tickAnchor() + std::ceil((y->min() - y->tickAnchor()) / y->tickInterval() - 1e-9) *
+                                                    y->tickInterval();
         for (int i = 0;; ++i) {
             const double v = first + i * y->tickInterval();
             if (v > y->max() + range * 1e-9)
@@ -405,10 +404,10 @@ void Chart::drawDepth()
     QPen axisPen(m_colors.axisLine.isValid() ? m_colors.axisLine : QColor(Qt::darkGray));
     axisPen.setCosmetic(true);
     const QPointF backCorner(plot.left() + depth, plot.bottom() - depth);
-    for (const QLineF &line :
-         {QLineF(plot.bottomLeft(), backCorner), QLineF(backCorner, QPointF(plot.left() + depth, plot.top() - depth)),
-          QLineF(backCorner, QPointF(plot.right() + depth, plot.bottom() - depth)),
-          QLineF(plot.bottomRight(), QPointF(plot.right() + depth, plot.bottom() - depth))}) {
+    for (const QLineF &line : {QLineF(plot.bottomLeft(), backCorner),
+                               QLineF(backCorner, QPointF(plot.left() + depth, plot.top() - depth)),
+                               QLineF(backCorner, QPointF(plot.right() + depth, plot.bottom() - depth)),
+                               QLineF(plot.bottomRight(), QPointF(plot.right() + depth, plot.bottom() - depth))}) {
         auto *item = new QGraphicsLineItem(line, c);
         item->setPen(axisPen);
         item->setZValue(kBackAxisZ);

@@ -200,7 +200,8 @@ std::optional<FileDialogAnswer> showFileDialog(const FileDialogRequest &request)
     requests().append(request);
     if (requests().size() > 50)
         requests().removeFirst();
-    std::optional<FileDialogAnswer> answer = queuedAnswers().isEmpty() ? askUser(request) : queuedAnswers().takeFirst();
+    std::optional<FileDialogAnswer> answer =
+        queuedAnswers().isEmpty() ? askUser(request) : queuedAnswers().takeFirst();
     if (!answer || request.kind != FileDialogRequest::Save)
         return answer;
     // The name decides the kind when its extension is one of the kinds offered, so a file never holds

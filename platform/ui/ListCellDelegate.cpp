@@ -89,7 +89,7 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
-                                                                               : QPalette::Inactive;
+                                                                                 : QPalette::Inactive;
     QColor colour;
     if (option.state & QStyle::State_Selected)
         colour = option.palette.color(group, QPalette::HighlightedText);

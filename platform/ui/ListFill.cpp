@@ -51,16 +51,14 @@ public:
         // The room inside the frame and below the header, less the scroll bars the rows and columns
         // need: the view lays its own scroll bars out for a new size only after this.
         QSize room = m_List->maximumViewportSize();
-        const int extent =
-            m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_List->verticalScrollBar());
+        const int extent = m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_List->verticalScrollBar());
         const int rows = m_List->listModel()->rowCount();
         const int rowsHeight = rows > 0 ? rows * m_List->sizeHintForRow(0) : 0;
         const Qt::ScrollBarPolicy across = m_List->horizontalScrollBarPolicy();
         if (across == Qt::ScrollBarAlwaysOn || (across == Qt::ScrollBarAsNeeded && others > room.width()))
             room.rheight() -= extent;
         const Qt::ScrollBarPolicy down = m_List->verticalScrollBarPolicy();
-        const bool upright =
-            down == Qt::ScrollBarAlwaysOn || (down == Qt::ScrollBarAsNeeded && rowsHeight > room.height());
+        const bool upright = down == Qt::ScrollBarAlwaysOn || (down == Qt::ScrollBarAsNeeded && rowsHeight > room.height());
         const int width = room.width() - (upright ? extent : 0) - others;
         if (width >= 0 && width != h->sectionSize(c))
             h->resizeSection(c, width);

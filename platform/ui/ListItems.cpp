@@ -486,8 +486,8 @@ int ColumnHeader::width() const
 {
     if (isNull())
         return 0;
-    const int pixels =
-        m_view->m_attached ? m_view->headerView()->sectionSize(m_column) : m_view->listModel()->column(m_column).width;
+    const int pixels = m_view->m_attached ? m_view->headerView()->sectionSize(m_column)
+                                          : m_view->listModel()->column(m_column).width;
     return pixelsToTwipsX(pixels);
 }
 

@@ -296,8 +296,9 @@ void ListModel::sort(int column, Qt::SortOrder order)
     for (int i = 0; i < count(); ++i)
         order_[i] = i;
     const bool descending = order == Qt::DescendingOrder;
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](int a, int b) { return sortKeyLess(keys[a], keys[b], descending); });
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        return sortKeyLess(keys[a], keys[b], descending);
+    });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();

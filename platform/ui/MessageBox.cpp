@@ -104,8 +104,7 @@ QWidget *askingWindow()
 {
     const auto usable = [](const QWidget *w) {
         return w && w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup &&
-               w->windowType() != Qt::ToolTip && w->windowType() != Qt::SplashScreen &&
-               !qobject_cast<const QMessageBox *>(w);
+               w->windowType() != Qt::ToolTip && w->windowType() != Qt::SplashScreen && !qobject_cast<const QMessageBox *>(w);
     };
     if (QWidget *active = QApplication::activeWindow(); usable(active))
         return active;

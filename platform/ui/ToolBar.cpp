@@ -7,8 +7,8 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
-#include <QLayout>
 #include <QMainWindow>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
