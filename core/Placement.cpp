@@ -148,11 +148,12 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 }
 
 // A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows
-// and texts filled in then may grow it once more. It is placed again on that size as it is shown, before
-// it reaches the screen, by the frame it will get (the window manager says which before it frames the
-// window), and once more when the events of its first showing are done. Where a window manager frames it,
-// it is placed again only if the frame it got differs, and while the window manager's answers to its
-// moves and sizes still come in.
+// and texts filled in then may grow it once more. It is placed again on that size, when shown and once
+// the events of its first showing are done; without a window manager, at once, as nothing frames it.
+// Where the window manager frames a window after it is shown, a move before the frame has come would put
+// the window's inside where its frame belongs (its title bar above the screen): the window is placed again
+// once its frame has come, by the frame it was given, and again while the window manager's answers to
+// the window's earlier moves and sizes still come in.
 const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
 
 // How long a shown window waits for its frame, and how long it keeps its place after the frame has come.
@@ -174,15 +175,10 @@ protected:
     {
         if (watched == m_Window && event->type() == QEvent::Show) {
             m_Window->removeEventFilter(this);
-            placeAgain();
-            if (framesComeAfterShowing()) {
-                followFrame();
-            } else {
-                QTimer::singleShot(0, this, [this] {
-                    placeAgain();
-                    deleteLater();
-                });
-            }
+            if (framesComeAfterShowing() && !isFramed(m_Window))
+                waitForFrame();
+            else
+                placeTwice();
         }
         return false;
     }
@@ -193,23 +189,33 @@ private:
         if (!m_Window->isMaximized() && !m_Window->isMinimized())
             place(m_Window, m_AtCorner, m_Active);
     }
-    void followFrame()
+    void placeTwice()
+    {
+        placeAgain();
+        QTimer::singleShot(0, this, [this] {
+            placeAgain();
+            deleteLater();
+        });
+    }
+    void waitForFrame()
     {
         auto *look = new QTimer(this);
         look->setInterval(kFrameLookMs);
         connect(look, &QTimer::timeout, this, [this, look] {
             m_Waited += kFrameLookMs;
-            const bool settled = m_Window->frameGeometry() == m_Placed;
-            if ((!isFramed(m_Window) && m_Waited >= kFrameWaitMs) || (settled && m_Waited >= kFrameSettleMs)) {
+            if (m_Placed.isNull()) {
+                if (!isFramed(m_Window) && m_Waited < kFrameWaitMs)
+                    return;
+                m_Waited = 0;
+            } else if (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs) {
                 look->stop();
                 deleteLater();
                 return;
             }
-            if (!isFramed(m_Window) || settled)
-                return;
-            m_Waited = 0;
-            placeAgain();
-            m_Placed = m_Window->frameGeometry();
+            if (m_Window->frameGeometry() != m_Placed) {
+                placeAgain();
+                m_Placed = m_Window->frameGeometry();
+            }
         });
         look->start();
     }

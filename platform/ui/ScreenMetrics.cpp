@@ -91,10 +91,6 @@ QMargins windowFrameMargins(const QWidget *window)
             return QMargins(); // nothing frames the window
         if (lastFrame())
             return *lastFrame();
-        // Asked only of a window made for the screen: asking would make it before its flags are set.
-        if (window->testAttribute(Qt::WA_WState_Created))
-            if (const auto asked = askFrameExtents(const_cast<QWidget *>(window)))
-                return *asked;
     }
     const int border = sizingBorderMultiplier();
     return QMargins(border, captionHeightPixels() + border, border, border);

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <cmath>
 
 namespace vtx::platform {
@@ -81,10 +80,6 @@ int windowHeightTwips(const QWidget *window)
 
 void moveWindowTwips(QWidget *window, int left, int top)
 {
-    // The frame read afresh as the window manager last set it: a move sent while the frame is taken as
-    // unknown (it is set anew as the window is framed) would put the window's inside where its frame goes.
-    if (window->isWindow() && window->windowHandle())
-        window->windowHandle()->frameMargins();
     window->move(twipsToPixelsX(left), twipsToPixelsY(top));
 }
 

@@ -1,9 +1,6 @@
 #include "platform/ui/WindowManager.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
-#include <QWidget>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -13,9 +10,6 @@
 namespace vtx::platform {
 
 namespace {
-
-// How long a window manager has to answer a request for a window's frame.
-constexpr int kFrameAnswerMs = 200;
 
 xcb_connection_t *connection()
 {
@@ -31,13 +25,13 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
     Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 xcb_window_t rootOf(xcb_connection_t *c)
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return screen ? screen->root : XCB_WINDOW_NONE;
+    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // A window property of 32-bit values, as many as it holds up to `count`.
@@ -72,41 +66,6 @@ bool x11WindowManagerRunning()
 {
     xcb_connection_t *c = connection();
     return c && supportingWindowManager(c);
-}
-
-std::optional<QMargins> askFrameExtents(QWidget *window)
-{
-    xcb_connection_t *c = connection();
-    if (!c || !window->isWindow() || !supportingWindowManager(c))
-        return std::nullopt;
-    const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    auto read = [&]() -> std::optional<QMargins> {
-        // Left, right, top, bottom.
-        const QList<quint32> e = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (e.size() != 4)
-            return std::nullopt;
-        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-    };
-    if (const auto known = read())
-        return known;
-    xcb_client_message_event_t request;
-    std::memset(&request, 0, sizeof request);
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(c);
-    QElapsedTimer time;
-    time.start();
-    do {
-        if (const auto answer = read())
-            return answer;
-        QThread::msleep(2);
-    } while (time.elapsed() < kFrameAnswerMs);
-    return std::nullopt;
 }
 
 } // namespace vtx::platform
