@@ -127,12 +127,27 @@ void holdToWorkArea(QWidget *window)
     window->resize(window->size().boundedTo(room));
 }
 
+// A window larger than the work area, frame included, gives up room (its lists show fewer rows, its
+// columns scroll) so that its title bar and its buttons are on the screen; its layout keeps what it cannot
+// give up.
+void giveUpRoom(QWidget *window)
+{
+    const auto area = workArea();
+    if (!area || window->isMaximized() || window->minimumSize() == window->maximumSize())
+        return;
+    const QMargins frame = windowFrameMargins(window);
+    const QSize room = area->size().shrunkBy(frame);
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+}
+
 // Where a window goes: its stored place, else the corner or the middle of the window that was active when
 // it was asked for; a place that leaves any part of the window outside the work area, frame included, is
 // replaced by the middle of the work area.
 void place(QWidget *window, bool atCorner, const QWidget *active)
 {
     holdToWorkArea(window);
+    giveUpRoom(window);
     const QRect area = workAreaTwips().value_or(QRect());
     const int width = outerWidthTwips(window);
     const int height = outerHeightTwips(window);
@@ -167,14 +182,14 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 
 // A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows
 // and texts filled in then may grow it once more. It is placed again on that size, when shown and once
-// the events of its first showing are done. Where the window manager frames a window after it is shown,
-// a move before the frame has come would put the window's inside where its frame belongs (its title bar
-// above the screen): the window is placed again once its frame has come, by the frame it was given, and
-// again while the window manager's answers to the window's earlier moves and sizes still come in.
+// the events of its first showing are done; without a window manager, at once, as nothing frames it.
+// Where the window manager frames a window after it is shown, a move before the frame has come would put
+// the window's inside where its frame belongs (its title bar above the screen): the window is placed again
+// once its frame has come, by the frame it was given, and again while the window manager's answers to
+// the window's earlier moves and sizes still come in.
 const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
 
-// How long a shown window waits for its frame (a screen without a window manager never frames it), and
-// how long it keeps its place after the frame has come.
+// How long a shown window waits for its frame, and how long it keeps its place after the frame has come.
 constexpr int kFrameWaitMs = 3000;
 constexpr int kFrameSettleMs = 500;
 constexpr int kFrameLookMs = 20;

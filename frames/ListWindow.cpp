@@ -9,6 +9,7 @@
 #include "core/Toolbars.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/StepAside.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QCloseEvent>
@@ -27,8 +28,10 @@ ListWindow::ListWindow(const QString &name, QWidget *parent) : ListWindow(name, 
 
 ListWindow::ListWindow(const QString &name, Kind kind, QWidget *parent) : ListFrame(name, parent), m_Kind(kind)
 {
-    if (kind == Kind::Modeless)
+    if (kind == Kind::Modeless) {
         setModal(false);
+        platform::stepAsideWhileModal(this);
+    }
     if (kind != Kind::List)
         return;
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);

@@ -6,7 +6,8 @@
 //                      without a list it prints and exports what setPrintTarget() names;
 //   Kind::OwnToolbars  no standard toolbar, no Close button and no layout: the window places its own
 //                      controls and toolbars (toolbarButtonClick still reaches the frame's actions);
-//   Kind::Modeless     only the sounds and the placement: not modal, no toolbar, no Close button.
+//   Kind::Modeless     only the sounds and the placement: not modal, no toolbar, no Close button; it
+//                      steps aside while a modal window of the program is open.
 //
 //   class frmThisWeeksGames : public frames::ListWindow {
 //       frmThisWeeksGames() : ListWindow(QStringLiteral("frmThisWeeksGames")) {
@@ -54,9 +55,9 @@ protected:
     virtual QString caption() const = 0;
     // Status text while loading; default "Loading <caption>...".
     virtual QString loadingText() const;
-    int m_IconID = 0;           // the window's icon resource
-    bool m_Sizable = false;     // restores and saves its size too
-    bool m_PrintButtons = true; // "print" and "printpreview" after "export" and "copy"
+    int m_IconID = 0;              // the window's icon resource
+    bool m_Sizable = false;        // restores and saves its size too
+    bool m_PrintButtons = true;    // "print" and "printpreview" after "export" and "copy"
     bool m_StandardToolbar = true; // false: a list window without a toolbar
     bool m_PlaceAtCorner = false;  // first opened in the work area's bottom-right corner
 

@@ -1,5 +1,7 @@
 #include "platform/ui/ScreenMetrics.h"
 
+#include "platform/ui/WindowManager.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenuBar>
@@ -15,6 +17,19 @@ namespace {
 QStyle *style()
 {
     return QApplication::style();
+}
+
+// The frame the window manager last put round a window of the program: the frame a window it has not
+// framed yet will get, where the window manager does not say so itself.
+std::optional<QMargins> &lastFrame()
+{
+    static std::optional<QMargins> frame;
+    return frame;
+}
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 } // namespace
@@ -66,16 +81,24 @@ QMargins windowFrameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect inside = window->geometry();
-    if (frame != inside)
-        return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                        frame.bottom() - inside.bottom());
+    if (frame != inside) {
+        lastFrame() = QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                               frame.bottom() - inside.bottom());
+        return *lastFrame();
+    }
+    if (onX11()) {
+        if (!x11WindowManagerRunning())
+            return QMargins(); // nothing frames the window
+        if (lastFrame())
+            return *lastFrame();
+    }
     const int border = sizingBorderMultiplier();
     return QMargins(border, captionHeightPixels() + border, border, border);
 }
 
 bool framesComeAfterShowing()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return onX11() && x11WindowManagerRunning();
 }
 
 bool isFramed(const QWidget *window)

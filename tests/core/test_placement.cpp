@@ -186,8 +186,9 @@ TEST_F(Placement, SavedPlaceOutsideTheWorkAreaIsReplacedByItsCentre)
          {200, 100},
          centred({200, 100})},
         {"negative place of a maximised window", {-4, -4}, {200, 100}, centred({200, 100})},
-        {"wider than the area", {0, 0}, {areaW + 100, 100}, {0, centred({200, 100}).y()}},
-        {"taller than the area", {0, 0}, {200, areaH + 100}, {centred({200, 100}).x(), 0}},
+        // Windows larger than the area give up room, and then fit where they were.
+        {"wider than the area", {0, 0}, {areaW + 100, 100}, {0, 0}},
+        {"taller than the area", {0, 0}, {200, areaH + 100}, {0, 0}},
     };
     for (const auto &c : cases) {
         Write_Setting(kWindows, QStringLiteral("PollsXPos"), c.saved.x() * 15);
@@ -219,7 +220,8 @@ TEST_F(Placement, AbsurdStoredSizesAndPlacesStayOnTheScreen)
         auto viewer = window(QStringLiteral("frmBoxScore"), 300, 200);
         Window_Size_Restore(viewer.get());
         Window_Position_Restore(viewer.get());
-        EXPECT_EQ(viewer->size(), c.size) << c.width << " x " << c.height;
+        // A window as large as the area gives up its frame's room.
+        EXPECT_EQ(viewer->size(), c.size.boundedTo(area - frame())) << c.width << " x " << c.height;
         EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(viewer->geometry()))
             << c.left << ", " << c.top << ": " << viewer->geometry().x() << ", " << viewer->geometry().y();
     }

@@ -8,19 +8,23 @@
 #include "core/GameTime.h"
 #include "core/Settings.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimeZone>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 using namespace vtx;
 using namespace vtx::core;
 using frames::ListWindow;
 using platform::MessageBox;
-using schedules::CountdownPhase;
 using schedules::countdownFace;
+using schedules::CountdownPhase;
 using schedules::frmCountdown;
 
 namespace {
@@ -277,6 +281,54 @@ TEST_F(CountdownTest, ClosingRemindsOnceAndIsNotReopenedAtTheNextStart)
         EXPECT_EQ(g_CountdownAtStartup, 0);
         EXPECT_EQ(Read_Setting("Options", "CountdownAtStartup"), "0");
     }
+    EXPECT_EQ(Read_Setting("Alerts", "AccessReminderCountdown"), "0");
+}
+
+// A message box shown over the program: gives whether the countdown showed while the box was open, then
+// answers the box as the user would.
+bool countdownShownDuringBox(QWidget *countdown, const std::function<void()> &ask)
+{
+    bool shown = true;
+    QTimer::singleShot(0, [&] {
+        QMessageBox *box = nullptr;
+        QElapsedTimer time;
+        time.start();
+        // The box up and the program's answers to its showing handled.
+        for (int pass = 0; pass < 10 || (!box && time.elapsed() < 5000); ++pass) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *b = qobject_cast<QMessageBox *>(top); b && b->isVisible())
+                    box = b;
+        }
+        shown = countdown->isVisible();
+        if (box)
+            box->buttons().first()->click();
+    });
+    MessageBox::setUnattended(false);
+    ask();
+    MessageBox::setUnattended(true);
+    for (int pass = 0; pass < 10; ++pass)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return shown;
+}
+
+// Kept on top, the countdown would cover the buttons of a modal window opened under it, and its own Close
+// would do nothing while that window is open: it steps aside for the modal window and comes back in its
+// place afterwards; closed with its reminder, it stays closed.
+TEST_F(CountdownTest, StepsAsideWhileAModalWindowIsOpen)
+{
+    Write_Setting("Alerts", "AccessReminderCountdown", "1");
+    auto w = open();
+    QApplication::processEvents();
+    const QPoint place = w->pos();
+    EXPECT_FALSE(countdownShownDuringBox(
+        w.get(), [] { MessageBox::show(QStringLiteral("A message over the program."), MessageBox::Information); }));
+    EXPECT_TRUE(w->isVisible()) << "the countdown did not come back";
+    EXPECT_EQ(w->pos(), place);
+    EXPECT_TRUE(w->timTickTock->isActive());
+
+    EXPECT_FALSE(countdownShownDuringBox(w.get(), [&] { w->cmdButton[1]->click(); }));
+    EXPECT_FALSE(w->isVisible()) << "the closed countdown came back after its reminder";
     EXPECT_EQ(Read_Setting("Alerts", "AccessReminderCountdown"), "0");
 }
 

@@ -31,6 +31,7 @@
 #include "windows/LabelChecks.h"
 #include "windows/LongTextChecks.h"
 #include "windows/OverlapChecks.h"
+#include "windows/WindowSamples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,6 +67,11 @@
 using namespace vtx;
 
 namespace {
+
+using test::Sample;
+using test::samples;
+using test::startTheProgram;
+using test::stopTheProgram;
 
 // The screens every window is tried on, under each set of fonts.
 const QSize kScreens[] = {{1024, 768}, {1280, 960}};
@@ -192,15 +198,6 @@ QStringList shortLists(QWidget *window, const QString &name, const QString &what
     return found;
 }
 
-// What a window needs set before it opens for a sample team, game or date.
-struct Sample {
-    const char *window;
-    const char *what;
-    std::function<void()> setUp;
-    // What the user does in the opened window before it is judged.
-    std::function<void(QWidget *)> thenDo = {};
-};
-
 // The team's row of the window's list chosen with a click, the list holding the focus.
 void chooseTeamRow(QWidget *window, int team)
 {
@@ -226,6 +223,10 @@ void showTeamPropertiesTab(int team, int tab)
     core::Write_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs"), QStringLiteral("1"));
     core::Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QString::number(tab));
 }
+
+} // namespace
+
+namespace vtx::test {
 
 const std::vector<Sample> &samples()
 {
@@ -385,6 +386,10 @@ const std::vector<Sample> &samples()
     };
     return s;
 }
+
+} // namespace vtx::test
+
+namespace {
 
 int textMargin(const QWidget *view)
 {
@@ -651,6 +656,10 @@ QString runName(const FitRun &run)
            (run.longTexts ? QStringLiteral("/long texts") : QString());
 }
 
+} // namespace
+
+namespace vtx::test {
+
 // The program started as a user first starts it, with every picture the program folder holds, as the running
 // program shows them: a picture button without its picture would show its words, and a list cell without
 // its icon has more room.
@@ -679,6 +688,10 @@ void stopTheProgram(const QFont &desktopFont)
     core::setPresentMoment(QDateTime());
     QApplication::setFont(desktopFont);
 }
+
+} // namespace vtx::test
+
+namespace {
 
 class WindowFitTest : public test::StartupTest, public ::testing::WithParamInterface<FitRun> {
 protected:
