@@ -35,13 +35,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,14 +76,14 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
     layout->addWidget(tabOptions);
 
     auto *pages = new QWidget;
-    auto *stack = new QVBoxLayout(pages);
-    stack->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QStackedLayout(pages);
+    m_pages->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 7; ++i) {
         picSettings[i] = new QWidget;
         picSettings[i]->setObjectName(QStringLiteral("picSettings%1").arg(i));
         picSettings[i]->setMouseTracking(true);
         picSettings[i]->installEventFilter(this);
-        stack->addWidget(picSettings[i]);
+        m_pages->addWidget(picSettings[i]);
     }
     buildGeneral(picSettings[0]);
     buildDisplay(picSettings[1]);
@@ -91,10 +92,8 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
     buildCommunications(picSettings[4]);
     buildAddIn(picSettings[5]);
     buildUpdate(picSettings[6]);
-    for (int i = 1; i < 7; ++i) {
-        picSettings[i]->hide();
+    for (int i = 1; i < 7; ++i)
         picSettings[i]->setEnabled(false);
-    }
     for (QGroupBox *frame : fra3D) {
         if (frame) {
             frame->setMouseTracking(true);
@@ -250,12 +249,10 @@ void frmOptions::tabOptions_Click()
     else
         timTZ->stop();
     c::Set_Hand_Cursor(this, 0);
-    for (QWidget *page : picSettings) {
-        page->hide();
+    for (QWidget *page : picSettings)
         page->setEnabled(false);
-    }
     picSettings[n - 1]->setEnabled(true);
-    picSettings[n - 1]->show();
+    m_pages->setCurrentIndex(n - 1);
     switch (n) {
     case 1:
         drawPageIcon(picFolderIcon, 11);

@@ -18,6 +18,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QStackedLayout;
 class QTabBar;
 class QTimer;
 
@@ -77,6 +78,8 @@ public:
 
     QTabBar *tabOptions;
     std::array<QWidget *, 7> picSettings{};
+    // One page shown at a time, the dialog sized for the largest.
+    QStackedLayout *m_pages = nullptr;
     std::array<QPushButton *, 3> cmdDlgButton{};
     QTimer *timTZ;
 

@@ -119,6 +119,9 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
 
     lblFootnote = new QLabel(QStringLiteral("All statistics are for regular season only"), this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
+    // A season's longer note wraps in the width the list gives it rather than widening the window.
+    lblFootnote->setWordWrap(true);
+    lblFootnote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     body()->addWidget(headings);
     body()->addWidget(lsvMain);

@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -562,4 +563,21 @@ TEST_F(OptionsTest, EveryTextNamesTheDesktopsOwnPlaces)
         for (const char *elsewhere : {"Messaging Properties", "Control Panel", "Start / Settings"})
             EXPECT_FALSE(text.contains(QLatin1String(elsewhere))) << text.toStdString();
     EXPECT_EQ(m_dialog->cmdMAPI->text(), QStringLiteral("Mail &Program..."));
+}
+
+// The dialog opens at the size of its largest tab: clicking through the tabs never moves OK and Cancel.
+TEST_F(OptionsTest, EveryTabFitsTheSizeTheDialogOpensAt)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QApplication::processEvents();
+    const QSize opened = m_dialog->size();
+    const QPoint ok = m_dialog->cmdDlgButton[0]->mapTo(m_dialog.get(), QPoint(0, 0));
+    for (int i = 0; i < 7; ++i) {
+        m_dialog->tabOptions->setCurrentIndex(i);
+        QApplication::processEvents();
+        EXPECT_EQ(m_dialog->size(), opened) << qPrintable(m_dialog->tabOptions->tabText(i));
+        EXPECT_EQ(m_dialog->cmdDlgButton[0]->mapTo(m_dialog.get(), QPoint(0, 0)), ok)
+            << qPrintable(m_dialog->tabOptions->tabText(i));
+    }
 }

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWidgetItem>
 #include <memory>
 
 using namespace vtx::core;
@@ -133,6 +134,10 @@ TEST_F(TeamMonsterTest, HistoricSeasonsComeFromTheYearPicker)
     EXPECT_TRUE(w->lblFootnote->text().contains("Pacific dropped"));
     EXPECT_TRUE(column(w->lsvMain, 0).contains("Pacific*"));
     EXPECT_TRUE(w->windowTitle().startsWith("1995 Final"));
+    // The longer note wraps in the list's width instead of widening the window, and shows whole.
+    QApplication::processEvents();
+    EXPECT_LE(QWidgetItem(w->lblFootnote).sizeHint().width(), w->lsvMain->width());
+    EXPECT_LE(w->lblFootnote->heightForWidth(w->lblFootnote->width()), w->lblFootnote->height());
     w->txtYear->setText("2003");
     EXPECT_FALSE(column(w->lsvMain, 0).contains("Pacific*"));
     EXPECT_EQ(w->lblFootnote->text(), "All statistics for seasons prior to 2002 are for the regular season only.");
