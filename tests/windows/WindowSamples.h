@@ -25,7 +25,8 @@ struct Sample {
 const std::vector<Sample> &samples();
 
 // The program started as a user first starts it, with every picture of the program folder.
-void startTheProgram(std::unique_ptr<ProgramFolder> &folder);
+// longTexts: its datafiles' texts made thousands of characters long.
+void startTheProgram(std::unique_ptr<ProgramFolder> &folder, bool longTexts = false);
 // The program closed, and the test program's clock and font as they were before it started.
 void stopTheProgram(const QFont &desktopFont);
 

@@ -660,10 +660,8 @@ QString runName(const FitRun &run)
 
 namespace vtx::test {
 
-// The program started as a user first starts it, with every picture the program folder holds, as the running
-// program shows them: a picture button without its picture would show its words, and a list cell without
-// its icon has more room.
-void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longTexts = false)
+// A picture button without its picture would show its words, and a list cell without its icon has more room.
+void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longTexts)
 {
     // In the program's own style and font, as the program starts (each run is a program of its own).
     platform::applyProgramStyle();
@@ -996,8 +994,9 @@ protected:
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // A window without a frame (the splash) is whole by its inside.
-        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowType() != Qt::SplashScreen)
+        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowType() != Qt::SplashScreen) {
             EXPECT_TRUE(waitFor([&] { return framed(window); })) << qPrintable(what) << " was never framed";
+        }
         // The window manager's answers and the window's own placing done: the frame keeps its place.
         QRect last;
         int still = 0;
