@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -167,7 +168,11 @@ void frmHallofFame::Fill_Hall_Of_Fame()
         const int schools = std::max(kSchoolsWidth, platform::pixelsToTwipsX(frames::columnWidthForTexts(lsvMain, 5)));
         lsvMain->columnHeaders().item(5).setWidth(schools);
         const int width = frames::columnsTwips(collegeMemberColumns(false)) - kSchoolsWidth + schools;
-        lsvMain->setMinimumWidth(platform::twipsToPixelsX(width + 400));
+        // The window round the list stays on the work area: past that the schools are cut short in their cell.
+        int minimum = platform::twipsToPixelsX(width + 400);
+        if (const auto area = platform::workArea(); area && area->width() > 0)
+            minimum = std::min(minimum, area->width() - 80);
+        lsvMain->setMinimumWidth(minimum);
     }
     stretchColumn(lsvMain, 1, 35);
     for (platform::ListItem item : lsvMain->listItems()) {

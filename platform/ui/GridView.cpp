@@ -247,8 +247,9 @@ CellLook cellLook(const GridView *grid, const GridCell *c, const QModelIndex &in
         look.fore = c->fore;
     if (current)
         look.fore = pal.color(QPalette::HighlightedText);
-    // Every cell's text reads on what lies under it.
-    look.fore = readableColour(look.fore, darkest, lightest);
+    // Every cell's text reads on what lies under it, with room for the mark's smoothed edges drawn at the
+    // cell's scale (4.5:1 is the least any pixel may give).
+    look.fore = readableColour(look.fore, darkest, lightest, 5.0);
     return look;
 }
 
