@@ -17,8 +17,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home.path() + QLatin1String("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + QLatin1String("/run")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + QLatin1String("/cache")).toUtf8());
-    // Desktop settings (the wallpaper) are changed in memory only, never in the user's desktop.
-    qputenv("GSETTINGS_BACKEND", "memory");
+    // Desktop settings (the wallpaper) are kept in a file under the folders above, never in the user's desktop.
+    qputenv("GSETTINGS_BACKEND", "keyfile");
     QApplication app(argc, argv);
     // No test waits for a user: message boxes give their default answer and modal windows close at once,
     // unless a test queues answers or installs its own handler.

@@ -41,6 +41,22 @@ QString quoted(QString text)
     return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
+// A GSettings string value as the tool prints it, back to its text.
+QString unquoted(const QString &printed)
+{
+    if (printed.size() < 2 || printed.front() != printed.back() ||
+        (printed.front() != QLatin1Char('\'') && printed.front() != QLatin1Char('"')))
+        return printed;
+    QString text;
+    const QStringView inner = QStringView(printed).mid(1, printed.size() - 2);
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        if (inner[i] == QLatin1Char('\\') && i + 1 < inner.size())
+            ++i;
+        text += inner[i];
+    }
+    return text;
+}
+
 const QString kTool = QStringLiteral("gsettings");
 
 bool writable(const Desktop &d, const QString &key)
@@ -62,10 +78,13 @@ bool set(const Desktop &d, const QString &key, const QString &value)
     process.start(path, {QStringLiteral("set"), d.schema, key, quoted(value)});
     if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return false;
-    // Without the desktop's settings service the tool takes the value, says on its error output that it
-    // cannot keep it, and still ends well: that is no wallpaper set.
+    // Without the desktop's settings service, or with no settings store at all, the tool takes the value
+    // and still ends well; only a fresh read shows whether the desktop kept it.
     const QString said = QString::fromLocal8Bit(process.readAllStandardError());
-    return !said.contains(QLatin1String("failed to commit")) && !said.contains(QLatin1String("will not be saved"));
+    if (said.contains(QLatin1String("failed to commit")) || said.contains(QLatin1String("will not be saved")))
+        return false;
+    const auto kept = os::runForOutput(kTool, {QStringLiteral("get"), d.schema, key});
+    return kept && unquoted(kept->trimmed()) == value;
 }
 
 // The desktop we can change, or false with the reason why there is none.

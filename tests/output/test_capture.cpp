@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace vtx::output;
 using vtx::platform::MessageBox;
@@ -124,13 +126,24 @@ protected:
     {
         return vtx::core::Read_Setting(QStringLiteral("Alerts"), QStringLiteral("NewWallpaper"));
     }
-    // A desktop whose wallpaper setting we can change, in memory only (the test main's backend).
+    // A desktop whose wallpaper setting we can change, in the test's own settings file (the test main's backend).
     static bool haveDesktopSetting()
     {
         const auto keys = vtx::platform::os::runForOutput(
             QStringLiteral("gsettings"), {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.background")});
         return keys && keys->contains(QLatin1String("picture-uri")) &&
-               qgetenv("GSETTINGS_BACKEND") == QByteArray("memory");
+               qgetenv("GSETTINGS_BACKEND") == QByteArray("keyfile");
+    }
+
+    // Whether the desktop's own settings store (dconf) is what the settings tool would use.
+    static bool haveDesktopSettingsStore()
+    {
+        ScopedEnv backend("GSETTINGS_BACKEND", QString());
+        ScopedEnv debug("G_MESSAGES_DEBUG", QStringLiteral("all"));
+        QProcess tool;
+        tool.start(QStringLiteral("gsettings"), {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.background"),
+                                                 QStringLiteral("picture-options")});
+        return tool.waitForFinished(5000) && tool.readAllStandardError().contains("DConfSettingsBackend");
     }
 
     QTemporaryDir m_store;
@@ -187,22 +200,34 @@ TEST_F(Wallpaper, ADesktopWhoseSettingsServiceKeepsNothingIsToldWhereThePictureI
         QStringLiteral("gsettings"), {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.background")});
     if (!keys || !keys->contains(QLatin1String("picture-uri")))
         GTEST_SKIP() << "no GSettings wallpaper schema on this machine";
-    // The desktop's own settings backend with no session bus to reach it: the tool takes the value, cannot
-    // keep it and ends well, as on a desktop whose settings service is not running.
-    ScopedEnv desktop("XDG_CURRENT_DESKTOP", QStringLiteral("GNOME"));
-    ScopedEnv backend("GSETTINGS_BACKEND", QString());
-    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent/bus"));
-    ScopedEnv display("DISPLAY", QString());
-    ScopedEnv wayland("WAYLAND_DISPLAY", QString());
-    ListWindow w;
-    MessageBox::setNextAnswers({MessageBox::OkButton});
-    Capture_Wallpaper(w.list, 0, -1);
-    ASSERT_EQ(boxes().size(), 2);
-    EXPECT_TRUE(
-        boxes().last().text.startsWith(QLatin1String("Your screen could not be set as your desktop wallpaper.")))
-        << boxes().last().text.toStdString();
-    EXPECT_TRUE(boxes().last().text.contains(QLatin1String("saved as ") + wallpaperFile()))
-        << boxes().last().text.toStdString();
+    // The tool takes the value and ends well, yet nothing keeps it: the desktop's settings service not
+    // running (where the desktop's settings store is installed), or a store that forgets at once.
+    struct Case {
+        const char *name;
+        const char *backend;
+    };
+    std::vector<Case> cases = {{"store in memory only", "memory"}};
+    if (haveDesktopSettingsStore())
+        cases.push_back({"settings service not running", nullptr});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv desktop("XDG_CURRENT_DESKTOP", QStringLiteral("GNOME"));
+        ScopedEnv backend("GSETTINGS_BACKEND", c.backend ? QString::fromLatin1(c.backend) : QString());
+        ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent/bus"));
+        ScopedEnv display("DISPLAY", QString());
+        ScopedEnv wayland("WAYLAND_DISPLAY", QString());
+        MessageBox::clearShownMessages();
+        QFile::remove(wallpaperFile());
+        ListWindow w;
+        MessageBox::setNextAnswers({MessageBox::OkButton});
+        Capture_Wallpaper(w.list, 0, -1);
+        ASSERT_EQ(boxes().size(), 2);
+        EXPECT_TRUE(
+            boxes().last().text.startsWith(QLatin1String("Your screen could not be set as your desktop wallpaper.")))
+            << boxes().last().text.toStdString();
+        EXPECT_TRUE(boxes().last().text.contains(QLatin1String("saved as ") + wallpaperFile()))
+            << boxes().last().text.toStdString();
+    }
 }
 
 TEST_F(Wallpaper, ReminderFollowsTheAlertSettingOnADesktopThatTakesIt)
