@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/globals.h"
+#include "platform/ui/GiveUpHeight.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Twips.h"
 
@@ -125,6 +126,11 @@ void holdToWorkArea(QWidget *window)
     }
     window->setMaximumSize(room.boundedTo(window->maximumSize()));
     window->resize(window->size().boundedTo(room));
+    // Parts the window cannot squeeze below their least heights: those that scroll give up rows.
+    if (window->height() > room.height() && giveUpScrollingHeight(window, window->height() - room.height()) > 0) {
+        window->layout()->activate();
+        window->resize(window->size().boundedTo(room));
+    }
 }
 
 // A window larger than the work area, frame included, gives up room (its lists show fewer rows, its
@@ -276,10 +282,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         QSize room;
-        // Only a window its layout sizes grows by itself.
+        // Only a window its layout sizes grows by itself: a fixed one, or one held to the work area whose
+        // parts ask for more once again.
         const QLayout *layout = m_Window->layout();
         if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() && layout &&
-            layout->sizeConstraint() == QLayout::SetFixedSize && largerThanWorkArea(m_Window, &room))
+            largerThanWorkArea(m_Window, &room) &&
+            (layout->sizeConstraint() == QLayout::SetFixedSize || m_Window->minimumHeight() > room.height() ||
+             m_Window->minimumWidth() > room.width()))
             // Once the resize is done: a window is not resized from inside its own resize.
             QTimer::singleShot(0, this, [this] {
                 QSize room;

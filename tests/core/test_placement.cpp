@@ -13,7 +13,10 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -158,6 +161,63 @@ TEST_F(Placement, AWindowWhosePartsAskForMoreThanTheScreenStaysInsideTheWorkArea
         vtx::test::waitUntil([&] { return QRect(QPoint(0, 0), area).contains(framed()); });
         EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
             << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
+    }
+}
+
+// A fixed dialog whose list asks for more height than the work area has (a taskbar takes the bottom of
+// the screen) gives up the list's rows, not its title bar or its buttons: the list shows fewer rows and
+// scrolls to the others.
+TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    const struct {
+        const char *what;
+        bool fixedHeight; // as tall as its rows, with no scroll bar of its own
+        bool beforeShown; // its rows come as the dialog loads
+        bool onceShown;   // and once it is shown (another choice fills it again)
+    } cases[] = {
+        {"a list at least as tall as the work area", false, true, false},
+        {"a grid as tall as the work area", true, true, false},
+        {"a grid made as tall as the work area once shown", true, false, true},
+        {"a grid filled again once shown", true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tall = std::make_unique<QWidget>();
+        tall->setObjectName(QStringLiteral("frmTall"));
+        auto *layout = new QVBoxLayout(tall.get());
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(new QLabel(QStringLiteral("Rankings")));
+        auto *list = new QTableWidget(100, 3);
+        layout->addWidget(list);
+        auto *close = new QPushButton(QStringLiteral("&Close"));
+        layout->addWidget(close, 0, Qt::AlignRight);
+        const auto ask = [&] {
+            if (c.fixedHeight) {
+                list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                list->setFixedSize(300, area.height());
+            } else {
+                list->setMinimumSize(300, area.height());
+            }
+        };
+        if (c.beforeShown)
+            ask();
+        Window_Position_Restore(tall.get());
+        tall->show();
+        QApplication::processEvents();
+        if (c.onceShown)
+            ask();
+        const auto framed = [&] {
+            return tall->geometry().marginsAdded(vtx::platform::windowFrameMargins(tall.get()));
+        };
+        vtx::test::waitUntil(
+            [&] { return QRect(QPoint(0, 0), area).contains(framed()) && list->height() < area.height(); });
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
+            << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
+        EXPECT_TRUE(tall->rect().contains(QRect(close->mapTo(tall.get(), QPoint(0, 0)), close->size())))
+            << "Close lies outside the window";
+        EXPECT_LT(list->height(), area.height());
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible()) << "the rows it no longer shows cannot be scrolled to";
     }
 }
 

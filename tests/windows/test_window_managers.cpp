@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
-#include <iostream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -48,9 +47,6 @@ QString desktopRun(const Desktop &d)
 {
     return QStringLiteral("%1/%2x%3").arg(QLatin1String(d.name)).arg(d.screen.width()).arg(d.screen.height());
 }
-
-// Windows of a fixed size taller than a work area less a taskbar at 768 pixels.
-const std::set<QString> kKnownTooTall = {"frmBCS", "frmConferenceCompositeSchedule"};
 
 // Set in the program run on the desktop it names.
 constexpr char kDesktopRun[] = "VTX_DESKTOP_RUN";
@@ -214,14 +210,7 @@ protected:
         const QString outside =
             QStringLiteral("%1: frame %2 (inside %3) outside the work area %4")
                 .arg(what, placeText(wmFrame(window)), placeText(window->geometry()), placeText(area));
-        if (area.contains(wmFrame(window)))
-            return;
-        // Fixed-size windows taller than the work area under a taskbar: still to be mended (their content
-        // does not scroll yet); reported, not failed.
-        if (kKnownTooTall.count(window->objectName()))
-            std::cout << "[ KNOWN    ] " << qPrintable(outside) << std::endl;
-        else
-            ADD_FAILURE() << qPrintable(outside);
+        EXPECT_TRUE(area.contains(wmFrame(window))) << qPrintable(outside);
     }
 
     const QFont m_desktopFont = QApplication::font();
@@ -330,14 +319,8 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     if (!GetParam().windowManager) {
         EXPECT_EQ(wmFrame(countdown), corner) << "the countdown came back elsewhere";
     }
-    const QString back = QStringLiteral("the countdown came back at %1").arg(placeText(wmFrame(countdown)));
-    // Under icewm it comes back where its inside was, its frame under the taskbar: still to be mended.
-    if (!QGuiApplication::primaryScreen()->availableGeometry().contains(wmFrame(countdown))) {
-        if (GetParam().windowManager == std::string("icewm"))
-            std::cout << "[ KNOWN    ] " << qPrintable(back) << std::endl;
-        else
-            ADD_FAILURE() << qPrintable(back);
-    }
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(wmFrame(countdown)))
+        << "the countdown came back at " << qPrintable(placeText(wmFrame(countdown)));
 }
 
 const Desktop kDesktops[] = {
