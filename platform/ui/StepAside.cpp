@@ -1,6 +1,10 @@
 #include "platform/ui/StepAside.h"
 
+#include "platform/ui/ScreenMetrics.h"
+
 #include <QEvent>
+#include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +35,7 @@ private:
     {
         if (m_Blocked && m_Window->isVisible()) {
             m_Aside = true;
+            m_Frame = isFramed(m_Window) ? m_Window->frameGeometry() : QRect();
             m_Window->hide();
         } else if (!m_Blocked && m_Aside) {
             m_Aside = false;
@@ -38,12 +43,49 @@ private:
             m_Window->setAttribute(Qt::WA_ShowWithoutActivating);
             m_Window->show();
             m_Window->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+            if (m_Frame.isValid() && framesComeAfterShowing())
+                keepFrame();
         }
     }
+
+    // A window manager frames the window afresh when it comes back, and some (icewm) put the frame lower by
+    // its title bar, under a taskbar at the bottom: the frame is put back where it was, once it has come.
+    void keepFrame()
+    {
+        delete m_Look;
+        m_Look = new QTimer(this);
+        m_Look->setInterval(kLookMs);
+        m_Waited = 0;
+        m_Still = 0;
+        connect(m_Look, &QTimer::timeout, this, [this] {
+            m_Waited += kLookMs;
+            if (!m_Window->isVisible() || m_Waited >= kWaitMs) {
+                m_Look->stop();
+                m_Look->deleteLater();
+            } else if (m_Window->frameGeometry().topLeft() != m_Frame.topLeft()) {
+                m_Window->move(m_Frame.topLeft());
+                m_Still = 0;
+            } else if ((m_Still += kLookMs) >= kSettleMs) {
+                m_Look->stop();
+                m_Look->deleteLater();
+            }
+        });
+        m_Look->start();
+    }
+
+    // How often the frame is looked at once the window is back, how long it must keep its place, and how
+    // long the window manager is given.
+    static constexpr int kLookMs = 20;
+    static constexpr int kSettleMs = 500;
+    static constexpr int kWaitMs = 3000;
 
     QWidget *m_Window;
     bool m_Blocked = false;
     bool m_Aside = false; // hidden by this, not closed
+    QRect m_Frame;        // the frame it had when it stepped aside
+    QPointer<QTimer> m_Look;
+    int m_Waited = 0; // since it came back
+    int m_Still = 0;  // since its frame was last put back
 };
 
 } // namespace
