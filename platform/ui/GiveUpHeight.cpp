@@ -2,12 +2,16 @@
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
 namespace vtx::platform {
 
 namespace {
+
+// The width a part without a scroll bar of its own was given with one.
+constexpr char kWidenedTo[] = "widenedForScrollBar";
 
 // The least height a layout gives the part: its own least height where one is set, else its hint's.
 int leastHeight(const QWidget *part)
@@ -53,12 +57,17 @@ int giveUpScrollingHeight(QWidget *window, int excess)
             part->setFixedHeight(least - take);
         else
             part->setMinimumHeight(least - take);
-        // The rows it no longer shows are scrolled to; a part of a fixed width widens for the scroll bar
-        // rather than hide its last column under it.
+        // The rows it no longer shows are scrolled to. A part as wide as its columns, which had no scroll
+        // bar, widens for one rather than hide its last column under it, each time its fill sets its width.
         if (part->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
             part->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            if (part->minimumWidth() == part->maximumWidth())
-                part->setFixedWidth(part->minimumWidth() + part->verticalScrollBar()->sizeHint().width());
+            part->setProperty(kWidenedTo, 0);
+        }
+        const QVariant widened = part->property(kWidenedTo);
+        if (widened.isValid() && part->minimumWidth() == part->maximumWidth() &&
+            part->minimumWidth() != widened.toInt()) {
+            part->setFixedWidth(part->minimumWidth() + part->verticalScrollBar()->sizeHint().width());
+            part->setProperty(kWidenedTo, part->minimumWidth());
         }
         taken += take;
     }

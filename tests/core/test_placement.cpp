@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -189,12 +190,14 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(new QLabel(QStringLiteral("Rankings")));
         auto *list = new QTableWidget(100, 3);
+        list->verticalHeader()->hide();
+        if (c.fixedHeight)
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(list);
         auto *close = new QPushButton(QStringLiteral("&Close"));
         layout->addWidget(close, 0, Qt::AlignRight);
         const auto ask = [&] {
             if (c.fixedHeight) {
-                list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->setFixedSize(300, area.height());
             } else {
                 list->setMinimumSize(300, area.height());
@@ -218,6 +221,10 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
             << "Close lies outside the window";
         EXPECT_LT(list->height(), area.height());
         EXPECT_TRUE(list->verticalScrollBar()->isVisible()) << "the rows it no longer shows cannot be scrolled to";
+        // A grid as wide as its columns widens for its scroll bar rather than hide its last column under it.
+        if (c.fixedHeight) {
+            EXPECT_EQ(list->viewport()->width(), 300 - 2 * list->frameWidth());
+        }
     }
 }
 
