@@ -55,6 +55,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -280,6 +281,20 @@ const std::vector<Sample> &samples()
              core::g_MatchupTeamID = 234;
              core::g_MatchupOpponentID = 457;
              core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+         }},
+        // Kick-offs in a zone of a long name: the notes under the last meeting take a line more.
+        {"frmMatchup", "North Carolina at Florida State, in Australian Central Western time",
+         [] {
+             core::g_HypotheticalMatchup = 0;
+             core::g_MatchupTeamID = 234;
+             core::g_MatchupOpponentID = 457;
+             core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+             core::g_ShowMyTimes = -1;
+             core::setUserTimeZone(QTimeZone("Australia/Eucla"));
+         },
+         [](QWidget *) {
+             core::g_ShowMyTimes = 0;
+             core::resetUserTimeZone();
          }},
         {"frmMatchup", "Texas A&M and Florida State at a neutral site, hypothetical",
          [] {
