@@ -18,15 +18,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLayout>
-#include <QStyle>
-#include <QTreeWidget>
-#include <functional>
 #include <QFrame>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vtx::mainwindow {
 
@@ -98,7 +98,9 @@ int frmMain::fittedConferenceListWidth() const
     for (int i = 0; i < tvMain->topLevelItemCount(); ++i)
         walk(tvMain->topLevelItem(i), 0);
     const int pixels = widest + 2 * tvMain->frameWidth() + tvMain->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
-    return std::max(2000, platform::pixelsToTwipsX(pixels));
+    // A name of any length takes at most a third of the work area: the team list and the list's close
+    // button stay in the window, and the name is cut short in the list.
+    return std::clamp(platform::pixelsToTwipsX(pixels), 2000, std::max(2000, core::Get_Work_Area_Width() / 3));
 }
 
 void frmMain::Size_Main_Form()

@@ -596,6 +596,9 @@ void frmMatchup::Fill_Footnotes()
     notes += QLatin1String("   All statistics are current as of ") + statsText + QLatin1Char('.');
     lblFootnote->setText(notes);
     platform::fitLabelHeight(lblFootnote);
+    // Notes a line longer in a wide face (a long zone name among them) lengthen the window, below the last
+    // meeting.
+    setFixedHeight(std::max(height(), lblFootnote->y() + lblFootnote->height()));
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 #include "schedules/CountdownShared.h"
 #include "schedules/ScheduleReads.h"
@@ -124,7 +125,8 @@ void frmCountdown::buildControls()
         picTeamIcon[i]->setGeometry(i == 0 ? countdownRect(495, 60, 480, 510) : countdownRect(2430, 60, 480, 510));
         setColours(picTeamIcon[i], Qt::black, Qt::white);
         picTeamIcon[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblTeamName[i] = new QLabel(this);
+        // A name or nickname too long for the box is cut short with "...", whole in the tool tip.
+        lblTeamName[i] = new platform::PlainLabel(this);
         lblTeamName[i]->setObjectName(QStringLiteral("lblTeamName%1").arg(i));
         lblTeamName[i]->setGeometry(i == 0 ? countdownRect(45, 615, 1365, 345) : countdownRect(1980, 615, 1365, 345));
         lblTeamName[i]->setAlignment(Qt::AlignCenter);
@@ -141,7 +143,7 @@ void frmCountdown::buildControls()
     lblOperator->setToolTip(QStringLiteral("Game Location Indicator"));
     const int infoTop[3] = {1000, 1230, 1440};
     for (int i = 0; i < 3; ++i) {
-        lblGameInfo[i] = new QLabel(this);
+        lblGameInfo[i] = new platform::PlainLabel(this);
         lblGameInfo[i]->setObjectName(QStringLiteral("lblGameInfo%1").arg(i));
         // Centred across the whole window, within it.
         lblGameInfo[i]->setGeometry(countdownRect(0, infoTop[i], 3390, 230));

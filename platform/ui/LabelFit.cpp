@@ -28,6 +28,24 @@ int insideParent(const QLabel *label, int top, int height)
     return top;
 }
 
+// The highest a label may rise to without lying on a shown part above it in its parent.
+int freeTopAbove(const QLabel *label)
+{
+    const QWidget *parent = label->parentWidget();
+    if (!parent)
+        return 0;
+    const QRect own = label->geometry();
+    int top = 0;
+    for (const QWidget *part : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (part == label || part->isWindow() || part->isHidden())
+            continue;
+        const QRect r = part->geometry();
+        if (r.bottom() < own.top() && r.right() >= own.left() && r.left() <= own.right())
+            top = std::max(top, r.bottom() + 1);
+    }
+    return top;
+}
+
 constexpr char kHoldsLine[] = "holdsFontLine";
 
 class FontLineHolder : public QObject {
@@ -73,7 +91,10 @@ void fitLabelHeight(QLabel *label)
     const int needs = label->wordWrap() ? label->heightForWidth(label->width()) : lineHeight(label, label->text());
     if (needs <= label->height())
         return;
-    label->setGeometry(label->x(), insideParent(label, label->y(), needs), label->width(), needs);
+    // Rising over the parts above would hide them: past the free room it passes its parent's bottom
+    // instead, for the window to make room.
+    const int top = std::max(insideParent(label, label->y(), needs), std::min(label->y(), freeTopAbove(label)));
+    label->setGeometry(label->x(), top, label->width(), needs);
 }
 
 void holdFontLine(QLabel *label)

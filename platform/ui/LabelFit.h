@@ -1,7 +1,9 @@
 #pragma once
 // A label placed by hand keeps the height it was given for the font it was first laid out in; the fonts
 // installed here may need a pixel or a line more. Such a label is made as tall as its text needs at its
-// width (each wrapped line counted), growing downward and rising where it would pass its parent's bottom.
+// width (each wrapped line counted), growing downward and rising where it would pass its parent's bottom,
+// though never over a shown part above it: where the free room above is too little, it passes its
+// parent's bottom, and a window of fixed size makes room for it.
 
 class QLabel;
 

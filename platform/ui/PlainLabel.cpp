@@ -168,11 +168,13 @@ void PlainLabel::paintEvent(QPaintEvent *event)
 
 bool PlainLabel::event(QEvent *event)
 {
-    // A text drawn short is read whole in the tool tip, above the label's own tip.
+    // A text drawn short is read whole in the tool tip, above the label's own tip unless that tip only
+    // repeats the text on one line.
     if (event->type() == QEvent::ToolTip && isElided()) {
         const QString own = toolTip();
+        const bool repeats = own.simplified() == text().simplified();
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           own.isEmpty() ? text() : text() + QLatin1Char('\n') + own, this);
+                           own.isEmpty() || repeats ? text() : text() + QLatin1Char('\n') + own, this);
         return true;
     }
     return QLabel::event(event);

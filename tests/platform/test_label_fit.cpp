@@ -40,6 +40,26 @@ TEST(LabelFit, AShortLabelGrowsToItsTextAndStaysInsideItsParent)
     }
 }
 
+// Notes near the bottom of a window under a row of parts (the last meeting over a matchup's notes): the
+// notes rise only into the free room above them and never over the row; what they still need passes the
+// parent's bottom, for the window to make room.
+TEST(LabelFit, ALabelNearTheBottomNeverRisesOverThePartsAboveIt)
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    QLabel above(QStringLiteral("Last meeting  (2006):"), &parent);
+    above.setGeometry(0, 150, 300, 26);
+    QLabel notes(QStringLiteral("Historic Favorite and Underdog records are straight up (no spread)."), &parent);
+    notes.setWordWrap(true);
+    notes.setGeometry(0, 180, 120, 5);
+    const int needs = notes.heightForWidth(120);
+    ASSERT_GT(needs, 24) << "the notes take more than the room under the row";
+    fitLabelHeight(&notes);
+    EXPECT_GE(notes.height(), needs);
+    EXPECT_EQ(notes.y(), above.geometry().bottom() + 1) << "risen into the free room, and no further";
+    EXPECT_FALSE(notes.geometry().intersects(above.geometry()));
+}
+
 // A label placed for a smaller line than the face it is given later: it holds that face's line, growing
 // from the edge its text is aligned to, so the text stays where it was drawn.
 TEST(LabelFit, AHandPlacedLabelHoldsTheLineOfEachFontItIsGiven)

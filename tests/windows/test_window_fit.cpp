@@ -52,8 +52,10 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -121,8 +123,15 @@ const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
     {{"frmTeamProperties", "West Virginia, Statistics tab"}, "its footnote and captions"},
     {{"frmTeamProperties", "West Virginia, School Info tab"}, "its hand-placed labels"},
     {{"frmTeamProperties", "West Virginia, Contacts and Radio tab"}, "its hand-placed labels"},
-    {{"frmCountdown", "West Virginia against Pittsburgh"}, "its hand-placed team names"},
-    {{"frmMain", ""}, "the conference list's close button, placed by the list's width"},
+};
+
+// Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
+const std::map<std::pair<QString, QString>, const char *> kKnownResizes = {
+    {{"frmTeamProperties", "West Virginia, every tab shown in turn"},
+     "each tab's pane is made and filled when first shown, and the Team Info, History, School Info and Contacts "
+     "and Radio panes are taller filled than the tab's room"},
+    {{"frmCoaches", "West Virginia chosen, its coordinators shown"},
+     "the co-coordinators' note takes a line below the coordinators"},
 };
 
 // Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
@@ -214,6 +223,8 @@ void chooseTeamRow(QWidget *window, int team)
     FAIL() << "no row of team " << team;
 }
 
+void settle();
+
 // Team Properties opening at one tab, as the sticky-tab option opens it; the option is off again at the
 // window's next sample without a tab.
 void showTeamPropertiesTab(int team, int tab)
@@ -244,6 +255,15 @@ const std::vector<Sample> &samples()
         {"frmTeamProperties", "West Virginia, Contacts and Radio tab", [] { showTeamPropertiesTab(768, 7); }},
         {"frmTeamProperties", "West Virginia, History tab", [] { showTeamPropertiesTab(768, 5); }},
         {"frmTeamProperties", "West Virginia, User Notes tab", [] { showTeamPropertiesTab(768, 9); }},
+        {"frmTeamProperties", "West Virginia, every tab shown in turn", [] { showTeamPropertiesTab(768, 1); },
+         [](QWidget *w) {
+             auto *tabs = w->findChild<QTabBar *>(QStringLiteral("tabProperties"));
+             ASSERT_NE(tabs, nullptr);
+             for (int tab = 0; tab < tabs->count(); ++tab) {
+                 tabs->setCurrentIndex(tab);
+                 settle();
+             }
+         }},
         {"frmThisWeeksGames", "November 10, 2007", [] {}},
         {"frmTVSchedule", "November 10, 2007", [] {}},
         {"frmStatMonsterTeam", "this season", [] { core::g_StatMonsterHistoric = 0; }},
@@ -261,6 +281,20 @@ const std::vector<Sample> &samples()
              core::g_MatchupTeamID = 234;
              core::g_MatchupOpponentID = 457;
              core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+         }},
+        // Kick-offs in a zone of a long name: the notes under the last meeting take a line more.
+        {"frmMatchup", "North Carolina at Florida State, in Australian Central Western time",
+         [] {
+             core::g_HypotheticalMatchup = 0;
+             core::g_MatchupTeamID = 234;
+             core::g_MatchupOpponentID = 457;
+             core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+             core::g_ShowMyTimes = -1;
+             core::setUserTimeZone(QTimeZone("Australia/Eucla"));
+         },
+         [](QWidget *) {
+             core::g_ShowMyTimes = 0;
+             core::resetUserTimeZone();
          }},
         {"frmMatchup", "Texas A&M and Florida State at a neutral site, hypothetical",
          [] {
@@ -810,12 +844,27 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
         QApplication::processEvents();
         slowest = std::max(slowest, {double(time.elapsed()),
                                      QLatin1String(s.window) + QLatin1String(" for ") + QLatin1String(s.what)});
+        const QSize openedAt = window->size();
         settle();
         if (s.thenDo) {
             s.thenDo(window.get());
             settle();
         }
         QStringList found = misfits(window.get(), kScrollingWindows.count(name) > 0, longTexts);
+        // A window keeps the size it opened at: its buttons stay where the user first saw them. (Over long
+        // texts, where it is only to stay inside the screen.)
+        if (!longTexts && window->size() != openedAt) {
+            const QString resized = QStringLiteral("opened %1 x %2 pixels, then %3 x %4")
+                                        .arg(openedAt.width())
+                                        .arg(openedAt.height())
+                                        .arg(window->width())
+                                        .arg(window->height());
+            if (const auto known = kKnownResizes.find({name, QLatin1String(s.what)}); known != kKnownResizes.end())
+                std::cout << "[ KNOWN    ] " << s.window << " for " << s.what << " (" << known->second
+                          << "): " << qPrintable(resized) << std::endl;
+            else
+                found << resized;
+        }
         // Rows of long texts are not the rows the lists are laid out for, nor the parts' places.
         if (!longTexts)
             found << shortLists(window.get(), name, QLatin1String(s.what));
