@@ -6,6 +6,7 @@
 #include "platform/ui/GiveUpHeight.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -187,12 +189,12 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 }
 
 // A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows
-// and texts filled in then may grow it once more. It is placed again on that size, when shown and once
-// the events of its first showing are done; without a window manager, at once, as nothing frames it.
-// Where the window manager frames a window after it is shown, a move before the frame has come would put
-// the window's inside where its frame belongs (its title bar above the screen): the window is placed again
-// once its frame has come, by the frame it was given, and again while the window manager's answers to
-// the window's earlier moves and sizes still come in.
+// and texts filled in then may grow it once more. It is placed again on that size as it is shown, once its
+// own showing code has run (which may fix its size) and before it reaches the screen; without a window
+// manager once more when the events of its first showing are done. A window manager frames the window
+// only after it is shown: it is asked first which frame the window will get, so that the frame goes where
+// it belongs from the start; the window is placed again only if the frame it got differs, or it grew,
+// while the window manager's answers still come in.
 const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
 
 // How long a shown window waits for its frame, and how long it keeps its place after the frame has come.
@@ -212,12 +214,21 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_Window && event->type() == QEvent::Show) {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (watched == m_Window) {
             m_Window->removeEventFilter(this);
-            if (framesComeAfterShowing() && !isFramed(m_Window))
-                waitForFrame();
-            else
+            QWindow *handle = m_Window->windowHandle();
+            if (!framesComeAfterShowing() || isFramed(m_Window) || !handle) {
                 placeTwice();
+            } else {
+                // Its window is shown after the window's own showing code and before it reaches the screen.
+                m_Handle = handle;
+                handle->installEventFilter(this);
+            }
+        } else if (watched == m_Handle) {
+            m_Handle->removeEventFilter(this);
+            placeBeforeFramed();
         }
         return false;
     }
@@ -236,22 +247,27 @@ private:
             deleteLater();
         });
     }
-    void waitForFrame()
+    void placeBeforeFramed()
     {
+        // The size and the sizing the window is shown with decide its frame.
+        if (QLayout *layout = m_Window->layout())
+            layout->activate();
+        frameExtents(m_Window, true);
+        placeAgain();
+        m_Placed = QRect(m_Window->pos(), m_Window->size().grownBy(windowFrameMargins(m_Window)));
         auto *look = new QTimer(this);
         look->setInterval(kFrameLookMs);
         connect(look, &QTimer::timeout, this, [this, look] {
             m_Waited += kFrameLookMs;
-            if (m_Placed.isNull()) {
-                if (!isFramed(m_Window) && m_Waited < kFrameWaitMs)
-                    return;
-                m_Waited = 0;
-            } else if (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs) {
+            if (!isFramed(m_Window) && m_Waited < kFrameWaitMs)
+                return;
+            if (!isFramed(m_Window) || (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs)) {
                 look->stop();
                 deleteLater();
                 return;
             }
             if (m_Window->frameGeometry() != m_Placed) {
+                m_Waited = 0;
                 placeAgain();
                 m_Placed = m_Window->frameGeometry();
             }
@@ -261,6 +277,7 @@ private:
     QWidget *m_Window;
     bool m_AtCorner;
     QPointer<QWidget> m_Active;
+    QPointer<QWindow> m_Handle;
     int m_Waited = 0;
     QRect m_Placed; // the frame as last placed
 };

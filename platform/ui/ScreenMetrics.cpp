@@ -89,6 +89,8 @@ QMargins windowFrameMargins(const QWidget *window)
     if (onX11()) {
         if (!x11WindowManagerRunning())
             return QMargins(); // nothing frames the window
+        if (const auto answered = frameExtents(const_cast<QWidget *>(window), false))
+            return *answered;
         if (lastFrame())
             return *lastFrame();
     }

@@ -23,12 +23,13 @@ int captionHeightPixels();
 int menuBarHeightPixels();
 int verticalScrollBarWidthPixels();
 // The frame a window manager puts round a top-level window: as the window manager reports it once it has
-// framed the window; before that, the frame it last put round a window of the program; none on an X11
-// display without a window manager; elsewhere the style's caption and sizing borders.
+// framed the window; before that, as it answered for the window, else the frame it last put round a window
+// of the program; none on an X11 display without a window manager; elsewhere the style's caption and
+// sizing borders.
 QMargins windowFrameMargins(const QWidget *window);
 // Whether a window manager frames a window some time after it is shown (X11 with a window manager
-// running): until its frame has come, the frame is not known, and a move then places the window's inside
-// where its frame was meant to go. Without a window manager nothing frames it.
+// running): until its frame has come, the frame is known only as the window manager answers for it.
+// Without a window manager nothing frames it.
 bool framesComeAfterShowing();
 // Whether the window manager has framed the shown window: its frame is known.
 bool isFramed(const QWidget *window);

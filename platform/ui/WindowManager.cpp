@@ -1,6 +1,9 @@
 #include "platform/ui/WindowManager.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -10,6 +13,9 @@
 namespace vtx::platform {
 
 namespace {
+
+// How long a window manager has to answer for a window's frame; it answers at once when it is not busy.
+constexpr int kFrameAnswerMs = 200;
 
 xcb_connection_t *connection()
 {
@@ -66,6 +72,60 @@ bool x11WindowManagerRunning()
 {
     xcb_connection_t *c = connection();
     return c && supportingWindowManager(c);
+}
+
+namespace {
+
+// The window's own X window, only once it is made: asking a widget for it would make it.
+xcb_window_t madeWindow(const QWidget *window)
+{
+    if (!window->isWindow() || !window->testAttribute(Qt::WA_WState_Created))
+        return XCB_WINDOW_NONE;
+    return xcb_window_t(window->internalWinId());
+}
+
+bool supported(xcb_connection_t *c, xcb_atom_t what)
+{
+    // As many atoms as any window manager names.
+    return property(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024).contains(what);
+}
+
+} // namespace
+
+std::optional<QMargins> frameExtents(QWidget *window, bool ask)
+{
+    xcb_connection_t *c = connection();
+    const xcb_window_t id = madeWindow(window);
+    if (!c || id == XCB_WINDOW_NONE || !supportingWindowManager(c))
+        return std::nullopt;
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    auto read = [&]() -> std::optional<QMargins> {
+        // Left, right, top, bottom.
+        const QList<quint32> e = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
+        if (e.size() != 4)
+            return std::nullopt;
+        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    };
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!ask || !supported(c, request))
+        return read();
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+    QElapsedTimer time;
+    time.start();
+    do {
+        if (const auto answer = read())
+            return answer;
+        QThread::msleep(1);
+    } while (time.elapsed() < kFrameAnswerMs);
+    return std::nullopt;
 }
 
 } // namespace vtx::platform

@@ -1,10 +1,21 @@
 #pragma once
-// Whether an X11 window manager is there to frame the program's windows.
+// Whether an X11 window manager is there to frame the program's windows, and what it tells of the frames
+// it puts round them before it has framed them.
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
 
 namespace vtx::platform {
 
 // Whether the display is X11 with a window manager running (it names itself on the root window). A bare X
 // session, a kiosk or a remote display may have none: its windows get no frame at all.
 bool x11WindowManagerRunning();
+
+// The frame the window manager will put round a window made for the screen but not framed yet, as it
+// answers for that window: asked of it when `ask` (the answer comes within a moment), else as it answered
+// before. Nothing without an X11 window manager, for a window not made yet, or where it did not answer.
+std::optional<QMargins> frameExtents(QWidget *window, bool ask);
 
 } // namespace vtx::platform

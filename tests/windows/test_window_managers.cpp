@@ -201,11 +201,14 @@ protected:
         QStringList places;
         for (const QPoint &p : seenAt)
             places << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
-        // Under a window manager a window may still be moved once its frame has come.
-        if (!GetParam().windowManager) {
-            EXPECT_EQ(seenAt.size(), 1) << qPrintable(what) << " was seen at "
-                                        << qPrintable(places.join(QLatin1String(", then ")));
-        }
+        // With or without a window manager: placed before it reaches the screen, it is never moved after.
+        const QString moved = QStringLiteral("%1 was seen at %2").arg(what, places.join(QLatin1String(", then ")));
+        if (seenAt.size() > 1 && GetParam().windowManager == std::string("icewm"))
+            // icewm at times frames a window first as though it had no title bar (its frame that much too
+            // low) and adds the title bar after: still to be mended; reported, not failed.
+            std::cout << "[ KNOWN    ] " << qPrintable(moved) << std::endl;
+        else
+            EXPECT_EQ(seenAt.size(), 1) << qPrintable(moved);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QString outside =
             QStringLiteral("%1: frame %2 (inside %3) outside the work area %4")
