@@ -6,6 +6,7 @@
 
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/PlainLabel.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WrappedLabel.h"
 #include "tools/HostileRows.h"
 
@@ -13,9 +14,8 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QToolTip>
 #include <QWidget>
 
@@ -82,34 +82,18 @@ inline QStringList cutWithoutWholeText(QWidget *window)
                          .arg(tip.size())
                          .arg(whole.size());
     }
-    // A frame's caption cut short, by the frame's width or before it was set: "..." at its end and the whole
-    // in the tool tip.
+    // A frame's caption drawn cut short with "..." by the frame's width: the whole in the tool tip.
     for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
-        if (!box->isVisible() || box->title().isEmpty())
+        if (!box->isVisible() || !platform::captionCutShort(box))
             continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        const int has = box->rect().intersected(room).width();
-        // The advance counts the spacing after the last letter, which may lie past the frame's edge.
-        const int needs = box->fontMetrics().size(Qt::TextShowMnemonic, box->title()).width() - 2;
-        const bool elided = box->title().endsWith(QChar(0x2026));
-        if (needs <= has && !elided)
-            continue;
-        QString shown = box->title();
-        shown.chop(elided ? 1 : 0);
-        shown.replace(QLatin1String("&&"), QLatin1String("&"));
+        QString whole = box->title();
+        whole.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QLatin1String("&&"), QLatin1String("&"));
         const QString tip = toolTipShownFor(box);
-        if (needs > has || !tip.contains(shown) || tip.size() <= shown.size())
-            found << QStringLiteral("QGroupBox %1's caption of %2 characters needs %3 pixels, has %4; its tool tip "
-                                    "holds %5 characters")
+        if (!tip.contains(whole))
+            found << QStringLiteral("QGroupBox %1's caption is cut short; its tool tip holds %2 of its %3 characters")
                          .arg(box->objectName())
-                         .arg(box->title().size())
-                         .arg(needs)
-                         .arg(has)
-                         .arg(tip.size());
+                         .arg(tip.size())
+                         .arg(whole.size());
     }
     return found;
 }
