@@ -117,7 +117,9 @@ bool ProgramStyle::eventFilter(QObject *watched, QEvent *event)
     // A caption drawn short is read whole in the frame's tool tip, above the frame's own tip.
     if (event->type() == QEvent::ToolTip) {
         auto *box = qobject_cast<QGroupBox *>(watched);
-        if (box && captionCutShort(box)) {
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        // On the caption only: a tip asked of a part of the frame's contents passes to the frame too.
+        if (box && at.y() < box->contentsRect().top() && captionCutShort(box)) {
             QString whole = box->title();
             whole.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QLatin1String("&&"), QLatin1String("&"));
             const QString own = box->toolTip();

@@ -69,11 +69,12 @@ TEST(ProgramStyle, ToolbarsShareTheirOverflowButtonsIcon)
 
 namespace {
 
-// The tool tip shown when the pointer rests on the frame's caption; empty when none is shown.
-QString captionToolTip(QGroupBox *box)
+// The tool tip shown when the pointer rests on the frame's caption, or on its contents; empty when none is
+// shown.
+QString toolTipOf(QGroupBox *box, bool onCaption)
 {
     QToolTip::hideText();
-    const QPoint at(box->width() / 2, 4);
+    const QPoint at(box->width() / 2, onCaption ? box->contentsRect().top() / 2 : box->height() / 2);
     QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &help);
     const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -91,11 +92,13 @@ TEST(ProgramStyle, AFrameCaptionCutShortReadsWholeInTheToolTip)
         QString title;
         QString ownTip;
         QString shownTip;
+        bool onCaption = true;
     } cases[] = {
         {"a caption that fits", QStringLiteral("Coach"), QString(), QString()},
         {"a fitting caption keeps the frame's own tip", QStringLiteral("Coach"), QStringLiteral("Head coach"),
          QStringLiteral("Head coach")},
         {"a long caption", longName, QString(), longName},
+        {"a long caption, the pointer on the frame's contents", longName, QString(), QString(), false},
         {"a long caption above the frame's own tip", longName, QStringLiteral("Head coach"),
          longName + QStringLiteral("\nHead coach")},
         {"a mnemonic and an escaped ampersand",
@@ -110,7 +113,7 @@ TEST(ProgramStyle, AFrameCaptionCutShortReadsWholeInTheToolTip)
         box.setToolTip(c.ownTip);
         box.resize(200, 100);
         box.show();
-        EXPECT_EQ(captionToolTip(&box), c.shownTip) << c.what;
+        EXPECT_EQ(toolTipOf(&box, c.onCaption), c.shownTip) << c.what;
         box.setStyle(nullptr);
     }
 }

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QToolTip>
 #include <QWidget>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,12 @@ inline void makeDatafilesHostile(const QString &dataPath)
     }
 }
 
-// The tool tip shown when the pointer rests on the middle of the widget; empty when none is shown.
-inline QString toolTipShownFor(QWidget *widget)
+// The tool tip shown when the pointer rests on the widget, at its middle unless told where; empty when none
+// is shown.
+inline QString toolTipShownFor(QWidget *widget, std::optional<QPoint> where = std::nullopt)
 {
     QToolTip::hideText();
-    const QPoint at = widget->rect().center();
+    const QPoint at = where.value_or(widget->rect().center());
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
     const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -88,7 +90,8 @@ inline QStringList cutWithoutWholeText(QWidget *window)
             continue;
         QString whole = box->title();
         whole.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QLatin1String("&&"), QLatin1String("&"));
-        const QString tip = toolTipShownFor(box);
+        // On the caption, above the frame's contents.
+        const QString tip = toolTipShownFor(box, QPoint(box->width() / 2, box->contentsRect().top() / 2));
         if (!tip.contains(whole))
             found << QStringLiteral("QGroupBox %1's caption is cut short; its tool tip holds %2 of its %3 characters")
                          .arg(box->objectName())
