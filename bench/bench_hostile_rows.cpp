@@ -5,6 +5,7 @@
 
 #include "bench/BestOf.h"
 #include "core/Datafiles.h"
+#include "core/ImageLists.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
@@ -111,6 +112,9 @@ std::vector<double> timeAll(const QString &folder)
 {
     core::setProgramFolder(folder);
     core::g_DataPath = folder + QLatin1String("/Data");
+    // With the program's pictures, as it starts: a picture button without its picture shows its words.
+    core::Load_Main_ImageLists(false);
+    core::Load_Main_ImageLists(true);
     core::Open_Datafiles();
     std::vector<double> times;
     for (const Case &c : cases())
@@ -138,6 +142,9 @@ int main(int argc, char **argv)
         for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
             QFile::copy(built + QLatin1Char('/') + QLatin1String(name),
                         dir->path() + QLatin1Char('/') + QLatin1String(name));
+        const QDir pictures(built + QLatin1String("/System"));
+        for (const QString &picture : pictures.entryList({QStringLiteral("*.png")}, QDir::Files))
+            QFile::copy(pictures.filePath(picture), dir->path() + QLatin1String("/System/") + picture);
     }
     for (const char *name : {"/Data/vtxmain.sdf", "/Data/zezidudu.sdf"})
         makeHostile(hostile.path() + QLatin1String(name));

@@ -16,6 +16,7 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -128,9 +129,8 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     QLabel **values[] = {&lblFullName, &lblRecipient, &lblNameSake, &lblPresenter, &lblYear};
     for (int i = 0; i < 5; ++i) {
         auto *cap = new QLabel(captions[i], fraAwards);
-        *values[i] = new QLabel(fraAwards);
-        (*values[i])->setTextFormat(Qt::PlainText);
-        (*values[i])->setWordWrap(true);
+        // Datafile texts wrap; a word wider than the frame is cut short, whole in the tool tip.
+        *values[i] = new platform::WrappedLabel(fraAwards);
         details->addWidget(cap, i + 1, 0);
         details->addWidget(*values[i], i + 1, 1, 1, 2);
         if (i == 2)

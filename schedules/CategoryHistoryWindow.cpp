@@ -6,6 +6,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -46,9 +47,9 @@ CategoryHistoryWindow::CategoryHistoryWindow(const QString &name, const QString 
     bottomRow()->insertWidget(0, lblCategory);
     bottomRow()->insertWidget(1, cboCategory);
     auto *main = static_cast<QVBoxLayout *>(layout());
+    // The notes come from the datafile: a word wider than the window is cut short, whole in the tool tip.
     for (QLabel *&l : lblFootnote) {
-        l = new QLabel(this);
-        l->setWordWrap(true);
+        l = new platform::WrappedLabel(this);
         QFont small = l->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         l->setFont(small);

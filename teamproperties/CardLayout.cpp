@@ -8,7 +8,9 @@
 #include "frames/WebLinkToolbar.h"
 #include "output/SafeLinks.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -28,10 +30,10 @@ void ValueRow::show(const QString &text, bool available)
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
+    // Datafile texts show as stored, ampersands and angle brackets included; a text of any length keeps
+    // its card's width, cut short with its whole text in the tool tip.
+    auto *label = new platform::PlainLabel(text, parent);
     label->setObjectName(name);
-    // Datafile texts show as stored, ampersands and angle brackets included.
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -62,6 +64,14 @@ Card addCard(QGridLayout *grid, int row, int column, const QString &frameName, c
     outer->setRowStretch(1, 1);
     grid->addWidget(box, row, column, rowSpan, columnSpan);
     return card;
+}
+
+QLabel *addWrappedLabel(QWidget *parent, const QString &name)
+{
+    // A word longer than the card is wide is cut short too, its whole text in the tool tip.
+    auto *label = new platform::WrappedLabel(parent);
+    label->setObjectName(name);
+    return label;
 }
 
 ValueRow addValueRow(QGridLayout *body, int row, const QString &caption, const QString &valueName)

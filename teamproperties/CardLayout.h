@@ -36,6 +36,8 @@ Card addCard(QGridLayout *grid, int row, int column, const QString &frameName, c
              const QString &title, int rowSpan = 1, int columnSpan = 1);
 ValueRow addValueRow(QGridLayout *body, int row, const QString &caption, const QString &valueName);
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text = QString());
+// A label whose text wraps at the card's width.
+QLabel *addWrappedLabel(QWidget *parent, const QString &name);
 
 // A toolbar of the main window's toolbar pictures; `name` like "tbrDial3".
 platform::ToolBar *newSmallToolbar(QWidget *parent, const QString &name);

@@ -25,6 +25,8 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
+#include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -58,11 +60,48 @@ namespace c = core;
 
 namespace {
 
+// The room the work area leaves a pane: less the window's frame and the margins of each layout round it.
+int roomForPane(const QWidget *pane)
+{
+    const auto area = platform::workArea();
+    if (!area || area->width() <= 0)
+        return QWIDGETSIZE_MAX;
+    const QWidget *window = pane->window();
+    const QMargins frame = platform::windowFrameMargins(window);
+    int edges = frame.left() + frame.right();
+    for (const QWidget *w = pane->parentWidget(); w; w = w->parentWidget()) {
+        if (const QLayout *layout = w->layout())
+            edges += layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (w == window)
+            break;
+    }
+    return area->width() - edges;
+}
+
 // The opponent's schedule and the series lists widen, never narrow, to show their stretched column whole
-// (a long name in bold, "1st Meeting"): the side they share only grows as games are chosen.
-void keepShowing(platform::ListView *list, int column)
+// (a long name in bold, "1st Meeting"): the side they share only grows as games are chosen. The pane stays
+// on the work area: past that the widest list gives up room first and cuts its names short.
+void keepShowing(QWidget *pane, platform::ListView *list, int column)
 {
     list->setMinimumWidth(std::max(list->minimumWidth(), frames::widthShowingColumn(list, column)));
+    const int room = roomForPane(pane);
+    const QList<platform::ListView *> lists = pane->findChildren<platform::ListView *>();
+    // Lists side by side: narrowing one may leave its neighbour as wide, so each round measures again.
+    for (qsizetype round = 0; round < 2 * lists.size(); ++round) {
+        // The nested layouts measured afresh.
+        pane->layout()->invalidate();
+        pane->layout()->activate();
+        const int excess = pane->layout()->minimumSize().width() - room;
+        if (excess <= 0)
+            return;
+        platform::ListView *widest =
+            *std::max_element(lists.begin(), lists.end(),
+                              [](const QWidget *a, const QWidget *b) { return a->minimumWidth() < b->minimumWidth(); });
+        const int least = widest->minimumSizeHint().width();
+        if (widest->minimumWidth() <= least)
+            return;
+        widest->setMinimumWidth(std::max(least, widest->minimumWidth() - excess));
+    }
 }
 
 using namespace frames::align;
@@ -149,7 +188,9 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
         .add(QStringLiteral("www"), QString(), platform::ButtonStyle::DropDown, 11)
         .setToolTipText(QStringLiteral("Team WebLink"));
 
-    lblOpponentScheduleLbl = new QLabel(this);
+    // The opponent's and the series' headings name schools of any length: cut short beside the lists, whole
+    // in their tool tips.
+    lblOpponentScheduleLbl = new platform::PlainLabel(this);
     lblOpponentScheduleLbl->setObjectName(QStringLiteral("lblOpponentScheduleLbl"));
     lblOpponentScheduleLbl->setFont(QFont(QStringLiteral("Arial")));
     lblOpponentScheduleLbl->setAutoFillBackground(true);
@@ -161,7 +202,7 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
                                   QStringLiteral("Flat"));
     setTieBreaks(lsvOpponentSchedule, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc}});
 
-    lblHistoricMatchupsLbl = new QLabel(this);
+    lblHistoricMatchupsLbl = new platform::PlainLabel(this);
     lblHistoricMatchupsLbl->setObjectName(QStringLiteral("lblHistoricMatchupsLbl"));
     lblHistoricMatchupsLbl->setFont(QFont(QStringLiteral("Arial")));
     lblHistoricMatchupsLbl->setToolTip(QStringLiteral("Double-Click to View More Details of Historic Matchups"));
@@ -391,7 +432,7 @@ void ScheduleResultsPane::Fill_Schedule()
     platform::ColumnHeader date = lsvMain->columnHeaders().item(7);
     date.setWidth(std::max(1160, platform::pixelsToTwipsX(frames::columnWidthForTexts(lsvMain, 7))));
     c::Column_Width_Fill(this, lsvMain, 1, 14, 1821);
-    keepShowing(lsvMain, 1);
+    keepShowing(this, lsvMain, 1);
     const int margin = platform::twipsToPixelsX(600);
     const QFontMetrics metrics(lsvMain->font());
     const int width = platform::twipsToPixelsX(lsvMain->columnHeaders().item(1).width());
@@ -499,7 +540,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
     } catch (const DbError &) {
     }
     c::Column_Width_Fill(this, lsvOpponentSchedule, 3, 14, 1785);
-    keepShowing(lsvOpponentSchedule, 3);
+    keepShowing(this, lsvOpponentSchedule, 3);
     showSortArrow(lsvOpponentSchedule);
 }
 
@@ -592,7 +633,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
         lblHistoricMatchupsLbl->setText(c::seriesHeading(team, wins, losses, ties, firstYear));
     }
     c::Column_Width_Fill(this, lsvHistoricMatchups, 3, 10, 700);
-    keepShowing(lsvHistoricMatchups, 3);
+    keepShowing(this, lsvHistoricMatchups, 3);
     showSortArrow(lsvHistoricMatchups);
 }
 

@@ -47,11 +47,11 @@ constexpr int kMapHeight = 3100;
 
 
 // A caption and a value on one row of a frame's grid; the value label is named.
-QLabel *row(QGridLayout *body, int r, const QString &caption, const QString &name, int column = 0)
+QLabel *row(QGridLayout *body, int r, const QString &caption, const QString &name, int column = 0, bool wrapped = false)
 {
     QWidget *parent = body->parentWidget();
     body->addWidget(addLabel(parent, name + QStringLiteral("Lbl"), caption), r, column, Qt::AlignTop);
-    QLabel *value = addLabel(parent, name);
+    QLabel *value = wrapped ? addWrappedLabel(parent, name) : addLabel(parent, name);
     body->addWidget(value, r, column + 1, Qt::AlignTop);
     return value;
 }
@@ -116,7 +116,7 @@ void SchoolInfoPane::buildControls()
     // The left column: general facts, the admissions director, music.
     Card general = addCard(grid, 0, 0, QStringLiteral("fra3D9"), QStringLiteral("lblGeneral"),
                            QString::fromUtf8("General\u00B9"));
-    row(general.body, 0, QStringLiteral("Name:"), QStringLiteral("lblFullName"))->setWordWrap(true);
+    row(general.body, 0, QStringLiteral("Name:"), QStringLiteral("lblFullName"), 0, true);
     row(general.body, 1, QStringLiteral("Location:"), QStringLiteral("lblLocation"));
     row(general.body, 2, QStringLiteral("Type:"), QStringLiteral("lblPublicPrivate1"));
     row(general.body, 3, QStringLiteral("Enrollment:"), QStringLiteral("lblEnrollment"));
@@ -213,8 +213,7 @@ void SchoolInfoPane::buildControls()
                             QStringLiteral("Student-athletes"), 2, 1);
     QGridLayout *sa = athletes.body;
     for (int i = 0; i < 3; ++i) {
-        QLabel *header = addLabel(athletes.frame, QStringLiteral("lblSAHeader%1").arg(i));
-        header->setWordWrap(true);
+        QLabel *header = addWrappedLabel(athletes.frame, QStringLiteral("lblSAHeader%1").arg(i));
         QFont f = header->font();
         f.setItalic(true);
         header->setFont(f);
@@ -290,8 +289,7 @@ void SchoolInfoPane::buildControls()
     sa->setRowStretch(13, 1);
     sa->setColumnStretch(2, 1);
 
-    QLabel *cite = addLabel(this, QStringLiteral("lblCite"));
-    cite->setWordWrap(true);
+    QLabel *cite = addWrappedLabel(this, QStringLiteral("lblCite"));
     cite->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(cite, 3, 0, 1, 3);
     for (int col = 0; col < 3; ++col)

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include "teamproperties/frmTeamProperties.h"
 
@@ -125,9 +126,9 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
     }
     avg->addStretch(1);
     ranks->addLayout(avg, 4, 0, 1, 2);
-    lblFootnote = new platform::PlainLabel(fraRanks);
+    // The footnotes name the team and the datafile's date: a word of any length wraps or is cut short.
+    lblFootnote = new platform::WrappedLabel(fraRanks);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
-    lblFootnote->setWordWrap(true);
     ranks->addWidget(lblFootnote, 5, 0, 1, 2);
 
     auto *fraOther = new QGroupBox(QStringLiteral("&Comparison with year-to-date opponents"), this);
@@ -136,9 +137,8 @@ StatisticsPane::StatisticsPane(frmTeamProperties *window, QWidget *host)
         addList(QStringLiteral("lsvOtherStats"), kOtherStats, 0, [] {}, frames::TeamIcons::None, QStringLiteral("Flat"));
     tbrStatsComparison[2] = addStandardToolbar();
     tbrStatsComparison[2]->setObjectName(QStringLiteral("tbrStatsComparison2"));
-    lblSignFootnote = new platform::PlainLabel(fraOther);
+    lblSignFootnote = new platform::WrappedLabel(fraOther);
     lblSignFootnote->setObjectName(QStringLiteral("lblSignFootnote"));
-    lblSignFootnote->setWordWrap(true);
     auto *other = new QVBoxLayout(fraOther);
     other->addWidget(tbrStatsComparison[2], 0, Qt::AlignRight);
     other->addWidget(lsvOtherStats, 1);

@@ -1,5 +1,6 @@
 #include "platform/ui/ListCellDelegate.h"
 
+#include "platform/ui/ElidedText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
@@ -80,9 +81,11 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     int width = textWidth(m, text);
     if (width < 0 || width > room.width() - 1) { // a pixel for the kerning the table leaves out
         const QFontMetrics fm(m.font);
-        width = fm.horizontalAdvance(text);
+        // A text far wider than its cell by the table is not shaped whole to learn so.
+        if (width < 2 * room.width())
+            width = fm.horizontalAdvance(text);
         if (width > room.width()) {
-            text = fm.elidedText(text, Qt::ElideRight, room.width());
+            text = elidedLine(fm, text, room.width());
             width = fm.horizontalAdvance(text);
         }
     }

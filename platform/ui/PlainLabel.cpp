@@ -1,5 +1,6 @@
 #include "platform/ui/PlainLabel.h"
 
+#include "platform/ui/ElidedText.h"
 #include "platform/ui/ScreenMetrics.h"
 
 #include <QFontMetrics>
@@ -159,7 +160,7 @@ void PlainLabel::paintEvent(QPaintEvent *event)
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        line = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room.width(), 0));
+        line = elidedLine(fontMetrics(), line, room.width());
     }
     const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     style()->drawItemText(&painter, room, align, palette(), isEnabled(), lines.join(QLatin1Char('\n')),

@@ -4,12 +4,26 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QRegularExpression>
 #include <QStyleOption>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace vtx::platform {
+
+namespace {
+
+// A caption keeps clear of the frame's rounded corners and a letter's room at each end.
+int captionRoomIn(int frameWidth, const QFontMetrics &fm)
+{
+    return frameWidth - 2 * fm.averageCharWidth() - 8;
+}
+
+} // namespace
 
 namespace {
 
@@ -74,7 +88,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     if (control == CC_GroupBox) {
         if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
             QStyleOptionGroupBox shown(*box);
-            const int room = box->rect.width() - 2 * box->fontMetrics.averageCharWidth() - 8;
+            const int room = captionRoomIn(box->rect.width(), box->fontMetrics);
             shown.text =
                 box->fontMetrics.elidedText(box->text, Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
             QProxyStyle::drawComplexControl(control, &shown, painter, widget);
@@ -82,6 +96,50 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void ProgramStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QGroupBox *>(widget))
+        widget->installEventFilter(this);
+}
+
+void ProgramStyle::unpolish(QWidget *widget)
+{
+    if (qobject_cast<QGroupBox *>(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool ProgramStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    // A caption drawn short is read whole in the frame's tool tip, above the frame's own tip.
+    if (event->type() == QEvent::ToolTip) {
+        auto *box = qobject_cast<QGroupBox *>(watched);
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        // On the caption only: a tip asked of a part of the frame's contents passes to the frame too.
+        if (box && at.y() < box->contentsRect().top() && captionCutShort(box)) {
+            QString whole = box->title();
+            whole.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QLatin1String("&&"), QLatin1String("&"));
+            const QString own = box->toolTip();
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                               own.isEmpty() ? whole : whole + QLatin1Char('\n') + own, box);
+            return true;
+        }
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+int captionRoom(const QGroupBox *box)
+{
+    return captionRoomIn(box->width(), box->fontMetrics());
+}
+
+bool captionCutShort(const QGroupBox *box)
+{
+    return !box->title().isEmpty() &&
+           box->fontMetrics().size(Qt::TextShowMnemonic, box->title()).width() > captionRoom(box);
 }
 
 // A new desktop theme or style brings its own icons.

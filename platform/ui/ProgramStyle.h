@@ -6,11 +6,14 @@
 // Combo boxes and frame captions show names from the datafiles, which may run to thousands of
 // characters: a combo box asks for no more than a third of the work area's width for its text, a
 // caption no more than half, and a text with less
-// room is drawn cut short with "..." (a combo box's list shows its items whole).
+// room is drawn cut short with "..." (a combo box's list shows its items whole; a frame's caption shows
+// whole in the frame's tool tip).
 
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
+
+class QGroupBox;
 
 namespace vtx::platform {
 
@@ -30,12 +33,21 @@ public:
                             const QWidget *widget = nullptr) const override;
     void polish(QApplication *app) override;
     void unpolish(QApplication *app) override;
+    void polish(QWidget *widget) override;
+    void unpolish(QWidget *widget) override;
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     mutable QHash<quint64, QIcon> m_icons;
 };
+
+// The width a frame's caption is drawn in, and whether its caption is drawn cut short there.
+int captionRoom(const QGroupBox *box);
+bool captionCutShort(const QGroupBox *box);
 
 // Makes it the style of every widget; once at start, before any window is made.
 void applyProgramStyle();

@@ -3,6 +3,7 @@
 // shows what fits, ending in "...", and its tool tip, as the user gets it by resting the pointer on the
 // label, holds the whole text to its last character. A short text is shown whole without a tool tip.
 #include "platform/ui/ElidedLabel.h"
+#include "platform/ui/ElidedText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/WrappedLabel.h"
@@ -115,4 +116,30 @@ TEST(LongTextLabels, AShortTextShowsWholeWithoutAToolTip)
         EXPECT_FALSE(kind.cutShort(label));
         EXPECT_TRUE(toolTipShownFor(label).isEmpty());
     }
+}
+
+TEST(LongTextLabels, ALineCutShortFromItsStartReadsAsTheWholeLineCutShort)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString accents = QString(400, QChar(0x0301)); // marks that take no room of their own
+    const struct {
+        const char *what;
+        QString line;
+        int room;
+    } cases[] = {
+        {"a short line", QStringLiteral("West Virginia"), 200},
+        {"a line just too wide", QStringLiteral("West Virginia Mountaineers"), 60},
+        {"a long name", QString(10000, QLatin1Char('W')), 120},
+        {"a long name of narrow letters", QString(10000, QLatin1Char('i')), 300},
+        {"no room", QString(10000, QLatin1Char('W')), 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vtx::platform::elidedLine(metrics, c.line, c.room),
+                  metrics.elidedText(c.line, Qt::ElideRight, c.room))
+            << c.what;
+    // Marks without room of their own fit whole where the whole text would not: still cut short.
+    const QString marked = QStringLiteral("e") + accents + QString(1000, QLatin1Char('W'));
+    const QString shown = vtx::platform::elidedLine(metrics, marked, 80);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(metrics.horizontalAdvance(shown), 80);
 }

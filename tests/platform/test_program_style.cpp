@@ -3,11 +3,14 @@
 #include "platform/ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,4 +65,55 @@ TEST(ProgramStyle, ToolbarsShareTheirOverflowButtonsIcon)
         EXPECT_EQ(overflow(one).cacheKey(), overflow(two).cacheKey());
     }
     QApplication::setStyle(name);
+}
+
+namespace {
+
+// The tool tip shown when the pointer rests on the frame's caption, or on its contents; empty when none is
+// shown.
+QString toolTipOf(QGroupBox *box, bool onCaption)
+{
+    QToolTip::hideText();
+    const QPoint at(box->width() / 2, onCaption ? box->contentsRect().top() / 2 : box->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &help);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+} // namespace
+
+TEST(ProgramStyle, AFrameCaptionCutShortReadsWholeInTheToolTip)
+{
+    const QString longName = QString(300, QLatin1Char('W')) + QStringLiteral(" and Sons");
+    const struct {
+        const char *what;
+        QString title;
+        QString ownTip;
+        QString shownTip;
+        bool onCaption = true;
+    } cases[] = {
+        {"a caption that fits", QStringLiteral("Coach"), QString(), QString()},
+        {"a fitting caption keeps the frame's own tip", QStringLiteral("Coach"), QStringLiteral("Head coach"),
+         QStringLiteral("Head coach")},
+        {"a long caption", longName, QString(), longName},
+        {"a long caption, the pointer on the frame's contents", longName, QString(), QString(), false},
+        {"a long caption above the frame's own tip", longName, QStringLiteral("Head coach"),
+         longName + QStringLiteral("\nHead coach")},
+        {"a mnemonic and an escaped ampersand",
+         QStringLiteral("&Records of ") + QString(300, QLatin1Char('W')) + QStringLiteral(" && Co."), QString(),
+         QStringLiteral("Records of ") + QString(300, QLatin1Char('W')) + QStringLiteral(" & Co.")},
+    };
+    ProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const auto &c : cases) {
+        QGroupBox box;
+        box.setStyle(&style);
+        box.setTitle(c.title);
+        box.setToolTip(c.ownTip);
+        box.resize(200, 100);
+        box.show();
+        EXPECT_EQ(toolTipOf(&box, c.onCaption), c.shownTip) << c.what;
+        box.setStyle(nullptr);
+    }
 }

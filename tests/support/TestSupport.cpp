@@ -3,11 +3,15 @@
 #include "core/ProgramFolder.h"
 #include "tools/DatafileBuilder.h"
 
-#include <QDir>
-#include <QFile>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -124,6 +128,45 @@ QDateTime wall(const char *text)
 {
     const QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
     return QDateTime(dt.date(), dt.time(), Qt::UTC);
+}
+
+bool onScreenOfSize(const QSize &size)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->size() == size)
+        return true;
+    // A run made for its screen that did not get it must not start another.
+    const char *const marker = "VTX_TEST_SCREEN";
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty(marker)) << "the offscreen platform did not take the screen size";
+    if (!qEnvironmentVariableIsEmpty(marker))
+        return false;
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config.fileName());
+    environment.insert(QLatin1String(marker), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
+    EXPECT_TRUE(run.waitForStarted());
+    run.waitForFinished(-1);
+    const QString output = QString::fromUtf8(run.readAll());
+    EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    return false;
 }
 
 } // namespace vtx::test

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 // Fixtures shared by the tests: temporary folders and datafiles made by the real builder.
 
 #include <QDateTime>
@@ -54,6 +55,10 @@ private:
 
 // Runs the event loop until `done` holds or `timeoutMs` pass; returns whether it held.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
+
+// Whether the test program runs on an offscreen screen of `size`. When it does not, the running test is run
+// again in a program of its own on such a screen, its result checked here: the caller then returns.
+bool onScreenOfSize(const QSize &size);
 
 // Writes an executable script.
 void writeScript(const QString &path, const QByteArray &content);

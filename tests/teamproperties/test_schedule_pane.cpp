@@ -142,6 +142,9 @@ TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
 
 TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
 {
+    // On the smallest screen the window is laid out for: a narrower one cuts the lists to keep it there.
+    if (!vtx::test::onScreenOfSize({1024, 768}))
+        return;
     const vtx::test::ProgramFontScope font;
     constexpr int kBostonCollege = 67;
     constexpr int kFloridaAtlantic = 229;

@@ -6,15 +6,19 @@
 
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/PlainLabel.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/WrappedLabel.h"
 #include "tools/HostileRows.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QToolTip>
 #include <QWidget>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -33,11 +37,12 @@ inline void makeDatafilesHostile(const QString &dataPath)
     }
 }
 
-// The tool tip shown when the pointer rests on the middle of the widget; empty when none is shown.
-inline QString toolTipShownFor(QWidget *widget)
+// The tool tip shown when the pointer rests on the widget, at its middle unless told where; empty when none
+// is shown.
+inline QString toolTipShownFor(QWidget *widget, std::optional<QPoint> where = std::nullopt)
 {
     QToolTip::hideText();
-    const QPoint at = widget->rect().center();
+    const QPoint at = where.value_or(widget->rect().center());
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
     const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -76,6 +81,20 @@ inline QStringList cutWithoutWholeText(QWidget *window)
         if (!tip.contains(whole))
             found << QStringLiteral("%1 %2 is cut short; its tool tip holds %3 of its %4 characters")
                          .arg(QLatin1String(label->metaObject()->className()), label->objectName())
+                         .arg(tip.size())
+                         .arg(whole.size());
+    }
+    // A frame's caption drawn cut short with "..." by the frame's width: the whole in the tool tip.
+    for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        if (!box->isVisible() || !platform::captionCutShort(box))
+            continue;
+        QString whole = box->title();
+        whole.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QLatin1String("&&"), QLatin1String("&"));
+        // On the caption, above the frame's contents.
+        const QString tip = toolTipShownFor(box, QPoint(box->width() / 2, box->contentsRect().top() / 2));
+        if (!tip.contains(whole))
+            found << QStringLiteral("QGroupBox %1's caption is cut short; its tool tip holds %2 of its %3 characters")
+                         .arg(box->objectName())
                          .arg(tip.size())
                          .arg(whole.size());
     }

@@ -118,12 +118,7 @@ const std::map<QString, const char *> kKnownCuts = {};
 
 // Windows still showing a long datafile text whole in a label of fixed place or size, or growing past the
 // screen with it, by sample: reported, not failed, until mended.
-const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
-    {{"frmTeamProperties", "West Virginia"}, "the schedule pane's opponent notes and captions"},
-    {{"frmTeamProperties", "West Virginia, Statistics tab"}, "its footnote and captions"},
-    {{"frmTeamProperties", "West Virginia, School Info tab"}, "its hand-placed labels"},
-    {{"frmTeamProperties", "West Virginia, Contacts and Radio tab"}, "its hand-placed labels"},
-};
+const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {};
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
 const std::map<std::pair<QString, QString>, const char *> kKnownResizes = {
@@ -511,8 +506,9 @@ QStringList cutLabelsAndButtons(QWidget *window, bool longTexts)
             continue;
         const QRect room = test::overlap::labelRoom(label);
         QSize needs = test::overlap::labelTextSize(label, room);
-        // Plain words wrapped in the label's width need only its height.
-        if (label->wordWrap() && !test::overlap::labelIsRich(label))
+        // Plain words wrapped in the label's width need only its height; over long texts a word wider than
+        // the label would run on past its edge.
+        if (label->wordWrap() && !test::overlap::labelIsRich(label) && !longTexts)
             needs.setWidth(0);
         const int indent = label->indent() > 0 ? label->indent() : 0;
         // Where the text is drawn: a label's box may run on under its neighbours or past its parent's
