@@ -155,6 +155,14 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     lblAMNote->hide();
     grid->addWidget(lblAMNote, 1, 0, 1, 6);
     body()->addWidget(fraCoordinators);
+    // The coordinators' lines and the co-coordinators' note keep their room while hidden: choosing a team
+    // moves nothing in the window.
+    for (QLabel *l : {lblOffensiveCoordinator, lblDefensiveCoordinator, lblOffensiveCoordinatorTenure,
+                      lblDefensiveCoordinatorTenure, lblAMNote}) {
+        QSizePolicy keepsRoom = l->sizePolicy();
+        keepsRoom.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keepsRoom);
+    }
     panelFocus(false);
 
     mnuCoachPopup = new QMenu(this);

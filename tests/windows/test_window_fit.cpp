@@ -125,8 +125,6 @@ const std::map<std::pair<QString, QString>, const char *> kKnownResizes = {
     {{"frmTeamProperties", "West Virginia, every tab shown in turn"},
      "each tab's pane is made and filled when first shown, and the Team Info, History, School Info and Contacts "
      "and Radio panes are taller filled than the tab's room"},
-    {{"frmCoaches", "West Virginia chosen, its coordinators shown"},
-     "the co-coordinators' note takes a line below the coordinators"},
 };
 
 // Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
