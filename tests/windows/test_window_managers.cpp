@@ -165,6 +165,10 @@ protected:
         ASSERT_TRUE(run.waitForStarted());
         run.waitForFinished(-1);
         const QString output = QString::fromUtf8(run.readAll());
+        // What the run on the desktop reports without failing is shown here too.
+        for (const QString &line : output.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("[ KNOWN    ]")))
+                std::cout << qPrintable(line) << std::endl;
         EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
         EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
     }
