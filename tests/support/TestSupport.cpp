@@ -17,11 +17,26 @@
 
 namespace vtx::test {
 
-QString sourceDir() { return QStringLiteral(VTX_SOURCE_DIR); }
-QString dataSourceDir() { return sourceDir() + QLatin1String("/data"); }
-QString builtProgramDir() { return QStringLiteral(VTX_BUILT_PROGRAM_DIR); }
-QString builtDatafilesDir() { return QStringLiteral(VTX_SAMPLE_DATAFILES_DIR); }
-QString testPassword() { return tools::readPasswordConfig(dataSourceDir() + QLatin1String("/datafile.conf")); }
+QString sourceDir()
+{
+    return QStringLiteral(VTX_SOURCE_DIR);
+}
+QString dataSourceDir()
+{
+    return sourceDir() + QLatin1String("/data");
+}
+QString builtProgramDir()
+{
+    return QStringLiteral(VTX_BUILT_PROGRAM_DIR);
+}
+QString builtDatafilesDir()
+{
+    return QStringLiteral(VTX_SAMPLE_DATAFILES_DIR);
+}
+QString testPassword()
+{
+    return tools::readPasswordConfig(dataSourceDir() + QLatin1String("/datafile.conf"));
+}
 
 void buildDatafiles(const QString &outDir, const QStringList &sources)
 {
@@ -39,7 +54,8 @@ ProgramFolder::ProgramFolder(const QStringList &sources)
     QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
     QDir(m_dir.path()).mkpath(QStringLiteral("System"));
     QDir(m_dir.path()).mkpath(QStringLiteral("Sounds"));
-    QFile::copy(dataSourceDir() + QLatin1String("/datafile.conf"), m_dir.path() + QLatin1String("/System/datafile.conf"));
+    QFile::copy(dataSourceDir() + QLatin1String("/datafile.conf"),
+                m_dir.path() + QLatin1String("/System/datafile.conf"));
     if (sources.isEmpty()) {
         // The sample datafiles are built once per build; each test works on its own copy of the build's
         // untouched one, never of the program folder's, which a run of the program changes.
@@ -54,7 +70,10 @@ ProgramFolder::ProgramFolder(const QStringList &sources)
     core::setProgramFolder(m_dir.path());
 }
 
-ProgramFolder::~ProgramFolder() { core::setProgramFolder(QString()); }
+ProgramFolder::~ProgramFolder()
+{
+    core::setProgramFolder(QString());
+}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -130,6 +149,19 @@ QDateTime wall(const char *text)
     return QDateTime(dt.date(), dt.time(), Qt::UTC);
 }
 
+QString writeScreenConfig(const QString &folder, const QSize &size)
+{
+    QFile config(QDir(folder).filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return QString();
+    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .toUtf8());
+    return config.fileName();
+}
+
 bool onScreenOfSize(const QSize &size)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->size() == size)
@@ -141,18 +173,12 @@ bool onScreenOfSize(const QSize &size)
         return false;
     QTemporaryDir folder;
     EXPECT_TRUE(folder.isValid());
-    QFile config(folder.filePath(QStringLiteral("screen.json")));
-    EXPECT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
-        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                     .arg(size.width())
-                     .arg(size.height())
-                     .toUtf8());
-    config.close();
+    const QString config = writeScreenConfig(folder.path(), size);
+    EXPECT_FALSE(config.isEmpty()) << "no screen file could be written";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config.fileName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
     environment.insert(QLatin1String(marker), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess run;

@@ -10,11 +10,11 @@
 
 namespace vtx::test {
 
-QString sourceDir();                 // the repository
-QString dataSourceDir();             // the repository's data/ folder
-QString builtProgramDir();           // the build's program folder
-QString builtDatafilesDir();         // the sample datafiles as the build made them; copy, never open
-QString testPassword();              // the datafile password of data/datafile.conf
+QString sourceDir();         // the repository
+QString dataSourceDir();     // the repository's data/ folder
+QString builtProgramDir();   // the build's program folder
+QString builtDatafilesDir(); // the sample datafiles as the build made them; copy, never open
+QString testPassword();      // the datafile password of data/datafile.conf
 
 // Builds the three datafiles from `sources` (default: the repository's data/) into `outDir`.
 void buildDatafiles(const QString &outDir, const QStringList &sources = {});
@@ -55,6 +55,10 @@ private:
 
 // Runs the event loop until `done` holds or `timeoutMs` pass; returns whether it held.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
+
+// Writes an offscreen platform's file for one screen of `size` (no window frames) into `folder`; gives its
+// path, or an empty text when it could not be written.
+QString writeScreenConfig(const QString &folder, const QSize &size);
 
 // Whether the test program runs on an offscreen screen of `size`. When it does not, the running test is run
 // again in a program of its own on such a screen, its result checked here: the caller then returns.

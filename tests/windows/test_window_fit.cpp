@@ -749,21 +749,14 @@ protected:
         if (fonts.isEmpty() && !missing.isEmpty())
             GTEST_SKIP() << "Not tried under the fonts " << fitRun.fonts->name << ": " << qPrintable(missing);
         ASSERT_FALSE(fonts.isEmpty()) << "no fontconfig file could be written";
-        QFile config(folder.filePath(QStringLiteral("screen.json")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
-            "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                         .arg(size.width())
-                         .arg(size.height())
-                         .toUtf8());
-        config.close();
+        const QString config = test::writeScreenConfig(folder.path(), size);
+        ASSERT_FALSE(config.isEmpty()) << "no screen file could be written";
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           QLatin1String("offscreen:configfile=") + config.fileName());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
         environment.insert(QLatin1String(kScreenRun), runName(fitRun));
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         run.setProcessEnvironment(environment);
