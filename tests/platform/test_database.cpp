@@ -15,7 +15,10 @@ using vtx::test::testPassword;
 
 namespace {
 
-QString engineFixture() { return vtx::test::sourceDir() + QLatin1String("/tests/data/engine"); }
+QString engineFixture()
+{
+    return vtx::test::sourceDir() + QLatin1String("/tests/data/engine");
+}
 
 QueryCatalog &catalog()
 {
@@ -168,11 +171,11 @@ TEST_F(EngineTest, SortAndReopenOrdersByTypedValues)
         QString sort;
         QList<int> ids;
     } cases[] = {
-        {QStringLiteral("[Rating] DESC"), {9, 768, 545, 100, 12}},             // numbers as numbers, Null last in DESC
-        {QStringLiteral("[Rating] ASC"), {12, 100, 545, 768, 9}},              // Null first
-        {QStringLiteral("[varsitex full name]"), {9, 12, 100, 545, 768}},      // text, no case
-        {QStringLiteral("[Active] DESC, [ID] ASC"), {12, 100, 9, 545, 768}},   // Yes is -1, as Jet sorts it
-        {QStringLiteral("[Founded] ASC"), {100, 545, 9, 768, 12}},             // dates as dates
+        {QStringLiteral("[Rating] DESC"), {9, 768, 545, 100, 12}},           // numbers as numbers, Null last in DESC
+        {QStringLiteral("[Rating] ASC"), {12, 100, 545, 768, 9}},            // Null first
+        {QStringLiteral("[varsitex full name]"), {9, 12, 100, 545, 768}},    // text, no case
+        {QStringLiteral("[Active] DESC, [ID] ASC"), {12, 100, 9, 545, 768}}, // Yes is -1, as Jet sorts it
+        {QStringLiteral("[Founded] ASC"), {100, 545, 9, 768, 12}},           // dates as dates
     };
     for (const Case &c : cases) {
         rs.setSort(c.sort);
@@ -225,7 +228,8 @@ TEST_F(EngineTest, EditUpdateAndAddNewPersist)
     EXPECT_DOUBLE_EQ(wv.value(QStringLiteral("Rating")).toDouble(), 91.5);
     EXPECT_FALSE(wv.value(QStringLiteral("Active")).toBool());
     q.setParameter(QStringLiteral("teamid"), 9);
-    EXPECT_EQ(q.openRecordset().value(QStringLiteral("Varsitex Full Name")).toString(), QStringLiteral("Alabama Crimson"));
+    EXPECT_EQ(q.openRecordset().value(QStringLiteral("Varsitex Full Name")).toString(),
+              QStringLiteral("Alabama Crimson"));
     q.setParameter(QStringLiteral("teamid"), 2);
     EXPECT_EQ(q.openRecordset().value(QStringLiteral("Varsitex Full Name")).toString(), QStringLiteral("Air Force"));
 }
@@ -366,8 +370,9 @@ TEST_F(EngineTest, CompactionAndRepairKeepEveryRow)
     const QString target = m_dir.path() + QLatin1String("/temp.sdf");
     Workspace::compactDatabase(m_weekly, target, pwd());
     EXPECT_THROW(Workspace::compactDatabase(m_weekly, target, pwd()), DbError) << "the target must not exist";
-    EXPECT_THROW(Workspace::compactDatabase(m_weekly, m_dir.path() + QLatin1String("/x.sdf"), QStringLiteral(";PWD=no")),
-                 DbError);
+    EXPECT_THROW(
+        Workspace::compactDatabase(m_weekly, m_dir.path() + QLatin1String("/x.sdf"), QStringLiteral(";PWD=no")),
+        DbError);
     {
         Workspace ws(QStringLiteral("t"));
         Database c = ws.openDatabase(target, false, false, pwd());
@@ -406,8 +411,10 @@ TEST_F(EngineTest, CompactionAndRepairKeepEveryRow)
     Workspace ws(QStringLiteral("t"));
     Database db = ws.openDatabase(big, false, false);
     EXPECT_EQ(countRows(db, QStringLiteral("T")), 3000);
-    EXPECT_EQ(db.openSql(QStringLiteral("SELECT count(*) FROM \"T\" INDEXED BY \"TS\" WHERE \"S\" > ''")).value(0).toInt(),
-              3000) << "the index was rebuilt too";
+    EXPECT_EQ(
+        db.openSql(QStringLiteral("SELECT count(*) FROM \"T\" INDEXED BY \"TS\" WHERE \"S\" > ''")).value(0).toInt(),
+        3000)
+        << "the index was rebuilt too";
 }
 
 TEST_F(EngineTest, HostileDatafileDoesNoHarm)
@@ -437,9 +444,9 @@ TEST_F(EngineTest, HostileDatafileDoesNoHarm)
     EXPECT_NO_THROW(db.openRecordset(evil, RecordsetType::Dynaset)) << "a strange name is quoted, not run";
     EXPECT_THROW(db.openRecordset(QStringLiteral("Sneaky")), DbError);
     EXPECT_THROW(db.openSql(QStringLiteral("SELECT * FROM \"Sneaky\"")), DbError) << "no extension loads";
-    for (const QString &sql : {QStringLiteral("ATTACH DATABASE '%1' AS x").arg(outside),
-                               QStringLiteral("VACUUM INTO '%1'").arg(outside),
-                               QStringLiteral("PRAGMA writable_schema = 1")})
+    for (const QString &sql :
+         {QStringLiteral("ATTACH DATABASE '%1' AS x").arg(outside), QStringLiteral("VACUUM INTO '%1'").arg(outside),
+          QStringLiteral("PRAGMA writable_schema = 1")})
         EXPECT_THROW(db.execute(sql), DbError) << sql.toStdString();
     EXPECT_FALSE(QFile::exists(outside));
     EXPECT_EQ(countRows(db, QStringLiteral("Team Lookup")), 5);
@@ -450,7 +457,7 @@ TEST_F(EngineTest, TableDefinitionsCreatedListedAndDeleted)
     Workspace ws(QStringLiteral("t"));
     Database db = openWeekly(ws);
     db.createTable(QStringLiteral("ExportTemp"), {{QStringLiteral("Team"), FieldType::Text, 255, true},
-                                                   {QStringLiteral("Pts"), FieldType::Single, 0, true}});
+                                                  {QStringLiteral("Pts"), FieldType::Single, 0, true}});
     EXPECT_THROW(db.createTable(QStringLiteral("exporttemp"), {}), DbError);
     db.execute(QStringLiteral("INSERT INTO \"ExportTemp\" VALUES (?, ?)"), {QString(), 1.5});
     Recordset rs = db.openRecordset(QStringLiteral("ExportTemp"), RecordsetType::Table);
@@ -478,7 +485,7 @@ TEST_F(EngineTest, ReopenedStatementSeesARebuiltTablesColumns)
     }
     db.deleteTableDef(QStringLiteral("ExportTemp"));
     db.createTable(QStringLiteral("ExportTemp"), {{QStringLiteral("Team"), FieldType::Long, 0, true},
-                                                   {QStringLiteral("Pts"), FieldType::Single, 0, true}});
+                                                  {QStringLiteral("Pts"), FieldType::Single, 0, true}});
     db.execute(QStringLiteral("INSERT INTO \"ExportTemp\" VALUES (?, ?)"), {7, 1.5});
     Recordset rs = db.openSql(all);
     ASSERT_EQ(rs.fieldCount(), 2);
@@ -542,10 +549,12 @@ TEST_F(EngineTest, WholeNumbersPastTheirFieldsWidthReadAsMissing)
             ASSERT_FALSE(rs.eof());
             EXPECT_EQ(rs.isNull(QStringLiteral("Short")), c.shortRead.isNull()) << c.shortValue;
             EXPECT_EQ(rs.isNull(QStringLiteral("Long")), c.longRead.isNull()) << c.longValue;
-            if (!c.shortRead.isNull())
+            if (!c.shortRead.isNull()) {
                 EXPECT_EQ(rs.value(QStringLiteral("Short")).toLongLong(), c.shortRead.toLongLong());
-            if (!c.longRead.isNull())
+            }
+            if (!c.longRead.isNull()) {
                 EXPECT_EQ(rs.value(QStringLiteral("Long")).toLongLong(), c.longRead.toLongLong());
+            }
             rs.moveNext();
         }
     }

@@ -104,12 +104,13 @@ TEST(LabelFit, AHandPlacedLabelHoldsTheLineOfEachFontItIsGiven)
         EXPECT_EQ(label.x(), 10) << c.what;
         EXPECT_EQ(label.width(), 120) << c.what;
         const QString stays = QLatin1String(c.stays);
-        if (stays == QLatin1String("top"))
+        if (stays == QLatin1String("top")) {
             EXPECT_EQ(label.y(), before.y()) << c.what;
-        else if (stays == QLatin1String("bottom"))
+        } else if (stays == QLatin1String("bottom")) {
             EXPECT_EQ(label.geometry().bottom(), before.bottom()) << c.what;
-        else if (stays == QLatin1String("middle"))
+        } else if (stays == QLatin1String("middle")) {
             EXPECT_LE(std::abs(label.geometry().center().y() - before.center().y()), 1) << c.what;
+        }
         EXPECT_GE(label.y(), 0) << c.what;
         EXPECT_LE(label.geometry().bottom(), parent.height() - 1) << c.what;
     }
