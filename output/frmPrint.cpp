@@ -70,14 +70,6 @@ QPageSize pageSizeOfCode(int code)
 
 namespace {
 
-int codeOfPageSize(const QPageSize &size)
-{
-    for (int code : {1, 3, 5, 7, 8, 9, 11, 13})
-        if (pageSizeOfCode(code).isEquivalentTo(size))
-            return code;
-    return 1;
-}
-
 const char *const kZoomTexts[] = {"500%", "200%", "150%",       "100%",       "75%",       "50%",
                                   "25%",  "10%",  "Page Width", "Whole Page", "Two Pages", "Thumbnails"};
 constexpr int kZoomPercent[] = {500, 200, 150, 100, 75, 50, 25, 10};

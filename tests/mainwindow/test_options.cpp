@@ -502,8 +502,9 @@ TEST_F(OptionsTest, CancelAppliesOnlyWhenTheTimeZoneProgramReallyRan)
         EXPECT_EQ(MessageBox::shownMessages().size(), c.programPresent ? 0 : 1) << "a missing program is said";
         m_dialog->cmdDlgButton[1]->click();
         EXPECT_EQ(setting("Options", "ShowMyTimes"), QLatin1String(c.showMyTimes));
-        if (c.programPresent)
+        if (c.programPresent) {
             EXPECT_TRUE(vtx::test::waitUntil([&] { return QFile::exists(bin.filePath(program) + ".argv"); }));
+        }
     }
 }
 
