@@ -90,11 +90,11 @@ platform::ToolBar *newSmallToolbar(QWidget *parent, const QString &name)
     c::Set_ImageList(bar, &c::mainImageLists().imlToolbarIcons, 0);
     // A card's buttons stand in a tight column: no toolbar margin around each button.
     bar->layout()->setContentsMargins(0, 0, 0, 0);
+    bar->keepButtonHeight();
     return bar;
 }
 
-platform::ToolButton addPictureButton(platform::ToolBar *toolbar, const QString &key, int image,
-                                      const QString &toolTip)
+platform::ToolButton addPictureButton(platform::ToolBar *toolbar, const QString &key, int image, const QString &toolTip)
 {
     platform::ToolButton b = toolbar->buttons().add(key, QString(), platform::ButtonStyle::Default, image);
     b.setToolTipText(toolTip);

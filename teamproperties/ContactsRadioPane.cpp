@@ -11,9 +11,11 @@
 #include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 #include "teamproperties/ContactCards.h"
 #include "teamproperties/frmTeamProperties.h"
 
@@ -137,8 +139,14 @@ void ContactsRadioPane::buildControls()
         Card card = addCard(grid, row, column, QStringLiteral("fra3D%1").arg(frame),
                             QStringLiteral("lblTitles%1").arg(title), titleText);
         lblTitles[title] = card.title;
-        lblAddress[address] = addLabel(card.frame, QStringLiteral("lblAddress%1").arg(address));
-        lblAddress[address]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A person's block (name, position, school, two street lines, city) or the ticket office's (three
+        // street lines, city): as many lines as the block has room for, whatever the team; a longer one is
+        // cut short, whole in its tool tip.
+        auto *block = new platform::WrappedLabel(card.frame);
+        block->setObjectName(QStringLiteral("lblAddress%1").arg(address));
+        block->setMostLines(address == 2 ? 4 : 6);
+        platform::keepLines(block, block->mostLines());
+        lblAddress[address] = block;
         card.body->addWidget(lblAddress[address], 0, 0, 1, 2);
         card.body->setColumnStretch(1, 1);
         card.body->setRowStretch(0, 1);

@@ -107,6 +107,7 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
     }
     tbrAddEditFS = new platform::ToolBar(this);
     tbrAddEditFS->setObjectName(QStringLiteral("tbrAddEditFS0"));
+    tbrAddEditFS->keepButtonHeight(platform::ButtonStyle::Default, QStringLiteral("Add / Edit"));
     lblFutureNote = c::newFootnoteLabel(QStringLiteral("lblFutureNote"), this);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(lblFutureNote, 1);

@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -183,6 +184,7 @@ void HistoryPane::buildControls()
         lblResultsFootnote[size_t(i)] = c::newFootnoteLabel(QStringLiteral("lblResultsFootnote%1").arg(i), this);
         lblResultsFootnote[size_t(i)]->setWordWrap(true);
     }
+    platform::keepLines(lblResultsFootnote[0], 1); // the season's site legend, from the fill
     lblResultsFootnote[1]->setText(
         QStringLiteral("      = Box score available (most games 1995 and later);  double-click opponent to view."));
     lblResultsFootnote[2]->setText(QStringLiteral(
@@ -199,6 +201,12 @@ void HistoryPane::buildControls()
     fraYear->setObjectName(QStringLiteral("fra3D24"));
     auto *yearRow = new QHBoxLayout(fraYear);
     yearRow->setObjectName(QStringLiteral("picYear"));
+    {
+        // The year picker, a frameless box, comes with the fill: its row keeps the picker's height from the start.
+        QLineEdit picker(fraYear);
+        picker.setFrame(false);
+        yearRow->addStrut(picker.sizeHint().height());
+    }
 
     fraCoach = new QGroupBox(QStringLiteral("Coach"), this);
     fraCoach->setObjectName(QStringLiteral("fra3D11"));

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -133,9 +134,13 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
         tbrMisc[size_t(i)] = new platform::ToolBar(parent);
         tbrMisc[size_t(i)]->setObjectName(QStringLiteral("tbrMisc%1").arg(i));
         tbrMisc[size_t(i)]->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        c::Set_ImageList(tbrMisc[size_t(i)], &c::mainImageLists().imlMisc, 0);
+        tbrMisc[size_t(i)]->keepButtonHeight(i == kHallOfFameButton ? platform::ButtonStyle::DropDown
+                                                                    : platform::ButtonStyle::Default);
         lblMisc[size_t(i)] = new QLabel(parent);
         lblMisc[size_t(i)]->setObjectName(QStringLiteral("lblMisc%1").arg(i));
         lblMisc[size_t(i)]->setTextFormat(Qt::PlainText);
+        platform::keepLines(lblMisc[size_t(i)], 2); // the button's two caption lines, from the fill
         row->addWidget(tbrMisc[size_t(i)]);
         row->addWidget(lblMisc[size_t(i)], 1);
         misc->addLayout(row);

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -268,6 +269,9 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     row("% In-state:", lblInState, "lblInState");
     lblModal[0] = valueLabel(QStringLiteral("lblModal0"), fraProfile);
     lblModal[1] = valueLabel(QStringLiteral("lblModal1"), fraProfile);
+    // The three home states most players come from, one a line, from the fill.
+    for (QLabel *l : lblModal)
+        platform::keepLines(l, 3);
     auto *states = new QHBoxLayout;
     states->addWidget(lblModal[0]);
     states->addWidget(lblModal[1], 1);

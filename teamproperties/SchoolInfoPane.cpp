@@ -14,9 +14,11 @@
 #include "platform/db/DbError.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 #include "teamproperties/CardLayout.h"
 #include "teamproperties/ContactCards.h"
 #include "teamproperties/SchoolFacts.h"
@@ -261,6 +263,10 @@ void SchoolInfoPane::buildControls()
     lblReputationAxis =
         addLabel(athletes.frame, QStringLiteral("lblReputationAxis"), QStringLiteral("Marginal      <-->      Distinguished"));
     sa->addWidget(lblReputationAxis, 10, 1, 1, 2);
+    // A school not rated hides the axis but keeps its room.
+    QSizePolicy axisPolicy = lblReputationAxis->sizePolicy();
+    axisPolicy.setRetainSizeWhenHidden(true);
+    lblReputationAxis->setSizePolicy(axisPolicy);
 
     // The three logos on a row of their own and the four reference links under them: side by side they
     // are wider than the column the tab gives the frame, and the cards take the column's width whatever
@@ -270,6 +276,8 @@ void SchoolInfoPane::buildControls()
     for (int i = 0; i < 3; ++i) {
         tbrLogo[i] = new platform::ToolBar(athletes.frame);
         tbrLogo[i]->setObjectName(QStringLiteral("tbrLogo%1").arg(i));
+        c::Set_ImageList(tbrLogo[i], &c::mainImageLists().imlOrganizationLogos, 0);
+        tbrLogo[i]->keepButtonHeight();
         connect(tbrLogo[i], &platform::ToolBar::buttonClick, this, [this, i] { tbrLogo_ButtonClick(i); });
         logos->addWidget(tbrLogo[i]);
     }
@@ -294,6 +302,29 @@ void SchoolInfoPane::buildControls()
     grid->addWidget(cite, 3, 0, 1, 3);
     for (int col = 0; col < 3; ++col)
         grid->setColumnStretch(col, 1);
+
+    // The fill's texts keep their lines' room from the start: a public school's two lines of tuition, a
+    // private one's one, a school without figures none, and the tab stays as tall.
+    const struct {
+        const char *name;
+        int lines;
+    } kept[] = {{"lblFullName", 1},
+                {"lblSATACT25to75Percentile0", 2},
+                {"lblSATACT25to75Percentile1", 2},
+                {"lblTuitionandFees", 2},
+                {"lblInOutState", 2},
+                {"lblExpensesTotal2", 2},
+                {"lblExpensesTotal1", 2},
+                {"lblSAHeader0", 2},
+                {"lblSAHeader1", 1},
+                {"lblSAHeader2", 1},
+                {"lblCite", 2}};
+    for (const auto &k : kept)
+        if (QLabel *l = label(QLatin1String(k.name))) {
+            if (auto *wrapped = dynamic_cast<platform::WrappedLabel *>(l))
+                wrapped->setMostLines(k.lines);
+            platform::keepLines(l, k.lines);
+        }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -4,11 +4,13 @@
 #include "core/ImageLists.h"
 #include "core/NumberFormat.h"
 #include "core/SoundEvents.h"
+#include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "frames/WebLinkToolbar.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ElidedLabel.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/WrappedLabel.h"
 
@@ -66,18 +68,21 @@ QLabel *newLabel(const QString &name, QWidget *parent, const QString &text = {})
     return label;
 }
 
-// A wrapped text of any length from the datafile: a few lines at most, the whole in its tool tip.
-QLabel *newWrapped(const QString &name, QWidget *parent)
+// A wrapped text of any length from the datafile: as many lines as it keeps room for, whatever the team,
+// the whole in its tool tip.
+QLabel *newWrapped(const QString &name, QWidget *parent, int lines = 1)
 {
     auto *label = new platform::WrappedLabel(parent);
     label->setObjectName(name);
-    label->setMostLines(4);
+    label->setMostLines(lines);
+    platform::keepLines(label, lines);
     return label;
 }
 
 QGroupBox *newFrame(const QString &name, const QString &caption, QWidget *parent)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    // A frame captioned by the fill has room for its caption from the start.
+    auto *frame = new QGroupBox(caption.isEmpty() ? QStringLiteral(" ") : caption, parent);
     frame->setObjectName(name);
     return frame;
 }
@@ -121,6 +126,8 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     cmdVsConferences->setObjectName(QStringLiteral("cmdVsConferences"));
     tbrTeamURL = new frames::WebLinkToolbar(frames::WebLinkToolbar::Kind::Team, fraTeam);
     tbrTeamURL->setObjectName(QStringLiteral("tbrURL1"));
+    c::Set_ImageList(tbrTeamURL, &c::mainImageLists().imlToolbarIcons, 0);
+    tbrTeamURL->keepButtonHeight(platform::ButtonStyle::DropDown);
     auto *teamButtons = new QHBoxLayout;
     teamButtons->addWidget(cmdVsConferences);
     teamButtons->addStretch(1);
@@ -233,7 +240,7 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     lblCoachOverallPctg = newLabel(QStringLiteral("lblCoachOverallPctg"), fraCoaches);
     lblOverallTenure = newLabel(QStringLiteral("lblOverallTenure"), fraCoaches);
     lblOther1AJobs = newLabel(QStringLiteral("lblOther1AJobs"), fraCoaches, QStringLiteral("Other I-A top jobs:"));
-    lblOtherSchools = newWrapped(QStringLiteral("lblOtherSchools"), fraCoaches);
+    lblOtherSchools = newWrapped(QStringLiteral("lblOtherSchools"), fraCoaches, 2);
     pair(coaches, lblCoachNameLbl, lblCoachName);
     pair(coaches, newLabel(QStringLiteral("lblCoachAMLbl"), fraCoaches, QStringLiteral("Alma Mater:")), lblCoachAM);
     coaches->addRow(newLabel(QStringLiteral("lblRecordsLbl"), fraCoaches, QStringLiteral("Record here:*")),
@@ -258,7 +265,13 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     lblSchemesLbl = newLabel(QStringLiteral("lblSchemesLbl"), fraCoaches, QStringLiteral("Basic sets  (Off / Def):"));
     lblSchemes = newWrapped(QStringLiteral("lblSchemes"), fraCoaches);
     pair(coaches, lblSchemesLbl, lblSchemes);
-    lblNote = newWrapped(QStringLiteral("lblNote"), fraCoaches);
+    // A team without sets hides the row but keeps its room.
+    for (QWidget *w : {static_cast<QWidget *>(lblSchemesLbl), static_cast<QWidget *>(lblSchemes)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    lblNote = newWrapped(QStringLiteral("lblNote"), fraCoaches, 2);
     cmdAssistantCoaches = new QPushButton(QStringLiteral("&Assistant Coaches"), fraCoaches);
     cmdAssistantCoaches->setObjectName(QStringLiteral("cmdAssistantCoaches"));
     auto *note = new QHBoxLayout;
@@ -268,16 +281,22 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
 
     auto *fraStadium = newFrame(QStringLiteral("fra3D3"), QStringLiteral("Stadium"), this);
     auto *stadium = new QFormLayout(fraStadium);
-    lblStadium = newWrapped(QStringLiteral("lblStadium"), fraStadium);
+    lblStadium = newWrapped(QStringLiteral("lblStadium"), fraStadium, 2);
     lblBuilt = newLabel(QStringLiteral("lblBuilt"), fraStadium);
     lblCapacity = newLabel(QStringLiteral("lblCapacity"), fraStadium);
     lblSurface = newWrapped(QStringLiteral("lblSurface"), fraStadium);
     lblOnOffCampus = newLabel(QStringLiteral("lblOnOffCampus"), fraStadium);
     lblAttendanceLbl = newLabel(QStringLiteral("lblAttendanceLbl"), fraStadium);
     lblAttendance = {newLabel(QStringLiteral("lblAttendance0"), fraStadium),
-                     newWrapped(QStringLiteral("lblAttendance1"), fraStadium)};
+                     newWrapped(QStringLiteral("lblAttendance1"), fraStadium, 3)};
+    // The season's and the five years' averages, a blank line between.
+    for (QLabel *l : {lblAttendanceLbl, lblAttendance[0]})
+        platform::keepLines(l, 3);
     tbrStadiumURL = new frames::WebLinkToolbar(frames::WebLinkToolbar::Kind::Address, fraStadium);
     tbrStadiumURL->setObjectName(QStringLiteral("tbrURL2"));
+    c::Set_ImageList(tbrStadiumURL, &c::mainImageLists().imlToolbarIcons, 0);
+    // The map button, where there is one, has an arrow.
+    tbrStadiumURL->keepButtonHeight(platform::ButtonStyle::DropDown);
     auto *name = new QHBoxLayout;
     name->addWidget(lblStadium, 1);
     name->addWidget(tbrStadiumURL);

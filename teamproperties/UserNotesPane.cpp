@@ -145,6 +145,8 @@ void UserNotesPane::buildControls()
     bar->setContentsMargins(0, 0, 0, 0);
     tbrRTFToolbar = new platform::ToolBar(picRTFToolbarCont);
     tbrRTFToolbar->setObjectName(QStringLiteral("tbrRTFToolbar"));
+    c::Set_ImageList(tbrRTFToolbar, &c::mainImageLists().imlRTFToolbarIcons, 0);
+    tbrRTFToolbar->keepButtonHeight(ButtonStyle::DropDown);
     bar->addWidget(tbrRTFToolbar);
     bar->addStretch(1);
     layout->addWidget(picRTFToolbarCont);

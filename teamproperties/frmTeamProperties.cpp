@@ -56,6 +56,20 @@ constexpr int kIconOpponent = 211;
 constexpr int kNoConference = 120;
 constexpr int kHeaderWidthTwips = 13880;
 constexpr int kWindowWidthTwips = 15240;
+// The tabs whose panes keep their height, sheets of labels, frames and buttons with room kept for what
+// their fill brings; the other tabs' lists give way to the window's room.
+constexpr int kSheetTabs[] = {1, 4, 5, 6};
+
+// The tallest sheet's height, measured by the first window of a run in the font it was measured in.
+struct PaneRoom {
+    QString font;
+    int height = 0;
+};
+PaneRoom &measuredPaneRoom()
+{
+    static PaneRoom room;
+    return room;
+}
 
 QColor teamColour(const db::Recordset &rs, const char *rgbField, const char *paletteField)
 {
@@ -203,6 +217,7 @@ void frmTeamProperties::Form_Load()
 
     Fill_Header();
     c::Show_Progress(40);
+    keepTallestPaneRoom();
 
     int start = 1;
     if (c::Read_Setting(QStringLiteral("Options"), QStringLiteral("StickyTabs")) == QLatin1String("1")) {
@@ -232,6 +247,33 @@ void frmTeamProperties::Form_Load()
     } else {
         c::Play_Sound(10, 0);
     }
+}
+
+void frmTeamProperties::keepTallestPaneRoom()
+{
+    // Every tab has the room of the tallest sheet, so the window opens as tall as it stays whichever tabs
+    // are shown. The sheets are the same height for every team: the first window of a run makes them to
+    // measure them (and fills them when their tabs are shown); the others take the measure.
+    PaneRoom &room = measuredPaneRoom();
+    const QString font = this->font().key() + QLatin1Char('/') + QString::number(logicalDpiY());
+    if (room.font != font) {
+        room = {font, 0};
+        for (int n : kSheetTabs) {
+            makePane(n);
+            if (m_Panes[size_t(n)])
+                room.height = std::max(room.height, m_Panes[size_t(n)]->minimumSizeHint().height());
+        }
+    }
+    for (QWidget *pane : picPane)
+        pane->setMinimumHeight(room.height);
+    resize(width(), std::max(height(), minimumSizeHint().height()));
+}
+
+void frmTeamProperties::makePane(int n)
+{
+    if (!m_Panes[size_t(n)])
+        if (const frames::PaneFactory make = frames::paneFactory(objectName(), n))
+            m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
 }
 
 void frmTeamProperties::Fill_Team_Combo()
@@ -386,10 +428,9 @@ void frmTeamProperties::Fill_Tab(int n)
     if (n == 2)
         m_RosterLastFirst = std::max(
             0, c::settingNumber(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("RosterLastFirst"))));
-    // A pane is made when it is first filled: a window opened on one tab does not build the other eight.
-    if (!m_Panes[size_t(n)])
-        if (const frames::PaneFactory make = frames::paneFactory(objectName(), n))
-            m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
+    // A pane is made when it is first filled (or measured): a window opened on one tab does not build the
+    // other eight.
+    makePane(n);
     if (m_Panes[size_t(n)])
         m_Panes[size_t(n)]->fill();
     TabFilled[n] = -1;

@@ -91,6 +91,8 @@ protected:
 private:
     void buildControls();
     void Fill_Header();
+    void keepTallestPaneRoom();
+    void makePane(int n);
     void Fill_Team_Combo();
     void tabProperties_Click();
     void cbxReload_Click();

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -101,6 +102,16 @@ void holdFontLine(QLabel *label)
 {
     if (label && !label->findChild<QObject *>(QLatin1String(kHoldsLine), Qt::FindDirectChildrenOnly))
         new FontLineHolder(label);
+}
+
+void keepLines(QLabel *label, int lines)
+{
+    // Measured as the label measures such a text, its margins and frame included.
+    const QString text = label->text();
+    label->setText(QStringList(std::max(1, lines), QStringLiteral("X")).join(QLatin1Char('\n')));
+    const int height = label->sizeHint().height();
+    label->setText(text);
+    label->setMinimumHeight(height);
 }
 
 } // namespace vtx::platform

@@ -17,4 +17,8 @@ void fitLabelHeight(QLabel *label);
 // top-aligned text, both ways for centred text, upward for bottom-aligned text), within its parent.
 void holdFontLine(QLabel *label);
 
+// A label whose text comes later, with the window's data, keeps from the start the height of `lines` lines
+// of its font: a text of up to that many lines moves nothing when it comes, nor does an empty one.
+void keepLines(QLabel *label, int lines);
+
 } // namespace vtx::platform

@@ -7,12 +7,14 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
-#include <QMainWindow>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace vtx::platform {
 
@@ -137,13 +139,54 @@ ToolButton ToolBar::addButton(const QString &key, const QString &caption, Button
 
 void ToolBar::clearButtons()
 {
-    for (Button *b : m_buttons) {
-        removeAction(b->action);
-        delete b->action;
-        delete b->arrow;
-        delete b;
-    }
-    m_buttons.clear();
+    while (!m_buttons.isEmpty())
+        removeButton(m_buttons.last());
+}
+
+void ToolBar::removeButton(Button *b)
+{
+    m_buttons.removeOne(b);
+    removeAction(b->action);
+    delete b->action;
+    delete b->arrow;
+    delete b;
+}
+
+void ToolBar::keepButtonHeight(ButtonStyle style, const QString &caption)
+{
+    if (!m_keepsButtonHeight)
+        connect(this, &QToolBar::iconSizeChanged, this, [this] { measureKeptHeight(); });
+    m_keepsButtonHeight = true;
+    m_keptStyle = style;
+    m_keptCaption = caption;
+    measureKeptHeight();
+}
+
+void ToolBar::measureKeptHeight()
+{
+    // Such a button made, measured in the toolbar's own layout and taken away again.
+    m_keptHeight = 0;
+    addButton(QString(), m_keptCaption, m_keptStyle, 0);
+    m_keptHeight = layout()->sizeHint().height();
+    removeButton(m_buttons.last());
+    layout()->invalidate();
+    updateGeometry();
+}
+
+QSize ToolBar::sizeHint() const
+{
+    QSize size = QToolBar::sizeHint();
+    if (orientation() == Qt::Horizontal)
+        size.setHeight(std::max(size.height(), m_keptHeight));
+    return size;
+}
+
+QSize ToolBar::minimumSizeHint() const
+{
+    QSize size = QToolBar::minimumSizeHint();
+    if (orientation() == Qt::Horizontal)
+        size.setHeight(std::max(size.height(), m_keptHeight));
+    return size;
 }
 
 bool ToolBar::eventFilter(QObject *watched, QEvent *event)

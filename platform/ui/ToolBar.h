@@ -100,6 +100,13 @@ public:
     // Pictures drawn at this size whatever the image list's cells (an empty size follows the cells).
     void setShownIconSize(const QSize &size);
 
+    // A toolbar whose buttons come later, with the window's data, is as tall from the start as a button
+    // of this style (and caption) at its picture size: the room it takes stays when they come.
+    void keepButtonHeight(ButtonStyle style = ButtonStyle::Default, const QString &caption = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void buttonClick(vtx::platform::ToolButton button);
     // The arrow of a drop-down button, just before its menu (if any) opens.
@@ -116,6 +123,8 @@ private:
     int indexOf(const QAction *action) const;
     ToolButton addButton(const QString &key, const QString &caption, ButtonStyle style, int image);
     void clearButtons();
+    void removeButton(Button *button);
+    void measureKeptHeight();
     void refreshIcon(Button &button);
     void refreshIcons();
     void refreshButtonStyle(Button &button);
@@ -126,6 +135,10 @@ private:
     QPointer<ImageList> m_hotImages;
     TextAlignment m_textAlignment = TextAlignment::Bottom;
     QSize m_shownIconSize;
+    bool m_keepsButtonHeight = false;
+    ButtonStyle m_keptStyle = ButtonStyle::Default;
+    QString m_keptCaption;
+    int m_keptHeight = 0;
 };
 
 } // namespace vtx::platform

@@ -20,6 +20,7 @@
 #include "support/TeamPropertiesTest.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <map>
 
 using namespace vtx::core;
 using vtx::platform::MessageBox;
@@ -270,6 +274,43 @@ TEST_F(TeamPropertiesTest, CancellingAtTheNotesQuestionKeepsTheTeam)
     });
     QTest::qWait(50);
     EXPECT_EQ(shown.size(), 1u) << "no reopening";
+}
+
+// The window opens as tall as it stays: every tab shown in turn fits the room it opened with, and a tab's
+// sheet is as tall for a school of extremes (no stadium or school figures, offices' addresses longer than
+// their blocks) as for one with every row.
+TEST_F(TeamPropertiesTest, EveryTabFitsTheRoomTheWindowOpenedWithWhateverTheTeam)
+{
+    const QString street = QStringLiteral("Athletic Department Building, Room 1234, ").repeated(6);
+    g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"Stadiums\" WHERE \"ID\" = ?"), {kPittsburgh});
+    g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"Schools\" WHERE \"ID\" = ?"), {kPittsburgh});
+    g_WeeklyDatafile.execute(
+        QStringLiteral("UPDATE \"Sports Information\" SET \"Address 1\" = ?, \"Address 2\" = ? WHERE \"ID\" = ?"),
+        {street, street, kPittsburgh});
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Ticket Offices\" SET \"Address 1\" = ?, \"Address 2\" = ?, "
+                                            "\"Address 3\" = ? WHERE \"ID\" = ?"),
+                             {street, street, street, kPittsburgh});
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("TeamPropertiesTab"), QStringLiteral("1"));
+    std::map<int, std::array<int, frmTeamProperties::kPaneCount>> sheets;
+    for (int team : {kWestVirginia, kPittsburgh}) {
+        SCOPED_TRACE(team);
+        open(team, [&](frmTeamProperties *w) {
+            QApplication::processEvents();
+            const int opened = w->height();
+            for (int tab = 1; tab <= frmTeamProperties::kPaneCount; ++tab) {
+                w->selectTab(tab);
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                EXPECT_EQ(w->height(), opened) << "tab " << tab;
+                const QWidget *pane = w->m_Panes[size_t(tab - 1)];
+                ASSERT_NE(pane, nullptr);
+                sheets[team][size_t(tab - 1)] = pane->minimumSizeHint().height();
+            }
+            w->close();
+        });
+    }
+    for (int tab : {2, 5, 6, 7}) // Team Info, History, School Info, Contacts and Radio
+        EXPECT_EQ(sheets[kPittsburgh][size_t(tab - 1)], sheets[kWestVirginia][size_t(tab - 1)]) << "tab " << tab;
 }
 
 } // namespace

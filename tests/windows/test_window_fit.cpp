@@ -121,11 +121,7 @@ const std::map<QString, const char *> kKnownCuts = {};
 const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {};
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
-const std::map<std::pair<QString, QString>, const char *> kKnownResizes = {
-    {{"frmTeamProperties", "West Virginia, every tab shown in turn"},
-     "each tab's pane is made and filled when first shown, and the Team Info, History, School Info and Contacts "
-     "and Radio panes are taller filled than the tab's room"},
-};
+const std::map<std::pair<QString, QString>, const char *> kKnownResizes = {};
 
 // Parts that others lie over by design, by window: the chart's export and wallpaper strips stand over its
 // bottom edge, below its axis.
