@@ -37,6 +37,7 @@ struct Desktop {
     const char *name;
     const char *windowManager; // nullptr: none
     QSize screen;
+    bool longTexts = false; // datafiles whose texts run to thousands of characters
 };
 
 void PrintTo(const Desktop &d, std::ostream *out)
@@ -97,7 +98,7 @@ protected:
         if (GetParam().windowManager) {
             ASSERT_NO_FATAL_FAILURE(startWindowManager());
         }
-        startTheProgram(m_folder);
+        startTheProgram(m_folder, GetParam().longTexts);
     }
     void TearDown() override
     {
@@ -327,8 +328,13 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
 }
 
 const Desktop kDesktops[] = {
-    {"Bare", nullptr, {1024, 768}},      {"Bare", nullptr, {1366, 768}},  {"Openbox", "openbox", {1024, 768}},
-    {"Openbox", "openbox", {1366, 768}}, {"IceWM", "icewm", {1024, 768}}, {"IceWM", "icewm", {1366, 768}},
+    {"Bare", nullptr, {1024, 768}},
+    {"Bare", nullptr, {1366, 768}},
+    {"Openbox", "openbox", {1024, 768}},
+    {"Openbox", "openbox", {1366, 768}},
+    {"IceWM", "icewm", {1024, 768}},
+    {"IceWM", "icewm", {1366, 768}},
+    {"IceWMLongTexts", "icewm", {1024, 768}, true},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -340,5 +346,7 @@ std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
 INSTANTIATE_TEST_SUITE_P(NoWindowManager, DesktopTest, ::testing::Values(kDesktops[0], kDesktops[1]), desktopName);
 INSTANTIATE_TEST_SUITE_P(Openbox, DesktopTest, ::testing::Values(kDesktops[2], kDesktops[3]), desktopName);
 INSTANTIATE_TEST_SUITE_P(IceWM, DesktopTest, ::testing::Values(kDesktops[4], kDesktops[5]), desktopName);
+// The taskbar's smaller work area with texts long enough to make any window that grew by them too large.
+INSTANTIATE_TEST_SUITE_P(IceWMLongTexts, DesktopTest, ::testing::Values(kDesktops[6]), desktopName);
 
 } // namespace
