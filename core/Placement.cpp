@@ -149,6 +149,12 @@ void giveUpRoom(QWidget *window)
         window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
 }
 
+bool wholeInWorkArea(const QWidget *window)
+{
+    const auto area = workArea();
+    return !area || area->contains(QRect(window->pos(), window->size().grownBy(windowFrameMargins(window))));
+}
+
 // Where a window goes: its stored place, else the corner or the middle of the window that was active when
 // it was asked for; a place that leaves any part of the window outside the work area, frame included, is
 // replaced by the middle of the work area.
@@ -190,8 +196,8 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 
 // A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows
 // and texts filled in then may grow it once more. It is placed again on that size as it is shown, once its
-// own showing code has run (which may fix its size) and before it reaches the screen; without a window
-// manager once more when the events of its first showing are done. A window manager frames the window
+// own showing code has run (which may fix its size) and before it reaches the screen; a window seen on the
+// screen is moved only to keep it whole in the work area. A window manager frames the window
 // only after it is shown: it is asked first which frame the window will get, so that the frame goes where
 // it belongs from the start; the window is placed again only if the frame it got differs, or it grew,
 // while the window manager's answers still come in.
@@ -219,7 +225,7 @@ protected:
         if (watched == m_Window) {
             m_Window->removeEventFilter(this);
             QWindow *handle = m_Window->windowHandle();
-            if (!framesComeAfterShowing() || isFramed(m_Window) || !handle) {
+            if (isFramed(m_Window) || !handle) {
                 placeTwice();
             } else {
                 // Its window is shown after the window's own showing code and before it reaches the screen.
@@ -228,7 +234,10 @@ protected:
             }
         } else if (watched == m_Handle) {
             m_Handle->removeEventFilter(this);
-            placeBeforeFramed();
+            if (framesComeAfterShowing())
+                placeBeforeFramed();
+            else
+                placeBeforeShown();
         }
         return false;
     }
@@ -244,6 +253,19 @@ private:
         placeAgain();
         QTimer::singleShot(0, this, [this] {
             placeAgain();
+            deleteLater();
+        });
+    }
+    // Nothing frames the window: it goes where it belongs as it reaches the screen and stays there, unless
+    // what its first showing fills in takes it out of the work area.
+    void placeBeforeShown()
+    {
+        if (QLayout *layout = m_Window->layout())
+            layout->activate();
+        placeAgain();
+        QTimer::singleShot(0, this, [this] {
+            if (!wholeInWorkArea(m_Window))
+                placeAgain();
             deleteLater();
         });
     }

@@ -21,6 +21,7 @@
 #include "platform/os/Process.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/WindowManager.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -183,6 +184,7 @@ QWidget *splashWindow()
 
 void Main()
 {
+    platform::keepWindowPlacesTrue();
     const ProgramVersion version = programVersion();
 
     if (!platform::acquireInstanceLock(programTitle() + QLatin1Char(' ') + QString::number(version.major + 1993))) {

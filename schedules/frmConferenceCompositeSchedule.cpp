@@ -397,7 +397,14 @@ void frmConferenceCompositeSchedule::fitWeekColumn()
     if (extra <= 0)
         return;
     vsfMain->setColWidth(0, needs);
-    vsfMain->setFixedWidth(vsfMain->width() + platform::twipsToPixelsX(extra));
+    // The grid grows no wider than thirteen teams' columns: past that its columns scroll.
+    const int widestGrid = platform::twipsToPixelsX(13 * 1027 + 760) + 2 * vsfMain->frameWidth();
+    const int wanted = vsfMain->width() + platform::twipsToPixelsX(extra);
+    if (wanted > widestGrid && vsfMain->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) {
+        vsfMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        vsfMain->setFixedHeight(platform::twipsToPixelsY(8210 + c::g_VScrollWidth));
+    }
+    vsfMain->setFixedWidth(std::min(wanted, widestGrid));
 }
 
 void frmConferenceCompositeSchedule::buildWeekRows()

@@ -1,9 +1,11 @@
 #include "platform/ui/WindowManager.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -126,6 +128,60 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
         QThread::msleep(1);
     } while (time.elapsed() < kFrameAnswerMs);
     return std::nullopt;
+}
+
+namespace {
+
+const char kPlaceChecked[] = "vtxPlaceChecked";
+
+// Where the window's inside lies on the screen, as the X server has it.
+std::optional<QPoint> serverPlace(xcb_connection_t *c, const QWindow *window)
+{
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), rootOf(c), 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!at || !at->same_screen)
+        return std::nullopt;
+    return QPoint(at->dst_x, at->dst_y);
+}
+
+class PlaceCheck : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (!window || !window->isTopLevel())
+            return false;
+        if (event->type() == QEvent::Hide) {
+            // Shown again, it is framed again.
+            window->setProperty(kPlaceChecked, false);
+        } else if (event->type() == QEvent::Expose && window->isExposed() &&
+                   !window->property(kPlaceChecked).toBool()) {
+            window->setProperty(kPlaceChecked, true);
+            xcb_connection_t *c = connection();
+            const auto server = c ? serverPlace(c, window) : std::nullopt;
+            // Asked to stay where it is, it is told once more where that is: nothing moves on the screen.
+            if (server && *server != window->geometry().topLeft())
+                window->setPosition(*server);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void keepWindowPlacesTrue()
+{
+    static const QString name = QStringLiteral("vtxPlaceCheck");
+    if (!connection() || qGuiApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *check = new PlaceCheck(qGuiApp);
+    check->setObjectName(name);
+    qGuiApp->installEventFilter(check);
 }
 
 } // namespace vtx::platform

@@ -18,4 +18,9 @@ bool x11WindowManagerRunning();
 // before. Nothing without an X11 window manager, for a window not made yet, or where it did not answer.
 std::optional<QMargins> frameExtents(QWidget *window, bool ask);
 
+// From now on each window the program shows is checked once against the X server as it first reaches the
+// screen: a window manager that frames a window in steps may tell it of a place it never reached, and the
+// window would then open its menus and drop-down lists that far off. Nothing without X11.
+void keepWindowPlacesTrue();
+
 } // namespace vtx::platform

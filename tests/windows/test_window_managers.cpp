@@ -10,6 +10,7 @@
 #include "mainwindow/OpenMainWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
+#include "windows/ShownFrames.h"
 #include "windows/WindowSamples.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,7 @@ struct Desktop {
     const char *name;
     const char *windowManager; // nullptr: none
     QSize screen;
+    bool longTexts = false; // datafiles whose texts run to thousands of characters
 };
 
 void PrintTo(const Desktop &d, std::ostream *out)
@@ -91,10 +93,12 @@ protected:
             return; // the run on that desktop does the work
         m_started = true;
         ASSERT_EQ(QGuiApplication::primaryScreen()->size(), GetParam().screen);
+        m_shown = std::make_unique<test::ShownFrames>();
+        ASSERT_TRUE(m_shown->connected());
         if (GetParam().windowManager) {
             ASSERT_NO_FATAL_FAILURE(startWindowManager());
         }
-        startTheProgram(m_folder);
+        startTheProgram(m_folder, GetParam().longTexts);
     }
     void TearDown() override
     {
@@ -173,51 +177,40 @@ protected:
         EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
     }
 
-    // Follows a window from its showing until its place has held a while: every place it was seen at (the
-    // frame's corner once the window manager has wmFramed it) and whether it lay whole in the work area.
-    void expectOpensWhereItStays(QWidget *window, const QString &what)
+    // Follows a window shown after `from` (a mark in the server's log) until its place has held a while:
+    // every place the server showed its frame at, and whether that frame lay whole in the work area.
+    void expectOpensWhereItStays(QWidget *window, const QString &what, qsizetype from)
     {
         const bool framing = GetParam().windowManager && wearsFrame(window);
-        QList<QPoint> seenAt;
-        auto look = [&] {
-            const bool seen = window->windowHandle() && window->windowHandle()->isExposed() && window->isVisible();
-            // A wmFramed window is seen once its frame has come.
-            if (!seen || (framing && !wmFramed(window)))
-                return;
-            const QPoint at = wmFrame(window).topLeft();
-            if (seenAt.isEmpty() || seenAt.last() != at)
-                seenAt << at;
-        };
         if (framing) {
-            EXPECT_TRUE(waitUntil([&] { return wmFramed(window); })) << qPrintable(what) << " was never framed";
+            EXPECT_TRUE(waitUntil([&] { return m_shown->framed(window); })) << qPrintable(what) << " was never framed";
         }
         // Watched past the window manager's answers and the window's own placing.
         QElapsedTimer time;
         time.start();
-        QRect last;
+        std::optional<QRect> last;
         int still = 0;
         while (time.elapsed() < 30000 && (still < 10 || time.elapsed() < 700)) {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-            look();
-            still = wmFrame(window) == last ? still + 1 : 0;
-            last = wmFrame(window);
+            const auto now = m_shown->frameNow(window);
+            still = now && now == last ? still + 1 : 0;
+            last = now;
         }
         QStringList places;
+        const QList<QPoint> seenAt = m_shown->placesShown(window, from);
         for (const QPoint &p : seenAt)
             places << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
         // With or without a window manager: placed before it reaches the screen, it is never moved after.
-        const QString moved = QStringLiteral("%1 was seen at %2").arg(what, places.join(QLatin1String(", then ")));
-        if (seenAt.size() > 1 && GetParam().windowManager == std::string("icewm"))
-            // icewm at times frames a window first as though it had no title bar (its frame that much too
-            // low) and adds the title bar after: still to be mended; reported, not failed.
-            std::cout << "[ KNOWN    ] " << qPrintable(moved) << std::endl;
-        else
-            EXPECT_EQ(seenAt.size(), 1) << qPrintable(moved);
+        EXPECT_EQ(seenAt.size(), 1) << qPrintable(what) << " was seen at "
+                                    << qPrintable(places.join(QLatin1String(", then ")));
+        // Menus, lists that drop down and tool tips open where the program believes the window is.
+        EXPECT_EQ(m_shown->insideNow(window), window->geometry().topLeft())
+            << qPrintable(what) << " is not where the program believes it is";
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QString outside =
-            QStringLiteral("%1: frame %2 (inside %3) outside the work area %4")
-                .arg(what, placeText(wmFrame(window)), placeText(window->geometry()), placeText(area));
-        EXPECT_TRUE(area.contains(wmFrame(window))) << qPrintable(outside);
+        const QRect frame = last.value_or(QRect());
+        const QString outside = QStringLiteral("%1: frame %2 (inside %3) outside the work area %4")
+                                    .arg(what, placeText(frame), placeText(window->geometry()), placeText(area));
+        EXPECT_TRUE(area.contains(frame)) << qPrintable(outside);
     }
 
     const QFont m_desktopFont = QApplication::font();
@@ -225,6 +218,7 @@ protected:
     QTemporaryDir m_wmConfig;
     QProcess m_windowManager;
     bool m_started = false;
+    std::unique_ptr<test::ShownFrames> m_shown;
 };
 
 TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
@@ -235,8 +229,9 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     }
     QWidget *main = test::mainWindowWidget();
     ASSERT_NE(main, nullptr);
+    qsizetype from = m_shown->mark();
     main->show();
-    expectOpensWhereItStays(main, QStringLiteral("frmMain"));
+    expectOpensWhereItStays(main, QStringLiteral("frmMain"), from);
 
     // A message box asked for over the main window.
     bool boxShown = false;
@@ -251,9 +246,10 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         if (!box)
             return;
         boxShown = true;
-        expectOpensWhereItStays(box, QStringLiteral("a message box"));
+        expectOpensWhereItStays(box, QStringLiteral("a message box"), from);
         box->buttons().first()->click();
     });
+    from = m_shown->mark();
     platform::MessageBox::setUnattended(false);
     platform::MessageBox::show(QStringLiteral("A message over the main window."), platform::MessageBox::Information);
     platform::MessageBox::setUnattended(true);
@@ -272,8 +268,9 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         main->activateWindow();
         std::unique_ptr<QWidget> window(core::createWindow(name));
         ASSERT_NE(window, nullptr) << s.window;
+        from = m_shown->mark();
         window->show();
-        expectOpensWhereItStays(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what));
+        expectOpensWhereItStays(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what), from);
     }
 }
 
@@ -331,8 +328,13 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
 }
 
 const Desktop kDesktops[] = {
-    {"Bare", nullptr, {1024, 768}},      {"Bare", nullptr, {1366, 768}},  {"Openbox", "openbox", {1024, 768}},
-    {"Openbox", "openbox", {1366, 768}}, {"IceWM", "icewm", {1024, 768}}, {"IceWM", "icewm", {1366, 768}},
+    {"Bare", nullptr, {1024, 768}},
+    {"Bare", nullptr, {1366, 768}},
+    {"Openbox", "openbox", {1024, 768}},
+    {"Openbox", "openbox", {1366, 768}},
+    {"IceWM", "icewm", {1024, 768}},
+    {"IceWM", "icewm", {1366, 768}},
+    {"IceWMLongTexts", "icewm", {1024, 768}, true},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -344,5 +346,7 @@ std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
 INSTANTIATE_TEST_SUITE_P(NoWindowManager, DesktopTest, ::testing::Values(kDesktops[0], kDesktops[1]), desktopName);
 INSTANTIATE_TEST_SUITE_P(Openbox, DesktopTest, ::testing::Values(kDesktops[2], kDesktops[3]), desktopName);
 INSTANTIATE_TEST_SUITE_P(IceWM, DesktopTest, ::testing::Values(kDesktops[4], kDesktops[5]), desktopName);
+// The taskbar's smaller work area with texts long enough to make any window that grew by them too large.
+INSTANTIATE_TEST_SUITE_P(IceWMLongTexts, DesktopTest, ::testing::Values(kDesktops[6]), desktopName);
 
 } // namespace
