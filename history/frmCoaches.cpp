@@ -13,6 +13,7 @@
 #include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -158,11 +159,8 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     // The coordinators' lines and the co-coordinators' note keep their room while hidden: choosing a team
     // moves nothing in the window.
     for (QLabel *l : {lblOffensiveCoordinator, lblDefensiveCoordinator, lblOffensiveCoordinatorTenure,
-                      lblDefensiveCoordinatorTenure, lblAMNote}) {
-        QSizePolicy keepsRoom = l->sizePolicy();
-        keepsRoom.setRetainSizeWhenHidden(true);
-        l->setSizePolicy(keepsRoom);
-    }
+                      lblDefensiveCoordinatorTenure, lblAMNote})
+        platform::keepRoomWhenHidden(l);
     panelFocus(false);
 
     mnuCoachPopup = new QMenu(this);

@@ -264,9 +264,7 @@ void SchoolInfoPane::buildControls()
         addLabel(athletes.frame, QStringLiteral("lblReputationAxis"), QStringLiteral("Marginal      <-->      Distinguished"));
     sa->addWidget(lblReputationAxis, 10, 1, 1, 2);
     // A school not rated hides the axis but keeps its room.
-    QSizePolicy axisPolicy = lblReputationAxis->sizePolicy();
-    axisPolicy.setRetainSizeWhenHidden(true);
-    lblReputationAxis->setSizePolicy(axisPolicy);
+    platform::keepRoomWhenHidden(lblReputationAxis);
 
     // The three logos on a row of their own and the four reference links under them: side by side they
     // are wider than the column the tab gives the frame, and the cards take the column's width whatever

@@ -266,11 +266,8 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     lblSchemes = newWrapped(QStringLiteral("lblSchemes"), fraCoaches);
     pair(coaches, lblSchemesLbl, lblSchemes);
     // A team without sets hides the row but keeps its room.
-    for (QWidget *w : {static_cast<QWidget *>(lblSchemesLbl), static_cast<QWidget *>(lblSchemes)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    platform::keepRoomWhenHidden(lblSchemesLbl);
+    platform::keepRoomWhenHidden(lblSchemes);
     lblNote = newWrapped(QStringLiteral("lblNote"), fraCoaches, 2);
     cmdAssistantCoaches = new QPushButton(QStringLiteral("&Assistant Coaches"), fraCoaches);
     cmdAssistantCoaches->setObjectName(QStringLiteral("cmdAssistantCoaches"));

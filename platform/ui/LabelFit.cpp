@@ -114,4 +114,11 @@ void keepLines(QLabel *label, int lines)
     label->setMinimumHeight(height);
 }
 
+void keepRoomWhenHidden(QWidget *part)
+{
+    QSizePolicy policy = part->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    part->setSizePolicy(policy);
+}
+
 } // namespace vtx::platform

@@ -6,6 +6,7 @@
 // parent's bottom, and a window of fixed size makes room for it.
 
 class QLabel;
+class QWidget;
 
 namespace vtx::platform {
 
@@ -20,5 +21,9 @@ void holdFontLine(QLabel *label);
 // A label whose text comes later, with the window's data, keeps from the start the height of `lines` lines
 // of its font: a text of up to that many lines moves nothing when it comes, nor does an empty one.
 void keepLines(QLabel *label, int lines);
+
+// A part hidden for some rows of the window's data keeps its room while hidden: showing and hiding it moves
+// nothing.
+void keepRoomWhenHidden(QWidget *part);
 
 } // namespace vtx::platform

@@ -154,7 +154,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = qobject_cast<QWindow *>(watched);
-        if (!window || !window->isTopLevel())
+        // Only windows a window manager frames: a tray icon's window lies in the panel that holds it.
+        if (!window || !window->isTopLevel() ||
+            window->flags() & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint) || window->type() == Qt::Popup ||
+            window->type() == Qt::ToolTip)
             return false;
         if (event->type() == QEvent::Hide) {
             // Shown again, it is framed again.

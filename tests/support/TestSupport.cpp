@@ -162,6 +162,29 @@ QString writeScreenConfig(const QString &folder, const QSize &size)
     return config.fileName();
 }
 
+QString runThisTestAgain(QProcessEnvironment environment, const QString &launcher, const QStringList &launcherArguments)
+{
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QStringList test{QCoreApplication::applicationFilePath(),
+                           QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))};
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    if (launcher.isEmpty())
+        run.start(test.first(), test.mid(1));
+    else
+        run.start(launcher, launcherArguments + test);
+    EXPECT_TRUE(run.waitForStarted()) << qPrintable(launcher.isEmpty() ? test.first() : launcher) << " did not start";
+    run.waitForFinished(-1);
+    const QString output = QString::fromUtf8(run.readAll());
+    EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    return output;
+}
+
 bool onScreenOfSize(const QSize &size)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->size() == size)
@@ -176,22 +199,9 @@ bool onScreenOfSize(const QSize &size)
     const QString config = writeScreenConfig(folder.path(), size);
     EXPECT_FALSE(config.isEmpty()) << "no screen file could be written";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
     environment.insert(QLatin1String(marker), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=%1.%2")
-                   .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
-    EXPECT_TRUE(run.waitForStarted());
-    run.waitForFinished(-1);
-    const QString output = QString::fromUtf8(run.readAll());
-    EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+    runThisTestAgain(environment);
     return false;
 }
 

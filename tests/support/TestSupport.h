@@ -3,6 +3,7 @@
 // Fixtures shared by the tests: temporary folders and datafiles made by the real builder.
 
 #include <QDateTime>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -59,6 +60,12 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
 // Writes an offscreen platform's file for one screen of `size` (no window frames) into `folder`; gives its
 // path, or an empty text when it could not be written.
 QString writeScreenConfig(const QString &folder, const QSize &size);
+
+// The running test once more in a program of its own, with `environment` (less the desktop's display,
+// which the caller adds back if it wants one), started through `launcher` and its arguments where given;
+// its result is checked here. Gives all the run printed.
+QString runThisTestAgain(QProcessEnvironment environment, const QString &launcher = {},
+                         const QStringList &launcherArguments = {});
 
 // Whether the test program runs on an offscreen screen of `size`. When it does not, the running test is run
 // again in a program of its own on such a screen, its result checked here: the caller then returns.

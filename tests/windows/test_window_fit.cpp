@@ -747,22 +747,11 @@ protected:
         ASSERT_FALSE(fonts.isEmpty()) << "no fontconfig file could be written";
         const QString config = test::writeScreenConfig(folder.path(), size);
         ASSERT_FALSE(config.isEmpty()) << "no screen file could be written";
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
         environment.insert(QLatin1String(kScreenRun), runName(fitRun));
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=%1.%2")
-                       .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
-        ASSERT_TRUE(run.waitForStarted());
-        run.waitForFinished(-1);
-        const QString output = QString::fromUtf8(run.readAll());
+        const QString output = test::runThisTestAgain(environment);
         // The known cuts the run reported, shown here too: they are not failures, but still to be mended.
         bool reporting = false;
         for (const QString &line : output.split(QLatin1Char('\n'))) {
@@ -774,8 +763,6 @@ protected:
             if (reporting)
                 std::cout << qPrintable(line) << std::endl;
         }
-        EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
-        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
     }
 
     const QFont m_desktopFont = QApplication::font();
@@ -998,27 +985,13 @@ protected:
         if (xvfbRun.isEmpty() || openbox.isEmpty())
             GTEST_SKIP() << "Not tried under a window manager: " << (xvfbRun.isEmpty() ? "xvfb-run (xvfb)" : "openbox")
                          << " is not installed";
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QLatin1String(kFramedRun), QStringLiteral("1"));
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(
-            xvfbRun,
-            {QStringLiteral("--auto-servernum"),
-             QStringLiteral("--server-args=-screen 0 %1x%2x24").arg(kFramedScreen.width()).arg(kFramedScreen.height()),
-             QCoreApplication::applicationFilePath(),
-             QStringLiteral("--gtest_filter=%1.%2")
-                 .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
-        ASSERT_TRUE(run.waitForStarted());
-        run.waitForFinished(-1);
-        const QString output = QString::fromUtf8(run.readAll());
-        EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
-        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
+        test::runThisTestAgain(environment, xvfbRun,
+                               {QStringLiteral("--auto-servernum"), QStringLiteral("--server-args=-screen 0 %1x%2x24")
+                                                                        .arg(kFramedScreen.width())
+                                                                        .arg(kFramedScreen.height())});
     }
 
     // The window framed, placed and on the screen once the window manager's frame has come.

@@ -151,30 +151,17 @@ protected:
             GTEST_SKIP() << "Not tried on an X screen: xvfb-run (xvfb) is not installed";
         if (d.windowManager && QStandardPaths::findExecutable(QLatin1String(d.windowManager)).isEmpty())
             GTEST_SKIP() << "Not tried under " << d.windowManager << ": it is not installed";
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QLatin1String(kDesktopRun), desktopRun(d));
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(xvfbRun,
-                  {QStringLiteral("--auto-servernum"),
-                   QStringLiteral("--server-args=-screen 0 %1x%2x24").arg(d.screen.width()).arg(d.screen.height()),
-                   QCoreApplication::applicationFilePath(),
-                   QStringLiteral("--gtest_filter=%1.%2")
-                       .arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()))});
-        ASSERT_TRUE(run.waitForStarted());
-        run.waitForFinished(-1);
-        const QString output = QString::fromUtf8(run.readAll());
+        const QString output = test::runThisTestAgain(
+            environment, xvfbRun,
+            {QStringLiteral("--auto-servernum"),
+             QStringLiteral("--server-args=-screen 0 %1x%2x24").arg(d.screen.width()).arg(d.screen.height())});
         // What the run on the desktop reports without failing is shown here too.
         for (const QString &line : output.split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1String("[ KNOWN    ]")))
                 std::cout << qPrintable(line) << std::endl;
-        EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << qPrintable(output);
-        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << qPrintable(output);
     }
 
     // Follows a window shown after `from` (a mark in the server's log) until its place has held a while:
