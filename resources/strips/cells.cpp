@@ -334,14 +334,4 @@ std::vector<Paint> conferenceLogoCells(const Data &data)
     return c;
 }
 
-std::vector<Paint> signalCells()
-{
-    // Arm angles from straight down, left and right: no two signals share a pose. Some carry the flag.
-    std::vector<Paint> c;
-    const double angles[] = {0, 45, 90, 135, 180, 160, 110, 70, 20};
-    for (int k = 0; k < 47; ++k)
-        c.push_back(referee(angles[k % 9], angles[(2 * (k / 9) + k) % 9], k % 5 == 4));
-    return c;
-}
-
 } // namespace strips

@@ -501,45 +501,6 @@ Paint target()
     };
 }
 
-// An official in a striped shirt; the arm angles (degrees from straight down) make the signal.
-Paint referee(double left, double right, bool flag)
-{
-    return [=](QPainter &p, const QRectF &r) {
-        const double x = r.left(), y = r.top(), w = r.width(), h = r.height();
-        const QPointF shoulderL(x + 0.38 * w, y + 0.34 * h), shoulderR(x + 0.62 * w, y + 0.34 * h);
-        const double arm = 0.3 * h;
-        auto hand = [&](const QPointF &s, double deg, double side) {
-            const double a = deg * M_PI / 180;
-            return QPointF(s.x() + side * arm * std::sin(a), s.y() + arm * std::cos(a));
-        };
-        const QPointF hl = hand(shoulderL, left, -1), hr = hand(shoulderR, right, 1);
-        p.setPen(QPen(QColor(30, 30, 30), std::max(1.5, w / 12), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(shoulderL, hl);
-        p.drawLine(shoulderR, hr);
-        // legs
-        p.drawLine(QPointF(x + 0.45 * w, y + 0.68 * h), QPointF(x + 0.42 * w, y + 0.95 * h));
-        p.drawLine(QPointF(x + 0.55 * w, y + 0.68 * h), QPointF(x + 0.58 * w, y + 0.95 * h));
-        // shirt with stripes
-        const QRectF body(x + 0.36 * w, y + 0.3 * h, 0.28 * w, 0.4 * h);
-        p.setPen(QPen(QColor(30, 30, 30), std::max(0.8, w / 40)));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(body, w * 0.04, w * 0.04);
-        for (int i = 1; i < 5; i += 2)
-            p.fillRect(QRectF(body.left() + i * body.width() / 5, body.top(), body.width() / 5, body.height()),
-                       QColor(30, 30, 30));
-        // head and cap
-        p.setBrush(QColor(240, 200, 160));
-        p.drawEllipse(QRectF(x + 0.42 * w, y + 0.1 * h, 0.16 * w, 0.18 * h));
-        p.setBrush(Qt::white);
-        p.drawChord(QRectF(x + 0.41 * w, y + 0.08 * h, 0.18 * w, 0.14 * h), 0, 180 * 16);
-        if (flag) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(250, 210, 0));
-            p.drawRect(QRectF(hr.x() - 0.05 * w, hr.y() - 0.05 * h, 0.12 * w, 0.1 * h));
-        }
-    };
-}
-
 // A seven-segment digit (0-9), or -1 for a dash, -2 for none, in a colour.
 Paint segmentDigit(int digit, const QColor &on)
 {

@@ -85,7 +85,6 @@ Paint goalpost(bool withBall);
 Paint speedBall();
 Paint passArc();
 Paint target();
-Paint referee(double left, double right, bool flag);
 Paint segmentDigit(int digit, const QColor &on);
 Paint usMap();
 Paint newspaper();

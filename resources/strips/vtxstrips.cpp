@@ -160,7 +160,7 @@ int main(int argc, char **argv)
 
     writeStrip(out, QStringLiteral("teamst32"), QStringLiteral("teamst16"),
                makeStrip(QSize(32, 32), {passArc(), goalpost(true), pylon(), speedBall(), target()}));
-    writeStrip(out, QStringLiteral("sign"), QString(), makeStrip(QSize(64, 64), signalCells()));
+    writeStrip(out, QStringLiteral("sign"), QString(), makeStrip(QSize(124, 124), signalCells()));
     writeStrip(
         out, QStringLiteral("bigtime"), QString(),
         makeStrip(QSize(24, 24), {glyph(QStringLiteral("go-first"), grey), glyph(QStringLiteral("go-previous"), grey),

@@ -12,11 +12,13 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "support/OpenDatafiles.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace vtx::core;
 using vtx::history::frmKickwire;
@@ -112,6 +116,56 @@ TEST_F(SignalsAndColumnTest, TheDanceAsksAfterFiveDoubleClicksAndEndsWithTheWind
     EXPECT_TRUE(timer.isNull());
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents(); // nothing left to run on the closed window
+}
+
+// The pictures show the signals they name: every signal its own picture, and the touchdown official with
+// both hands raised above his head (dark pixels over the cap on either side of it).
+TEST_F(SignalsAndColumnTest, EachSignalHasItsOwnPoseAndTheTouchdownHasBothHandsUp)
+{
+    // The program folder's pictures.
+    const QString system = g_SystemFilesDir;
+    g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");
+    auto w = open<frmOfficialSignals>();
+    g_SystemFilesDir = system;
+    ASSERT_EQ(w->imlOfficialSignals.count(), 47);
+    std::vector<QImage> pictures;
+    for (int i = 1; i <= 47; ++i)
+        pictures.push_back(w->imlOfficialSignals.picture(i).toImage().convertToFormat(QImage::Format_ARGB32));
+    const auto differingPixels = [](const QImage &a, const QImage &b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                n += std::abs(p.alpha() - q.alpha()) + std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                         std::abs(p.blue() - q.blue()) >
+                     120;
+            }
+        return n;
+    };
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(differingPixels(pictures[i], pictures[j]), 40) << "signals " << i + 1 << " and " << j + 1;
+
+    // Above the head's top, ink stands only where a hand is raised.
+    const auto raisedHands = [](const QImage &picture) {
+        const int w = picture.width(), centre = w / 2;
+        int headTop = 0;
+        while (headTop < picture.height() && qAlpha(picture.pixel(centre, headTop)) < 128)
+            ++headTop;
+        bool left = false, right = false;
+        for (int y = 0; y < headTop; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.alpha() < 128 || c.lightness() > 80)
+                    continue;
+                left = left || x < w * 0.42;
+                right = right || x > w * 0.58;
+            }
+        return std::pair(left, right);
+    };
+    EXPECT_EQ(raisedHands(pictures[0]), std::pair(true, true)) << "touchdown";
+    EXPECT_EQ(raisedHands(pictures[25]), std::pair(false, false)) << "unsportsmanlike conduct: arms out to the sides";
+    EXPECT_EQ(raisedHands(pictures[2]), std::pair(false, false)) << "first down: an arm pointing ahead";
 }
 
 TEST_F(SignalsAndColumnTest, ColumnOpensOnTheNewestIssueAndCopiesASection)
