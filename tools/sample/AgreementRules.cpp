@@ -103,7 +103,9 @@ const std::vector<SampleRule> kAgreementRules = {
         FROM (SELECT 'Punting' AS "Category", 1971 AS "year", 'Utah' AS "Team", 1975 AS "From"
               UNION ALL SELECT 'Passing Defense', 1938, 'Penn State', 1990) AS f
         LEFT JOIN "Historic Team Stats Champions" AS c ON c."Category" = f."Category" AND c."year" = f."year"
-        WHERE c."Team" IS NULL OR c."Team" <> f."Team" OR c."Note" = 0
+        WHERE (c."Team" IS NULL AND EXISTS (SELECT 1 FROM "Historic Team Stats Champions" AS x
+                                            WHERE x."Category" = f."Category"))
+           OR c."Team" <> f."Team" OR c."Note" = 0
            OR EXISTS (SELECT 1 FROM "Historic Team Stats Champions" AS o
                       WHERE o."Category" = f."Category" AND o."year" < f."From" AND o."year" <> f."year"
                         AND )sql" VTX_BETTER("f.\"Category\"", "o.\"Average\"", "c.\"Average\"") R"sql()
@@ -149,7 +151,9 @@ const std::vector<SampleRule> kAgreementRules = {
             SELECT 40 AS "Conference ID", 1991 AS "year", 'Miami (FL)' AS "Footnote"
             UNION ALL SELECT 40, 1992, 'Miami (FL)') AS f
         LEFT JOIN "Historic Conference Champions" AS c ON c."Conference ID" = f."Conference ID" AND c."year" = f."year"
-        WHERE c."Team" IS NULL OR c."Team" <> f."Footnote"
+        WHERE (c."Team" IS NULL AND EXISTS (SELECT 1 FROM "Historic Conference Champions" AS x
+                                            WHERE x."Conference ID" = f."Conference ID"))
+           OR c."Team" <> f."Footnote"
         UNION ALL
         SELECT 40, p."year", p."Team", p."Ranking", 'ranked above Miami (FL)' FROM "Historic Polls" AS p
         JOIN "Historic Standings" AS s ON s."year" = p."year" AND s."ID" = p."ID" AND s."Conference ID" = 40
