@@ -206,9 +206,10 @@ TEST_F(CoachesTest, DirectoryRecordIsTheSumOfTheSchoolsSeasons)
         l += item.subItem(4).toInt();
         t += item.subItem(5).toInt();
     }
-    EXPECT_EQ(record, (QStringList{QString::number(seasons), QString::number(w), QString::number(l),
-                                   QString::number(t)}));
-    EXPECT_EQ(record, (QStringList{QStringLiteral("10"), QStringLiteral("42"), QStringLiteral("68"), QStringLiteral("0")}));
+    EXPECT_EQ(record,
+              (QStringList{QString::number(seasons), QString::number(w), QString::number(l), QString::number(t)}));
+    EXPECT_EQ(record,
+              (QStringList{QStringLiteral("10"), QStringLiteral("42"), QStringLiteral("68"), QStringLiteral("0")}));
 }
 
 TEST_F(CoachesTest, StaffListsAssistantsWithCoordinatorsInBold)

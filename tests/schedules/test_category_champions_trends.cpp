@@ -186,7 +186,8 @@ TEST_F(CategoryWindowsTest, MeasureFootnotesShowOverTheRowsTheyName)
                 records << item.subItem(1);
         }
         EXPECT_EQ(noted, QStringList{QStringLiteral("%1 %2 *").arg(QLatin1String(c.year), QLatin1String(c.team))});
-        EXPECT_TRUE(w->lblFootnote[1]->text().startsWith(QLatin1String(c.footnote))) << w->lblFootnote[1]->text().toStdString();
+        EXPECT_TRUE(w->lblFootnote[1]->text().startsWith(QLatin1String(c.footnote)))
+            << w->lblFootnote[1]->text().toStdString();
         ASSERT_FALSE(records.isEmpty());
         for (const QString &year : records)
             EXPECT_GE(year.toInt(), c.from);

@@ -518,21 +518,21 @@ TEST(SampleRules, AFourthReadingsContradictionsAreCaught)
 
     std::map<QString, std::pair<QStringList, QStringList>> rows; // rule: (named, not named)
     rows["head coaches' records from their seasons"] = {
-        {"Last Name=Dunn, School=Akron, Record=at his school", "W=9, L=15", "History W=8, History L=16"},
-        {"Hale"}};
-    rows["hall of fame careers within their schools' histories"] = {{"Last=Rebel", "Year Start=1925", "First Season=1968"},
-                                                                    {"Mountie"}};
+        {"Last Name=Dunn, School=Akron, Record=at his school", "W=9, L=15", "History W=8, History L=16"}, {"Hale"}};
+    rows["hall of fame careers within their schools' histories"] = {
+        {"Last=Rebel", "Year Start=1925", "First Season=1968"}, {"Mountie"}};
     rows["drafting teams under their current franchises"] = {{"Pro Team=Chicago Cardinals"}, {"Chicago Bears"}};
     rows["pro hall teams under their current franchises"] = {{"Team=Baltimore Colts"}, {"Butkus", "San Diego"}};
-    rows["one record season a category"] = {{"Category=Scoring Offense, Record Seasons=3"}, {"Total Offense", "Punting"}};
+    rows["one record season a category"] = {{"Category=Scoring Offense, Record Seasons=3"},
+                                            {"Total Offense", "Punting"}};
     rows["category footnotes over their rows"] = {{"Category=Punting, year=1971"}, {"Passing Defense"}};
     rows["penalty texts agree with the case"] = {{"Team=Boise State"}, {"Oregon"}};
     rows["heights and weights fit positions"] = {{"Last=Boot", "Weight=298", "Last=Safety", "Last=Guard"},
                                                  {"Tackle", "Back", "Runner"}};
-    rows["conference footnotes agree with their rows"] = {
-        {"year=1991, Team=Virginia Tech", "year=1991, Team=Syracuse", "year=1992, Team=West Virginia, Ranking=2",
-         "Conference ID=230, year=1996"},
-        {"Conference ID=210"}};
+    rows["conference footnotes agree with their rows"] = {{"year=1991, Team=Virginia Tech", "year=1991, Team=Syracuse",
+                                                           "year=1992, Team=West Virginia, Ranking=2",
+                                                           "Conference ID=230, year=1996"},
+                                                          {"Conference ID=210"}};
     for (const RuleBreach &b : breaches) {
         const auto it = rows.find(b.rule);
         if (it == rows.end())

@@ -8,22 +8,24 @@ namespace {
 
 // The franchises of 2007, the names every pro team of the draft and the pro hall is listed under.
 #define VTX_FRANCHISES                                                                                                 \
-    "('Arizona Cardinals', 'Atlanta Falcons', 'Baltimore Ravens', 'Buffalo Bills', 'Carolina Panthers', "             \
+    "('Arizona Cardinals', 'Atlanta Falcons', 'Baltimore Ravens', 'Buffalo Bills', 'Carolina Panthers', "              \
     "'Chicago Bears', 'Cincinnati Bengals', 'Cleveland Browns', 'Dallas Cowboys', 'Denver Broncos', 'Detroit Lions', " \
     "'Green Bay Packers', 'Houston Texans', 'Indianapolis Colts', 'Jacksonville Jaguars', 'Kansas City Chiefs', "      \
     "'Miami Dolphins', 'Minnesota Vikings', 'New England Patriots', 'New Orleans Saints', 'New York Giants', "         \
-    "'New York Jets', 'Oakland Raiders', 'Philadelphia Eagles', 'Pittsburgh Steelers', 'San Diego Chargers', "        \
-    "'San Francisco 49ers', 'Seattle Seahawks', 'St. Louis Rams', 'Tampa Bay Buccaneers', 'Tennessee Titans', "       \
+    "'New York Jets', 'Oakland Raiders', 'Philadelphia Eagles', 'Pittsburgh Steelers', 'San Diego Chargers', "         \
+    "'San Francisco 49ers', 'Seattle Seahawks', 'St. Louis Rams', 'Tampa Bay Buccaneers', 'Tennessee Titans', "        \
     "'Washington Redskins')"
 
 // The first season of a category's present measure: punting is ranked on the net average from 1975, passing
 // defence on pass-efficiency defence from 1990.
-#define VTX_MEASURE_FROM(category) "CASE " category " WHEN 'Punting' THEN 1975 WHEN 'Passing Defense' THEN 1990 ELSE 0 END"
+#define VTX_MEASURE_FROM(category)                                                                                     \
+    "CASE " category " WHEN 'Punting' THEN 1975 WHEN 'Passing Defense' THEN 1990 ELSE 0 END"
 #define VTX_BETTER(category, a, b)                                                                                     \
     "CASE WHEN " category " LIKE '%Defense' THEN " a " < " b " - 0.005 ELSE " a " > " b " + 0.005 END"
 
 // A player's height in inches, from feet plus inches as hundredths (6.02 is 6 feet 2 inches).
-#define VTX_INCHES "(CAST(\"Height\" AS INTEGER) * 12 + CAST(round((\"Height\" - CAST(\"Height\" AS INTEGER)) * 100) AS INTEGER))"
+#define VTX_INCHES                                                                                                     \
+    "(CAST(\"Height\" AS INTEGER) * 12 + CAST(round((\"Height\" - CAST(\"Height\" AS INTEGER)) * 100) AS INTEGER))"
 
 const std::vector<SampleRule> kAgreementRules = {
     {"head coaches' records from their seasons", "weekly",
@@ -127,9 +129,11 @@ const std::vector<SampleRule> kAgreementRules = {
      "scholarships\" beside \"Scholarship restrictions: No\""},
     {"heights and weights fit positions", "weekly",
      R"sql(SELECT "Table", "First", "Last", "position", "Height", "Weight" FROM (
-            SELECT 'Roster' AS "Table", "First", "Last", "position", "Height", "Weight", )sql" VTX_INCHES R"sql( AS "Inches"
+            SELECT 'Roster' AS "Table", "First", "Last", "position", "Height", "Weight", )sql" VTX_INCHES
+     R"sql( AS "Inches"
               FROM "Roster"
-            UNION ALL SELECT 'Consensus All-Americans', "First", "Last", "position", "Height", "Weight", )sql" VTX_INCHES R"sql(
+            UNION ALL SELECT 'Consensus All-Americans', "First", "Last", "position", "Height", "Weight", )sql" VTX_INCHES
+     R"sql(
               FROM "Consensus All-Americans")
         WHERE ("Weight" IS NOT NULL AND "Weight" <> 1
                AND ("Weight" < CASE WHEN "position" IN ('OL', 'OT', 'OG', 'C') THEN 250 WHEN "position" IN ('DL', 'DT') THEN 235

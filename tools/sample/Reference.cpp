@@ -705,7 +705,8 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 const QString otherSchool = smallSchool < 0.12 ? rng.pick(w.others) : QString();
                 draft.add({num(year), p.first, p.last, num(r), num(k + 1), num(overall), position,
                            other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id),
-                           currentFranchise(teams[(k + r * 7) % teams.size()]), num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
+                           currentFranchise(teams[(k + r * 7) % teams.size()]),
+                           num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
             }
         }
     }
