@@ -76,8 +76,8 @@ TEST_F(AllAmericansTest, ConsensusSeasonInSideAndPositionOrderWithItsCells)
     auto row = [&](const char *player) {
         return lsv->listItems().item(int(players.indexOf(QLatin1String(player))) + 1);
     };
-    EXPECT_EQ(row("Dale Peters").subItem(6), QStringLiteral("5' 10\""));
-    EXPECT_EQ(row("Keith H. McBride").subItem(6), QStringLiteral("5' 11\""));
+    EXPECT_EQ(row("Dale Peters").subItem(6), QStringLiteral("6' 1\""));
+    EXPECT_EQ(row("Keith H. McBride").subItem(6), QStringLiteral("6' 1\""));
     EXPECT_EQ(row("Ernie Carlson").subItem(4), QStringLiteral("DL (t)"));
     EXPECT_EQ(row("Scott Malone").subItem(11), QStringLiteral("Unanimous"));
     EXPECT_EQ(row("Jason M. Williams").subItem(8), QStringLiteral("Sr."));

@@ -173,6 +173,45 @@ TEST_F(CoachesTest, DirectoryOpensTheSelectedTeamsStaffAndKeepsTheFilter)
     EXPECT_EQ(g_FilterTeamName, QStringLiteral("Alabama"));
 }
 
+// A fan reads Akron's head coach in the directory and then in Akron's own coaching history: his record at the
+// school is the sum of his seasons there, the split season he finished included, through the last completed
+// season.
+TEST_F(CoachesTest, DirectoryRecordIsTheSumOfTheSchoolsSeasons)
+{
+    g_CoachesAlumniMode = 0;
+    std::unique_ptr<vtx::history::frmCoaches> directory(vtx::frames::ListWindow::create<vtx::history::frmCoaches>());
+    directory->show();
+    directory->optStatsOption[1]->click();
+    QString coach;
+    QStringList record;
+    for (const auto &item : directory->lsvMain->listItems())
+        if (item.text() == QLatin1String("Akron")) {
+            coach = item.subItem(1);
+            record = {item.subItem(4), item.subItem(5), item.subItem(6), item.subItem(7)};
+        }
+    ASSERT_FALSE(coach.isEmpty());
+    const QString last = coach.section(QLatin1Char(' '), -1);
+
+    g_FilterTeamName = QStringLiteral("Akron");
+    std::unique_ptr<vtx::history::frmTeamCoaches> history(
+        vtx::frames::ListWindow::create<vtx::history::frmTeamCoaches>());
+    int seasons = 0, w = 0, l = 0, t = 0;
+    for (const auto &item : history->lsvMain->listItems()) {
+        // A split season's row shows the record of the coach who finished it.
+        const QString name = item.subItem(2).section(QStringLiteral(" / "), -1);
+        if (!name.contains(last))
+            continue;
+        ++seasons;
+        w += item.subItem(3).toInt();
+        l += item.subItem(4).toInt();
+        t += item.subItem(5).toInt();
+    }
+    EXPECT_EQ(record,
+              (QStringList{QString::number(seasons), QString::number(w), QString::number(l), QString::number(t)}));
+    EXPECT_EQ(record,
+              (QStringList{QStringLiteral("10"), QStringLiteral("42"), QStringLiteral("68"), QStringLiteral("0")}));
+}
+
 TEST_F(CoachesTest, StaffListsAssistantsWithCoordinatorsInBold)
 {
     std::unique_ptr<vtx::history::frmTeamCoachingStaff> w(

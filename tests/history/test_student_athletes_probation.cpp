@@ -207,7 +207,9 @@ TEST_F(ProbationTest, CasesInForceWithTheirDetailsWhileTheListHasTheFocus)
     // No other sport: both labels greyed, no value.
     EXPECT_FALSE(w->lblCase[2][0]->isEnabled());
     EXPECT_EQ(w->lblCase[2][1]->text(), QString());
-    EXPECT_EQ(w->lblCase[5][1]->text(), QStringLiteral("Sample datafile: 4 years of probation, reduced scholarships."));
+    // The penalty summary agrees with the flags: recruiting restrictions and a bowl ban, no scholarships.
+    EXPECT_EQ(w->lblCase[5][1]->text(),
+              QStringLiteral("Sample datafile: 4 years of probation, recruiting restrictions, a 1-year bowl ban."));
 
     const auto oregonState = row("Oregon State");
     w->lsvMain->setSelectedItem(oregonState);

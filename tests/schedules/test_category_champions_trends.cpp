@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(CategoryWindowsTest, ChampionsListEverySeasonWithTheLatestRecordsRed)
+TEST_F(CategoryWindowsTest, ChampionsListEverySeasonWithTheRecordSeasonRed)
 {
     auto w = open<frmStatMonsterTeamHistoric>();
     EXPECT_EQ(w->windowTitle(), "Statistical Category Champions, 1937 - 2006");
@@ -82,9 +82,10 @@ TEST_F(CategoryWindowsTest, ChampionsListEverySeasonWithTheLatestRecordsRed)
             records << year;
         EXPECT_NEAR(w->cfxChart->value(0, year.toInt() - 1937), rs.value(QStringLiteral("Average")).toDouble(), 1e-4);
     }
-    ASSERT_GT(records.size(), 4);
-    // Four slots, taken in list order: the four latest record seasons.
-    QStringList latestFour = records.mid(0, 4);
+    // The record season, a tie at most a second: bold in the list and red in the chart.
+    ASSERT_GE(records.size(), 1);
+    ASSERT_LE(records.size(), 2);
+    QStringList latestFour = records;
     std::sort(latestFour.begin(), latestFour.end());
     EXPECT_EQ(redYears(w->cfxChart), latestFour);
 
@@ -100,6 +101,23 @@ TEST_F(CategoryWindowsTest, ChampionsListEverySeasonWithTheLatestRecordsRed)
     EXPECT_TRUE(ordered(teams, [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
     EXPECT_EQ(redYears(w->cfxChart), latestFour);
     EXPECT_EQ(w->cfxChart->label(0), labels.first());
+}
+
+TEST_F(CategoryWindowsTest, FourRecordSlotsTakenInListOrder)
+{
+    change(QStringLiteral("UPDATE \"Historic Team Stats Champions\" SET \"Record\" = -1 WHERE \"Category\" = "
+                          "'Scoring Offense' AND \"year\" IN (1940, 1950, 1960, 1970, 1980)"));
+    auto w = open<frmStatMonsterTeamHistoric>();
+    QStringList records;
+    for (const auto &item : w->lsvMain->listItems())
+        if (bold(item))
+            records << item.subItem(1);
+    ASSERT_GT(records.size(), 4);
+    // Newest first: the four latest record seasons take the slots, the earlier ones mark no bar.
+    QStringList latestFour = records.mid(0, 4);
+    std::sort(latestFour.begin(), latestFour.end());
+    EXPECT_EQ(redYears(w->cfxChart), latestFour);
+    EXPECT_FALSE(redYears(w->cfxChart).contains("1940"));
 }
 
 TEST_F(CategoryWindowsTest, TurnoverMarginCountsItsBarsFrom1992WithTwoDecimals)
@@ -143,6 +161,38 @@ TEST_F(CategoryWindowsTest, NotesMarkTheirRowsAndTheLastInListOrderDecidesTheFoo
 
     choose(w->cboCategory, "Total Defense"); // only the tie
     EXPECT_EQ(w->lblFootnote[1]->text(), "");
+}
+
+// The footnotes of Punting and Passing Defense show over the rows they name, the record holders of the earlier
+// measure; the record season marked is one of the present measure.
+TEST_F(CategoryWindowsTest, MeasureFootnotesShowOverTheRowsTheyName)
+{
+    auto w = open<frmStatMonsterTeamHistoric>();
+    struct Case {
+        const char *category, *year, *team, *footnote;
+        int from;
+    };
+    const Case cases[] = {{"Punting", "1971", "Utah", "* Beginning in 1975, teams were ranked on net punting", 1975},
+                          {"Passing Defense", "1938", "Penn State",
+                           "* Beginning in 1990, teams were ranked on pass-efficiency defense", 1990}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.category);
+        choose(w->cboCategory, c.category);
+        QStringList noted, records;
+        for (const auto &item : w->lsvMain->listItems()) {
+            if (!item.subItem(4).isEmpty())
+                noted << item.subItem(1) + QLatin1Char(' ') + item.subItem(2) + QLatin1Char(' ') + item.subItem(4);
+            if (bold(item))
+                records << item.subItem(1);
+        }
+        EXPECT_EQ(noted, QStringList{QStringLiteral("%1 %2 *").arg(QLatin1String(c.year), QLatin1String(c.team))});
+        EXPECT_TRUE(w->lblFootnote[1]->text().startsWith(QLatin1String(c.footnote)))
+            << w->lblFootnote[1]->text().toStdString();
+        ASSERT_FALSE(records.isEmpty());
+        for (const QString &year : records)
+            EXPECT_GE(year.toInt(), c.from);
+        EXPECT_EQ(redYears(w->cfxChart).size(), records.size());
+    }
 }
 
 TEST_F(CategoryWindowsTest, TrendsShowTheRecordAndNotesOnce)

@@ -392,6 +392,7 @@ TEST(SampleRules, AThirdReadingsImpossibleFiguresAreCaught)
                         "national champions in their selectors' years",
                         "one record crowd a bowl",
                         "records the best of their rows",
+                        "one record season a category",
                         "the Talbrook winner heads the voting",
                         "voting points from the votes",
                         "natural grass without a subtype",
@@ -420,6 +421,118 @@ TEST(SampleRules, AThirdReadingsImpossibleFiguresAreCaught)
     rows["home towns in their own states"] = {{"City=Tuscaloosa, State=MI"}, {"State=AL", "Springfield"}};
     rows["a school's ZIP code is its city's"] = {{"School=Michigan", "ZIP Codes=2"}, {"Ohio State"}};
     rows["probation decided by the datafile's date"] = {{"Team=Nevada", "Start Date=2026-03-01"}, {"Memphis"}};
+    for (const RuleBreach &b : breaches) {
+        const auto it = rows.find(b.rule);
+        if (it == rows.end())
+            continue;
+        const QString text = b.rows.join(QLatin1Char('\n'));
+        for (const QString &named : it->second.first)
+            EXPECT_TRUE(text.contains(named)) << b.rule.toStdString() << ": " << named.toStdString() << "\n"
+                                              << text.toStdString();
+        for (const QString &right : it->second.second)
+            EXPECT_FALSE(text.contains(right)) << b.rule.toStdString() << ": " << right.toStdString() << "\n"
+                                               << text.toStdString();
+    }
+}
+
+// What a fan found reading across windows on a fourth evening: Akron's coach with a record his seasons do not
+// give, a UNLV hall of famer of 1925, the Chicago Cardinals and the Baltimore Colts beside a footnote of current
+// franchises, three record seasons of one category, the Punting footnote over no row, "reduced scholarships" for
+// a case without them, a 298-pound kicker, a 303-pound defensive back and a 181-pound lineman, the Big East
+// crowning Virginia Tech and Syracuse where its footnote says Miami (FL), and the Southwest playing on in 1996.
+// Each breaks its rule, which names the rows; the right rows beside them break nothing.
+TEST(SampleRules, AFourthReadingsContradictionsAreCaught)
+{
+    QTemporaryDir fixture, out;
+    ASSERT_TRUE(fixture.isValid() && out.isValid());
+    const QString src = fixture.path();
+    writeTable(src, "weekly", "Date", "Date\n2007-11-12\n");
+    writeTable(src, "weekly", "Team Lookup",
+               "ID,Varsitex Full Name\n5,Akron\n415,Miami (FL)\n465,UNLV\n539,Penn State\n688,Syracuse\n732,Utah\n"
+               "742,Virginia Tech\n768,West Virginia\n");
+    writeTable(src, "weekly", "Coaches",
+               "Coach ID,ID,Type,First Name,Last Name,DOB,Team Coach Seasons,Team Coach Wins,Team Coach Losses,"
+               "Team Coach Ties,Overall Coach Seasons,Overall Coach Wins,Overall Coach Losses,Overall Coach Ties\n"
+               "1,5,0,Jared,Dunn,1950-01-01,2,9,15,0,2,9,15,0\n2,768,0,Kevin,Hale,1950-01-01,2,15,8,0,3,20,14,0\n");
+    writeTable(src, "weekly", "Historic Coaches",
+               "ID,year,First,Last,w,l,t\n5,2005,Jared,Dunn,5,7,0\n5,2006,Jared,Dunn,3,9,0\n"
+               "768,2005,Kevin,Hale,8,4,0\n768,2006,Kevin,Hale,7,4,0\n742,2001,Kevin,Hale,5,6,0\n");
+    writeTable(src, "weekly", "College Football Hall of Fame",
+               "CFHOF ID,First Name (Formal),Last Name,Position 1,School 1,ID1,Year Start,Year End,Year Inducted\n"
+               "1,Walt,Rebel,QB,UNLV,465,1925,1928,1960\n2,Sam,Mountie,QB,West Virginia,768,1990,1993,2005\n");
+    writeTable(src, "weekly", "Historic Standings",
+               "year,ID,Team,Conference ID\n1968,465,UNLV,120\n1891,768,West Virginia,120\n"
+               "1991,415,Miami (FL),40\n1991,742,Virginia Tech,40\n1991,688,Syracuse,40\n1992,415,Miami (FL),40\n"
+               "1992,768,West Virginia,40\n");
+    writeTable(src, "historic", "NFL Draft",
+               "year,Player First,Player Last,Round,Round Pick,Overall Pick,Pro Team\n"
+               "1950,Leon,Hart,1,1,1,Chicago Cardinals\n1950,Doak,Walker,1,2,2,Chicago Bears\n");
+    writeTable(src, "weekly", "Pro Football Hall of Fame",
+               "Member ID,First Name,Last Name,Team 1,Tenure 1,Team 2,Tenure 2,Year Start,Year End,Year Inducted\n"
+               "1,Johnny,Unitas,Baltimore Colts,1956-1972,San Diego Chargers,1973-1973,1956,1973,1979\n"
+               "2,Dick,Butkus,Chicago Bears,1965-1973,,,1965,1973,1979\n");
+    writeTable(src, "weekly", "Historic Team Stats Champions",
+               "Category,year,Team,teamid,Average,Note,Record,ID\n"
+               "Scoring Offense,1950,Army,725,30.0,false,true,1\nScoring Offense,1960,Army,725,35.0,false,true,1\n"
+               "Scoring Offense,1970,Army,725,40.0,false,true,1\nTotal Offense,1950,Army,725,400.0,false,true,1\n"
+               "Total Offense,1960,Army,725,390.0,false,false,1\nPunting,1971,Utah,732,44.0,false,false,1\n"
+               "Punting,1980,Utah,732,40.0,false,true,1\nPassing Defense,1938,Penn State,539,30.0,true,false,1\n"
+               "Passing Defense,1950,Penn State,539,35.0,false,false,1\n"
+               "Passing Defense,1991,Penn State,539,100.0,false,true,1\n");
+    writeTable(src, "weekly", "Probation",
+               "ID,Team,Start Date,End Date,Total Years,TV Years,Bowl Years,Financial Aid,Recruiting,Penalty\n"
+               "90,Boise State,2005-01-01,2009-01-01,4,0,1,false,true,\"4 years of probation, reduced scholarships.\"\n"
+               "527,Oregon,2005-01-01,2008-01-01,3,0,0,true,false,\"3 years of probation, reduced scholarships.\"\n");
+    writeTable(src, "weekly", "Roster",
+               "ID,First,Last,position,Height,Weight\n5,Kip,Boot,K,5.11,298\n5,Ty,Tackle,OT,6.05,310\n"
+               "5,Dee,Back,CB,0.01,1\n");
+    writeTable(src, "weekly", "Consensus All-Americans",
+               "year,First,Last,position,Height,Weight\n1980,Ron,Safety,DB,6.01,303\n1980,Al,Guard,OL,6.02,181\n"
+               "1980,Bo,Runner,RB,5.11,205\n");
+    writeTable(src, "weekly", "Historic Conference Champions",
+               "year,Conference ID,ID,Team,Shared\n1991,40,742,Virginia Tech,true\n1991,40,688,Syracuse,true\n"
+               "1992,40,415,Miami (FL),false\n1995,210,,Nebraska,false\n1996,230,,Texas Tech,false\n");
+    writeTable(src, "weekly", "Historic Polls",
+               "year,Poll,Week,Final,Ranking,Team,ID\n1992,USA Today,16,true,2,West Virginia,768\n"
+               "1992,USA Today,16,true,3,Miami (FL),415\n1991,USA Today,16,true,2,Miami (FL),415\n"
+               "1991,USA Today,16,true,4,Virginia Tech,742\n");
+    vtx::test::buildDatafiles(out.path(), {vtx::test::dataSourceDir(), src});
+
+    std::vector<RuleBreach> breaches;
+    QString error;
+    ASSERT_TRUE(checkSample(out.path(), vtx::test::testPassword(), &breaches, &error)) << error.toStdString();
+    QStringList want = {"head coaches' records from their seasons",
+                        "hall of fame careers within their schools' histories",
+                        "drafting teams under their current franchises",
+                        "pro hall teams under their current franchises",
+                        "one record season a category",
+                        "category footnotes over their rows",
+                        "penalty texts agree with the case",
+                        "heights and weights fit positions",
+                        "conference footnotes agree with their rows"};
+    QStringList got = ruleNames(breaches);
+    got.sort();
+    want.sort();
+    EXPECT_EQ(got.join(QStringLiteral(" | ")).toStdString(), want.join(QStringLiteral(" | ")).toStdString())
+        << describeBreaches(breaches).toStdString();
+
+    std::map<QString, std::pair<QStringList, QStringList>> rows; // rule: (named, not named)
+    rows["head coaches' records from their seasons"] = {
+        {"Last Name=Dunn, School=Akron, Record=at his school", "W=9, L=15", "History W=8, History L=16"}, {"Hale"}};
+    rows["hall of fame careers within their schools' histories"] = {
+        {"Last=Rebel", "Year Start=1925", "First Season=1968"}, {"Mountie"}};
+    rows["drafting teams under their current franchises"] = {{"Pro Team=Chicago Cardinals"}, {"Chicago Bears"}};
+    rows["pro hall teams under their current franchises"] = {{"Team=Baltimore Colts"}, {"Butkus", "San Diego"}};
+    rows["one record season a category"] = {{"Category=Scoring Offense, Record Seasons=3"},
+                                            {"Total Offense", "Punting"}};
+    rows["category footnotes over their rows"] = {{"Category=Punting, year=1971"}, {"Passing Defense"}};
+    rows["penalty texts agree with the case"] = {{"Team=Boise State"}, {"Oregon"}};
+    rows["heights and weights fit positions"] = {{"Last=Boot", "Weight=298", "Last=Safety", "Last=Guard"},
+                                                 {"Tackle", "Back", "Runner"}};
+    rows["conference footnotes agree with their rows"] = {{"year=1991, Team=Virginia Tech", "year=1991, Team=Syracuse",
+                                                           "year=1992, Team=West Virginia, Ranking=2",
+                                                           "Conference ID=230, year=1996"},
+                                                          {"Conference ID=210"}};
     for (const RuleBreach &b : breaches) {
         const auto it = rows.find(b.rule);
         if (it == rows.end())

@@ -242,6 +242,8 @@ const std::vector<SampleRule> kRules = {
         FROM "Historic Team Stats Champions" AS c WHERE c."Record" <> 0
           AND EXISTS (SELECT 1 FROM "Historic Team Stats Champions" AS o
                       WHERE o."Category" = c."Category" AND o."year" < c."year" AND o."Average" IS NOT NULL
+                        AND o."year" >= CASE c."Category" WHEN 'Punting' THEN 1975 WHEN 'Passing Defense' THEN 1990
+                                            ELSE 0 END
                         AND CASE WHEN c."Category" LIKE '%Defense' THEN o."Average" < c."Average" - 0.005
                                  ELSE o."Average" > c."Average" + 0.005 END)
         UNION ALL SELECT 'Historic Statistics Trends Info', i."Statistic", i."Record Year 1", i."Record Value"
@@ -309,14 +311,14 @@ const std::vector<SampleRule> kRules = {
         WHERE h."First" <> t."First Name" OR h."Last" <> t."Last Name")sql",
      "a coach's earlier job is the one the school's own coaching history shows"},
     {"coaching tenures before the current job", "weekly",
-     R"sql(SELECT c."First Name", c."Last Name", t."Team", t."Last Year", 2008 - c."Team Coach Seasons" AS "Current Since"
+     R"sql(SELECT c."First Name", c."Last Name", t."Team", t."Last Year", 2007 - c."Team Coach Seasons" AS "Current Since"
         FROM "Coaches" AS c JOIN "Coaching Tenures" AS t ON t."First Name" = c."First Name" AND t."Last Name" = c."Last Name"
         JOIN "Team Lookup" AS l ON l."ID" = c."ID"
-        WHERE c."Type" = 0 AND t."Team" <> l."Varsitex Full Name" AND t."Last Year" >= 2008 - c."Team Coach Seasons")sql",
+        WHERE c."Type" = 0 AND t."Team" <> l."Varsitex Full Name" AND t."Last Year" >= 2007 - c."Team Coach Seasons")sql",
      "a coach's earlier job ends before his present one begins"},
     {"head coaches old enough", "weekly",
      R"sql(SELECT "First Name", "Last Name", "DOB", "Overall Coach Seasons" FROM "Coaches"
-        WHERE "Type" = 0 AND 2008 - "Overall Coach Seasons" < CAST(strftime('%Y', "DOB") AS INTEGER) + 25)sql",
+        WHERE "Type" = 0 AND 2007 - "Overall Coach Seasons" < CAST(strftime('%Y', "DOB") AS INTEGER) + 25)sql",
      "a head coach gets his first head job at 25 or older"},
 
     // ---- Drafts, halls of fame, stadiums -----------------------------------------------------------
@@ -480,7 +482,12 @@ QString cellText(const QVariant &v)
 
 const std::vector<SampleRule> &sampleRules()
 {
-    return kRules;
+    static const std::vector<SampleRule> all = [] {
+        std::vector<SampleRule> rules = kRules;
+        rules.insert(rules.end(), agreementRules().begin(), agreementRules().end());
+        return rules;
+    }();
+    return all;
 }
 
 bool checkSample(const QString &folder, const QString &password, std::vector<RuleBreach> *breaches, QString *error)
@@ -499,7 +506,7 @@ bool checkSample(const QString &folder, const QString &password, std::vector<Rul
             }
             files[QString::fromLatin1(kind)] = ws.openDatabase(path, false, true, connect);
         }
-        for (const SampleRule &rule : kRules) {
+        for (const SampleRule &rule : sampleRules()) {
             Recordset rs = files.at(QString::fromLatin1(rule.datafile))
                                .openSql(QString::fromUtf8(rule.sql), {}, RecordsetType::ForwardOnly);
             RuleBreach b;

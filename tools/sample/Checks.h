@@ -17,6 +17,8 @@ struct SampleRule {
 
 // Every rule, listed once.
 const std::vector<SampleRule> &sampleRules();
+// The rules of figures that two windows show of one thing (a coach's record, a footnote and its rows).
+const std::vector<SampleRule> &agreementRules();
 
 struct RuleBreach {
     QString rule, breach;

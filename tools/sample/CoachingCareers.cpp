@@ -47,6 +47,33 @@ std::vector<CoachJob> headCoachJobs(const World &w, int team)
     return jobs;
 }
 
+std::vector<CoachSeason> seasonCoaches(const World &w, int team, int year)
+{
+    const auto it = w.seasons.find(year);
+    if (it == w.seasons.end() || !it->second[size_t(team)].active)
+        return {};
+    const TeamSeason &s = it->second[size_t(team)];
+    if (s.coach2Games <= 0)
+        return {{s.coachFirst, s.coachMiddle, s.coachLast, QString(), s.w, s.l, s.t}};
+    // A split season: the games in their order, the first coach's before the second's.
+    std::vector<std::pair<int, const Game *>> games;
+    w.forSeason(year, [&](const Game &g) {
+        if (g.home == team || g.away == team)
+            games.push_back({g.week, &g});
+    });
+    std::stable_sort(games.begin(), games.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<CoachSeason> rows = {{s.coachFirst, s.coachMiddle, s.coachLast, s.coachNotes},
+                                     {s.coach2First, QString(), s.coach2Last, s.coach2Notes}};
+    const int firstGames = int(games.size()) - s.coach2Games;
+    for (size_t k = 0; k < games.size(); ++k) {
+        const Game &g = *games[k].second;
+        const int us = g.home == team ? g.homeScore : g.awayScore, them = g.home == team ? g.awayScore : g.homeScore;
+        CoachSeason &row = rows[int(k) < firstGames ? 0 : 1];
+        (us > them ? row.w : us < them ? row.l : row.t)++;
+    }
+    return rows;
+}
+
 void assignEarlierJobs(World &w, Rng rng)
 {
     const int n = int(w.teams.size());

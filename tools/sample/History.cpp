@@ -868,6 +868,10 @@ void generateHistory(World &w, Rng rng)
             // The current season keeps closer to each school's standing; its own story is added later.
             const double dev = year == kSeason ? 0.3 * deviation[size_t(t)] : deviation[size_t(t)];
             s.strength = scale * ((team.tradition - 0.5) * 32.0 + dev) + youth;
+            // The Big East of 1991 and 1992 crowned its best-ranked team, Miami (FL) both times, as the
+            // conference's champions list tells: those Miami teams were among the nation's best.
+            if (team.name == QLatin1String("Miami (FL)") && (year == 1991 || year == 1992))
+                s.strength = std::max(s.strength, 28.0);
             if (noTeam(team.id, year)) {
                 s.noTeam = true;
                 continue;

@@ -18,6 +18,74 @@ QString pct(int w, int l, int t)
     return w + l + t ? num((w + t / 2.0) / (w + l + t), 4) : num(0.0, 4);
 }
 
+// Punting is ranked on the net average from 1975, passing defence on pass-efficiency defence from 1990; the
+// category champions' footnotes name the record holder of the measure before.
+constexpr int kNetPuntingFrom = 1975;
+constexpr int kPassEfficiencyDefenseFrom = 1990;
+
+struct ChampRow {
+    QString category;
+    int year = 0, team = -1;
+    double value = 0; // as the list shows it
+    bool note = false, record = false;
+};
+
+// The record season of each category (a tie gives a second) within its present measure; the holder of the
+// record under the earlier measure is the one its footnote names, and its row carries the note.
+void markCategoryRecords(const World &w, std::vector<ChampRow> &rows)
+{
+    struct Earlier {
+        const char *category, *team;
+        int year, from;
+    };
+    const Earlier earlier[] = {{"Punting", "Utah", 1971, kNetPuntingFrom},
+                               {"Passing Defense", "Penn State", 1938, kPassEfficiencyDefenseFrom}};
+    const auto better = [](const QString &category, double a, double b) {
+        return category.endsWith(QLatin1String("Defense")) ? a < b - 0.005 : a > b + 0.005;
+    };
+    const auto eraFrom = [&](const QString &category) {
+        for (const Earlier &e : earlier)
+            if (category == QLatin1String(e.category))
+                return e.from;
+        return 0;
+    };
+    for (const Earlier &e : earlier) {
+        ChampRow *holder = nullptr, *best = nullptr;
+        for (ChampRow &r : rows) {
+            if (r.category != QLatin1String(e.category) || r.team < 0 || r.year >= e.from)
+                continue;
+            if (r.year == e.year)
+                holder = &r;
+            else if (!best || better(r.category, r.value, best->value))
+                best = &r;
+        }
+        int team = -1;
+        for (int t = 0; t < int(w.teams.size()); ++t)
+            if (w.team(t).name == QLatin1String(e.team))
+                team = t;
+        if (!holder || team < 0)
+            continue;
+        holder->team = team;
+        holder->note = true;
+        const double margin = QLatin1String(e.category).endsWith(QLatin1String("Defense")) ? -0.4 : 0.4;
+        if (best && !better(holder->category, holder->value, best->value))
+            holder->value = std::round((best->value + margin) * 100) / 100;
+    }
+    std::map<QString, std::vector<ChampRow *>> marked;
+    for (ChampRow &r : rows) {
+        if (r.team < 0 || r.year < eraFrom(r.category))
+            continue;
+        std::vector<ChampRow *> &m = marked[r.category];
+        if (m.empty() || better(r.category, r.value, m.front()->value))
+            m = {&r};
+        else if (m.size() < 2 && !better(r.category, m.front()->value, r.value))
+            m.push_back(&r);
+    }
+    for (auto &[category, m] : marked)
+        for (ChampRow *r : m)
+            r->record = true;
+}
+
 // Each team's games of a season in the order they were played.
 std::vector<std::vector<int>> gamesByTeam(const World &w, int year)
 {
@@ -225,7 +293,6 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (int year = kFirstYear; year <= kLastHistoric; ++year) {
         const auto &ts = w.seasons.at(year);
         std::map<int, std::vector<int>> byConf;
-        const std::vector<std::vector<int>> by = gamesByTeam(w, year);
         for (int t = 0; t < n; ++t) {
             const Team &team = w.team(t);
             const TeamSeason &s = ts[size_t(t)];
@@ -250,32 +317,26 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                 at[size_t(t)] += s.t;
             }
             // The head coach's record; a season with two coaches is split by the order of the games.
-            if (s.coach2Games > 0) {
-                const int firstGames = int(by[size_t(t)].size()) - s.coach2Games;
-                int w1 = 0, l1 = 0, t1 = 0, w2 = 0, l2 = 0, t2 = 0, k = 0;
-                for (int gi : by[size_t(t)]) {
-                    const Game &g = w.games[size_t(gi)];
-                    const int us = g.home == t ? g.homeScore : g.awayScore,
-                              them = g.home == t ? g.awayScore : g.homeScore;
-                    int &win = k < firstGames ? w1 : w2, &loss = k < firstGames ? l1 : l2,
-                        &tie = k < firstGames ? t1 : t2;
-                    (us > them ? win : us < them ? loss : tie)++;
-                    ++k;
-                }
-                coaches.add({num(team.id), num(year), s.coachFirst, orNull(s.coachMiddle), s.coachLast, num(w1),
-                             num(l1), num(t1), pct(w1, l1, t1), s.coachNotes});
-                coaches.add({num(team.id), num(year), s.coach2First, QString(), s.coach2Last, num(w2), num(l2), num(t2),
-                             pct(w2, l2, t2), s.coach2Notes});
-            } else {
-                coaches.add({num(team.id), num(year), s.coachFirst, orNull(s.coachMiddle), s.coachLast, num(s.w),
-                             num(s.l), num(s.t), pct(s.w, s.l, s.t), QString()});
-            }
+            for (const CoachSeason &c : seasonCoaches(w, t, year))
+                coaches.add({num(team.id), num(year), c.first, orNull(c.middle), c.last, num(c.w), num(c.l), num(c.t),
+                             pct(c.w, c.l, c.t), orNull(c.notes)});
         }
-        // Champions: the title game's winner, else the best conference record (shared when tied).
+        // Champions: the title game's winner, else the best conference record (shared when tied). The Big
+        // East of 1991 and 1992, whose teams played unequal conference schedules, crowned its best-ranked team.
         for (const auto &[c, members] : byConf) {
             std::vector<int> best;
             const bool titleGame = hasTitleGame(c, year);
-            for (int t : members) {
+            const bool byRanking = c == 40 && (year == 1991 || year == 1992);
+            if (byRanking) {
+                // The season as the final polls' voters see it.
+                std::vector<double> prior(static_cast<size_t>(n));
+                for (int t = 0; t < n; ++t)
+                    prior[size_t(t)] = ts[size_t(t)].strength;
+                const std::vector<double> seen = pollScores(w, year, 1000, prior, 1.2);
+                best = {*std::max_element(members.begin(), members.end(),
+                                          [&](int a, int b) { return seen[size_t(a)] < seen[size_t(b)]; })};
+            }
+            for (int t : byRanking ? std::vector<int>() : members) {
                 const TeamSeason &s = ts[size_t(t)];
                 if (titleGame) {
                     if (s.titleGameWinner)
@@ -613,7 +674,9 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                                {"Completion Percentage", 3, "Percentage"}, {"Yards per Play", 2, "Single"},
                                {"Field Goals per Game", 2, "Single"},      {"Punts per Game", 2, "Single"}};
     std::vector<std::vector<std::pair<int, double>>> trendValues(std::size(trendDefs));
-    std::map<QString, double> champRecord; // a category's record at the time
+    // The category champions, marked once every season is known: the record season of a category (a tie
+    // gives a second), counted from the year its present measure began.
+    std::vector<ChampRow> champRows;
     for (int year = 1937; year <= kLastHistoric; ++year) {
         const std::vector<SeasonTotals> tot = seasonTotals(w, year);
         const auto &ts = w.seasons.at(year);
@@ -667,10 +730,14 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                     v = x.them.rushYds / g;
                 else if (c == QLatin1String("Passing Offense"))
                     v = x.us.passYds / g;
-                else if (c == QLatin1String("Passing Defense"))
-                    v = x.them.passYds / g;
+                else if (c == QLatin1String("Passing Defense") && year >= kPassEfficiencyDefenseFrom)
+                    v = passEfficiency(x.them);
                 else if (c == QLatin1String("Turnover Margin"))
                     v = (x.them.fumLost + x.them.passInt - x.us.fumLost - x.us.passInt) / g;
+                else if (c == QLatin1String("Passing Defense"))
+                    v = x.them.passYds / g;
+                else if (year >= kNetPuntingFrom)
+                    v = x.us.punts ? double(x.us.puntYds - x.them.prYds) / x.us.punts : 0;
                 else
                     v = x.us.punts ? double(x.us.puntYds) / x.us.punts : 0;
                 if (best < 0 || (lowBest ? v < bestValue : v > bestValue)) {
@@ -678,17 +745,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                     bestValue = v;
                 }
             }
-            if (best < 0) {
-                champs.add(
-                    {c, num(year), QStringLiteral("-"), QString(), QString(), yesNo(false), yesNo(false), num(1)});
-                continue;
-            }
-            const bool record =
-                !champRecord.count(c) || (lowBest ? bestValue < champRecord[c] : bestValue > champRecord[c]);
-            if (record)
-                champRecord[c] = bestValue;
-            champs.add({c, num(year), w.team(best).name, num(w.team(best).id), num(bestValue, 2), yesNo(false),
-                        yesNo(record), num(1)});
+            champRows.push_back({c, year, best, std::round(bestValue * 100) / 100});
         }
         // Team statistics and player leaders from 1995.
         if (year < 1995)
@@ -846,6 +903,11 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         addLeaders(5, offense, 2, 3);
         addLeaders(6, dbs, 3, 4);
     }
+    markCategoryRecords(w, champRows);
+    for (const ChampRow &r : champRows)
+        champs.add({r.category, num(r.year), r.team < 0 ? QStringLiteral("-") : w.team(r.team).name,
+                    r.team < 0 ? QString() : num(w.team(r.team).id), r.team < 0 ? QString() : num(r.value, 2),
+                    yesNo(r.note), yesNo(r.record), num(1)});
     // A season whose leaders included a player of the school that has since dropped football.
     individual[0].add({num(1995), num(51), QStringLiteral("Sample"), QStringLiteral("Runner"), QStringLiteral("RB"),
                        QStringLiteral("SR"), num(11), num(534), num(201), num(1012), num(5.03, 2), num(9),

@@ -78,6 +78,26 @@ QStringList proTeams(int year)
     return t;
 }
 
+// A franchise under the name it carries today: the draft and the pro hall list every pro team so.
+QString currentFranchise(const QString &name)
+{
+    static const std::map<QString, QString> renamed = {
+        {QStringLiteral("Boston Redskins"), QStringLiteral("Washington Redskins")},
+        {QStringLiteral("Pittsburgh Pirates"), QStringLiteral("Pittsburgh Steelers")},
+        {QStringLiteral("Chicago Cardinals"), QStringLiteral("Arizona Cardinals")},
+        {QStringLiteral("St. Louis Cardinals"), QStringLiteral("Arizona Cardinals")},
+        {QStringLiteral("Phoenix Cardinals"), QStringLiteral("Arizona Cardinals")},
+        {QStringLiteral("Cleveland Rams"), QStringLiteral("St. Louis Rams")},
+        {QStringLiteral("Los Angeles Rams"), QStringLiteral("St. Louis Rams")},
+        {QStringLiteral("Baltimore Colts"), QStringLiteral("Indianapolis Colts")},
+        {QStringLiteral("Boston Patriots"), QStringLiteral("New England Patriots")},
+        {QStringLiteral("Los Angeles Raiders"), QStringLiteral("Oakland Raiders")},
+        {QStringLiteral("Houston Oilers"), QStringLiteral("Tennessee Titans")},
+        {QStringLiteral("Tennessee Oilers"), QStringLiteral("Tennessee Titans")}};
+    const auto it = renamed.find(name);
+    return it == renamed.end() ? name : it->second;
+}
+
 const char *const kOffense[] = {"QB", "RB", "RB", "WR", "WR", "TE", "OL", "OL", "OL", "OL", "C", "K"};
 const char *const kDefense[] = {"DL", "DL", "DL", "DL", "LB", "LB", "LB", "DB", "DB", "DB", "DB", "P"};
 
@@ -194,38 +214,46 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
         *name = rng.pick(w.others);
         return {};
     };
+    // Every row of the schools' coaching histories, by coach: (school, row).
+    std::map<QString, std::vector<std::pair<int, CoachSeason>>> coachRows;
+    for (int year = kFirstYear; year <= kLastHistoric; ++year)
+        for (int t = 0; t < n; ++t)
+            for (const CoachSeason &c : seasonCoaches(w, t, year))
+                coachRows[c.first + QLatin1Char(' ') + c.last].push_back({t, c});
     for (int t = 0; t < n; ++t) {
         const Team &team = w.team(t);
         const TeamSeason &cur = now[size_t(t)];
-        int seasons = 0, cw = 0, cl = 0, ct = 0;
-        for (int year = kSeason; year >= kFirstYear; --year) {
-            const TeamSeason &s = w.seasons.at(year)[size_t(t)];
-            if (!s.active || s.coachFirst != cur.coachFirst || s.coachLast != cur.coachLast)
-                break;
-            ++seasons;
-            cw += s.w;
-            cl += s.l;
-            ct += s.t;
+        // His completed seasons: the sums of his rows in the schools' coaching histories, at this school and
+        // at all of them.
+        int seasons = 0, cw = 0, cl = 0, ct = 0, oseasons = 0, ow = 0, ol = 0, ot = 0;
+        const auto rows = coachRows.find(cur.coachFirst + QLatin1Char(' ') + cur.coachLast);
+        if (rows != coachRows.end()) {
+            for (const auto &[school, c] : rows->second) {
+                if (school == t) {
+                    ++seasons;
+                    cw += c.w;
+                    cl += c.l;
+                    ct += c.t;
+                }
+                ++oseasons;
+                ow += c.w;
+                ol += c.l;
+                ot += c.t;
+            }
         }
-        int ow = cw, ol = cl, ot = ct, oseasons = seasons;
         // Earlier head coaching jobs come from the history, where the schools' own coaches agree with them.
-        for (const CoachJob &job : headCoachJobs(w, t)) {
-            if (job.team == t)
-                continue;
-            tenures.add({cur.coachFirst, cur.coachLast, w.team(job.team).name, num(job.first), num(job.last)});
-            oseasons += job.last - job.first + 1;
-            ow += job.w;
-            ol += job.l;
-            ot += job.t;
-        }
+        for (const CoachJob &job : headCoachJobs(w, t))
+            if (job.team != t)
+                tenures.add({cur.coachFirst, cur.coachLast, w.team(job.team).name, num(job.first), num(job.last)});
         // The draws that once made up an earlier job are still made: the tables after this one keep their rows.
         if (rng.chance(0.4) && rng.range(0, n - 1) != t) {
             rng.range(2, 8);
             rng.range(0, 4);
             rng.uniform();
         }
-        // Nobody gets a head job before 27: a long career means an older coach.
-        const int born = std::min(rng.range(1944, 1970), kSeason + 1 - oseasons - 27);
+        // Nobody gets a head job before 27 (his completed seasons and the current one): a long career means an
+        // older coach.
+        const int born = std::min(rng.range(1944, 1970), kSeason - oseasons - 27);
         QString alma;
         const QString almaId = almaMater(&alma);
         const QString phone = phoneFor(team.state, rng);
@@ -510,7 +538,11 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
         const int count = coach ? rng.range(1, 4) : 1;
         for (int s = 0; s < 8; ++s) {
             if (s < count) {
-                const int t = rng.range(0, n - 1);
+                int t = rng.range(0, n - 1);
+                // A career lies within the school's history: a school that began later gives way to the next
+                // one (in alphabetical order) that played by then.
+                for (int step = 0; step < n && w.team(t).firstYear > start; ++step)
+                    t = (t + 1) % n;
                 schools << w.team(t).name;
                 ids << num(w.team(t).id);
             } else {
@@ -567,9 +599,9 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
         for (size_t s = 0; s < 5; ++s) {
             // A stint drawn past the end of the career was never played.
             if (s < stints.size() && stints[s].from <= end) {
-                // The franchise under its name of those years.
+                // A franchise of those years, under its name of today.
                 const QStringList pros = proTeams(stints[s].from - shift);
-                row << pros[int(stints[s].pick % std::uint64_t(pros.size()))]
+                row << currentFranchise(pros[int(stints[s].pick % std::uint64_t(pros.size()))])
                     << QStringLiteral("%1-%2").arg(stints[s].from - shift).arg(stints[s].to - shift);
             } else {
                 row << QString() << QString();
@@ -600,17 +632,18 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             const Person p = makePerson(rng);
             const bool other = rng.chance(year < 1960 ? 0.12 : 0.02);
             const int t = best[size_t(rng.range(0, std::min<int>(30, int(best.size())) - 1))];
-            const int inches = rng.range(70, 78);
+            const QString position = QString::fromLatin1(defense ? kDefense[k - 12] : kOffense[k]);
+            const BodyRange body = bodyRange(position);
+            const int inches = rng.range(body.minInches, body.maxInches);
             const Team &home = w.team(rng.range(0, n - 1));
             const bool unknownTown = rng.chance(0.05); // a home town not known: neither city nor state
-            consensus.add({num(year), p.first, orNull(p.middle), p.last,
-                           QString::fromLatin1(defense ? kDefense[k - 12] : kOffense[k]),
+            consensus.add({num(year), p.first, orNull(p.middle), p.last, position,
                            other ? rng.pick(w.others) : w.team(t).name, other ? QString() : num(w.team(t).id),
                            num(year < 1965 ? 0
                                : defense   ? 2
                                            : 1),
                            yesNo(rng.chance(0.03)), num(inches / 12 + (inches % 12) / 100.0, 2),
-                           num(rng.range(175, 310)), num(rng.range(2, 4)),
+                           num(rng.range(body.minWeight, body.maxWeight)), num(rng.range(2, 4)),
                            unknownTown ? QStringLiteral("ZZ") : home.city,
                            unknownTown ? QStringLiteral("ZZ") : home.state,
                            QStringLiteral("%1 High School").arg(makePerson(rng).last), yesNo(rng.chance(0.2))});
@@ -672,7 +705,8 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 const QString otherSchool = smallSchool < 0.12 ? rng.pick(w.others) : QString();
                 draft.add({num(year), p.first, p.last, num(r), num(k + 1), num(overall), position,
                            other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id),
-                           teams[(k + r * 7) % teams.size()], num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
+                           currentFranchise(teams[(k + r * 7) % teams.size()]),
+                           num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
             }
         }
     }
@@ -752,12 +786,21 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             start = start.addYears(-1);
         const int years = rng.range(2, 4);
         const int bowl = rng.chance(0.3) ? 1 : 0;
+        const bool scholarships = rng.chance(0.6), recruiting = rng.chance(0.5);
+        const QString otherSports = rng.chance(0.5) ? QStringLiteral("Men's Basketball") : QString();
+        // The penalty summary tells the penalties the case's flags and bans give, and no other.
+        QStringList penalties = {QStringLiteral("%1 years of probation").arg(years)};
+        if (scholarships)
+            penalties << QStringLiteral("reduced scholarships");
+        if (recruiting)
+            penalties << QStringLiteral("recruiting restrictions");
+        if (bowl)
+            penalties << QStringLiteral("a %1-year bowl ban").arg(bowl);
         probation.add({num(w.team(t).id), w.team(t).name, isoDate(start), isoDate(start.addYears(years)), num(years),
-                       num(0), num(bowl), yesNo(rng.chance(0.6)), yesNo(rng.chance(0.5)),
-                       rng.chance(0.5) ? QStringLiteral("Men's Basketball") : QString(),
+                       num(0), num(bowl), yesNo(scholarships), yesNo(recruiting), otherSports,
                        QStringLiteral("Sample datafile: the facts of a made-up case."),
                        QStringLiteral("Sample datafile: improper benefits to student-athletes (made up)."),
-                       QStringLiteral("Sample datafile: %1 years of probation, reduced scholarships.").arg(years)});
+                       QStringLiteral("Sample datafile: %1.").arg(penalties.join(QStringLiteral(", ")))});
     }
     out.push_back(std::move(probation));
 

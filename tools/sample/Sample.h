@@ -215,6 +215,12 @@ std::vector<SeasonTotals> seasonTotals(const World &w, int year);
 // A game's box score laid out for a fixed-width font, as rich text.
 QString boxScoreRtf(const World &w, const Game &g, Rng &rng);
 
+// The heights (inches) and weights (pounds) a player of a position is drawn from: no 300-pound kicker.
+struct BodyRange {
+    int minInches, maxInches, minWeight, maxWeight;
+};
+BodyRange bodyRange(const QString &position);
+
 // Kick-off times: Eastern wall clock to UTC.
 QDateTime easternToUtc(const QDate &date, const QTime &time);
 QString abbreviateSchool(const QString &name);
@@ -245,6 +251,13 @@ struct CoachJob {
     int team = 0, first = 0, last = 0, w = 0, l = 0, t = 0;
 };
 std::vector<CoachJob> headCoachJobs(const World &w, int team);
+// The head coaches' rows of a team's season, as the school's coaching history lists them: its coach, or
+// the two coaches of a split season with the games each of them had.
+struct CoachSeason {
+    QString first, middle, last, notes;
+    int w = 0, l = 0, t = 0;
+};
+std::vector<CoachSeason> seasonCoaches(const World &w, int team, int year);
 void assignEarlierJobs(World &w, Rng rng);
 
 // Writers: each adds its tables.

@@ -45,6 +45,23 @@ const char *const kPositions[] = {"QB", "QB", "QB", "RB", "RB", "RB", "FB", "WR"
 
 } // namespace
 
+BodyRange bodyRange(const QString &position)
+{
+    static const std::map<QString, BodyRange> ranges = {
+        {QStringLiteral("QB"), {72, 77, 195, 235}}, {QStringLiteral("RB"), {68, 73, 185, 225}},
+        {QStringLiteral("FB"), {70, 74, 225, 250}}, {QStringLiteral("WR"), {69, 76, 170, 210}},
+        {QStringLiteral("TE"), {74, 78, 235, 265}}, {QStringLiteral("OL"), {74, 79, 285, 325}},
+        {QStringLiteral("OT"), {75, 79, 290, 325}}, {QStringLiteral("OG"), {74, 78, 285, 320}},
+        {QStringLiteral("C"), {73, 77, 280, 310}},  {QStringLiteral("DL"), {74, 78, 255, 305}},
+        {QStringLiteral("DE"), {74, 78, 245, 275}}, {QStringLiteral("DT"), {73, 78, 280, 320}},
+        {QStringLiteral("LB"), {72, 76, 220, 245}}, {QStringLiteral("DB"), {69, 74, 175, 205}},
+        {QStringLiteral("CB"), {69, 73, 175, 200}}, {QStringLiteral("S"), {70, 74, 190, 212}},
+        {QStringLiteral("K"), {69, 75, 170, 210}},  {QStringLiteral("P"), {71, 76, 180, 215}},
+        {QStringLiteral("LS"), {72, 76, 225, 250}}};
+    const auto it = ranges.find(position);
+    return it == ranges.end() ? BodyRange{70, 76, 180, 240} : it->second;
+}
+
 void addStats(SideStats &a, const SideStats &b)
 {
     a.td += b.td;
@@ -728,13 +745,10 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             p.first = person.first;
             p.last = person.last;
             p.position = QString::fromLatin1(kPositions[size_t(k) % std::size(kPositions)]);
-            const bool big = p.position == QLatin1String("OT") || p.position == QLatin1String("OG") ||
-                             p.position == QLatin1String("C") || p.position == QLatin1String("DT");
-            const int inches = big ? rng.range(74, 79) : rng.range(69, 76);
+            const BodyRange body = bodyRange(p.position);
+            const int inches = rng.range(body.minInches, body.maxInches);
             p.height = inches / 12 + (inches % 12) / 100.0;
-            p.weight = big                                                                    ? rng.range(280, 330)
-                       : p.position == QLatin1String("K") || p.position == QLatin1String("P") ? rng.range(175, 215)
-                                                                                              : rng.range(180, 250);
+            p.weight = rng.range(body.minWeight, body.maxWeight);
             p.cls = rng.range(0, 5) + (rng.chance(0.05) ? 1 : 0);
             int number = rng.range(1, 99);
             while (numbers.count(number))
