@@ -2,6 +2,9 @@
 # a test program starts (Qt, the window system's offscreen platform, the shared libraries) once a suite
 # rather than once a test. Run after each link of the program.
 #   TEST_EXECUTABLE, CTEST_FILE, TEST_ENVIRONMENT (entries apart by |), TIMEOUT
+#   LEFT_OUT: suites (a regular expression) this build does not run; LONG: suites that take far longer than
+#   the rest, started first (their COST), so that a parallel run on a fresh build folder, which knows no
+#   times yet, does not end waiting on one of them.
 string(REPLACE "|" ";" TEST_ENVIRONMENT "${TEST_ENVIRONMENT}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TEST_EXECUTABLE} --gtest_list_tests
     OUTPUT_VARIABLE _out RESULT_VARIABLE _rc TIMEOUT ${TIMEOUT})
@@ -18,13 +21,16 @@ foreach(_line IN LISTS _lines)
     # programs other tests start) is not listed.
     if(_line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
         set(_suite "${CMAKE_MATCH_1}")
-        if(_suite MATCHES "^DISABLED_")
+        if(_suite MATCHES "^DISABLED_" OR (LEFT_OUT AND _suite MATCHES "${LEFT_OUT}"))
             set(_suite "")
         endif()
     elseif(_suite AND _line MATCHES "^  ([^ ]+)" AND NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
         string(APPEND _script "add_test([==[${_suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${_suite}.*]==])\n")
         string(APPEND _script "set_tests_properties([==[${_suite}]==] PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "
             "[==[${TEST_ENVIRONMENT};VTX_ALL_SKIPPED_EXIT_CODE=77]==])\n")
+        if(LONG AND _suite MATCHES "${LONG}")
+            string(APPEND _script "set_tests_properties([==[${_suite}]==] PROPERTIES COST 1000)\n")
+        endif()
         set(_suite "")
     endif()
 endforeach()

@@ -54,6 +54,8 @@ private:
     {
         delete m_Look;
         m_Look = new QTimer(this);
+        // Named: while it runs, the window is still being put back in place.
+        m_Look->setObjectName(QStringLiteral("keepFrame"));
         m_Look->setInterval(kLookMs);
         m_Waited = 0;
         m_Still = 0;

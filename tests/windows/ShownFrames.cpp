@@ -1,9 +1,13 @@
 #include "windows/ShownFrames.h"
 
+#include <QDeadlineTimer>
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <poll.h>
 #include <vector>
 
 namespace vtx::test {
@@ -34,6 +38,27 @@ struct ShownFrames::Server {
     xcb_connection_t *c = nullptr;
     xcb_window_t root = XCB_WINDOW_NONE;
     std::vector<Event> log;
+    // An unmapped window of this connection whose frame the window manager is asked for, and whether it
+    // answered since last asked.
+    xcb_window_t probe = XCB_WINDOW_NONE;
+    bool answered = false;
+
+    xcb_atom_t atom(const char *name)
+    {
+        Freed<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    std::vector<uint32_t> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, uint32_t count)
+    {
+        Freed<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, count), nullptr));
+        if (!reply || reply->format != 32)
+            return {};
+        const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply.p));
+        return std::vector<uint32_t>(data, data + xcb_get_property_value_length(reply.p) / 4);
+    }
 
     void read()
     {
@@ -55,6 +80,12 @@ struct ShownFrames::Server {
                 const auto *x = reinterpret_cast<xcb_unmap_notify_event_t *>(e);
                 if (x->event == root)
                     log.push_back({x->window, Kind::Unmap, {}});
+                break;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto *x = reinterpret_cast<xcb_property_notify_event_t *>(e);
+                if (x->window == probe && x->state == XCB_PROPERTY_NEW_VALUE)
+                    answered = true;
                 break;
             }
             case XCB_CONFIGURE_NOTIFY: {
@@ -206,6 +237,79 @@ QList<QPoint> ShownFrames::placesShown(const QWidget *window, qsizetype from)
         if (const auto now = frameNow(window))
             places << now->topLeft();
     return places;
+}
+
+QSize ShownFrames::screenSize()
+{
+    if (!connected())
+        return {};
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_server->c)).data;
+    return QSize(screen->width_in_pixels, screen->height_in_pixels);
+}
+
+QRect ShownFrames::workArea()
+{
+    if (!connected())
+        return {};
+    // The first desktop's, where a window manager sets one; else the whole screen.
+    const auto area = m_server->property(m_server->root, m_server->atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4);
+    if (area.size() == 4)
+        return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+    return QRect(QPoint(0, 0), screenSize());
+}
+
+bool ShownFrames::windowManagerAnswers()
+{
+    if (!connected())
+        return false;
+    Server &s = *m_server;
+    // A window manager names a window of its own on the root, which names itself too (one that has exited
+    // may leave the root's name behind).
+    const xcb_atom_t check = s.atom("_NET_SUPPORTING_WM_CHECK");
+    const auto fromRoot = s.property(s.root, check, XCB_ATOM_WINDOW, 1);
+    if (fromRoot.empty() || s.property(fromRoot.front(), check, XCB_ATOM_WINDOW, 1) != fromRoot)
+        return false;
+    const auto supported = s.property(s.root, s.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    return std::find(supported.begin(), supported.end(), s.atom("_NET_REQUEST_FRAME_EXTENTS")) != supported.end();
+}
+
+bool ShownFrames::caughtUp(int ms)
+{
+    if (!connected())
+        return false;
+    if (!windowManagerAnswers()) {
+        mark();
+        return true;
+    }
+    Server &s = *m_server;
+    xcb_connection_t *c = s.c;
+    const xcb_atom_t extents = s.atom("_NET_FRAME_EXTENTS");
+    if (s.probe == XCB_WINDOW_NONE) {
+        s.probe = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, s.probe, s.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    }
+    xcb_delete_property(c, s.probe, extents);
+    mark(); // the notice of the deletion read before the answer is awaited
+    s.answered = false;
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = s.probe;
+    message.type = s.atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, s.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+    const QDeadlineTimer deadline(ms);
+    s.read();
+    while (!s.answered && !deadline.hasExpired()) {
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        ::poll(&fd, 1, int(std::max<qint64>(1, deadline.remainingTime())));
+        s.read();
+    }
+    return s.answered;
 }
 
 } // namespace vtx::test

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,16 @@ public:
     // Every place the window's frame was shown at since `from`, in order: where it was mapped, then each
     // move while it stayed mapped.
     QList<QPoint> placesShown(const QWidget *window, qsizetype from);
+    // The screen and its work area (the screen less a taskbar, as the window manager sets it) in the server's
+    // pixels, which are the program's own only at 100% text.
+    QSize screenSize();
+    QRect workArea();
+    // Whether a window manager runs that answers a request for a frame (_NET_REQUEST_FRAME_EXTENTS).
+    bool windowManagerAnswers();
+    // Once the window manager has handled everything the server gave it before: it answers in turn a request
+    // for the frame of an unmapped window of this connection. Without such a window manager, once the server
+    // has. False when no answer came within `ms`.
+    bool caughtUp(int ms = 10000);
 
 private:
     struct Server;

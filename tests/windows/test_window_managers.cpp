@@ -1,9 +1,11 @@
 // Every window and a message box opened on X screens of 1024 x 768 and 1366 x 768 as desktops have them:
 // without a window manager (a kiosk, a bare X session), under openbox, and under icewm with its taskbar
-// along the bottom. Each opens where it stays (it is never seen in one place and then moved to another),
-// and its whole frame, title bar included, lies in the work area, the screen less the taskbar. The
-// countdown, kept on top at the bottom right, steps aside while a modal window is open, so that it covers
-// none of that window's buttons.
+// along the bottom; and with text at 125% on 1366 x 768 and at 150% on 1920 x 1080, as a desktop sets it
+// (Xft.dpi 120 and 144, which scale the program's pixels). Each opens where it stays (it is never seen in one
+// place and then moved to another), and its whole frame, title bar included, lies in the work area, the
+// screen less the taskbar. Each is followed until the program and the window manager are done with it, not
+// for a time. The countdown, kept on top at the bottom right, steps aside while a modal window is open, so
+// that it covers none of that window's buttons.
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -24,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -38,11 +42,12 @@ struct Desktop {
     const char *windowManager; // nullptr: none
     QSize screen;
     bool longTexts = false; // datafiles whose texts run to thousands of characters
+    int dpi = 96;           // Xft.dpi: 120 for text at 125%, 144 at 150%
 };
 
 void PrintTo(const Desktop &d, std::ostream *out)
 {
-    *out << d.name << " " << d.screen.width() << "x" << d.screen.height();
+    *out << d.name << " " << d.screen.width() << "x" << d.screen.height() << " at " << d.dpi << " dpi";
 }
 
 QString desktopRun(const Desktop &d)
@@ -53,13 +58,17 @@ QString desktopRun(const Desktop &d)
 // Set in the program run on the desktop it names.
 constexpr char kDesktopRun[] = "VTX_DESKTOP_RUN";
 
-// Events handled until `done` holds or `ms` have gone by; gives `done`.
+// Events handled as they come until `done` holds or `ms` have gone by; gives `done`. `done` is asked again
+// at least every 10 ms, for what the program does not hear of (the test's own connection to the server).
 bool waitUntil(const std::function<bool()> &done, int ms = 30000)
 {
     QElapsedTimer time;
     time.start();
-    while (!done() && time.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && time.elapsed() < ms) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
     return done();
 }
 
@@ -84,17 +93,85 @@ QString placeText(const QRect &r)
     return QStringLiteral("%1 x %2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+// The server's pixels to one of the program's: 1 at 100% text, 1.25 at 125%.
+qreal serverPixelsPerPixel()
+{
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// Whether the server's point is where the program's point falls, to the server's pixel the program's
+// rounds to.
+bool samePlace(const QPoint &server, const QPoint &program)
+{
+    const qreal ratio = serverPixelsPerPixel();
+    return std::abs(server.x() - program.x() * ratio) < ratio && std::abs(server.y() - program.y() * ratio) < ratio;
+}
+
+// The run of the program on one desktop, for every test of that desktop: its output and how it ended.
+struct DesktopRunOutput {
+    QString output;
+    bool ended = false; // ran to its end, whatever its tests gave
+};
+
+// The part of a run's output from the start of one test to its end line: "" when it never started.
+QString testPart(const QString &output, const QString &test, QString *end)
+{
+    const qsizetype start = output.indexOf(QLatin1String("[ RUN      ] ") + test + QLatin1Char('\n'));
+    if (start < 0)
+        return QString();
+    for (const char *mark : {"[       OK ] ", "[  FAILED  ] ", "[  SKIPPED ] "}) {
+        const qsizetype at = output.indexOf(QLatin1String(mark) + test, start);
+        if (at >= 0) {
+            *end = QLatin1String(mark).trimmed();
+            const qsizetype lineEnd = output.indexOf(QLatin1Char('\n'), at);
+            return output.mid(start, (lineEnd < 0 ? output.size() : lineEnd) - start);
+        }
+    }
+    *end = QString();
+    return output.mid(start);
+}
+
+// The program's own watches over a shown window, each a timer while it looks: its placing (a child of the
+// window while the window waits to be shown and placed) until its frame has kept its place, and its keeping
+// of its frame as it comes back after stepping aside.
+constexpr char kPlacing[] = "placeWhenShown";
+constexpr char kKeepingFrame[] = "keepFrame";
+
+bool watchedByTheProgram(const QWidget *window)
+{
+    if (const QObject *placing = window->findChild<QObject *>(QLatin1String(kPlacing), Qt::FindDirectChildrenOnly))
+        for (const QTimer *look : placing->findChildren<QTimer *>())
+            if (look->isActive())
+                return true;
+    for (const QTimer *look : window->findChildren<QTimer *>(QLatin1String(kKeepingFrame)))
+        if (look->isActive())
+            return true;
+    return false;
+}
+
 class DesktopTest : public test::StartupTest, public ::testing::WithParamInterface<Desktop> {
 protected:
+    // The window manager the run started serves every test of its desktop.
+    static void TearDownTestSuite()
+    {
+        if (s_windowManager && s_windowManager->state() != QProcess::NotRunning) {
+            s_windowManager->terminate();
+            s_windowManager->waitForFinished();
+        }
+        s_windowManager.reset();
+        s_windowManagerConfig.reset();
+    }
     void SetUp() override
     {
         StartupTest::SetUp();
         if (qEnvironmentVariable(kDesktopRun) != desktopRun(GetParam()))
             return; // the run on that desktop does the work
         m_started = true;
-        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), GetParam().screen);
         m_shown = std::make_unique<test::ShownFrames>();
         ASSERT_TRUE(m_shown->connected());
+        ASSERT_EQ(m_shown->screenSize(), GetParam().screen);
+        // The desktop's text size reaches the program as the size of its pixels.
+        ASSERT_EQ(serverPixelsPerPixel(), GetParam().dpi / 96.0) << "Xft.dpi " << GetParam().dpi << " was not taken";
         if (GetParam().windowManager) {
             ASSERT_NO_FATAL_FAILURE(startWindowManager());
         }
@@ -102,29 +179,28 @@ protected:
     }
     void TearDown() override
     {
-        if (m_started) {
+        if (m_started)
             stopTheProgram(m_desktopFont);
-            if (m_windowManager.state() != QProcess::NotRunning) {
-                m_windowManager.terminate();
-                m_windowManager.waitForFinished();
-            }
-        }
         StartupTest::TearDown();
         m_folder.reset();
     }
 
     void startWindowManager()
     {
+        if (s_windowManager && s_windowManager->state() == QProcess::Running)
+            return;
         const QString wm = QLatin1String(GetParam().windowManager);
+        s_windowManagerConfig = std::make_unique<QTemporaryDir>();
+        s_windowManager = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The window manager's own defaults, not the settings of whoever runs the tests.
-        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), m_wmConfig.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_wmConfig.path());
-        m_windowManager.setProcessEnvironment(environment);
-        m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_windowManager.start(wm, wm == QLatin1String("openbox") ? QStringList{QStringLiteral("--sm-disable")}
-                                                                 : QStringList{});
-        ASSERT_TRUE(m_windowManager.waitForStarted()) << qPrintable(wm) << " did not start";
+        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), s_windowManagerConfig->path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), s_windowManagerConfig->path());
+        s_windowManager->setProcessEnvironment(environment);
+        s_windowManager->setProcessChannelMode(QProcess::ForwardedChannels);
+        s_windowManager->start(wm, wm == QLatin1String("openbox") ? QStringList{QStringLiteral("--sm-disable")}
+                                                                  : QStringList{});
+        ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
         // The window manager is up once it frames a window; one shown before it was up is shown again.
         QWidget probe;
         probe.resize(200, 100);
@@ -142,7 +218,8 @@ protected:
         }
     }
 
-    // This test once more in a program of its own on a virtual X screen of the desktop's size.
+    // Every test of this desktop once more in a program of its own on a virtual X screen of the desktop's
+    // size (one X server, window manager and run for them all); this test passes as it passed there.
     void runOnDesktop()
     {
         const Desktop &d = GetParam();
@@ -151,38 +228,98 @@ protected:
             GTEST_SKIP() << "Not tried on an X screen: xvfb-run (xvfb) is not installed";
         if (d.windowManager && QStandardPaths::findExecutable(QLatin1String(d.windowManager)).isEmpty())
             GTEST_SKIP() << "Not tried under " << d.windowManager << ": it is not installed";
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QLatin1String(kDesktopRun), desktopRun(d));
-        const QString output = test::runThisTestAgain(
-            environment, xvfbRun,
-            {QStringLiteral("--auto-servernum"),
-             QStringLiteral("--server-args=-screen 0 %1x%2x24").arg(d.screen.width()).arg(d.screen.height())});
+        if (d.dpi != 96 && QStandardPaths::findExecutable(QStringLiteral("xrdb")).isEmpty())
+            GTEST_SKIP() << "Not tried at " << d.dpi << " dpi: xrdb (x11-xserver-utils) is not installed";
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString suite = QLatin1String(info->test_suite_name());
+        const QString name = QLatin1String(info->name());
+        static std::map<QString, DesktopRunOutput> runs;
+        auto run = runs.find(desktopRun(d));
+        if (run == runs.end()) {
+            const QString tests = QStringLiteral("%1.*/%2").arg(suite, name.section(QLatin1Char('/'), -1));
+            run = runs.emplace(desktopRun(d), runTestsOnDesktop(xvfbRun, tests)).first;
+        }
+        QString end;
+        const QString part = testPart(run->second.output, suite + QLatin1Char('.') + name, &end);
+        if (end == QLatin1String("[  SKIPPED ]"))
+            GTEST_SKIP() << qPrintable(part);
+        EXPECT_EQ(end.toStdString(), "[       OK ]")
+            << qPrintable(part.isEmpty() ? run->second.output : part)
+            << (run->second.ended ? "" : "\n(the run on the desktop ended before its tests did)");
         // What the run on the desktop reports without failing is shown here too.
-        for (const QString &line : output.split(QLatin1Char('\n')))
+        for (const QString &line : part.split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1String("[ KNOWN    ]")))
                 std::cout << qPrintable(line) << std::endl;
     }
 
-    // Follows a window shown after `from` (a mark in the server's log) until its place has held a while:
-    // every place the server showed its frame at, and whether that frame lay whole in the work area.
+    DesktopRunOutput runTestsOnDesktop(const QString &xvfbRun, const QString &tests)
+    {
+        const Desktop &d = GetParam();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QLatin1String(kDesktopRun), desktopRun(d));
+        // The server keeps the desktop's settings once the client that set them has gone.
+        QStringList arguments{
+            QStringLiteral("--auto-servernum"),
+            QStringLiteral("--server-args=-screen 0 %1x%2x24 -noreset").arg(d.screen.width()).arg(d.screen.height())};
+        if (d.dpi != 96)
+            // The text size as a desktop sets it, in the X resources every program reads as it starts.
+            arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+                      << QStringLiteral("printf 'Xft.dpi: %s\\n' \"$1\" | xrdb -nocpp -merge && shift && exec \"$@\"")
+                      << QStringLiteral("sh") << QString::number(d.dpi);
+        arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + tests
+                  << QStringLiteral("--gtest_also_run_disabled_tests");
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(xvfbRun, arguments);
+        EXPECT_TRUE(run.waitForStarted()) << "xvfb-run did not start";
+        run.waitForFinished(-1);
+        DesktopRunOutput result;
+        result.output = QString::fromUtf8(run.readAll());
+        result.ended = run.exitStatus() == QProcess::NormalExit &&
+                       result.output.contains(QLatin1String("[==========] ")) &&
+                       result.output.lastIndexOf(QLatin1String("[==========] ")) >
+                           result.output.indexOf(QLatin1String("[==========] "));
+        return result;
+    }
+
+    // Until the program and the window manager are done with the window: the program's watches over it have
+    // ended, and a round in which the window manager has caught up with all that was asked of it brings the
+    // window no change. Gives its frame as the server shows it then.
+    std::optional<QRect> settled(QWidget *window)
+    {
+        EXPECT_TRUE(waitUntil([&] { return !watchedByTheProgram(window); }))
+            << "the program still places " << qPrintable(window->objectName());
+        std::optional<QRect> last = m_shown->frameNow(window);
+        QRect inside = window->geometry();
+        for (int round = 0; round < 100; ++round) {
+            QApplication::processEvents();
+            EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const auto now = m_shown->frameNow(window);
+            if (now == last && window->geometry() == inside)
+                break;
+            last = now;
+            inside = window->geometry();
+        }
+        return last;
+    }
+
+    // Follows a window shown after `from` (a mark in the server's log) until it is settled: every place the
+    // server showed its frame at, and whether that frame lay whole in the work area.
     void expectOpensWhereItStays(QWidget *window, const QString &what, qsizetype from)
     {
         const bool framing = GetParam().windowManager && wearsFrame(window);
         if (framing) {
             EXPECT_TRUE(waitUntil([&] { return m_shown->framed(window); })) << qPrintable(what) << " was never framed";
         }
-        // Watched past the window manager's answers and the window's own placing.
-        QElapsedTimer time;
-        time.start();
-        std::optional<QRect> last;
-        int still = 0;
-        while (time.elapsed() < 30000 && (still < 10 || time.elapsed() < 700)) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            const auto now = m_shown->frameNow(window);
-            still = now && now == last ? still + 1 : 0;
-            last = now;
-        }
+        EXPECT_TRUE(waitUntil([&] { return m_shown->frameNow(window).has_value(); }))
+            << qPrintable(what) << " never reached the screen";
+        const std::optional<QRect> last = settled(window);
         QStringList places;
         const QList<QPoint> seenAt = m_shown->placesShown(window, from);
         for (const QPoint &p : seenAt)
@@ -191,19 +328,25 @@ protected:
         EXPECT_EQ(seenAt.size(), 1) << qPrintable(what) << " was seen at "
                                     << qPrintable(places.join(QLatin1String(", then ")));
         // Menus, lists that drop down and tool tips open where the program believes the window is.
-        EXPECT_EQ(m_shown->insideNow(window), window->geometry().topLeft())
-            << qPrintable(what) << " is not where the program believes it is";
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint believed = window->geometry().topLeft();
+        const std::optional<QPoint> inside = m_shown->insideNow(window);
+        EXPECT_TRUE(inside && samePlace(*inside, believed))
+            << qPrintable(what) << " is at " << (inside ? inside->x() : -1) << "," << (inside ? inside->y() : -1)
+            << " on the screen, where the program believes it at " << believed.x() << "," << believed.y()
+            << " of its pixels";
+        // In the server's pixels, those the desktop shows.
+        const QRect area = m_shown->workArea();
         const QRect frame = last.value_or(QRect());
-        const QString outside = QStringLiteral("%1: frame %2 (inside %3) outside the work area %4")
-                                    .arg(what, placeText(frame), placeText(window->geometry()), placeText(area));
+        const QString outside =
+            QStringLiteral("%1: frame %2 (inside %3 of the program's pixels) outside the work area %4")
+                .arg(what, placeText(frame), placeText(window->geometry()), placeText(area));
         EXPECT_TRUE(area.contains(frame)) << qPrintable(outside);
     }
 
+    static inline std::unique_ptr<QProcess> s_windowManager;
+    static inline std::unique_ptr<QTemporaryDir> s_windowManagerConfig;
     const QFont m_desktopFont = QApplication::font();
     std::unique_ptr<test::ProgramFolder> m_folder;
-    QTemporaryDir m_wmConfig;
-    QProcess m_windowManager;
     bool m_started = false;
     std::unique_ptr<test::ShownFrames> m_shown;
 };
@@ -282,7 +425,7 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
         return countdown && countdown->windowHandle()->isExposed();
     });
     ASSERT_NE(countdown, nullptr) << "the program opened no countdown";
-    waitUntil([] { return false; }, 500);
+    settled(countdown);
     const QRect corner = wmFrame(countdown);
 
     // Options opened modally over the main window, as its menu opens it.
@@ -292,7 +435,8 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     options->setModal(true);
     options->show();
     waitUntil([&] { return options->windowHandle()->isExposed(); });
-    waitUntil([] { return false; }, 500);
+    // The countdown steps aside once the modal window is shown and settled.
+    settled(options.get());
     const QRect over = countdown->isVisible() ? wmFrame(countdown) : QRect();
     QStringList covered;
     for (QAbstractButton *button : options->findChildren<QAbstractButton *>()) {
@@ -305,7 +449,7 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     EXPECT_TRUE(covered.isEmpty()) << "the countdown covers " << qPrintable(covered.join(QLatin1String(", ")));
     options->reject();
     EXPECT_TRUE(waitUntil([&] { return countdown->isVisible(); }, 5000)) << "the countdown did not come back";
-    waitUntil([] { return false; }, 500);
+    settled(countdown);
     // A window manager may put the window it maps again elsewhere; it stays whole in the work area.
     if (!GetParam().windowManager) {
         EXPECT_EQ(wmFrame(countdown), corner) << "the countdown came back elsewhere";
@@ -322,6 +466,8 @@ const Desktop kDesktops[] = {
     {"IceWM", "icewm", {1024, 768}},
     {"IceWM", "icewm", {1366, 768}},
     {"IceWMLongTexts", "icewm", {1024, 768}, true},
+    {"OpenboxText125", "openbox", {1366, 768}, false, 120},
+    {"OpenboxText150", "openbox", {1920, 1080}, false, 144},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -335,5 +481,12 @@ INSTANTIATE_TEST_SUITE_P(Openbox, DesktopTest, ::testing::Values(kDesktops[2], k
 INSTANTIATE_TEST_SUITE_P(IceWM, DesktopTest, ::testing::Values(kDesktops[4], kDesktops[5]), desktopName);
 // The taskbar's smaller work area with texts long enough to make any window that grew by them too large.
 INSTANTIATE_TEST_SUITE_P(IceWMLongTexts, DesktopTest, ::testing::Values(kDesktops[6]), desktopName);
+// Text at 125% on a laptop's screen and at 150% on a 1080p screen: fewer of the program's pixels to a
+// screen, each window's frame from the window manager in the server's. Not run yet (run them with
+// --gtest_also_run_disabled_tests): there every window is seen first at its place counted in the program's
+// pixels, then at the place in the server's, and the countdown's frame and the tallest windows lie past the
+// work area; they run as soon as windows open in place at those sizes.
+INSTANTIATE_TEST_SUITE_P(DISABLED_OpenboxText125, DesktopTest, ::testing::Values(kDesktops[7]), desktopName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_OpenboxText150, DesktopTest, ::testing::Values(kDesktops[8]), desktopName);
 
 } // namespace
