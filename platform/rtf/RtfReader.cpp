@@ -70,6 +70,9 @@ struct CellDef {
     int color[4] = {0, 0, 0, 0};
     int shade = 0;
     int right = 0;
+    int widthType = 0; // \clftsWidth: 1 sized to its text, 2 a share (\clwWidth in fiftieths of a percent),
+                       // 3 fixed; 0 when not said, the right edges then fix the width
+    int widthValue = 0;
 };
 
 // A row's definition: its cells' edges and right edges, whether it repeats on every page, its place and the
@@ -210,7 +213,8 @@ private:
     void rowEnd(int level);
     void formatCell(const TableLevel &t, int column, const CellDef &def);
     void borderWord(std::string_view w, int param);
-    void formatTable(TableLevel &t, const RowDef &def);
+    // `room` is the width in twips of the cell that holds a nested table (0 when not known).
+    void formatTable(TableLevel &t, const RowDef &def, int room);
     // The definition the row words describe: of the table at the paragraph's depth.
     RowDef &rowDef() { return m_rowDefs[size_t(std::clamp(m_g.para.depth, 1, kMaxTableDepth) - 1)]; }
     QColor tableColor(int index) const;
@@ -579,7 +583,14 @@ void Reader::rowEnd(int level)
         if (level > 1)
             for (int c = 0; c < std::min(t.col, int(def.cellDefs.size())); ++c)
                 formatCell(t, c, def.cellDefs[size_t(c)]);
-        formatTable(t, def);
+        int room = 0;
+        if (level > 1) {
+            const std::vector<CellDef> &outer = m_rowDefs[size_t(level - 2)].cellDefs;
+            const int column = m_tables[m_tables.size() - 2].col;
+            if (column >= 0 && column < int(outer.size()))
+                room = outer[size_t(column)].right - (column > 0 ? outer[size_t(column - 1)].right : 0);
+        }
+        formatTable(t, def, room);
     }
     t.rowPending = true;
     t.cellPending = false;
@@ -616,7 +627,7 @@ void Reader::formatCell(const TableLevel &t, int column, const CellDef &def)
     cell.setFormat(f);
 }
 
-void Reader::formatTable(TableLevel &t, const RowDef &def)
+void Reader::formatTable(TableLevel &t, const RowDef &def, int room)
 {
     QTextTableFormat tf = t.table->format();
     bool changed = false;
@@ -633,9 +644,21 @@ void Reader::formatTable(TableLevel &t, const RowDef &def)
             for (const CellDef &d : def.cellDefs) {
                 if (d.right <= left)
                     break;
-                lengths.append(QTextLength(QTextLength::FixedLength, (d.right - left) / double(kTwipsPerPixel)));
+                if (d.widthType == 1)
+                    lengths.append(QTextLength());
+                else if (d.widthType == 2)
+                    lengths.append(QTextLength(QTextLength::PercentageLength, std::min(d.widthValue / 50.0, 100.0)));
+                else
+                    lengths.append(QTextLength(QTextLength::FixedLength, (d.right - left) / double(kTwipsPerPixel)));
                 left = d.right;
             }
+            // A nested table wider than the cell that holds it (as notes kept before its widths were
+            // written) is narrowed to the cell, so that it does not run out of its table.
+            if (room > 0 && def.cellDefs.back().right > room &&
+                std::all_of(lengths.begin(), lengths.end(),
+                            [](const QTextLength &l) { return l.type() == QTextLength::FixedLength; }))
+                for (QTextLength &l : lengths)
+                    l = QTextLength(QTextLength::FixedLength, l.rawValue() * room / def.cellDefs.back().right);
             if (lengths.size() == t.table->columns())
                 tf.setColumnWidthConstraints(lengths);
         }
@@ -905,6 +928,10 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         }
         def.cellDef = CellDef();
         def.borderEdge = -1;
+    } else if (w == "clftsWidth") {
+        rowDef().cellDef.widthType = std::clamp(param, 0, 3);
+    } else if (w == "clwWidth") {
+        rowDef().cellDef.widthValue = std::clamp(param, 0, 1 << 20);
     } else if (w == "trhdr") {
         rowDef().header = true;
     } else if (w == "trql") {
