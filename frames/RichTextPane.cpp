@@ -7,6 +7,7 @@
 #include "output/PrintJob.h"
 #include "platform/db/DbError.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfTextEdit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -42,7 +43,7 @@ RichTextPane::RichTextPane(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    rtbText = new QTextEdit(this);
+    rtbText = new platform::rtf::RtfTextEdit(this);
     rtbText->setObjectName(QStringLiteral("rtbText"));
     rtbText->setReadOnly(true);
     rtbText->setAcceptRichText(true);

@@ -380,14 +380,16 @@ bool UserNotesPane::Save_User_Notes()
         rtf = QString::fromLatin1(platform::rtf::writeRtf(*mine));
     const bool nothingWritten = rtf.isNull();
     // Another copy of the program may have saved this team's notes since this one read them: its words
-    // are kept, with these below a line that says so.
+    // are kept, and what was changed here since goes in with them (below a line that says so where both
+    // changed the same part).
     const QString marker = QStringLiteral("[Notes saved here on ") +
                            QLocale::c().toString(c::presentMoment(), QStringLiteral("M/d/yyyy h:mm AP")) +
                            QStringLiteral("; the notes above were saved meanwhile by another copy of ") +
                            c::programTitle() + QStringLiteral("]");
     const QTextDocument none;
+    bool belowMarker = false;
     const auto merge = [&](const QString &theirs) -> std::optional<QString> {
-        return mergeUserNotes(theirs, nothingWritten ? none : *mine, marker);
+        return mergeUserNotes(theirs, m_StoredNotes, nothingWritten ? none : *mine, marker, &belowMarker);
     };
     NotesSave outcome = NotesSave::Written;
     QString written;
@@ -421,10 +423,12 @@ bool UserNotesPane::Save_User_Notes()
         rtfNotes->moveCursor(QTextCursor::End);
         m_Filling = false;
         MessageBox::show(changedElsewhere + c::g_CrLf2 +
-                             (nothingWritten ? QStringLiteral("Those notes are kept and now shown here.")
-                                             : QStringLiteral("Nothing is lost: both are stored and shown here, "
-                                                              "those notes first, then yours below the line\r\n") +
-                                                   marker),
+                             (belowMarker ? QStringLiteral("Nothing is lost: both are stored and shown here, "
+                                                           "those notes first, then yours below the line\r\n") +
+                                                marker
+                              : nothingWritten ? QStringLiteral("Those notes are kept and now shown here.")
+                                               : QStringLiteral("Nothing is lost: your changes are stored with "
+                                                                "those notes and shown here.")),
                          MessageBox::Information);
         Refresh_Notes_Toolbar();
     }
@@ -478,7 +482,9 @@ void UserNotesPane::tbrRTFToolbar_ButtonClick(const QString &key)
         Save_User_Notes();
     } else if (key == QLatin1String("import")) {
         const int revision = rtfNotes->document()->revision();
-        output::Import_RTF(rtfNotes, QStringLiteral("Import User Notes"), -1,
+        // Only notes the user has are worth a warning before they are replaced.
+        const bool nothingToReplace = holdsPlaceholder() || rtfNotes->document()->toPlainText().trimmed().isEmpty();
+        output::Import_RTF(rtfNotes, QStringLiteral("Import User Notes"), nothingToReplace ? 0 : -1,
                            QStringLiteral("Importing will completely replace your current ") + m_Window->TeamFullName +
                                QStringLiteral(" User Notes"));
         // A text file replaces the notes as plain words, which the box does not count as an edit.

@@ -2,6 +2,7 @@
 #include "teamproperties/UserNotesPane.h"
 
 #include "output/PrintFontDialog.h"
+#include "platform/rtf/RtfTextEdit.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -133,7 +134,8 @@ void UserNotesPane::Refresh_Notes_Toolbar()
     button("copy").setEnabled(!selected.isEmpty());
     button("thesaurus").setEnabled(!word.isEmpty() && !word.contains(QLatin1Char(' ')) && editable);
     const QMimeData *clip = QApplication::clipboard()->mimeData();
-    button("paste").setEnabled(editable && clip && (clip->hasText() || clip->hasImage()));
+    button("paste").setEnabled(editable && clip &&
+                               (clip->hasText() || clip->hasImage() || platform::rtf::RtfTextEdit::holdsRtf(clip)));
 
     const std::vector<QTextCharFormat> formats = selectionFormats(cursor);
     auto show = [&](const char *key, const Coverage &c) {

@@ -36,6 +36,78 @@ db::Recordset openTeamRow(const db::Database &notes, int teamId)
     return q.openRecordset(db::RecordsetType::Dynaset);
 }
 
+// Notes as stored (rich text, or plain text kept without markup) into a document; false when rich text
+// cannot be read whole.
+bool readNotes(const QString &stored, QTextDocument *doc)
+{
+    const QByteArray bytes = platform::rtf::toBytes(stored);
+    if (!platform::rtf::isRtf(bytes)) {
+        doc->setPlainText(stored);
+        return true;
+    }
+    bool whole = false;
+    return platform::rtf::readRtf(bytes, doc, &whole) && whole;
+}
+
+// What turned one text into another: the part [from, wasEnd) of the first became [from, nowEnd) of the
+// second. The part is widened to whole words, so that a word typed on is carried whole.
+struct Change {
+    int from = 0;
+    int wasEnd = 0;
+    int nowEnd = 0;
+    bool isEmpty = true;
+    bool empty() const { return isEmpty; }
+};
+
+bool wordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QLatin1Char('-');
+}
+
+Change changeBetween(const QString &was, const QString &now)
+{
+    const qsizetype shorter = std::min(was.size(), now.size());
+    qsizetype head = 0;
+    while (head < shorter && was[head] == now[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    Change c;
+    if (head == was.size() && head == now.size())
+        return c;
+    c.isEmpty = false;
+    // Both texts agree outside the change, so a word cut by its edges is the same in both.
+    const auto wordAt = [](const QString &text, qsizetype i) {
+        return i >= 0 && i < text.size() && wordCharacter(text[i]);
+    };
+    if (wordAt(was, head - 1) && (wordAt(was, head) || wordAt(now, head)))
+        while (head > 0 && wordCharacter(was[head - 1]))
+            --head;
+    if (wordAt(was, was.size() - tail) && (wordAt(was, was.size() - tail - 1) || wordAt(now, now.size() - tail - 1)))
+        while (tail > 0 && wordCharacter(was[was.size() - tail]))
+            --tail;
+    c.from = int(head);
+    c.wasEnd = int(was.size() - tail);
+    c.nowEnd = int(now.size() - tail);
+    return c;
+}
+
+QTextDocumentFragment changedPart(const QTextDocument &ours, const Change &changed)
+{
+    // A cursor only reads here.
+    QTextCursor part(const_cast<QTextDocument *>(&ours));
+    part.setPosition(changed.from);
+    part.setPosition(changed.nowEnd, QTextCursor::KeepAnchor);
+    return part.selection();
+}
+
+bool holdsFrameBound(QStringView text)
+{
+    // The raw text marks where a table or frame begins and ends with these two characters.
+    return text.contains(QChar(0xfdd0)) || text.contains(QChar(0xfdd1));
+}
+
 } // namespace
 
 QString userNotesPath()
@@ -109,31 +181,71 @@ NotesSave saveUserNotes(int teamId, const QString &rtf, const std::optional<QStr
     return outcome;
 }
 
-std::optional<QString> mergeUserNotes(const QString &theirs, const QTextDocument &ours, const QString &marker)
+std::optional<QString> mergeUserNotes(const QString &theirs, const std::optional<QString> &base,
+                                      const QTextDocument &ours, const QString &marker, bool *belowMarker)
 {
+    if (belowMarker)
+        *belowMarker = false;
     QTextDocument both;
     // Text that takes its font and its list indents from the notes window keeps them in the merged notes.
     both.setDefaultFont(ours.defaultFont());
     both.setIndentWidth(ours.indentWidth());
-    const QByteArray bytes = platform::rtf::toBytes(theirs);
-    if (platform::rtf::isRtf(bytes)) {
-        bool whole = false;
-        if (!platform::rtf::readRtf(bytes, &both, &whole) || !whole)
-            return std::nullopt;
-    } else {
-        both.setPlainText(theirs); // text kept without markup
+    if (!readNotes(theirs, &both))
+        return std::nullopt;
+    QTextDocument read;
+    read.setDefaultFont(ours.defaultFont());
+    read.setIndentWidth(ours.indentWidth());
+    // Notes read in part are no common ground: all of this copy's text counts as its own.
+    if (base && !readNotes(*base, &read))
+        read.clear();
+
+    // Positions in the raw text are the documents' own (frame bounds included), one character each.
+    const QString was = read.toRawText();
+    const QString mine = ours.toRawText();
+    const QString now = both.toRawText();
+    const Change changed = changeBetween(was, mine);
+    if (changed.empty())
+        return QString::fromLatin1(platform::rtf::writeRtf(both));
+    const Change other = changeBetween(was, now);
+    const QStringView replaced = QStringView(was).mid(changed.from, changed.wasEnd - changed.from);
+    const QStringView inserted = QStringView(mine).mid(changed.from, changed.nowEnd - changed.from);
+
+    // The other copy changed another part of the notes: this copy's change goes in where it was made.
+    const bool apart = other.empty() || changed.wasEnd < other.from || changed.from > other.wasEnd;
+    if (apart && !holdsFrameBound(replaced) && !holdsFrameBound(inserted)) {
+        const int at = changed.from > other.wasEnd ? changed.from + (other.nowEnd - other.wasEnd) : changed.from;
+        QTextCursor in(&both);
+        in.setPosition(at);
+        in.setPosition(at + int(replaced.size()), QTextCursor::KeepAnchor);
+        QTextCursor start(&both);
+        start.setPosition(at);
+        if (in.currentFrame() == start.currentFrame() && in.currentTable() == start.currentTable()) {
+            in.removeSelectedText();
+            if (!inserted.isEmpty()) {
+                in.insertFragment(changedPart(ours, changed));
+            }
+            return QString::fromLatin1(platform::rtf::writeRtf(both));
+        }
     }
-    if (!ours.toPlainText().trimmed().isEmpty()) {
+
+    // Both changed the same part: their notes stay whole, and the words this copy wrote there follow below
+    // the marker, unless they are in their notes already.
+    const QTextDocumentFragment piece = changedPart(ours, changed);
+    const QString words = piece.toPlainText().simplified();
+    if (!words.isEmpty() && !both.toPlainText().simplified().contains(words)) {
         QTextCursor end(&both);
         end.movePosition(QTextCursor::End);
         QTextCharFormat plain;
         QTextCharFormat bold;
         bold.setFontWeight(QFont::Bold);
-        end.insertBlock(QTextBlockFormat(), plain);
+        if (!both.toPlainText().trimmed().isEmpty())
+            end.insertBlock(QTextBlockFormat(), plain);
         end.insertBlock(QTextBlockFormat(), bold);
         end.insertText(marker, bold);
         end.insertBlock(QTextBlockFormat(), plain);
-        end.insertFragment(QTextDocumentFragment(&ours));
+        end.insertFragment(piece);
+        if (belowMarker)
+            *belowMarker = true;
     }
     return QString::fromLatin1(platform::rtf::writeRtf(both));
 }

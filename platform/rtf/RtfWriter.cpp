@@ -26,8 +26,8 @@ public:
 private:
     int fontIndex(const QString &family);
     int colorIndex(const QColor &colour);
-    void writeItems(QTextFrame::iterator it, int depth);
-    void writeTable(const QTextTable *table, int depth);
+    void writeItems(QTextFrame::iterator it, int depth, int available);
+    void writeTable(const QTextTable *table, int depth, int available);
     void writeRowDefinition(const QTextTable *table, int row, const QList<int> &rights);
     void writeCellDefinition(const QTextTable *table, int row, int column);
     void writeImage(const QTextImageFormat &f);
@@ -272,26 +272,35 @@ void Writer::writeCellDefinition(const QTextTable *table, int row, int column)
         m_out.append("\\clcbpat").append(QByteArray::number(colorIndex(f.background().color())));
 }
 
-// Each column's right edge, from the table's widths where it fixes them.
-QList<int> columnRights(const QTextTable *table)
+// Each column's right edge within the `available` twips: a fixed width as it is, a share as that share of
+// them, and the columns that take the width their text needs share what is left.
+QList<int> columnRights(const QTextTable *table, int available)
 {
     const int columns = table->columns();
+    QList<QTextLength> widths = table->format().columnWidthConstraints();
+    if (widths.size() != columns)
+        widths = QList<QTextLength>(columns, QTextLength());
+    int taken = 0;
+    int free = 0;
+    for (const QTextLength &w : widths) {
+        if (w.type() == QTextLength::FixedLength)
+            taken += qRound(w.rawValue() * kTwipsPerPixel);
+        else if (w.type() == QTextLength::PercentageLength)
+            taken += qRound(w.rawValue() * available / 100);
+        else
+            ++free;
+    }
+    const int share = free ? std::max(available - taken, kTwipsPerPixel * free * 8) / free : 0;
     QList<int> rights;
-    const QList<QTextLength> widths = table->format().columnWidthConstraints();
-    if (widths.size() == columns) {
-        int right = 0;
-        for (const QTextLength &w : widths) {
-            if (w.type() == QTextLength::FixedLength)
-                right += qRound(w.rawValue() * kTwipsPerPixel);
-            else if (w.type() == QTextLength::PercentageLength)
-                right += qRound(w.rawValue() * kTableWidthTwips / 100);
-            else
-                right += kTableWidthTwips / columns;
-            rights.append(right);
-        }
-    } else {
-        for (int c = 1; c <= columns; ++c)
-            rights.append(kTableWidthTwips * c / columns);
+    int right = 0;
+    for (const QTextLength &w : widths) {
+        if (w.type() == QTextLength::FixedLength)
+            right += qRound(w.rawValue() * kTwipsPerPixel);
+        else if (w.type() == QTextLength::PercentageLength)
+            right += qRound(w.rawValue() * available / 100);
+        else
+            right += share;
+        rights.append(std::max(right, rights.isEmpty() ? 1 : rights.last() + 1));
     }
     return rights;
 }
@@ -310,8 +319,17 @@ void Writer::writeRowDefinition(const QTextTable *table, int row, const QList<in
         m_out.append("\\trqr");
     if (row < tf.headerRowCount())
         m_out.append("\\trhdr"); // repeated at the top of every page
+    // How each column takes its width, so that a column sized to its text is so again when read back.
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
     for (int c = 0; c < table->columns(); ++c) {
         writeCellDefinition(table, row, c);
+        const QTextLength w = widths.size() == table->columns() ? widths[c] : QTextLength();
+        if (w.type() == QTextLength::PercentageLength)
+            m_out.append("\\clftsWidth2\\clwWidth").append(QByteArray::number(qRound(w.rawValue() * 50)));
+        else if (w.type() == QTextLength::FixedLength)
+            m_out.append("\\clftsWidth3\\clwWidth").append(QByteArray::number(qRound(w.rawValue() * kTwipsPerPixel)));
+        else
+            m_out.append("\\clftsWidth1");
         m_out.append("\\cellx").append(QByteArray::number(rights[c]));
     }
 }
@@ -319,9 +337,9 @@ void Writer::writeRowDefinition(const QTextTable *table, int row, const QList<in
 // A table `depth` deep (1 the outermost). A table inside a cell is written as nested-table RTF: its
 // paragraphs carry their depth, its cells and rows end with the nested words, and each row's definition
 // follows its cells, with the row again as plain paragraphs for readers that keep no nested tables.
-void Writer::writeTable(const QTextTable *table, int depth)
+void Writer::writeTable(const QTextTable *table, int depth, int available)
 {
-    const QList<int> rights = columnRights(table);
+    const QList<int> rights = columnRights(table, available);
     for (int r = 0; r < table->rows(); ++r) {
         if (depth == 1) {
             writeRowDefinition(table, r, rights);
@@ -331,7 +349,8 @@ void Writer::writeTable(const QTextTable *table, int depth)
             const QTextTableCell cell = table->cellAt(r, c);
             // A cell that another spans is written empty: the reader keeps the grid.
             if (cell.row() == r && cell.column() == c) {
-                writeItems(cell.begin(), depth);
+                const int left = cell.column() > 0 ? rights[cell.column() - 1] : 0;
+                writeItems(cell.begin(), depth, rights[cell.column() + cell.columnSpan() - 1] - left);
             } else {
                 writeParagraphStart(depth);
                 m_out.append(' ');
@@ -349,7 +368,7 @@ void Writer::writeTable(const QTextTable *table, int depth)
 }
 
 // The paragraphs and tables of a frame or a table cell, `depth` tables deep.
-void Writer::writeItems(QTextFrame::iterator it, int depth)
+void Writer::writeItems(QTextFrame::iterator it, int depth, int available)
 {
     bool pendingPar = false;
     for (; !it.atEnd(); ++it) {
@@ -358,9 +377,9 @@ void Writer::writeItems(QTextFrame::iterator it, int depth)
                 m_out.append("\\par\n");
             pendingPar = false;
             if (const auto *table = qobject_cast<const QTextTable *>(child))
-                writeTable(table, depth + 1);
+                writeTable(table, depth + 1, available);
             else
-                writeItems(child->begin(), depth);
+                writeItems(child->begin(), depth, available);
             continue;
         }
         if (pendingPar)
@@ -374,7 +393,7 @@ QByteArray Writer::run(const QPageLayout *page)
 {
     // The body first: it fills the font and colour tables that go before it.
     fontIndex(m_doc.defaultFont().family());
-    writeItems(m_doc.rootFrame()->begin(), 0);
+    writeItems(m_doc.rootFrame()->begin(), 0, kTableWidthTwips);
     QByteArray body;
     std::swap(body, m_out);
 

@@ -219,6 +219,18 @@ bool SpellingControl::checkWindow(QTextEdit *box)
 
 // ---- thesaurus ----
 
+namespace {
+
+// The list shows a synonym with the thesaurus's note on it ("speech (generic term)"); the text takes the
+// word alone.
+QString synonymWord(const QString &shown)
+{
+    const qsizetype note = shown.indexOf(QLatin1String(" ("));
+    return (note > 0 && shown.endsWith(QLatin1Char(')')) ? shown.left(note) : shown).trimmed();
+}
+
+} // namespace
+
 ThesaurusDialog::ThesaurusDialog(const Thesaurus &thesaurus, const QString &word, QWidget *parent)
     : QDialog(parent), m_thesaurus(thesaurus)
 {
@@ -271,10 +283,10 @@ ThesaurusDialog::ThesaurusDialog(const Thesaurus &thesaurus, const QString &word
     connect(m_meaningList, &QListWidget::currentRowChanged, this, [this](int row) { showMeaning(row); });
     connect(m_synonymList, &QListWidget::currentTextChanged, this, [this](const QString &text) {
         if (!text.isEmpty())
-            m_replaceWith->setText(text);
+            m_replaceWith->setText(synonymWord(text));
     });
     connect(m_synonymList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { lookUpWord(item->text()); });
+            [this](QListWidgetItem *item) { lookUpWord(synonymWord(item->text())); });
 
     lookUpWord(word);
 }

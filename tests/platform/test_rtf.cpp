@@ -303,6 +303,69 @@ TEST(Rtf, TablesKeepLinesShadingHeaderRowsAndWidths)
     EXPECT_EQ(rtf::writeRtf(again), rtf::writeRtf(copy)) << "what is read is written the same";
 }
 
+// Each table keeps the widths it was written with, nested tables too: fixed, a share of the page or of the
+// cell, or sized to the text (as pasted web tables are), so that a table inside a cell fits in it.
+TEST(Rtf, TablesAtEveryDepthKeepTheWidthsTheyWereWrittenWith)
+{
+    const struct {
+        const char *name;
+        QList<QTextLength> outer, inner;
+    } cases[] = {
+        {"sized to their text", {QTextLength(), QTextLength()}, {QTextLength(), QTextLength(), QTextLength()}},
+        {"fixed",
+         {QTextLength(QTextLength::FixedLength, 200), QTextLength(QTextLength::FixedLength, 300)},
+         {QTextLength(QTextLength::FixedLength, 90), QTextLength(QTextLength::FixedLength, 60),
+          QTextLength(QTextLength::FixedLength, 100)}},
+        {"shares",
+         {QTextLength(QTextLength::PercentageLength, 30), QTextLength(QTextLength::PercentageLength, 70)},
+         {QTextLength(QTextLength::PercentageLength, 50), QTextLength(), QTextLength(QTextLength::FixedLength, 40)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        QTextCursor cur(&doc);
+        QTextTableFormat outerFormat;
+        outerFormat.setColumnWidthConstraints(c.outer);
+        QTextTable *outer = cur.insertTable(1, 2, outerFormat);
+        outer->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("left"));
+        QTextCursor in = outer->cellAt(0, 1).firstCursorPosition();
+        QTextTableFormat innerFormat;
+        innerFormat.setColumnWidthConstraints(c.inner);
+        QTextTable *inner = in.insertTable(1, 3, innerFormat);
+        for (int i = 0; i < 3; ++i)
+            inner->cellAt(0, i).firstCursorPosition().insertText(QStringLiteral("in%1").arg(i));
+
+        QTextDocument back;
+        ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(doc), &back));
+        QTextTable *outerBack = back.find(QStringLiteral("left")).currentTable();
+        ASSERT_NE(outerBack, nullptr);
+        QTextTable *innerBack = back.find(QStringLiteral("in1")).currentTable();
+        ASSERT_NE(innerBack, nullptr);
+        ASSERT_NE(innerBack, outerBack);
+        EXPECT_EQ(outerBack->format().columnWidthConstraints(), c.outer);
+        EXPECT_EQ(innerBack->format().columnWidthConstraints(), c.inner);
+    }
+
+    // Notes written before the widths were: each nested table was as wide as the page. It is narrowed to
+    // the cell that holds it.
+    const QByteArray old =
+        "{\\rtf1 \\trowd\\cellx4680\\cellx9360\\pard\\intbl a\\cell \\pard\\intbl\\itap2 x\\nestcell "
+        "y\\nestcell{\\*\\nesttableprops\\trowd\\cellx4680\\cellx9360\\nestrow}{\\nonesttables\\par}"
+        "\\pard\\intbl\\cell\\row}";
+    QTextDocument read;
+    ASSERT_TRUE(rtf::readRtf(old, &read));
+    QTextTable *outerRead = read.find(QStringLiteral("a")).currentTable();
+    ASSERT_NE(outerRead, nullptr);
+    QTextTable *innerRead = read.find(QStringLiteral("y")).currentTable();
+    ASSERT_NE(innerRead, nullptr);
+    ASSERT_NE(innerRead, outerRead);
+    double innerWidth = 0;
+    for (const QTextLength &l : innerRead->format().columnWidthConstraints())
+        innerWidth += l.rawValue();
+    EXPECT_LE(innerWidth, 4680 / 15.0);
+    EXPECT_GT(innerWidth, 4000 / 15.0);
+}
+
 TEST(Rtf, WritesThePageAndPictures)
 {
     QTextDocument doc;

@@ -213,6 +213,34 @@ TEST_F(SpellingWindowTest, thesaurusLooksUpASynonymAndSaysWhenItKnowsNoWord)
     EXPECT_NE(chosen, QStringLiteral("qzxwvvq"));
 }
 
+// A synonym the list shows with its note ("speech (generic term)", "quick (similar term)") replaces the
+// word with the synonym alone.
+TEST_F(SpellingWindowTest, thesaurusReplacesWithTheSynonymWithoutItsNote)
+{
+    ThesaurusControl thesaurus;
+    for (const char *word : {"fast", "talk"}) {
+        SCOPED_TRACE(word);
+        QString noted;
+        setModalHandler([&](QDialog *d) {
+            auto *meaningList = child<QListWidget>(d, "meanings");
+            auto *synonyms = child<QListWidget>(d, "synonyms");
+            for (int m = 0; m < meaningList->count() && noted.isEmpty(); ++m) {
+                meaningList->setCurrentRow(m);
+                for (int i = 0; i < synonyms->count() && noted.isEmpty(); ++i)
+                    if (synonyms->item(i)->text().endsWith(QLatin1String(" term)"))) {
+                        noted = synonyms->item(i)->text();
+                        synonyms->setCurrentRow(i);
+                    }
+            }
+            click(d, "replace");
+            return d->result();
+        });
+        const QString chosen = thesaurus.lookUp(QLatin1String(word));
+        ASSERT_FALSE(noted.isEmpty()) << "a synonym with a note in the list";
+        EXPECT_EQ(chosen.toStdString(), noted.left(noted.indexOf(QLatin1String(" ("))).toStdString());
+    }
+}
+
 namespace {
 
 bool marked(const SpellHighlighter *marks, const QTextBlock &b)

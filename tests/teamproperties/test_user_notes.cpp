@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
@@ -43,6 +44,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTextList>
+#include <QTextTable>
 #include <QTimer>
 #include <array>
 #include <csignal>
@@ -411,6 +413,29 @@ TEST_F(UserNotesTest, NotesSavedByAnotherCopyMeanwhileAreKeptWithThisCopysAndThe
     }
 }
 
+// Another copy changed one part of the notes and this copy another: this copy's change goes in where it was
+// made, with no marked line, and neither copy's words are stored twice.
+TEST_F(UserNotesTest, ChangesOfTwoCopiesToDifferentPartsOfTheNotesGoInInPlace)
+{
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("1"));
+    tp::saveUserNotes(kWestVirginia, QStringLiteral("{\\rtf1 First line\\par Middle line\\par Last line}"));
+    open([&](frmTeamProperties *w, UserNotesPane *p) {
+        p->rtfNotes->moveCursor(QTextCursor::End);
+        type(p, QStringLiteral(" typed here"));
+        otherCopySaves(kWestVirginia, QStringLiteral("{\\rtf1 Their line\\par First line\\par Middle line\\par Last line}"));
+        MessageBox::clearShownMessages();
+        EXPECT_TRUE(p->Save_User_Notes());
+        EXPECT_EQ(storedText(kWestVirginia),
+                  QStringLiteral("Their line\nFirst line\nMiddle line\nLast line typed here"));
+        EXPECT_EQ(p->rtfNotes->toPlainText().trimmed(), storedText(kWestVirginia));
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        EXPECT_TRUE(MessageBox::shownMessages()[0].text.endsWith(
+            QStringLiteral("Nothing is lost: your changes are stored with those notes and shown here.")))
+            << MessageBox::shownMessages()[0].text.toStdString();
+        EXPECT_EQ(w->NotesChanged, 0);
+    });
+}
+
 // What is pasted into the notes comes back whole when they are opened again: a table inside a table cell
 // keeps its words, and a list under a list keeps its level and numbers.
 TEST_F(UserNotesTest, PastedTablesInTablesAndListsInListsComeBackWhole)
@@ -442,7 +467,60 @@ TEST_F(UserNotesTest, PastedTablesInTablesAndListsInListsComeBackWhole)
     open([&](frmTeamProperties *, UserNotesPane *p) {
         EXPECT_EQ(shown(p->rtfNotes).toStdString(), before.toStdString());
         EXPECT_FALSE(p->unreadable());
+        // The tables keep the widths they were pasted with: the nested one fits its cell, and nothing runs
+        // past the editor's edge.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p->rtfNotes->horizontalScrollBar()->maximum(), 0);
+        QTextCursor inner = p->rtfNotes->document()->find(QStringLiteral("innertwo"));
+        ASSERT_FALSE(inner.isNull());
+        for (const QTextLength &width : inner.currentTable()->format().columnWidthConstraints())
+            EXPECT_EQ(width.type(), QTextLength::VariableLength);
     });
+}
+
+// Rich text as word processors put it on the clipboard (RTF alone, under either name) goes in with Ctrl+V and
+// the Paste button, formatting and table kept, and comes back whole after a save; saving straight after each
+// paste, again and again, is safe.
+TEST_F(UserNotesTest, RichTextPastedFromAWordProcessorGoesInWithItsFormatting)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Plain \\b bold words\\b0  and "
+                           "\\i slanted\\i0\\par\\trowd\\cellx2000\\cellx4000 cellone\\cell celltwo\\cell\\row"
+                           " After the table\\par}";
+    for (const char *type : {"text/rtf", "application/rtf"}) {
+        SCOPED_TRACE(type);
+        tp::saveUserNotes(kWestVirginia, QString());
+        open([&](frmTeamProperties *w, UserNotesPane *p) {
+            for (int paste = 0; paste < 8; ++paste) {
+                auto *data = new QMimeData;
+                data->setData(QLatin1String(type), rtf);
+                QApplication::clipboard()->setMimeData(data);
+                p->Refresh_Notes_Toolbar();
+                EXPECT_TRUE(button(p, "paste").enabled());
+                p->rtfNotes->setFocus();
+                if (paste % 2)
+                    click(p, "paste");
+                else
+                    QTest::keyClick(p->rtfNotes, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(w->NotesChanged, -1);
+                QTest::keyClick(p->rtfNotes, Qt::Key_S, Qt::ControlModifier);
+                EXPECT_EQ(w->NotesChanged, 0);
+            }
+            const QString shown = p->rtfNotes->toPlainText();
+            EXPECT_EQ(shown.count(QStringLiteral("bold words")), 8) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QStringLiteral("[Type, import")));
+            QTextCursor bold = p->rtfNotes->document()->find(QStringLiteral("bold words"));
+            ASSERT_FALSE(bold.isNull());
+            EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+            QTextCursor slanted = p->rtfNotes->document()->find(QStringLiteral("slanted"));
+            ASSERT_FALSE(slanted.isNull());
+            EXPECT_TRUE(slanted.charFormat().fontItalic());
+            QTextCursor cell = p->rtfNotes->document()->find(QStringLiteral("celltwo"));
+            ASSERT_FALSE(cell.isNull());
+            EXPECT_NE(cell.currentTable(), nullptr);
+        });
+        const QString stored = storedText(kWestVirginia);
+        EXPECT_EQ(stored.count(QStringLiteral("celltwo")), 8) << stored.toStdString();
+    }
 }
 
 // Two copies of the program save one team's notes: in the merged notes, this copy's words below the marked
@@ -581,9 +659,20 @@ TEST_F(UserNotesTest, ImportedNotesCountAsChangedAndExportReadsBackAsRichText)
     const QString rtf = files.path() + QStringLiteral("/User Notes.rtf");
     vtx::test::writeFile(text, "Imported line one\nline two\n");
     open([&](frmTeamProperties *w, UserNotesPane *p) {
+        // A team without notes shows only the invitation: there is nothing to replace, and no warning.
+        ASSERT_TRUE(p->holdsPlaceholder());
+        MessageBox::clearShownMessages();
+        vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{text, 1}});
+        click(p, "import");
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << MessageBox::shownMessages().last().text.toStdString();
+        EXPECT_EQ(p->rtfNotes->toPlainText().trimmed(), QStringLiteral("Imported line one\nline two"));
+        EXPECT_EQ(w->NotesChanged, -1);
+
+        // Notes of the user's own are replaced only after the warning.
         vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{text, 1}});
         MessageBox::setNextAnswers({MessageBox::Yes});
         click(p, "import");
+        ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
         EXPECT_EQ(MessageBox::shownMessages().last().title, QStringLiteral("Confirm Replacement"));
         EXPECT_TRUE(MessageBox::shownMessages().last().text.startsWith(
             QStringLiteral("WARNING:  Importing will completely replace your current West Virginia User Notes.")));
@@ -911,9 +1000,6 @@ TEST(UserNotesCopy, DISABLED_SavesWhenTold)
     Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("1"));
     Open_Datafiles();
     ASSERT_TRUE(g_WeeklyDatafile.isOpen());
-    QTextDocument mine;
-    mine.setPlainText(words);
-    const QString rtf = QString::fromLatin1(vtx::platform::rtf::writeRtf(mine));
     char line[64];
     std::optional<QString> read;
     while (std::fgets(line, sizeof line, stdin)) {
@@ -921,11 +1007,20 @@ TEST(UserNotesCopy, DISABLED_SavesWhenTold)
             read = tp::loadUserNotes(kWestVirginia);
             std::printf("> read\n");
         } else {
+            // The words typed at the end of the notes as read, after any word of the line ("save round3").
+            QTextDocument mine;
+            if (read)
+                vtx::platform::rtf::readRtf(vtx::platform::rtf::toBytes(*read), &mine);
+            QTextCursor end(&mine);
+            end.movePosition(QTextCursor::End);
+            const QString suffix = QString::fromLatin1(line + 4).trimmed();
+            end.insertText((mine.isEmpty() ? QString() : QStringLiteral(" ")) + words + suffix);
+            const QString rtf = QString::fromLatin1(vtx::platform::rtf::writeRtf(mine));
             try {
                 tp::saveUserNotes(
                     kWestVirginia, rtf, read,
                     [&](const QString &theirs) {
-                        return tp::mergeUserNotes(theirs, mine, QStringLiteral("[saved meanwhile]"));
+                        return tp::mergeUserNotes(theirs, read, mine, QStringLiteral("[saved meanwhile]"));
                     },
                     nullptr);
                 std::printf("> saved\n");
@@ -990,6 +1085,69 @@ TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
         copy.closeWriteChannel();
         copy.waitForFinished();
     }
+}
+
+// Three copies read one team's notes, each types one word at their end and all save at the same instant,
+// ten times over without the notes being emptied: each merge adds only the word its copy typed, so the notes
+// hold every word once and grow with the words typed, not with the rounds.
+TEST_F(UserNotesTest, NotesSavedByThreeCopiesRoundAfterRoundHoldEachTypedWordOnce)
+{
+    tp::saveUserNotes(kWestVirginia, QStringLiteral("{\\rtf1 Scouting notes}"));
+    const QString folder = QFileInfo(g_DataPath).absolutePath();
+    std::array<QProcess, 3> copies;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kCopyFolderEnv), folder);
+        env.insert(QLatin1String(kCopyWordsEnv), QStringLiteral("copy%1").arg(i + 1));
+        copies[i].setProcessEnvironment(env);
+        copies[i].start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_also_run_disabled_tests"),
+                         QStringLiteral("--gtest_filter=UserNotesCopy.DISABLED_SavesWhenTold")});
+        ASSERT_TRUE(copies[i].waitForStarted());
+    }
+    const auto tellAll = [&](const QByteArray &word) {
+        std::array<QByteArray, 3> answers;
+        for (QProcess &copy : copies)
+            copy.write(word);
+        for (size_t i = 0; i < copies.size(); ++i) {
+            copies[i].waitForBytesWritten();
+            EXPECT_TRUE(vtx::test::waitUntil(
+                [&] {
+                    copies[i].waitForReadyRead(20);
+                    answers[i] += copies[i].readAllStandardOutput();
+                    const qsizetype at = answers[i].indexOf("> ");
+                    return at >= 0 && answers[i].indexOf('\n', at) >= 0;
+                },
+                60000))
+                << answers[i].constData() << copies[i].readAllStandardError().constData();
+        }
+        return answers;
+    };
+    const int rounds = 10;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        tellAll("read\n");
+        for (const QByteArray &answer : tellAll("save round" + QByteArray::number(round) + '\n'))
+            EXPECT_TRUE(answer.contains("> saved")) << answer.constData();
+    }
+    for (QProcess &copy : copies) {
+        copy.closeWriteChannel();
+        copy.waitForFinished();
+    }
+    const QString stored = storedText(kWestVirginia);
+    const QStringList words = stored.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    EXPECT_EQ(words.count(QStringLiteral("Scouting")), 1) << stored.toStdString();
+    for (int copy = 1; copy <= 3; ++copy)
+        for (int round = 0; round < rounds; ++round) {
+            const QString word = QStringLiteral("copy%1round%2").arg(copy).arg(round);
+            EXPECT_EQ(words.count(word), 1) << word.toStdString() << "\n" << stored.toStdString();
+        }
+    // The words typed, a marked line for each save that met another's at the same place, and nothing more.
+    const qsizetype typed =
+        QStringLiteral("Scouting notes").size() + 3 * rounds * QStringLiteral(" copy1round0").size();
+    const qsizetype marks = 2 * rounds * QStringLiteral("\n\n[saved meanwhile]\n").size();
+    EXPECT_LE(stored.size(), typed + marks) << stored.toStdString();
+    EXPECT_LE(tp::loadUserNotes(kWestVirginia)->size(), 8 * (typed + marks));
 }
 
 } // namespace

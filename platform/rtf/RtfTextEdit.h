@@ -1,0 +1,25 @@
+#pragma once
+// A rich-text box that also takes rich text as word processors put it on the clipboard or drop it
+// (text/rtf, application/rtf): read by the same reader as an RTF file, and inserted at the caret with what
+// the box keeps of its formatting.
+
+#include <QTextEdit>
+
+class QMimeData;
+
+namespace vtx::platform::rtf {
+
+class RtfTextEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RtfTextEdit(QWidget *parent = nullptr);
+
+    // Whether the data holds rich text of a word processor that this box reads.
+    static bool holdsRtf(const QMimeData *data);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+} // namespace vtx::platform::rtf
