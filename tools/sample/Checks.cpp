@@ -480,7 +480,13 @@ QString cellText(const QVariant &v)
 
 const std::vector<SampleRule> &sampleRules()
 {
-    return kRules;
+    static const std::vector<SampleRule> all = [] {
+        std::vector<SampleRule> v = kRules;
+        for (const auto &part : {&championAndBowlRules})
+            v.insert(v.end(), part().begin(), part().end());
+        return v;
+    }();
+    return all;
 }
 
 bool checkSample(const QString &folder, const QString &password, std::vector<RuleBreach> *breaches, QString *error)
@@ -499,7 +505,7 @@ bool checkSample(const QString &folder, const QString &password, std::vector<Rul
             }
             files[QString::fromLatin1(kind)] = ws.openDatabase(path, false, true, connect);
         }
-        for (const SampleRule &rule : kRules) {
+        for (const SampleRule &rule : sampleRules()) {
             Recordset rs = files.at(QString::fromLatin1(rule.datafile))
                                .openSql(QString::fromUtf8(rule.sql), {}, RecordsetType::ForwardOnly);
             RuleBreach b;

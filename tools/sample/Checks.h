@@ -17,6 +17,8 @@ struct SampleRule {
 
 // Every rule, listed once.
 const std::vector<SampleRule> &sampleRules();
+// The rules of champions, the BCS standings and the bowls (a part of every rule).
+const std::vector<SampleRule> &championAndBowlRules();
 
 struct RuleBreach {
     QString rule, breach;
