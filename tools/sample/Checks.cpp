@@ -483,9 +483,10 @@ QString cellText(const QVariant &v)
 const std::vector<SampleRule> &sampleRules()
 {
     static const std::vector<SampleRule> all = [] {
-        std::vector<SampleRule> rules = kRules;
-        rules.insert(rules.end(), agreementRules().begin(), agreementRules().end());
-        return rules;
+        std::vector<SampleRule> v = kRules;
+        for (const auto &part : {&championAndBowlRules, &agreementRules})
+            v.insert(v.end(), part().begin(), part().end());
+        return v;
     }();
     return all;
 }

@@ -19,6 +19,8 @@ struct SampleRule {
 const std::vector<SampleRule> &sampleRules();
 // The rules of figures that two windows show of one thing (a coach's record, a footnote and its rows).
 const std::vector<SampleRule> &agreementRules();
+// The rules of champions, the BCS standings and the bowls (a part of every rule).
+const std::vector<SampleRule> &championAndBowlRules();
 
 struct RuleBreach {
     QString rule, breach;

@@ -501,6 +501,9 @@ bool loadFacts(World &w, const QString &factsDir, QString *error)
         b.conf2Place = v("Conf 2 Place");
         b.payout = v("Payout").toDouble();
         b.url = v("url");
+        for (const QString &span : v("Former Name Years").split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            b.formerYears.push_back(
+                {span.section(QLatin1Char('-'), 0, 0).toInt(), span.section(QLatin1Char('-'), 1, 1).toInt()});
         w.bowls.push_back(b);
     }
     for (const char *o : kOthers)

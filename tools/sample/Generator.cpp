@@ -56,6 +56,7 @@ bool generateSample(const Options &options, QString *error)
         return false;
     }
     World w;
+    w.seed = options.seed;
     if (!loadFacts(w, options.factsDir, error))
         return false;
     const Rng root(options.seed);

@@ -209,9 +209,10 @@ QString divisionLetter(const World &w, int team, int conference, int year)
 
 QString bowlName(const Bowl &b, int year)
 {
-    // Older seasons carry the bowl's first name.
-    if (!b.formerNames.isEmpty() && year < 1990)
-        return b.formerNames.section(QLatin1Char('|'), 0, 0);
+    // A former name stands in the seasons the bowl had it.
+    for (size_t k = 0; k < b.formerYears.size(); ++k)
+        if (year >= b.formerYears[k].first && year <= b.formerYears[k].second)
+            return b.formerNames.section(QLatin1Char('|'), int(k), int(k));
     return b.mediumName;
 }
 

@@ -293,6 +293,11 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (int year = kFirstYear; year <= kLastHistoric; ++year) {
         const auto &ts = w.seasons.at(year);
         std::map<int, std::vector<int>> byConf;
+        std::set<int> bowlTeams;
+        w.forSeason(year, [&](const Game &g) {
+            if (g.bowlId)
+                bowlTeams.insert({g.home, g.away});
+        });
         for (int t = 0; t < n; ++t) {
             const Team &team = w.team(t);
             const TeamSeason &s = ts[size_t(t)];
@@ -303,7 +308,8 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             }
             if (!s.active)
                 continue;
-            const bool eligible = !(year >= 1950 && rng.chance(0.006));
+            // A team that played a bowl was eligible for it.
+            const bool eligible = !(year >= 1950 && rng.chance(0.006)) || bowlTeams.count(t);
             standings.add({num(year), num(team.id), team.name, num(s.conference), orNull(s.division), yesNo(eligible),
                            yesNo(s.titleGameWinner), yesNo(s.titleGameRunnerUp), num(s.cw), num(s.cl), num(s.ct),
                            pct(s.cw, s.cl, s.ct), num(s.w), num(s.l), num(s.t), pct(s.w, s.l, s.t), num(s.pf),
@@ -437,7 +443,17 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         std::vector<double> prior(static_cast<size_t>(n));
         for (int t = 0; t < n; ++t)
             prior[size_t(t)] = ts[size_t(t)].strength;
+        // The final polls follow the last bowl, and rank the winner of the title game first.
         QDate finalDate(year + 1, 1, 3);
+        int titleWinner = -1;
+        w.forSeason(year, [&](const Game &g) {
+            if (!g.bowlId || !g.played())
+                return;
+            if (g.date.isValid() && g.date >= finalDate)
+                finalDate = g.date.addDays(1);
+            if (g.bowlId == 32)
+                titleWinner = g.homeScore > g.awayScore ? g.home : g.away;
+        });
         std::map<QString, std::vector<PollEntry>> finals;
         struct Def {
             const char *code;
@@ -485,7 +501,9 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                                    yesNo(wk == 0), yesNo(false)});
                 }
             }
-            const auto sc = leaning(pollScores(w, year, 1000, prior, 1.2));
+            auto sc = leaning(pollScores(w, year, 1000, prior, 1.2));
+            if (titleWinner >= 0)
+                sc[size_t(titleWinner)] += 1000.0;
             const auto poll = runPoll(sc, d.voters, size, 3.0, rng);
             finals[code] = poll;
             for (const PollEntry &e : poll)
@@ -514,55 +532,57 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                 }
             }
         }
-        // BCS final standings 1998-2006.
+        // BCS final standings 1998-2006, each figure by its season's formula. Their draws come from a stream
+        // of their own; the share of this one the standings were first drawn from is passed over, so that the
+        // later seasons' polls and every figure after them stay as they were.
+        const std::vector<BcsRow> bcsRows = bcsStandings(w, year);
         if (year >= 1998) {
-            const auto sc = pollScores(w, year, 99, prior, 1.2);
-            const auto top = runPoll(sc, 0, year >= 2004 ? 25 : 15, 0, rng);
-            for (const PollEntry &e : top) {
-                const TeamSeason &s = ts[size_t(e.team)];
-                QStringList row = {num(year), num(e.place), w.team(e.team).name, num(w.team(e.team).id)};
-                auto r = [&](int spread) { return num(std::max(1, e.place + rng.range(-spread, spread))); };
-                const double pollAvg = std::max(1.0, e.place + rng.normal(0, 1.0));
-                const double comp = std::max(1.0, e.place + rng.normal(0, 1.5));
-                const bool y2004 = year >= 2004;
-                const bool harrisEra = year >= 2005;
-                // AP, USA Today / ESPN, Harris
-                row << (!harrisEra ? r(2) : QString()) << (y2004 && !harrisEra ? num(1625 - e.place * 60) : QString())
-                    << (y2004 && !harrisEra ? num(1.0 - e.place * 0.037, 4) : QString());
-                row << r(2) << (y2004 ? num(1525 - e.place * 55) : QString())
-                    << (y2004 ? num(1.0 - e.place * 0.036, 4) : QString());
-                row << (harrisEra ? r(2) : QString()) << (harrisEra ? num(2850 - e.place * 100) : QString())
-                    << (harrisEra ? num(1.0 - e.place * 0.035, 4) : QString());
-                row << (y2004 ? QString() : num(pollAvg, 1));
-                // Computers of each era.
-                const bool c98 = year == 1998, c99 = year == 1999 || year == 2000, c01 = year == 2001,
-                           c02 = year == 2002 || year == 2003;
-                auto comp_ = [&](bool on) { return on ? r(3) : QString(); };
-                row << comp_(true) << comp_(c98 || c99 || c02) << comp_(true) << comp_(c99 || c01 || c02 || y2004)
-                    << comp_(c99) << comp_(c99 || c01 || c02 || y2004) << comp_(c99 || c01) << comp_(c99 || c01)
-                    << comp_(c01 || c02 || y2004) << comp_(c01 || c02 || y2004);
-                row << num(y2004 ? 1.0 - comp * 0.035 : comp, y2004 ? 3 : 2);
-                row << (y2004 ? QString() : num(rng.range(1, 60)))
-                    << (y2004 ? QString() : num(rng.range(4, 240) / 100.0, 2)) << (y2004 ? QString() : num(s.l));
-                const double subtotal = pollAvg + comp + s.l;
-                const double qw = (c01 || c02) ? -double(rng.range(0, 20)) / 10.0 : 0.0;
-                row << ((c01 || c02) ? num(subtotal, 2) : QString()) << ((c01 || c02) ? num(qw, 1) : QString())
-                    << ((c01 || c02) ? num(std::abs(qw), 1) : QString())
-                    << num(y2004 ? 1.0 - e.place * 0.036 : subtotal + qw, y2004 ? 4 : 2);
-                bcs.add(row);
-            }
+            const int computers = year == 1998 ? 3 : year <= 2001 ? 8 : year <= 2003 ? 7 : 6;
+            const int perRow = 6 + computers + (year < 2004 ? 2 : 0) + (year >= 2001 && year <= 2003 ? 1 : 0);
+            for (size_t k = 0; k < bcsRows.size() * size_t(perRow); ++k)
+                rng.next();
+        }
+        for (const BcsRow &e : bcsRows) {
+            const bool pointsEra = year >= 2004, harrisEra = year >= 2005, qualityWins = year >= 2001 && !pointsEra;
+            const auto rank = [](int place) { return place ? num(place) : QString(); };
+            QStringList row = {num(year), num(e.rank), w.team(e.team).name, num(w.team(e.team).id)};
+            // AP, USA Today / ESPN, Harris
+            row << rank(e.ap) << (pointsEra && !harrisEra ? num(e.apPoints) : QString())
+                << (pointsEra && !harrisEra ? num(e.apPct, 4) : QString());
+            row << rank(e.usa) << (pointsEra ? num(e.usaPoints) : QString())
+                << (pointsEra ? num(e.usaPct, 4) : QString());
+            row << (harrisEra ? rank(e.harris) : QString()) << (harrisEra ? num(e.harrisPoints) : QString())
+                << (harrisEra ? num(e.harrisPct, 4) : QString());
+            row << (pointsEra ? QString() : num(e.pollAverage, 1));
+            for (int c : e.computers)
+                row << (c ? num(c) : QString());
+            row << num(e.computerAverage, pointsEra ? 3 : 2);
+            row << (pointsEra ? QString() : num(e.schedule)) << (pointsEra ? QString() : num(e.scheduleQRank, 2))
+                << (pointsEra ? QString() : num(e.losses));
+            row << (qualityWins ? num(e.subtotal, 2) : QString()) << (qualityWins ? num(e.qualityWins, 1) : QString())
+                << (qualityWins ? num(std::abs(e.qualityWins), 1) : QString()) << num(e.total, pointsEra ? 4 : 2);
+            bcs.add(row);
         }
         // National champion: the top of each final poll that selects one, in its years, or the selector of
         // the era before there were polls.
+        // A champion has a winning record: a poll's first such team, or none that season.
+        const auto winning = [&](int t) { return ts[size_t(t)].w > ts[size_t(t)].l; };
         std::vector<std::pair<QString, int>> picks;
         for (const auto &[poll, letter] : {std::pair{"AP", "A"}, std::pair{"UPI", "U"}, std::pair{"USA Today", "T"}})
-            if (finals.count(QString::fromLatin1(poll)) && !finals[QString::fromLatin1(poll)].empty())
-                picks.push_back({QString::fromLatin1(letter), finals[QString::fromLatin1(poll)].front().team});
+            if (finals.count(QString::fromLatin1(poll)))
+                for (const PollEntry &e : finals[QString::fromLatin1(poll)])
+                    if (winning(e.team)) {
+                        picks.push_back({QString::fromLatin1(letter), e.team});
+                        break;
+                    }
         if (picks.empty()) {
-            const auto top = runPoll(pollScores(w, year, 1000, prior, 1.2), 0, 1, 0, rng);
+            const auto top = runPoll(pollScores(w, year, 1000, prior, 1.2), 0, n, 0, rng);
             const char *selector = year < 1883 ? "N" : year < 1924 ? "H" : year < 1931 ? "R" : "K";
-            if (!top.empty())
-                picks.push_back({QString::fromLatin1(selector), top.front().team});
+            for (const PollEntry &e : top)
+                if (winning(e.team)) {
+                    picks.push_back({QString::fromLatin1(selector), e.team});
+                    break;
+                }
         }
         if (!picks.empty()) {
             std::map<int, QString> methods;

@@ -144,6 +144,7 @@ struct Bowl {
     QString conf1Place, conf2Place;
     double payout = 0;
     QString url;
+    std::vector<std::pair<int, int>> formerYears; // the seasons of each former name, in their order
 };
 
 struct Person {
@@ -164,6 +165,7 @@ struct World {
     int nextGameNumber = 1;
     std::vector<float> distances;                         // between every two teams' stadiums, in km
     std::map<int, std::pair<size_t, size_t>> seasonGames; // year -> [first, end) in games
+    std::uint64_t seed = 2007;                            // the sample's seed, for streams drawn twice alike
 
     template <typename Fn> void forSeason(int year, Fn &&fn) const
     {
@@ -239,6 +241,20 @@ std::vector<PollEntry> runPoll(const std::vector<double> &scores, int voters, in
 // What voters see of a season after the games of weeks up to `throughWeek` (bowls have week 100).
 std::vector<double> pollScores(const World &w, int year, int throughWeek, const std::vector<double> &prior,
                                double priorWeight);
+
+// The final BCS standings of a season 1998-2006 before its bowls, best first: the polls' ranks and points
+// (0: unranked), the computers' ranks (0: not counted that season) and the figures of that season's formula.
+constexpr int kBcsComputers = 10, kBcsApVoters = 65, kBcsUsaVoters = 61, kBcsHarrisVoters = 114;
+struct BcsRow {
+    int team = -1, rank = 0;
+    int ap = 0, apPoints = 0, usa = 0, usaPoints = 0, harris = 0, harrisPoints = 0;
+    double apPct = 0, usaPct = 0, harrisPct = 0, pollAverage = 0;
+    std::array<int, kBcsComputers> computers{};
+    double computerAverage = 0; // the average ranking until 2003, the share of the computers' points after
+    int schedule = 0, losses = 0;
+    double scheduleQRank = 0, subtotal = 0, qualityWins = 0, total = 0;
+};
+std::vector<BcsRow> bcsStandings(const World &w, int year);
 
 // Stages, in order.
 bool loadFacts(World &w, const QString &factsDir, QString *error);

@@ -1,0 +1,124 @@
+// What a fan read across the National Champions, BCS and Bowls windows of the sample, and found to
+// contradict itself: each contradiction breaks its rule of vtxsample --check, which names the rows; the
+// right rows beside them break nothing.
+#include "support/TestSupport.h"
+#include "tools/sample/Checks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace vtx::tools::sample;
+
+namespace {
+
+void writeChampionsTable(const QString &root, const char *kind, const char *table, const char *csv)
+{
+    const QString dir = root + QLatin1String("/tables/") + QLatin1String(kind);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QFile f(dir + QLatin1Char('/') + QLatin1String(table) + QLatin1String(".csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(csv);
+}
+
+} // namespace
+
+TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
+{
+    QTemporaryDir fixture, out;
+    ASSERT_TRUE(fixture.isValid() && out.isValid());
+    const QString src = fixture.path();
+
+    // Rutgers champion at 0-3; Nebraska at 12-0 where its season reads 11-1; Colorado as its season gives.
+    writeChampionsTable(src, "weekly", "National Champions",
+                        "year,School 1,Method 1,W1,L1,T1,Percentage1,ID1,School 2\n"
+                        "1869,Rutgers,N,0,3,0,0,594,ZZ\n1990,Colorado,AUT,11,1,1,0.8846,157,ZZ\n"
+                        "1995,Nebraska,AUT,12,0,0,1,463,ZZ\n");
+    writeChampionsTable(
+        src, "weekly", "Historic Standings",
+        "year,ID,Team,Conference ID,Eligible,OW,OL,ot\n"
+        "1869,594,Rutgers,120,true,0,3,0\n1990,157,Colorado,210,true,11,1,1\n1995,463,Nebraska,210,true,11,1,0\n"
+        "1950,518,Ohio State,20,true,8,2,0\n1950,107,California,80,true,9,1,0\n"
+        "1985,418,Michigan,20,true,10,1,1\n1985,657,USC,80,true,8,4,0\n"
+        "2006,518,Ohio State,20,true,12,1,0\n"
+        "2006,522,Oklahoma,30,true,12,2,0\n");
+
+    // 2002 as its formula gives, one AP tie; 2003: three teams at AP #2 and Ohio State's poll average 1.0
+    // with AP 2 and USA 1; 2004 and 2006 in points.
+    writeChampionsTable(
+        src, "weekly", "Historic BCS Rankings",
+        "year,Rank,Team,ID,AP,AP Points,AP %,USA Today / ESPN,USA Today / ESPN Points,USA Today / ESPN %,Harris,"
+        "Harris Points,Harris %,Poll Average,Fenwick & Ramsdell,New York Times,Glen Morrow,Norman Quillby,"
+        "Lowell Treadway,Dale Prentiss,Curtis Elwood,Computer Average,Schedule Strength,Schedule Q-Rank,losses,"
+        "Subtotal,Quality Win Points,ABSQW,total\n"
+        "2002,1,Miami (FL),415,1,,,1,,,,,,1.0,1,1,2,1,1,1,2,1.17,10,0.40,0,2.57,-0.5,0.5,2.07\n"
+        "2002,2,Ohio State,518,2,,,2,,,,,,2.0,2,2,1,2,2,2,1,1.67,20,0.80,0,4.47,0,0,4.47\n"
+        "2002,3,Georgia,257,2,,,3,,,,,,2.5,3,3,3,3,3,3,3,3.00,25,1.00,1,7.50,0,0,7.50\n"
+        "2003,1,Ohio State,518,2,,,1,,,,,,1.0,1,1,1,1,1,1,1,1.00,25,1.00,1,4.00,0,0,4.00\n"
+        "2003,2,Miami (FL),415,2,,,3,,,,,,2.5,2,2,2,2,2,2,2,2.00,25,1.00,1,6.50,0,0,6.50\n"
+        "2003,3,Michigan,418,2,,,2,,,,,,2.0,3,3,3,3,3,3,3,3.00,25,1.00,2,8.00,0,0,8.00\n"
+        "2004,1,Oklahoma,522,2,1560,0.96,1,1525,1.0,,,,,1,,3,2,1,1,1,0.990,,,,,,,0.9833\n"
+        "2006,1,Ohio State,518,,,,1,1525,1.0,1,2850,1.0,,1,,1,1,1,1,1,1.000,,,,,,,1.0\n"
+        "2006,2,Oklahoma,522,,,,2,1464,0.96,2,2736,0.96,,2,,2,2,2,2,2,0.960,,,,,,,0.96\n");
+
+    // Oklahoma wins the 2006 title game, first in the final USA Today poll but second to Auburn in the AP's.
+    writeChampionsTable(src, "weekly", "Historic Poll Weeks",
+                        "year,Poll,Week,Date,Preseason,Final\n2006,AP,16,2007-01-09,false,true\n"
+                        "2006,USA Today,16,2007-01-09,false,true\n");
+    writeChampionsTable(
+        src, "weekly", "Historic Polls",
+        "year,Poll,Week,Final,Ranking,Team,ID\n2006,AP,16,true,1,Auburn,37\n2006,AP,16,true,2,Oklahoma,522\n"
+        "2006,USA Today,16,true,1,Oklahoma,522\n2006,USA Today,16,true,2,Auburn,37\n");
+
+    // The Rose Bowl under its first name in 1901 and in 1950.
+    writeChampionsTable(src, "weekly", "Bowls",
+                        "ID,Active,Short Name,Medium Name,Former Name(s),Conf ID 1,Conf ID 2\n"
+                        "26,true,Rose,Rose Bowl,Tournament East-West Football Game,20,80\n"
+                        "32,true,BCS Championship,BCS National Championship Game,,0,0\n");
+    writeChampionsTable(src, "weekly", "Bowl Games",
+                        "Bowl ID,year,Date,Historic Name,winner,Winner Score,WinnerID,loser,Loser Score,LoserID\n"
+                        "26,1901,1902-01-01,Tournament East-West Football Game,Michigan,49,418,Stanford,0,\n"
+                        "26,1950,1951-01-01,Tournament East-West Football Game,Ohio State,17,518,California,14,107\n"
+                        "26,1985,1986-01-01,Rose Bowl,Michigan,24,418,USC,14,657\n"
+                        "32,2006,2007-01-08,BCS National Championship Game,Oklahoma,31,522,Ohio State,24,518\n");
+    vtx::test::buildDatafiles(out.path(), {vtx::test::dataSourceDir(), src});
+
+    std::vector<RuleBreach> breaches;
+    QString error;
+    ASSERT_TRUE(checkSample(out.path(), vtx::test::testPassword(), &breaches, &error)) << error.toStdString();
+    QStringList want = {"national champions with winning records", "BCS poll ranks one a team",
+                        "BCS figures by their season's formula", "the title game's winner first in the final polls",
+                        "a bowl's former names in their years"};
+    QStringList got;
+    for (const RuleBreach &b : breaches)
+        got << b.rule;
+    got.sort();
+    want.sort();
+    EXPECT_EQ(got.join(QStringLiteral(" | ")).toStdString(), want.join(QStringLiteral(" | ")).toStdString())
+        << describeBreaches(breaches).toStdString();
+
+    std::map<QString, std::pair<QStringList, QStringList>> rows; // rule: (named, not named)
+    rows["national champions with winning records"] = {{"year=1869, School=Rutgers", "year=1995, School=Nebraska"},
+                                                       {"Colorado"}};
+    rows["BCS poll ranks one a team"] = {{"year=2003, Poll=AP"}, {"year=2002", "USA Today"}};
+    rows["BCS figures by their season's formula"] = {{"year=2003, Rank=1, Team=Ohio State"},
+                                                     {"year=2002", "year=2004", "year=2006", "Miami", "Michigan"}};
+    rows["the title game's winner first in the final polls"] = {{"winner=Oklahoma, Poll=AP", "First=Auburn"},
+                                                                {"Poll=USA Today"}};
+    rows["a bowl's former names in their years"] = {{"year=1950, Historic Name=Tournament East-West Football Game"},
+                                                    {"year=1901", "year=1985", "year=2006"}};
+    for (const RuleBreach &b : breaches) {
+        const auto it = rows.find(b.rule);
+        if (it == rows.end())
+            continue;
+        const QString text = b.rows.join(QLatin1Char('\n'));
+        for (const QString &named : it->second.first)
+            EXPECT_TRUE(text.contains(named)) << b.rule.toStdString() << ": " << named.toStdString() << "\n"
+                                              << text.toStdString();
+        for (const QString &right : it->second.second)
+            EXPECT_FALSE(text.contains(right)) << b.rule.toStdString() << ": " << right.toStdString() << "\n"
+                                               << text.toStdString();
+    }
+}

@@ -1,0 +1,128 @@
+// The sample's rules of champions, the BCS standings and the bowls: figures that one window shows and
+// another one's rows must bear out.
+#include "tools/sample/Checks.h"
+
+namespace vtx::tools::sample {
+
+namespace {
+
+// The poll and computer columns of the historic BCS standings, for one row's figures.
+#define VTX_BCS_COMPUTERS                                                                                              \
+    "\"Fenwick & Ramsdell\", \"New York Times\", \"Glen Morrow\", \"Norman Quillby\", \"Ketter Index\", "              \
+    "\"Lowell Treadway\", \"Hollins\", \"Simon Ashgrove\", \"Dale Prentiss\", \"Curtis Elwood\""
+
+const std::vector<SampleRule> kChampionAndBowlRules = {
+    {"national champions with winning records", "weekly",
+     R"sql(SELECT c."year", c."School", c."W", c."L", c."T", c."Percentage", s."OW" AS "Season W",
+               s."OL" AS "Season L", s."ot" AS "Season T" FROM (
+            SELECT "year", "School 1" AS "School", "ID1" AS "ID", "W1" AS "W", "L1" AS "L", "T1" AS "T",
+                   "Percentage1" AS "Percentage" FROM "National Champions"
+            UNION ALL SELECT "year", "School 2", "ID2", "W2", "L2", "T2", "Percentage2" FROM "National Champions"
+            WHERE "ID2" IS NOT NULL) AS c
+        LEFT JOIN "Historic Standings" AS s ON s."year" = c."year" AND s."ID" = c."ID"
+        WHERE c."ID" IS NOT NULL AND (c."W" IS NULL OR c."W" <= c."L" OR s."ID" IS NULL OR s."OW" <> c."W" OR s."OL" <> c."L"
+           OR s."ot" <> coalesce(c."T", 0)
+           OR abs(c."Percentage" - (c."W" + coalesce(c."T", 0) / 2.0) / (c."W" + c."L" + coalesce(c."T", 0))) > 0.0006))sql",
+     "a national champion had a winning season, and the record beside it is the one its season's standings "
+     "give: no champion at 0-3"},
+    {"BCS poll ranks one a team", "weekly",
+     R"sql(SELECT "year", "Poll", count(*) AS "Teams", count(DISTINCT "Rank") AS "Ranks" FROM (
+            SELECT "year", 'AP' AS "Poll", "AP" AS "Rank" FROM "Historic BCS Rankings" WHERE "AP" IS NOT NULL
+            UNION ALL SELECT "year", 'USA Today / ESPN', "USA Today / ESPN" FROM "Historic BCS Rankings"
+              WHERE "USA Today / ESPN" IS NOT NULL
+            UNION ALL SELECT "year", 'Harris', "Harris" FROM "Historic BCS Rankings" WHERE "Harris" IS NOT NULL)
+        GROUP BY "year", "Poll" HAVING count(*) - count(DISTINCT "Rank") > 1)sql",
+     "a poll ranks one team at each place, a tie now and then: not three teams at AP #2"},
+    {"BCS figures by their season's formula", "weekly",
+     R"sql(SELECT "year", "Rank", "Team", "AP", "USA", "Poll Average", "Computer Average", "Expected Computer Average",
+               "total", "Expected Total" FROM (
+            SELECT r.*, r."USA Today / ESPN" AS "USA",
+                   CASE WHEN r."year" <= 2003 THEN
+                       CASE WHEN cn > 3 THEN (cs - cmax) * 1.0 / (cn - 1) ELSE cs * 1.0 / cn END
+                   ELSE (ps - pmax - pmin) / 100.0 END AS "Expected Computer Average",
+                   CASE WHEN r."year" <= 2003
+                        THEN r."Poll Average" + r."Computer Average" + r."Schedule Q-Rank" + r."losses"
+                             + coalesce(r."Quality Win Points", 0)
+                        ELSE (coalesce(r."Harris %", r."AP %") + r."USA Today / ESPN %" + r."Computer Average") / 3.0
+                   END AS "Expected Total",
+                   (SELECT count(*) FROM "Historic BCS Rankings" AS o WHERE o."year" = r."year" AND o."Rank" > r."Rank"
+                      AND CASE WHEN r."year" <= 2003 THEN o."total" < r."total" - 0.005
+                               ELSE o."total" > r."total" + 0.00005 END) AS "Better Below"
+            FROM (SELECT *,
+                         (SELECT count(v) FROM (SELECT value AS v FROM json_each(json_array()sql" VTX_BCS_COMPUTERS
+     R"sql())))
+                             AS cn,
+                         (SELECT total(v) FROM (SELECT value AS v FROM json_each(json_array()sql" VTX_BCS_COMPUTERS
+     R"sql())))
+                             AS cs,
+                         (SELECT max(v) FROM (SELECT value AS v FROM json_each(json_array()sql" VTX_BCS_COMPUTERS
+     R"sql())))
+                             AS cmax,
+                         (SELECT total(max(0, 26 - v)) FROM (SELECT value AS v FROM json_each(json_array()sql" VTX_BCS_COMPUTERS
+     R"sql())) WHERE v IS NOT NULL)
+                             AS ps,
+                         (SELECT max(max(0, 26 - v)) FROM (SELECT value AS v FROM json_each(json_array()sql" VTX_BCS_COMPUTERS
+     R"sql())) WHERE v IS NOT NULL)
+                             AS pmax,
+                         (SELECT min(max(0, 26 - v)) FROM (SELECT value AS v FROM json_each(json_array()sql" VTX_BCS_COMPUTERS
+     R"sql())) WHERE v IS NOT NULL)
+                             AS pmin
+                  FROM "Historic BCS Rankings") AS r)
+        WHERE "Better Below" > 0 OR abs("Computer Average" - "Expected Computer Average") > 0.006
+           OR abs("total" - "Expected Total") > CASE WHEN "year" <= 2003 THEN 0.011 ELSE 0.0002 END
+           OR ("year" <= 2003 AND (abs("Poll Average" - ("AP" + "USA Today / ESPN") / 2.0) > 0.051
+                                   OR abs("Schedule Q-Rank" - "Schedule Strength" / 25.0) > 0.006
+                                   OR abs(coalesce("Subtotal", "total") + coalesce("Quality Win Points", 0) - "total") > 0.011
+                                   OR coalesce("Quality Win Points", 0) > 0
+                                   OR abs(coalesce("ABSQW", 0) - abs(coalesce("Quality Win Points", 0))) > 0.051))
+           OR ("year" = 2004 AND abs("AP %" - "AP Points" / 1625.0) > 0.0002)
+           OR ("year" >= 2004 AND abs("USA Today / ESPN %" - "USA Today / ESPN Points" / 1525.0) > 0.0002)
+           OR ("year" >= 2005 AND abs("Harris %" - "Harris Points" / 2850.0) > 0.0002))sql",
+     "each figure of the BCS standings follows from the figures it is made of, by that season's formula: the "
+     "poll average is the mean of the two polls' ranks, the computer average that of the computers (the worst "
+     "dropped), the total their sum with the schedule and losses (points shares from 2004), and the order is "
+     "the totals' order"},
+    {"the title game's winner first in the final polls", "weekly",
+     R"sql(SELECT g."year", g."winner", p."Poll", p."Ranking", p."Team" AS "First" FROM "Bowl Games" AS g
+        JOIN "Historic Poll Weeks" AS k ON k."year" = g."year" AND k."Final" <> 0
+        JOIN "Historic Polls" AS p ON p."year" = k."year" AND p."Poll" = k."Poll" AND p."Week" = k."Week"
+                                   AND p."Final" <> 0 AND p."Ranking" = 1
+        WHERE g."Bowl ID" = 32 AND (date(k."Date") <= date(g."Date") OR p."ID" IS NOT g."WinnerID"))sql",
+     "the winner of the BCS title game is first in the final polls, which come after it"},
+    {"a bowl's former names in their years", "weekly",
+     R"sql(WITH "Former"("Bowl ID", "Name", "From", "To") AS (VALUES
+            (2, 'Wyndham New Orleans Bowl', 2004, 2005), (3, 'Birmingham Bowl', 2006, 2006),
+            (5, 'Las Vegas Bowl', 1992, 2006), (9, 'Blockbuster Bowl', 1990, 1993), (9, 'Carquest Bowl', 1994, 1997),
+            (9, 'MicronPC Bowl', 1998, 2000), (9, 'Visit Florida Tangerine Bowl', 2001, 2001),
+            (9, 'Mazda Tangerine Bowl', 2002, 2003), (11, 'Diamond Walnut San Francisco Bowl', 2002, 2002),
+            (12, 'Continental Tire Bowl', 2002, 2004), (16, 'Fort Worth Bowl', 2003, 2005),
+            (17, 'Crucial.com Humanitarian Bowl', 1999, 2003), (17, 'MPC Computers Bowl', 2004, 2006),
+            (18, 'John Hancock Bowl', 1989, 1993), (18, 'Wells Fargo Sun Bowl', 1999, 2003),
+            (20, 'Copper Bowl', 1989, 1996), (20, 'Insight.com Bowl', 1997, 2001), (21, 'Peach Bowl', 1968, 2005),
+            (22, 'Hall of Fame Bowl', 1986, 1994), (23, 'Cotton Bowl Classic', 1936, 1995),
+            (23, 'Southwestern Bell Cotton Bowl Classic', 1996, 1998), (23, 'SBC Cotton Bowl Classic', 1999, 2005),
+            (24, 'Toyota Gator Bowl', 1995, 2006), (25, 'Tangerine Bowl', 1946, 1982),
+            (25, 'Florida Citrus Bowl', 1983, 1993), (25, 'CompUSA Florida Citrus Bowl', 1994, 1999),
+            (25, 'Ourhouse.com Florida Citrus Bowl', 2000, 2002), (26, 'Tournament East-West Football Game', 1901, 1921),
+            (27, 'Nokia Sugar Bowl', 1995, 2006), (28, 'Sunkist Fiesta Bowl', 1985, 1990),
+            (28, 'IBM OS/2 Fiesta Bowl', 1993, 1995), (31, 'Mobile Alabama Bowl', 1999, 1999),
+            (31, 'GMAC Mobile Alabama Bowl', 2000, 2000), (102, 'Aloha Bowl', 1982, 2000),
+            (107, 'Hall of Fame Classic', 1977, 1990))
+        SELECT g."Bowl ID", g."year", g."Historic Name", coalesce(f."Name", b."Medium Name") AS "Name That Season"
+        FROM "Bowl Games" AS g JOIN "Bowls" AS b ON b."ID" = g."Bowl ID"
+        LEFT JOIN "Former" AS f ON f."Bowl ID" = g."Bowl ID" AND g."year" BETWEEN f."From" AND f."To"
+        WHERE g."Historic Name" IS NOT coalesce(f."Name", b."Medium Name"))sql",
+     "a bowl carries a former name only in the seasons it had it: the Rose Bowl was the Tournament East-West "
+     "Football Game in its first years, not until 1989"},
+};
+
+#undef VTX_BCS_COMPUTERS
+
+} // namespace
+
+const std::vector<SampleRule> &championAndBowlRules()
+{
+    return kChampionAndBowlRules;
+}
+
+} // namespace vtx::tools::sample
