@@ -2,6 +2,7 @@
 
 #include "core/ListViews.h"
 #include "core/globals.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/WrappedLabel.h"
 
 #include <QKeyEvent>
@@ -11,6 +12,10 @@
 
 namespace vtx::frames {
 
+namespace {
+constexpr int kFootnoteLines = 3;
+}
+
 ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWindow(name, parent)
 {
     // A fixed dialog without minimise and maximise buttons and without a task-bar button of its own.
@@ -19,12 +24,18 @@ ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWin
     // Titles go to print and export as the window gives them.
     m_RawTitle = -1;
     // Its lines are found once per text rather than at every width the layout tries.
-    lblFootnote = new platform::WrappedLabel(this);
+    auto *footnote = new platform::WrappedLabel(this);
+    lblFootnote = footnote;
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont small = lblFootnote->font();
     small.setPointSizeF(7);
     lblFootnote->setFont(small);
+    // The window keeps one size whatever its rows' footnote says: the footnote keeps the room of three
+    // lines, shown or not, and a longer one is cut short there, whole in its tool tip.
+    footnote->setMostLines(kFootnoteLines);
+    platform::keepLines(lblFootnote, kFootnoteLines);
+    platform::keepRoomWhenHidden(lblFootnote);
     lblFootnote->hide();
     bottomRow()->insertWidget(0, lblFootnote, 1);
     // The footnote takes the row's spare width, not the stretch before the Close button.
