@@ -10,10 +10,10 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
-#include <cmath>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/ui/ScreenMetrics.h"
 

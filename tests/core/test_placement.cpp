@@ -277,9 +277,7 @@ TEST_F(Placement, AWindowOfAnyMakeLargerThanTheWorkAreaIsHeldToIt)
             big->resize(area.width() * 2, 200);
         if (c.make == WideListOnceShown)
             list->setMinimumWidth(area.width() * 2);
-        const auto framed = [&] {
-            return big->geometry().marginsAdded(vtx::platform::windowFrameMargins(big.get()));
-        };
+        const auto framed = [&] { return big->geometry().marginsAdded(vtx::platform::windowFrameMargins(big.get())); };
         vtx::test::waitUntil(
             [&] { return QRect(QPoint(0, 0), area).contains(framed()) && (!list || list->width() < area.width()); },
             3000);

@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
