@@ -112,25 +112,41 @@ bool largerThanWorkArea(const QWidget *window, QSize *room)
     return window->width() > room->width() || window->height() > room->height();
 }
 
-// No window is larger than the work area, its frame included: one whose parts ask for more (a text of
-// thousands of characters in a datafile) is held to the work area and its parts squeezed to fit.
+// No window is larger than the work area, its frame included, laid out or hand-placed: one whose parts ask
+// for more (a text of thousands of characters in a datafile, larger desktop text) is held to the work area.
+// Its parts that scroll give up rows and columns; what still cannot give up room is cut, and its title bar
+// stays on the screen.
 void holdToWorkArea(QWidget *window)
 {
-    // A window without a layout has the size its code or the user gave it, kept within the work area by
-    // its stored-size rules.
     QSize room;
-    if (!window->layout() || !largerThanWorkArea(window, &room))
+    if (!largerThanWorkArea(window, &room))
         return;
+    QLayout *layout = window->layout();
+    if (!layout) {
+        // A hand-placed window lays its parts out on the size it gets.
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+        window->setMaximumSize(room.boundedTo(window->maximumSize()));
+        window->resize(window->size().boundedTo(room));
+        return;
+    }
     // A layout that fixes the window at the size its parts ask for would undo the bound.
-    if (QLayout *layout = window->layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+    if (layout->sizeConstraint() == QLayout::SetFixedSize) {
         layout->setSizeConstraint(QLayout::SetMinimumSize);
         layout->activate();
     }
     window->setMaximumSize(room.boundedTo(window->maximumSize()));
     window->resize(window->size().boundedTo(room));
-    // Parts the window cannot squeeze below their least heights: those that scroll give up rows.
-    if (window->height() > room.height() && giveUpScrollingHeight(window, window->height() - room.height()) > 0) {
-        window->layout()->activate();
+    // Parts the window cannot squeeze below their least sizes: those that scroll give up rows and columns.
+    const int tallBy = window->height() - room.height();
+    const int wideBy = window->width() - room.width();
+    if ((tallBy > 0 && giveUpScrollingHeight(window, tallBy) > 0) |
+        (wideBy > 0 && giveUpScrollingWidth(window, wideBy) > 0)) {
+        layout->activate();
+        window->resize(window->size().boundedTo(room));
+    }
+    if (window->width() > room.width() || window->height() > room.height()) {
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
         window->resize(window->size().boundedTo(room));
     }
 }
@@ -321,13 +337,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         QSize room;
-        // Only a window its layout sizes grows by itself: a fixed one, or one held to the work area whose
-        // parts ask for more once again.
-        const QLayout *layout = m_Window->layout();
-        if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() && layout &&
-            largerThanWorkArea(m_Window, &room) &&
-            (layout->sizeConstraint() == QLayout::SetFixedSize || m_Window->minimumHeight() > room.height() ||
-             m_Window->minimumWidth() > room.width()))
+        // A window grows past the work area once shown: its layout asks for more, or its code sizes it.
+        if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() &&
+            largerThanWorkArea(m_Window, &room))
             // Once the resize is done: a window is not resized from inside its own resize.
             QTimer::singleShot(0, this, [this] {
                 QSize room;

@@ -2,6 +2,7 @@
 
 #include "core/ListViews.h"
 #include "core/globals.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/WrappedLabel.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,10 @@
 #include <QVBoxLayout>
 
 namespace vtx::frames {
+
+namespace {
+constexpr int kFootnoteLines = 3;
+}
 
 ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWindow(name, parent)
 {
@@ -25,6 +30,10 @@ ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWin
     QFont small = lblFootnote->font();
     small.setPointSizeF(7);
     lblFootnote->setFont(small);
+    // The window keeps one size whatever its rows' footnote says: the footnote keeps the room of three
+    // lines, shown or not.
+    platform::keepLines(lblFootnote, kFootnoteLines);
+    platform::keepRoomWhenHidden(lblFootnote);
     lblFootnote->hide();
     bottomRow()->insertWidget(0, lblFootnote, 1);
     // The footnote takes the row's spare width, not the stretch before the Close button.

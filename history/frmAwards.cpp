@@ -12,6 +12,7 @@
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -28,6 +29,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vtx::history {
 
@@ -181,6 +184,10 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     setTieBreaks(lsvVoting, {{QStringLiteral("Rank"), frames::TieBreak::Direction::Asc}});
     lsvVoting->setFixedSize(platform::twipsToPixelsX(8200), platform::twipsToPixelsY(2900));
     lblTalbrookVoting->setBuddy(lsvVoting);
+    // The award with a vote takes the room every other award has: its check box keeps its room hidden,
+    // and the vote and its caption share the winners' room.
+    platform::keepRoomWhenHidden(chkShowTalbrookVoting);
+    platform::keepLines(lblTalbrookVoting, 1);
     body()->addWidget(chkShowTalbrookVoting);
     body()->addWidget(lblTalbrookVoting);
     body()->addWidget(lsvVoting);
@@ -265,7 +272,10 @@ void frmAwards::setVotingLayout(bool shown)
     const bool voting = talbrook && shown;
     lsvVoting->setVisible(voting);
     lblTalbrookVoting->setVisible(voting);
-    lsvMain->setFixedHeight(platform::twipsToPixelsY(voting ? 1790 : 4930));
+    const int winners = platform::twipsToPixelsY(1790);
+    const int spacing = std::max(0, body()->spacing());
+    lsvMain->setFixedHeight(voting ? winners
+                                   : winners + 2 * spacing + lblTalbrookVoting->minimumHeight() + lsvVoting->height());
     if (!talbrook)
         setFootnote(QString());
     else if (voting)

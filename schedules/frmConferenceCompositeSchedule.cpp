@@ -35,6 +35,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimeZone>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -595,6 +596,9 @@ void frmConferenceCompositeSchedule::selectCurrentWeek()
     }
     vsfMain->setCurrentCell(current, 1);
     vsfMain->scrollTo(vsfMain->model()->index(current, 1));
+    // The week's first team stands beside the Week column: the grid opens at its left end, whatever width
+    // the grid had when the week was scrolled to (its layout widens it only later).
+    vsfMain->horizontalScrollBar()->setValue(vsfMain->horizontalScrollBar()->minimum());
     selectCell();
 }
 

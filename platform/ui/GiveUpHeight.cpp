@@ -22,6 +22,15 @@ int leastHeight(const QWidget *part)
     return std::min(shrinks ? part->minimumSizeHint().height() : part->sizeHint().height(), part->maximumHeight());
 }
 
+// The least width a layout gives the part, as for its height.
+int leastWidth(const QWidget *part)
+{
+    if (part->minimumWidth() > 0)
+        return part->minimumWidth();
+    const bool shrinks = part->sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag;
+    return std::min(shrinks ? part->minimumSizeHint().width() : part->sizeHint().width(), part->maximumWidth());
+}
+
 // A part inside another scrolling part scrolls with it.
 bool insideAnotherScrollingPart(const QWidget *part, const QWidget *window)
 {
@@ -31,14 +40,21 @@ bool insideAnotherScrollingPart(const QWidget *part, const QWidget *window)
     return false;
 }
 
-} // namespace
-
-int giveUpScrollingHeight(QWidget *window, int excess)
+// The window's parts that scroll their own content.
+QList<QAbstractScrollArea *> scrollingParts(QWidget *window)
 {
     QList<QAbstractScrollArea *> parts;
     for (QAbstractScrollArea *part : window->findChildren<QAbstractScrollArea *>())
         if (part->window() == window && part->isVisibleTo(window) && !insideAnotherScrollingPart(part, window))
             parts << part;
+    return parts;
+}
+
+} // namespace
+
+int giveUpScrollingHeight(QWidget *window, int excess)
+{
+    QList<QAbstractScrollArea *> parts = scrollingParts(window);
     std::stable_sort(parts.begin(), parts.end(),
                      [](const QWidget *a, const QWidget *b) { return leastHeight(a) > leastHeight(b); });
     int taken = 0;
@@ -69,6 +85,33 @@ int giveUpScrollingHeight(QWidget *window, int excess)
             part->setFixedWidth(part->minimumWidth() + part->verticalScrollBar()->sizeHint().width());
             part->setProperty(kWidenedTo, part->minimumWidth());
         }
+        taken += take;
+    }
+    return taken;
+}
+
+int giveUpScrollingWidth(QWidget *window, int excess)
+{
+    QList<QAbstractScrollArea *> parts = scrollingParts(window);
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const QWidget *a, const QWidget *b) { return leastWidth(a) > leastWidth(b); });
+    int taken = 0;
+    for (QAbstractScrollArea *part : parts) {
+        if (taken >= excess)
+            break;
+        const int least = leastWidth(part);
+        // Still some characters of its text, and its frame and scroll bar.
+        const int floor = 12 * part->fontMetrics().averageCharWidth() + 2 * part->frameWidth() +
+                          part->verticalScrollBar()->sizeHint().width();
+        const int take = std::min(excess - taken, least - floor);
+        if (take <= 0)
+            continue;
+        if (part->minimumWidth() == part->maximumWidth())
+            part->setFixedWidth(least - take);
+        else
+            part->setMinimumWidth(least - take);
+        if (part->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            part->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         taken += take;
     }
     return taken;

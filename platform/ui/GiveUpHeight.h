@@ -11,4 +11,9 @@ namespace vtx::platform {
 // each kept a few lines tall; gives back the pixels taken.
 int giveUpScrollingHeight(QWidget *window, int excess);
 
+// The same for width, for a window that cannot be as wide as its parts ask (larger desktop text, a list
+// of many columns): its scrolling parts show fewer columns, each kept some characters wide, and scroll
+// sideways to the others.
+int giveUpScrollingWidth(QWidget *window, int excess);
+
 } // namespace vtx::platform

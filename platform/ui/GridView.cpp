@@ -337,6 +337,9 @@ GridView::GridView(QWidget *parent) : QTableView(parent), m_model(new GridModel(
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(true);
     setWordWrap(true);
+    // Columns of unequal widths scroll by pixels: a scroll by whole columns stops past the last one, leaving
+    // an empty strip, and its bar counts columns while the view has moved by pixels.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_model->resize(2, 2);
 }
 

@@ -3,11 +3,21 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
+#include <cmath>
+
+#include "platform/ui/ScreenMetrics.h"
+
+#include <algorithm>
 
 namespace vtx::platform {
 
@@ -153,6 +163,79 @@ private:
     QMetaObject::Connection m_connection;
 };
 
+// A text the box's label would show wider than a readable line (a word of thousands of characters) or
+// taller than the work area holds is shown instead in a part that wraps it, a long word anywhere, at a
+// readable width and scrolls: the box stands whole in the work area, its title bar and buttons on the
+// screen. The label keeps the text, hidden, so the box still gives it.
+void holdTextToWorkArea(QMessageBox &box, const QString &text)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    const auto area = workArea();
+    if (!label || !grid || !area)
+        return;
+    const QMargins frame = windowFrameMargins(&box);
+    const QSize room = area->size().shrunkBy(frame);
+    const QFontMetrics metrics(label->font());
+    const int line = std::min(metrics.averageCharWidth() * 70, room.width() / 2);
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const bool wordTooWide = std::any_of(words.begin(), words.end(),
+                                         [&](const QString &word) { return metrics.horizontalAdvance(word) > line; });
+    const int textHeight =
+        metrics.boundingRect(QRect(0, 0, line, 1 << 24), Qt::TextWordWrap | Qt::TextWrapAnywhere, text).height();
+    if (!wordTooWide && textHeight <= room.height() / 2)
+        return;
+
+    int row = 0, column = 0, rows = 1, columns = 1;
+    const int index = grid->indexOf(label);
+    if (index < 0)
+        return;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    label->hide();
+    auto *shown = new QTextEdit(&box);
+    shown->setObjectName(QStringLiteral("boxText"));
+    shown->setReadOnly(true);
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    shown->setFrameShape(QFrame::NoFrame);
+    shown->viewport()->setAutoFillBackground(false);
+    shown->setFont(label->font());
+    shown->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    shown->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    shown->setPlainText(text);
+    shown->document()->setTextWidth(line);
+    const int scrollBar = shown->verticalScrollBar()->sizeHint().width();
+    // The rest of the box (its buttons, margins and caption) keeps its room below the text.
+    grid->activate();
+    const int others = grid->totalMinimumSize().height() + frame.top() + frame.bottom();
+    const int wanted = int(std::ceil(shown->document()->size().height())) + 2 * shown->frameWidth();
+    shown->setFixedSize(line + scrollBar + 2 * shown->frameWidth(),
+                        std::max(metrics.height() * 4, std::min(wanted, area->height() - others - metrics.height())));
+    grid->addWidget(shown, row, column, rows, columns);
+}
+
+// A box goes where the toolkit puts it, over the window that asks, moved as little as it takes to lie whole
+// in the work area with its frame: its title bar and buttons on the screen. It is moved as it is shown,
+// once it has its size and before it reaches the screen.
+class HeldBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        const auto area = workArea();
+        if (!area)
+            return;
+        const QMargins frame = windowFrameMargins(this);
+        const QRect outer = geometry().marginsAdded(frame);
+        const int left = std::max(area->left(), std::min(outer.left(), area->right() + 1 - outer.width()));
+        const int top = std::max(area->top(), std::min(outer.top(), area->bottom() + 1 - outer.height()));
+        if (left != outer.left() || top != outer.top())
+            move(pos() + QPoint(left - outer.left(), top - outer.top()));
+    }
+};
+
 } // namespace
 
 QWidget *dialogOwner()
@@ -185,7 +268,7 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     // splash at start), so that a countdown in the screen's corner does not draw every box there.
     QWidget *onTop = windowOnTop();
     QWidget *asking = dialogOwner();
-    QMessageBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, asking ? asking : onTop);
+    HeldBox box(qtIcon(icon), title, plain, QMessageBox::NoButton, asking ? asking : onTop);
     if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setTextFormat(Qt::PlainText);
@@ -199,6 +282,7 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
         box.setEscapeButton(standardButton(MessageBox::Cancel));
     else if (buttons.size() == 1)
         box.setEscapeButton(standardButton(buttons.first()));
+    holdTextToWorkArea(box, plain);
     {
         OwnerWatch watch(&box);
         box.exec();

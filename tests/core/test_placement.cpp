@@ -228,6 +228,68 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
     }
 }
 
+// No window is larger than the work area, its frame included, whatever makes it so: a hand-placed window
+// its code sizes or widens past it, a list that asks for twice its width (it scrolls instead), a part that
+// cannot give up room (it is cut). Its title bar stays on the work area.
+TEST_F(Placement, AWindowOfAnyMakeLargerThanTheWorkAreaIsHeldToIt)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    enum Make { HandPlacedFixed, HandPlacedWidenedOnceShown, WideList, WideListOnceShown, PartThatCannotShrink };
+    const struct {
+        const char *what;
+        Make make;
+    } cases[] = {
+        {"a hand-placed window of a fixed size past the work area", HandPlacedFixed},
+        {"a hand-placed window its code widens past the work area once shown", HandPlacedWidenedOnceShown},
+        {"a laid-out window whose list asks for twice the work area's width", WideList},
+        {"a laid-out window whose list asks for it once shown", WideListOnceShown},
+        {"a laid-out window whose part cannot give up room", PartThatCannotShrink},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto big = std::make_unique<QWidget>();
+        big->setObjectName(QStringLiteral("frmBig"));
+        QTableWidget *list = nullptr;
+        if (c.make == HandPlacedFixed) {
+            big->setFixedSize(area.width() * 3 / 2, area.height() * 3 / 2);
+        } else if (c.make == HandPlacedWidenedOnceShown) {
+            big->resize(300, 200);
+        } else {
+            auto *layout = new QVBoxLayout(big.get());
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+            layout->addWidget(new QLabel(QStringLiteral("Rankings")));
+            if (c.make == PartThatCannotShrink) {
+                auto *banner = new QLabel(QStringLiteral("Banner"));
+                banner->setMinimumWidth(area.width() * 2);
+                layout->addWidget(banner);
+            } else {
+                list = new QTableWidget(3, 3);
+                layout->addWidget(list);
+                if (c.make == WideList)
+                    list->setMinimumWidth(area.width() * 2);
+            }
+            layout->addWidget(new QPushButton(QStringLiteral("&Close")), 0, Qt::AlignRight);
+        }
+        Window_Position_Restore(big.get());
+        big->show();
+        QApplication::processEvents();
+        if (c.make == HandPlacedWidenedOnceShown)
+            big->resize(area.width() * 2, 200);
+        if (c.make == WideListOnceShown)
+            list->setMinimumWidth(area.width() * 2);
+        const auto framed = [&] { return big->geometry().marginsAdded(vtx::platform::windowFrameMargins(big.get())); };
+        vtx::test::waitUntil(
+            [&] { return QRect(QPoint(0, 0), area).contains(framed()) && (!list || list->width() < area.width()); },
+            3000);
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
+            << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
+        if (list) {
+            EXPECT_LT(list->width(), area.width());
+            EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << "the list scrolls to its columns";
+        }
+    }
+}
+
 TEST_F(Placement, CountdownWindowFirstOpensInTheBottomRightCorner)
 {
     auto countdown = window(QStringLiteral("frmCountdown"), 120, 80);

@@ -16,6 +16,7 @@
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -120,6 +121,25 @@ TEST_F(AwardsTest, EachAwardListsItsWinnersByYearWithTheColumnsOfItsKind)
         EXPECT_EQ(awards->chkShowTalbrookVoting->isVisibleTo(awards.get()), QLatin1String(c.award) == "Talbrook");
     }
     EXPECT_EQ(awards->shownAwardKey(), QStringLiteral("Talbrook"));
+}
+
+// The window keeps one size whichever award is chosen: the top player award's vote, its check box and its
+// footnote take the room the other awards leave empty, the vote shown or not.
+TEST_F(AwardsTest, TheWindowKeepsItsSizeWhicheverAwardIsChosen)
+{
+    for (const int voting : {1, 0}) {
+        SCOPED_TRACE(voting ? "with the vote shown" : "without the vote");
+        Write_Setting(QStringLiteral("Options"), QStringLiteral("ShowTalbrookVoting"), voting);
+        openAwards();
+        choose(QStringLiteral("Hadleigh"));
+        QApplication::processEvents();
+        const QSize first = awards->size();
+        for (const char *award : {"Talbrook", "Pellow", "Talbrook", "Ravenell"}) {
+            choose(QLatin1String(award));
+            QApplication::processEvents();
+            EXPECT_EQ(vtx::test::sizeText(awards->size()), vtx::test::sizeText(first)) << award;
+        }
+    }
 }
 
 TEST_F(AwardsTest, ClickingAWinnerShowsThatYearsVoteMostPointsFirst)

@@ -246,6 +246,20 @@ TEST_F(StandingsTest, RenamedAndEndedConferencesCarryTheirNotes)
     }
 }
 
+// The window keeps one size whatever its footnote says: a season whose note runs to three lines moves
+// neither Close nor the window's edges.
+TEST_F(StandingsTest, TheWindowKeepsItsSizeWhateverItsFootnote)
+{
+    show(40, 1993);
+    QApplication::processEvents();
+    const QSize first = window->size();
+    for (const int year : {1992, 1990, 1993}) {
+        show(40, year);
+        QApplication::processEvents();
+        EXPECT_EQ(vtx::test::sizeText(window->size()), vtx::test::sizeText(first)) << year;
+    }
+}
+
 TEST_F(StandingsTest, EndedConferenceAfterItsLastSeasonShowsNoConferenceAndItsNote)
 {
     show(210, 2000);

@@ -18,6 +18,7 @@
 #include "platform/ui/ToolBar.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
+#include "support/TestSupport.h"
 
 #include "MatchupTeams.h"
 
@@ -165,6 +166,9 @@ TEST_F(CompanionsTest, SideBySideStatisticsOfTheMatchupsTwoTeams)
 
 TEST_F(CompanionsTest, SideBySideListsShowTheirDifferentialColumns)
 {
+    // On the smallest screen the window is laid out for: a narrower one cuts it to keep it there.
+    if (!vtx::test::onScreenOfSize({1024, 768}))
+        return;
     g_LeftColumnTeamID = kNorthCarolina;
     g_RightColumnTeamID = kFloridaState;
     std::unique_ptr<vtx::matchups::frmMoreStats> w(vtx::frames::ListWindow::create<vtx::matchups::frmMoreStats>());

@@ -1,6 +1,8 @@
 // Where a message box opens: over the window that asks, and above a window kept on top (the kick-off
 // countdown in the screen's corner) without opening over it.
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenMetrics.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,23 +24,30 @@ struct Seen {
     QWidget *parent = nullptr;
     QRect geometry;
     bool onTop = false;
+    QMargins frame;
+    QString text;
+    bool scrolled = false; // its text shown whole in a part that scrolls
 };
 
 // Shows a box for real and reads it while it is up, then answers it.
-Seen showAndRead()
+Seen showAndRead(const QString &text = QStringLiteral("Unable to open the datafile."))
 {
     Seen seen;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                seen = {box->parentWidget(), box->geometry(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+                seen = {box->parentWidget(), box->geometry(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                        vtx::platform::windowFrameMargins(box), box->text()};
+                if (auto *shown = box->findChild<QTextEdit *>())
+                    seen.scrolled = shown->isVisible() && shown->toPlainText() == box->text() &&
+                                    shown->verticalScrollBar()->maximum() > 0;
                 box->buttons().first()->click();
             }
     });
     answer.start(20);
     MessageBox::setUnattended(false);
-    MessageBox::show(QStringLiteral("Unable to open the datafile."), MessageBox::Exclamation);
+    MessageBox::show(text, MessageBox::Exclamation);
     MessageBox::setUnattended(true);
     return seen;
 }
@@ -121,4 +132,38 @@ TEST(ModalShow, ADialogOnTheStackOutlivesTheDropDownItWasGiven)
     EXPECT_EQ(result, int(QDialog::Rejected));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Add-In Program"));
+}
+
+// A box's text wraps at a readable width, a word longer than a line included, and the box scrolls rather
+// than leave the work area: an error naming a table of thousands of characters stands whole inside it, its
+// title bar and buttons on the screen.
+TEST(MessageBoxPlace, ABoxOfAVeryLongTextStandsInsideTheWorkAreaAndScrolls)
+{
+    if (!vtx::test::onScreenOfSize(QSize(1024, 768)))
+        return;
+    struct Case {
+        const char *what;
+        QString text;
+        bool scrolls;
+    } cases[] = {
+        {"one word of 10,000 characters", QStringLiteral("no such table: ") + QString(10000, QLatin1Char('W')), true},
+        {"a thousand short lines", QStringLiteral("A line of the error.\n").repeated(1000), true},
+        {"an ordinary message", QStringLiteral("Unable to open the datafile."), false},
+    };
+    const QRect area = *vtx::platform::workArea();
+    for (const Case &c : cases) {
+        QWidget asking;
+        asking.setGeometry(area.left() + 100, area.top() + 100, 400, 300);
+        asking.show();
+        QApplication::setActiveWindow(&asking);
+        QApplication::processEvents();
+
+        const Seen box = showAndRead(c.text);
+        const QRect outer = box.geometry.marginsAdded(box.frame);
+        EXPECT_TRUE(area.contains(outer)) << c.what << ": the box, its frame included, lies at " << outer.x() << ","
+                                          << outer.y() << " " << outer.width() << "x" << outer.height();
+        EXPECT_LE(box.geometry.width(), area.width() * 3 / 4) << c.what << ": its text wraps at a readable width";
+        EXPECT_EQ(box.text, c.text) << c.what;
+        EXPECT_EQ(box.scrolled, c.scrolls) << c.what << ": its whole text is shown in a part that scrolls";
+    }
 }

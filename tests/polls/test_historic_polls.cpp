@@ -6,6 +6,7 @@
 
 #include "PollsFixture.h"
 #include "platform/ui/ToolBar.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +35,9 @@ protected:
 
 TEST_F(HistoricPollsTest, TheLatestSeasonShowsEachPollsFinalStanding)
 {
+    // On the smallest screen the window is laid out for: a narrower one cuts it to keep it there.
+    if (!vtx::test::onScreenOfSize({1024, 768}))
+        return;
     open();
     EXPECT_EQ(window->currentYear(), 2006);
     EXPECT_EQ(teams(AP), finalPoll("AP", 2006));

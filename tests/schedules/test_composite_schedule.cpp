@@ -19,14 +19,17 @@
 #include "schedules/frmConferenceCompositeSchedule.h"
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
+#include "tools/HostileRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
-#include <gtest/gtest.h>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -165,6 +168,45 @@ TEST_F(CompositeSchedule, AConferenceGridShowsEachTeamsWeekWithNotesResultsShadi
     }
 }
 
+// Over datafiles of long texts (a week label and a team's texts of 10,000 characters) the grid opens at
+// its left end with its Week column in view and no empty strip, the view where its scroll bar says, and
+// the bar's right arrow scrolls to the right.
+TEST_F(CompositeSchedule, OverLongTextsTheGridOpensAtItsLeftEndAndScrollsAsItsBarSays)
+{
+    g_WeeklyDatafile.close();
+    g_HistoricDatafile.close();
+    for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
+        QString error;
+        ASSERT_TRUE(vtx::tools::makeRowsHostile(m_folder.dataPath() + QLatin1Char('/') + QLatin1String(file), 768,
+                                                10000, &error))
+            << file << ": " << qPrintable(error);
+    }
+    Open_Datafiles();
+    ASSERT_NO_FATAL_FAILURE(open(40));
+    QApplication::processEvents();
+    vtx::platform::GridView *grid = window->vsfMain;
+    QScrollBar *bar = grid->horizontalScrollBar();
+    const auto viewAt = [&] { return grid->horizontalHeader()->offset(); };
+    EXPECT_EQ(viewAt(), bar->value()) << "the view stands where its scroll bar says";
+    EXPECT_EQ(bar->value(), bar->minimum()) << "the grid opens at its left end";
+    EXPECT_EQ(grid->columnViewportPosition(0), 0) << "the Week column is in view";
+    const int last = grid->cols() - 1;
+    EXPECT_GE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+        << "an empty strip lies right of the last team";
+    if (bar->maximum() > bar->minimum()) {
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QApplication::processEvents();
+        EXPECT_EQ(viewAt(), bar->value());
+        EXPECT_EQ(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+            << "at the right end the last team's column ends at the grid's edge";
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QApplication::processEvents();
+        EXPECT_GT(viewAt(), 0) << "the right arrow scrolls to the right";
+        EXPECT_EQ(viewAt(), bar->value());
+    }
+}
+
 TEST_F(CompositeSchedule, ATeamWithTwoGamesInOneWeekShowsBoth)
 {
     // A make-up game on the Monday of the Cincinnati week.
@@ -277,7 +319,8 @@ TEST_F(CompositeSchedule, AResultPictureAndTheCellTextOverItBothRead)
             const QImage textOnly = grid->viewport()->grab(cell).toImage();
             grid->setCellPicture(row, col, picture);
             const QColor background = textOnly.pixelColor(1, textOnly.height() / 2);
-            const QColor text = grid->cellForeColor(row, col).isValid() ? grid->cellForeColor(row, col) : QColor(Qt::black);
+            const QColor text =
+                grid->cellForeColor(row, col).isValid() ? grid->cellForeColor(row, col) : QColor(Qt::black);
             int around = 0, shown = 0, weak = 0;
             for (int y = 1; y < both.height() - 1; ++y)
                 for (int x = 1; x < both.width() - 1; ++x) {
@@ -462,7 +505,7 @@ TEST(CompositeCells, AWordWiderThanTheColumnTakesTheSmallFontInsteadOfLosingItsE
         {"@ Boston College", 1107, false, false},  // two short words wrap at the normal size
         {"@ Army", 1107, false, false},
         {"SUPERCALIFRAGILISTICEXPIALIDOCIOUS", 1107, true, true}, // not even at 6 points: the tool tip reads it
-        {"LOUISIANA-LAFAYETTE", 1107, false, false}, // broken after its hyphen, as the grid breaks it
+        {"LOUISIANA-LAFAYETTE", 1107, false, false},              // broken after its hyphen, as the grid breaks it
         {"@ LOUISIANA-LAFAYETTE", 1107, true, false},
     };
     for (const auto &c : cases) {
@@ -473,9 +516,11 @@ TEST(CompositeCells, AWordWiderThanTheColumnTakesTheSmallFontInsteadOfLosingItsE
         EXPECT_EQ(fit.small, c.small);
         EXPECT_EQ(!fit.toolTip.isEmpty(), c.toolTip);
         if (!c.toolTip) { // every piece the grid may break into shown whole within the column's room
-            for (const QString &piece :
-                 QString(cell.line1).replace(QLatin1Char('-'), QLatin1String("- ")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                EXPECT_LE(twips(fit.small ? small : font, piece), vtx::platform::pixelsToTwipsX(vtx::platform::twipsToPixelsX(c.column) - 6))
+            for (const QString &piece : QString(cell.line1)
+                                            .replace(QLatin1Char('-'), QLatin1String("- "))
+                                            .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(twips(fit.small ? small : font, piece),
+                          vtx::platform::pixelsToTwipsX(vtx::platform::twipsToPixelsX(c.column) - 6))
                     << piece.toStdString();
         }
     }
@@ -490,9 +535,9 @@ TEST(CompositeWeekStamps, ReadBackAsWritten)
     using vtx::schedules::fromWeekStamp;
     using vtx::schedules::weekStamp;
     const QDateTime moments[] = {
-        QDateTime(QDate(2007, 11, 10), QTime(0, 0), Qt::UTC),   QDateTime(QDate(2007, 1, 1), QTime(0, 59), Qt::UTC),
-        QDateTime(QDate(2007, 9, 3), QTime(12, 0), Qt::UTC),    QDateTime(QDate(2007, 12, 31), QTime(12, 30), Qt::UTC),
-        QDateTime(QDate(2008, 1, 7), QTime(23, 59), Qt::UTC),   QDateTime(QDate(1999, 10, 9), QTime(7, 5), Qt::UTC),
+        QDateTime(QDate(2007, 11, 10), QTime(0, 0), Qt::UTC), QDateTime(QDate(2007, 1, 1), QTime(0, 59), Qt::UTC),
+        QDateTime(QDate(2007, 9, 3), QTime(12, 0), Qt::UTC),  QDateTime(QDate(2007, 12, 31), QTime(12, 30), Qt::UTC),
+        QDateTime(QDate(2008, 1, 7), QTime(23, 59), Qt::UTC), QDateTime(QDate(1999, 10, 9), QTime(7, 5), Qt::UTC),
     };
     for (const QDateTime &t : moments) {
         const QString text = weekStamp(t);

@@ -16,6 +16,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "support/ChartReading.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -245,6 +246,9 @@ TEST_F(GraphicsTest, TheBigTenShowsElevenVisibleBarsWithReadableNamesIn3DByDefau
 
 TEST_F(GraphicsTest, ExportAndWallpaperStripsSitOverTheChartsBottomEdgeWithTheFootnote)
 {
+    // On the smallest screen the window is laid out for: a narrower one cuts it to keep it there.
+    if (!vtx::test::onScreenOfSize({1024, 768}))
+        return;
     // The toolbar pictures the program shows, so that the strips have their true widths.
     const QString oldSystem = g_SystemFilesDir;
     g_SystemFilesDir = test::builtProgramDir() + QLatin1String("/System");

@@ -149,15 +149,21 @@ QDateTime wall(const char *text)
     return QDateTime(dt.date(), dt.time(), Qt::UTC);
 }
 
-QString writeScreenConfig(const QString &folder, const QSize &size)
+std::string sizeText(const QSize &size)
+{
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+QString writeScreenConfig(const QString &folder, const QSize &size, int dpi)
 {
     QFile config(QDir(folder).filePath(QStringLiteral("screen.json")));
     if (!config.open(QIODevice::WriteOnly))
         return QString();
     config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
-        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+        "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
                      .arg(size.width())
                      .arg(size.height())
+                     .arg(dpi)
                      .toUtf8());
     return config.fileName();
 }

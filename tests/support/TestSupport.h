@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <string>
 
 namespace vtx::test {
 
@@ -39,6 +40,9 @@ QDateTime wall(int y, int mo, int d, int h = 10, int mi = 0);
 // The same from "yyyy-MM-dd HH:mm".
 QDateTime wall(const char *text);
 
+// A size as "width x height", as a failed comparison reads it.
+std::string sizeText(const QSize &size);
+
 // Writes a small text file, making folders as needed.
 void writeFile(const QString &path, const QByteArray &content);
 
@@ -57,9 +61,10 @@ private:
 // Runs the event loop until `done` holds or `timeoutMs` pass; returns whether it held.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
 
-// Writes an offscreen platform's file for one screen of `size` (no window frames) into `folder`; gives its
-// path, or an empty text when it could not be written.
-QString writeScreenConfig(const QString &folder, const QSize &size);
+// Writes an offscreen platform's file for one screen of `size` (no window frames) with text at `dpi` dots
+// an inch (120 for a desktop's 125% text, 144 for 150%) into `folder`; gives its path, or an empty text when
+// it could not be written.
+QString writeScreenConfig(const QString &folder, const QSize &size, int dpi = 96);
 
 // The running test once more in a program of its own, with `environment` (less the desktop's display,
 // which the caller adds back if it wants one), started through `launcher` and its arguments where given;

@@ -269,6 +269,9 @@ TEST_F(CardTabsTest, TheBroadcastTeamsNamesStandInOneColumn)
 // blanks apart.
 TEST_F(CardTabsTest, SchoolInfoToolbarsLieApartInTheirFramesAndFiguresKeepTheirBlanks)
 {
+    // On the smallest screen the window is laid out for: a narrower one cuts it to keep it there.
+    if (!vtx::test::onScreenOfSize({1024, 768}))
+        return;
     // The pictures the tab's buttons show, as the program loads them at start-up.
     const QString system = g_SystemFilesDir;
     g_SystemFilesDir = vtx::test::builtProgramDir() + QLatin1String("/System");

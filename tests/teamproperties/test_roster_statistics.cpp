@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "support/ListReading.h"
 #include "support/TeamPropertiesTest.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -259,6 +260,9 @@ TEST_F(RosterStatisticsTest, TheStatisticsTabFollowsTheDrivingTables)
 
 TEST_F(RosterStatisticsTest, TheStatisticsListsShowTheirLastColumns)
 {
+    // On a screen the window fits in the test's fonts: a narrower one cuts its lists to keep it there.
+    if (!vtx::test::onScreenOfSize({1280, 960}))
+        return;
     StatisticsPane *pane = openTab<StatisticsPane>(4, kWestVirginia);
     ASSERT_TRUE(pane);
     window->show();

@@ -24,6 +24,9 @@ struct Sample {
 
 const std::vector<Sample> &samples();
 
+// The events of a window's showing done, its views' delayed layouts among them.
+void settle();
+
 // The program started as a user first starts it, with every picture of the program folder.
 // longTexts: its datafiles' texts made thousands of characters long.
 void startTheProgram(std::unique_ptr<ProgramFolder> &folder, bool longTexts = false);

@@ -36,12 +36,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -82,6 +84,7 @@ struct FitRun {
     QSize screen;
     const test::FontSet *fonts;
     bool longTexts = false; // over datafiles with 10,000-character texts
+    int dpi = 96;           // the desktop's text size: 120 at 125%, 144 at 150%
 };
 
 std::vector<FitRun> runsUnder(const test::FontSet &fonts)
@@ -102,6 +105,13 @@ std::vector<FitRun> longTextRuns()
     return runs;
 }
 
+// Once more on desktops with larger text, on the screens that come with them: 125% on a 1366 x 768 laptop,
+// 150% on a 1920 x 1080 one.
+std::vector<FitRun> largerTextRuns()
+{
+    return {{{1366, 768}, &test::dejaVuFonts(), false, 120}, {{1920, 1080}, &test::dejaVuFonts(), false, 144}};
+}
+
 // Windows whose own column widths cannot fit a 1024 x 768 screen: their lists scroll sideways there.
 const std::set<QString> kScrollingWindows = {
     // Both champions side by side: 17,798 twips of columns, 16,828 without the stretched Year column.
@@ -119,6 +129,21 @@ const std::map<QString, const char *> kKnownCuts = {};
 // Windows still showing a long datafile text whole in a label of fixed place or size, or growing past the
 // screen with it, by sample: reported, not failed, until mended.
 const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {};
+
+// Windows still cutting something, or past the screen, on desktops with larger text, by the screen's dots an
+// inch: reported, not failed, until mended.
+const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
+    {{120, "frmTeamProperties"}, "held to the work area, its sheets' footnotes and Details... cut"},
+    {{120, "frmKickwire"}, "its texts' boxes lie over the export buttons and the copyright line"},
+    {{120, "frmBCS"}, "the polls' note is cut at the bottom"},
+    {{144, "frmBCS"}, "the group captions are a pixel short"},
+    {{120, "frmSportsPage"}, "its lists lie over the footnotes, the date buttons and Close"},
+    {{120, "frmBowls"}, "the games' list shows 18 of its 20 rows and lies over the award winners' frame"},
+    {{120, "frmSplash"}, "the picture, scaled with the text, is taller than the work area"},
+    {{120, "frmAwards"}, "the vote shows 9 of its 10 rows"},
+    {{120, "frmCoaches"}, "the coordinators' names are cut at the bottom"},
+    {{120, "frmTheYearThatWas"}, "the polls' lists lie over the bowls' list"},
+};
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
 const std::map<std::pair<QString, QString>, const char *> kKnownResizes = {};
@@ -151,7 +176,7 @@ const DesignedRows kDesignedRows[] = {
     {"frmBowls", "the defunct Bluebonnet Bowl", "lsvMain", 20, 4520},
     // With the top player award's voting shown: the winners 1,790 twips high, the top 10 of the vote whole.
     {"frmAwards", nullptr, "lsvMain", 0, 1790},
-    {"frmAwards", nullptr, "lsvVoting", kEveryRow, 0},
+    {"frmAwards", "the top player award, 2006 vote", "lsvVoting", kEveryRow, 0},
     // A season's standings, 3,555 twips high with the small team icons.
     {"frmStandings", nullptr, "lsvMain", 0, 3555},
     // A season's 13 regular-season games and 3 bowl games without a scroll bar.
@@ -212,7 +237,7 @@ void chooseTeamRow(QWidget *window, int team)
     FAIL() << "no row of team " << team;
 }
 
-void settle();
+using test::settle;
 
 // Team Properties opening at one tab, as the sticky-tab option opens it; the option is off again at the
 // window's next sample without a tab.
@@ -319,6 +344,13 @@ const std::vector<Sample> &samples()
         {"frmOfficialSignals", "the first signal", [] {}},
         {"frmKickwire", "the newest issue", [] {}},
         {"frmStandings", "ACC from its Atlantic division", [] { core::g_CurrentConferenceID = 11; }},
+        // Its footnote runs to three lines for that season, and the window keeps its size.
+        {"frmStandings", "Big East, then 1992 chosen", [] { core::g_CurrentConferenceID = 40; },
+         [](QWidget *w) {
+             auto *year = w->findChild<QLineEdit *>(QStringLiteral("txtYear"));
+             ASSERT_NE(year, nullptr);
+             year->setText(QStringLiteral("1992"));
+         }},
         {"frmPollsters", "AP voters, 2006",
          [] {
              core::g_PollstersPollID = 0;
@@ -359,6 +391,17 @@ const std::vector<Sample> &samples()
          [] {
              core::g_SelectedAwardID = 1;
              core::g_SelectedAwardYear = 2006;
+         }},
+        // An award without a vote takes the room the top player award's vote takes.
+        {"frmAwards", "the top player award, then another chosen",
+         [] {
+             core::g_SelectedAwardID = 1;
+             core::g_SelectedAwardYear = 0;
+         },
+         [](QWidget *w) {
+             auto *awards = w->findChild<QComboBox *>(QStringLiteral("cboAwards"));
+             ASSERT_NE(awards, nullptr);
+             awards->setCurrentIndex(awards->findText(QStringLiteral("Hadleigh")));
          }},
         {"frmTeamAwardWinners", "West Virginia", [] { core::g_FilterTeamName = QStringLiteral("West Virginia"); }},
         {"frmHallofFame", "all members", [] { core::g_HOFFromTeam = 0; }},
@@ -649,17 +692,6 @@ QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
     return found;
 }
 
-// The events of a window's first showing done, its views' delayed layouts among them.
-// Events a pass posts (a list's delayed layout, a scroll bar shown or hidden) are handled in the next
-// pass, so a busy machine where one pass outlasts the wait still gets several.
-void settle()
-{
-    QElapsedTimer time;
-    time.start();
-    for (int pass = 0; pass < 8 || time.elapsed() < 60; ++pass)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 // Set in the program run for one screen size.
 constexpr char kScreenRun[] = "VTX_WINDOW_FIT_SCREEN";
 
@@ -677,12 +709,24 @@ QString screenName(const QSize &size)
 QString runName(const FitRun &run)
 {
     return QLatin1String(run.fonts->name) + QLatin1Char('/') + screenName(run.screen) +
-           (run.longTexts ? QStringLiteral("/long texts") : QString());
+           (run.longTexts ? QStringLiteral("/long texts") : QString()) +
+           (run.dpi != 96 ? QStringLiteral("/%1 dpi").arg(run.dpi) : QString());
 }
 
 } // namespace
 
 namespace vtx::test {
+
+// The events of a window's first showing done, its views' delayed layouts among them.
+// Events a pass posts (a list's delayed layout, a scroll bar shown or hidden) are handled in the next
+// pass, so a busy machine where one pass outlasts the wait still gets several.
+void settle()
+{
+    QElapsedTimer time;
+    time.start();
+    for (int pass = 0; pass < 8 || time.elapsed() < 60; ++pass)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 // A picture button without its picture would show its words, and a list cell without its icon has more room.
 void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longTexts)
@@ -745,11 +789,14 @@ protected:
         if (fonts.isEmpty() && !missing.isEmpty())
             GTEST_SKIP() << "Not tried under the fonts " << fitRun.fonts->name << ": " << qPrintable(missing);
         ASSERT_FALSE(fonts.isEmpty()) << "no fontconfig file could be written";
-        const QString config = test::writeScreenConfig(folder.path(), size);
+        const QString config = test::writeScreenConfig(folder.path(), size, fitRun.dpi);
         ASSERT_FALSE(config.isEmpty()) << "no screen file could be written";
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
         environment.insert(QLatin1String(kScreenRun), runName(fitRun));
+        // Larger text as a desktop sets it: fonts and twips at the screen's dots an inch, nothing scaled.
+        if (fitRun.dpi != 96)
+            environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         const QString output = test::runThisTestAgain(environment);
         // The known cuts the run reported, shown here too: they are not failures, but still to be mended.
@@ -862,6 +909,15 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
                           << "):\n  " << qPrintable(found.join(QLatin1String("\n  "))) << std::endl;
             found.clear();
         }
+        if (const auto known = kKnownLargerTextCuts.find({GetParam().dpi, name}); known != kKnownLargerTextCuts.end()) {
+            if (found.isEmpty())
+                std::cout << "[ FITS     ] " << s.window << " for " << s.what << " fits at " << GetParam().dpi
+                          << " dpi: take it out of the known larger-text cuts" << std::endl;
+            else
+                std::cout << "[ KNOWN    ] " << s.window << " for " << s.what << " at " << GetParam().dpi << " dpi ("
+                          << known->second << "):\n  " << qPrintable(found.join(QLatin1String("\n  "))) << std::endl;
+            found.clear();
+        }
         if (const auto known = kKnownCuts.find(name); known != kKnownCuts.end()) {
             if (found.isEmpty())
                 std::cout << "[ FITS     ] " << s.window << " for " << s.what << " fits: take it out of the known cuts"
@@ -886,7 +942,9 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
 
 std::string fitRunName(const ::testing::TestParamInfo<FitRun> &info)
 {
-    return screenName(info.param.screen).toStdString();
+    return (screenName(info.param.screen) +
+            (info.param.dpi != 96 ? QStringLiteral("_%1dpi").arg(info.param.dpi) : QString()))
+        .toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DejaVu, WindowFitTest, ::testing::ValuesIn(runsUnder(test::dejaVuFonts())), fitRunName);
@@ -894,176 +952,6 @@ INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, WindowFitTest, ::testing::ValuesIn
                          fitRunName);
 INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, WindowFitTest, ::testing::ValuesIn(runsUnder(test::urwFonts())), fitRunName);
 INSTANTIATE_TEST_SUITE_P(LongTexts, WindowFitTest, ::testing::ValuesIn(longTextRuns()), fitRunName);
-
-} // namespace
-
-namespace {
-
-// Set in the program run under a window manager.
-constexpr char kFramedRun[] = "VTX_WINDOW_FRAME_RUN";
-const QSize kFramedScreen(1024, 768);
-
-// Events handled until `done` holds or the window manager has had ample time; gives `done`.
-bool waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer time;
-    time.start();
-    while (!done() && time.elapsed() < 30000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// The frame as the window manager last reported it (the widget keeps its own copy from its first look
-// until the window moves).
-QRect frameOf(const QWidget *window)
-{
-    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
-}
-
-bool framed(const QWidget *window)
-{
-    return frameOf(window) != window->geometry();
-}
-
-QString frameText(const QWidget *window)
-{
-    const QRect f = frameOf(window);
-    const QRect g = window->geometry();
-    return QStringLiteral("frame %1 x %2 at %3,%4 (inside at %5,%6)")
-        .arg(f.width())
-        .arg(f.height())
-        .arg(f.x())
-        .arg(f.y())
-        .arg(g.x())
-        .arg(g.y());
-}
-
-// Every window opened on a 1024 x 768 screen under a real window manager (openbox, whose frame adds a
-// title bar): the whole frame, title bar included, lies on the screen, for the windows and a message box.
-class WindowFrameTest : public test::StartupTest {
-protected:
-    void SetUp() override
-    {
-        StartupTest::SetUp();
-        if (qEnvironmentVariableIsEmpty(kFramedRun))
-            return; // the run under the window manager does the work
-        m_started = true;
-        m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(m_windowManager.waitForStarted()) << "openbox did not start";
-        // The window manager is up once it frames a window; one shown before it was up is shown again.
-        QWidget probe;
-        probe.resize(200, 100);
-        const bool up = waitFor([&] {
-            probe.hide();
-            probe.show();
-            QElapsedTimer shown;
-            shown.start();
-            while (!framed(&probe) && shown.elapsed() < 500)
-                QApplication::processEvents(QEventLoop::AllEvents, 20);
-            return framed(&probe);
-        });
-        ASSERT_TRUE(up) << "openbox framed no window";
-        startTheProgram(m_folder);
-    }
-    void TearDown() override
-    {
-        if (m_started) {
-            stopTheProgram(m_desktopFont);
-            m_windowManager.terminate();
-            m_windowManager.waitForFinished();
-        }
-        StartupTest::TearDown();
-        m_folder.reset();
-    }
-
-    // This test once more in a program of its own on a virtual X screen with openbox.
-    void runFramed()
-    {
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfbRun.isEmpty() || openbox.isEmpty())
-            GTEST_SKIP() << "Not tried under a window manager: " << (xvfbRun.isEmpty() ? "xvfb-run (xvfb)" : "openbox")
-                         << " is not installed";
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QLatin1String(kFramedRun), QStringLiteral("1"));
-        test::runThisTestAgain(environment, xvfbRun,
-                               {QStringLiteral("--auto-servernum"), QStringLiteral("--server-args=-screen 0 %1x%2x24")
-                                                                        .arg(kFramedScreen.width())
-                                                                        .arg(kFramedScreen.height())});
-    }
-
-    // The window framed, placed and on the screen once the window manager's frame has come.
-    void expectWholeFrame(QWidget *window, const QString &what)
-    {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        // A window without a frame (the splash) is whole by its inside.
-        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowType() != Qt::SplashScreen) {
-            EXPECT_TRUE(waitFor([&] { return framed(window); })) << qPrintable(what) << " was never framed";
-        }
-        // The window manager's answers and the window's own placing done: the frame keeps its place.
-        QRect last;
-        int still = 0;
-        waitFor([&] {
-            settle();
-            still = frameOf(window) == last ? still + 1 : 0;
-            last = frameOf(window);
-            return still >= 3;
-        });
-        EXPECT_TRUE(screen.contains(frameOf(window)))
-            << qPrintable(what) << ": " << qPrintable(frameText(window)) << " on a screen of " << screen.width()
-            << " x " << screen.height();
-    }
-
-    const QFont m_desktopFont = QApplication::font();
-    std::unique_ptr<test::ProgramFolder> m_folder;
-    QProcess m_windowManager;
-    bool m_started = false;
-};
-
-TEST_F(WindowFrameTest, EveryWindowAndMessageBoxHasItsTitleBarOnTheScreen)
-{
-    if (!m_started) {
-        runFramed();
-        return;
-    }
-    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kFramedScreen);
-    QWidget *main = test::mainWindowWidget();
-    ASSERT_NE(main, nullptr);
-    main->show();
-    expectWholeFrame(main, QStringLiteral("frmMain"));
-
-    // A message box asked for over the main window.
-    QString box;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible()) {
-                expectWholeFrame(shown, QStringLiteral("a message box"));
-                box = shown->text();
-                shown->buttons().first()->click();
-            }
-    });
-    platform::MessageBox::setUnattended(false);
-    platform::MessageBox::show(QStringLiteral("A message over the main window."), platform::MessageBox::Information);
-    platform::MessageBox::setUnattended(true);
-    EXPECT_FALSE(box.isEmpty()) << "no message box was shown";
-
-    core::g_VarsitexDate = test::wall(2007, 11, 10);
-    core::setPresentMoment(core::g_VarsitexDate);
-    std::set<QString> opened;
-    for (const Sample &s : samples()) {
-        const QString name = QLatin1String(s.window);
-        // Each window once: its frame and place do not depend on what it shows.
-        if (!core::isWindowRegistered(name) || !opened.insert(name).second)
-            continue;
-        s.setUp();
-        main->activateWindow();
-        std::unique_ptr<QWidget> window(core::createWindow(name));
-        ASSERT_NE(window, nullptr) << s.window;
-        window->show();
-        expectWholeFrame(window.get(), name);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(LargerText, WindowFitTest, ::testing::ValuesIn(largerTextRuns()), fitRunName);
 
 } // namespace

@@ -1,0 +1,200 @@
+// Every window opened on a 1024 x 768 screen under a real window manager (openbox, whose frame adds a
+// title bar): the whole frame, title bar included, lies on the screen, for the windows and a message box.
+#include "core/GameTime.h"
+#include "core/TestHooks.h"
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "mainwindow/OpenMainWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "support/StartupFixture.h"
+#include "windows/WindowSamples.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <set>
+
+using namespace vtx;
+using test::Sample;
+using test::samples;
+using test::settle;
+using test::startTheProgram;
+using test::stopTheProgram;
+
+namespace {
+
+// Set in the program run under a window manager.
+constexpr char kFramedRun[] = "VTX_WINDOW_FRAME_RUN";
+const QSize kFramedScreen(1024, 768);
+
+// Events handled until `done` holds or the window manager has had ample time; gives `done`.
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer time;
+    time.start();
+    while (!done() && time.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The frame as the window manager last reported it (the widget keeps its own copy from its first look
+// until the window moves).
+QRect frameOf(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
+bool framed(const QWidget *window)
+{
+    return frameOf(window) != window->geometry();
+}
+
+QString frameText(const QWidget *window)
+{
+    const QRect f = frameOf(window);
+    const QRect g = window->geometry();
+    return QStringLiteral("frame %1 x %2 at %3,%4 (inside at %5,%6)")
+        .arg(f.width())
+        .arg(f.height())
+        .arg(f.x())
+        .arg(f.y())
+        .arg(g.x())
+        .arg(g.y());
+}
+
+// Every window opened on a 1024 x 768 screen under a real window manager (openbox, whose frame adds a
+// title bar): the whole frame, title bar included, lies on the screen, for the windows and a message box.
+class WindowFrameTest : public test::StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        if (qEnvironmentVariableIsEmpty(kFramedRun))
+            return; // the run under the window manager does the work
+        m_started = true;
+        m_windowManager.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(m_windowManager.waitForStarted()) << "openbox did not start";
+        // The window manager is up once it frames a window; one shown before it was up is shown again.
+        QWidget probe;
+        probe.resize(200, 100);
+        const bool up = waitFor([&] {
+            probe.hide();
+            probe.show();
+            QElapsedTimer shown;
+            shown.start();
+            while (!framed(&probe) && shown.elapsed() < 500)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            return framed(&probe);
+        });
+        ASSERT_TRUE(up) << "openbox framed no window";
+        startTheProgram(m_folder);
+    }
+    void TearDown() override
+    {
+        if (m_started) {
+            stopTheProgram(m_desktopFont);
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished();
+        }
+        StartupTest::TearDown();
+        m_folder.reset();
+    }
+
+    // This test once more in a program of its own on a virtual X screen with openbox.
+    void runFramed()
+    {
+        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfbRun.isEmpty() || openbox.isEmpty())
+            GTEST_SKIP() << "Not tried under a window manager: " << (xvfbRun.isEmpty() ? "xvfb-run (xvfb)" : "openbox")
+                         << " is not installed";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QLatin1String(kFramedRun), QStringLiteral("1"));
+        test::runThisTestAgain(environment, xvfbRun,
+                               {QStringLiteral("--auto-servernum"), QStringLiteral("--server-args=-screen 0 %1x%2x24")
+                                                                        .arg(kFramedScreen.width())
+                                                                        .arg(kFramedScreen.height())});
+    }
+
+    // The window framed, placed and on the screen once the window manager's frame has come.
+    void expectWholeFrame(QWidget *window, const QString &what)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // A window without a frame (the splash) is whole by its inside.
+        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowType() != Qt::SplashScreen) {
+            EXPECT_TRUE(waitFor([&] { return framed(window); })) << qPrintable(what) << " was never framed";
+        }
+        // The window manager's answers and the window's own placing done: the frame keeps its place.
+        QRect last;
+        int still = 0;
+        waitFor([&] {
+            settle();
+            still = frameOf(window) == last ? still + 1 : 0;
+            last = frameOf(window);
+            return still >= 3;
+        });
+        EXPECT_TRUE(screen.contains(frameOf(window)))
+            << qPrintable(what) << ": " << qPrintable(frameText(window)) << " on a screen of " << screen.width()
+            << " x " << screen.height();
+    }
+
+    const QFont m_desktopFont = QApplication::font();
+    std::unique_ptr<test::ProgramFolder> m_folder;
+    QProcess m_windowManager;
+    bool m_started = false;
+};
+
+TEST_F(WindowFrameTest, EveryWindowAndMessageBoxHasItsTitleBarOnTheScreen)
+{
+    if (!m_started) {
+        runFramed();
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kFramedScreen);
+    QWidget *main = test::mainWindowWidget();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    expectWholeFrame(main, QStringLiteral("frmMain"));
+
+    // A message box asked for over the main window.
+    QString box;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible()) {
+                expectWholeFrame(shown, QStringLiteral("a message box"));
+                box = shown->text();
+                shown->buttons().first()->click();
+            }
+    });
+    platform::MessageBox::setUnattended(false);
+    platform::MessageBox::show(QStringLiteral("A message over the main window."), platform::MessageBox::Information);
+    platform::MessageBox::setUnattended(true);
+    EXPECT_FALSE(box.isEmpty()) << "no message box was shown";
+
+    core::g_VarsitexDate = test::wall(2007, 11, 10);
+    core::setPresentMoment(core::g_VarsitexDate);
+    std::set<QString> opened;
+    for (const Sample &s : samples()) {
+        const QString name = QLatin1String(s.window);
+        // Each window once: its frame and place do not depend on what it shows.
+        if (!core::isWindowRegistered(name) || !opened.insert(name).second)
+            continue;
+        s.setUp();
+        main->activateWindow();
+        std::unique_ptr<QWidget> window(core::createWindow(name));
+        ASSERT_NE(window, nullptr) << s.window;
+        window->show();
+        expectWholeFrame(window.get(), name);
+    }
+}
+
+} // namespace
