@@ -6,11 +6,16 @@
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace vtx::platform {
 
 namespace {
+
+// Where Qt keeps, on a shown window, that it is shown without taking the focus.
+constexpr char kWithoutActivating[] = "_q_showWithoutActivating";
 
 class StepAside : public QObject {
 public:
@@ -39,10 +44,18 @@ private:
             m_Window->hide();
         } else if (!m_Blocked && m_Aside) {
             m_Aside = false;
+            // The window the user is in keeps the keyboard. The attribute alone reaches a window manager only
+            // for a window shown for the first time: the shown window asks it through its own mark.
             const bool activates = !m_Window->testAttribute(Qt::WA_ShowWithoutActivating);
+            QWindow *handle = m_Window->windowHandle();
+            const QVariant mark = handle ? handle->property(kWithoutActivating) : QVariant();
             m_Window->setAttribute(Qt::WA_ShowWithoutActivating);
+            if (handle)
+                handle->setProperty(kWithoutActivating, true);
             m_Window->show();
             m_Window->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+            if (handle)
+                handle->setProperty(kWithoutActivating, mark);
             if (m_Frame.isValid() && framesComeAfterShowing())
                 keepFrame();
         }
