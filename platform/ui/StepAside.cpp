@@ -62,9 +62,8 @@ private:
             if (handle) {
                 handle->setProperty(kWithoutActivating, mark);
                 if (!refusing)
-                    QTimer::singleShot(kSettleMs, handle, [handle] {
-                        handle->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-                    });
+                    QTimer::singleShot(kSettleMs, handle,
+                                       [handle] { handle->setFlag(Qt::WindowDoesNotAcceptFocus, false); });
             }
             if (m_Frame.isValid() && framesComeAfterShowing())
                 keepFrame();

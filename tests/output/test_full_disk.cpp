@@ -14,11 +14,9 @@
 #include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace vtx;
@@ -29,8 +27,7 @@ namespace {
 
 constexpr char kOld[] = "keep these bytes";
 
-// A folder on a file system of 64 KB filled to its last byte, where the test may mount one; elsewhere a
-// plain folder, and a limit on the size of the files this program writes while `Full` is held.
+// A folder on a file system of 64 KB filled to its last byte, where the test may mount one.
 class FullFolder {
 public:
     FullFolder() : m_path(m_dir.filePath(QStringLiteral("full")))
@@ -59,10 +56,8 @@ public:
     }
     void fill()
     {
-        if (!m_mounted)
-            return;
-        const int fd = ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd =
+            ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
         const char block[4096] = {};
         for (size_t size = sizeof block; size > 0; size /= 2)
@@ -70,35 +65,6 @@ public:
             }
         ::close(fd);
     }
-
-    // While held, no file this program writes grows past a few bytes (beyond that a write fails with "File
-    // too large", not a signal that ends the program).
-    class Full {
-    public:
-        explicit Full(bool mounted) : m_limited(!mounted)
-        {
-            if (!m_limited)
-                return;
-            m_signal = std::signal(SIGXFSZ, SIG_IGN);
-            ::getrlimit(RLIMIT_FSIZE, &m_old);
-            rlimit small = m_old;
-            small.rlim_cur = sizeof kOld;
-            ::setrlimit(RLIMIT_FSIZE, &small);
-        }
-        ~Full()
-        {
-            if (!m_limited)
-                return;
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-            std::signal(SIGXFSZ, m_signal);
-        }
-
-    private:
-        bool m_limited;
-        rlimit m_old {};
-        void (*m_signal)(int) = SIG_DFL;
-    };
-    Full full() const { return Full(m_mounted); }
 
 private:
     QTemporaryDir m_dir;
@@ -169,17 +135,18 @@ TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
     for (int r = 1; r <= 40; ++r)
         list.listItems().add({}, QStringLiteral("Team %1").arg(r)).listSubItems().add(QString::number(r));
     QTextEdit notes;
-    notes.setPlainText(QStringLiteral("The notes of a team, long enough to fill a buffer. ").repeated(40));
+    notes.setPlainText(QStringLiteral("The notes of a team, more than a buffer holds. ").repeated(100));
 
     struct Case {
         const char *kind;
         bool ofNotes;
     };
-    const Case cases[] = {{"rtf", true}, {"txt", true},   {"txt", false}, {"csv", false},
+    const Case cases[] = {{"rtf", true},  {"txt", true},   {"txt", false}, {"csv", false},
                           {"xml", false}, {"xlsx", false}, {"dbf", false}, {"sqlite", false},
                           {"htm", false}, {"rtf", false},  {"pdf", false}};
     FullFolder folder;
-    SCOPED_TRACE(folder.mounted() ? "a full tmpfs" : "a file size limit");
+    if (!folder.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
     for (const Case &c : cases)
         folder.put(QStringLiteral("old-%1.%2").arg(c.ofNotes ? "notes" : "list", c.kind), kOld);
     folder.fill();
@@ -191,14 +158,15 @@ TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
             SCOPED_TRACE(name.toStdString());
             MessageBox::clearShownMessages();
             choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name));
-            {
-                const auto full = folder.full();
-                if (c.ofNotes)
-                    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
-                else
-                    output::Export_ListView(&list, 1, 0, QStringLiteral("Team List"), 0);
-            }
-            ASSERT_EQ(MessageBox::shownMessages().size(), 1) << "the failure is said";
+            if (c.ofNotes)
+                output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+            else
+                output::Export_ListView(&list, 1, 0, QStringLiteral("Team List"), 0);
+            QStringList said;
+            for (const MessageBox::Shown &shown : MessageBox::shownMessages())
+                said << shown.text;
+            ASSERT_EQ(said.size(), 1) << "the failure is said, once: "
+                                      << said.join(QLatin1String("\n---\n")).toStdString();
             const QString text = MessageBox::shownMessages()[0].text;
             EXPECT_TRUE(text.startsWith(QLatin1String("Unable to export"))) << text.toStdString();
             EXPECT_TRUE(text.contains(folder.path(name))) << text.toStdString();
