@@ -11,6 +11,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/os/WholeFile.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -87,7 +88,7 @@ void copyWhole(const QString &from, const QString &to)
     while ((n = source.read(buffer, sizeof buffer)) > 0)
         if (target.write(buffer, n) != n)
             break;
-    if (n != 0 || !target.commit())
+    if (n != 0 || !platform::os::commitWhole(target))
         throw ImportFailure{target.error(), QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
 }
 

@@ -4,6 +4,7 @@
 #include "core/WaitMessage.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/os/WholeFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
@@ -39,7 +40,7 @@ void copyReplacing(const QString &from, const QString &to)
     while ((n = source.read(buffer, sizeof buffer)) > 0)
         if (target.write(buffer, n) != n)
             throw MaintenanceError{QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
-    if (n < 0 || !target.commit())
+    if (n < 0 || !platform::os::commitWhole(target))
         throw MaintenanceError{QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
 }
 

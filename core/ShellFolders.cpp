@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/globals.h"
 #include "platform/app/SpecialFolders.h"
+#include "platform/os/WholeFile.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ int copyFile(const QString &source, const QString &target)
         out.cancelWriting();
         return failureCode(in);
     }
-    return out.commit() ? 0 : failureCode(out);
+    return platform::os::commitWhole(out) ? 0 : failureCode(out);
 }
 
 } // namespace
@@ -162,7 +163,7 @@ void Write_Export_Folder_Icon()
         return;
     f.write(QByteArrayLiteral("[Desktop Entry]\nIcon=") +
             QDir(systemFilesFolder()).filePath(QStringLiteral("mystats.png")).toUtf8() + '\n');
-    f.commit();
+    platform::os::commitWhole(f);
 }
 
 } // namespace vtx::core

@@ -136,7 +136,7 @@ bool wordDocumentsWritable()
 
 void refuseWordDocument()
 {
-    warn({QStringLiteral("ERROR:  A word processor that writes Word documents, such as LibreOffice Writer or AbiWord, "
+    warn({QStringLiteral("ERROR:  A word processor that writes Word documents, such as LibreOffice Writer, "
                          "must be installed on your computer in order to export to the Microsft Word file format "
                          "(*.DOC).  Since no such word processor could be found installed on this computer, the file "
                          "was unable to be exported."),

@@ -1,6 +1,7 @@
 #include "output/ExportWriters.h"
 
 #include "output/XlsxFormats.h"
+#include "platform/os/WholeFile.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
@@ -372,7 +373,7 @@ bool writeListText(const QString &path, platform::ListView *list, QChar separato
     out.append(QStringView(u"\r\n"));
     out.append(QStringView(lastLine));
     out.append(QStringView(u"\r\n"));
-    if (!out.flush() || !file.commit()) {
+    if (!out.flush() || !platform::os::commitWhole(file)) {
         *error = file.errorString();
         file.cancelWriting();
         return false;
@@ -426,7 +427,7 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *e
     if (!mayReplace(path, error))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !platform::os::commitWhole(file)) {
         *error = file.errorString();
         return false;
     }
@@ -691,7 +692,7 @@ bool writeXmlSpreadsheet(const QString &path, const ExportData &data, const QStr
     xml.writeEndElement(); // Worksheet
     xml.writeEndElement(); // Workbook
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
+    if (xml.hasError() || !platform::os::commitWhole(file)) {
         *error = file.errorString();
         return false;
     }

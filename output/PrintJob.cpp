@@ -4,6 +4,7 @@
 #include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
 #include "output/frmPrint.h"
+#include "platform/os/WholeFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
@@ -39,7 +40,7 @@ bool writeWhole(const QString &path, const std::function<bool(QIODevice *, QStri
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!platform::os::commitWhole(file)) {
         *error = QStringLiteral("Cannot write '%1': %2").arg(QFileInfo(path).fileName(), file.errorString());
         return false;
     }

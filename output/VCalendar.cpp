@@ -11,6 +11,7 @@
 #include "output/SaveDialog.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
+#include "platform/os/WholeFile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
@@ -124,7 +125,7 @@ bool writeWhole(const QString &path, const QByteArray &content, QString *error)
     if (!mayReplace(path, error))
         return false;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !platform::os::commitWhole(f)) {
         *error = f.errorString();
         return false;
     }

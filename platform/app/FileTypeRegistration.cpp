@@ -1,4 +1,5 @@
 #include "platform/app/FileTypeRegistration.h"
+#include "platform/os/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, QString
         return false;
     }
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !os::commitWhole(f)) {
         if (error)
             *error = f.errorString();
         return false;

@@ -1,5 +1,7 @@
 #include "platform/os/WordDocument.h"
 
+#include "platform/os/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +14,11 @@ namespace vtx::platform::os {
 
 namespace {
 
-bool isAbiWord(const Command &command)
+// A Word 97 document is an OLE2 compound file; a converter that leaves anything else under the name (AbiWord's
+// "doc" is rich text) has not made one.
+bool isWordDocument(const QByteArray &bytes)
 {
-    return QFileInfo(command.program).fileName() == QLatin1String("abiword");
+    return bytes.startsWith(QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
 }
 
 bool fail(QString *error, const QString &reason)
@@ -29,7 +33,7 @@ bool fail(QString *error, const QString &reason)
 std::optional<Command> wordDocumentWriter()
 {
     return firstAvailable({Command{QStringLiteral("soffice"), {}}, Command{QStringLiteral("libreoffice"), {}},
-                           Command{QStringLiteral("lowriter"), {}}, Command{QStringLiteral("abiword"), {}}});
+                           Command{QStringLiteral("lowriter"), {}}});
 }
 
 bool convertToWordDocument(const QString &path, QString *error)
@@ -45,20 +49,15 @@ bool convertToWordDocument(const QString &path, QString *error)
     const QString made = work.filePath(QStringLiteral("document.doc"));
     if (!QFile::copy(path, source))
         return fail(error, QStringLiteral("The rich text could not be read from '%1'.").arg(path));
-    QStringList arguments;
-    if (isAbiWord(*writer)) {
-        arguments = {QStringLiteral("--to=doc"), QStringLiteral("--to-name=") + made, source};
-    } else {
-        // A profile of its own, so that a word processor the user has open is neither asked nor disturbed.
-        arguments = {QStringLiteral("-env:UserInstallation=") +
-                         QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                     QStringLiteral("--headless"),
-                     QStringLiteral("--convert-to"),
-                     QStringLiteral("doc:MS Word 97"),
-                     QStringLiteral("--outdir"),
-                     work.path(),
-                     source};
-    }
+    // A profile of its own, so that a word processor the user has open is neither asked nor disturbed.
+    const QStringList arguments = {QStringLiteral("-env:UserInstallation=") +
+                                       QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                                   QStringLiteral("--headless"),
+                                   QStringLiteral("--convert-to"),
+                                   QStringLiteral("doc:MS Word 97"),
+                                   QStringLiteral("--outdir"),
+                                   work.path(),
+                                   source};
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(writer->program, arguments);
@@ -72,8 +71,10 @@ bool convertToWordDocument(const QString &path, QString *error)
         !result.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("The word processor could not write the Word document."));
     const QByteArray bytes = result.readAll();
+    if (!isWordDocument(bytes))
+        return fail(error, QStringLiteral("The word processor wrote no Word document."));
     QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !commitWhole(target))
         return fail(error, target.errorString());
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Word documents (.doc) made from rich text by the desktop's word processor, run without a window:
-// LibreOffice Writer or AbiWord, whichever is installed.
+// LibreOffice Writer (AbiWord writes rich text under the .doc name, so it is no such word processor).
 
 #include "platform/os/Process.h"
 

@@ -1,5 +1,7 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/os/WholeFile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -265,7 +267,7 @@ long save(RootKey root, Store &store, Keys keys)
     if (!out.open(QIODevice::WriteOnly))
         return Registry::AccessDenied;
     out.write(serialize(keys));
-    if (!out.commit())
+    if (!os::commitWhole(out))
         return Registry::AccessDenied;
     // The lock is still held, so the file on disk is the one just written.
     struct stat st;

@@ -6,11 +6,16 @@
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace vtx::platform {
 
 namespace {
+
+// Where Qt keeps, on a shown window, that it is shown without taking the focus.
+constexpr char kWithoutActivating[] = "_q_showWithoutActivating";
 
 class StepAside : public QObject {
 public:
@@ -39,10 +44,27 @@ private:
             m_Window->hide();
         } else if (!m_Blocked && m_Aside) {
             m_Aside = false;
+            // The window the user is in keeps the keyboard. The attribute alone reaches a window manager only
+            // for a window shown for the first time, so the shown window asks through its own mark too; and
+            // as some (icewm) give the focus to a window of the active program all the same, it takes none
+            // until the window manager has put it back.
             const bool activates = !m_Window->testAttribute(Qt::WA_ShowWithoutActivating);
+            QWindow *handle = m_Window->windowHandle();
+            const QVariant mark = handle ? handle->property(kWithoutActivating) : QVariant();
+            const bool refusing = handle && handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
             m_Window->setAttribute(Qt::WA_ShowWithoutActivating);
+            if (handle) {
+                handle->setProperty(kWithoutActivating, true);
+                handle->setFlag(Qt::WindowDoesNotAcceptFocus);
+            }
             m_Window->show();
             m_Window->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+            if (handle) {
+                handle->setProperty(kWithoutActivating, mark);
+                if (!refusing)
+                    QTimer::singleShot(kSettleMs, handle,
+                                       [handle] { handle->setFlag(Qt::WindowDoesNotAcceptFocus, false); });
+            }
             if (m_Frame.isValid() && framesComeAfterShowing())
                 keepFrame();
         }

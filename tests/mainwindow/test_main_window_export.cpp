@@ -62,11 +62,9 @@ protected:
 TEST_F(MainWindowExportTest, FileExportWritesEveryKindOffered)
 {
     QTemporaryDir out;
-    // A word processor of our own for the Word kind: it keeps the rich text as its "Word document".
+    // A word processor of our own for the Word kind, whatever the machine has.
     const QString bin = out.filePath(QStringLiteral("bin"));
-    vtx::test::writeScript(bin + QLatin1String("/abiword"),
-                           "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in --to-name=*) out=\"${a#--to-name=}\";; "
-                           "*) src=\"$a\";; esac; done\n/bin/cp \"$src\" \"$out\"\n");
+    vtx::test::writeWordConverter(bin);
     vtx::test::ScopedEnv programs("PATH", bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
     g_WordVersion = -1;
     QStringList offered;

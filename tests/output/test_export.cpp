@@ -617,77 +617,98 @@ TEST_F(ExportTest, RichTextExportsAndImportsBack)
 }
 
 // Without a word processor that writes Word documents the Word kind is refused, nothing is written, and
-// rich text, the good alternative, is offered the next time; in the list export and the notes' alike.
+// rich text, the good alternative, is offered the next time; in the list export and the notes' alike. AbiWord,
+// whose own Word kind is rich text, is no such word processor.
 TEST_F(ExportTest, WordKindWithoutAWordProcessorIsRefusedAndRichTextOfferedNext)
 {
-    test::ScopedEnv programs("PATH", m_dir.filePath(QStringLiteral("no-programs")));
-    SampleList list;
-    choose(QStringLiteral("*.doc"), path("list.doc"));
-    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
-    EXPECT_FALSE(QFile::exists(path("list.doc")));
-    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
-    const MessageBox::Shown refusal = MessageBox::shownMessages()[0];
-    EXPECT_EQ(refusal.icon, MessageBox::Exclamation);
-    EXPECT_TRUE(refusal.text.startsWith(QLatin1String("ERROR:  A word processor that writes Word documents, such as "
-                                                      "LibreOffice Writer or AbiWord, must be installed")))
-        << refusal.text.toStdString();
-    EXPECT_TRUE(refusal.text.contains(QLatin1String("the file was unable to be exported.\r\n\r\nA good alternative "
-                                                    "is to export to the Rich Text file format")))
-        << refusal.text.toStdString();
-    for (const char *windowsProgram : {"Microsoft Word ", "WordPad", " PC"})
-        EXPECT_FALSE(refusal.text.contains(QLatin1String(windowsProgram))) << windowsProgram;
-    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV")), QStringLiteral("4"));
-    choose(QStringLiteral("*.rtf"), path("list.rtf"));
-    output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
-    EXPECT_TRUE(m_preselected.contains(QLatin1String("*.rtf"))) << m_preselected.toStdString();
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    test::writeScript(bin + QLatin1String("/abiword"),
+                      "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in --to-name=*) printf '{\\\\rtf1 Notes}' "
+                      "> \"${a#--to-name=}\";; esac; done\n");
+    for (const QString &programs : {m_dir.filePath(QStringLiteral("no-programs")), bin}) {
+        SCOPED_TRACE(programs.toStdString());
+        test::ScopedEnv searched("PATH", programs);
+        g_WordVersion = -1;
+        MessageBox::clearShownMessages();
+        SampleList list;
+        choose(QStringLiteral("*.doc"), path("list.doc"));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_FALSE(QFile::exists(path("list.doc")));
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        const MessageBox::Shown refusal = MessageBox::shownMessages()[0];
+        EXPECT_EQ(refusal.icon, MessageBox::Exclamation);
+        EXPECT_TRUE(refusal.text.startsWith(QLatin1String("ERROR:  A word processor that writes Word documents, such "
+                                                          "as LibreOffice Writer, must be installed")))
+            << refusal.text.toStdString();
+        EXPECT_TRUE(refusal.text.contains(QLatin1String("the file was unable to be exported.\r\n\r\nA good "
+                                                        "alternative is to export to the Rich Text file format")))
+            << refusal.text.toStdString();
+        for (const char *windowsProgram : {"Microsoft Word ", "WordPad", " PC"})
+            EXPECT_FALSE(refusal.text.contains(QLatin1String(windowsProgram))) << windowsProgram;
+        EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexLSV")), QStringLiteral("4"));
+        choose(QStringLiteral("*.rtf"), path("list.rtf"));
+        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+        EXPECT_TRUE(m_preselected.contains(QLatin1String("*.rtf"))) << m_preselected.toStdString();
 
-    QTextEdit notes;
-    notes.setPlainText(QStringLiteral("Notes"));
-    MessageBox::clearShownMessages();
-    choose(QStringLiteral("*.doc"), path("notes.doc"));
-    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
-    EXPECT_FALSE(QFile::exists(path("notes.doc")));
-    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
-    EXPECT_EQ(MessageBox::shownMessages()[0].text, refusal.text);
-    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexRTF")), QStringLiteral("2"));
+        QTextEdit notes;
+        notes.setPlainText(QStringLiteral("Notes"));
+        MessageBox::clearShownMessages();
+        choose(QStringLiteral("*.doc"), path("notes.doc"));
+        output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+        EXPECT_FALSE(QFile::exists(path("notes.doc")));
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        EXPECT_EQ(MessageBox::shownMessages()[0].text, refusal.text);
+        EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("ExportFilterIndexRTF")), QStringLiteral("2"));
+    }
 }
 
-// With a word processor the Word kind is its Word document. Where it fails, the list's document keeps the
-// rich text under the .doc name and the user is told so once; the notes' export says that it failed.
+// With a word processor the Word kind is its Word document. Where it fails or leaves no Word file, the list's
+// document keeps the rich text under the .doc name and the user is told so once; the notes' export says that
+// it failed.
 TEST_F(ExportTest, WordDocumentsComeFromTheWordProcessorAndRichTextUnderTheirNameIsSaidOnce)
 {
     const QString bin = m_dir.filePath(QStringLiteral("bin"));
-    const QString abiword = bin + QLatin1String("/abiword");
-    test::writeScript(abiword, "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in --to-name=*) printf 'Word document' "
-                               "> \"${a#--to-name=}\";; esac; done\n");
+    test::writeWordConverter(bin);
     test::ScopedEnv programs("PATH", bin);
     SampleList list;
     QTextEdit notes;
     notes.setPlainText(QStringLiteral("Notes"));
+    const auto isWordFile = [](const QByteArray &bytes) {
+        return bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") && platform::rtf::isRtf(bytes.mid(8));
+    };
     choose(QStringLiteral("*.doc"), path("list.doc"));
     output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
-    EXPECT_EQ(readAll(path("list.doc")), "Word document");
+    EXPECT_TRUE(isWordFile(readAll(path("list.doc"))));
     choose(QStringLiteral("*.doc"), path("notes.doc"));
     output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
-    EXPECT_EQ(readAll(path("notes.doc")), "Word document");
+    EXPECT_TRUE(isWordFile(readAll(path("notes.doc"))));
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 
-    test::writeScript(abiword, "#!/bin/sh\nexit 1\n");
-    for (const char *name : {"a.doc", "b.doc"}) {
-        choose(QStringLiteral("*.doc"), path(name));
-        output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
-        EXPECT_TRUE(platform::rtf::isRtf(readAll(path(name)))) << name;
-    }
-    ASSERT_EQ(MessageBox::shownMessages().size(), 1) << "said once";
-    const QString notice = MessageBox::shownMessages()[0].text;
-    EXPECT_TRUE(notice.contains(path("a.doc")) && notice.contains(QLatin1String("holds rich text under its .doc name")))
-        << notice.toStdString();
+    // One that fails, and one that leaves rich text where a Word file should be.
+    for (const bool failing : {true, false}) {
+        if (failing)
+            test::writeScript(bin + QLatin1String("/soffice"), "#!/bin/sh\nexit 1\n");
+        else
+            test::writeWordConverter(bin, false);
+        output::exportcommon::g_WordRichTextNoticed = 0;
+        MessageBox::clearShownMessages();
+        for (const char *name : {"a.doc", "b.doc"}) {
+            choose(QStringLiteral("*.doc"), path(name));
+            output::Export_ListView(&list.lsv, 1, 0, QStringLiteral("Team List"), 0);
+            EXPECT_TRUE(platform::rtf::isRtf(readAll(path(name)))) << name;
+        }
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1) << "said once";
+        const QString notice = MessageBox::shownMessages()[0].text;
+        EXPECT_TRUE(notice.contains(path("a.doc")) &&
+                    notice.contains(QLatin1String("holds rich text under its .doc name")))
+            << notice.toStdString();
 
-    MessageBox::clearShownMessages();
-    choose(QStringLiteral("*.doc"), path("notes2.doc"));
-    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
-    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
-    EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("Unable to export to the file:")));
+        MessageBox::clearShownMessages();
+        choose(QStringLiteral("*.doc"), path("notes2.doc"));
+        output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("Unable to export to the file:")));
+    }
 }
 
 // ---- read-only files and typed names ----

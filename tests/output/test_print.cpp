@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/PdfReading.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,6 +142,7 @@ protected:
         vtx::core::g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
         vtx::core::g_DatafileDate = QStringLiteral("November 10, 2007");
         vtx::core::Reset_Print_Settings();
+        vtx::core::g_WordVersion = -1; // looked for again with each test's own programs
         vtx::platform::closeModalsAtOnce();
     }
     void TearDown() override
@@ -167,6 +169,13 @@ protected:
     }
 
     QString file(const char *name) const { return m_files.filePath(QLatin1String(name)); }
+
+    // No word processor to be found: the Word kind is the rich text under the .doc name.
+    vtx::test::ScopedEnv withoutWordProcessor() const
+    {
+        vtx::core::g_WordVersion = -1;
+        return vtx::test::ScopedEnv("PATH", m_files.filePath(QStringLiteral("no-programs")));
+    }
 
     static void exportTo(int &flag, QString &path, const QString &target, QWidget *object, const QString &title)
     {
@@ -373,6 +382,7 @@ QString lineEdges(const QTextTableCell &cell)
 
 TEST_F(PrintTest, RichTextAndWordFilesHoldTheTable)
 {
+    const auto programs = withoutWordProcessor();
     fill(3);
     m_list.listItems().item(2).setText(QStringLiteral("Señor {x} \\y"));
     // Every line (the default), and a box with lines between rows only.
@@ -448,33 +458,44 @@ TEST_F(PrintTest, RichTextAndPicturesReachTheRichTextFile)
     EXPECT_EQ(back.pixelColor(5, 5), QColor(Qt::red));
 }
 
-// A word processor of its own opens the Word file with the table, every value and the lines. The header
-// row is marked to repeat on each page in the file itself; whether a word processor honours that mark on
-// import is its own business.
+// The rich text of the Word kind marks the header row to repeat on each page; the word processor, where one
+// is installed, makes of it a Word file that it opens again with the table, every value and the lines.
+// Whether it honours the repeat mark on import is its own business.
 TEST_F(PrintTest, OfficeSuiteOpensTheWordFile)
 {
     fill(3);
-    exportTo(g_ExportDOC, g_ExportDOCFile, file("t.doc"), &m_list, QStringLiteral("Teams"));
-    ASSERT_TRUE(Print_Succeeded());
-    QFile written(file("t.doc"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray rtf = written.readAll();
-    const qsizetype headerRow = rtf.indexOf("\\trhdr");
-    ASSERT_GE(headerRow, 0) << "the header row repeats on every page";
-    EXPECT_EQ(rtf.count("\\trhdr"), 1) << "only the header row repeats";
-    EXPECT_LT(headerRow, rtf.indexOf("Team1")) << "the repeated row is the one before the first team";
+    {
+        const auto programs = withoutWordProcessor();
+        exportTo(g_ExportDOC, g_ExportDOCFile, file("t.doc"), &m_list, QStringLiteral("Teams"));
+        ASSERT_TRUE(Print_Succeeded());
+        QFile written(file("t.doc"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray rtf = written.readAll();
+        const qsizetype headerRow = rtf.indexOf("\\trhdr");
+        ASSERT_GE(headerRow, 0) << "the header row repeats on every page";
+        EXPECT_EQ(rtf.count("\\trhdr"), 1) << "only the header row repeats";
+        EXPECT_LT(headerRow, rtf.indexOf("Team1")) << "the repeated row is the one before the first team";
+    }
 
     const QString office = vtx::platform::os::findProgram(QStringLiteral("soffice"));
     if (office.isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
+    vtx::core::g_WordVersion = -1;
+    MessageBox::clearShownMessages();
+    exportTo(g_ExportDOC, g_ExportDOCFile, file("w.doc"), &m_list, QStringLiteral("Teams"));
+    ASSERT_TRUE(Print_Succeeded());
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << MessageBox::shownMessages().value(0).text.toStdString();
+    QFile word(file("w.doc"));
+    ASSERT_TRUE(word.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(word.read(8).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) << "a Word file, not rich text";
     QDir(m_files.path()).mkdir(QStringLiteral("out"));
     const QString profile = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("profile"))).toString();
     vtx::platform::os::runForOutput(office,
                                     {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
                                      QStringLiteral("--convert-to"), QStringLiteral("fodt"), QStringLiteral("--outdir"),
-                                     m_files.filePath(QStringLiteral("out")), file("t.doc")},
+                                     m_files.filePath(QStringLiteral("out")), file("w.doc")},
                                     120000);
-    QFile converted(m_files.filePath(QStringLiteral("out/t.fodt")));
+    QFile converted(m_files.filePath(QStringLiteral("out/w.fodt")));
     ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << "LibreOffice could not open the file";
     const QString xml = QString::fromUtf8(converted.readAll());
     for (const char *value : {"Team", "Wins", "Note", "Team1", "Team2", "Team3", "note1", "note2", "note3"})

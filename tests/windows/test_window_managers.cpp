@@ -456,6 +456,11 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     }
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(wmFrame(countdown)))
         << "the countdown came back at " << qPrintable(placeText(wmFrame(countdown)));
+    // It comes back without taking the keyboard from the window the user is in.
+    EXPECT_NE(QApplication::activeWindow(), countdown) << "the countdown took the focus when it came back";
+    if (GetParam().windowManager) {
+        EXPECT_EQ(QApplication::activeWindow(), main) << "the main window lost the focus";
+    }
 }
 
 const Desktop kDesktops[] = {

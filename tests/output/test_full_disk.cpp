@@ -1,0 +1,181 @@
+// Exports to a disk that is full: each one says that it failed, a file it would have replaced stays as it
+// was, and no file, empty or partial, is left behind.
+#include "core/Datafiles.h"
+#include "core/globals.h"
+#include "output/Export.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace vtx;
+using namespace vtx::core;
+using vtx::platform::MessageBox;
+
+namespace {
+
+constexpr char kOld[] = "keep these bytes";
+
+// A folder on a file system of 64 KB filled to its last byte, where the test may mount one.
+class FullFolder {
+public:
+    FullFolder() : m_path(m_dir.filePath(QStringLiteral("full")))
+    {
+        QDir().mkpath(m_path);
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~FullFolder()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+    QStringList entries() const
+    {
+        return QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    // Files that are there before the disk fills.
+    void put(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    void fill()
+    {
+        const int fd =
+            ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const char block[4096] = {};
+        for (size_t size = sizeof block; size > 0; size /= 2)
+            while (::write(fd, block, size) == ssize_t(size)) {
+            }
+        ::close(fd);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_mounted = false;
+};
+
+class FullDiskTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = new test::ProgramFolder;
+        g_DataPath = s_folder->dataPath();
+        Open_Datafiles();
+    }
+    static void TearDownTestSuite()
+    {
+        g_WeeklyDatafile.close();
+        g_HistoricDatafile.close();
+        g_Workspace.reset();
+        delete s_folder;
+    }
+    void SetUp() override
+    {
+        g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
+        g_DatafileDate = QStringLiteral("December 2, 2007");
+        g_SeasonYear = 2007;
+        MessageBox::clearShownMessages();
+        MessageBox::setUnattended(true);
+    }
+    void TearDown() override { platform::closeModalsAtOnce(); }
+
+    // The user picks the entry whose pattern is `pattern`, types `name`, and names a table "Teams".
+    static void choose(const QString &pattern, const QString &name)
+    {
+        platform::setModalHandler([=](QDialog *d) {
+            if (auto *f = qobject_cast<QFileDialog *>(d)) {
+                for (const QString &filter : f->nameFilters())
+                    if (filter.contains(pattern))
+                        f->selectNameFilter(filter);
+                f->selectFile(name);
+                return int(QDialog::Accepted);
+            }
+            if (auto *input = qobject_cast<QInputDialog *>(d)) {
+                input->setTextValue(QStringLiteral("Teams"));
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+
+    static inline test::ProgramFolder *s_folder = nullptr;
+};
+
+QByteArray storedBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// User Notes exported as rich text and as text, and a list in each of its kinds (the PDF through the print
+// job), each over a file that is there and as a new one.
+TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
+{
+    platform::ListView list;
+    list.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+    list.columnHeaders().add({}, QStringLiteral("Wins"), 800, platform::ColumnAlignment::Right);
+    for (int r = 1; r <= 40; ++r)
+        list.listItems().add({}, QStringLiteral("Team %1").arg(r)).listSubItems().add(QString::number(r));
+    QTextEdit notes;
+    notes.setPlainText(QStringLiteral("The notes of a team, more than a buffer holds. ").repeated(100));
+
+    struct Case {
+        const char *kind;
+        bool ofNotes;
+    };
+    const Case cases[] = {{"rtf", true},  {"txt", true},   {"txt", false}, {"csv", false},
+                          {"xml", false}, {"xlsx", false}, {"dbf", false}, {"sqlite", false},
+                          {"htm", false}, {"rtf", false},  {"pdf", false}};
+    FullFolder folder;
+    if (!folder.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    for (const Case &c : cases)
+        folder.put(QStringLiteral("old-%1.%2").arg(c.ofNotes ? "notes" : "list", c.kind), kOld);
+    folder.fill();
+    const QStringList before = folder.entries();
+
+    for (const Case &c : cases) {
+        for (const char *which : {"old", "new"}) {
+            const QString name = QStringLiteral("%1-%2.%3").arg(which, c.ofNotes ? "notes" : "list", c.kind);
+            SCOPED_TRACE(name.toStdString());
+            MessageBox::clearShownMessages();
+            choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name));
+            if (c.ofNotes)
+                output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+            else
+                output::Export_ListView(&list, 1, 0, QStringLiteral("Team List"), 0);
+            QStringList said;
+            for (const MessageBox::Shown &shown : MessageBox::shownMessages())
+                said << shown.text;
+            ASSERT_EQ(said.size(), 1) << "the failure is said, once: "
+                                      << said.join(QLatin1String("\n---\n")).toStdString();
+            const QString text = MessageBox::shownMessages()[0].text;
+            EXPECT_TRUE(text.startsWith(QLatin1String("Unable to export"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(folder.path(name))) << text.toStdString();
+            if (QLatin1String(which) == QLatin1String("old")) {
+                EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
+            }
+            EXPECT_EQ(folder.entries(), before) << "no file is left behind";
+        }
+    }
+}
+
+} // namespace
