@@ -1,5 +1,6 @@
 #include "core/Datafiles.h"
 
+#include "core/ColumnMeanings.h"
 #include "core/MainWindowServices.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
@@ -91,6 +92,7 @@ void Open_Datafiles()
                          MessageBox::Critical, MessageBox::Ok, programTitle());
         platform::endProcess(0);
     }
+    Declare_Column_Meanings();
     Link_Datafile_Tables();
 }
 

@@ -111,6 +111,8 @@ void frmMain::Form_Load()
     m_LoadComplete = 0;
 
     // 1. Icon and link colours.
+    // A window without an icon of its own (About, Tip of the Day, the countdown) shows the program's.
+    QApplication::setWindowIcon(core::Load_Res_Icon(1));
     if (QWidget *splash = core::splashWindow())
         setWindowIcon(splash->windowIcon());
     core::Read_Link_Colors();

@@ -18,6 +18,7 @@
 #include "mainwindow/WindowPieces.h"
 #include "output/Capture.h"
 #include "output/OutsidePrograms.h"
+#include "output/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ImageList.h"
@@ -141,8 +142,8 @@ void frmMain::Build_Main_Toolbar()
             button.setVisible(false);
     }
     buttons.item(QStringLiteral("print"))
-        .setToolTipText(QStringLiteral("Print  (") +
-                        c::Read_Setting(QStringLiteral("Printing"), QStringLiteral("DeviceName")) + QLatin1Char(')'));
+        .setToolTipText(output::printToolTip(QStringLiteral("Print"),
+                                             c::Read_Setting(QStringLiteral("Printing"), QStringLiteral("DeviceName"))));
     buttons.item(QStringLiteral("add-in"))
         .setToolTipText(QStringLiteral("Add-In: ") +
                         c::Escape_Ampersands(c::Read_Setting(QStringLiteral("Add-In"), QStringLiteral("CurrentName"))));

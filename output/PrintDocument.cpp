@@ -166,6 +166,29 @@ QStringList headerParts(const QString &text, int page)
     return parts;
 }
 
+// The page header's or footer's type, made smaller when its three parts would not stand side by side
+// in the width (a long left part on a narrow page would run over the page number).
+QFont fittedHeaderFont(const QFont &font, const QStringList &parts, double width, QPaintDevice *device)
+{
+    const auto need = [&](const QFont &f) {
+        const QFontMetricsF fm(f, device);
+        const double left = fm.horizontalAdvance(parts[0]), centre = fm.horizontalAdvance(parts[1]),
+                     right = fm.horizontalAdvance(parts[2]), gap = 2 * fm.horizontalAdvance(QLatin1Char(' '));
+        if (parts[1].isEmpty())
+            return left + right + (left > 0 && right > 0 ? gap : 0);
+        return centre + 2 * (std::max(left, right) + gap);
+    };
+    QFont fitted = font;
+    // Never below half its size: a part too long even then is left to the width it gets.
+    for (int i = 0; i < 20 && width > 0 && fitted.pointSizeF() > font.pointSizeF() / 2; ++i) {
+        const double needed = need(fitted);
+        if (needed <= width)
+            break;
+        fitted.setPointSizeF(std::max(font.pointSizeF() / 2, fitted.pointSizeF() * std::min(0.98, width / needed)));
+    }
+    return fitted;
+}
+
 } // namespace
 
 struct PrintDocument::Layout {
@@ -417,6 +440,7 @@ void PrintDocument::paintPage(QPainter &painter, QPaintDevice *device, int page)
     painter.setPen(headerFooterColor);
     const auto drawParts = [&](const QRectF &rect, const QString &text) {
         const QStringList parts = headerParts(text, page);
+        painter.setFont(fittedHeaderFont(headerFooterFont, parts, rect.width(), device));
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, parts[0]);
         painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, parts[1]);
         painter.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, parts[2]);

@@ -136,6 +136,11 @@ void Print_Object(QWidget *object, const QString &title, int preview, double pic
     platform::setMousePointer(platform::MousePointer::Default);
 }
 
+QString printToolTip(const QString &action, const QString &printerName)
+{
+    return printerName.isEmpty() ? action : action + QLatin1String("  (") + printerName + QLatin1Char(')');
+}
+
 bool Print_Succeeded()
 {
     return g_LastJobSucceeded;

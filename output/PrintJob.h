@@ -42,4 +42,8 @@ void Print_Object(QWidget *object, const QString &title, int preview, double pic
 // print dialog and after a failure (which has been told to the user).
 bool Print_Succeeded();
 
+// A print button's tool tip: the action and the printer in brackets, or the action alone when there is no
+// printer to name ("Print  (Office)", "Print").
+QString printToolTip(const QString &action, const QString &printerName);
+
 } // namespace vtx::output

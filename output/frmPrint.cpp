@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "output/ExportCommon.h"
 #include "output/PrintFontDialog.h"
+#include "output/PreviewSpreads.h"
 #include "output/PrintJob.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/GridView.h"
@@ -182,6 +183,9 @@ void frmPrint::buildControls()
     connect(vspMain, &QPrintPreviewWidget::previewChanged, this, [this] {
         if (!scrPage)
             return;
+        // A new preview is laid out as a book again.
+        if (m_ZoomIndex == 10 && !pagesInPairs(vspMain))
+            showPairOfPages(vspMain, vspMain->currentPage());
         const QSignalBlocker block(scrPage);
         scrPage->setMaximum(std::max(1, vspMain->pageCount()));
         scrPage->setValue(vspMain->currentPage());
@@ -201,6 +205,8 @@ void frmPrint::buildControls()
         sound(m_Ready, 9);
         scrPage->setPageStep(vspMain->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
         vspMain->setCurrentPage(value);
+        if (m_ZoomIndex == 10)
+            showPairOfPages(vspMain, value);
         refreshPageLabel();
     });
     cmdButton[0] = new QPushButton(QStringLiteral("&Go to Page..."), fra3D);
@@ -399,7 +405,7 @@ void frmPrint::Form_Load()
         m_Printer.setOutputFormat(QPrinter::PdfFormat);
     tbrPrint->buttons()
         .item(QStringLiteral("print"))
-        .setToolTipText(QStringLiteral("Print Document  (") + printerName() + QLatin1Char(')'));
+        .setToolTipText(printToolTip(QStringLiteral("Print Document"), printerName()));
 
     // 3. Name and title.
     m_TitleText = g_PrintTitle;
@@ -530,6 +536,8 @@ int frmPrint::currentPage() const
 void frmPrint::setCurrentPage(int page)
 {
     vspMain->setCurrentPage(page);
+    if (m_ZoomIndex == 10)
+        showPairOfPages(vspMain, page);
     const QSignalBlocker block(scrPage);
     scrPage->setValue(vspMain->currentPage());
     refreshPageLabel();
@@ -559,6 +567,8 @@ void frmPrint::setZoom(int index)
 {
     if (index < 0 || index > 11)
         return;
+    // Set first: the preview reports its changes while it takes the new mode.
+    m_ZoomIndex = index;
     const bool ready = m_Ready == 1;
     if (ready)
         platform::setMousePointer(platform::MousePointer::Hourglass);
@@ -574,11 +584,10 @@ void frmPrint::setZoom(int index)
         vspMain->fitInView();
     } else if (index == 10) {
         vspMain->setViewMode(QPrintPreviewWidget::FacingPagesView);
-        vspMain->fitInView();
+        showPairOfPages(vspMain, vspMain->currentPage());
     } else {
         vspMain->setViewMode(QPrintPreviewWidget::AllPagesView);
     }
-    m_ZoomIndex = index;
     if (ready) {
         refreshPageLabel();
         platform::setMousePointer(platform::MousePointer::Default);
@@ -707,7 +716,7 @@ void frmPrint::Page_Setup()
     writeSetting("DeviceName", m_Printer.printerName());
     tbrPrint->buttons()
         .item(QStringLiteral("print"))
-        .setToolTipText(QStringLiteral("Print Document  (") + printerName() + QLatin1Char(')'));
+        .setToolTipText(printToolTip(QStringLiteral("Print Document"), printerName()));
     Rebuild_Print_Document();
 }
 
@@ -836,6 +845,8 @@ bool frmPrint::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
+    if (event->type() == QEvent::Resize && m_ZoomIndex == 10)
+        showPairOfPages(vspMain, vspMain->currentPage());
     if (event->type() == QEvent::MouseMove)
         vspMain->setToolTip(percentage ? QStringLiteral("Left Click to Zoom In or Right-Click to Zoom Out")
                                        : QString());
@@ -875,7 +886,7 @@ void frmPrint::done(int result)
             hide();
             writeLayout();
             core::mainWindow().setToolbarButtonToolTip(QStringLiteral("print"),
-                                                       QStringLiteral("Print  (") + printerName() + QLatin1Char(')'));
+                                                       printToolTip(QStringLiteral("Print"), printerName()));
             core::Window_Position_Save(this);
             core::Window_Size_Save(this);
             core::Play_Sound(11);

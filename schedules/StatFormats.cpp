@@ -1,8 +1,12 @@
 #include "schedules/StatFormats.h"
 
+#include "core/Datafiles.h"
 #include "core/ListTags.h"
+#include "core/globals.h"
 #include "core/NumberFormat.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <cmath>
 
 namespace vtx::schedules {
@@ -99,13 +103,31 @@ TeamMonsterTitles teamMonsterTitles(int historicYear, const QString &statsDate, 
 QString teamMonsterFootnote(int historicYear, int seasonYear, bool bowlsPlayed)
 {
     if (!historicYear)
-        return QString::number(seasonYear) + QLatin1String(bowlsPlayed
-                                                               ? " statistics include postseason (bowl) games."
-                                                               : " statistics are for the regular season only.");
+        return seasonStatisticsNote(seasonYear, bowlsPlayed);
     QString note = QStringLiteral("All statistics for seasons prior to 2002 are for the regular season only.");
     if (historicYear == 1995)
         note += QLatin1String("  *University of the Pacific dropped its football program following the 1995 season.");
     return note;
+}
+
+QString seasonStatisticsNote(int seasonYear, bool bowlsPlayed)
+{
+    return QString::number(seasonYear) + QLatin1String(bowlsPlayed ? " statistics include postseason (bowl) games."
+                                                                   : " statistics are for the regular season only.");
+}
+
+QString currentStatisticsNote()
+{
+    // A statistics date that cannot be read leaves the season's own note: after the bowls.
+    bool bowlsPlayed = true;
+    const QDate stats = QLocale(QLocale::English).toDate(core::g_StatsDate, QStringLiteral("MMMM d, yyyy"));
+    if (stats.isValid()) {
+        auto q = core::g_WeeklyDatafile.queryDef(QStringLiteral("SEE_IF_BOWL_GAMES_PLAYED"));
+        // The statistics' day ends at midnight Eastern, 5:00 AM UTC.
+        q.setParameter(QStringLiteral("Date"), QDateTime(stats.addDays(1), QTime(5, 0), Qt::UTC));
+        bowlsPlayed = !q.openRecordset(platform::db::RecordsetType::ForwardOnly).eof();
+    }
+    return seasonStatisticsNote(core::g_SeasonYear, bowlsPlayed);
 }
 
 PersonalColumnWidths personalColumnWidths(int year, bool suppressed, int categoryId)

@@ -47,6 +47,10 @@ TeamMonsterTitles teamMonsterTitles(int historicYear, const QString &statsDate, 
                                     const QString &columnKey, const QString &columnCaption, const QString &direction);
 // bowlsPlayed: whether this season's statistics can hold a bowl game yet (current mode only).
 QString teamMonsterFootnote(int historicYear, int seasonYear, bool bowlsPlayed = true);
+// Which games this season's statistics include: the bowls once one was played.
+QString seasonStatisticsNote(int seasonYear, bool bowlsPlayed);
+// The note for this season's statistics as of their date (g_StatsDate): both Stat Monsters state it.
+QString currentStatisticsNote();
 
 // The individual Stat Monster.
 // Widths in twips of the "Pos", "Cl" and "G" columns for a season, category and the suppress key.

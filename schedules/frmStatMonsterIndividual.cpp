@@ -190,10 +190,9 @@ void frmStatMonsterIndividual::Build_Category_Columns()
     } catch (const db::DbError &) {
         // Without its descriptor the category shows the player columns only.
     }
-    lblStatement->setText(
-        m_Historic == 1
-            ? QStringLiteral("All statistics for seasons prior to 2002 are for the regular season only.")
-            : QString::number(core::g_SeasonYear) + QLatin1String(" statistics include postseason (bowl) games."));
+    lblStatement->setText(m_Historic == 1
+                              ? QStringLiteral("All statistics for seasons prior to 2002 are for the regular season only.")
+                              : currentStatisticsNote());
     lblFootnote->setText(rankMarker.isEmpty() ? QString() : QStringLiteral("* Minimum ") + minimum);
 
     bool suppressed = false;

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -33,19 +32,6 @@ using platform::twipsToPixelsX;
 using platform::twipsToPixelsY;
 
 namespace {
-
-// Whether a bowl game of this season was played by the statistics' date; a date that cannot be read
-// leaves the season's own note.
-bool bowlsPlayedByStatsDate()
-{
-    const QDate stats = QLocale(QLocale::English).toDate(core::g_StatsDate, QStringLiteral("MMMM d, yyyy"));
-    if (!stats.isValid())
-        return true;
-    auto q = core::g_WeeklyDatafile.queryDef(QStringLiteral("SEE_IF_BOWL_GAMES_PLAYED"));
-    // The statistics' day ends at midnight Eastern, 5:00 AM UTC.
-    q.setParameter(QStringLiteral("Date"), QDateTime(stats.addDays(1), QTime(5, 0), Qt::UTC));
-    return !q.openRecordset(db::RecordsetType::ForwardOnly).eof();
-}
 
 constexpr int kTeamColumnExtra = 255; // the team column is widened at load, the headings move with it
 constexpr int kListHeightKeyShown = 3020;
@@ -181,7 +167,7 @@ void frmStatMonsterTeam::Fill_Team_Stats()
 {
     platform::setMousePointer(platform::MousePointer::Hourglass);
     const int year = m_Historic == 1 ? currentYear() : 0;
-    lblFootnote->setText(teamMonsterFootnote(year, core::g_SeasonYear, year || bowlsPlayedByStatsDate()));
+    lblFootnote->setText(year ? teamMonsterFootnote(year, core::g_SeasonYear) : currentStatisticsNote());
     const int sortColumn = sortIndex(lsvMain);
     const QString sortTag = lsvMain->columnHeaders().item(sortColumn + 1).tag();
     const QString direction = core::checkedSortDirection(sortTag);

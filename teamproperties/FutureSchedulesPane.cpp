@@ -102,6 +102,9 @@ FutureSchedulesPane::FutureSchedulesPane(frmTeamProperties *window, QWidget *hos
         auto *cell = new QVBoxLayout;
         cell->addLayout(head);
         cell->addWidget(list, 1);
+        // A season with fewer games than the one beside it keeps its heading and list at the top of the
+        // row, level with its neighbour's.
+        cell->addStretch(1);
         // Two seasons a row: a game's site fits beside its opponent.
         grid->addLayout(cell, n / 2, n % 2);
     }

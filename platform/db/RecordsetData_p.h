@@ -2,6 +2,7 @@
 // Inside the engine: what a recordset holds, shared by its files (Recordset.cpp for opening, moving and
 // reading, RecordsetSort.cpp, RecordsetEdit.cpp).
 
+#include "platform/db/ColumnRanges.h"
 #include "platform/db/Connection_p.h"
 #include "platform/db/Recordset.h"
 
@@ -20,6 +21,7 @@ struct RecordsetData {
     std::vector<int> visible;   // indexes of the visible ones
     QHash<QString, int> byName; // exact and folded names -> visible index
     int rowidCol = -1;          // the hidden row id, when rows can be written back
+    std::vector<int> rangeSlots; // per column: the slot of its declared range, -1 none; empty when none has one
     QString baseTable;          // the table written by edit/update/addNew
     QString sort;
 
@@ -57,6 +59,16 @@ struct RecordsetData {
         visible = t.visible;
         byName = t.byName;
         rowidCol = t.rowidCol;
+        rangeSlots.clear();
+        if (!columnRangesDeclared())
+            return;
+        bool any = false;
+        for (const Column &c : cols) {
+            rangeSlots.push_back(columnRangeSlot(c.table, c.origin));
+            any = any || rangeSlots.back() >= 0;
+        }
+        if (!any)
+            rangeSlots.clear();
     }
 
     int indexOf(const QString &name) const
@@ -104,9 +116,11 @@ struct RecordsetData {
         if (!hasCurrent())
             throw DbError(err::NoCurrentRecord, QStringLiteral("No current record."));
         const int c = visible[size_t(vi)];
-        if (isForward())
-            return readColumn(stmt, c, cols[size_t(c)].type);
-        return raw(pos, c);
+        QVariant v = isForward() ? readColumn(stmt, c, cols[size_t(c)].type) : raw(pos, c);
+        // A value its column cannot mean reads as missing.
+        if (!rangeSlots.empty() && !withinColumnRange(rangeSlots[size_t(c)], v))
+            return {};
+        return v;
     }
 
     void stepForward() { takeStep(sqlite3_step(stmt)); }

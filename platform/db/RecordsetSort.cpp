@@ -141,6 +141,7 @@ Recordset Recordset::openRecordset() const
     n->visible = r.visible;
     n->byName = r.byName;
     n->rowidCol = r.rowidCol;
+    n->rangeSlots = r.rangeSlots;
     n->baseTable = r.baseTable;
     n->rows = r.rows;
     n->cells.reserve(r.cells.size());

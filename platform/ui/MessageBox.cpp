@@ -240,6 +240,10 @@ protected:
 
 QWidget *dialogOwner()
 {
+    // While a modal window is up only it can ask, whatever the desktop still reports active: a box owned
+    // by the window under it would lift that window over the modal one until answered.
+    if (QWidget *modal = lastingWindow(QApplication::activeModalWidget()))
+        return modal;
     if (QWidget *last = lastAsking(); usableOwner(last))
         return last;
     if (QWidget *active = lastingWindow(QApplication::activeWindow()))

@@ -5,6 +5,7 @@
 #include "history/StadiumRules.h"
 #include "history/frmStadiums.h"
 
+#include "core/ColumnMeanings.h"
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "frames/ListWindow.h"
@@ -92,6 +93,33 @@ TEST_F(StadiumsTest, SortingByCapacityRedrawsForTheLargestStadium)
     EXPECT_GE(QString(capacities[0]).remove(',').toInt(), QString(capacities[1]).remove(',').toInt());
     EXPECT_EQ(w->teamId(), first.tag().toInt());
     EXPECT_TRUE(w->lblAttendance->text().startsWith(first.text() + " average home attendance"));
+}
+
+// A value its column cannot mean (a capacity below 0, a stadium built after the datafile's season) shows
+// as a missing one does, even where it fits its field; a real one shows as itself.
+TEST_F(StadiumsTest, ValuesTheirColumnsCannotMeanShowAsMissing)
+{
+    Declare_Column_Meanings(); // as the start-up does with the season known
+    const struct {
+        int capacity, built;
+        const char *capacityCell, *builtCell;
+    } cases[] = {
+        {-50000, 32767, "", ""},
+        {60000, 1924, "60,000", "1924"},
+        {0, 2007, "0", "2007"},
+        {1, 2008, "1", ""},
+    };
+    for (const auto &c : cases) {
+        g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Stadiums\" SET \"Capacity\" = ?, \"Built\" = ? "
+                                                "WHERE \"ID\" = (SELECT \"ID\" FROM \"Team Lookup\" "
+                                                "WHERE \"Varsitex Full Name\" = 'West Virginia')"),
+                                 {c.capacity, c.built});
+        auto w = open();
+        const auto row = rowOf(*w, QStringLiteral("West Virginia"));
+        ASSERT_FALSE(row.isNull());
+        EXPECT_EQ(row.subItem(4), QLatin1String(c.capacityCell)) << c.capacity;
+        EXPECT_EQ(row.subItem(3), QLatin1String(c.builtCell)) << c.built;
+    }
 }
 
 TEST_F(StadiumsTest, TheDoubleClickChoiceIsKept)

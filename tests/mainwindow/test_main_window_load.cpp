@@ -3,6 +3,7 @@
 #include "core/Placement.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
+#include "core/Toolbars.h"
 #include "core/WindowRegistry.h"
 #include "mainwindow/RegisterWindows.h"
 #include "mainwindow/StartupAlerts.h"
@@ -18,6 +19,7 @@
 #include "StoredSettings.h"
 
 #include <QAction>
+#include <QWindow>
 #include <QApplication>
 #include <QLayout>
 #include <QDialog>
@@ -66,6 +68,9 @@ protected:
         StartupTest::SetUp();
         mainwindow::registerWindows();
         m_folder = std::make_unique<test::ProgramFolder>();
+        // The program's icon in its folder, as an installed program has it.
+        QFile::copy(QLatin1String(VTX_BUILT_PROGRAM_DIR "/System/icon1.png"),
+                    m_folder->path() + QLatin1String("/System/icon1.png"));
         // The first run writes the defaults; the tests start from a later run.
         start(QStringLiteral("/e"));
         closeProgram();
@@ -445,6 +450,24 @@ TEST_F(MainWindowLoadTest, CountdownAndTipOfTheDayOpenWhenAsked)
             EXPECT_EQ(g_CountdownAtStartup, 0);
         }
         closeProgram();
+    }
+}
+
+// A window without an icon of its own (About, Tip of the Day, the countdown) shows the program's in its
+// title bar, as every other window shows one.
+TEST_F(MainWindowLoadTest, WindowsWithoutAnIconOfTheirOwnShowTheProgramsIcon)
+{
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    const QIcon program = Load_Res_Icon(1);
+    ASSERT_FALSE(program.isNull());
+    for (const char *name : {"frmAbout", "frmTipoftheDay"}) {
+        std::unique_ptr<QWidget> w(createWindow(QLatin1String(name)));
+        ASSERT_TRUE(w) << name;
+        w->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(w->windowHandle()) << name;
+        EXPECT_EQ(w->windowHandle()->icon().cacheKey(), program.cacheKey()) << name;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "OpenMainWindow.h"
 
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -76,14 +77,15 @@ TEST_F(PrintTeamListTest, TeamListPreviewsAndSavesAsPdf)
         }
         return int(QDialog::Rejected);
     });
-    m_window->tbrToolbar->buttons().item(QStringLiteral("print")).setToolTipText(QStringLiteral("Print"));
+    m_window->tbrToolbar->buttons().item(QStringLiteral("print")).setToolTipText(QStringLiteral("stale"));
     m_window->menuItem(QStringLiteral("mnuFileSub"), 6)->trigger(); // File > Print Preview...
     EXPECT_TRUE(vtx::output::Print_Succeeded());
     EXPECT_EQ(caption, "Print Preview");
     EXPECT_TRUE(title.startsWith(m_window->printTitle() + QLatin1Char('\n'))) << title.toStdString();
     EXPECT_GE(pages, 1);
-    EXPECT_TRUE(m_window->tbrToolbar->buttons().item(QStringLiteral("print")).toolTipText().startsWith("Print  ("))
-        << "closing the preview names the printer on the main toolbar";
+    // Closing the preview names the printer on the main toolbar; with none, no empty brackets.
+    EXPECT_EQ(m_window->tbrToolbar->buttons().item(QStringLiteral("print")).toolTipText(),
+              vtx::output::printToolTip(QStringLiteral("Print"), QPrinterInfo::defaultPrinterName()));
 
     const QString pdf = m_files.filePath(QStringLiteral("teams.pdf"));
     vtx::output::g_ExportPDF = -1;

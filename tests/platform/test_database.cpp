@@ -1,4 +1,5 @@
 // The database engine against real datafiles made by the builder.
+#include "platform/db/ColumnRanges.h"
 #include "platform/db/Database.h"
 #include "support/TestSupport.h"
 
@@ -558,4 +559,38 @@ TEST_F(EngineTest, WholeNumbersPastTheirFieldsWidthReadAsMissing)
             rs.moveNext();
         }
     }
+}
+
+// A value outside the range declared for its table's column reads as missing, in whatever query reads
+// the column and under whatever name; the same value in an undeclared column reads as itself.
+TEST_F(EngineTest, ValuesOutsideTheirColumnsDeclaredRangeReadAsMissing)
+{
+    Workspace ws(QStringLiteral("t"));
+    Database db = openWeekly(ws);
+    db.execute(QStringLiteral("CREATE TABLE \"Halls\" (\"n\" INTEGER, \"Seats\" INTEGER, \"Opened\" SHORT, "
+                              "\"Other\" INTEGER)"));
+    setColumnRange(QStringLiteral("halls"), QStringLiteral("SEATS"), ValueRange{0});
+    setColumnRange(QStringLiteral("Halls"), QStringLiteral("Opened"), ValueRange{-1e300, 2007});
+    const struct {
+        int seats, opened;
+        bool seatsRead, openedRead;
+    } cases[] = {{-50000, 32767, false, false}, {60000, 1924, true, true}, {0, 2007, true, true}, {1, 2008, true, false}};
+    int n = 0;
+    for (const auto &c : cases)
+        db.execute(QStringLiteral("INSERT INTO \"Halls\" VALUES (?, ?, ?, ?)"), {++n, c.seats, c.opened, c.seats});
+    for (const RecordsetType type : {RecordsetType::ForwardOnly, RecordsetType::Dynaset}) {
+        Recordset rs = db.openSql(QStringLiteral("SELECT h.\"Seats\" AS \"Capacity\", h.\"Opened\", h.\"Other\" "
+                                                 "FROM \"Halls\" AS h ORDER BY h.\"n\""),
+                                  {}, type);
+        for (const auto &c : cases) {
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(rs.isNull(QStringLiteral("Capacity")), !c.seatsRead) << c.seats;
+            EXPECT_EQ(rs.isNull(QStringLiteral("Opened")), !c.openedRead) << c.opened;
+            EXPECT_EQ(rs.value(QStringLiteral("Other")).toInt(), c.seats) << "an undeclared column reads as itself";
+            if (c.seatsRead)
+                EXPECT_EQ(rs.value(QStringLiteral("Capacity")).toInt(), c.seats);
+            rs.moveNext();
+        }
+    }
+    clearColumnRanges();
 }

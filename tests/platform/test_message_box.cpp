@@ -86,6 +86,29 @@ TEST(MessageBoxPlace, ABoxOpensOverTheWindowThatAsksAndAboveAWindowKeptOnTop)
     }
 }
 
+// A box asked while a modal window is up belongs to that window, even while the desktop still reports the
+// main window active (a window manager passes the keyboard on a moment later): owned by the main window,
+// the box would lift it over the modal window until answered.
+TEST(MessageBoxPlace, ABoxAskedFromAModalWindowBelongsToIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Main"));
+    main.setGeometry(screen.left() + 10, screen.top() + 30, 800, 600);
+    main.show();
+    QDialog options; // made without an owner, as the program's modal windows are
+    options.setWindowTitle(QStringLiteral("Options"));
+    options.resize(300, 200);
+    Seen box;
+    QTimer::singleShot(50, &options, [&] {
+        QApplication::setActiveWindow(&main);
+        box = showAndRead();
+        options.reject();
+    });
+    options.exec();
+    EXPECT_EQ(box.parent, &options);
+}
+
 namespace {
 
 // A drop-down of its own window that closes itself (and is deleted) as soon as another window takes the

@@ -3,6 +3,7 @@
 // next opening.
 
 #include "frames/RichTextPane.h"
+#include "schedules/frmStatMonsterIndividual.h"
 #include "schedules/frmStatMonsterTeam.h"
 
 #include "core/WindowRegistry.h"
@@ -44,7 +45,8 @@ protected:
     static bool descendingNumbers(const QString &a, const QString &b) { return cellValue(a) > cellValue(b); }
 };
 
-// The current season's note says bowl games are in the statistics only once one was played by their date.
+// The current season's note says bowl games are in the statistics only once one was played by their date,
+// in the team and the individual monster alike.
 TEST_F(TeamMonsterTest, CurrentNoteCountsBowlsOnlyOncePlayedByTheStatisticsDate)
 {
     // A game of Dec 29 made a bowl game.
@@ -66,6 +68,10 @@ TEST_F(TeamMonsterTest, CurrentNoteCountsBowlsOnlyOncePlayedByTheStatisticsDate)
         g_StatsDate = QLatin1String(c.statsDate);
         auto w = open(0);
         EXPECT_EQ(w->lblFootnote->text(), c.note) << c.statsDate;
+        std::unique_ptr<vtx::schedules::frmStatMonsterIndividual> individual(
+            ListWindow::create<vtx::schedules::frmStatMonsterIndividual>());
+        individual->show();
+        EXPECT_EQ(individual->lblStatement->text(), c.note) << "individual, " << c.statsDate;
     }
     g_StatsDate = kept;
 }

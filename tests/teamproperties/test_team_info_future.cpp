@@ -214,6 +214,30 @@ TEST_F(TeamInfoFutureTest, EachFutureSeasonShowsAllItsGamesWithoutScrolling)
     EXPECT_GT(shown, 0);
 }
 
+// Two seasons side by side start at one height, however many games each holds: 2011 beside 2010 with
+// fewer games sits no lower.
+TEST_F(TeamInfoFutureTest, SeasonsSideBySideStartAtOneHeight)
+{
+    run(QStringLiteral("DELETE FROM \"Future Schedules\" WHERE \"Team\" = ? AND \"year\" = 2011 AND rowid NOT IN "
+                       "(SELECT rowid FROM \"Future Schedules\" WHERE \"Team\" = ? AND \"year\" = 2011 LIMIT 2)"),
+        {kWestVirginia, kWestVirginia});
+    FutureSchedulesPane *pane = openTab<FutureSchedulesPane>(8);
+    ASSERT_TRUE(pane);
+    window->show();
+    QCoreApplication::processEvents();
+    for (int left = 0; left + 1 < FutureSchedulesPane::kSeasons; left += 2) {
+        const int right = left + 1;
+        if (pane->lsvFutureSchedule[size_t(left)]->isHidden() || pane->lsvFutureSchedule[size_t(right)]->isHidden())
+            continue;
+        SCOPED_TRACE(pane->lblFutureSchedule[size_t(right)]->text().toStdString());
+        const auto top = [&](QWidget *w) { return w->mapTo(pane, QPoint(0, 0)).y(); };
+        EXPECT_EQ(top(pane->lblFutureSchedule[size_t(left)]), top(pane->lblFutureSchedule[size_t(right)]));
+        EXPECT_EQ(top(pane->lsvFutureSchedule[size_t(left)]), top(pane->lsvFutureSchedule[size_t(right)]));
+    }
+    EXPECT_LT(pane->lsvFutureSchedule[3]->listItems().count(), pane->lsvFutureSchedule[2]->listItems().count())
+        << "2011 holds fewer games than 2010";
+}
+
 TEST_F(TeamInfoFutureTest, FutureSeasonsShowTheirGamesMarksAndOpenDates)
 {
     Write_Setting(QStringLiteral("Options"), QStringLiteral("FutureSchedulesOpenDatePlaceholders"), 1);
