@@ -19,7 +19,6 @@
 #include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
@@ -79,8 +78,7 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
 
     // The bowl's name from the datafile: cut short in the banner's room, whole in its tool tip.
-    auto *bowlName = new platform::ElidedLabel(this);
-    lblBowlName = bowlName;
+    lblBowlName = new platform::PlainLabel(this);
     lblBowlName->setObjectName(QStringLiteral("lblBowlName"));
     lblBowlName->setAutoFillBackground(true);
     QPalette banner = lblBowlName->palette();
@@ -429,7 +427,7 @@ void frmBowls::Fill_Bowl_Details()
     picLogo->setProperty("tag", www.tag());
     picLogo->setToolTip(f.url.isEmpty() ? QString() : www.toolTipText());
 
-    static_cast<platform::ElidedLabel *>(lblBowlName)->setFullText(QLatin1Char(' ') + f.mediumName);
+    lblBowlName->setText(QLatin1Char(' ') + f.mediumName);
     const bool former = !f.formerNames.isEmpty();
     QLabel *formerCaption = m_Defunct ? lblSurfaceLbl : lblFormerLbl;
     QLabel *formerText = m_Defunct ? lblSurface : lblFormer;
