@@ -1,5 +1,6 @@
 // Team Properties on each of its tabs, Stadiums and Coaches opened over datafiles in which one row of every table
-// (and every row of the sample team) has 10,000-character texts in all its text columns, offscreen: the
+// (and every row of the sample team) has 10,000-character texts in all its text columns, and over datafiles in
+// which every text cell of every row is 300 characters long (each table's first row 10,000), offscreen: the
 // time to a filled, shown window against the same window over the whole sample.
 // Target: no window over 500 ms, and within 3x of the same window over the sample.
 
@@ -77,8 +78,9 @@ void teamPropertiesAt(int tab)
 
 std::vector<Case> cases()
 {
-    static const char *const tabs[] = {"Schedule and Results", "Team Info", "Roster", "Statistics", "History",
-                                       "School Info", "Contacts and Radio", "Future Schedules", "User Notes"};
+    static const char *const tabs[] = {"Schedule and Results", "Team Info",        "Roster",
+                                       "Statistics",           "History",          "School Info",
+                                       "Contacts and Radio",   "Future Schedules", "User Notes"};
     std::vector<Case> all;
     for (int tab = 1; tab <= 9; ++tab)
         all.push_back({"frmTeamProperties", tabs[tab - 1], [tab] { teamPropertiesAt(tab); }});
@@ -133,10 +135,10 @@ int main(int argc, char **argv)
     platform::applyProgramStyle();
     platform::applyProgramFont();
     platform::MessageBox::setUnattended(true);
-    QTemporaryDir whole, hostile, settings;
+    QTemporaryDir whole, hostile, everyLong, settings;
     platform::Registry::setStoreFolder(settings.path());
     const QString built = QCoreApplication::applicationDirPath() + QLatin1String("/../bin");
-    for (const QTemporaryDir *dir : {&whole, &hostile}) {
+    for (const QTemporaryDir *dir : {&whole, &hostile, &everyLong}) {
         QDir().mkpath(dir->path() + QLatin1String("/Data"));
         QDir().mkpath(dir->path() + QLatin1String("/System"));
         for (const char *name : {"Data/vtxmain.sdf", "Data/zezidudu.sdf", "Data/vtxnote.sdf", "System/datafile.conf"})
@@ -146,8 +148,13 @@ int main(int argc, char **argv)
         for (const QString &picture : pictures.entryList({QStringLiteral("*.png")}, QDir::Files))
             QFile::copy(pictures.filePath(picture), dir->path() + QLatin1String("/System/") + picture);
     }
-    for (const char *name : {"/Data/vtxmain.sdf", "/Data/zezidudu.sdf"})
+    for (const char *name : {"/Data/vtxmain.sdf", "/Data/zezidudu.sdf"}) {
         makeHostile(hostile.path() + QLatin1String(name));
+        // As the long-text walk makes them: the largest tables keep their latest 2,000 rows.
+        QString error;
+        if (!tools::makeEveryTextLong(everyLong.path() + QLatin1String(name), 300, 10000, 2000, &error))
+            std::fprintf(stderr, "%s: %s\n", name, qPrintable(error));
+    }
     core::g_SeasonYear = 2007;
     core::g_PreviousSeasonYear = 2006;
     core::g_NextSeasonYear = 2008;
@@ -157,12 +164,14 @@ int main(int argc, char **argv)
 
     const std::vector<double> sample = timeAll(whole.path());
     const std::vector<double> long10k = timeAll(hostile.path());
-    std::printf("%-20s %-22s %10s %10s %7s\n", "window", "for", "10k ms", "sample ms", "ratio");
+    const std::vector<double> every = timeAll(everyLong.path());
+    std::printf("%-20s %-22s %10s %10s %10s %7s\n", "window", "for", "10k ms", "all ms", "sample ms", "ratio");
     const std::vector<Case> all = cases();
     for (size_t i = 0; i < all.size(); ++i) {
-        const double ratio = long10k[i] / std::max(sample[i], 1e-6);
-        std::printf("%-20s %-22s %10.2f %10.2f %7.2f%s\n", all[i].window, all[i].sample, long10k[i], sample[i], ratio,
-                    long10k[i] <= 500.0 && ratio <= 3.0 ? "" : "  (target <= 500 ms, <= 3x)");
+        const double slowest = std::max(long10k[i], every[i]);
+        const double ratio = slowest / std::max(sample[i], 1e-6);
+        std::printf("%-20s %-22s %10.2f %10.2f %10.2f %7.2f%s\n", all[i].window, all[i].sample, long10k[i], every[i],
+                    sample[i], ratio, slowest <= 500.0 && ratio <= 3.0 ? "" : "  (target <= 500 ms, <= 3x)");
     }
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QClipboard>
@@ -76,7 +77,8 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     const int width = frames::columnsTwips(kBowlColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
 
-    lblBowlName = new QLabel(this);
+    // The bowl's name from the datafile: cut short in the banner's room, whole in its tool tip.
+    lblBowlName = new platform::PlainLabel(this);
     lblBowlName->setObjectName(QStringLiteral("lblBowlName"));
     lblBowlName->setAutoFillBackground(true);
     QPalette banner = lblBowlName->palette();
@@ -136,7 +138,8 @@ QWidget *frmBowls::makeFacts()
     int at = 0;
     auto pair = [&](const char *caption, QLabel *&captionLabel, QLabel *&value) {
         captionLabel = new QLabel(QString::fromLatin1(caption), box);
-        value = new QLabel(box);
+        // A fact from the datafile is cut short in its room, whole in its tool tip.
+        value = new platform::PlainLabel(box);
         value->setTextFormat(Qt::PlainText);
         value->setMaximumWidth(platform::twipsToPixelsX(6000));
         grid->addWidget(captionLabel, at, 0, Qt::AlignTop);

@@ -65,7 +65,8 @@ frmConferences::frmConferences() : ReferenceWindow(QStringLiteral("frmConference
         QStringLiteral("lsvMain"), kConferenceColumns, 0, [] {}, frames::TeamIcons::Small);
     lsvMain->setFixedSize(platform::twipsToPixelsX(13600), platform::twipsToPixelsY(4200));
 
-    lblConfName = new QLabel(this);
+    // The conference's name from the datafile: cut short in the banner's room, whole in its tool tip.
+    lblConfName = new platform::ElidedLabel(this);
     lblConfName->setObjectName(QStringLiteral("lblConfName"));
     QFont banner = lblConfName->font();
     banner.setBold(true);
@@ -189,7 +190,7 @@ void frmConferences::openForConference(const QString &window)
 
 QString frmConferences::documentTitle() const
 {
-    return lblConfName->text().trimmed() + QLatin1String(" Membership History");
+    return lblConfName->fullText().trimmed() + QLatin1String(" Membership History");
 }
 
 bool frmConferences::eventFilter(QObject *watched, QEvent *event)
@@ -286,7 +287,7 @@ void frmConferences::Fill_Conference_Information()
     cmdVsConferences->setToolTip(QLatin1String("View ") + medium +
                                  QLatin1String(" Historic Records Against Other Conferences"));
     setWindowTitle(caption());
-    lblConfName->setText(QLatin1Char(' ') + conferenceField(row, "Full Name"));
+    lblConfName->setFullText(QLatin1Char(' ') + conferenceField(row, "Full Name"));
 
     lblFounded->setText(conferenceField(row, "Founded"));
     const bool original = !isNull(row, "Original Name");

@@ -5,6 +5,7 @@
 
 #include "frames/ReferenceWindow.h"
 #include "output/VCalendar.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ImageList.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ public:
 
     platform::ListView *lsvMain = nullptr;
     frames::ConferencePicker *cbxConference = nullptr;
-    QLabel *lblConfName = nullptr;
+    platform::ElidedLabel *lblConfName = nullptr;
     QLabel *lblFounded = nullptr, *lblOriginalNameLbl = nullptr, *lblOriginalName = nullptr;
     QLabel *lblMembership = nullptr, *lblDivisionsLbl = nullptr, *lblDivisions = nullptr;
     QLabel *lblChampsLbl = nullptr, *lblChamps = nullptr, *lblBowlsLbl = nullptr, *lblBowls = nullptr;

@@ -5,6 +5,7 @@
 #include "core/Controls.h"
 #include "core/Startup.h"
 #include "core/globals.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ToolBar.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -20,7 +22,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -64,7 +65,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     core::setMainWindow(this);
 }
 
-frmMain::~frmMain() { core::setMainWindow(nullptr); }
+frmMain::~frmMain()
+{
+    core::setMainWindow(nullptr);
+}
 
 void frmMain::buildFrame()
 {
@@ -132,7 +136,8 @@ void frmMain::buildFrame()
     tbrXClose->setContentsMargins(0, 0, 0, 0);
     tbrXClose->setStyleSheet(
         QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 0px; margin: 0px; }"));
-    tbrXClose->buttons().add(QStringLiteral("close"), {}, platform::ButtonStyle::Default, 1)
+    tbrXClose->buttons()
+        .add(QStringLiteral("close"), {}, platform::ButtonStyle::Default, 1)
         .setToolTipText(QStringLiteral("Close Conference List"));
     connect(tbrXClose, &platform::ToolBar::buttonClick, this, [this] { Confirm_Close_Conference_List(); });
 
@@ -154,8 +159,8 @@ void frmMain::buildFrame()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    for (QWidget *w : {static_cast<QWidget *>(fraTreeView), static_cast<QWidget *>(tvMain),
-                       static_cast<QWidget *>(lsvMain)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(fraTreeView), static_cast<QWidget *>(tvMain), static_cast<QWidget *>(lsvMain)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -166,8 +171,10 @@ void frmMain::buildFrame()
     sbrStatus->setObjectName(QStringLiteral("sbrStatus"));
     sbrStatus->setFixedHeight(twipsToPixelsY(270));
     sbrStatus->setSizeGripEnabled(false);
-    m_panel1 = new QLabel(QStringLiteral("Ready"), sbrStatus);
-    m_panel1->setToolTip(QStringLiteral("Quick Help / Status Message"));
+    // A status message may name a team of any length: cut short in the panel, whole in its tool tip.
+    m_panel1 = new platform::ElidedLabel(sbrStatus);
+    m_panel1->setFullText(QStringLiteral("Ready"));
+    m_panel1->setOwnToolTip(QStringLiteral("Quick Help / Status Message"));
     m_panel2 = new QLabel(sbrStatus);
     m_panel2->setToolTip(QStringLiteral("Date of Weekly Statistics Datafile in Use"));
     // The date keeps a margin from the window's right edge, as the quick help keeps one from the left.
@@ -196,14 +203,14 @@ void frmMain::buildTeamListColumns()
 void frmMain::setStatusPanelText(int panel, const QString &text)
 {
     if (panel == 1)
-        m_panel1->setText(text);
+        m_panel1->setFullText(text);
     else if (panel == 2)
         m_panel2->setText(text);
 }
 
 QString frmMain::statusPanelText(int panel) const
 {
-    return panel == 1 ? m_panel1->text() : panel == 2 ? m_panel2->text() : QString();
+    return panel == 1 ? m_panel1->fullText() : panel == 2 ? m_panel2->text() : QString();
 }
 
 void frmMain::setStatusPanelVisible(int panel, bool visible)
@@ -235,9 +242,10 @@ void frmMain::setToolbarButtonToolTip(const QString &key, const QString &text)
         button.setToolTipText(text);
 }
 
-void frmMain::hideMainWindow() { hide(); }
-
-
+void frmMain::hideMainWindow()
+{
+    hide();
+}
 
 std::optional<core::MainWindowServices::StatusBarMetrics> frmMain::statusBarMetrics() const
 {
@@ -261,9 +269,15 @@ void frmMain::setProgressBarVisible(bool visible)
         prgProgress->raise();
 }
 
-void frmMain::setProgressBarValue(int value) { prgProgress->setValue(value); }
+void frmMain::setProgressBarValue(int value)
+{
+    prgProgress->setValue(value);
+}
 
-std::optional<QFont> frmMain::teamListFont() const { return lsvMain->font(); }
+std::optional<QFont> frmMain::teamListFont() const
+{
+    return lsvMain->font();
+}
 
 void frmMain::closeEvent(QCloseEvent *event)
 {

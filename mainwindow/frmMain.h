@@ -24,6 +24,7 @@ class QTimer;
 class QTreeWidgetItem;
 
 namespace vtx::platform {
+class ElidedLabel;
 class ListItem;
 class ListView;
 class ToolBar;
@@ -274,7 +275,7 @@ private:
     void setCountdownShown(bool shown);
     int listLeftTwips() const;
 
-    QLabel *m_panel1;
+    platform::ElidedLabel *m_panel1;
     QLabel *m_panel2;
     QWidget *m_countdown = nullptr;
     bool m_splitterCursor = false;

@@ -1,5 +1,7 @@
 #include "mainwindow/frmTipoftheDay.h"
 
+#include "platform/ui/WrappedLabel.h"
+
 #include "core/Datafiles.h"
 #include "core/Format.h"
 #include "core/ImageLists.h"
@@ -43,7 +45,8 @@ frmTipoftheDay::frmTipoftheDay(QWidget *parent) : QDialog(parent)
     picTipIcon->setObjectName(QStringLiteral("picTipIcon"));
     picTipIcon->setPixmap(c::mainImageLists().imlMisc32.picture(3));
     for (int i = 0; i < 3; ++i) {
-        lblTipText[i] = new QLabel(picTip);
+        // A tip from the datafile wraps in the tip's room, cut short with its whole in the tool tip.
+        lblTipText[i] = i == 0 ? new QLabel(picTip) : new platform::WrappedLabel(picTip);
         lblTipText[i]->setObjectName(QStringLiteral("lblTipText_%1").arg(i));
         lblTipText[i]->setWordWrap(true);
         lblTipText[i]->setTextFormat(Qt::PlainText);
@@ -68,7 +71,8 @@ frmTipoftheDay::frmTipoftheDay(QWidget *parent) : QDialog(parent)
     });
     chkShowTips->installEventFilter(this);
 
-    cmdButton[0] = new QPushButton(QLatin1String("&New for ") + QString::number(c::g_SettingsYear) + QLatin1String("..."), this);
+    cmdButton[0] =
+        new QPushButton(QLatin1String("&New for ") + QString::number(c::g_SettingsYear) + QLatin1String("..."), this);
     cmdButton[0]->setToolTip(QStringLiteral("View List of New Features and Functionality in This Version"));
     cmdButton[4] = new QPushButton(QStringLiteral("Next &Tip"), this);
     cmdButton[5] = new QPushButton(QStringLiteral("&Close"), this);

@@ -11,6 +11,7 @@
 #include "output/SafeLinks.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/LabelFit.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -45,7 +46,8 @@ QFont makeFont(const char *family, double points, bool bold)
 QLabel *label(QWidget *parent, const QString &caption, int left, int top, int width, int height,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *l = new QLabel(caption, parent);
+    // A label of fixed room: a name from the datafile longer than it is cut short with "...", whole in the tool tip.
+    auto *l = new platform::PlainLabel(caption, parent);
     l->setAlignment(align);
     place(l, left, top, width, height);
     platform::holdFontLine(l);
@@ -80,9 +82,7 @@ QString tipText(const QString &designCaption)
     return QString(designCaption).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-
 } // namespace
-
 
 // ---------------------------------------------------------------------------------------------------------
 // Column box and circle
@@ -149,7 +149,8 @@ void OvalShape::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------------------------------------
 // Construction
 
-frmMatchup::frmMatchup(QWidget *parent) : ListWindow(QStringLiteral("frmMatchup"), ListWindow::Kind::OwnToolbars, parent)
+frmMatchup::frmMatchup(QWidget *parent)
+    : ListWindow(QStringLiteral("frmMatchup"), ListWindow::Kind::OwnToolbars, parent)
 {
     m_IconID = 204;
     // The window previews keys: Esc closes it at once.
@@ -427,6 +428,5 @@ void frmMatchup::buildControls()
     tbrInjuries->installEventFilter(this);
     installEventFilter(this);
 }
-
 
 } // namespace vtx::matchups

@@ -19,6 +19,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "teamproperties/HistoryCells.h"
@@ -96,9 +97,11 @@ void setLabelColour(QLabel *label, const QColor &colour)
     label->setPalette(p);
 }
 
+// A label measured once per text, whose datafile text (a coach's name, a conference's) is cut short with its
+// whole in the tool tip where it is longer than its room.
 QLabel *newLabel(const QString &name, const QString &caption, QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new platform::PlainLabel(caption, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -169,8 +172,11 @@ std::function<void()> HistoryPane::sortBoth(int clicked)
 
 void HistoryPane::buildControls()
 {
-    lblSeason[0] = newLabel(QStringLiteral("lblSeason0"), QStringLiteral("&Regular season:"), this);
-    lblSeason[1] = newLabel(QStringLiteral("lblSeason1"), QStringLiteral("&Bowl:"), this);
+    // Rich text (the bowl's link): a label of Qt's own.
+    lblSeason[0] = new QLabel(QStringLiteral("&Regular season:"), this);
+    lblSeason[0]->setObjectName(QStringLiteral("lblSeason0"));
+    lblSeason[1] = new QLabel(QStringLiteral("&Bowl:"), this);
+    lblSeason[1]->setObjectName(QStringLiteral("lblSeason1"));
     lblSeason[1]->installEventFilter(this);
     lblSeason[1]->setMouseTracking(true);
     for (int i = 0; i < 2; ++i) {

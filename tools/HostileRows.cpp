@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace vtx::tools {
@@ -115,6 +117,70 @@ bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QStrin
         }
         sqlite3_finalize(st);
     }
+    sqlite3_close(db);
+    return ok;
+}
+
+bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLength, int mostRows, QString *error)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(datafilePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    const QByteArray padding(std::max(length, firstRowLength), 'W');
+    bool ok = true;
+    const auto run = [&](const QString &table, const QString &sql, bool bind) {
+        sqlite3_stmt *st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+        if (rc == SQLITE_OK && bind) {
+            sqlite3_bind_text(st, 1, padding.constData(), int(padding.size()), SQLITE_STATIC);
+            sqlite3_bind_int(st, 2, length);
+            sqlite3_bind_int(st, 3, firstRowLength);
+        }
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE && ok) {
+            ok = false;
+            if (error)
+                *error = table + QLatin1String(": ") + QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        sqlite3_finalize(st);
+    };
+    run(QString(), QStringLiteral("BEGIN"), false);
+    for (const QString &table : tablesOf(db)) {
+        if (kProgramTables.contains(table))
+            continue;
+        if (mostRows > 0)
+            run(table,
+                QLatin1String("DELETE FROM ") + quoted(table) +
+                    QLatin1String(" WHERE rowid <= (SELECT max(rowid) FROM ") + quoted(table) + QLatin1String(") - ") +
+                    QString::number(mostRows),
+                false);
+        const QString lengthHere = QLatin1String("(CASE WHEN rowid = (SELECT min(rowid) FROM ") + quoted(table) +
+                                   QLatin1String(") THEN ?3 ELSE ?2 END)");
+        QStringList texts;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            if (!isTextType(columnText(st, 2)))
+                continue;
+            const QString column = quoted(columnText(st, 1));
+            const QString own = QLatin1String("replace(coalesce(") + column + QLatin1String(", ''), ' ', '_')");
+            texts << column + QLatin1String(" = ") + own + QLatin1String(" || substr(?1, 1, max(0, ") + lengthHere +
+                         QLatin1String(" - length(") + own + QLatin1String(")))");
+        }
+        sqlite3_finalize(st);
+        if (!texts.isEmpty())
+            run(table,
+                QLatin1String("UPDATE ") + quoted(table) + QLatin1String(" SET ") + texts.join(QLatin1String(", ")),
+                true);
+    }
+    run(QString(), ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), false);
+    if (ok)
+        run(QString(), QStringLiteral("VACUUM"), false);
     sqlite3_close(db);
     return ok;
 }

@@ -10,4 +10,11 @@ namespace vtx::tools {
 // False, with the engine's message, when the file cannot be opened or a table cannot be changed.
 bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QString *error = nullptr);
 
+// Every text cell of every row made long: its own text with each blank turned to "_", run on with "W" to
+// `length` characters (`firstRowLength` in each table's first row), so that equal texts stay equal and unique
+// ones unique, and no word has a blank to wrap at. A table of more than `mostRows` rows (0: no limit) first
+// keeps only its last `mostRows`, so that the file stays small. False, with the engine's message, on a failure.
+bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLength, int mostRows,
+                       QString *error = nullptr);
+
 } // namespace vtx::tools

@@ -35,6 +35,12 @@ void ElidedLabel::setFullText(const QString &text)
     elide();
 }
 
+void ElidedLabel::setOwnToolTip(const QString &tip)
+{
+    m_ownTip = tip;
+    elide();
+}
+
 void ElidedLabel::setWidestCharacters(int characters)
 {
     m_widestCharacters = std::max(1, characters);
@@ -85,8 +91,8 @@ void ElidedLabel::elide()
     const int room = contentsRect().width() - 2 * margin();
     const bool whole = fullWidth() <= room;
     QLabel::setText(whole ? m_full : fontMetrics().elidedText(shownPart(m_full), Qt::ElideRight, std::max(room, 0)));
-    // The tool tip holds the whole text, its end included.
-    setToolTip(whole ? QString() : m_full);
+    // The tool tip holds the whole text, its end included, above the label's own tip.
+    setToolTip(whole ? m_ownTip : m_ownTip.isEmpty() ? m_full : m_full + QLatin1Char('\n') + m_ownTip);
 }
 
 } // namespace vtx::platform

@@ -13,6 +13,8 @@ public:
 
     void setFullText(const QString &text);
     QString fullText() const { return m_full; }
+    // The label's own tool tip, shown below the whole text when the text is cut short.
+    void setOwnToolTip(const QString &tip);
     // The widest the label asks to be, in average characters of its font.
     void setWidestCharacters(int characters);
 
@@ -28,6 +30,7 @@ private:
     int fullWidth() const;
 
     QString m_full;
+    QString m_ownTip;
     int m_widestCharacters = 60;
     mutable int m_fullWidth = -1; // measured once per text and font
 };

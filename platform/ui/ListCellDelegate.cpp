@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 namespace vtx::platform {
 
@@ -50,6 +52,54 @@ int ListCellDelegate::textWidth(const Metrics &m, const QString &text)
     return width;
 }
 
+QRect ListCellDelegate::textRoom(const QStyleOptionViewItem &option, int icon, QPainter *drawPicture) const
+{
+    const ListModel *model = m_view->listModel();
+    const int margin = textMargin(m_view);
+    QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+    if (icon > 0 && model->smallIcons()) {
+        const QPixmap pm = model->smallIcons()->picture(icon);
+        if (!pm.isNull()) {
+            const QSize size = pm.deviceIndependentSize().toSize();
+            if (drawPicture)
+                drawPicture->drawPixmap(room.left(), option.rect.top() + (option.rect.height() - size.height()) / 2,
+                                        pm);
+            room.setLeft(room.left() + size.width() + margin);
+        }
+    }
+    return room;
+}
+
+bool ListCellDelegate::wider(const Metrics &m, const QString &text, int room, int *width) const
+{
+    *width = textWidth(m, text);
+    if (*width >= 0 && *width <= room - 1) // a pixel for the kerning the table leaves out
+        return false;
+    // A text far wider than its cell by the table is not shaped whole to learn so.
+    if (*width < 2 * room)
+        *width = QFontMetrics(m.font).horizontalAdvance(text);
+    return *width > room;
+}
+
+bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    const ListRow *row = index.isValid() ? m_view->listModel()->rowAt(index.row()) : nullptr;
+    const ListCell *cell = row ? row->cellIf(index.column()) : nullptr;
+    if (event && event->type() == QEvent::ToolTip && cell && !cell->text.isEmpty()) {
+        const QString own = index.data(Qt::ToolTipRole).toString();
+        int width = 0;
+        // Above the cell's own tip, unless that tip holds the text already.
+        if (!own.contains(cell->text) && wider(metricsOf(option.font, cell->flags & ListCell::Bold), cell->text,
+                                               textRoom(option, cell->icon).width(), &width)) {
+            QToolTip::showText(event->globalPos(), own.isEmpty() ? cell->text : cell->text + QLatin1Char('\n') + own,
+                               view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
 void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const ListModel *model = m_view->listModel();
@@ -62,37 +112,23 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!cell)
         return;
 
-    const int margin = textMargin(m_view);
-    QRect room = option.rect.adjusted(margin, 0, -margin, 0);
-    if (cell->icon > 0 && model->smallIcons()) {
-        const QPixmap pm = model->smallIcons()->picture(cell->icon);
-        if (!pm.isNull()) {
-            const QSize size = pm.deviceIndependentSize().toSize();
-            painter->drawPixmap(room.left(), option.rect.top() + (option.rect.height() - size.height()) / 2, pm);
-            room.setLeft(room.left() + size.width() + margin);
-        }
-    }
+    const QRect room = textRoom(option, cell->icon, painter);
     if (cell->text.isEmpty() || room.width() <= 0)
         return;
 
     const bool bold = cell->flags & ListCell::Bold;
     const Metrics &m = metricsOf(option.font, bold);
     QString text = cell->text;
-    int width = textWidth(m, text);
-    if (width < 0 || width > room.width() - 1) { // a pixel for the kerning the table leaves out
+    int width = 0;
+    if (wider(m, text, room.width(), &width)) {
         const QFontMetrics fm(m.font);
-        // A text far wider than its cell by the table is not shaped whole to learn so.
-        if (width < 2 * room.width())
-            width = fm.horizontalAdvance(text);
-        if (width > room.width()) {
-            text = elidedLine(fm, text, room.width());
-            width = fm.horizontalAdvance(text);
-        }
+        text = elidedLine(fm, text, room.width());
+        width = fm.horizontalAdvance(text);
     }
 
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
-                                                                                 : QPalette::Inactive;
+                                                                               : QPalette::Inactive;
     QColor colour;
     if (option.state & QStyle::State_Selected)
         colour = option.palette.color(group, QPalette::HighlightedText);

@@ -16,6 +16,9 @@ public:
     explicit ListCellDelegate(ListView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // A cell drawn cut short with "..." shows its whole text in its tool tip, above the cell's own tip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
     // The room a cell's text has: the cell less a margin each side.
     static int textMargin(const QWidget *view);
@@ -30,6 +33,10 @@ private:
     };
     const Metrics &metricsOf(const QFont &font, bool bold) const;
     static int textWidth(const Metrics &m, const QString &text);
+    // The room a cell's text has, its picture drawn at `drawPicture`'s painter when given.
+    QRect textRoom(const QStyleOptionViewItem &option, int icon, QPainter *drawPicture = nullptr) const;
+    // Whether the text is wider than its room; `width` gets its width where it was measured.
+    bool wider(const Metrics &m, const QString &text, int room, int *width) const;
 
     ListView *m_view;
     mutable Metrics m_regular;

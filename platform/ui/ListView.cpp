@@ -1,15 +1,18 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/ui/ElidedText.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/ListModel.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 #include <algorithm>
 
 namespace vtx::platform {
@@ -37,30 +40,61 @@ protected:
         painter->save();
         style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
         QStyleOptionHeader label = opt;
-        label.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
-        const ColumnHeader column = m_view->columnHeaders().item(logicalIndex + 1);
-        const ImageList *images = m_view->columnHeaderIcons();
-        const QPixmap pm = images && column.icon() > 0 ? images->picture(column.icon()) : QPixmap();
-        if (!pm.isNull()) {
-            // The picture is drawn whole inside its own column, beside the caption; the caption takes the room
-            // that is left, cut as any caption too long for its column.
-            const QSize size = pm.deviceIndependentSize().toSize();
-            const int y = label.rect.top() + (label.rect.height() - size.height()) / 2;
-            constexpr int gap = 4;
-            painter->setClipRect(rect);
-            if (column.iconOnRight()) {
-                const int x = std::max(rect.left(), std::min(label.rect.right(), rect.right()) - size.width() + 1);
-                painter->drawPixmap(x, y, pm);
-                label.rect.setRight(x - gap);
-            } else {
-                const int x = std::max(rect.left(), std::min(label.rect.left(), rect.right() - size.width() + 1));
-                painter->drawPixmap(x, y, pm);
-                label.rect.setLeft(x + size.width() + gap);
-            }
-        }
+        label.rect = captionRect(opt, logicalIndex, painter);
+        // A caption from the datafile longer than its column is cut short with "...", whole in the tool tip.
+        label.text = elidedLine(fontMetrics(), label.text, label.rect.width());
         if (label.rect.width() > 0)
             style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
         painter->restore();
+    }
+
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            auto *help = static_cast<QHelpEvent *>(event);
+            const int logical = logicalIndexAt(help->pos());
+            if (logical >= 0) {
+                QStyleOptionHeader opt;
+                initStyleOptionForIndex(&opt, logical);
+                opt.rect = QRect(sectionViewportPosition(logical), 0, sectionSize(logical), height());
+                if (fontMetrics().horizontalAdvance(opt.text) > captionRect(opt, logical).width()) {
+                    QToolTip::showText(help->globalPos(), opt.text, viewport(), opt.rect);
+                    return true;
+                }
+            }
+        }
+        return QHeaderView::viewportEvent(event);
+    }
+
+private:
+    // The room of a section's caption, beside its picture (drawn whole inside its own column at `painter`
+    // where given; the caption takes the room that is left).
+    QRect captionRect(const QStyleOptionHeader &opt, int logicalIndex, QPainter *painter = nullptr) const
+    {
+        QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
+        const QRect rect = opt.rect;
+        const ColumnHeader column = m_view->columnHeaders().item(logicalIndex + 1);
+        const ImageList *images = m_view->columnHeaderIcons();
+        const QPixmap pm = images && column.icon() > 0 ? images->picture(column.icon()) : QPixmap();
+        if (pm.isNull())
+            return label;
+        const QSize size = pm.deviceIndependentSize().toSize();
+        const int y = label.top() + (label.height() - size.height()) / 2;
+        constexpr int gap = 4;
+        if (painter)
+            painter->setClipRect(rect);
+        if (column.iconOnRight()) {
+            const int x = std::max(rect.left(), std::min(label.right(), rect.right()) - size.width() + 1);
+            if (painter)
+                painter->drawPixmap(x, y, pm);
+            label.setRight(x - gap);
+        } else {
+            const int x = std::max(rect.left(), std::min(label.left(), rect.right() - size.width() + 1));
+            if (painter)
+                painter->drawPixmap(x, y, pm);
+            label.setLeft(x + size.width() + gap);
+        }
+        return label;
     }
 
 private:

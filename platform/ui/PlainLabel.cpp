@@ -1,7 +1,6 @@
 #include "platform/ui/PlainLabel.h"
 
 #include "platform/ui/ElidedText.h"
-#include "platform/ui/ScreenMetrics.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -23,12 +22,8 @@ constexpr int kAnyRoom = INT_MIN;
 // A one-line text of more characters than a caption or a name has is cut short where it has no room.
 constexpr int kLongText = 100;
 
-// The width of the work area, or of a small screen where none is known.
-int workAreaWidth()
-{
-    const auto area = workArea();
-    return area && area->width() > 0 ? area->width() : 1024;
-}
+// The room a long text asks for, in average characters.
+constexpr int kLongAsks = 30;
 
 } // namespace
 
@@ -115,8 +110,10 @@ QSize PlainLabel::sizeHint() const
         return QLabel::sizeHint();
     ensurePolished();
     QSize size = sizeForWidth(-1);
+    // A long text asks for no more room than a name of some thirty characters: a window keeps the size its
+    // other parts give it, whatever the datafile holds, and the text is cut short there.
     if (isLong())
-        size.setWidth(std::min(size.width(), std::max(workAreaWidth() / 2, minimumWidth())));
+        size.setWidth(std::min(size.width(), std::max(fontMetrics().averageCharWidth() * kLongAsks, minimumWidth())));
     return size;
 }
 
@@ -139,7 +136,16 @@ QSize PlainLabel::minimumSizeHint() const
 
 bool PlainLabel::isLong() const
 {
-    return !wordWrap() && text().size() > kLongText;
+    if (wordWrap() || text().size() <= kLongText)
+        return false;
+    // Any one line of more characters than a caption or a name has; several short lines are not long.
+    qsizetype start = 0;
+    for (qsizetype end = text().indexOf(QLatin1Char('\n')); end >= 0; end = text().indexOf(QLatin1Char('\n'), start)) {
+        if (end - start > kLongText)
+            return true;
+        start = end + 1;
+    }
+    return text().size() - start > kLongText;
 }
 
 bool PlainLabel::isElided() const

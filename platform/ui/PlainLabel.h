@@ -5,10 +5,9 @@
 // (same alignment, wrap, indent, margins and mnemonic rules) from measures it keeps until the text or the
 // font changes, and draws as QLabel draws.
 //
-// A one-line text of more than 100 characters (a name from a datafile may run to thousands of
-// characters) asks for at most half the work area's width and lets a layout give it as little as one
-// letter: where it is given less than it needs, each of its lines is drawn cut short with "..." and its
-// tool tip shows the whole text.
+// A line of more than 100 characters (a name from a datafile may run to thousands of characters) asks
+// for no more than about thirty characters' width and lets a layout give it as little as one letter: where it is given
+// less than it needs, each of its lines is drawn cut short with "..." and its tool tip shows the whole text.
 
 #include <QLabel>
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ProgramStyle.h"
 
+#include "platform/ui/ReadableToolTip.h"
 #include "platform/ui/ScreenMetrics.h"
 
 #include <QApplication>
@@ -114,6 +115,17 @@ void ProgramStyle::unpolish(QWidget *widget)
 
 bool ProgramStyle::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every tool tip of the program, whoever shows it, made readable once shown: handled here whole (the
+    // widget and the parents it passes to), then wrapped.
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType() && m_applicationWide && !m_inToolTip) {
+        m_inToolTip = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inToolTip = false;
+        if (QToolTip::isVisible())
+            makeShownToolTipReadable(static_cast<QHelpEvent *>(event)->globalPos());
+        event->accept();
+        return true;
+    }
     // A caption drawn short is read whole in the frame's tool tip, above the frame's own tip.
     if (event->type() == QEvent::ToolTip) {
         auto *box = qobject_cast<QGroupBox *>(watched);
@@ -147,11 +159,19 @@ void ProgramStyle::polish(QApplication *app)
 {
     m_icons.clear();
     QProxyStyle::polish(app);
+    if (app && !m_applicationWide) {
+        app->installEventFilter(this);
+        m_applicationWide = true;
+    }
 }
 
 void ProgramStyle::unpolish(QApplication *app)
 {
     m_icons.clear();
+    if (app && m_applicationWide) {
+        app->removeEventFilter(this);
+        m_applicationWide = false;
+    }
     QProxyStyle::unpolish(app);
 }
 

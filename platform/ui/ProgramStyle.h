@@ -7,7 +7,8 @@
 // characters: a combo box asks for no more than a third of the work area's width for its text, a
 // caption no more than half, and a text with less
 // room is drawn cut short with "..." (a combo box's list shows its items whole; a frame's caption shows
-// whole in the frame's tool tip).
+// whole in the frame's tool tip). As the application's style it makes every tool tip readable: a long one
+// wraps at about eighty characters and lies on the screen.
 
 #include <QHash>
 #include <QIcon>
@@ -43,6 +44,8 @@ protected:
 
 private:
     mutable QHash<quint64, QIcon> m_icons;
+    bool m_applicationWide = false; // the application's style: it sees every widget's tool tip
+    bool m_inToolTip = false;
 };
 
 // The width a frame's caption is drawn in, and whether its caption is drawn cut short there.

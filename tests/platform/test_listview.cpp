@@ -3,12 +3,15 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ReadableToolTip.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace vtx::platform;
@@ -386,4 +389,39 @@ TEST(ListView, ShadedBandAndGridLinesArePainted)
     const int lineX = list->header()->sectionViewportPosition(0) + list->header()->sectionSize(0) - 1;
     const int rowY = list->visualRect(list->model()->index(0, 0)).center().y();
     EXPECT_NE(lines.pixel(lineX, rowY), plain.pixel(lineX, rowY));
+}
+
+TEST(ListView, ACellCutShortShowsItsWholeTextInTheToolTip)
+{
+    const QString longName = QString(300, QLatin1Char('W')) + QStringLiteral(" State");
+    const struct {
+        const char *what;
+        QString text;
+        QString ownTip;
+        QString shownTip;
+    } cases[] = {
+        {"a cell that fits has no tool tip", QStringLiteral("Army"), QString(), QString()},
+        {"a cell cut short shows its whole text", longName, QString(), longName},
+        {"a cell's own tool tip below its whole text", longName, QStringLiteral("Alma mater"),
+         longName + QStringLiteral("\nAlma mater")},
+        {"a cell's own tool tip that holds the text", longName, longName + QStringLiteral(" (1998)"),
+         longName + QStringLiteral(" (1998)")},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(400, 200);
+        ListView *list = makeList(&window, {QStringLiteral("Team"), QStringLiteral("Alma Mater")});
+        list->resize(400, 200);
+        ListItem item = list->listItems().add(QString(), QStringLiteral("Army"));
+        item.listSubItems().add(c.text, QStringLiteral("alma"), 0, c.ownTip);
+        list->flush();
+        window.show();
+        QApplication::processEvents();
+        const QRect cell = list->visualRect(list->model()->index(0, 1));
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list->viewport(), &help);
+        EXPECT_EQ(QToolTip::isVisible() ? withoutBreaks(QToolTip::text()) : QString(), c.shownTip) << c.what;
+        QToolTip::hideText();
+    }
 }

@@ -1,11 +1,14 @@
 // The program's style keeps each standard icon once loaded: asked again it gives the very same icon, and
 // every icon it gives draws as the desktop style's own, for either text direction.
 #include "platform/ui/ProgramStyle.h"
+#include "platform/ui/ReadableToolTip.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
@@ -30,9 +33,9 @@ TEST(ProgramStyle, KeepsEachStandardIconAndDrawsItAsTheDesktopStyle)
     const QString name = QApplication::style()->name();
     ProgramStyle style(QStyleFactory::create(name));
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
-    for (QStyle::StandardPixmap icon : {QStyle::SP_ToolBarHorizontalExtensionButton,
-                                        QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowBack,
-                                        QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton}) {
+    for (QStyle::StandardPixmap icon :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowBack,
+          QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton}) {
         for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             SCOPED_TRACE(testing::Message() << "icon " << int(icon) << " direction " << int(direction));
             QStyleOption option;
@@ -116,4 +119,49 @@ TEST(ProgramStyle, AFrameCaptionCutShortReadsWholeInTheToolTip)
         EXPECT_EQ(toolTipOf(&box, c.onCaption), c.shownTip) << c.what;
         box.setStyle(nullptr);
     }
+}
+
+TEST(ProgramStyle, EveryToolTipWrapsAtAReadableWidthOnTheScreen)
+{
+    const QString word = QString(600, QLatin1Char('W'));
+    const QString words = QStringLiteral("Head coach of the year ").repeated(20).trimmed();
+    const struct {
+        const char *what;
+        QString tip;
+        bool wraps;
+    } cases[] = {
+        {"a short tip, as it is", QStringLiteral("Close Window"), false},
+        {"a long word without blanks", word, true},
+        {"a long text of words", words, true},
+        {"a 10,000-character word", QString(10000, QLatin1Char('X')) + QStringLiteral(" end"), true},
+    };
+    const QString name = QApplication::style()->name();
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto &c : cases) {
+        QLabel label(QStringLiteral("Coach"));
+        label.setToolTip(c.tip);
+        label.move(screen.center());
+        label.show();
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&label, &help);
+        ASSERT_TRUE(QToolTip::isVisible()) << c.what;
+        QWidget *tip = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("qtooltip_label"))
+                tip = w;
+        ASSERT_NE(tip, nullptr) << c.what;
+        EXPECT_EQ(vtx::platform::withoutBreaks(QToolTip::text()), c.tip) << c.what;
+        EXPECT_GE(tip->x(), screen.left()) << c.what;
+        EXPECT_LE(tip->geometry().right(), screen.right()) << c.what;
+        if (c.wraps && tip->height() < screen.height()) {
+            EXPECT_LE(tip->width(), tip->fontMetrics().averageCharWidth() * 85) << c.what;
+        }
+        if (!c.wraps) {
+            EXPECT_EQ(QToolTip::text(), c.tip) << c.what;
+        }
+        QToolTip::hideText();
+    }
+    QApplication::setStyle(name);
 }

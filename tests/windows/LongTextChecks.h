@@ -7,6 +7,7 @@
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ProgramStyle.h"
+#include "platform/ui/ReadableToolTip.h"
 #include "platform/ui/WrappedLabel.h"
 #include "tools/HostileRows.h"
 
@@ -37,15 +38,20 @@ inline void makeDatafilesHostile(const QString &dataPath)
     }
 }
 
-// The tool tip shown when the pointer rests on the widget, at its middle unless told where; empty when none
-// is shown.
+// The tool tip shown when the pointer rests on the widget, at its middle unless told where, as the user reads
+// it (without the places a long word may break); empty when none is shown.
 inline QString toolTipShownFor(QWidget *widget, std::optional<QPoint> where = std::nullopt)
 {
+    // The last tip emptied (hidden, it stays on the screen a moment), so that it is not read for this one; the
+    // tip is used again for the next, not made anew.
     QToolTip::hideText();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *tip = qobject_cast<QLabel *>(w); tip && w->windowType() == Qt::ToolTip)
+            tip->clear();
     const QPoint at = where.value_or(widget->rect().center());
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    const QString shown = QToolTip::isVisible() ? platform::withoutBreaks(QToolTip::text()) : QString();
     QToolTip::hideText();
     return shown;
 }
