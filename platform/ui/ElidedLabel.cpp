@@ -54,12 +54,18 @@ int ElidedLabel::fullWidth() const
     return m_fullWidth;
 }
 
+// A line as tall as its letters are drawn: the font's rounded height can fall a pixel short of it.
+int ElidedLabel::lineHeight() const
+{
+    return fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Xg")).height();
+}
+
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins m = contentsMargins();
     const int widest = fontMetrics().averageCharWidth() * m_widestCharacters;
     return QSize(std::min(fullWidth(), widest) + m.left() + m.right() + 2 * margin(),
-                 fontMetrics().height() + m.top() + m.bottom() + 2 * margin());
+                 lineHeight() + m.top() + m.bottom() + 2 * margin());
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -67,7 +73,7 @@ QSize ElidedLabel::minimumSizeHint() const
     const QMargins m = contentsMargins();
     const int least = std::min(fullWidth(), fontMetrics().horizontalAdvance(QStringLiteral("W") + QChar(0x2026)));
     return QSize(least + m.left() + m.right() + 2 * margin(),
-                 fontMetrics().height() + m.top() + m.bottom() + 2 * margin());
+                 lineHeight() + m.top() + m.bottom() + 2 * margin());
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent *event)

@@ -28,6 +28,7 @@ protected:
 private:
     void elide();
     int fullWidth() const;
+    int lineHeight() const;
 
     QString m_full;
     QString m_ownTip;

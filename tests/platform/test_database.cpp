@@ -587,8 +587,9 @@ TEST_F(EngineTest, ValuesOutsideTheirColumnsDeclaredRangeReadAsMissing)
             EXPECT_EQ(rs.isNull(QStringLiteral("Capacity")), !c.seatsRead) << c.seats;
             EXPECT_EQ(rs.isNull(QStringLiteral("Opened")), !c.openedRead) << c.opened;
             EXPECT_EQ(rs.value(QStringLiteral("Other")).toInt(), c.seats) << "an undeclared column reads as itself";
-            if (c.seatsRead)
+            if (c.seatsRead) {
                 EXPECT_EQ(rs.value(QStringLiteral("Capacity")).toInt(), c.seats);
+            }
             rs.moveNext();
         }
     }
