@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -64,9 +65,10 @@ void setRed(QLabel *label, bool red)
     label->setPalette(p);
 }
 
+// A summary naming both teams: a long name is cut short with "...", whole in the tool tip.
 QLabel *boldLabel(QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new platform::PlainLabel(parent);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
