@@ -1,5 +1,6 @@
 #include "history/BowlAwardPanel.h"
 
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/WrappedLabel.h"
 
 #include <QEvent>
@@ -17,9 +18,9 @@ BowlAwardPanel::BowlAwardPanel(platform::ListView *list, QString prompt,
     // with "...", whole in the tool tip, and no game changes the window's size.
     auto *label = new platform::WrappedLabel(this);
     label->setMostLines(3);
-    label->setKeepsRoom(true);
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     label->setText(m_prompt);
+    platform::keepLines(label, 3);
     m_label = label;
     (new QVBoxLayout(this))->addWidget(m_label);
     setEnabled(false);

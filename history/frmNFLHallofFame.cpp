@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -85,9 +86,9 @@ frmNFLHallofFame::frmNFLHallofFame()
     // with "...", whole in the tool tip, and no row changes the window's size.
     auto *career = new platform::WrappedLabel(fraNFLCareer);
     career->setMostLines(2);
-    career->setKeepsRoom(true);
     career->setSizePolicy(QSizePolicy::Ignored, career->sizePolicy().verticalPolicy());
     career->setText(kCareerPrompt);
+    platform::keepLines(career, 2);
     lblNFLCareer = career;
     lblNFLCareer->setObjectName(QStringLiteral("lblNFLCareer"));
     careerRow->addWidget(tbrNFL);

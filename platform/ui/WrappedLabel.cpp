@@ -146,12 +146,6 @@ void WrappedLabel::setMostLines(int lines)
     update();
 }
 
-void WrappedLabel::setKeepsRoom(bool keeps)
-{
-    m_KeepsRoom = keeps;
-    updateGeometry();
-}
-
 int WrappedLabel::mostLines() const
 {
     if (m_MostLines > 0)
@@ -219,8 +213,7 @@ bool WrappedLabel::event(QEvent *event)
 int WrappedLabel::heightForWidth(int width) const
 {
     measure();
-    const size_t lines =
-        m_KeepsRoom ? size_t(mostLines()) : std::min(linesAt(textRoom(width)).size(), size_t(mostLines()));
+    const size_t lines = std::min(linesAt(textRoom(width)).size(), size_t(mostLines()));
     qreal bottom = 0;
     for (size_t i = 0; i < lines; ++i)
         bottom = nextLineTop(bottom) + m_Measured->lineHeight;

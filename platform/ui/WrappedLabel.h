@@ -40,9 +40,6 @@ public:
     // The most lines shown; 0 for as many as half the work area holds.
     void setMostLines(int lines);
     int mostLines() const;
-    // Whether the label asks for the height of its most lines whatever its text, so that a window showing
-    // texts in turn keeps its size.
-    void setKeepsRoom(bool keeps);
     // Whether the text is drawn cut short at the label's width, its whole in the tool tip.
     bool isElided() const;
 
@@ -87,7 +84,6 @@ private:
     bool cutAt(int room) const;
 
     int m_MostLines = 0;
-    bool m_KeepsRoom = false;
     mutable QString m_Text;
     mutable QFont m_Font;
     mutable std::shared_ptr<Measured> m_Measured;
