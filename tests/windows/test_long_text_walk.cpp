@@ -154,8 +154,6 @@ QStringList cutCellsWithoutTip(platform::ListView *list)
 // Windows still growing past the screen, changing size or cutting a text without its whole in a tool tip over
 // such datafiles, with the cause: reported, not failed, until mended. A window mended is named in the output.
 const std::map<QString, const char *> kKnownFaults = {
-    {"frmConferences", "another conference changes the window's height"},
-    {"frmHistoricMatchups", "the lists' columns take the teams' whole names: another team widens the window"},
 };
 
 // The window a judged part belongs to: "frmBowls, a row of lsvMain chosen" is frmBowls's.
