@@ -1,5 +1,8 @@
 #include "history/BowlAwardPanel.h"
 
+#include "platform/ui/LabelFit.h"
+#include "platform/ui/WrappedLabel.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,9 +14,14 @@ BowlAwardPanel::BowlAwardPanel(platform::ListView *list, QString prompt,
     : QGroupBox(QStringLiteral("Player award winner(s)  (alphabetical within each school by last name)"), parent),
       m_list(list), m_prompt(std::move(prompt)), m_winners(std::move(winners))
 {
-    m_label = new QLabel(m_prompt, this);
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setWordWrap(true);
+    // The winners wrap within the panel's width and keep its room of three lines: a long text is cut short
+    // with "...", whole in the tool tip, and no game changes the window's size.
+    auto *label = new platform::WrappedLabel(this);
+    label->setMostLines(3);
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    label->setText(m_prompt);
+    platform::keepLines(label, 3);
+    m_label = label;
     (new QVBoxLayout(this))->addWidget(m_label);
     setEnabled(false);
     m_list->installEventFilter(this);

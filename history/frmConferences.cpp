@@ -15,9 +15,11 @@
 #include "history/NationalChampions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -119,25 +121,26 @@ QWidget *frmConferences::makeFacts()
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
-    auto pair = [&](int row, const QString &caption, QLabel *&captionLabel, QLabel *&value) {
-        // Measured once per text: the wrapped facts are asked their height at many widths.
+    // Each fact keeps the room of its most lines, so that every conference shows in a window of one size; a
+    // longer text is cut short with "...", whole in the tool tip.
+    auto pair = [&](int row, const QString &caption, QLabel *&captionLabel, QLabel *&value, int lines) {
         captionLabel = new platform::PlainLabel(caption, box);
-        value = new platform::PlainLabel(box);
-        value->setWordWrap(true);
-        value->setMaximumWidth(platform::twipsToPixelsX(3600));
-        value->setTextFormat(Qt::PlainText);
-        value->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        auto *wrapped = new platform::WrappedLabel(box);
+        wrapped->setMostLines(lines);
+        wrapped->setMaximumWidth(platform::twipsToPixelsX(3600));
+        platform::keepLines(wrapped, lines);
+        value = wrapped;
         grid->addWidget(captionLabel, row, 0, Qt::AlignTop | Qt::AlignLeft);
         // Not aligned in its cell: the column's width and the wrapped text's height come from the layout.
         grid->addWidget(value, row, 1);
     };
     QLabel *foundedLbl = nullptr, *membershipLbl = nullptr;
-    pair(0, QStringLiteral("Founded:"), foundedLbl, lblFounded);
-    pair(1, QStringLiteral("Original name:"), lblOriginalNameLbl, lblOriginalName);
-    pair(2, QStringLiteral("Membership:"), membershipLbl, lblMembership);
-    pair(3, QStringLiteral("Divisions:"), lblDivisionsLbl, lblDivisions);
-    pair(4, QStringLiteral("Nat'l Champs:"), lblChampsLbl, lblChamps);
-    pair(5, QStringLiteral("Bowl tie-ins:"), lblBowlsLbl, lblBowls);
+    pair(0, QStringLiteral("Founded:"), foundedLbl, lblFounded, 1);
+    pair(1, QStringLiteral("Original name:"), lblOriginalNameLbl, lblOriginalName, 1);
+    pair(2, QStringLiteral("Membership:"), membershipLbl, lblMembership, 1);
+    pair(3, QStringLiteral("Divisions:"), lblDivisionsLbl, lblDivisions, 2);
+    pair(4, QStringLiteral("Nat'l Champs:"), lblChampsLbl, lblChamps, 2);
+    pair(5, QStringLiteral("Bowl tie-ins:"), lblBowlsLbl, lblBowls, 4);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(6, 1);
     lblChampsLbl->setObjectName(QStringLiteral("lblChampsLbl"));

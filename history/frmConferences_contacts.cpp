@@ -12,6 +12,7 @@
 #include "output/OutsidePrograms.h"
 #include "output/SafeLinks.h"
 #include "output/WebLinks.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
@@ -58,6 +59,8 @@ QWidget *frmConferences::makeContactPanel(int panel)
     };
     lblCommissioner[size_t(panel)] = plain();
     lblAddress[size_t(panel)] = plain();
+    // An address of three lines or four: the panel keeps the room of four.
+    platform::keepLines(lblAddress[size_t(panel)], 4);
     lblVoice[size_t(panel)] = plain();
     lblFacsimile[size_t(panel)] = plain();
     grid->addWidget(title, 0, 0, 1, 2);

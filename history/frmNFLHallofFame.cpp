@@ -14,9 +14,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -77,15 +79,20 @@ frmNFLHallofFame::frmNFLHallofFame()
 
     fraNFLCareer = new QGroupBox(QStringLiteral("NFL\u00AE career details**"), this);
     fraNFLCareer->setEnabled(false);
-    auto *career = new QHBoxLayout(fraNFLCareer);
+    auto *careerRow = new QHBoxLayout(fraNFLCareer);
     tbrNFL = new platform::ToolBar(fraNFLCareer);
     tbrNFL->setObjectName(QStringLiteral("tbrNFL"));
-    lblNFLCareer = new QLabel(kCareerPrompt, fraNFLCareer);
+    // A member's teams wrap within the panel's width and keep its room of two lines: a long text is cut short
+    // with "...", whole in the tool tip, and no row changes the window's size.
+    auto *career = new platform::WrappedLabel(fraNFLCareer);
+    career->setMostLines(2);
+    career->setSizePolicy(QSizePolicy::Ignored, career->sizePolicy().verticalPolicy());
+    career->setText(kCareerPrompt);
+    platform::keepLines(career, 2);
+    lblNFLCareer = career;
     lblNFLCareer->setObjectName(QStringLiteral("lblNFLCareer"));
-    lblNFLCareer->setTextFormat(Qt::PlainText);
-    lblNFLCareer->setWordWrap(true);
-    career->addWidget(tbrNFL);
-    career->addWidget(lblNFLCareer, 1);
+    careerRow->addWidget(tbrNFL);
+    careerRow->addWidget(lblNFLCareer, 1);
     body()->addWidget(fraNFLCareer);
 
     auto *row = new QHBoxLayout;

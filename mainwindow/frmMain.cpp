@@ -109,7 +109,8 @@ void frmMain::buildFrame()
         line->setObjectName(QStringLiteral("linToolbar"));
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(y == 0 || y == 390 ? QFrame::Sunken : QFrame::Raised);
-        line->setGeometry(0, twipsToPixelsY(y), 4000, 1);
+        // As wide as the toolbar's box, which it follows when resized.
+        line->setGeometry(0, twipsToPixelsY(y), picToolbar->width(), 1);
     }
     column->addWidget(picToolbar);
 

@@ -391,6 +391,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (quickLinksEvent(watched, event) || dateBoxEvent(watched, event))
         return true;
+    if (watched == picToolbar && event->type() == QEvent::Resize)
+        for (QFrame *line : picToolbar->findChildren<QFrame *>(QStringLiteral("linToolbar"), Qt::FindDirectChildrenOnly))
+            line->resize(picToolbar->width(), line->height());
     if (event->type() == QEvent::MouseMove) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == picMainBack) {

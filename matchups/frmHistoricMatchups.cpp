@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -64,9 +65,10 @@ void setRed(QLabel *label, bool red)
     label->setPalette(p);
 }
 
+// A summary naming both teams: a long name is cut short with "...", whole in the tool tip.
 QLabel *boldLabel(QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new platform::PlainLabel(parent);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -324,14 +326,20 @@ void frmHistoricMatchups::placeLists(int thisSeasonGames)
     lsvMain[0]->setVisible(upper);
     lblLSVLabel[0]->setVisible(upper);
     lblLSVLabel[1]->setVisible(upper);
+    // Both lists share one room, so that the window keeps its size whichever teams are chosen.
+    const int room = platform::twipsToPixelsY(5230);
     if (!upper) {
-        lsvMain[1]->setFixedHeight(platform::twipsToPixelsY(5720));
+        // Alone, the lower list also takes the room of the two captions and of the upper list's gaps.
+        lsvMain[1]->setFixedHeight(room + lblLSVLabel[0]->sizeHint().height() + lblLSVLabel[1]->sizeHint().height() +
+                                   3 * std::max(0, body()->spacing()));
         return;
     }
-    // The upper list shows its header and every game of this season; the lower list takes what it leaves.
-    const int height = frames::heightForRows(lsvMain[0], thisSeasonGames);
+    // The upper list shows its header and every game of this season as far as the lower list's least room
+    // allows; the lower list takes what it leaves.
+    const int height =
+        std::min(frames::heightForRows(lsvMain[0], thisSeasonGames), room - platform::twipsToPixelsY(1500));
     lsvMain[0]->setFixedHeight(height);
-    lsvMain[1]->setFixedHeight(std::max(platform::twipsToPixelsY(5230) - height, platform::twipsToPixelsY(1500)));
+    lsvMain[1]->setFixedHeight(room - height);
 }
 
 void frmHistoricMatchups::opponentChanged()

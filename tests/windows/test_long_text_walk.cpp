@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <iostream>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -153,17 +154,6 @@ QStringList cutCellsWithoutTip(platform::ListView *list)
 // Windows still growing past the screen, changing size or cutting a text without its whole in a tool tip over
 // such datafiles, with the cause: reported, not failed, until mended. A window mended is named in the output.
 const std::map<QString, const char *> kKnownFaults = {
-    {"frmMain", "the toolbar's dividing line is 4,000 pixels long, cut by the window's edge"},
-    {"frmBowls", "the award panel is sized by the winners' names: choosing a game widens the window"},
-    {"frmConferenceChamps", "another conference changes the window's height"},
-    {"frmConferences", "another conference changes the window's height"},
-    {"frmStandings", "another conference changes the window's height"},
-    {"frmHistoricMatchups", "the lists' columns take the teams' whole names: another team widens the window"},
-    {"frmMoreStats", "the lists' columns take the teams' whole names"},
-    {"frmNFLHallofFame", "the list's columns take a member's whole texts: choosing a row widens the window"},
-    {"frmTeamProperties", "the History tab's parts ask for more than the screen's width"},
-    {"the dialog frmTeamProperties", "the History tab's parts ask for more than the screen's width"},
-    {"a message box", "a message naming a long datafile text is taller than the screen"},
 };
 
 // The window a judged part belongs to: "frmBowls, a row of lsvMain chosen" is frmBowls's.
@@ -223,6 +213,8 @@ protected:
         QObject::connect(&m_boxes, &QTimer::timeout, [this] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    std::cout << "[ BOX      ] " << box->width() << " x " << box->height() << ": "
+                              << qPrintable(box->text().left(60)) << std::endl;
                     judge(box, QStringLiteral("a message box (\"%1\")").arg(box->text().left(60)));
                     if (QAbstractButton *escape = box->escapeButton())
                         escape->click();
@@ -272,15 +264,40 @@ protected:
     void afterChoice(QWidget *window, const QString &what, const std::function<void()> &choose)
     {
         const QSize before = window->size();
+        std::map<const QWidget *, QSize> parts;
+        for (const QWidget *w : window->findChildren<QWidget *>())
+            if (w->isVisible())
+                parts[w] = w->size();
         choose();
         settle();
-        if (window->size() != before)
-            report(what, QStringLiteral("%1: %2 x %3 pixels, then %4 x %5")
+        if (window->size() != before) {
+            // The shown parts whose size changed most, where the cause lies.
+            std::vector<std::pair<int, QString>> changed;
+            const QList<QWidget *> now = window->findChildren<QWidget *>();
+            const std::set<const QWidget *> alive(now.begin(), now.end());
+            for (const auto &[w, size] : parts) {
+                if (!alive.count(w) || w->size() == size)
+                    continue;
+                changed.push_back({std::abs(w->width() - size.width()) + std::abs(w->height() - size.height()),
+                                   QStringLiteral("%1 %2 x %3, then %4 x %5")
+                                       .arg(describe(w))
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(w->width())
+                                       .arg(w->height())});
+            }
+            std::sort(changed.begin(), changed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+            QStringList most;
+            for (size_t i = 0; i < std::min<size_t>(changed.size(), 8); ++i)
+                most << changed[i].second;
+            report(what, QStringLiteral("%1: %2 x %3 pixels, then %4 x %5 (%6)")
                              .arg(what)
                              .arg(before.width())
                              .arg(before.height())
                              .arg(window->width())
-                             .arg(window->height()));
+                             .arg(window->height())
+                             .arg(most.join(QLatin1String("; "))));
+        }
         judge(window, what);
     }
 
