@@ -261,7 +261,11 @@ protected:
 private:
     void placeAgain()
     {
-        if (!m_Window->isMaximized() && !m_Window->isMinimized())
+        if (m_Window->isMaximized() || m_Window->isMinimized())
+            return;
+        if (m_Centre)
+            Center_In_Work_Area(m_Window);
+        else
             place(m_Window, m_AtCorner, m_Active);
     }
     void placeTwice()
@@ -316,6 +320,11 @@ private:
     bool m_AtCorner;
     QPointer<QWidget> m_Active;
     QPointer<QWindow> m_Handle;
+
+public:
+    bool m_Centre = false; // kept in the middle of the work area rather than at its stored place
+
+private:
     int m_Waited = 0;
     QRect m_Placed; // the frame as last placed
 };
@@ -370,6 +379,14 @@ void Window_Position_Restore(QWidget *window, bool atCorner)
     if (!window->findChild<QObject *>(kHoldToWorkArea, Qt::FindDirectChildrenOnly))
         new HoldToWorkArea(window, atCorner, active);
     Apply_Display_Font(window, 1);
+}
+
+void placeAgainWhenShown(QWidget *window, bool centre)
+{
+    if (window->isVisible() || window->isMaximized())
+        return;
+    delete window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly);
+    (new PlaceWhenShown(window, false, nullptr))->m_Centre = centre;
 }
 
 void Window_Size_Save(QWidget *window)

@@ -15,6 +15,9 @@ void Window_Position_Save(QWidget *window);
 // atCorner: a window never placed before goes to the bottom-right corner of the work area instead of
 // the middle of the active window.
 void Window_Position_Restore(QWidget *window, bool atCorner = false);
+// Placed once more as it is shown and framed, at the place it keeps or in the middle of the work area:
+// the frame a window manager gives it may differ from the one it was placed by.
+void placeAgainWhenShown(QWidget *window, bool centre);
 void Window_Size_Save(QWidget *window);
 void Window_Size_Restore(QWidget *window);
 void Center_In_Work_Area(QWidget *window);

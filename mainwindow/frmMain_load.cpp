@@ -351,6 +351,7 @@ void frmMain::placeWindow()
 {
     if (core::g_CenterOnScreen != 0) {
         core::Center_In_Work_Area(this);
+        core::placeAgainWhenShown(this, true);
         return;
     }
     // Any number a settings file holds: the sums must not overflow.
@@ -364,6 +365,7 @@ void frmMain::placeWindow()
         platform::moveWindowTwips(this, std::max(0, (areaW - w) / 2), std::max(0, (areaH - h) / 2));
     else
         platform::moveWindowTwips(this, int(xs), int(ys));
+    core::placeAgainWhenShown(this, false);
 }
 
 void frmMain::showStartupAlerts()

@@ -39,7 +39,16 @@ std::optional<QRect> workArea()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return std::nullopt;
-    return screen->availableGeometry();
+    // Where the desktop's text is larger than the screen's pixels by a part (1.25, 1.5), the area in the
+    // program's pixels is rounded from the screen's and may reach past it by part of a pixel: only whole
+    // pixels of the program's that lie inside are the work area.
+    QRect area = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio)) {
+        const QRect whole = screen->geometry();
+        area.adjust(area.left() > whole.left() ? 1 : 0, area.top() > whole.top() ? 1 : 0, -1, -1);
+    }
+    return area;
 }
 
 int logicalDotsPerInch()

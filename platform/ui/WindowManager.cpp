@@ -106,7 +106,11 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
         const QList<quint32> e = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
         if (e.size() != 4)
             return std::nullopt;
-        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+        // In the server's pixels; the program's are larger where the desktop's text is, and rounded as the
+        // program rounds the frame it is shown with.
+        const qreal ratio = window->devicePixelRatioF();
+        auto mine = [ratio](quint32 v) { return qRound(v / ratio); };
+        return QMargins(mine(e[0]), mine(e[2]), mine(e[1]), mine(e[3]));
     };
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (!ask || !supported(c, request))
@@ -134,7 +138,7 @@ namespace {
 
 const char kPlaceChecked[] = "vtxPlaceChecked";
 
-// Where the window's inside lies on the screen, as the X server has it.
+// Where the window's inside lies on the screen, as the X server has it, in the program's pixels.
 std::optional<QPoint> serverPlace(xcb_connection_t *c, const QWindow *window)
 {
     Reply<xcb_translate_coordinates_reply_t> at(
@@ -143,7 +147,8 @@ std::optional<QPoint> serverPlace(xcb_connection_t *c, const QWindow *window)
         &std::free);
     if (!at || !at->same_screen)
         return std::nullopt;
-    return QPoint(at->dst_x, at->dst_y);
+    const qreal ratio = window->devicePixelRatio();
+    return QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
 }
 
 class PlaceCheck : public QObject {
@@ -167,8 +172,9 @@ protected:
             window->setProperty(kPlaceChecked, true);
             xcb_connection_t *c = connection();
             const auto server = c ? serverPlace(c, window) : std::nullopt;
-            // Asked to stay where it is, it is told once more where that is: nothing moves on the screen.
-            if (server && *server != window->geometry().topLeft())
+            // Asked to stay where it is, it is told once more where that is: nothing moves on the screen. A
+            // pixel apart is the rounding between the server's pixels and the program's.
+            if (server && (*server - window->geometry().topLeft()).manhattanLength() > 2)
                 window->setPosition(*server);
         }
         return false;
