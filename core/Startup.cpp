@@ -1,6 +1,7 @@
 #include "core/Startup.h"
 
 #include "core/Datafiles.h"
+#include "core/GameTime.h"
 #include "core/MainWindowServices.h"
 #include "core/Placement.h"
 #include "core/ProgramFolder.h"
@@ -274,7 +275,8 @@ void Main()
         }
     }
 
-    g_VarsitexDate = QDateTime::currentDateTime();
+    // The day the timer that follows the calendar compares its every reading with.
+    g_VarsitexDate = presentMoment();
     g_LastSystemDate = g_VarsitexDate;
 
     const QString soundNow = Read_Setting(QStringLiteral("Sound"), QStringLiteral("UseSoundEffects"));

@@ -66,8 +66,7 @@ protected:
     // The clock and the program's date both at this wall-clock time.
     static void setToday(const QDateTime &wall)
     {
-        core::setPresentMoment(wall);
-        core::g_VarsitexDate = wall;
+        setProgramDay(wall);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "core/GameTime.h"
 #include "core/ProgramFolder.h"
+#include "core/globals.h"
 #include "tools/DatafileBuilder.h"
 
 #include <QCoreApplication>
@@ -219,6 +221,13 @@ bool onScreenOfSize(const QSize &size)
     environment.insert(QLatin1String(marker), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     runThisTestAgain(environment);
     return false;
+}
+
+void setProgramDay(const QDateTime &wall)
+{
+    core::setPresentMoment(wall);
+    core::g_VarsitexDate = wall;
+    core::g_LastSystemDate = wall;
 }
 
 } // namespace vtx::test

@@ -40,6 +40,10 @@ QDateTime wall(int y, int mo, int d, int h = 10, int mi = 0);
 // The same from "yyyy-MM-dd HH:mm".
 QDateTime wall(const char *text);
 
+// The program's clock and date read `wall` as if it had started then: the timer that follows the calendar
+// finds no new day to move the program's date to.
+void setProgramDay(const QDateTime &wall);
+
 // A size as "width x height", as a failed comparison reads it.
 std::string sizeText(const QSize &size);
 

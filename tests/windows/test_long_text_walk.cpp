@@ -343,8 +343,7 @@ TEST_F(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
     judge(main, QStringLiteral("frmMain"));
     chooseInEveryList(main, QStringLiteral("frmMain"));
 
-    core::g_VarsitexDate = test::wall(2007, 11, 10);
-    core::setPresentMoment(core::g_VarsitexDate);
+    test::setProgramDay(test::wall(2007, 11, 10));
     QElapsedTimer time;
     std::pair<qint64, QString> slowest{0, QString()};
     for (const test::OpenedWindow &w : test::openedWindows()) {

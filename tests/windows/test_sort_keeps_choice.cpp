@@ -122,8 +122,7 @@ protected:
         core::setCommandLine(QStringLiteral("/e"));
         core::Main();
         ASSERT_NE(test::mainWindowWidget(), nullptr);
-        core::g_VarsitexDate = test::wall(2007, 11, 10);
-        core::setPresentMoment(core::g_VarsitexDate);
+        test::setProgramDay(test::wall(2007, 11, 10));
     }
     void TearDown() override
     {

@@ -841,8 +841,7 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
     EXPECT_TRUE(mainMisfits.isEmpty()) << "frmMain:\n" << qPrintable(mainMisfits.join(QLatin1Char('\n')));
 
     // The sample season's Saturday, as the schedule windows are shown for it.
-    core::g_VarsitexDate = test::wall(2007, 11, 10);
-    core::setPresentMoment(core::g_VarsitexDate);
+    test::setProgramDay(test::wall(2007, 11, 10));
     const bool longTexts = GetParam().longTexts;
     std::map<QString, int> opened;
     std::pair<double, QString> slowest{0, QString()};

@@ -180,8 +180,7 @@ TEST_F(WindowFrameTest, EveryWindowAndMessageBoxHasItsTitleBarOnTheScreen)
     platform::MessageBox::setUnattended(true);
     EXPECT_FALSE(box.isEmpty()) << "no message box was shown";
 
-    core::g_VarsitexDate = test::wall(2007, 11, 10);
-    core::setPresentMoment(core::g_VarsitexDate);
+    test::setProgramDay(test::wall(2007, 11, 10));
     std::set<QString> opened;
     for (const Sample &s : samples()) {
         const QString name = QLatin1String(s.window);

@@ -385,8 +385,7 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     platform::MessageBox::setUnattended(true);
     EXPECT_TRUE(boxShown) << "no message box was shown";
 
-    core::g_VarsitexDate = test::wall(2007, 11, 10);
-    core::setPresentMoment(core::g_VarsitexDate);
+    test::setProgramDay(test::wall(2007, 11, 10));
     std::set<QString> opened;
     for (const test::Sample &s : test::samples()) {
         const QString name = QLatin1String(s.window);

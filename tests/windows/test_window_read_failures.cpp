@@ -115,8 +115,7 @@ protected:
         core::Main();
         ASSERT_NE(test::mainWindowWidget(), nullptr);
         // The sample season's Saturday.
-        core::g_VarsitexDate = test::wall(2007, 11, 10);
-        core::setPresentMoment(core::g_VarsitexDate);
+        test::setProgramDay(test::wall(2007, 11, 10));
     }
     void TearDown() override
     {
