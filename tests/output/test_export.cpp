@@ -12,6 +12,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "support/ExportFixture.h"
 #include "support/OrdinaryUser.h"
 #include "support/TestSupport.h"
 
@@ -130,65 +131,7 @@ SaveDialog showSaveDialog(QDialog *d)
             f->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))};
 }
 
-class ExportTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new test::ProgramFolder;
-        g_DataPath = s_folder->dataPath();
-        Open_Datafiles();
-    }
-    static void TearDownTestSuite()
-    {
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        delete s_folder;
-    }
-    void SetUp() override
-    {
-        g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
-        g_DatafileDate = QStringLiteral("December 2, 2007");
-        g_SeasonYear = 2007;
-        g_ExportPath = m_dir.path();
-        g_ImportPath = m_dir.path();
-        g_WordVersion = -1; // looked for again with each test's own programs
-        output::exportcommon::g_WordRichTextNoticed = 0;
-        MessageBox::clearShownMessages();
-        MessageBox::setUnattended(true);
-    }
-    void TearDown() override { platform::closeModalsAtOnce(); }
-
-    // The user picks the entry whose pattern is `pattern` and types `name`; an input box gets `answer`.
-    void choose(const QString &pattern, const QString &name, const QString &answer = QString())
-    {
-        m_dialogTitles.clear();
-        platform::setModalHandler([=, this](QDialog *d) {
-            m_dialogTitles << d->windowTitle();
-            if (auto *f = qobject_cast<QFileDialog *>(d)) {
-                m_offered = f->nameFilters();
-                m_preselected = f->selectedNameFilter();
-                for (const QString &filter : f->nameFilters())
-                    if (filter.contains(pattern))
-                        f->selectNameFilter(filter);
-                f->selectFile(name);
-                return int(QDialog::Accepted);
-            }
-            if (auto *input = qobject_cast<QInputDialog *>(d)) {
-                m_inputDefault = input->textValue();
-                input->setTextValue(answer);
-                return int(QDialog::Accepted);
-            }
-            return int(QDialog::Rejected);
-        });
-    }
-    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
-
-    static inline test::ProgramFolder *s_folder = nullptr;
-    QTemporaryDir m_dir;
-    QStringList m_dialogTitles, m_offered;
-    QString m_preselected, m_inputDefault;
-};
+using ExportTest = test::ExportFixture;
 
 QByteArray readAll(const QString &path)
 {

@@ -5,6 +5,7 @@
 #include "output/Export.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "support/ExportFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDialog>
@@ -72,52 +73,7 @@ private:
     bool m_mounted = false;
 };
 
-class FullDiskTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = new test::ProgramFolder;
-        g_DataPath = s_folder->dataPath();
-        Open_Datafiles();
-    }
-    static void TearDownTestSuite()
-    {
-        g_WeeklyDatafile.close();
-        g_HistoricDatafile.close();
-        g_Workspace.reset();
-        delete s_folder;
-    }
-    void SetUp() override
-    {
-        g_ProgramTitle = QStringLiteral("Varsitex Football 2008");
-        g_DatafileDate = QStringLiteral("December 2, 2007");
-        g_SeasonYear = 2007;
-        MessageBox::clearShownMessages();
-        MessageBox::setUnattended(true);
-    }
-    void TearDown() override { platform::closeModalsAtOnce(); }
-
-    // The user picks the entry whose pattern is `pattern`, types `name`, and names a table "Teams".
-    static void choose(const QString &pattern, const QString &name)
-    {
-        platform::setModalHandler([=](QDialog *d) {
-            if (auto *f = qobject_cast<QFileDialog *>(d)) {
-                for (const QString &filter : f->nameFilters())
-                    if (filter.contains(pattern))
-                        f->selectNameFilter(filter);
-                f->selectFile(name);
-                return int(QDialog::Accepted);
-            }
-            if (auto *input = qobject_cast<QInputDialog *>(d)) {
-                input->setTextValue(QStringLiteral("Teams"));
-                return int(QDialog::Accepted);
-            }
-            return int(QDialog::Rejected);
-        });
-    }
-
-    static inline test::ProgramFolder *s_folder = nullptr;
-};
+using FullDiskTest = test::ExportFixture;
 
 QByteArray storedBytes(const QString &path)
 {
@@ -157,7 +113,7 @@ TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
             const QString name = QStringLiteral("%1-%2.%3").arg(which, c.ofNotes ? "notes" : "list", c.kind);
             SCOPED_TRACE(name.toStdString());
             MessageBox::clearShownMessages();
-            choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name));
+            choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name), QStringLiteral("Teams"));
             if (c.ofNotes)
                 output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
             else
