@@ -47,6 +47,7 @@
 #include <QTextTable>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -1032,47 +1033,67 @@ TEST(UserNotesCopy, DISABLED_SavesWhenTold)
     }
 }
 
-// With the datafiles shared, three copies read one team's notes and then save at the same instant, again
-// and again: each save waits its turn, none fails, and the stored notes hold the words of all three.
-TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
-{
-    const QString folder = QFileInfo(g_DataPath).absolutePath();
-    std::array<QProcess, 3> copies;
-    for (size_t i = 0; i < copies.size(); ++i) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kCopyFolderEnv), folder);
-        env.insert(QLatin1String(kCopyWordsEnv), QStringLiteral("Words of copy %1").arg(i + 1));
-        copies[i].setProcessEnvironment(env);
-        copies[i].start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_also_run_disabled_tests"),
-                         QStringLiteral("--gtest_filter=UserNotesCopy.DISABLED_SavesWhenTold")});
-        ASSERT_TRUE(copies[i].waitForStarted());
+// Three copies of the program over this test's datafiles, each typing `words(i)` (i from 1) when told to save.
+class ThreeCopies {
+public:
+    explicit ThreeCopies(const std::function<QString(int)> &words)
+    {
+        const QString folder = QFileInfo(g_DataPath).absolutePath();
+        for (size_t i = 0; i < m_copies.size(); ++i) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QLatin1String(kCopyFolderEnv), folder);
+            env.insert(QLatin1String(kCopyWordsEnv), words(int(i) + 1));
+            m_copies[i].setProcessEnvironment(env);
+            m_copies[i].start(QCoreApplication::applicationFilePath(),
+                              {QStringLiteral("--gtest_also_run_disabled_tests"),
+                               QStringLiteral("--gtest_filter=UserNotesCopy.DISABLED_SavesWhenTold")});
+            EXPECT_TRUE(m_copies[i].waitForStarted());
+        }
     }
-    // Every copy answers each word with one line that starts with "> ".
-    const auto tellAll = [&](const char *word) {
+    ~ThreeCopies()
+    {
+        for (QProcess &copy : m_copies) {
+            copy.closeWriteChannel();
+            copy.waitForFinished();
+        }
+    }
+
+    // Every copy is told `command` and answers it with one line that starts with "> ".
+    std::array<QByteArray, 3> tellAll(const QByteArray &command)
+    {
         std::array<QByteArray, 3> answers;
-        for (QProcess &copy : copies)
-            copy.write(word);
-        for (size_t i = 0; i < copies.size(); ++i) {
-            copies[i].waitForBytesWritten();
+        for (QProcess &copy : m_copies)
+            copy.write(command);
+        for (size_t i = 0; i < m_copies.size(); ++i) {
+            m_copies[i].waitForBytesWritten();
             EXPECT_TRUE(vtx::test::waitUntil(
                 [&] {
-                    copies[i].waitForReadyRead(20);
-                    answers[i] += copies[i].readAllStandardOutput();
+                    m_copies[i].waitForReadyRead(20);
+                    answers[i] += m_copies[i].readAllStandardOutput();
                     const qsizetype at = answers[i].indexOf("> ");
                     return at >= 0 && answers[i].indexOf('\n', at) >= 0;
                 },
                 60000))
-                << answers[i].constData() << copies[i].readAllStandardError().constData();
+                << answers[i].constData() << m_copies[i].readAllStandardError().constData();
         }
         return answers;
-    };
+    }
+
+private:
+    std::array<QProcess, 3> m_copies;
+};
+
+// With the datafiles shared, three copies read one team's notes and then save at the same instant, again
+// and again: each save waits its turn, none fails, and the stored notes hold the words of all three.
+TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
+{
+    ThreeCopies copies([](int i) { return QStringLiteral("Words of copy %1").arg(i); });
     int failed = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         tp::saveUserNotes(kWestVirginia, QString());
-        tellAll("read\n");
-        for (const QByteArray &answer : tellAll("save\n")) {
+        copies.tellAll("read\n");
+        for (const QByteArray &answer : copies.tellAll("save\n")) {
             EXPECT_TRUE(answer.contains("> saved")) << answer.constData();
             failed += answer.contains("> saved") ? 0 : 1;
         }
@@ -1081,10 +1102,6 @@ TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
             EXPECT_TRUE(stored.contains(QStringLiteral("Words of copy %1").arg(copy))) << stored.toStdString();
     }
     EXPECT_EQ(failed, 0);
-    for (QProcess &copy : copies) {
-        copy.closeWriteChannel();
-        copy.waitForFinished();
-    }
 }
 
 // Three copies read one team's notes, each types one word at their end and all save at the same instant,
@@ -1093,46 +1110,15 @@ TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
 TEST_F(UserNotesTest, NotesSavedByThreeCopiesRoundAfterRoundHoldEachTypedWordOnce)
 {
     tp::saveUserNotes(kWestVirginia, QStringLiteral("{\\rtf1 Scouting notes}"));
-    const QString folder = QFileInfo(g_DataPath).absolutePath();
-    std::array<QProcess, 3> copies;
-    for (size_t i = 0; i < copies.size(); ++i) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kCopyFolderEnv), folder);
-        env.insert(QLatin1String(kCopyWordsEnv), QStringLiteral("copy%1").arg(i + 1));
-        copies[i].setProcessEnvironment(env);
-        copies[i].start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_also_run_disabled_tests"),
-                         QStringLiteral("--gtest_filter=UserNotesCopy.DISABLED_SavesWhenTold")});
-        ASSERT_TRUE(copies[i].waitForStarted());
-    }
-    const auto tellAll = [&](const QByteArray &word) {
-        std::array<QByteArray, 3> answers;
-        for (QProcess &copy : copies)
-            copy.write(word);
-        for (size_t i = 0; i < copies.size(); ++i) {
-            copies[i].waitForBytesWritten();
-            EXPECT_TRUE(vtx::test::waitUntil(
-                [&] {
-                    copies[i].waitForReadyRead(20);
-                    answers[i] += copies[i].readAllStandardOutput();
-                    const qsizetype at = answers[i].indexOf("> ");
-                    return at >= 0 && answers[i].indexOf('\n', at) >= 0;
-                },
-                60000))
-                << answers[i].constData() << copies[i].readAllStandardError().constData();
-        }
-        return answers;
-    };
     const int rounds = 10;
-    for (int round = 0; round < rounds; ++round) {
-        SCOPED_TRACE(round);
-        tellAll("read\n");
-        for (const QByteArray &answer : tellAll("save round" + QByteArray::number(round) + '\n'))
-            EXPECT_TRUE(answer.contains("> saved")) << answer.constData();
-    }
-    for (QProcess &copy : copies) {
-        copy.closeWriteChannel();
-        copy.waitForFinished();
+    {
+        ThreeCopies copies([](int i) { return QStringLiteral("copy%1").arg(i); });
+        for (int round = 0; round < rounds; ++round) {
+            SCOPED_TRACE(round);
+            copies.tellAll("read\n");
+            for (const QByteArray &answer : copies.tellAll("save round" + QByteArray::number(round) + '\n'))
+                EXPECT_TRUE(answer.contains("> saved")) << answer.constData();
+        }
     }
     const QString stored = storedText(kWestVirginia);
     const QStringList words = stored.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
