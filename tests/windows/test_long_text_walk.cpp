@@ -21,6 +21,7 @@
 #include "windows/EveryWindow.h"
 #include "windows/LongTextChecks.h"
 #include "windows/OpenedWindows.h"
+#include "windows/WindowPlaces.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,14 +56,6 @@ QString describe(const QWidget *w)
     return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
 }
 
-// The frame a window has, counted from its corner where no window manager gives one.
-QRect frameOf(const QWidget *window)
-{
-    return window->frameGeometry() != window->geometry()
-               ? window->frameGeometry()
-               : QRect(window->pos(), window->size().grownBy(platform::windowFrameMargins(window)));
-}
-
 // A part inside a scroll area's view, which the user scrolls through.
 bool scrolled(const QWidget *w)
 {
@@ -78,15 +71,9 @@ QStringList tooLarge(const QWidget *window)
 {
     QStringList found;
     const QRect area = *platform::workArea();
-    const QRect frame = frameOf(window);
+    const QRect frame = test::frameOrMargins(window);
     if (!area.contains(frame))
-        found << QStringLiteral("frame %1 x %2 at %3,%4, outside the work area %5 x %6")
-                     .arg(frame.width())
-                     .arg(frame.height())
-                     .arg(frame.x())
-                     .arg(frame.y())
-                     .arg(area.width())
-                     .arg(area.height());
+        found << test::outsideText(frame, area);
     for (const QWidget *w : window->findChildren<QWidget *>())
         if (w->isVisible() && w->width() > area.width() && !scrolled(w))
             found << QStringLiteral("%1 is %2 pixels wide").arg(describe(w)).arg(w->width());

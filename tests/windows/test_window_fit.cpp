@@ -32,6 +32,7 @@
 #include "windows/LongTextChecks.h"
 #include "windows/OverlapChecks.h"
 #include "windows/WindowSamples.h"
+#include "windows/WindowPlaces.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -633,17 +634,9 @@ QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
     const QRect area = *platform::workArea();
     // A window is moved by its frame's corner; without a window manager the frame it would get is counted
     // from there.
-    const QRect frame = window->frameGeometry() != window->geometry()
-                            ? window->frameGeometry()
-                            : QRect(window->pos(), window->size().grownBy(platform::windowFrameMargins(window)));
+    const QRect frame = test::frameOrMargins(window);
     if (!area.contains(frame)) {
-        found << QStringLiteral("frame %1 x %2 pixels at %3,%4, outside the work area %5 x %6")
-                     .arg(frame.width())
-                     .arg(frame.height())
-                     .arg(frame.x())
-                     .arg(frame.y())
-                     .arg(area.width())
-                     .arg(area.height());
+        found << test::outsideText(frame, area);
         // Name the widest and tallest shown parts, to say where the size comes from.
         QList<QWidget *> parts = window->findChildren<QWidget *>();
         parts.removeIf([](QWidget *w) { return !w->isVisible(); });

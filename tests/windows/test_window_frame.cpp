@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
 #include "windows/WindowSamples.h"
+#include "windows/WindowPlaces.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,13 +61,7 @@ QString frameText(const QWidget *window)
 {
     const QRect f = frameOf(window);
     const QRect g = window->geometry();
-    return QStringLiteral("frame %1 x %2 at %3,%4 (inside at %5,%6)")
-        .arg(f.width())
-        .arg(f.height())
-        .arg(f.x())
-        .arg(f.y())
-        .arg(g.x())
-        .arg(g.y());
+    return QStringLiteral("frame %1 (inside at %2,%3)").arg(test::placeText(f)).arg(g.x()).arg(g.y());
 }
 
 // Every window opened on a 1024 x 768 screen under a real window manager (openbox, whose frame adds a

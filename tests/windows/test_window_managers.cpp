@@ -14,6 +14,7 @@
 #include "support/StartupFixture.h"
 #include "windows/ShownFrames.h"
 #include "windows/WindowSamples.h"
+#include "windows/WindowPlaces.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <string>
 
 using namespace vtx;
+using test::placeText;
 
 namespace {
 
@@ -86,11 +88,6 @@ bool wmFramed(const QWidget *window)
 bool wearsFrame(const QWidget *window)
 {
     return !window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowType() != Qt::SplashScreen;
-}
-
-QString placeText(const QRect &r)
-{
-    return QStringLiteral("%1 x %2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
 // The server's pixels to one of the program's: 1 at 100% text, 1.25 at 125%.
