@@ -83,7 +83,7 @@ TEST_F(BowlsTest, ABowlsDetailsAndEveryGameNewestFirst)
 
 TEST_F(BowlsTest, ABowlNeverPlayedAndADefunctId)
 {
-    auto fresh = openBowl(1, 0);
+    auto fresh = openBowl(30, 0); // first played in the coming season
     EXPECT_EQ(vtx::test::columnTexts(fresh->lsvMain, 1), QStringList{QStringLiteral("[New Bowl]")});
     EXPECT_EQ(fresh->lblRecordCrowd[0]->text(), QStringLiteral("NA"));
     EXPECT_FALSE(fresh->lblRecordCrowd[0]->isEnabled());

@@ -935,10 +935,16 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (size_t k = 0; k < std::size(trendDefs); ++k) {
         auto best = std::max_element(trendValues[k].begin(), trendValues[k].end(),
                                      [](const auto &a, const auto &b) { return a.second < b.second; });
+        // A season that shows the record's figure ties it, and is marked the second record season.
+        QString second;
+        for (const auto &[year, value] : trendValues[k])
+            if (second.isEmpty() && best != trendValues[k].end() && year != best->first &&
+                num(value, trendDefs[k].decimals) == num(best->second, trendDefs[k].decimals))
+                second = num(year);
         trendsInfo.add(
             {num(int(k) + 1), yesNo(k != 7), QString::fromLatin1(trendDefs[k].name), num(trendDefs[k].decimals),
              QString::fromLatin1(trendDefs[k].type), best != trendValues[k].end() ? num(best->first) : QString(),
-             QString(), best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
+             second, best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
              k == 0 ? QStringLiteral("Sample datafile: national averages of the made-up seasons.") : QString()});
     }
     for (CsvTable *t :
