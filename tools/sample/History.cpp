@@ -847,7 +847,8 @@ private:
         // From the tie-in seasons on the bowls follow their tie-ins. A game of the same bowl and the same two
         // teams stands as drawn; a game the tie-ins change is drawn on a stream of its own, in the number of
         // a game set aside.
-        std::vector<Game> drawn(m_w.games.begin() + long(first), m_w.games.end());
+        std::vector<Game> &drawn = m_w.bowlsWithoutTieIns[m_year];
+        drawn.assign(m_w.games.begin() + long(first), m_w.games.end());
         m_w.games.erase(m_w.games.begin() + long(first), m_w.games.end());
         const std::vector<Pairing> pairings = lineUp(true);
         std::vector<int> stands(pairings.size(), -1);
