@@ -117,10 +117,10 @@ TEST_F(AllAmericansTest, SchoolsAcademicAllAmericansOfEverySeasonNewestFirst)
     g_FilterTeamName = QStringLiteral("West Virginia");
     auto w = open();
     auto *lsv = w->list();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (8)"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (5)"));
     const QStringList years = columnTexts(lsv, 1);
-    ASSERT_EQ(years.size(), 8);
-    EXPECT_EQ(years.first(), QStringLiteral("2002"));
+    ASSERT_EQ(years.size(), 5);
+    EXPECT_EQ(years.first(), QStringLiteral("1995"));
     EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
     EXPECT_FALSE(w->chkIAOnly->isVisible());
     EXPECT_FALSE(w->txtYear->isVisible());
@@ -128,7 +128,7 @@ TEST_F(AllAmericansTest, SchoolsAcademicAllAmericansOfEverySeasonNewestFirst)
 
     // The caption keeps the school and its count through a re-sort.
     vtx::test::clickColumnHeader(lsv, 3);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (8)"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (5)"));
 }
 
 TEST_F(AllAmericansTest, HallOfFameNoteOfAnAcademicAllAmerican)
@@ -136,7 +136,7 @@ TEST_F(AllAmericansTest, HallOfFameNoteOfAnAcademicAllAmerican)
     g_AllAmericansType = 1;
     g_WeeklyDatafile.execute(QStringLiteral(
         "UPDATE \"Academic All-Americans\" SET \"Hall of Fame\" = -1, \"Honorary\" = -1, \"HOF Selection Year\" = 2005 "
-        "WHERE \"year\" = 2006 AND \"Team\" = 'Duke'"));
+        "WHERE \"year\" = 2006 AND \"Team\" = 'Iowa'"));
     auto w = open();
     const QStringList notes = columnTexts(w->list(), 5);
     EXPECT_EQ(notes.count(QStringLiteral("H.O.F.  (Honorary)  [2005]")), 1);

@@ -71,7 +71,7 @@ TEST_F(AllTimeTest, OpensOnEveryTeamByPercentage)
     EXPECT_EQ(window->lsvMain->columnHeaders().item(1).text(), QStringLiteral("Team"));
     const QStringList pct = column(6);
     EXPECT_EQ(column(0).first(), QStringLiteral("Notre Dame"));
-    EXPECT_EQ(pct.first(), QStringLiteral(".782"));
+    EXPECT_EQ(pct.first(), QStringLiteral(".779"));
     for (int i = 1; i < pct.size(); ++i)
         EXPECT_GE(pct[i - 1], pct[i]);
     EXPECT_FALSE(column(0).join(QString()).contains(QStringLiteral("  (")));

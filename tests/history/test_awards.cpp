@@ -94,18 +94,18 @@ TEST_F(AwardsTest, EachAwardListsItsWinnersByYearWithTheColumnsOfItsKind)
     const Case cases[] = {
         {"Talbrook",
          {"", "Year", "Player", "School", "Position", "Class", "Factor*"},
-         "Tyrone Davis | LSU",
+         "Tyrone Davis | Maryland",
          " Talbrook Trophy"},
         {"Ravenell",
          {"", "Year", "Player", "School", "Position", "Class"},
          "Frank Adams | Oklahoma",
          " Ravenell Award"},
-        {"Hadleigh", {"", "Year", "Coach", "School", "Position"}, "Seth Jordan | LSU", " Hadleigh Award"},
+        {"Hadleigh", {"", "Year", "Coach", "School", "Position"}, "Drew Vaughn | Maryland", " Hadleigh Award"},
         {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Auburn", " Pellow Trophy"},
-        {"D'Arvelle", {"", "Year", "Player", "School", "Position"}, "Vince Lane | Arkansas State", " D'Arvelle Award"},
+        {"D'Arvelle", {"", "Year", "Player", "School", "Position"}, "Vince Lane | Pittsburgh", " D'Arvelle Award"},
         {"Talbrook",
          {"", "Year", "Player", "School", "Position", "Class", "Factor*"},
-         "Tyrone Davis | LSU",
+         "Tyrone Davis | Maryland",
          " Talbrook Trophy"},
     };
     for (const Case &c : cases) {
@@ -196,15 +196,15 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
 {
     team.reset(vtx::frames::ListWindow::create<frmTeamAwardWinners>());
     team->show();
-    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (7) and Talbrook Trophy Voting Top-10 "
+    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (6) and Talbrook Trophy Voting Top-10 "
                                                   "Finishers (Non-Winning) (5)"));
     EXPECT_EQ(columnTexts(team->lsvMain[0], 0),
-              (QStringList{"Hadleigh", "Oberholt", "Ravenell", "Talbrook", "Talbrook", "Talbrook", "Voss"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 2), (QStringList{"1996", "1990", "1988", "1989", "1988", "1937", "1996"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 3).at(3), QStringLiteral("Sam Kennedy"));
+              (QStringList{"Oberholt", "Ravenell", "Talbrook", "Talbrook", "Talbrook", "Voss"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 2), (QStringList{"1990", "1988", "1989", "1988", "1937", "1993"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 3).at(2), QStringLiteral("Sam Kennedy"));
     // The winners of 1937, 1988 and 1989 are no finishers: only those who lost, newest first, with their places.
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1993", "1993", "1990", "1976", "1974"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"5th", "6th", "8th", "3rd", "2nd"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1996", "1996", "1990", "1976", "1974"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"4th", "8th", "8th", "3rd", "2nd"}));
 
     vtx::history::registerWindows();
     int selectedYear = 0;
@@ -225,8 +225,8 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
     unregisterWindow(QStringLiteral("frmAwards"));
 
     EXPECT_EQ(opened, QStringLiteral("frmAwards"));
-    EXPECT_EQ(selectedYear, 1993);
-    EXPECT_EQ(secondInVote, QStringLiteral("Steve Holland"));
+    EXPECT_EQ(selectedYear, 1996);
+    EXPECT_EQ(secondInVote, QStringLiteral("Eric Lambert"));
     // The request is used once.
     EXPECT_EQ(g_SelectedAwardID, 0);
     EXPECT_EQ(g_SelectedAwardYear, 0);

@@ -81,9 +81,38 @@ TEST_F(BowlsTest, ABowlsDetailsAndEveryGameNewestFirst)
     EXPECT_TRUE(w->copyText().contains(QStringLiteral("\r\nRose Bowl\r\n")));
 }
 
+// The Capital One Bowl's tie-ins are the Big Ten's and the SEC's second teams: every game of its seasons
+// 1995-2006 as the window lists it sets a Big Ten team against an SEC team of that season.
+TEST_F(BowlsTest, ABowlsGamesFollowItsConferenceTieIns)
+{
+    auto w = openBowl(25, 0);
+    EXPECT_EQ(w->lblBowlName->text(), QStringLiteral(" Capital One Bowl"));
+    const auto conference = [](const QString &team, int season) {
+        return g_WeeklyDatafile
+            .openSql(QStringLiteral("SELECT \"Conference ID\" FROM \"Historic Standings\" WHERE \"Team\" = ? "
+                                    "AND \"year\" = ?"),
+                     {team, season})
+            .value(0)
+            .toInt();
+    };
+    QStringList seasons;
+    for (const auto &item : w->lsvMain->listItems()) {
+        const QDate date = QDate::fromString(item.subItem(1), QStringLiteral("M/d/yyyy"));
+        const int season = date.month() <= 2 ? date.year() - 1 : date.year();
+        if (season < 1995 || season > 2006)
+            continue;
+        seasons << QString::number(season);
+        const QString game = QStringLiteral("%1: %2 - %3").arg(season).arg(item.subItem(2), item.subItem(4));
+        const int a = conference(item.subItem(2), season), b = conference(item.subItem(4), season);
+        EXPECT_EQ(std::min(a, b), 20) << game.toStdString();
+        EXPECT_EQ(std::max(a, b), 90) << game.toStdString();
+    }
+    EXPECT_EQ(seasons.size(), 12) << seasons.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(BowlsTest, ABowlNeverPlayedAndADefunctId)
 {
-    auto fresh = openBowl(1, 0);
+    auto fresh = openBowl(30, 0); // first played in the coming season
     EXPECT_EQ(vtx::test::columnTexts(fresh->lsvMain, 1), QStringList{QStringLiteral("[New Bowl]")});
     EXPECT_EQ(fresh->lblRecordCrowd[0]->text(), QStringLiteral("NA"));
     EXPECT_FALSE(fresh->lblRecordCrowd[0]->isEnabled());

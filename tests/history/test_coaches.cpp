@@ -209,7 +209,7 @@ TEST_F(CoachesTest, DirectoryRecordIsTheSumOfTheSchoolsSeasons)
     EXPECT_EQ(record,
               (QStringList{QString::number(seasons), QString::number(w), QString::number(l), QString::number(t)}));
     EXPECT_EQ(record,
-              (QStringList{QStringLiteral("10"), QStringLiteral("42"), QStringLiteral("68"), QStringLiteral("0")}));
+              (QStringList{QStringLiteral("10"), QStringLiteral("41"), QStringLiteral("68"), QStringLiteral("0")}));
 }
 
 TEST_F(CoachesTest, StaffListsAssistantsWithCoordinatorsInBold)

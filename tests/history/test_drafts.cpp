@@ -58,8 +58,8 @@ TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
         vtx::frames::ListWindow::create<vtx::history::frmTeamNFLDrafts>());
     w->show();
     w->txtYear->setText(QStringLiteral("2005"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players (3) Chosen in the 2005 NFL\u00AE Draft"));
-    EXPECT_EQ(columnTexts(w->lsvMain, 1), (QStringList{"2005", "2005", "2005"}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players (1) Chosen in the 2005 NFL\u00AE Draft"));
+    EXPECT_EQ(columnTexts(w->lsvMain, 1), QStringList{"2005"});
 
     w->txtYear->setText(QStringLiteral("2002"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players (None) Chosen in the 2002 NFL\u00AE Draft"));
@@ -69,7 +69,7 @@ TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players Chosen in the NFL\u00AE Draft**"));
     const QStringList years = columnTexts(w->lsvMain, 1);
     ASSERT_GT(years.size(), 5);
-    EXPECT_EQ(years.first(), QStringLiteral("2006"));
+    EXPECT_EQ(years.first(), QStringLiteral("2007"));
     EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
     EXPECT_FALSE(w->txtYear->isEnabled());
 }

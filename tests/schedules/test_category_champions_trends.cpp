@@ -206,9 +206,10 @@ TEST_F(CategoryWindowsTest, TrendsShowTheRecordAndNotesOnce)
     clickHeader(w->lsvMain, 3);
     clickHeader(w->lsvMain, 3);
     EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Points per Game*");
-    EXPECT_EQ(redYears(w->cfxChart), QStringList{"1997"});
+    // 1998 and 2002 both show the record 27.0 points a game.
+    EXPECT_EQ(redYears(w->cfxChart), (QStringList{"1998", "2002"}));
     for (const auto &item : w->lsvMain->listItems())
-        EXPECT_EQ(bold(item), item.subItem(1) == "1997");
+        EXPECT_EQ(bold(item), item.subItem(1) == "1998" || item.subItem(1) == "2002");
 
     choose(w->cboCategory, "Total Yards per Game");
     EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Total Yards per Game");

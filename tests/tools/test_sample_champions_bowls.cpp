@@ -42,7 +42,11 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
         "1869,594,Rutgers,120,true,0,3,0\n1990,157,Colorado,210,true,11,1,1\n1995,463,Nebraska,210,true,11,1,0\n"
         "1950,518,Ohio State,20,true,8,2,0\n1950,107,California,80,true,9,1,0\n"
         "1985,418,Michigan,20,true,10,1,1\n1985,657,USC,80,true,8,4,0\n"
-        "2006,518,Ohio State,20,true,12,1,0\n"
+        "2003,540,Purdue,20,true,5,7,0\n2003,682,TCU,50,true,11,2,0\n2003,257,Georgia,90,true,10,3,0\n"
+        "2004,766,Wisconsin,20,true,6,6,0\n2004,37,Auburn,90,true,8,5,0\n"
+        "2005,416,Michigan State,20,true,8,4,0\n2005,694,Tennessee,90,true,6,7,0\n"
+        "2006,404,Memphis,50,true,7,5,0\n2006,31,Arkansas,90,true,8,5,0\n2006,518,Ohio State,20,true,12,1,0\n"
+        "2006,322,Iowa,20,true,8,4,0\n"
         "2006,522,Oklahoma,30,true,12,2,0\n");
 
     // 2002 as its formula gives, one AP tie; 2003: three teams at AP #2 and Ohio State's poll average 1.0
@@ -72,13 +76,21 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
         "year,Poll,Week,Final,Ranking,Team,ID\n2006,AP,16,true,1,Auburn,37\n2006,AP,16,true,2,Oklahoma,522\n"
         "2006,USA Today,16,true,1,Oklahoma,522\n2006,USA Today,16,true,2,Auburn,37\n");
 
-    // The Rose Bowl under its first name in 1901 and in 1950.
+    // The Big Ten's and the SEC's bowl: Memphis against Arkansas while an 8-4 Iowa stays home, a Wisconsin of
+    // 5-6 before it; right are Michigan State against a Tennessee of 6-6 before it, and TCU in the Big Ten's
+    // place of a season whose Big Ten had no eligible team left. The Rose Bowl under its first name in 1901
+    // and in 1950.
     writeChampionsTable(src, "weekly", "Bowls",
                         "ID,Active,Short Name,Medium Name,Former Name(s),Conf ID 1,Conf ID 2\n"
+                        "25,true,Capital One,Capital One Bowl,Tangerine Bowl,20,90\n"
                         "26,true,Rose,Rose Bowl,Tournament East-West Football Game,20,80\n"
                         "32,true,BCS Championship,BCS National Championship Game,,0,0\n");
     writeChampionsTable(src, "weekly", "Bowl Games",
                         "Bowl ID,year,Date,Historic Name,winner,Winner Score,WinnerID,loser,Loser Score,LoserID\n"
+                        "25,2006,2007-01-01,Capital One Bowl,Memphis,24,404,Arkansas,17,31\n"
+                        "25,2005,2006-01-01,Capital One Bowl,Michigan State,31,416,Tennessee,21,694\n"
+                        "25,2004,2005-01-01,Capital One Bowl,Wisconsin,27,766,Auburn,20,37\n"
+                        "25,2003,2004-01-01,Capital One Bowl,TCU,30,682,Georgia,27,257\n"
                         "26,1901,1902-01-01,Tournament East-West Football Game,Michigan,49,418,Stanford,0,\n"
                         "26,1950,1951-01-01,Tournament East-West Football Game,Ohio State,17,518,California,14,107\n"
                         "26,1985,1986-01-01,Rose Bowl,Michigan,24,418,USC,14,657\n"
@@ -88,9 +100,9 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
     std::vector<RuleBreach> breaches;
     QString error;
     ASSERT_TRUE(checkSample(out.path(), vtx::test::testPassword(), &breaches, &error)) << error.toStdString();
-    QStringList want = {"national champions with winning records", "BCS poll ranks one a team",
-                        "BCS figures by their season's formula", "the title game's winner first in the final polls",
-                        "a bowl's former names in their years"};
+    QStringList want = {"national champions with winning records",   "BCS poll ranks one a team",
+                        "BCS figures by their season's formula",     "the title game's winner first in the final polls",
+                        "bowls of their tie-ins and eligible teams", "a bowl's former names in their years"};
     QStringList got;
     for (const RuleBreach &b : breaches)
         got << b.rule;
@@ -107,6 +119,9 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
                                                      {"year=2002", "year=2004", "year=2006", "Miami", "Michigan"}};
     rows["the title game's winner first in the final polls"] = {{"winner=Oklahoma, Poll=AP", "First=Auburn"},
                                                                 {"Poll=USA Today"}};
+    rows["bowls of their tie-ins and eligible teams"] = {
+        {"year=2006, Bowl=Capital One Bowl, Team=Memphis", "Team=Wisconsin, Conference=20", "W=5, L=6"},
+        {"Arkansas", "Michigan State", "Tennessee", "Auburn", "TCU", "Georgia"}};
     rows["a bowl's former names in their years"] = {{"year=1950, Historic Name=Tournament East-West Football Game"},
                                                     {"year=1901", "year=1985", "year=2006"}};
     for (const RuleBreach &b : breaches) {

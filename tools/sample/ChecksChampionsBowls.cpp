@@ -89,6 +89,40 @@ const std::vector<SampleRule> kChampionAndBowlRules = {
                                    AND p."Final" <> 0 AND p."Ranking" = 1
         WHERE g."Bowl ID" = 32 AND (date(k."Date") <= date(g."Date") OR p."ID" IS NOT g."WinnerID"))sql",
      "the winner of the BCS title game is first in the final polls, which come after it"},
+    {"bowls of their tie-ins and eligible teams", "weekly",
+     R"sql(WITH "Sides"("year", "Bowl ID", "Bowl", "Team", "Team ID", "Won", "Lost") AS (
+            SELECT "year", "Bowl ID", "Historic Name", "winner", "WinnerID", "Winner Score" > "Loser Score", 0
+            FROM "Bowl Games"
+            UNION ALL SELECT "year", "Bowl ID", "Historic Name", "loser", "LoserID", 0, "Winner Score" > "Loser Score"
+            FROM "Bowl Games"),
+          "Played"("year", "Bowl ID", "Conference") AS (
+            SELECT d."year", d."Bowl ID", s."Conference ID" FROM "Sides" AS d
+            JOIN "Historic Standings" AS s ON s."year" = d."year" AND s."ID" = d."Team ID"),
+          "Places" AS (
+            SELECT d."year", d."Bowl ID", d."Bowl", d."Team", s."Conference ID" AS "Conference", b."Conf ID 1" AS c1,
+                   b."Conf ID 2" AS c2, s."OW" - d."Won" AS "W", s."OL" - d."Lost" AS "L", s."Eligible" AS e
+            FROM "Sides" AS d JOIN "Bowls" AS b ON b."ID" = d."Bowl ID"
+            LEFT JOIN "Historic Standings" AS s ON s."year" = d."year" AND s."ID" = d."Team ID"
+            WHERE b."Active" <> 0 AND d."Bowl ID" NOT IN (26, 27, 28, 29, 32) AND d."year" >= 1992
+              AND EXISTS (SELECT 1 FROM "Historic Standings" AS x WHERE x."year" = d."year"
+                                                                   AND x."Conference ID" = b."Conf ID 1")
+              AND EXISTS (SELECT 1 FROM "Historic Standings" AS x WHERE x."year" = d."year"
+                                                                   AND x."Conference ID" = b."Conf ID 2"))
+        SELECT "year", "Bowl", "Team", "Conference", c1 AS "Tie-in 1", c2 AS "Tie-in 2", "W", "L" FROM "Places" AS p
+        WHERE "Conference" IS NULL OR "W" < 6 OR "W" < "L" OR e = 0
+           OR (c1 <> c2 AND (SELECT count(DISTINCT y."Conference") FROM "Played" AS y
+                             WHERE y."year" = p."year" AND y."Bowl ID" = p."Bowl ID") < 2)
+           OR ("Conference" NOT IN (c1, c2) AND EXISTS (
+                SELECT 1 FROM "Historic Standings" AS x
+                WHERE x."year" = p."year" AND x."Conference ID" IN (p.c1, p.c2) AND x."Eligible" <> 0
+                  AND x."OW" >= 6 AND x."OW" >= x."OL"
+                  AND x."Conference ID" NOT IN (SELECT y."Conference" FROM "Played" AS y
+                                                WHERE y."year" = p."year" AND y."Bowl ID" = p."Bowl ID")
+                  AND NOT EXISTS (SELECT 1 FROM "Sides" AS o WHERE o."year" = x."year" AND o."Team ID" = x."ID"))))sql",
+     "a bowl of the line-up matches its two conferences' teams from the seasons its tie-ins hold (1992, once both "
+     "conferences play), each bowl-eligible by its record before the bowl (six wins, no more losses than wins); a "
+     "place goes to another conference's eligible team only when its own conference has no eligible team left out "
+     "of the bowls: no Memphis against Arkansas in the Big Ten's and the SEC's bowl while a Big Ten team waits"},
     {"a bowl's former names in their years", "weekly",
      R"sql(WITH "Former"("Bowl ID", "Name", "From", "To") AS (VALUES
             (2, 'Wyndham New Orleans Bowl', 2004, 2005), (3, 'Birmingham Bowl', 2006, 2006),

@@ -47,6 +47,7 @@ const Rivalry kRivalries[] = {
 };
 
 constexpr int kRoseBowl = 26, kTitleGame = 32;
+constexpr int kTieInsFrom = 1992; // the line-up's conference tie-ins hold from this season
 
 // The bowls of the Bowl Championship Series: the Rose, Sugar, Fiesta and Orange Bowls and the title game.
 bool isBcsBowl(int id)
@@ -562,26 +563,28 @@ private:
         }
     }
 
-    void play(Game &g)
+    void play(Game &g) { play(g, m_rng); }
+
+    void play(Game &g, Rng &rng)
     {
         const double sh = g.home >= 0 ? strengthOf(m_w, g.home, m_year) : otherStrength();
         const double sa = g.away >= 0 ? strengthOf(m_w, g.away, m_year) : otherStrength();
-        playGame(g, sh, sa, m_rng);
+        playGame(g, sh, sa, rng);
         if (m_year >= 1937) {
             const double share = m_year < 1960 ? 0.22 : m_year < 1980 ? 0.32 : m_year < 1996 ? 0.4 : 0.46;
             g.hasStats = true;
-            g.homeStats = makeSideStats(g.homeScore, share + m_rng.normal(0, 0.06), m_rng);
-            g.awayStats = makeSideStats(g.awayScore, share + m_rng.normal(0, 0.06), m_rng);
+            g.homeStats = makeSideStats(g.homeScore, share + rng.normal(0, 0.06), rng);
+            g.awayStats = makeSideStats(g.awayScore, share + rng.normal(0, 0.06), rng);
         }
         if (m_year >= 1985 && g.home >= 0 && g.away >= 0) {
             g.hasLine = true;
             g.homeLine = -std::round((sh - sa + (g.neutral ? 0 : 3)) * 2.0) / 2.0;
             if (m_year >= 2005)
-                g.overUnder = std::round((2 * eraPoints(m_year) + m_rng.normal(0, 4)) * 2.0) / 2.0;
+                g.overUnder = std::round((2 * eraPoints(m_year) + rng.normal(0, 4)) * 2.0) / 2.0;
         }
         // A few named regular-season games.
         if (!g.neutral && !g.conference && m_year >= 1983 && m_year <= 2002 && g.week == 1 && g.home >= 0 &&
-            g.away >= 0 && m_rng.chance(0.08)) {
+            g.away >= 0 && rng.chance(0.08)) {
             g.neutral = true;
             g.site = QStringLiteral("East Rutherford, NJ (Giants Stadium)");
             g.postseasonName = QStringLiteral("Kickoff Classic");
@@ -677,7 +680,15 @@ private:
         return order;
     }
 
-    void bowls()
+    struct Pairing {
+        const Bowl *bowl;
+        int a, o;
+    };
+
+    // The season's line-up: each bowl's two teams, in the order the bowls choose. With `tieIns` the bowls
+    // of the line-up take their conferences' teams by place, and a team of six wins and no more losses is
+    // eligible; without them the oldest bowls take the best teams of a winning record.
+    std::vector<Pairing> lineUp(bool tieIns) const
     {
         std::vector<const Bowl *> open;
         for (const Bowl &b : m_w.bowls) {
@@ -687,24 +698,45 @@ private:
                 continue; // the Rose Bowl was played once, then again from the 1915 season
             open.push_back(&b);
         }
-        // The oldest bowls take the best teams; in the BCS seasons the BCS bowls choose first, the title
-        // game ahead of them.
         const bool bcsEra = m_year >= 1998;
-        const auto bcsRank = [&](const Bowl *b) {
-            return !bcsEra ? 2 : b->id == kTitleGame ? 0 : isBcsBowl(b->id) ? 1 : 2;
+        const auto conferencePlays = [&](int c) {
+            for (int t = 0; t < m_n; ++t)
+                if (active(t) && conf(t) == c)
+                    return true;
+            return false;
+        };
+        const auto tiedIn = [&](const Bowl *b) {
+            return tieIns && b->active && !isBcsBowl(b->id) && b->conf1 && b->conf2 && conferencePlays(b->conf1) &&
+                   conferencePlays(b->conf2);
+        };
+        // In the BCS seasons the BCS bowls choose first, the title game ahead of them; with the tie-ins the
+        // Rose, Sugar, Orange and Fiesta Bowls choose first in every season, then the bowls of the line-up,
+        // a bowl whose places are all high first (a conference's second team before its seventh).
+        const auto rank = [&](const Bowl *b) {
+            if (!tieIns)
+                return !bcsEra ? 2 : b->id == kTitleGame ? 0 : isBcsBowl(b->id) ? 1 : 2;
+            return b->id == kTitleGame ? 0 : isBcsBowl(b->id) ? 1 : tiedIn(b) ? 2 : 3;
+        };
+        const auto place = [&](const Bowl *b) {
+            if (!tiedIn(b))
+                return 0;
+            const int p1 = b->conf1Place.mid(1).toInt(), p2 = b->conf2Place.mid(1).toInt();
+            return std::max(p1, p2) * 100 + std::min(p1, p2);
         };
         std::stable_sort(open.begin(), open.end(), [&](const Bowl *x, const Bowl *y) {
-            if (bcsRank(x) != bcsRank(y))
-                return bcsRank(x) < bcsRank(y);
+            if (rank(x) != rank(y))
+                return rank(x) < rank(y);
+            if (place(x) != place(y))
+                return place(x) < place(y);
             return x->firstYear < y->firstYear;
         });
-        const std::vector<TeamSeason> &ts = m_w.seasons[m_year];
+        const std::vector<TeamSeason> &ts = m_w.seasons.at(m_year);
         std::vector<int> pool;
         for (int t = 0; t < m_n; ++t) {
             const TeamSeason &s = ts[size_t(t)];
-            if (!active(t) || s.w < s.l + 2 || (m_year >= 1970 && s.w < 6))
-                continue;
-            pool.push_back(t);
+            const bool eligible = tieIns ? s.w >= 6 && s.w >= s.l : s.w >= s.l + 2 && (m_year < 1970 || s.w >= 6);
+            if (active(t) && eligible)
+                pool.push_back(t);
         }
         std::sort(pool.begin(), pool.end(), [&](int a, int b) { return ts[size_t(a)].rating > ts[size_t(b)].rating; });
         const std::vector<int> standings = bcsEra ? bcsStandings() : std::vector<int>();
@@ -727,6 +759,7 @@ private:
                 byRating.push_back(t);
         std::sort(byRating.begin(), byRating.end(),
                   [&](int a, int b) { return ts[size_t(a)].rating > ts[size_t(b)].rating; });
+        std::vector<Pairing> chosen;
         for (const Bowl *b : open) {
             if (int(pool.size()) -
                     int(std::count_if(pool.begin(), pool.end(), [&](int t) { return invited.count(t) > 0; })) <
@@ -744,6 +777,15 @@ private:
             } else if (bcsEra && isBcsBowl(b->id)) {
                 // Each BCS bowl's conference champion, when ranked; the rest are the best ranked teams left.
                 a = take(standings, member(b->id == 27 ? 90 : b->id == 28 ? 30 : 10));
+            } else if (tiedIn(b)) {
+                // Each conference's best eligible team left; a conference with none left gives its place to
+                // an eligible team of another conference than the opponent's.
+                a = take(pool, member(b->conf1));
+                o = take(pool, member(b->conf2));
+                if (a < 0)
+                    a = take(pool, [&](int t) { return o < 0 || conf(t) != conf(o); });
+                if (o < 0)
+                    o = take(pool, [&](int t) { return a < 0 || conf(t) != conf(a); });
             } else if (b->id == kRoseBowl && m_year >= 1946) {
                 a = take(byRating, member(20));
                 o = take(byRating, member(80));
@@ -770,20 +812,73 @@ private:
             }
             if (a < 0 || o < 0)
                 break;
-            Game &g = newGame(a, o);
-            g.neutral = true;
-            g.postseason = true;
-            g.bowlId = b->id;
-            g.postseasonName = bowlName(*b, m_year);
-            g.postseasonNameId = b->id;
-            g.site = b->city + QStringLiteral(", ") + b->state;
-            const QDate d2007 = b->nextDate.isValid() ? b->nextDate : QDate(2007, 12, 28);
-            g.date = QDate(d2007.month() == 1 ? m_year + 1 : m_year, d2007.month(), d2007.day());
-            if (!g.date.isValid())
-                g.date = QDate(m_year, 12, 28);
-            g.week = 100;
-            play(g);
+            chosen.push_back({b, a, o});
         }
+        return chosen;
+    }
+
+    Game &newBowlGame(const Pairing &p)
+    {
+        const Bowl *b = p.bowl;
+        Game &g = newGame(p.a, p.o);
+        g.neutral = true;
+        g.postseason = true;
+        g.bowlId = b->id;
+        g.postseasonName = bowlName(*b, m_year);
+        g.postseasonNameId = b->id;
+        g.site = b->city + QStringLiteral(", ") + b->state;
+        const QDate d2007 = b->nextDate.isValid() ? b->nextDate : QDate(2007, 12, 28);
+        g.date = QDate(d2007.month() == 1 ? m_year + 1 : m_year, d2007.month(), d2007.day());
+        if (!g.date.isValid())
+            g.date = QDate(m_year, 12, 28);
+        g.week = 100;
+        return g;
+    }
+
+    void bowls()
+    {
+        // The line-up the bowls choose without their tie-ins is drawn on the season's stream in every season,
+        // so that a change to the tie-ins leaves the seasons after as they are.
+        const size_t first = m_w.games.size();
+        for (const Pairing &p : lineUp(false))
+            play(newBowlGame(p));
+        if (m_year < kTieInsFrom)
+            return;
+        // From the tie-in seasons on the bowls follow their tie-ins. A game of the same bowl and the same two
+        // teams stands as drawn; a game the tie-ins change is drawn on a stream of its own, in the number of
+        // a game set aside.
+        std::vector<Game> &drawn = m_w.bowlsWithoutTieIns[m_year];
+        drawn.assign(m_w.games.begin() + long(first), m_w.games.end());
+        m_w.games.erase(m_w.games.begin() + long(first), m_w.games.end());
+        const std::vector<Pairing> pairings = lineUp(true);
+        std::vector<int> stands(pairings.size(), -1);
+        std::set<int> spare;
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            const Game &g = drawn[k];
+            for (size_t i = 0; i < pairings.size(); ++i)
+                if (pairings[i].bowl->id == g.bowlId &&
+                    std::min(pairings[i].a, pairings[i].o) == std::min(g.home, g.away) &&
+                    std::max(pairings[i].a, pairings[i].o) == std::max(g.home, g.away))
+                    stands[i] = int(k);
+            if (std::find(stands.begin(), stands.end(), int(k)) == stands.end())
+                spare.insert(g.number);
+        }
+        Rng own = m_rng.fork(std::uint64_t(5000 + m_year));
+        for (size_t i = 0; i < pairings.size(); ++i) {
+            if (stands[i] >= 0) {
+                m_w.games.push_back(drawn[size_t(stands[i])]);
+                continue;
+            }
+            Game &g = newBowlGame(pairings[i]);
+            if (!spare.empty()) {
+                --m_w.nextGameNumber;
+                g.number = *spare.begin();
+                spare.erase(spare.begin());
+            }
+            play(g, own);
+        }
+        std::sort(m_w.games.begin() + long(first), m_w.games.end(),
+                  [](const Game &x, const Game &y) { return x.number < y.number; });
     }
 
     World &m_w;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace vtx::tools::sample {
 
@@ -162,15 +163,36 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (int year = kFirstYear; year <= kLastHistoric; ++year) {
         const auto &ts = w.seasons.at(year);
         const std::vector<std::vector<int>> by = gamesByTeam(w, year);
+        // A tie-in season's draws for the bowls are made for its line-up without the tie-ins first; a game the
+        // tie-ins changed draws on a stream of its own.
+        const auto without = w.bowlsWithoutTieIns.find(year);
+        const bool tieIns = without != w.bowlsWithoutTieIns.end();
+        Rng changed = rng.fork(0xB0E1000ull + std::uint64_t(year));
+        const auto drawnFor = [&](const Game &g) {
+            if (!tieIns)
+                return false;
+            for (const Game &d : without->second)
+                if (d.bowlId == g.bowlId && d.home == g.home && d.away == g.away)
+                    return true;
+            return false;
+        };
+        const auto key = [](const Game &g) { return std::make_tuple(g.bowlId, g.home, g.away); };
         // Box scores of the bowl games of recent seasons, under the winner; one season's are web pages.
         std::map<int, QString> boxes;
         if (year >= 1998) {
+            std::map<std::tuple<int, int, int>, QString> drawnBoxes;
+            if (tieIns && year != 2003)
+                for (const Game &g : without->second)
+                    if (g.played())
+                        drawnBoxes[key(g)] = boxScoreRtf(w, g, rng);
             w.forSeason(year, [&](const Game &g) {
                 if (g.bowlId && g.played())
                     boxes[g.number] =
                         year == 2003
                             ? QStringLiteral("http://www.varsitex.example/boxscores/%1/%2.html").arg(year).arg(g.number)
-                            : boxScoreRtf(w, g, rng);
+                        : drawnFor(g) ? drawnBoxes[key(g)]
+                        : tieIns      ? boxScoreRtf(w, g, changed)
+                                      : boxScoreRtf(w, g, rng);
             });
         }
         for (int t = 0; t < n; ++t) {
@@ -224,31 +246,51 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                              box != boxes.end() && winner ? box->second : QString()});
             }
         }
+        // A bowl game's crowd, players of the game and TV share.
+        struct BowlDraws {
+            int attendance = 40000;
+            Person mvp1, mvp2;
+            QString share;
+            bool second = false;
+        };
+        const auto drawBowl = [&](const Game &g, Rng &from) {
+            BowlDraws d;
+            for (const Bowl &b : w.bowls)
+                if (b.id == g.bowlId)
+                    d.attendance = int(b.capacity * (0.75 + from.uniform() * 0.3));
+            d.mvp1 = makePerson(from);
+            d.mvp2 = makePerson(from);
+            if (year >= 1970)
+                d.share = num(3.0 + from.uniform() * 9.0, 1);
+            d.second = year >= 1950 && from.chance(0.4);
+            return d;
+        };
+        std::map<std::tuple<int, int, int>, BowlDraws> drawnBowls;
+        if (tieIns)
+            for (const Game &g : without->second)
+                if (g.played())
+                    drawnBowls[key(g)] = drawBowl(g, rng);
         w.forSeason(year, [&](const Game &g) {
             if (!g.bowlId || !g.played())
                 return;
             const bool homeWon = g.homeScore >= g.awayScore;
             const int win = homeWon ? g.home : g.away, lose = homeWon ? g.away : g.home;
-            const Bowl *bowl = nullptr;
-            for (const Bowl &b : w.bowls)
-                if (b.id == g.bowlId)
-                    bowl = &b;
-            const int attendance = bowl ? int(bowl->capacity * (0.75 + rng.uniform() * 0.3)) : 40000;
+            const BowlDraws d = drawnFor(g) ? drawnBowls[key(g)] : drawBowl(g, tieIns ? changed : rng);
+            const int attendance = d.attendance;
             if (year >= 1940 && attendance > bowlAttendanceRecord[g.bowlId].first)
                 bowlAttendanceRecord[g.bowlId] = {attendance, bowlRows.size()};
-            const Person mvp1 = makePerson(rng), mvp2 = makePerson(rng);
+            const Person &mvp1 = d.mvp1, &mvp2 = d.mvp2;
             const bool tie = g.homeScore == g.awayScore;
             bowlRows.push_back({num(g.bowlId), num(year), isoDate(g.date), g.postseasonName, w.sideName(g, homeWon),
                                 num(std::max(g.homeScore, g.awayScore)), win >= 0 ? num(w.team(win).id) : QString(),
                                 w.sideName(g, !homeWon), num(std::min(g.homeScore, g.awayScore)),
                                 lose >= 0 ? num(w.team(lose).id) : QString(),
-                                year >= 1940 ? num(attendance) : QString(), yesNo(false),
-                                year >= 1970 ? num(3.0 + rng.uniform() * 9.0, 1) : QString(),
+                                year >= 1940 ? num(attendance) : QString(), yesNo(false), d.share,
                                 tie    ? QStringLiteral("Tie game")
                                 : g.ot ? QStringLiteral("Overtime")
                                        : QStringLiteral("Z"),
                                 year >= 1950 ? mvp1.first + QLatin1Char(' ') + mvp1.last : QString(),
-                                year >= 1950 && rng.chance(0.4) ? mvp2.first + QLatin1Char(' ') + mvp2.last : QString(),
+                                d.second ? mvp2.first + QLatin1Char(' ') + mvp2.last : QString(),
                                 year >= 1950 ? w.sideName(g, homeWon) : QString(),
                                 year >= 1950 ? w.sideName(g, !homeWon) : QString()});
         });
@@ -935,10 +977,16 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (size_t k = 0; k < std::size(trendDefs); ++k) {
         auto best = std::max_element(trendValues[k].begin(), trendValues[k].end(),
                                      [](const auto &a, const auto &b) { return a.second < b.second; });
+        // A season that shows the record's figure ties it, and is marked the second record season.
+        QString second;
+        for (const auto &[year, value] : trendValues[k])
+            if (second.isEmpty() && best != trendValues[k].end() && year != best->first &&
+                num(value, trendDefs[k].decimals) == num(best->second, trendDefs[k].decimals))
+                second = num(year);
         trendsInfo.add(
             {num(int(k) + 1), yesNo(k != 7), QString::fromLatin1(trendDefs[k].name), num(trendDefs[k].decimals),
              QString::fromLatin1(trendDefs[k].type), best != trendValues[k].end() ? num(best->first) : QString(),
-             QString(), best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
+             second, best != trendValues[k].end() ? num(best->second, trendDefs[k].decimals) : QString(),
              k == 0 ? QStringLiteral("Sample datafile: national averages of the made-up seasons.") : QString()});
     }
     for (CsvTable *t :

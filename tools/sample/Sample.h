@@ -166,6 +166,9 @@ struct World {
     std::vector<float> distances;                         // between every two teams' stadiums, in km
     std::map<int, std::pair<size_t, size_t>> seasonGames; // year -> [first, end) in games
     std::uint64_t seed = 2007;                            // the sample's seed, for streams drawn twice alike
+    // Each tie-in season's line-up as the bowls would choose it without their tie-ins: the writers draw for
+    // its games first, so that their other draws stay as they are whatever the tie-ins change.
+    std::map<int, std::vector<Game>> bowlsWithoutTieIns;
 
     template <typename Fn> void forSeason(int year, Fn &&fn) const
     {
