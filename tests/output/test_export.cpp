@@ -41,8 +41,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include <sqlite3.h>
 #include <grp.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -230,7 +230,7 @@ TEST_F(ExportTest, SpreadsheetsReadBackWithNumbersAsNumbers)
         ASSERT_EQ(rows.size(), 5) << file;
         QStringList fields = kHeader;
         fields[0] = QStringLiteral("Team"); // nor the poll-rank mark or the blanks before it
-        fields[2] = QStringLiteral("Pts"); // field names hold no dots
+        fields[2] = QStringLiteral("Pts");  // field names hold no dots
         EXPECT_EQ(texts(rows[0]), fields);
         EXPECT_EQ(rows[1].toArray()[2].toDouble(), 3.5) << "3\u00bd is a number";
         EXPECT_TRUE(rows[2].toArray()[2].isNull()) << "a text in a numeric column leaves the cell empty";
@@ -248,8 +248,8 @@ TEST_F(ExportTest, SpreadsheetsFitTheirColumnsAndCarryAnyTextAndNumber)
     if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
         GTEST_SKIP() << "python3 is not installed";
     const QString longName = QStringLiteral("Bowling Green State University Falcons");
-    const QString controls = QLatin1String("Nul") + QChar(0) + QLatin1String("Bel") + QChar(7) +
-                             QLatin1String("Tab\tEnd") + QChar(0xD800);
+    const QString controls =
+        QLatin1String("Nul") + QChar(0) + QLatin1String("Bel") + QChar(7) + QLatin1String("Tab\tEnd") + QChar(0xD800);
     platform::ListView lsv;
     lsv.columnHeaders().add({}, QStringLiteral("Team"), 2000);
     lsv.columnHeaders().add({}, QStringLiteral("Pts"), 800, platform::ColumnAlignment::Right);
@@ -259,8 +259,10 @@ TEST_F(ExportTest, SpreadsheetsFitTheirColumnsAndCarryAnyTextAndNumber)
          {std::tuple{"*.xlsx", "fit.xlsx", "xlsx"}, {"*.xml", "fit.xml", "xmlss"}}) {
         choose(QLatin1String(pattern), path(file));
         output::Export_ListView(&lsv, 1, 0, QStringLiteral("Team List"), 0);
-        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << file << ": " << (MessageBox::shownMessages().isEmpty()
-            ? std::string() : MessageBox::shownMessages()[0].text.toStdString());
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty())
+            << file << ": "
+            << (MessageBox::shownMessages().isEmpty() ? std::string()
+                                                      : MessageBox::shownMessages()[0].text.toStdString());
         const QJsonArray rows = readWithPython(kind, path(file));
         ASSERT_EQ(rows.size(), 4) << file;
         EXPECT_EQ(rows[1].toArray()[1].toString(), QStringLiteral("inf")) << file << ": an infinite number as text";
@@ -428,8 +430,8 @@ TEST_F(ExportTest, ClipboardGetsTheListUnquotedAndChangesNoSetting)
     g_ExportPath = QStringLiteral("/nowhere");
     output::Export_ListView(&list.lsv, 2, 0, QStringLiteral("Big Ten [2007]/Week 13"), 0);
     const QString text = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(text.startsWith(QLatin1String(
-        "Big Ten (2007)-Week 13  (from Varsitex Football 2008 - December 2, 2007)\r\n\r\nTeam  [Poll Rank]\tCoach\tPts.\t")));
+    EXPECT_TRUE(text.startsWith(QLatin1String("Big Ten (2007)-Week 13  (from Varsitex Football 2008 - December 2, "
+                                              "2007)\r\n\r\nTeam  [Poll Rank]\tCoach\tPts.\t")));
     EXPECT_TRUE(text.contains(QLatin1String("\r\nOhio State\tTressel, Jim\t")));
     EXPECT_TRUE(text.endsWith(QLatin1String("www.varsitex.example]")));
     EXPECT_EQ(g_ExportPath, QStringLiteral("/nowhere"));
@@ -772,8 +774,8 @@ TEST(ExportAsUser, AnOrdinaryUsersReadOnlyFileIsNeverReplaced)
     // The user's own files: one made read-only, one writable by its owner alone.
     for (const char *suffix : kWriterSuffixes)
         for (const auto &[prefix, mode] : {std::pair{"locked", 0444}, std::pair{"open", 0600}}) {
-            const QString file = folder + QLatin1Char('/') + QLatin1String(prefix) + QLatin1Char('.') +
-                                 QLatin1String(suffix);
+            const QString file =
+                folder + QLatin1Char('/') + QLatin1String(prefix) + QLatin1Char('.') + QLatin1String(suffix);
             if (QLatin1String(suffix) == QLatin1String("sqlite")) {
                 sqlite3 *db = nullptr;
                 sqlite3_open(QFile::encodeName(file).constData(), &db);

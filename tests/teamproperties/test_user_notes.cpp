@@ -47,9 +47,9 @@
 #include <QTextTable>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vtx::core;
@@ -423,7 +423,8 @@ TEST_F(UserNotesTest, ChangesOfTwoCopiesToDifferentPartsOfTheNotesGoInInPlace)
     open([&](frmTeamProperties *w, UserNotesPane *p) {
         p->rtfNotes->moveCursor(QTextCursor::End);
         type(p, QStringLiteral(" typed here"));
-        otherCopySaves(kWestVirginia, QStringLiteral("{\\rtf1 Their line\\par First line\\par Middle line\\par Last line}"));
+        otherCopySaves(kWestVirginia,
+                       QStringLiteral("{\\rtf1 Their line\\par First line\\par Middle line\\par Last line}"));
         MessageBox::clearShownMessages();
         EXPECT_TRUE(p->Save_User_Notes());
         EXPECT_EQ(storedText(kWestVirginia),
@@ -770,9 +771,11 @@ TEST_F(UserNotesTest, TheDateGoesInAtTheCaretAndTheClipboardKeepsItsText)
         const struct {
             const char *index;
             const char *inserted;
-        } formats[] = {{"4", "2007-11-10"}, {"21", "Saturday, November 10, 2007  3:05 PM"}, {"24", "Week of November 10, 2007"}};
+        } formats[] = {
+            {"4", "2007-11-10"}, {"21", "Saturday, November 10, 2007  3:05 PM"}, {"24", "Week of November 10, 2007"}};
         for (const auto &f : formats) {
-            Write_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex"), QLatin1String(f.index));
+            Write_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex"),
+                          QLatin1String(f.index));
             const QString before = p->rtfNotes->toPlainText();
             QTest::keyClick(p->rtfNotes, Qt::Key_D, Qt::ControlModifier);
             EXPECT_EQ(p->rtfNotes->toPlainText(), before + QLatin1String(f.inserted));
@@ -841,7 +844,8 @@ TEST_F(UserNotesTest, SpellingAsYouTypeMarksAMisspeltWordAndOffersSuggestions)
 
         // A word of the automatic corrections is put right as it is typed.
         type(p, QStringLiteral("will recieve "));
-        ASSERT_TRUE(vtx::test::waitUntil([&] { return p->rtfNotes->toPlainText().contains(QStringLiteral("receive")); }));
+        ASSERT_TRUE(
+            vtx::test::waitUntil([&] { return p->rtfNotes->toPlainText().contains(QStringLiteral("receive")); }));
         EXPECT_EQ(p->rtfNotes->toPlainText(), QStringLiteral("The quarterbak will receive "));
     });
 }
@@ -967,11 +971,14 @@ TEST_F(UserNotesTest, AWriterKilledMidSaveLeavesTheOldOrTheNewNotesWhole)
         ASSERT_TRUE(child.waitForStarted());
         QByteArray out;
         // Killed at a different point of a save each round: after a few saves, then at once.
-        ASSERT_TRUE(vtx::test::waitUntil([&] {
-            child.waitForReadyRead(50);
-            out += child.readAllStandardOutput();
-            return out.count("saved") >= 2 + round;
-        }, 60000)) << out.constData();
+        ASSERT_TRUE(vtx::test::waitUntil(
+            [&] {
+                child.waitForReadyRead(50);
+                out += child.readAllStandardOutput();
+                return out.count("saved") >= 2 + round;
+            },
+            60000))
+            << out.constData();
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished();
 

@@ -1,8 +1,7 @@
 // What a fan read across the National Champions, BCS and Bowls windows of the sample, and found to
 // contradict itself: each contradiction breaks its rule of vtxsample --check, which names the rows; the
 // right rows beside them break nothing.
-#include "support/TestSupport.h"
-#include "tools/sample/Checks.h"
+#include "tools/RuleFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,33 +9,21 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using namespace vtx;
 using namespace vtx::tools::sample;
-
-namespace {
-
-void writeChampionsTable(const QString &root, const char *kind, const char *table, const char *csv)
-{
-    const QString dir = root + QLatin1String("/tables/") + QLatin1String(kind);
-    ASSERT_TRUE(QDir().mkpath(dir));
-    QFile f(dir + QLatin1Char('/') + QLatin1String(table) + QLatin1String(".csv"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(csv);
-}
-
-} // namespace
 
 TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
 {
-    QTemporaryDir fixture, out;
-    ASSERT_TRUE(fixture.isValid() && out.isValid());
+    QTemporaryDir fixture;
+    ASSERT_TRUE(fixture.isValid());
     const QString src = fixture.path();
 
     // Rutgers champion at 0-3; Nebraska at 12-0 where its season reads 11-1; Colorado as its season gives.
-    writeChampionsTable(src, "weekly", "National Champions",
-                        "year,School 1,Method 1,W1,L1,T1,Percentage1,ID1,School 2\n"
-                        "1869,Rutgers,N,0,3,0,0,594,ZZ\n1990,Colorado,AUT,11,1,1,0.8846,157,ZZ\n"
-                        "1995,Nebraska,AUT,12,0,0,1,463,ZZ\n");
-    writeChampionsTable(
+    test::writeRuleTable(src, "weekly", "National Champions",
+                         "year,School 1,Method 1,W1,L1,T1,Percentage1,ID1,School 2\n"
+                         "1869,Rutgers,N,0,3,0,0,594,ZZ\n1990,Colorado,AUT,11,1,1,0.8846,157,ZZ\n"
+                         "1995,Nebraska,AUT,12,0,0,1,463,ZZ\n");
+    test::writeRuleTable(
         src, "weekly", "Historic Standings",
         "year,ID,Team,Conference ID,Eligible,OW,OL,ot\n"
         "1869,594,Rutgers,120,true,0,3,0\n1990,157,Colorado,210,true,11,1,1\n1995,463,Nebraska,210,true,11,1,0\n"
@@ -51,7 +38,7 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
 
     // 2002 as its formula gives, one AP tie; 2003: three teams at AP #2 and Ohio State's poll average 1.0
     // with AP 2 and USA 1; 2004 and 2006 in points.
-    writeChampionsTable(
+    test::writeRuleTable(
         src, "weekly", "Historic BCS Rankings",
         "year,Rank,Team,ID,AP,AP Points,AP %,USA Today / ESPN,USA Today / ESPN Points,USA Today / ESPN %,Harris,"
         "Harris Points,Harris %,Poll Average,Fenwick & Ramsdell,New York Times,Glen Morrow,Norman Quillby,"
@@ -68,10 +55,10 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
         "2006,2,Oklahoma,522,,,,2,1464,0.96,2,2736,0.96,,2,,2,2,2,2,2,0.960,,,,,,,0.96\n");
 
     // Oklahoma wins the 2006 title game, first in the final USA Today poll but second to Auburn in the AP's.
-    writeChampionsTable(src, "weekly", "Historic Poll Weeks",
-                        "year,Poll,Week,Date,Preseason,Final\n2006,AP,16,2007-01-09,false,true\n"
-                        "2006,USA Today,16,2007-01-09,false,true\n");
-    writeChampionsTable(
+    test::writeRuleTable(src, "weekly", "Historic Poll Weeks",
+                         "year,Poll,Week,Date,Preseason,Final\n2006,AP,16,2007-01-09,false,true\n"
+                         "2006,USA Today,16,2007-01-09,false,true\n");
+    test::writeRuleTable(
         src, "weekly", "Historic Polls",
         "year,Poll,Week,Final,Ranking,Team,ID\n2006,AP,16,true,1,Auburn,37\n2006,AP,16,true,2,Oklahoma,522\n"
         "2006,USA Today,16,true,1,Oklahoma,522\n2006,USA Today,16,true,2,Auburn,37\n");
@@ -80,38 +67,28 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
     // 5-6 before it; right are Michigan State against a Tennessee of 6-6 before it, and TCU in the Big Ten's
     // place of a season whose Big Ten had no eligible team left. The Rose Bowl under its first name in 1901
     // and in 1950.
-    writeChampionsTable(src, "weekly", "Bowls",
-                        "ID,Active,Short Name,Medium Name,Former Name(s),Conf ID 1,Conf ID 2\n"
-                        "25,true,Capital One,Capital One Bowl,Tangerine Bowl,20,90\n"
-                        "26,true,Rose,Rose Bowl,Tournament East-West Football Game,20,80\n"
-                        "32,true,BCS Championship,BCS National Championship Game,,0,0\n");
-    writeChampionsTable(src, "weekly", "Bowl Games",
-                        "Bowl ID,year,Date,Historic Name,winner,Winner Score,WinnerID,loser,Loser Score,LoserID\n"
-                        "25,2006,2007-01-01,Capital One Bowl,Memphis,24,404,Arkansas,17,31\n"
-                        "25,2005,2006-01-01,Capital One Bowl,Michigan State,31,416,Tennessee,21,694\n"
-                        "25,2004,2005-01-01,Capital One Bowl,Wisconsin,27,766,Auburn,20,37\n"
-                        "25,2003,2004-01-01,Capital One Bowl,TCU,30,682,Georgia,27,257\n"
-                        "26,1901,1902-01-01,Tournament East-West Football Game,Michigan,49,418,Stanford,0,\n"
-                        "26,1950,1951-01-01,Tournament East-West Football Game,Ohio State,17,518,California,14,107\n"
-                        "26,1985,1986-01-01,Rose Bowl,Michigan,24,418,USC,14,657\n"
-                        "32,2006,2007-01-08,BCS National Championship Game,Oklahoma,31,522,Ohio State,24,518\n");
-    vtx::test::buildDatafiles(out.path(), {vtx::test::dataSourceDir(), src});
-
-    std::vector<RuleBreach> breaches;
-    QString error;
-    ASSERT_TRUE(checkSample(out.path(), vtx::test::testPassword(), &breaches, &error)) << error.toStdString();
+    test::writeRuleTable(src, "weekly", "Bowls",
+                         "ID,Active,Short Name,Medium Name,Former Name(s),Conf ID 1,Conf ID 2\n"
+                         "25,true,Capital One,Capital One Bowl,Tangerine Bowl,20,90\n"
+                         "26,true,Rose,Rose Bowl,Tournament East-West Football Game,20,80\n"
+                         "32,true,BCS Championship,BCS National Championship Game,,0,0\n");
+    test::writeRuleTable(src, "weekly", "Bowl Games",
+                         "Bowl ID,year,Date,Historic Name,winner,Winner Score,WinnerID,loser,Loser Score,LoserID\n"
+                         "25,2006,2007-01-01,Capital One Bowl,Memphis,24,404,Arkansas,17,31\n"
+                         "25,2005,2006-01-01,Capital One Bowl,Michigan State,31,416,Tennessee,21,694\n"
+                         "25,2004,2005-01-01,Capital One Bowl,Wisconsin,27,766,Auburn,20,37\n"
+                         "25,2003,2004-01-01,Capital One Bowl,TCU,30,682,Georgia,27,257\n"
+                         "26,1901,1902-01-01,Tournament East-West Football Game,Michigan,49,418,Stanford,0,\n"
+                         "26,1950,1951-01-01,Tournament East-West Football Game,Ohio State,17,518,California,14,107\n"
+                         "26,1985,1986-01-01,Rose Bowl,Michigan,24,418,USC,14,657\n"
+                         "32,2006,2007-01-08,BCS National Championship Game,Oklahoma,31,522,Ohio State,24,518\n");
+    const std::vector<RuleBreach> breaches = test::breachesOver(src);
     QStringList want = {"national champions with winning records",   "BCS poll ranks one a team",
                         "BCS figures by their season's formula",     "the title game's winner first in the final polls",
                         "bowls of their tie-ins and eligible teams", "a bowl's former names in their years"};
-    QStringList got;
-    for (const RuleBreach &b : breaches)
-        got << b.rule;
-    got.sort();
-    want.sort();
-    EXPECT_EQ(got.join(QStringLiteral(" | ")).toStdString(), want.join(QStringLiteral(" | ")).toStdString())
-        << describeBreaches(breaches).toStdString();
+    EXPECT_EQ(test::brokenRules(breaches), test::sortedNames(want)) << describeBreaches(breaches).toStdString();
 
-    std::map<QString, std::pair<QStringList, QStringList>> rows; // rule: (named, not named)
+    test::NamedRows rows;
     rows["national champions with winning records"] = {{"year=1869, School=Rutgers", "year=1995, School=Nebraska"},
                                                        {"Colorado"}};
     rows["BCS poll ranks one a team"] = {{"year=2003, Poll=AP"}, {"year=2002", "USA Today"}};
@@ -124,16 +101,5 @@ TEST(SampleChampionsAndBowls, ContradictionsAcrossWindowsAreCaught)
         {"Arkansas", "Michigan State", "Tennessee", "Auburn", "TCU", "Georgia"}};
     rows["a bowl's former names in their years"] = {{"year=1950, Historic Name=Tournament East-West Football Game"},
                                                     {"year=1901", "year=1985", "year=2006"}};
-    for (const RuleBreach &b : breaches) {
-        const auto it = rows.find(b.rule);
-        if (it == rows.end())
-            continue;
-        const QString text = b.rows.join(QLatin1Char('\n'));
-        for (const QString &named : it->second.first)
-            EXPECT_TRUE(text.contains(named)) << b.rule.toStdString() << ": " << named.toStdString() << "\n"
-                                              << text.toStdString();
-        for (const QString &right : it->second.second)
-            EXPECT_FALSE(text.contains(right)) << b.rule.toStdString() << ": " << right.toStdString() << "\n"
-                                               << text.toStdString();
-    }
+    test::expectNamedRows(breaches, rows);
 }
