@@ -138,7 +138,6 @@ const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
     {{144, "frmBCS"}, "the group captions are a pixel short"},
     {{120, "frmBowls"}, "the games' list shows 18 of its 20 rows and lies over the award winners' frame"},
     {{120, "frmAwards"}, "the vote shows 9 of its 10 rows"},
-    {{120, "frmCoaches"}, "the coordinators' names are cut at the bottom"},
 };
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
