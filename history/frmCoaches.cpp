@@ -138,7 +138,8 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     lblDefensiveCoordinatorTenure = new QLabel(fraCoordinators);
     for (QLabel *l : {lblOffensiveCoordinator, lblDefensiveCoordinator}) {
         l->setTextFormat(Qt::PlainText);
-        l->setMinimumHeight(2 * l->fontMetrics().height());
+        // Two lines as the label draws them, their leading between: larger text has some.
+        l->setMinimumHeight(l->fontMetrics().size(0, QStringLiteral("X\nX")).height());
         l->setMinimumWidth(platform::twipsToPixelsX(3400));
     }
     grid->addWidget(lblOffensiveCoordinatorLbl, 0, 0, Qt::AlignTop);

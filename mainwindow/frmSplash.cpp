@@ -29,12 +29,16 @@ frmSplash::frmSplash(QWidget *parent)
     layout->addWidget(imgSplash);
     // Without its picture the splash is a black window of its size.
     platform::ImageList pictures;
+    QSize size(platform::twipsToPixelsX(6075), platform::twipsToPixelsY(9105));
     if (core::Load_ImageList_Strip(&pictures, core::Pick_By_Color_Depth(QStringLiteral("spl16.dll"),
                                                                         QStringLiteral("spl32.dll")),
                                    1) &&
-        pictures.count() > 0)
+        pictures.count() > 0) {
         imgSplash->setPixmap(pictures.picture(1));
-    setFixedSize(platform::twipsToPixelsX(6075), platform::twipsToPixelsY(9105));
+        // The window is its picture, whatever the desktop's text size: larger text does not enlarge it.
+        size = pictures.picture(1).deviceIndependentSize().toSize();
+    }
+    setFixedSize(size);
     core::Center_In_Work_Area(this);
 }
 

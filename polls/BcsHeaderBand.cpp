@@ -14,6 +14,12 @@ namespace vtx::polls {
 namespace {
 constexpr int kInsetTwips = 100;
 constexpr int kLineY = 20;
+
+// The line lies under the labels' text, lower with larger desktop text.
+int lineY(const QLabel *label)
+{
+    return std::max(kLineY, label->sizeHint().height() + 2);
+}
 } // namespace
 
 BcsHeaderBand::BcsHeaderBand(QWidget *parent) : QWidget(parent)
@@ -27,7 +33,7 @@ BcsHeaderBand::BcsHeaderBand(QWidget *parent) : QWidget(parent)
         lblGroup[i]->setFont(font);
         lblGroup[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    setFixedHeight(kLineY + 4);
+    setFixedHeight(lineY(lblGroup[0]) + 4);
 }
 
 void BcsHeaderBand::place(const std::vector<BcsGroup> &groups, platform::ListView *list)
@@ -51,7 +57,7 @@ void BcsHeaderBand::place(const std::vector<BcsGroup> &groups, platform::ListVie
         lines[i] = {offset + edges[size_t(g.first - 1)] + inset, offset + edges[size_t(g.last)] - inset};
         const int width = label->sizeHint().width();
         const int centre = (lines[i].left + lines[i].right) / 2;
-        label->setGeometry(centre - width / 2, 0, width, kLineY - 2);
+        label->setGeometry(centre - width / 2, 0, width, lineY(label) - 2);
     }
     update();
 }
@@ -61,13 +67,14 @@ void BcsHeaderBand::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter p(this);
     const int d = std::max(1, platform::twipsToPixelsX(15));
+    const int y = lineY(lblGroup[0]);
     for (const Line &l : lines) {
         if (l.right <= l.left)
             continue;
         p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(l.left, kLineY, l.right, kLineY);
+        p.drawLine(l.left, y, l.right, y);
         p.setPen(palette().color(QPalette::Light));
-        p.drawLine(l.left + d, kLineY + d, l.right + d, kLineY + d);
+        p.drawLine(l.left + d, y + d, l.right + d, y + d);
     }
 }
 

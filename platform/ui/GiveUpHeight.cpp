@@ -1,6 +1,7 @@
 #include "platform/ui/GiveUpHeight.h"
 
 #include <QAbstractScrollArea>
+#include <QLayout>
 #include <QScrollBar>
 #include <QVariant>
 #include <QWidget>
@@ -50,29 +51,57 @@ QList<QAbstractScrollArea *> scrollingParts(QWidget *window)
     return parts;
 }
 
+// The part whose height the scrolling part takes: the scrolling part itself, or the box of fixed height
+// round it that holds nothing else shown (a text pane, a stack's page), which would keep its height.
+QWidget *heightHolder(QWidget *part, const QWidget *window)
+{
+    QWidget *holder = part;
+    for (QWidget *child = part, *box = part->parentWidget(); box && box != window;
+         child = box, box = box->parentWidget()) {
+        for (const QWidget *other : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != child && other->isVisibleTo(box) && !other->isWindow())
+                return holder;
+        if (box->minimumHeight() == box->maximumHeight())
+            holder = box;
+    }
+    return holder;
+}
+
 } // namespace
 
 int giveUpScrollingHeight(QWidget *window, int excess)
 {
+    QLayout *layout = window->layout();
+    if (!layout)
+        return 0;
+    // The window's least height, its layouts (and those inside its parts) measured afresh.
+    const auto leastWindowHeight = [window, layout] {
+        for (QLayout *inner : window->findChildren<QLayout *>())
+            inner->invalidate();
+        layout->activate();
+        return window->minimumSizeHint().height();
+    };
     QList<QAbstractScrollArea *> parts = scrollingParts(window);
+    const auto holderHeight = [window](QWidget *part) { return leastHeight(heightHolder(part, window)); };
     std::stable_sort(parts.begin(), parts.end(),
-                     [](const QWidget *a, const QWidget *b) { return leastHeight(a) > leastHeight(b); });
-    int taken = 0;
-    for (QAbstractScrollArea *part : parts) {
-        if (taken >= excess)
-            break;
-        const int least = leastHeight(part);
-        // Still a few rows of its text, and its frame and scroll bar.
-        const int floor = 4 * part->fontMetrics().height() + 2 * part->frameWidth() +
-                          part->horizontalScrollBar()->sizeHint().height();
-        const int take = std::min(excess - taken, least - floor);
-        if (take <= 0)
-            continue;
-        const bool fixedHeight = part->minimumHeight() == part->maximumHeight();
-        if (fixedHeight)
-            part->setFixedHeight(least - take);
+                     [&](QWidget *a, QWidget *b) { return holderHeight(a) > holderHeight(b); });
+
+    struct Given {
+        QAbstractScrollArea *part;
+        QWidget *holder;
+        QSize holderMinimum, holderMaximum, partMinimum, partMaximum;
+        Qt::ScrollBarPolicy policy;
+        QVariant widened;
+        int take;
+    };
+    const auto give = [](const Given &g) {
+        QWidget *holder = g.holder;
+        const int least = leastHeight(holder);
+        if (holder->minimumHeight() == holder->maximumHeight())
+            holder->setFixedHeight(least - g.take);
         else
-            part->setMinimumHeight(least - take);
+            holder->setMinimumHeight(least - g.take);
+        QAbstractScrollArea *part = g.part;
         // The rows it no longer shows are scrolled to. A part as wide as its columns, which had no scroll
         // bar, widens for one rather than hide its last column under it, each time its fill sets its width.
         if (part->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
@@ -85,8 +114,67 @@ int giveUpScrollingHeight(QWidget *window, int excess)
             part->setFixedWidth(part->minimumWidth() + part->verticalScrollBar()->sizeHint().width());
             part->setProperty(kWidenedTo, part->minimumWidth());
         }
-        taken += take;
+    };
+    const auto takeBack = [](const Given &g) {
+        g.holder->setMinimumSize(g.holderMinimum);
+        g.holder->setMaximumSize(g.holderMaximum);
+        g.part->setMinimumSize(g.partMinimum);
+        g.part->setMaximumSize(g.partMaximum);
+        g.part->setVerticalScrollBarPolicy(g.policy);
+        g.part->setProperty(kWidenedTo, g.widened);
+    };
+
+    int least = leastWindowHeight();
+    int taken = 0;
+    // Parts side by side each give up their height before the window is any lower: a part given up stays
+    // given while the window is not lower yet, and is taken back when no other part lowers it after all.
+    QList<Given> waiting;
+    for (int round = 0; round < 64 && taken < excess; ++round) {
+        QAbstractScrollArea *part = nullptr;
+        for (QAbstractScrollArea *p : parts)
+            if (std::none_of(waiting.begin(), waiting.end(), [p](const Given &g) { return g.part == p; })) {
+                part = p;
+                break;
+            }
+        if (!part)
+            break;
+        QWidget *holder = heightHolder(part, window);
+        // Still a few rows of its text, and its frame and scroll bar.
+        const int floor = 4 * part->fontMetrics().height() + 2 * part->frameWidth() +
+                          part->horizontalScrollBar()->sizeHint().height();
+        const int take = std::min(excess - taken, leastHeight(holder) - floor);
+        if (take <= 0) {
+            parts.removeOne(part);
+            continue;
+        }
+        const Given given{part,
+                          holder,
+                          holder->minimumSize(),
+                          holder->maximumSize(),
+                          part->minimumSize(),
+                          part->maximumSize(),
+                          part->verticalScrollBarPolicy(),
+                          part->property(kWidenedTo),
+                          take};
+        give(given);
+        waiting << given;
+        const int now = leastWindowHeight();
+        if (now >= least)
+            continue;
+        // Lower: of the parts given up on the way, those that did not lower it have their rows back.
+        for (qsizetype i = waiting.size() - 2; i >= 0; --i) {
+            takeBack(waiting[i]);
+            if (leastWindowHeight() > now)
+                give(waiting[i]);
+        }
+        waiting.clear();
+        taken += least - now;
+        least = now;
     }
+    for (const Given &g : waiting)
+        takeBack(g);
+    if (!waiting.isEmpty())
+        leastWindowHeight();
     return taken;
 }
 

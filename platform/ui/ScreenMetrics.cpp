@@ -88,6 +88,9 @@ int verticalScrollBarWidthPixels()
 
 QMargins windowFrameMargins(const QWidget *window)
 {
+    // A window that asks for no frame (the splash) gets none.
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
     const QRect frame = window->frameGeometry();
     const QRect inside = window->geometry();
     if (frame != inside) {

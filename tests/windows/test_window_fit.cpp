@@ -135,15 +135,9 @@ const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
 // inch: reported, not failed, until mended.
 const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
     {{120, "frmTeamProperties"}, "held to the work area, its sheets' footnotes and Details... cut"},
-    {{120, "frmKickwire"}, "its texts' boxes lie over the export buttons and the copyright line"},
     {{120, "frmBCS"}, "the polls' note is cut at the bottom"},
-    {{144, "frmBCS"}, "the group captions are a pixel short"},
-    {{120, "frmSportsPage"}, "its lists lie over the footnotes, the date buttons and Close"},
     {{120, "frmBowls"}, "the games' list shows 18 of its 20 rows and lies over the award winners' frame"},
-    {{120, "frmSplash"}, "the picture, scaled with the text, is taller than the work area"},
     {{120, "frmAwards"}, "the vote shows 9 of its 10 rows"},
-    {{120, "frmCoaches"}, "the coordinators' names are cut at the bottom"},
-    {{120, "frmTheYearThatWas"}, "the polls' lists lie over the bowls' list"},
 };
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
