@@ -305,6 +305,9 @@ private:
                 return;
             if (!isFramed(m_Window) || (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs)) {
                 look->stop();
+                // A growth past the work area while this watch went on was left to it.
+                if (QSize room; largerThanWorkArea(m_Window, &room))
+                    placeAgain();
                 deleteLater();
                 return;
             }
@@ -351,6 +354,10 @@ protected:
             largerThanWorkArea(m_Window, &room))
             // Once the resize is done: a window is not resized from inside its own resize.
             QTimer::singleShot(0, this, [this] {
+                // While it is shown and framed, the window is placed, held included, as its frame comes: two
+                // placings at once would take a size the server reports late for a growth and move it twice.
+                if (m_Window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly))
+                    return;
                 QSize room;
                 if (largerThanWorkArea(m_Window, &room))
                     place(m_Window, m_AtCorner, m_Active);

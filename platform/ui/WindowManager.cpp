@@ -115,6 +115,13 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (!ask || !supported(c, request))
         return read();
+    // An answer left from an earlier showing is not this one's.
+    xcb_delete_property(c, id, extents);
+    // Openbox answers by framing the window in pretence; where that frame would size it otherwise (the size
+    // rounded to the steps the window asks for: two of the server's pixels at 150% text), it moves the window
+    // as into that frame though the window is still on its own, and maps it later framed from there, at the
+    // corner of the screen. The window goes back where it was: asking moves nothing.
+    Reply<xcb_get_geometry_reply_t> before(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -126,12 +133,27 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
     xcb_flush(c);
     QElapsedTimer time;
     time.start();
+    std::optional<QMargins> answer;
     do {
-        if (const auto answer = read())
-            return answer;
-        QThread::msleep(1);
-    } while (time.elapsed() < kFrameAnswerMs);
-    return std::nullopt;
+        answer = read();
+        if (!answer)
+            QThread::msleep(1);
+    } while (!answer && time.elapsed() < kFrameAnswerMs);
+    if (before) {
+        Reply<xcb_get_geometry_reply_t> after(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
+        // Only while it is not in a frame yet: there its place is the frame's business.
+        if (after && tree && tree->parent == after->root &&
+            (after->x != before->x || after->y != before->y || after->width != before->width ||
+             after->height != before->height)) {
+            const uint32_t place[] = {uint32_t(before->x), uint32_t(before->y), before->width, before->height};
+            xcb_configure_window(
+                c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                place);
+            xcb_flush(c);
+        }
+    }
+    return answer;
 }
 
 namespace {

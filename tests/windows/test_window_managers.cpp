@@ -483,11 +483,11 @@ INSTANTIATE_TEST_SUITE_P(IceWM, DesktopTest, ::testing::Values(kDesktops[4], kDe
 // The taskbar's smaller work area with texts long enough to make any window that grew by them too large.
 INSTANTIATE_TEST_SUITE_P(IceWMLongTexts, DesktopTest, ::testing::Values(kDesktops[6]), desktopName);
 // Text at 125% on a laptop's screen and at 150% on a 1080p screen: fewer of the program's pixels to a
-// screen, each window's frame from the window manager in the server's. Neither run is run yet (run them
-// with --gtest_also_run_disabled_tests): at 125% Current Bowls is now and then seen at a second place and
-// back under a loaded machine; at 150% a few windows (This Week's Games, Tip of the Day, Find) are seen
-// first at 0,0 and then at their place.
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenboxText125, DesktopTest, ::testing::Values(kDesktops[7]), desktopName);
+// screen, each window's frame from the window manager in the server's. The 150% run is not run yet (run it
+// with --gtest_also_run_disabled_tests): on a loaded machine Current Bowls, held to the work area, is now and
+// then framed 3 of the server's pixels taller than it (1083 on 1080); the frame's margins, rounded to the
+// program's pixels, are the likely cause.
+INSTANTIATE_TEST_SUITE_P(OpenboxText125, DesktopTest, ::testing::Values(kDesktops[7]), desktopName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_OpenboxText150, DesktopTest, ::testing::Values(kDesktops[8]), desktopName);
 
 } // namespace
