@@ -43,6 +43,14 @@ endfunction()
 # Each source folder is one library; sources are picked up from the folder (and its subfolders)
 # so that adding a file does not mean editing the build.
 function(vtx_library name dir)
+    _vtx_library(${name} ${dir} library ${ARGN})
+endfunction()
+# A library of code outside the program (the datafile builder): helper code, below.
+function(vtx_helper_library name dir)
+    _vtx_library(${name} ${dir} ${VTX_HELPER_PCH} ${ARGN})
+    vtx_helper_code(${name})
+endfunction()
+function(_vtx_library name dir kind)
     file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     list(FILTER _srcs EXCLUDE REGEX "/main_[^/]*\\.cpp$")
     list(FILTER _srcs INCLUDE REGEX "\\.(cpp|h)$")
@@ -52,7 +60,7 @@ function(vtx_library name dir)
         add_library(${name} STATIC ${_srcs})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARGN})
-        vtx_precompile(${name} library)
+        vtx_precompile(${name} ${kind})
         vtx_unity(${name})
     else()
         # A folder whose windows are still to come: nothing to compile yet.
@@ -64,18 +72,34 @@ endfunction()
 
 # Code outside the program (tests, the datafile builder and sample generator, benchmarks, the resource
 # drawers) carries line tables only: enough for a backtrace, and full debug information doubles its compile
-# time. The program keeps full debug information.
+# time. The program keeps full debug information. In a sanitizer build it is not instrumented: the checks are
+# on the program's code, which the tests run from the program's own sanitized libraries, and the
+# instrumentation nearly doubles a compile. Its programs still link the sanitizers' run-time. Its precompiled
+# header (VTX_HELPER_PCH) is then one of its own, as its flags differ from the libraries'.
 function(vtx_helper_code target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    if(VTX_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    endif()
 endfunction()
+if(VTX_SANITIZE)
+    set(VTX_HELPER_PCH helper)
+else()
+    set(VTX_HELPER_PCH library)
+endif()
 
 # The test code: the test kind's precompiled header, batches, line tables, and less optimisation: the
-# program's code under test is optimised in its libraries, the tests' own code runs once.
+# program's code under test is optimised in its libraries, the tests' own code runs once. A sanitizer build,
+# whose tests are long on the sanitized program's code, compiles it unoptimised (a quarter less to compile).
 function(vtx_test_code target)
     vtx_precompile(${target} test <gtest/gtest.h>)
     vtx_unity(${target})
     vtx_helper_code(${target})
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+    if(VTX_SANITIZE)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
+    else()
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+    endif()
 endfunction()
 
 # One GoogleTest executable per library, from tests/<folder>/*.cpp. VTX_SUITES_LEFT_OUT and VTX_LONG_SUITES
