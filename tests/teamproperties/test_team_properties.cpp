@@ -63,7 +63,7 @@ protected:
         // Each shown window is kept open for the test's steps, then closed by them.
         vtx::platform::setModalHandler([this](QDialog *dialog) {
             auto *w = qobject_cast<frmTeamProperties *>(dialog);
-            shown.push_back({w->TeamID, w->windowTitle(), g_CurrentTeamID});
+            shown.push_back({w->TeamID, w->windowTitle(), g_CurrentTeamID, w->TabsReady});
             w->show();
             w->activateWindow();
             (void)QTest::qWaitForWindowActive(w);
@@ -91,6 +91,7 @@ protected:
         int team;
         QString caption;
         int currentTeam;
+        int tabsReady; // as the load left them, before the window met any event
     };
     std::vector<Shown> shown;
     std::function<void(frmTeamProperties *)> onShow;
@@ -205,8 +206,9 @@ TEST_F(TeamPropertiesTest, RemembersItsTabAndWritesOnlyFilledPanesSettings)
 TEST_F(TeamPropertiesTest, BackgroundFillFillsTheOtherPanesAfterTheLoad)
 {
     g_LoadTabsOnDemand = 0;
-    open(kWestVirginia, [](frmTeamProperties *w) {
-        EXPECT_EQ(w->TabsReady, 0);
+    open(kWestVirginia, [this](frmTeamProperties *w) {
+        // Waiting for the window to be shown may already have let the fill run.
+        EXPECT_EQ(shown.back().tabsReady, 0);
         ASSERT_TRUE(vtx::test::waitUntil([w] { return w->TabsReady == 1; }));
         for (int n = 0; n < 9; ++n)
             EXPECT_EQ(w->TabFilled[n], -1) << n;
