@@ -161,11 +161,10 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     }
     connect(tbrVCalendar, &platform::ToolBar::buttonClick, this,
             [this](platform::ToolButton b) { contactClick(b.key()); });
-    auto *links = new QHBoxLayout;
-    links->addWidget(tbrURL[0]);
-    links->addWidget(tbrVCalendar);
-    links->addStretch(1);
-    details->addLayout(links, 6, 0, 1, 3);
+    // The web link and the contact's buttons share the picker's row: the frame keeps to the award's facts,
+    // and at larger text the vote below keeps its ten rows.
+    pick->addWidget(tbrURL[0]);
+    pick->addWidget(tbrVCalendar);
     fraAwards->setFixedWidth(platform::twipsToPixelsX(8200));
     lblAwardName->setFixedWidth(platform::twipsToPixelsX(8200));
     body()->addWidget(fraAwards);

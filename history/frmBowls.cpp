@@ -133,28 +133,33 @@ QWidget *frmBowls::makeFacts()
     picLogo->installEventFilter(this);
     row->addWidget(picLogo, 0, Qt::AlignTop);
 
+    // The facts in two columns side by side: the games' list below keeps its twenty rows on a screen
+    // of larger text.
     auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(1);
+    auto *grid2 = new QGridLayout;
+    for (QGridLayout *g : {grid, grid2})
+        g->setVerticalSpacing(1);
     int at = 0;
-    auto pair = [&](const char *caption, QLabel *&captionLabel, QLabel *&value) {
+    auto pair = [&](QGridLayout *in, const char *caption, QLabel *&captionLabel, QLabel *&value) {
         captionLabel = new QLabel(QString::fromLatin1(caption), box);
         // A fact from the datafile is cut short in its room, whole in its tool tip.
         value = new platform::PlainLabel(box);
         value->setTextFormat(Qt::PlainText);
         value->setMaximumWidth(platform::twipsToPixelsX(6000));
-        grid->addWidget(captionLabel, at, 0, Qt::AlignTop);
-        grid->addWidget(value, at, 1, Qt::AlignTop);
+        in->addWidget(captionLabel, at, 0, Qt::AlignTop);
+        in->addWidget(value, at, 1, Qt::AlignTop);
         ++at;
     };
-    pair("Full name:", lblFullNameLbl, lblFullName);
-    pair("Former names:", lblFormerLbl, lblFormer);
-    pair("Location:", lblLocationLbl, lblLocation);
-    pair("Stadium:", lblStadiumLbl, lblStadium);
-    pair("Surface:", lblSurfaceLbl, lblSurface);
-    pair("Next game:", lblNextGameLbl, lblNextGame);
-    pair("Matchup:", lblMatchupLbl, lblMatchup);
-    pair("Teams:", lblTeamsLbl, lblTeams);
-    pair("Payout & TV/Radio:", lblPayoutLbl, lblPayout);
+    pair(grid, "Full name:", lblFullNameLbl, lblFullName);
+    pair(grid, "Former names:", lblFormerLbl, lblFormer);
+    pair(grid, "Location:", lblLocationLbl, lblLocation);
+    pair(grid, "Stadium:", lblStadiumLbl, lblStadium);
+    pair(grid, "Surface:", lblSurfaceLbl, lblSurface);
+    at = 0;
+    pair(grid2, "Next game:", lblNextGameLbl, lblNextGame);
+    pair(grid2, "Matchup:", lblMatchupLbl, lblMatchup);
+    pair(grid2, "Teams:", lblTeamsLbl, lblTeams);
+    pair(grid2, "Payout & TV/Radio:", lblPayoutLbl, lblPayout);
     tbrTV = new platform::ToolBar(box);
     tbrRadio = new platform::ToolBar(box);
     c::Set_ImageList(tbrTV, &c::mainImageLists().imlTeamIcons, 0);
@@ -164,7 +169,7 @@ QWidget *frmBowls::makeFacts()
     broadcast->addWidget(tbrTV);
     broadcast->addWidget(tbrRadio);
     broadcast->addStretch(1);
-    grid->addLayout(broadcast, at - 1, 1);
+    grid2->addLayout(broadcast, at - 1, 1);
     for (platform::ToolBar *bar : {tbrTV, tbrRadio})
         connect(bar, &platform::ToolBar::buttonClick, this, [](platform::ToolButton b) {
             c::Play_Sound(9);
@@ -180,10 +185,12 @@ QWidget *frmBowls::makeFacts()
     crowd->setSpacing(lblRecordCrowd[1]->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
     crowd->addWidget(lblRecordCrowd[0]);
     crowd->addWidget(lblRecordCrowd[1], 1);
-    grid->addWidget(lblRecordCrowdLbl, at, 0, Qt::AlignTop);
-    grid->addLayout(crowd, at, 1);
-    grid->setColumnStretch(1, 1);
-    row->addLayout(grid, 1);
+    grid2->addWidget(lblRecordCrowdLbl, at, 0, Qt::AlignTop);
+    grid2->addLayout(crowd, at, 1);
+    for (QGridLayout *g : {grid, grid2}) {
+        g->setColumnStretch(1, 1);
+        row->addLayout(g, 1);
+    }
 
     // The web link and the contact toolbar at the right.
     auto *tools = new QVBoxLayout;

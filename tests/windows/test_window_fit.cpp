@@ -136,8 +136,6 @@ const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
 const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
     {{120, "frmTeamProperties"}, "held to the work area, its sheets' footnotes and Details... cut"},
     {{120, "frmBCS"}, "the polls' note is cut at the bottom"},
-    {{120, "frmBowls"}, "the games' list shows 18 of its 20 rows and lies over the award winners' frame"},
-    {{120, "frmAwards"}, "the vote shows 9 of its 10 rows"},
 };
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
