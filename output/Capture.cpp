@@ -4,6 +4,7 @@
 #include "core/Startup.h"
 #include "core/StatusBar.h"
 #include "core/globals.h"
+#include "platform/os/WholeFile.h"
 #include "platform/shell/Wallpaper.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -96,7 +98,12 @@ bool Save_Capture(QWidget *window, const QString &path, int wholeWindow, QWidget
     const QImage picture = wholeWindow == -1 && window
                                ? Capture_Window(window, 1, 0, 0, window->width(), window->height())
                                : Capture_Control(window, control, inContainer);
-    return !picture.isNull() && picture.save(path, "BMP");
+    if (picture.isNull())
+        return false;
+    // Written beside the old picture and put in its place only when whole: on a full disk the picture the
+    // desktop shows now stays as it was.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && platform::os::commitWhole(file);
 }
 
 void Capture_Wallpaper(QWidget *control, int wholeWindow, int inContainer)

@@ -1,7 +1,8 @@
-// Exports to a disk that is full: each one says that it failed, a file it would have replaced stays as it
-// was, and no file, empty or partial, is left behind.
+// Exports and saves to a disk that is full: each one fails (an export says so), a file it would have replaced
+// stays as it was, and no file, empty or partial, is left behind.
 #include "core/Datafiles.h"
 #include "core/globals.h"
+#include "output/Capture.h"
 #include "output/Export.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
@@ -132,6 +133,27 @@ TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
             EXPECT_EQ(folder.entries(), before) << "no file is left behind";
         }
     }
+}
+
+// The picture of the screen kept for the desktop wallpaper, saved again on a full disk: the save fails and
+// the picture the desktop shows now stays whole.
+TEST_F(FullDiskTest, AScreenPictureSavedOnAFullDiskLeavesTheOldPictureWhole)
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    FullFolder folder;
+    if (!folder.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    folder.put(QStringLiteral("old.bmp"), kOld);
+    folder.fill();
+    const QStringList before = folder.entries();
+    for (const char *name : {"old.bmp", "new.bmp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(output::Save_Capture(&window, folder.path(QLatin1String(name)), -1, nullptr, 0));
+        EXPECT_EQ(folder.entries(), before) << "no file is left behind";
+    }
+    EXPECT_EQ(storedBytes(folder.path(QStringLiteral("old.bmp"))), QByteArray(kOld)) << "the old picture is kept";
 }
 
 } // namespace
