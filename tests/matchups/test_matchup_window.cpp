@@ -16,6 +16,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
@@ -243,6 +244,25 @@ TEST_F(MatchupWindowTest, NoPointsAtAllPredictsNobody)
     EXPECT_TRUE(w->picTeamIconWinner->isHidden());
     EXPECT_EQ(w->picPrediction[0]->toolTip(), QStringLiteral("No Prediction"));
     EXPECT_EQ(w->picPrediction[1]->toolTip(), QStringLiteral("No Prediction"));
+}
+
+// The prediction's marks stand in the column boxes, the left team's at the left of its box and the right
+// team's at the right of its box, below the results: the winner's check in the winner's column.
+TEST_F(MatchupWindowTest, ThePredictionMarksStandInTheirColumnsBoxes)
+{
+    g_HypotheticalMatchup = 1;
+    g_HypotheticalSite = 2;
+    auto w = open(697, kFloridaState, QString());
+    const char *const tips[] = {"Texas A&M is Predicted Loser", "Florida State is Predicted Winner"};
+    for (int col = 0; col < 2; ++col) {
+        SCOPED_TRACE(col);
+        const QLabel *mark = w->picPrediction[size_t(col)];
+        EXPECT_EQ(mark->parentWidget(), w->pic3D[size_t(col)]);
+        EXPECT_EQ(mark->pos(),
+                  QPoint(vtx::platform::twipsToPixelsX(col == 0 ? 90 : 2770), vtx::platform::twipsToPixelsY(4680)));
+        EXPECT_TRUE(w->pic3D[size_t(col)]->rect().contains(mark->geometry()));
+        EXPECT_EQ(mark->toolTip(), QLatin1String(tips[col]));
+    }
 }
 
 TEST_F(MatchupWindowTest, AmpersandsShowAsTheyAreInLabelsAndOnceInButtonTips)
