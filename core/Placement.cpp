@@ -130,19 +130,28 @@ void holdToWorkArea(QWidget *window)
         return;
     }
     // A layout that fixes the window at the size its parts ask for would undo the bound.
-    if (layout->sizeConstraint() == QLayout::SetFixedSize) {
+    const bool fixed = layout->sizeConstraint() == QLayout::SetFixedSize;
+    if (fixed) {
         layout->setSizeConstraint(QLayout::SetMinimumSize);
         layout->activate();
     }
     window->setMaximumSize(room.boundedTo(window->maximumSize()));
     window->resize(window->size().boundedTo(room));
     // Parts the window cannot squeeze below their least sizes: those that scroll give up rows and columns.
-    const int tallBy = window->height() - room.height();
+    // Texts that wrap to the window's width ask for their lines there, above the least height the window keeps.
+    const int tallBy = std::max(window->height(), leastHeightAtWidth(window)) - room.height();
     const int wideBy = window->width() - room.width();
     if ((tallBy > 0 && giveUpScrollingHeight(window, tallBy) > 0) |
         (wideBy > 0 && giveUpScrollingWidth(window, wideBy) > 0)) {
         layout->activate();
         window->resize(window->size().boundedTo(room));
+        // A window its layout fixed keeps one size: where its wrapped texts take more lines at its width
+        // than its layout's least height counts, that least height would leave it free to be made shorter
+        // than they need.
+        if (fixed && window->height() <= room.height() && leastHeightAtWidth(window) > window->minimumHeight()) {
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+            window->setMinimumHeight(window->height());
+        }
     }
     if (window->width() > room.width() || window->height() > room.height()) {
         layout->setSizeConstraint(QLayout::SetNoConstraint);

@@ -67,19 +67,35 @@ QWidget *heightHolder(QWidget *part, const QWidget *window)
     return holder;
 }
 
+// A part's least size changed: each box round it keeps the least size it had measured until told, and a
+// window measured now, before those boxes lay out again, would keep the room the part gave up.
+void remeasureBoxesRound(QWidget *part, const QWidget *window)
+{
+    for (QWidget *box = part->parentWidget(); box && box != window; box = box->parentWidget())
+        box->updateGeometry();
+}
+
 } // namespace
+
+int leastHeightAtWidth(const QWidget *window)
+{
+    const QLayout *layout = window->layout();
+    if (layout && layout->hasHeightForWidth())
+        return std::max(layout->totalMinimumHeightForWidth(window->width()), window->minimumSizeHint().height());
+    return window->minimumSizeHint().height();
+}
 
 int giveUpScrollingHeight(QWidget *window, int excess)
 {
     QLayout *layout = window->layout();
     if (!layout)
         return 0;
-    // The window's least height, its layouts (and those inside its parts) measured afresh.
+    // The window's least height at its width, its layouts (and those inside its parts) measured afresh.
     const auto leastWindowHeight = [window, layout] {
         for (QLayout *inner : window->findChildren<QLayout *>())
             inner->invalidate();
         layout->activate();
-        return window->minimumSizeHint().height();
+        return leastHeightAtWidth(window);
     };
     QList<QAbstractScrollArea *> parts = scrollingParts(window);
     const auto holderHeight = [window](QWidget *part) { return leastHeight(heightHolder(part, window)); };
@@ -94,13 +110,14 @@ int giveUpScrollingHeight(QWidget *window, int excess)
         QVariant widened;
         int take;
     };
-    const auto give = [](const Given &g) {
+    const auto give = [window](const Given &g) {
         QWidget *holder = g.holder;
         const int least = leastHeight(holder);
         if (holder->minimumHeight() == holder->maximumHeight())
             holder->setFixedHeight(least - g.take);
         else
             holder->setMinimumHeight(least - g.take);
+        remeasureBoxesRound(holder, window);
         QAbstractScrollArea *part = g.part;
         // The rows it no longer shows are scrolled to. A part as wide as its columns, which had no scroll
         // bar, widens for one rather than hide its last column under it, each time its fill sets its width.
@@ -115,13 +132,14 @@ int giveUpScrollingHeight(QWidget *window, int excess)
             part->setProperty(kWidenedTo, part->minimumWidth());
         }
     };
-    const auto takeBack = [](const Given &g) {
+    const auto takeBack = [window](const Given &g) {
         g.holder->setMinimumSize(g.holderMinimum);
         g.holder->setMaximumSize(g.holderMaximum);
         g.part->setMinimumSize(g.partMinimum);
         g.part->setMaximumSize(g.partMaximum);
         g.part->setVerticalScrollBarPolicy(g.policy);
         g.part->setProperty(kWidenedTo, g.widened);
+        remeasureBoxesRound(g.holder, window);
     };
 
     int least = leastWindowHeight();
@@ -200,6 +218,7 @@ int giveUpScrollingWidth(QWidget *window, int excess)
             part->setMinimumWidth(least - take);
         if (part->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
             part->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        remeasureBoxesRound(part, window);
         taken += take;
     }
     return taken;

@@ -7,6 +7,10 @@ class QWidget;
 
 namespace vtx::platform {
 
+// The least height the window's layout gives it at its width: a text that wraps to the width asks for the
+// lines it takes there.
+int leastHeightAtWidth(const QWidget *window);
+
 // Takes up to `excess` pixels from the least heights of the window's scrolling parts, the tallest first,
 // each kept a few lines tall; gives back the pixels taken.
 int giveUpScrollingHeight(QWidget *window, int excess);

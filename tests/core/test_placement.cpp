@@ -167,20 +167,25 @@ TEST_F(Placement, AWindowWhosePartsAskForMoreThanTheScreenStaysInsideTheWorkArea
 
 // A fixed dialog whose list asks for more height than the work area has (a taskbar takes the bottom of
 // the screen) gives up the list's rows, not its title bar or its buttons: the list shows fewer rows and
-// scrolls to the others.
+// scrolls to the others, in a box of its own too, and enough of them for a note under it to show all the
+// lines it wraps to at the dialog's width.
 TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
 {
     const QSize area(m_W / 15, m_H / 15);
     const struct {
         const char *what;
-        bool fixedHeight; // as tall as its rows, with no scroll bar of its own
-        bool beforeShown; // its rows come as the dialog loads
-        bool onceShown;   // and once it is shown (another choice fills it again)
+        bool fixedHeight;   // as tall as its rows, with no scroll bar of its own
+        bool beforeShown;   // its rows come as the dialog loads
+        bool onceShown;     // and once it is shown (another choice fills it again)
+        bool inBox = false; // in a box of its own, under the box's header
+        bool note = false;  // over a note that wraps to the list's width, more lines there than at its own
     } cases[] = {
         {"a list at least as tall as the work area", false, true, false},
         {"a grid as tall as the work area", true, true, false},
         {"a grid made as tall as the work area once shown", true, false, true},
         {"a grid filled again once shown", true, true, true},
+        {"a list in a box under the box's header", false, true, false, true},
+        {"a list over a note that wraps to the list's width", false, true, false, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +198,25 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
         list->verticalHeader()->hide();
         if (c.fixedHeight)
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        layout->addWidget(list);
+        if (c.inBox) {
+            auto *box = new QWidget;
+            auto *inner = new QVBoxLayout(box);
+            inner->addWidget(new QLabel(QStringLiteral("Polls")));
+            inner->addWidget(list);
+            layout->addWidget(box);
+        } else {
+            layout->addWidget(list);
+        }
+        QLabel *note = nullptr;
+        if (c.note) {
+            note = new QLabel(QStringLiteral("Rank = the team's place among the others this week. ").repeated(30));
+            note->setWordWrap(true);
+            // It takes the list's width rather than widen the dialog, and is as tall as its lines there.
+            QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            policy.setHeightForWidth(true);
+            note->setSizePolicy(policy);
+            layout->addWidget(note);
+        }
         auto *close = new QPushButton(QStringLiteral("&Close"));
         layout->addWidget(close, 0, Qt::AlignRight);
         const auto ask = [&] {
@@ -221,6 +244,12 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
             << "Close lies outside the window";
         EXPECT_LT(list->height(), area.height());
         EXPECT_TRUE(list->verticalScrollBar()->isVisible()) << "the rows it no longer shows cannot be scrolled to";
+        EXPECT_EQ(tall->minimumHeight(), tall->maximumHeight()) << "the held dialog can be made shorter";
+        // Nothing is laid out shorter than it asks at its width: the list gave up what the window lacked.
+        EXPECT_LE(layout->totalMinimumHeightForWidth(tall->width()), tall->height());
+        if (note) {
+            EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is cut";
+        }
         // A grid as wide as its columns widens for its scroll bar rather than hide its last column under it.
         if (c.fixedHeight) {
             EXPECT_EQ(list->viewport()->width(), 300 - 2 * list->frameWidth());

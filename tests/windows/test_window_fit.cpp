@@ -135,7 +135,6 @@ const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
 // inch: reported, not failed, until mended.
 const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
     {{120, "frmTeamProperties"}, "held to the work area, its sheets' footnotes and Details... cut"},
-    {{120, "frmBCS"}, "the polls' note is cut at the bottom"},
 };
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
