@@ -134,7 +134,6 @@ const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
 // Windows still cutting something, or past the screen, on desktops with larger text, by the screen's dots an
 // inch: reported, not failed, until mended.
 const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
-    {{120, "frmTeamProperties"}, "held to the work area, its sheets' footnotes and Details... cut"},
     {{120, "frmBCS"}, "the polls' note is cut at the bottom"},
 };
 
