@@ -829,6 +829,7 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
     const bool longTexts = GetParam().longTexts;
     std::map<QString, int> opened;
     std::pair<double, QString> slowest{0, QString()};
+    QSize teamPropertiesSize;
     for (const Sample &s : samples()) {
         const QString name = QLatin1String(s.window);
         if (!core::isWindowRegistered(name))
@@ -864,6 +865,17 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
                           << "): " << qPrintable(resized) << std::endl;
             else
                 found << resized;
+        }
+        // Team Properties has one size whichever tab it opens on, over long texts too: its tabs share it.
+        if (name == QLatin1String("frmTeamProperties")) {
+            if (teamPropertiesSize.isEmpty())
+                teamPropertiesSize = window->size();
+            else if (window->size() != teamPropertiesSize)
+                found << QStringLiteral("%1 x %2 pixels, where it opened on its first tab at %3 x %4")
+                             .arg(window->width())
+                             .arg(window->height())
+                             .arg(teamPropertiesSize.width())
+                             .arg(teamPropertiesSize.height());
         }
         // Rows of long texts are not the rows the lists are laid out for, nor the parts' places.
         if (!longTexts)
