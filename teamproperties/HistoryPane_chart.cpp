@@ -14,6 +14,7 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/LabelFit.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -106,17 +107,20 @@ void HistoryPane::buildChartAndToolbar(QWidget *parent)
     QFont small = lblTrendFootnote[0]->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lblTrendFootnote[0]->setFont(small);
+    // Two lines at the widths the window gives it, counted in the tab's room.
+    platform::keepLines(lblTrendFootnote[0], 2);
     lblTrendFootnote[1]->setFixedSize(14, 10);
     lblTrendFootnote[1]->setAutoFillBackground(true);
     footRow->addWidget(lblTrendFootnote[0], 1);
     footRow->addWidget(lblTrendFootnote[1], 0, Qt::AlignBottom);
     chartBox->addWidget(lblTrend);
     // The chart gives way before the season's lists: 13 games and the bowls above it show whole on a
-    // 1024 x 768 screen in a face with a tall line.
+    // 1024 x 768 screen in a face with a tall line, and at 125% text on a 768-pixel screen, where the bowl
+    // list's rows grow with the box-score picture once a season is filled.
     // The chart itself is made when the pane is first filled: most openings never show this tab.
     m_chartSpace = new QWidget(parent);
     m_chartSpace->setObjectName(QStringLiteral("picChart"));
-    m_chartSpace->setMinimumHeight(platform::twipsToPixelsY(1950));
+    m_chartSpace->setMinimumHeight(platform::twipsToPixelsY(1800));
     m_chartSpace->setMaximumHeight(platform::twipsToPixelsY(2600));
     (new QVBoxLayout(m_chartSpace))->setContentsMargins(0, 0, 0, 0);
     chartBox->addWidget(m_chartSpace, 1);

@@ -60,7 +60,8 @@ namespace c = core;
 
 namespace {
 
-// The room the work area leaves a pane: less the window's frame and the margins of each layout round it.
+// The room the window leaves a pane: its width as the window opens, which the window keeps whichever tab
+// is shown (within the work area, frame included), less the margins of each layout round the pane.
 int roomForPane(const QWidget *pane)
 {
     const auto area = platform::workArea();
@@ -68,19 +69,20 @@ int roomForPane(const QWidget *pane)
         return QWIDGETSIZE_MAX;
     const QWidget *window = pane->window();
     const QMargins frame = platform::windowFrameMargins(window);
-    int edges = frame.left() + frame.right();
+    int edges = 0;
     for (const QWidget *w = pane->parentWidget(); w; w = w->parentWidget()) {
         if (const QLayout *layout = w->layout())
             edges += layout->contentsMargins().left() + layout->contentsMargins().right();
         if (w == window)
             break;
     }
-    return area->width() - edges;
+    return std::min(window->width(), area->width() - frame.left() - frame.right()) - edges;
 }
 
 // The opponent's schedule and the series lists widen, never narrow, to show their stretched column whole
 // (a long name in bold, "1st Meeting"): the side they share only grows as games are chosen. The pane stays
-// on the work area: past that the widest list gives up room first and cuts its names short.
+// within the window's width, so that the window keeps one width whichever tab it opens on: past that the
+// widest list gives up room first and cuts its names short.
 void keepShowing(QWidget *pane, platform::ListView *list, int column)
 {
     list->setMinimumWidth(std::max(list->minimumWidth(), frames::widthShowingColumn(list, column)));

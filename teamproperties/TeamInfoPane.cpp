@@ -76,6 +76,9 @@ QLabel *newWrapped(const QString &name, QWidget *parent, int lines = 1)
     label->setObjectName(name);
     label->setMostLines(lines);
     platform::keepLines(label, lines);
+    // At least some thirty characters wide whatever the screen: a long text wrapped in a quarter of a wide
+    // work area would widen the window on this tab alone.
+    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 30);
     return label;
 }
 

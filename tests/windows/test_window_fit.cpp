@@ -134,7 +134,6 @@ const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
 // Windows still cutting something, or past the screen, on desktops with larger text, by the screen's dots an
 // inch: reported, not failed, until mended.
 const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
-    {{120, "frmTeamProperties"}, "held to the work area, its sheets' footnotes and Details... cut"},
 };
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
@@ -829,6 +828,7 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
     const bool longTexts = GetParam().longTexts;
     std::map<QString, int> opened;
     std::pair<double, QString> slowest{0, QString()};
+    QSize teamPropertiesSize;
     for (const Sample &s : samples()) {
         const QString name = QLatin1String(s.window);
         if (!core::isWindowRegistered(name))
@@ -864,6 +864,17 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
                           << "): " << qPrintable(resized) << std::endl;
             else
                 found << resized;
+        }
+        // Team Properties has one size whichever tab it opens on, over long texts too: its tabs share it.
+        if (name == QLatin1String("frmTeamProperties")) {
+            if (teamPropertiesSize.isEmpty())
+                teamPropertiesSize = window->size();
+            else if (window->size() != teamPropertiesSize)
+                found << QStringLiteral("%1 x %2 pixels, where it opened on its first tab at %3 x %4")
+                             .arg(window->width())
+                             .arg(window->height())
+                             .arg(teamPropertiesSize.width())
+                             .arg(teamPropertiesSize.height());
         }
         // Rows of long texts are not the rows the lists are laid out for, nor the parts' places.
         if (!longTexts)
