@@ -133,8 +133,7 @@ const std::map<std::pair<QString, QString>, const char *> kKnownLongTextCuts = {
 
 // Windows still cutting something, or past the screen, on desktops with larger text, by the screen's dots an
 // inch: reported, not failed, until mended.
-const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {
-};
+const std::map<std::pair<int, QString>, const char *> kKnownLargerTextCuts = {};
 
 // Windows that change size after they open, by sample, with the cause: reported, not failed, until mended.
 const std::map<std::pair<QString, QString>, const char *> kKnownResizes = {};
