@@ -1,5 +1,7 @@
 #include "platform/ui/WindowManager.h"
 
+#include "platform/ui/ScreenMetrics.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -210,6 +212,15 @@ protected:
 // asked. Qt takes any notice as the window's place and size. A busy window manager's notice is read after the
 // window was placed and held; taken, it sent the window's next resize to that corner, on the screen. A window
 // manager tells only a window it holds in a frame where it is: its notices about any other are set aside.
+// The windows of the program a window manager holds in a frame, as heard in the server's order.
+QSet<xcb_window_t> &framedWindows()
+{
+    static QSet<xcb_window_t> framed;
+    return framed;
+}
+
+bool s_hearingFrames = false;
+
 class FramelessNotices : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -224,19 +235,19 @@ public:
             if (e->event != e->window)
                 break;
             if (xcb_connection_t *c = connection(); c && e->parent != rootOf(c))
-                m_framed.insert(e->window);
+                framedWindows().insert(e->window);
             else
-                m_framed.remove(e->window);
+                framedWindows().remove(e->window);
             break;
         }
         case XCB_DESTROY_NOTIFY:
-            m_framed.remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+            framedWindows().remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
             break;
         case XCB_CONFIGURE_NOTIFY: {
             const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
             // Sent by another program (the server's own notices say what the server did).
             const bool sent = event->response_type & 0x80;
-            return sent && e->event == e->window && !m_framed.contains(e->window) && isTopLevel(e->window);
+            return sent && e->event == e->window && !framedWindows().contains(e->window) && isTopLevel(e->window);
         }
         default:
             break;
@@ -252,7 +263,6 @@ private:
                 return true;
         return false;
     }
-    QSet<xcb_window_t> m_framed;
 };
 
 } // namespace
@@ -268,6 +278,15 @@ void keepWindowPlacesTrue()
     // For the program's life, as the check.
     static FramelessNotices notices;
     qGuiApp->installNativeEventFilter(&notices);
+    s_hearingFrames = true;
+}
+
+bool heldInFrame(const QWidget *window)
+{
+    if (!s_hearingFrames)
+        return isFramed(window);
+    const xcb_window_t id = madeWindow(window);
+    return id != XCB_WINDOW_NONE && framedWindows().contains(id) && isFramed(window);
 }
 
 } // namespace vtx::platform
