@@ -310,9 +310,13 @@ private:
         look->setInterval(kFrameLookMs);
         connect(look, &QTimer::timeout, this, [this, look] {
             m_Waited += kFrameLookMs;
-            if (!isFramed(m_Window) && m_Waited < kFrameWaitMs)
+            // Until the window manager holds it in a frame, what Qt hears of the window may be a notice of
+            // where and how large it was before it was placed, which a busy window manager sends late: the
+            // window placed again on that would be moved on the screen.
+            const bool framed = heldInFrame(m_Window);
+            if (!framed && m_Waited < kFrameWaitMs)
                 return;
-            if (!isFramed(m_Window) || (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs)) {
+            if (!framed || (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs)) {
                 look->stop();
                 // A growth past the work area while this watch went on was left to it.
                 if (QSize room; largerThanWorkArea(m_Window, &room))

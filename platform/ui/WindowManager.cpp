@@ -1,8 +1,12 @@
 #include "platform/ui/WindowManager.h"
 
+#include "platform/ui/ScreenMetrics.h"
+
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QSet>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -203,6 +207,64 @@ protected:
     }
 };
 
+// Asked which frame a window will get (frameExtents), openbox frames it in pretence and tells it, in a notice
+// of its own, where that frame would hold it: at the corner of the screen, at the size the window had as it
+// asked. Qt takes any notice as the window's place and size. A busy window manager's notice is read after the
+// window was placed and held; taken, it sent the window's next resize to that corner, on the screen. A window
+// manager tells only a window it holds in a frame where it is: its notices about any other are set aside.
+// The windows of the program a window manager holds in a frame, as heard in the server's order.
+QSet<xcb_window_t> &framedWindows()
+{
+    static QSet<xcb_window_t> framed;
+    return framed;
+}
+
+bool s_hearingFrames = false;
+
+class FramelessNotices : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != QByteArrayLiteral("xcb_generic_event_t"))
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_REPARENT_NOTIFY: {
+            // In the order the server told: framed, or given back to the root when its frame went.
+            const auto *e = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+            if (e->event != e->window)
+                break;
+            if (xcb_connection_t *c = connection(); c && e->parent != rootOf(c))
+                framedWindows().insert(e->window);
+            else
+                framedWindows().remove(e->window);
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            framedWindows().remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
+            break;
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            // Sent by another program (the server's own notices say what the server did).
+            const bool sent = event->response_type & 0x80;
+            return sent && e->event == e->window && !framedWindows().contains(e->window) && isTopLevel(e->window);
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static bool isTopLevel(xcb_window_t id)
+    {
+        for (const QWindow *window : QGuiApplication::topLevelWindows())
+            if (window->handle() && xcb_window_t(window->winId()) == id)
+                return true;
+        return false;
+    }
+};
+
 } // namespace
 
 void keepWindowPlacesTrue()
@@ -213,6 +275,18 @@ void keepWindowPlacesTrue()
     auto *check = new PlaceCheck(qGuiApp);
     check->setObjectName(name);
     qGuiApp->installEventFilter(check);
+    // For the program's life, as the check.
+    static FramelessNotices notices;
+    qGuiApp->installNativeEventFilter(&notices);
+    s_hearingFrames = true;
+}
+
+bool heldInFrame(const QWidget *window)
+{
+    if (!s_hearingFrames)
+        return isFramed(window);
+    const xcb_window_t id = madeWindow(window);
+    return id != XCB_WINDOW_NONE && framedWindows().contains(id) && isFramed(window);
 }
 
 } // namespace vtx::platform

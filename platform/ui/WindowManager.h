@@ -23,4 +23,9 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask);
 // window would then open its menus and drop-down lists that far off. Nothing without X11.
 void keepWindowPlacesTrue();
 
+// Whether the window manager holds the window in a frame, as the program has heard so far: the notices of
+// where and how large the window was before it was framed have all been heard by then. Without that
+// hearing (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.
+bool heldInFrame(const QWidget *window);
+
 } // namespace vtx::platform

@@ -17,6 +17,7 @@
 #include "windows/WindowPlaces.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -28,11 +29,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <xcb/xcb.h>
 
 using namespace vtx;
 using test::placeText;
@@ -457,6 +460,67 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     if (GetParam().windowManager) {
         EXPECT_EQ(QApplication::activeWindow(), main) << "the main window lost the focus";
     }
+}
+
+// Asked which frame a window will get, a window manager may answer as openbox does: it frames the window in
+// pretence and tells it, in a notice of its own, where that frame would hold it (the corner of the screen) and
+// at which size (the one it had as it asked). A busy window manager's notice comes after the program has
+// placed and held the window; taken as where the window is, it sent the window's next resize to that corner,
+// and the window was seen there on the screen. A window no frame holds keeps the place and size it was given.
+TEST_P(DesktopTest, AWindowManagersNoticeOfAPretendFrameMovesNothing)
+{
+    if (!m_started) {
+        runOnDesktop();
+        return;
+    }
+    QWidget window;
+    window.setGeometry(300, 200, 400, 300);
+    window.winId(); // made, not yet shown: no frame holds it
+    const QRect given = window.geometry();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t *c = x11->connection();
+    const auto id = xcb_window_t(window.winId());
+    xcb_configure_notify_event_t notice;
+    std::memset(&notice, 0, sizeof notice);
+    notice.response_type = XCB_CONFIGURE_NOTIFY;
+    notice.event = id;
+    notice.window = id;
+    notice.x = 1;
+    notice.y = 22;
+    notice.width = 500;
+    notice.height = 700;
+    xcb_send_event(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&notice));
+    // A message of the test's own after it: once the program has it, the notice has been dealt with.
+    const char markName[] = "VTX_TEST_NOTICE_READ";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> mark(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(markName)), markName), nullptr),
+        &std::free);
+    ASSERT_NE(mark, nullptr);
+    struct MarkSeen : QAbstractNativeEventFilter {
+        xcb_atom_t type = XCB_ATOM_NONE;
+        bool seen = false;
+        bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+        {
+            const auto *e = static_cast<const xcb_client_message_event_t *>(message);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && e->type == type)
+                seen = true;
+            return false;
+        }
+    } seen;
+    seen.type = mark->atom;
+    qApp->installNativeEventFilter(&seen);
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = mark->atom;
+    xcb_send_event(c, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+    EXPECT_TRUE(waitUntil([&] { return seen.seen; })) << "the test's own message never came";
+    qApp->removeNativeEventFilter(&seen);
+    EXPECT_EQ(window.geometry(), given) << "the window believes itself at " << qPrintable(placeText(window.geometry()));
 }
 
 const Desktop kDesktops[] = {
