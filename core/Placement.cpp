@@ -129,6 +129,10 @@ void holdToWorkArea(QWidget *window)
         window->resize(window->size().boundedTo(room));
         return;
     }
+    // The room is what the work area leaves inside the frame the window wears, and a window manager frames a
+    // window the user can size otherwise (openbox adds a grip bar below it): one the user cannot size keeps
+    // a fixed size, the held one.
+    const bool sizable = window->minimumSize() != window->maximumSize();
     // A layout that fixes the window at the size its parts ask for would undo the bound.
     if (layout->sizeConstraint() == QLayout::SetFixedSize) {
         layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -148,6 +152,11 @@ void holdToWorkArea(QWidget *window)
         layout->setSizeConstraint(QLayout::SetNoConstraint);
         window->setMinimumSize(window->minimumSize().boundedTo(room));
         window->resize(window->size().boundedTo(room));
+    }
+    if (!sizable) {
+        // Its layout would set its least size again as its parts change.
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setFixedSize(window->size());
     }
 }
 
