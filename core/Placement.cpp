@@ -115,6 +115,8 @@ bool largerThanWorkArea(const QWidget *window, QSize *room)
 // A window the hold fixed at its held size keeps its own sizing: its fixed size and its layout's constraint.
 const char kHeldFixed[] = "vtxHeldFixed";
 const char kHeldConstraint[] = "vtxHeldConstraint";
+// What its parts asked for when it was held: a part that cannot give up room asks for more than it holds.
+const char kHeldAsked[] = "vtxHeldAsked";
 
 // No window is larger than the work area, its frame included, laid out or hand-placed: one whose parts ask
 // for more (a text of thousands of characters in a datafile, larger desktop text) is held to the work area.
@@ -168,24 +170,27 @@ void holdToWorkArea(QWidget *window)
         }
         layout->setSizeConstraint(QLayout::SetNoConstraint);
         window->setFixedSize(window->size());
+        window->setProperty(kHeldAsked, layout->totalMinimumSize());
     }
 }
 
-// A window the hold keeps at a fixed size whose parts ask for more than it holds (a list filled again)
-// takes its own sizing back: it grows by its parts and is held again.
-void unholdWhenPartsAskMore(QWidget *window)
+// A window the hold keeps at a fixed size whose parts ask for more than when it was held (a list filled
+// again) takes its own sizing back: it grows by its parts, to be held again at once. Gives whether it did.
+bool unholdWhenPartsAskMore(QWidget *window)
 {
     QLayout *layout = window->layout();
     const QVariant own = window->property(kHeldFixed);
     if (!layout || !own.isValid())
-        return;
+        return false;
     const QSize asked = layout->totalMinimumSize();
-    if (asked.width() <= window->width() && asked.height() <= window->height())
-        return;
+    const QSize held = window->property(kHeldAsked).toSize().expandedTo(window->size());
+    if (asked.width() <= held.width() && asked.height() <= held.height())
+        return false;
     window->setProperty(kHeldFixed, QVariant());
     window->setFixedSize(own.toSize());
     layout->setSizeConstraint(QLayout::SizeConstraint(window->property(kHeldConstraint).toInt()));
     layout->activate();
+    return true;
 }
 
 // A window larger than the work area, frame included, gives up room (its lists show fewer rows, its
@@ -386,7 +391,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_Window && event->type() == QEvent::LayoutRequest && m_Window->property(kHeldFixed).isValid())
-            QTimer::singleShot(0, this, [this] { unholdWhenPartsAskMore(m_Window); });
+            QTimer::singleShot(0, this, [this] {
+                // Held again before it reaches the screen at the size its parts ask for.
+                if (unholdWhenPartsAskMore(m_Window))
+                    place(m_Window, m_AtCorner, m_Active);
+            });
         QSize room;
         // A window grows past the work area once shown: its layout asks for more, or its code sizes it.
         if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() &&

@@ -239,10 +239,12 @@ TEST_F(WindowFrameTest, AWindowHeldToTheScreenOnceShownKeepsItsFrameOnTheScreen)
     const QRect before = settled();
     ASSERT_TRUE(screen.contains(before)) << "frame " << qPrintable(test::placeText(before));
 
+    const int shownHeight = window.height();
     for (int row = 0; row < 200; ++row)
         rows->addItem(QStringLiteral("Row %1").arg(row));
+    // The list lays its rows out after a moment.
+    EXPECT_TRUE(waitFor([&] { return window.height() > shownHeight; })) << "the window did not grow";
     const QRect held = settled();
-    EXPECT_LT(before.height(), held.height()) << "the window did not grow";
     EXPECT_TRUE(screen.contains(held)) << "frame " << qPrintable(test::placeText(held)) << " (inside "
                                        << qPrintable(test::placeText(window.geometry())) << ") on a screen of "
                                        << screen.width() << " x " << screen.height();
