@@ -112,6 +112,12 @@ bool largerThanWorkArea(const QWidget *window, QSize *room)
     return window->width() > room->width() || window->height() > room->height();
 }
 
+// A window the hold fixed at its held size keeps its own sizing: its fixed size and its layout's constraint.
+const char kHeldFixed[] = "vtxHeldFixed";
+const char kHeldConstraint[] = "vtxHeldConstraint";
+// What its parts asked for when it was held: a part that cannot give up room asks for more than it holds.
+const char kHeldAsked[] = "vtxHeldAsked";
+
 // No window is larger than the work area, its frame included, laid out or hand-placed: one whose parts ask
 // for more (a text of thousands of characters in a datafile, larger desktop text) is held to the work area.
 // Its parts that scroll give up rows and columns; what still cannot give up room is cut, and its title bar
@@ -129,6 +135,12 @@ void holdToWorkArea(QWidget *window)
         window->resize(window->size().boundedTo(room));
         return;
     }
+    // The room is what the work area leaves inside the frame the window wears, and a window manager frames a
+    // window the user can size otherwise (openbox adds a grip bar below it): one the user cannot size keeps
+    // a fixed size, the held one.
+    const bool sizable = window->minimumSize() != window->maximumSize();
+    const QSize ownSize = window->minimumSize();
+    const QLayout::SizeConstraint ownConstraint = layout->sizeConstraint();
     // A layout that fixes the window at the size its parts ask for would undo the bound.
     const bool fixed = layout->sizeConstraint() == QLayout::SetFixedSize;
     if (fixed) {
@@ -158,6 +170,36 @@ void holdToWorkArea(QWidget *window)
         window->setMinimumSize(window->minimumSize().boundedTo(room));
         window->resize(window->size().boundedTo(room));
     }
+    if (!sizable) {
+        // Its layout would set its least size again as its parts change; it gets its own sizing back when
+        // they ask for more than it holds.
+        if (!window->property(kHeldFixed).isValid()) {
+            window->setProperty(kHeldFixed, ownSize);
+            window->setProperty(kHeldConstraint, int(ownConstraint));
+        }
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setFixedSize(window->size());
+        window->setProperty(kHeldAsked, layout->totalMinimumSize());
+    }
+}
+
+// A window the hold keeps at a fixed size whose parts ask for more than when it was held (a list filled
+// again) takes its own sizing back: it grows by its parts, to be held again at once. Gives whether it did.
+bool unholdWhenPartsAskMore(QWidget *window)
+{
+    QLayout *layout = window->layout();
+    const QVariant own = window->property(kHeldFixed);
+    if (!layout || !own.isValid())
+        return false;
+    const QSize asked = layout->totalMinimumSize();
+    const QSize held = window->property(kHeldAsked).toSize().expandedTo(window->size());
+    if (asked.width() <= held.width() && asked.height() <= held.height())
+        return false;
+    window->setProperty(kHeldFixed, QVariant());
+    window->setFixedSize(own.toSize());
+    layout->setSizeConstraint(QLayout::SizeConstraint(window->property(kHeldConstraint).toInt()));
+    layout->activate();
+    return true;
 }
 
 // A window larger than the work area, frame included, gives up room (its lists show fewer rows, its
@@ -361,6 +403,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_Window && event->type() == QEvent::LayoutRequest && m_Window->property(kHeldFixed).isValid())
+            QTimer::singleShot(0, this, [this] {
+                // Held again before it reaches the screen at the size its parts ask for.
+                if (unholdWhenPartsAskMore(m_Window))
+                    place(m_Window, m_AtCorner, m_Active);
+            });
         QSize room;
         // A window grows past the work area once shown: its layout asks for more, or its code sizes it.
         if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() &&

@@ -1,23 +1,27 @@
 // Every window opened on a 1024 x 768 screen under a real window manager (openbox, whose frame adds a
 // title bar): the whole frame, title bar included, lies on the screen, for the windows and a message box.
 #include "core/GameTime.h"
+#include "core/Placement.h"
 #include "core/TestHooks.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "mainwindow/OpenMainWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
+#include "windows/ShownFrames.h"
 #include "windows/WindowSamples.h"
 #include "windows/WindowPlaces.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <functional>
 #include <set>
@@ -189,6 +193,61 @@ TEST_F(WindowFrameTest, EveryWindowAndMessageBoxHasItsTitleBarOnTheScreen)
         window->show();
         expectWholeFrame(window.get(), name);
     }
+}
+
+// A window the user does not size (its layout fixes it at the size its parts ask for) that grows past the
+// screen once shown, as when rows fill its list, is held to the screen by the frame it wears: holding it
+// leaves it unsizable, so the window manager keeps that frame (openbox adds a grip bar to a window that
+// can be sized, which would take the frame past the screen's bottom).
+TEST_F(WindowFrameTest, AWindowHeldToTheScreenOnceShownKeepsItsFrameOnTheScreen)
+{
+    if (!m_started) {
+        runFramed();
+        return;
+    }
+    test::ShownFrames server;
+    ASSERT_TRUE(server.connected());
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmGrowing"));
+    auto *layout = new QVBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *rows = new QListWidget(&window);
+    rows->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    rows->addItem(QStringLiteral("A row"));
+    layout->addWidget(rows);
+    core::Window_Position_Restore(&window);
+    window.show();
+    // Until the program and the window manager are done with it: the frame as the server shows it then.
+    auto settled = [&] {
+        std::optional<QRect> last;
+        QRect inside;
+        waitFor([&] {
+            QApplication::processEvents();
+            server.caughtUp();
+            QApplication::processEvents();
+            const auto now = server.frameNow(&window);
+            // The program watches a window it has shown until its frame has kept its place.
+            const bool still = !window.findChild<QObject *>(QStringLiteral("placeWhenShown")) && now && now == last &&
+                               window.geometry() == inside;
+            last = now;
+            inside = window.geometry();
+            return still;
+        });
+        return last.value_or(QRect());
+    };
+    const QRect screen(QPoint(0, 0), kFramedScreen);
+    const QRect before = settled();
+    ASSERT_TRUE(screen.contains(before)) << "frame " << qPrintable(test::placeText(before));
+
+    const int shownHeight = window.height();
+    for (int row = 0; row < 200; ++row)
+        rows->addItem(QStringLiteral("Row %1").arg(row));
+    // The list lays its rows out after a moment.
+    EXPECT_TRUE(waitFor([&] { return window.height() > shownHeight; })) << "the window did not grow";
+    const QRect held = settled();
+    EXPECT_TRUE(screen.contains(held)) << "frame " << qPrintable(test::placeText(held)) << " (inside "
+                                       << qPrintable(test::placeText(window.geometry())) << ") on a screen of "
+                                       << screen.width() << " x " << screen.height();
 }
 
 } // namespace

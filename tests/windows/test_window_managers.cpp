@@ -547,11 +547,8 @@ INSTANTIATE_TEST_SUITE_P(IceWM, DesktopTest, ::testing::Values(kDesktops[4], kDe
 // The taskbar's smaller work area with texts long enough to make any window that grew by them too large.
 INSTANTIATE_TEST_SUITE_P(IceWMLongTexts, DesktopTest, ::testing::Values(kDesktops[6]), desktopName);
 // Text at 125% on a laptop's screen and at 150% on a 1080p screen: fewer of the program's pixels to a
-// screen, each window's frame from the window manager in the server's. The 150% run is not run yet (run it
-// with --gtest_also_run_disabled_tests): on a loaded machine Current Bowls, held to the work area, is now and
-// then framed 3 of the server's pixels taller than it (1083 on 1080); the frame's margins, rounded to the
-// program's pixels, are the likely cause.
+// screen, each window's frame from the window manager in the server's.
 INSTANTIATE_TEST_SUITE_P(OpenboxText125, DesktopTest, ::testing::Values(kDesktops[7]), desktopName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenboxText150, DesktopTest, ::testing::Values(kDesktops[8]), desktopName);
+INSTANTIATE_TEST_SUITE_P(OpenboxText150, DesktopTest, ::testing::Values(kDesktops[8]), desktopName);
 
 } // namespace
