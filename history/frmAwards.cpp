@@ -132,8 +132,13 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     QLabel **values[] = {&lblFullName, &lblRecipient, &lblNameSake, &lblPresenter, &lblYear};
     for (int i = 0; i < 5; ++i) {
         auto *cap = new QLabel(captions[i], fraAwards);
-        // Datafile texts wrap; a word wider than the frame is cut short, whole in the tool tip.
-        *values[i] = new platform::WrappedLabel(fraAwards);
+        // Datafile texts wrap within the room of their most lines, kept whatever the award: the namesake and
+        // its description two, the others one. A longer text, or a word wider than the frame, is cut short,
+        // whole in the tool tip.
+        auto *value = new platform::WrappedLabel(fraAwards);
+        value->setMostLines(i == 2 ? 2 : 1);
+        platform::keepLines(value, value->mostLines());
+        *values[i] = value;
         details->addWidget(cap, i + 1, 0);
         details->addWidget(*values[i], i + 1, 1, 1, 2);
         if (i == 2)

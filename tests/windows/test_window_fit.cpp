@@ -6,8 +6,8 @@
 // row, and a stretched column ends at the list's edge; no toolbar hides a button in its overflow or past
 // its window's edge; every picture fits its box; no two parts lie on one another; and the lists whose rows
 // the window's layout fixes show them all. Once more over datafiles with 10,000-character texts: every
-// window lies in the work area and a label that cuts its text short shows "..." and holds the whole text
-// in its tool tip.
+// window lies in the work area and keeps the size it opened at, and a label that cuts its text short shows
+// "..." and holds the whole text in its tool tip.
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -382,7 +382,8 @@ const std::vector<Sample> &samples()
              core::g_SelectedAwardID = 1;
              core::g_SelectedAwardYear = 2006;
          }},
-        // An award without a vote takes the room the top player award's vote takes.
+        // An award without a vote takes the room the top player award's vote takes, and its facts the room
+        // the top player award's take, long or short.
         {"frmAwards", "the top player award, then another chosen",
          [] {
              core::g_SelectedAwardID = 1;
@@ -850,9 +851,9 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
             settle();
         }
         QStringList found = misfits(window.get(), kScrollingWindows.count(name) > 0, longTexts);
-        // A window keeps the size it opened at: its buttons stay where the user first saw them. (Over long
-        // texts, where it is only to stay inside the screen.)
-        if (!longTexts && window->size() != openedAt) {
+        // A window keeps the size it opened at, over long texts too: its buttons stay where the user first saw
+        // them whatever the rows chosen.
+        if (window->size() != openedAt) {
             const QString resized = QStringLiteral("opened %1 x %2 pixels, then %3 x %4")
                                         .arg(openedAt.width())
                                         .arg(openedAt.height())
