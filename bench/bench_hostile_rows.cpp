@@ -109,7 +109,16 @@ void showWindow(const Case &c)
     }
 }
 
-// Opens the datafiles of `folder`/Data and times every case.
+// Cases whose window or tab holds this text, when the command line names one (to profile a single case).
+QString g_only;
+
+bool chosen(const Case &c)
+{
+    return g_only.isEmpty() || QLatin1String(c.window).contains(g_only, Qt::CaseInsensitive) ||
+           QLatin1String(c.sample).contains(g_only, Qt::CaseInsensitive);
+}
+
+// Opens the datafiles of `folder`/Data and times every chosen case.
 std::vector<double> timeAll(const QString &folder)
 {
     core::setProgramFolder(folder);
@@ -120,7 +129,7 @@ std::vector<double> timeAll(const QString &folder)
     core::Open_Datafiles();
     std::vector<double> times;
     for (const Case &c : cases())
-        times.push_back(vtx::bench::bestOf(3, [&] { showWindow(c); }));
+        times.push_back(chosen(c) ? vtx::bench::bestOf(3, [&] { showWindow(c); }) : 0.0);
     core::g_WeeklyDatafile.close();
     core::g_HistoricDatafile.close();
     core::g_Workspace.reset();
@@ -132,6 +141,8 @@ std::vector<double> timeAll(const QString &folder)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc > 1)
+        g_only = QString::fromLocal8Bit(argv[1]);
     platform::applyProgramStyle();
     platform::applyProgramFont();
     platform::MessageBox::setUnattended(true);
@@ -168,6 +179,8 @@ int main(int argc, char **argv)
     std::printf("%-20s %-22s %10s %10s %10s %7s\n", "window", "for", "10k ms", "all ms", "sample ms", "ratio");
     const std::vector<Case> all = cases();
     for (size_t i = 0; i < all.size(); ++i) {
+        if (!chosen(all[i]))
+            continue;
         const double slowest = std::max(long10k[i], every[i]);
         const double ratio = slowest / std::max(sample[i], 1e-6);
         std::printf("%-20s %-22s %10.2f %10.2f %10.2f %7.2f%s\n", all[i].window, all[i].sample, long10k[i], every[i],

@@ -223,3 +223,57 @@ TEST(WrappedLabel, DrawsItsTextWhereItsAlignmentPutsIt)
         }
     }
 }
+
+// A text from a datafile may run to 10,000 characters: the label lays out only as much of it as its lines
+// can show at the widest a label can be (the work area), so a layout asking at many widths does not shape
+// the whole text each time. What it draws is what it drew before: the same lines, cut short with "...".
+TEST(WrappedLabel, LaysOutOnlyWhatItsLinesCanShowOfALongText)
+{
+    const QString word(10000, QLatin1Char('W'));
+    QStringList words;
+    for (int i = 0; words.join(QLatin1Char(' ')).size() < 10000; ++i)
+        words << QStringLiteral("namesake%1").arg(i);
+    const QString prose = words.join(QLatin1Char(' '));
+    QStringList manyLines;
+    for (int i = 0; i < 400; ++i)
+        manyLines << QStringLiteral("line %1").arg(i);
+    const struct {
+        const char *what;
+        QString text;
+        QString shorter; // the same text without a tail that never shows
+    } cases[] = {
+        {"one long word", word, word.left(3000)},
+        {"a person's block", QStringList(6, word + QLatin1Char(' ') + word).join(QStringLiteral("\r\n")),
+         QStringList(6, word.left(3000) + QLatin1Char(' ') + word.left(3000)).join(QStringLiteral("\r\n"))},
+        {"many words", prose, prose.left(6000)},
+        {"many lines", manyLines.join(QStringLiteral("\r\n")), manyLines.mid(0, 100).join(QStringLiteral("\r\n"))},
+    };
+    const int widest = vtx::platform::workArea() ? vtx::platform::workArea()->width() : 1024;
+    for (const auto &c : cases) {
+        for (int room : {150, 400}) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << room);
+            WrappedLabel label, shorter;
+            label.setMostLines(6);
+            shorter.setMostLines(6);
+            label.setText(c.text);
+            shorter.setText(c.shorter);
+            // No line holds more characters than the work area's width could show at a pixel each, and
+            // there are not many more lines than can show.
+            const auto &lines = label.linesAt(room);
+            EXPECT_LE(lines.size(), 3u * 6);
+            for (const auto &line : lines)
+                EXPECT_LE(line.length, widest + 2);
+            EXPECT_TRUE(label.isElided() || (label.resize(room, 100), label.isElided()));
+            // Drawn as the same text without its unseen tail.
+            EXPECT_EQ(label.heightForWidth(room), shorter.heightForWidth(room));
+            label.resize(room, label.heightForWidth(room));
+            shorter.resize(label.size());
+            QImage drawn(label.size(), QImage::Format_ARGB32), expected(label.size(), QImage::Format_ARGB32);
+            drawn.fill(Qt::white);
+            expected.fill(Qt::white);
+            label.render(&drawn);
+            shorter.render(&expected);
+            EXPECT_EQ(drawn, expected);
+        }
+    }
+}
