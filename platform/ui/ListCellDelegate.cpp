@@ -4,6 +4,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ScreenMetrics.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -79,6 +80,23 @@ bool ListCellDelegate::wider(const Metrics &m, const QString &text, int room, in
     if (*width < 2 * room)
         *width = QFontMetrics(m.font).horizontalAdvance(text);
     return *width > room;
+}
+
+QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    // Every character drawn takes at least a pixel: past the work area's width in characters none shows.
+    const auto area = workArea();
+    qsizetype shown = qsizetype(area && area->width() > 0 ? area->width() : 1024) + 2;
+    if (cell.text.size() > shown) {
+        if (cell.text.at(shown - 1).isHighSurrogate())
+            ++shown;
+        cell.text.truncate(shown);
+    }
+    const QWidget *widget = cell.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget);
 }
 
 bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

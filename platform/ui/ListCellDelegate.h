@@ -16,6 +16,9 @@ public:
     explicit ListCellDelegate(ListView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The style's size for the cell, its text measured only as far as a cell as wide as the work area could
+    // show it: a row's height is asked of the first row's cells, which may hold thousands of characters.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // A cell drawn cut short with "..." shows its whole text in its tool tip, above the cell's own tip.
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
