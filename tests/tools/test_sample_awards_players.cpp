@@ -57,13 +57,25 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
         "2007,Derek,Morgan,1,1,1,Oakland Raiders,518,Ohio State\n");
 
     // The program's own final poll against its rating: 2006 with the first two swapped and 2004 without the
-    // rating's second team; 2005 agrees. The Harris final of 2005 is dated after the bowls, the one of 2006
-    // before them.
+    // rating's second team; 2005 agrees. The Harris final of 2005 is dated after the bowls and swaps the first
+    // two of the BCS standings' Harris poll; the one of 2006 is right.
     test::writeRuleTable(src, "weekly", "Historic Polls",
-                         "year,Poll,Week,Final,Ranking,Team,ID\n2006,TOLVAR,0,true,1,Oklahoma,522\n"
-                         "2006,TOLVAR,0,true,2,Auburn,37\n2005,TOLVAR,0,true,1,Miami (FL),415\n"
-                         "2005,TOLVAR,0,true,2,BYU,77\n2004,TOLVAR,0,true,1,Utah,732\n"
-                         "2004,TOLVAR,0,true,3,Auburn,37\n");
+                         "year,Poll,Week,Final,Ranking,Team,ID,Points\n2006,TOLVAR,0,true,1,Oklahoma,522,25\n"
+                         "2006,TOLVAR,0,true,2,Auburn,37,24\n2005,TOLVAR,0,true,1,Miami (FL),415,25\n"
+                         "2005,TOLVAR,0,true,2,BYU,77,24\n2004,TOLVAR,0,true,1,Utah,732,25\n"
+                         "2004,TOLVAR,0,true,3,Auburn,37,23\n2006,Harris,15,true,1,Ohio State,518,2850\n"
+                         "2006,Harris,15,true,2,Oklahoma,522,2736\n2005,Harris,15,true,1,BYU,77,2850\n"
+                         "2005,Harris,15,true,2,Miami (FL),415,2736\n");
+    test::writeRuleTable(
+        src, "weekly", "Historic BCS Rankings",
+        "year,Rank,Team,ID,AP,AP Points,AP %,USA Today / ESPN,USA Today / ESPN Points,USA Today / ESPN %,Harris,"
+        "Harris Points,Harris %,Poll Average,Fenwick & Ramsdell,New York Times,Glen Morrow,Norman Quillby,"
+        "Lowell Treadway,Dale Prentiss,Curtis Elwood,Computer Average,Schedule Strength,Schedule Q-Rank,losses,"
+        "Subtotal,Quality Win Points,ABSQW,total\n"
+        "2006,1,Ohio State,518,,,,1,1525,1.0,1,2850,1.0,,1,,1,1,1,1,1,1.000,,,,,,,1.0\n"
+        "2006,2,Oklahoma,522,,,,2,1464,0.96,2,2736,0.96,,2,,2,2,2,2,2,0.960,,,,,,,0.96\n"
+        "2005,1,Miami (FL),415,,,,1,1525,1.0,1,2850,1.0,,1,,1,1,1,1,1,1.000,,,,,,,1.0\n"
+        "2005,2,BYU,77,,,,2,1464,0.96,2,2736,0.96,,2,,2,2,2,2,2,0.960,,,,,,,0.96\n");
     test::writeRuleTable(src, "weekly", "Historic Ratings",
                          "year,System,Rank,Team,ID\n2006,Tolvar,1,Auburn,37\n2006,Tolvar,2,Oklahoma,522\n"
                          "2005,Tolvar,1,Miami (FL),415\n2005,Tolvar,2,BYU,77\n2005,Tolvar,3,Oklahoma,522\n"
@@ -123,6 +135,7 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
     const QStringList want = {"the Pellow Trophy to a national champion",
                               "the Tolvar poll is the Tolvar rating's ranking",
                               "the Harris final poll before the bowls",
+                              "the Harris final poll is the one the BCS standings count",
                               "bowl places filled in their order",
                               "non-senior honourees return or go pro",
                               "one school a player",
@@ -142,6 +155,9 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
          "year=2004, Ranking=2, Poll Team=Null, Rating Team=Hawaii"},
         {"year=2005", "Rank=3", "Texas"}};
     rows["the Harris final poll before the bowls"] = {{"year=2005, Week=15"}, {"year=2006"}};
+    rows["the Harris final poll is the one the BCS standings count"] = {
+        {"year=2005, Team=Miami (FL), BCS Harris=1, BCS Points=2850, Final Ranking=2", "year=2005, Team=BYU"},
+        {"year=2006"}};
     rows["bowl places filled in their order"] = {
         {"year=2006, Bowl=Armed Forces Bowl, Conference=70, Place Without Its Team=#3, Other Bowl=New Mexico Bowl, "
          "Conference Team=TCU, Its Place=4"},

@@ -100,6 +100,16 @@ const std::vector<SampleRule> kChampionAndBowlRules = {
         WHERE date("Date") >= date("First Bowl") OR date("Date") <= date("Last Weekly Poll"))sql",
      "the Harris poll's final ranking is taken after the last weekly one and before the bowls, as the Historic "
      "Polls window's note says: not dated in January, after them"},
+    {"the Harris final poll is the one the BCS standings count", "weekly",
+     R"sql(SELECT b."year", b."Team", b."Harris" AS "BCS Harris", b."Harris Points" AS "BCS Points",
+               p."Ranking" AS "Final Ranking", p."Points" AS "Final Points"
+        FROM "Historic BCS Rankings" AS b
+        LEFT JOIN "Historic Polls" AS p ON p."year" = b."year" AND p."Poll" = 'Harris' AND p."Final" <> 0
+                                       AND p."ID" = b."ID"
+        WHERE b."year" IN (SELECT "year" FROM "Historic Polls" WHERE "Poll" = 'Harris' AND "Final" <> 0)
+          AND (p."Ranking" IS NOT b."Harris" OR (b."Harris" IS NOT NULL AND p."Points" IS NOT b."Harris Points")))sql",
+     "the Harris poll's final ranking, taken before the bowls, is the poll the season's BCS standings count: the "
+     "same place and points for each team in both windows"},
     {"the Tolvar poll is the Tolvar rating's ranking", "weekly",
      R"sql(SELECT p."year", p."Ranking", p."Team" AS "Poll Team", r."Team" AS "Rating Team" FROM "Historic Polls" AS p
         LEFT JOIN "Historic Ratings" AS r ON r."year" = p."year" AND r."System" = 'Tolvar' AND r."Rank" = p."Ranking"

@@ -562,10 +562,14 @@ void writeHistoryTables(World &w, Rng rng, std::vector<CsvTable> &out)
                 ownPoll = true;
                 continue;
             }
-            auto sc = leaning(pollScores(w, year, harris ? 99 : 1000, prior, 1.2));
-            if (titleWinner >= 0 && !harris)
+            auto sc = leaning(pollScores(w, year, 1000, prior, 1.2));
+            if (titleWinner >= 0)
                 sc[size_t(titleWinner)] += 1000.0;
-            const auto poll = runPoll(sc, d.voters, size, 3.0, rng);
+            std::vector<PollEntry> poll = runPoll(sc, d.voters, size, 3.0, rng);
+            // The Harris poll's final ranking, taken before the bowls, is the one the BCS standings count. (The
+            // poll above is drawn all the same, so that the draws after it stay as they were.)
+            if (harris)
+                bcsStandings(w, year, &poll);
             finals[code] = poll;
             for (const PollEntry &e : poll)
                 polls.add({num(year), code, num(finalWeek), yesNo(true), num(e.place), w.team(e.team).name,

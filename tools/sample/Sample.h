@@ -260,7 +260,8 @@ struct BcsRow {
     int schedule = 0, losses = 0;
     double scheduleQRank = 0, subtotal = 0, qualityWins = 0, total = 0;
 };
-std::vector<BcsRow> bcsStandings(const World &w, int year);
+// With `harrisPoll`, also the whole Harris poll the standings count (from 2005): the poll's final ranking.
+std::vector<BcsRow> bcsStandings(const World &w, int year, std::vector<PollEntry> *harrisPoll = nullptr);
 
 // Stages, in order.
 bool loadFacts(World &w, const QString &factsDir, QString *error);
