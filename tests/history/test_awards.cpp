@@ -101,7 +101,7 @@ TEST_F(AwardsTest, EachAwardListsItsWinnersByYearWithTheColumnsOfItsKind)
          "Frank Adams | Oklahoma",
          " Ravenell Award"},
         {"Hadleigh", {"", "Year", "Coach", "School", "Position"}, "Drew Vaughn | Maryland", " Hadleigh Award"},
-        {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Auburn", " Pellow Trophy"},
+        {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Oklahoma", " Pellow Trophy"},
         {"D'Arvelle", {"", "Year", "Player", "School", "Position"}, "Vince Lane | Pittsburgh", " D'Arvelle Award"},
         {"Talbrook",
          {"", "Year", "Player", "School", "Position", "Class", "Factor*"},
@@ -196,15 +196,16 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
 {
     team.reset(vtx::frames::ListWindow::create<frmTeamAwardWinners>());
     team->show();
-    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (6) and Talbrook Trophy Voting Top-10 "
-                                                  "Finishers (Non-Winning) (5)"));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 0),
-              (QStringList{"Oberholt", "Ravenell", "Talbrook", "Talbrook", "Talbrook", "Voss"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 2), (QStringList{"1990", "1988", "1989", "1988", "1937", "1993"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 3).at(2), QStringLiteral("Sam Kennedy"));
+    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (8) and Talbrook Trophy Voting Top-10 "
+                                                  "Finishers (Non-Winning) (3)"));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 0), (QStringList{"D'Arvelle", "Lindqvist", "Oberholt", "Ravenell",
+                                                             "Talbrook", "Talbrook", "Talbrook", "Voss"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 2),
+              (QStringList{"1996", "1996", "1990", "1988", "1989", "1988", "1937", "1993"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 3).at(4), QStringLiteral("Sam Kennedy"));
     // The winners of 1937, 1988 and 1989 are no finishers: only those who lost, newest first, with their places.
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1996", "1996", "1990", "1976", "1974"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"4th", "8th", "8th", "3rd", "2nd"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1990", "1976", "1974"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"8th", "3rd", "2nd"}));
 
     vtx::history::registerWindows();
     int selectedYear = 0;
@@ -225,8 +226,8 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
     unregisterWindow(QStringLiteral("frmAwards"));
 
     EXPECT_EQ(opened, QStringLiteral("frmAwards"));
-    EXPECT_EQ(selectedYear, 1996);
-    EXPECT_EQ(secondInVote, QStringLiteral("Eric Lambert"));
+    EXPECT_EQ(selectedYear, 1990);
+    EXPECT_EQ(secondInVote, QStringLiteral("Lance Roberts"));
     // The request is used once.
     EXPECT_EQ(g_SelectedAwardID, 0);
     EXPECT_EQ(g_SelectedAwardYear, 0);

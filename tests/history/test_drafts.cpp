@@ -50,6 +50,15 @@ TEST_F(DraftsTest, EarlyYearsShowTheFirstRoundOnlyInPickOrder)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Players Chosen in the 2005 NFL\u00AE Draft"));
     EXPECT_TRUE(w->lblFootnote->text().startsWith(QStringLiteral("In the 2005 draft, Denver was required")));
     EXPECT_GT(w->lsvMain->listItems().count(), 28);
+    // As the note says: the third round one pick short, none of it Denver's.
+    const QStringList rounds = columnTexts(w->lsvMain, 2);
+    const QStringList teams =
+        columnTexts(w->lsvMain, int(vtx::test::columnCaptions(w->lsvMain).indexOf(QStringLiteral("Drafting Team*"))));
+    ASSERT_EQ(teams.size(), rounds.size());
+    EXPECT_EQ(rounds.count(QStringLiteral("3")), rounds.count(QStringLiteral("2")) - 1);
+    for (int i = 0; i < rounds.size(); ++i)
+        if (rounds[i] == QLatin1String("3"))
+            EXPECT_NE(teams[i], QStringLiteral("Denver Broncos")) << i;
 }
 
 TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
@@ -69,7 +78,7 @@ TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players Chosen in the NFL\u00AE Draft**"));
     const QStringList years = columnTexts(w->lsvMain, 1);
     ASSERT_GT(years.size(), 5);
-    EXPECT_EQ(years.first(), QStringLiteral("2007"));
+    EXPECT_EQ(years.first(), QStringLiteral("2006"));
     EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
     EXPECT_FALSE(w->txtYear->isEnabled());
 }
