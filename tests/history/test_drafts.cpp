@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -57,8 +58,24 @@ TEST_F(DraftsTest, EarlyYearsShowTheFirstRoundOnlyInPickOrder)
     ASSERT_EQ(teams.size(), rounds.size());
     EXPECT_EQ(rounds.count(QStringLiteral("3")), rounds.count(QStringLiteral("2")) - 1);
     for (int i = 0; i < rounds.size(); ++i)
-        if (rounds[i] == QLatin1String("3"))
+        if (rounds[i] == QLatin1String("3")) {
             EXPECT_NE(teams[i], QStringLiteral("Denver Broncos")) << i;
+        }
+    // Denver's turn was the 26th: the third round keeps the second's order of the teams, the team before
+    // Denver picking 25th and the one after it 26th.
+    const QStringList picks = columnTexts(w->lsvMain, 3);
+    QStringList second;
+    QMap<QString, QString> thirdPick;
+    for (int i = 0; i < rounds.size(); ++i) {
+        if (rounds[i] == QLatin1String("2"))
+            second << teams[i];
+        else if (rounds[i] == QLatin1String("3"))
+            thirdPick[teams[i]] = picks[i];
+    }
+    const qsizetype denver = second.indexOf(QStringLiteral("Denver Broncos"));
+    ASSERT_GE(denver, 0);
+    EXPECT_EQ(thirdPick.value(second[(denver + second.size() - 1) % second.size()]).toStdString(), "25");
+    EXPECT_EQ(thirdPick.value(second[(denver + 1) % second.size()]).toStdString(), "26");
 }
 
 TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)

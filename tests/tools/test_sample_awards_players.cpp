@@ -47,14 +47,30 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
                          "1994,Penn State,AT,Nebraska,U\n1995,Penn State,AT,Nebraska,U\n");
     test::writeRuleTable(src, "weekly", "Roster",
                          "ID,First,Last,position,class\n388,Todd,Wilson,WR,4\n703,Mark,Wright,LB,3\n");
-    // Denver picks third in the third round of 2005 and that round is as long as the second: its note says
-    // Denver forfeited the pick; Denver's second-round pick is right. Derek Morgan goes in 2007.
-    test::writeRuleTable(
-        src, "historic", "NFL Draft",
-        "year,Player First,Player Last,Round,Round Pick,Overall Pick,Pro Team,ID,School\n"
-        "2005,Al,Early,2,1,1,Denver Broncos,463,Nebraska\n2005,Bo,Next,2,2,2,New York Jets,463,Nebraska\n"
-        "2005,Cy,Third,3,1,3,Buffalo Bills,463,Nebraska\n2005,Di,Late,3,2,4,Denver Broncos,463,Nebraska\n"
-        "2007,Derek,Morgan,1,1,1,Oakland Raiders,518,Ohio State\n");
+    // Denver picks 26th in the third round of 2005 as in the second, that round is as long as the second and
+    // the picks after Denver's keep their places: its note says Denver forfeited its 26th pick and the later
+    // picks moved up a place. The picks before it and the second round are right. Derek Morgan goes in 2007.
+    static const char *const kDraftOrder[] = {
+        "Miami Dolphins",      "Minnesota Vikings",    "New England Patriots", "New Orleans Saints",
+        "New York Giants",     "New York Jets",        "Oakland Raiders",      "Philadelphia Eagles",
+        "Pittsburgh Steelers", "San Diego Chargers",   "San Francisco 49ers",  "Seattle Seahawks",
+        "St. Louis Rams",      "Tampa Bay Buccaneers", "Tennessee Titans",     "Washington Redskins",
+        "Arizona Cardinals",   "Atlanta Falcons",      "Baltimore Ravens",     "Buffalo Bills",
+        "Carolina Panthers",   "Chicago Bears",        "Cincinnati Bengals",   "Cleveland Browns",
+        "Dallas Cowboys",      "Denver Broncos",       "Detroit Lions",        "Green Bay Packers",
+        "Houston Texans",      "Indianapolis Colts",   "Jacksonville Jaguars", "Kansas City Chiefs"};
+    QByteArray draft("year,Player First,Player Last,Round,Round Pick,Overall Pick,Pro Team,ID,School\n"
+                     "2007,Derek,Morgan,1,1,1,Oakland Raiders,518,Ohio State\n");
+    int overall = 0;
+    for (int round = 2; round <= 3; ++round)
+        for (int pick = 1; pick <= 32; ++pick)
+            draft += QStringLiteral("2005,Al,Round%1Pick%2,%1,%2,%3,%4,463,Nebraska\n")
+                         .arg(round)
+                         .arg(pick)
+                         .arg(++overall)
+                         .arg(QLatin1String(kDraftOrder[pick - 1]))
+                         .toUtf8();
+    test::writeRuleTable(src, "historic", "NFL Draft", draft.constData());
 
     // The program's own final poll against its rating: 2006 with the first two swapped and 2004 without the
     // rating's second team; 2005 agrees. The Harris final of 2005 is dated after the bowls and swaps the first
@@ -88,17 +104,20 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
 
     // The Mountain West's third place, the Armed Forces Bowl, without a Mountain West team while its fourth
     // place has TCU; the Pac-10's seventh place there goes without while its fifth has Arizona State, which is
-    // right.
+    // right. The Las Vegas Bowl of 2006 draws more than its stadium holds; a full house in 2005 and the New
+    // Mexico Bowl's crowd fit.
     test::writeRuleTable(src, "weekly", "Bowls",
-                         "ID,Active,Medium Name,Conf ID 1,Conf ID 1 Place,Conf ID 2,Conf ID 2 Place\n"
-                         "4,true,New Mexico Bowl,70,#4,110,#4\n5,true,Las Vegas Bowl,70,#1,80,#5\n"
-                         "16,true,Armed Forces Bowl,70,#3,80,#7\n");
-    test::writeRuleTable(src, "weekly", "Bowl Games",
-                         "Bowl ID,year,Date,Historic Name,winner,Winner Score,WinnerID,loser,Loser Score,LoserID\n"
-                         "4,2006,2006-12-23,New Mexico Bowl,TCU,37,698,Hawaii,7,277\n"
-                         "5,2006,2006-12-21,Las Vegas Bowl,Utah,25,732,Arizona State,14,28\n"
-                         "16,2006,2006-12-23,Armed Forces Bowl,West Virginia,31,768,Louisiana-Monroe,24,498\n"
-                         "5,2005,2005-12-22,Las Vegas Bowl,Utah,20,732,Arizona State,17,28\n");
+                         "ID,Active,Medium Name,Stadium,Capacity,Conf ID 1,Conf ID 1 Place,Conf ID 2,Conf ID 2 Place\n"
+                         "4,true,New Mexico Bowl,University Stadium,37370,70,#4,110,#4\n"
+                         "5,true,Las Vegas Bowl,Sam Boyd Stadium,40000,70,#1,80,#5\n"
+                         "16,true,Armed Forces Bowl,Amon G. Carter Stadium,44008,70,#3,80,#7\n");
+    test::writeRuleTable(
+        src, "weekly", "Bowl Games",
+        "Bowl ID,year,Date,Historic Name,winner,Winner Score,WinnerID,loser,Loser Score,LoserID,Attendance\n"
+        "4,2006,2006-12-23,New Mexico Bowl,TCU,37,698,Hawaii,7,277,34111\n"
+        "5,2006,2006-12-21,Las Vegas Bowl,Utah,25,732,Arizona State,14,28,41900\n"
+        "16,2006,2006-12-23,Armed Forces Bowl,West Virginia,31,768,Louisiana-Monroe,24,498,\n"
+        "5,2005,2005-12-22,Las Vegas Bowl,Utah,20,732,Arizona State,17,28,40000\n");
     test::writeRuleTable(src, "weekly", "Historic Standings",
                          "year,ID,Team,Conference ID,Eligible,OW,OL,ot\n2006,698,TCU,70,true,11,2,0\n"
                          "2006,277,Hawaii,110,true,8,5,0\n2006,732,Utah,70,true,9,4,0\n"
@@ -143,7 +162,8 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
                               "pro hall careers after their colleges began",
                               "the 2005 draft without Denver's third-round pick",
                               "a radio station's band named once",
-                              "attendance within capacity"};
+                              "attendance within capacity",
+                              "bowl crowds within capacity"};
     EXPECT_EQ(test::brokenRules(breaches), test::sortedNames(want)) << describeBreaches(breaches).toStdString();
 
     test::NamedRows rows;
@@ -173,13 +193,17 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
     rows["pro hall careers after their colleges began"] = {
         {"Last Name=Ford, School=Florida International, Year Start=1944, First Season=2002"}, {"Lion"}};
     rows["the 2005 draft without Denver's third-round pick"] = {
-        {"Round=3, Round Pick=2, Overall Pick=4, Pro Team=Denver Broncos", "Picks=2, Second Round Picks=2"},
-        {"Round=2, Round Pick=1"}};
+        {"Round=3, Round Pick=26, Overall Pick=58, Pro Team=Denver Broncos", "Picks=32, Second Round Picks=32",
+         "Round=3, Round Pick=27, Overall Pick=59, Pro Team=Detroit Lions, Pick After The Forfeit=26"},
+        {"Round=2", "Dallas Cowboys", "Pro Team=Miami Dolphins"}};
     rows["a radio station's band named once"] = {{"Flagship Call Letters=WDMZ-FM", "Flagship Call Letters=KXYZ-AM"},
                                                  {"WGCH", "WCQR"}};
     rows["attendance within capacity"] = {
         {"Stadium=Bryant-Denny Stadium, Capacity=92138, Season=1992, Attendance=97666",
          "Stadium=Legion Field, Capacity=71594, Season=previous season, Attendance=75000"},
         {"Rubber Bowl", "Season=1990", "Season=2005"}};
+    rows["bowl crowds within capacity"] = {
+        {"Bowl=Las Vegas Bowl, Stadium=Sam Boyd Stadium, Capacity=40000, year=2006, Attendance=41900"},
+        {"year=2005", "New Mexico", "Armed Forces"}};
     test::expectNamedRows(breaches, rows);
 }

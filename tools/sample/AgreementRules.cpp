@@ -233,15 +233,31 @@ const std::vector<SampleRule> kAgreementRules = {
      "a flagship station's call letters are kept without their band, which the Contacts and Radio tab adds: "
      "\"WCQR-FM\", not \"WCQR-FM-FM\""},
     {"the 2005 draft without Denver's third-round pick", "historic",
-     R"sql(SELECT "year", "Round", "Round Pick", "Overall Pick", "Pro Team", NULL AS "Picks", NULL AS "Second Round Picks"
+     R"sql(SELECT "year", "Round", "Round Pick", "Overall Pick", "Pro Team", NULL AS "Pick After The Forfeit",
+               NULL AS "Picks", NULL AS "Second Round Picks"
         FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 3 AND "Pro Team" = 'Denver Broncos'
         UNION ALL
-        SELECT 2005, 3, NULL, NULL, NULL, "Picks", "Second Round Picks" FROM (
+        SELECT 2005, 3, NULL, NULL, NULL, NULL, "Picks", "Second Round Picks" FROM (
             SELECT (SELECT count(*) FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 3) AS "Picks",
                    (SELECT count(*) FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 2) AS "Second Round Picks")
-        WHERE "Second Round Picks" > 0 AND "Picks" <> "Second Round Picks" - 1)sql",
-     "the 2005 draft's note says Denver forfeited its third-round pick and the later picks moved up: the third "
-     "round has one pick fewer than the second and none for Denver"},
+        WHERE "Second Round Picks" > 0 AND "Picks" <> "Second Round Picks" - 1
+        UNION ALL
+        SELECT t."year", t."Round", t."Round Pick", t."Overall Pick", t."Pro Team", o."Turn" - (o."Turn" > 26),
+               NULL, NULL
+        FROM "NFL Draft" AS t LEFT JOIN (
+            -- Each team's turn in the third round, in the second's order of the teams with Denver's the 26th.
+            SELECT s."Pro Team",
+                   ((s."Round Pick" - d."Round Pick" + 25) % c."Picks" + c."Picks") % c."Picks" + 1 AS "Turn"
+            FROM "NFL Draft" AS s,
+                 (SELECT "Round Pick" FROM "NFL Draft"
+                  WHERE "year" = 2005 AND "Round" = 2 AND "Pro Team" = 'Denver Broncos') AS d,
+                 (SELECT count(*) AS "Picks" FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 2) AS c
+            WHERE s."year" = 2005 AND s."Round" = 2) AS o ON o."Pro Team" = t."Pro Team"
+        WHERE t."year" = 2005 AND t."Round" = 3 AND t."Pro Team" <> 'Denver Broncos'
+          AND (o."Turn" IS NULL OR t."Round Pick" <> o."Turn" - (o."Turn" > 26)))sql",
+     "the 2005 draft's note says Denver forfeited its third-round pick, the 26th, and the later picks moved up a "
+     "place: the third round keeps the second's order of the teams with Denver's turn left out, one pick fewer "
+     "than the second"},
 };
 
 #undef VTX_FRANCHISES

@@ -371,6 +371,11 @@ const std::vector<SampleRule> kRules = {
            OR (c."Season" IN ('previous season', 'five-year average') AND c."Attendance" < s."Capacity" * 0.25))sql",
      "a season's average crowd fits in its stadium, in every season the attendance chart shows as in the last, "
      "and a Division I-A crowd fills a quarter of it: no Alabama average of 97,600 in a 92,138-seat stadium"},
+    {"bowl crowds within capacity", "weekly",
+     R"sql(SELECT b."Medium Name" AS "Bowl", b."Stadium", b."Capacity", g."year", g."Attendance"
+        FROM "Bowl Games" AS g JOIN "Bowls" AS b ON b."ID" = g."Bowl ID" WHERE g."Attendance" > b."Capacity")sql",
+     "a bowl game's crowd fits in its bowl's stadium: the Bowls window cannot show a crowd above the seats it "
+     "lists"},
 
     // ---- Schools on the map, broadcasts, networks ------------------------------------------------------
     // The School Info map spans 125.5 W to 66.5 W and 49.8 N to 24.2 N over 5100 by 3100 units, offset by 80

@@ -257,7 +257,7 @@ void writeHistoryTables(World &w, Rng rng, std::vector<CsvTable> &out)
             BowlDraws d;
             for (const Bowl &b : w.bowls)
                 if (b.id == g.bowlId)
-                    d.attendance = int(b.capacity * (0.75 + from.uniform() * 0.3));
+                    d.attendance = int(b.capacity * (0.75 + from.uniform() * 0.25)); // never above its seats
             d.mvp1 = makePerson(from);
             d.mvp2 = makePerson(from);
             if (year >= 1970)

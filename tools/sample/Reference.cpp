@@ -744,13 +744,18 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
     for (int year = 1936; year <= kSeason; ++year) {
         const QStringList teams = proTeams(year);
         const int rounds = year < 1990 ? 1 : 7;
+        // Each round takes the teams in one order, turned seven places from the round before. In 2005 the
+        // order starts where Denver's third-round turn is the 26th, the pick it forfeited.
+        const int n = int(teams.size());
+        const int denver = int(teams.indexOf(QLatin1String("Denver Broncos")));
+        const int start = year == 2005 ? ((denver - (26 - 1) - 3 * 7) % n + n) % n : 0;
         const std::vector<int> best = bestTeams(w, std::min(year - 1, kLastHistoric));
         int overall = 0;
         for (int r = 1; r <= rounds; ++r) {
             int roundPick = 0;
             for (int k = 0; k < teams.size(); ++k) {
                 const Person p = makePerson(rng);
-                const QString proTeam = currentFranchise(teams[(k + r * 7) % teams.size()]);
+                const QString proTeam = currentFranchise(teams[(k + r * 7 + start) % n]);
                 // Denver forfeited its third-round pick of 2005, and the picks after it moved up a place. The
                 // pick is drawn all the same, so that the draws after it stay as they were.
                 const bool forfeited = year == 2005 && r == 3 && proTeam == QLatin1String("Denver Broncos");
