@@ -672,6 +672,7 @@ QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
                          .arg(picture->contentsRect().height());
     }
     found << test::cutToolbarButtons(window);
+    found << test::labelsRunTogether(window);
     return found;
 }
 
@@ -947,5 +948,54 @@ INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, WindowFitTest, ::testing::ValuesIn
 INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, WindowFitTest, ::testing::ValuesIn(runsUnder(test::urwFonts())), fitRunName);
 INSTANTIATE_TEST_SUITE_P(LongTexts, WindowFitTest, ::testing::ValuesIn(longTextRuns()), fitRunName);
 INSTANTIATE_TEST_SUITE_P(LargerText, WindowFitTest, ::testing::ValuesIn(largerTextRuns()), fitRunName);
+
+// Team Properties' sheets close up their rows where a laptop's work area is too short for them at larger
+// text, each face by its own measure: at 125% and 137.5% under each set of fonts, on every tab, no two
+// labels side by side run together.
+class LabelSpacingTest : public WindowFitTest {};
+
+std::vector<FitRun> sheetSpacingRuns()
+{
+    std::vector<FitRun> runs;
+    for (const test::FontSet *fonts : {&test::dejaVuFonts(), &test::liberationFonts(), &test::urwFonts()})
+        for (int dpi : {120, 132})
+            runs.push_back({{1366, 768}, fonts, false, dpi});
+    return runs;
+}
+
+TEST_P(LabelSpacingTest, TeamPropertiesLabelsStandABlankApartOnEveryTab)
+{
+    if (!m_started) {
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty(kScreenRun)) << "the offscreen platform did not take the screen size";
+        runOnScreen(GetParam());
+        return;
+    }
+    test::setProgramDay(test::wall(2007, 11, 10));
+    int opened = 0;
+    for (const Sample &s : samples()) {
+        if (QLatin1String(s.window) != QLatin1String("frmTeamProperties"))
+            continue;
+        s.setUp();
+        std::unique_ptr<QWidget> window(core::createWindow(QLatin1String(s.window)));
+        ASSERT_NE(window, nullptr);
+        window->show();
+        settle();
+        if (s.thenDo) {
+            s.thenDo(window.get());
+            settle();
+        }
+        const QStringList found = test::labelsRunTogether(window.get());
+        EXPECT_TRUE(found.isEmpty()) << s.window << " for " << s.what << " on " << qPrintable(runName(GetParam()))
+                                     << ":\n"
+                                     << qPrintable(found.join(QLatin1Char('\n')));
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TeamProperties, LabelSpacingTest, ::testing::ValuesIn(sheetSpacingRuns()),
+                         [](const ::testing::TestParamInfo<FitRun> &info) {
+                             return std::string(info.param.fonts->name) + "_" + fitRunName(info);
+                         });
 
 } // namespace
