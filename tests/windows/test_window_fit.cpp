@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "frames/TeamPicker.h"
 #include "history/NationalChampions.h"
+#include "history/frmOfficialSignals.h"
 #include "mainwindow/OpenMainWindow.h"
 #include "matchups/frmHypotheticalMatchup.h"
 #include "platform/ui/ImageList.h"
@@ -332,6 +333,16 @@ const std::vector<Sample> &samples()
         {"frmStadiums", "every team", [] {}},
         {"frmStadiums", "West Virginia chosen", [] {}, [](QWidget *w) { chooseTeamRow(w, 768); }},
         {"frmOfficialSignals", "the first signal", [] {}},
+        // The dance puts the other uses and the buttons away; judged while it runs.
+        {"frmOfficialSignals", "during the dance", [] {},
+         [](QWidget *w) {
+             auto *signals_ = static_cast<history::frmOfficialSignals *>(w);
+             for (int i = 0; i < 5; ++i)
+                 signals_->pictureDoubleClicked();
+             platform::MessageBox::setNextAnswers({platform::MessageBox::Yes});
+             signals_->navigate(QStringLiteral("movenext"));
+             ASSERT_TRUE(signals_->dancing());
+         }},
         {"frmKickwire", "the newest issue", [] {}},
         {"frmStandings", "ACC from its Atlantic division", [] { core::g_CurrentConferenceID = 11; }},
         // Its footnote runs to three lines for that season, and the window keeps its size.
@@ -439,6 +450,12 @@ const std::vector<Sample> &samples()
              core::g_AllAmericansType = 0;
          }},
         {"frmStudentAthletes", "every school", [] {}},
+        {"frmStudentAthletes", "with its notes shown", [] {},
+         [](QWidget *w) {
+             auto *notes = w->findChild<QCheckBox *>(QStringLiteral("chkNotes"));
+             ASSERT_NE(notes, nullptr);
+             notes->click();
+         }},
         {"frmProbation", "cases in force on the sample's Saturday", [] {}},
     };
     return s;
