@@ -971,13 +971,9 @@ INSTANTIATE_TEST_SUITE_P(LargerText, WindowFitTest, ::testing::ValuesIn(largerTe
 // labels side by side run together.
 class LabelSpacingTest : public WindowFitTest {};
 
-std::vector<FitRun> sheetSpacingRuns()
+std::vector<FitRun> sheetSpacingRuns(const test::FontSet &fonts)
 {
-    std::vector<FitRun> runs;
-    for (const test::FontSet *fonts : {&test::dejaVuFonts(), &test::liberationFonts(), &test::urwFonts()})
-        for (int dpi : {120, 132})
-            runs.push_back({{1366, 768}, fonts, false, dpi});
-    return runs;
+    return {{{1366, 768}, &fonts, false, 120}, {{1366, 768}, &fonts, false, 132}};
 }
 
 TEST_P(LabelSpacingTest, TeamPropertiesLabelsStandABlankApartOnEveryTab)
@@ -1010,9 +1006,11 @@ TEST_P(LabelSpacingTest, TeamPropertiesLabelsStandABlankApartOnEveryTab)
     EXPECT_GT(opened, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TeamProperties, LabelSpacingTest, ::testing::ValuesIn(sheetSpacingRuns()),
-                         [](const ::testing::TestParamInfo<FitRun> &info) {
-                             return std::string(info.param.fonts->name) + "_" + fitRunName(info);
-                         });
+INSTANTIATE_TEST_SUITE_P(DejaVu, LabelSpacingTest, ::testing::ValuesIn(sheetSpacingRuns(test::dejaVuFonts())),
+                         fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, LabelSpacingTest,
+                         ::testing::ValuesIn(sheetSpacingRuns(test::liberationFonts())), fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, LabelSpacingTest, ::testing::ValuesIn(sheetSpacingRuns(test::urwFonts())),
+                         fitRunName);
 
 } // namespace
