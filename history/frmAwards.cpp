@@ -12,9 +12,9 @@
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
-#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
@@ -103,10 +103,10 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     m_IconID = 206;
     m_PrintButtons = false;
 
-    // An award's name of any length: cut short with "..." in its band, whole in the tool tip.
-    lblAwardName = new platform::PlainLabel(this);
+    // An award's name of any length on the band's one line, whatever its line breaks: cut short with "..."
+    // in its band, whole in the tool tip. A name of several lines made the window taller for that award.
+    lblAwardName = new platform::ElidedLabel(this);
     lblAwardName->setObjectName(QStringLiteral("lblAwardName"));
-    lblAwardName->setTextFormat(Qt::PlainText);
     lblAwardName->setAutoFillBackground(true);
     lblAwardName->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
     QFont banner(QStringLiteral("Arial"));
@@ -365,7 +365,7 @@ void frmAwards::fillDetails(platform::db::Recordset &rs)
     lsvMain->columnHeaders().item(3).setText(
         value("Recipient").contains(QLatin1String("Coach")) ? QStringLiteral("Coach") : QStringLiteral("Player"));
     if (!found)
-        lblAwardName->setText(QLatin1Char(' ') + cboAwards->currentText());
+        lblAwardName->setFullText(QLatin1Char(' ') + cboAwards->currentText());
 }
 
 void frmAwards::Fill_Award_Winners()
@@ -423,7 +423,7 @@ void frmAwards::Fill_Award_Winners()
                                                    : c::Format_Number(factor, QStringLiteral("0.000")));
             }
             const QString award = fieldText(rs, QStringLiteral("Historic Awards.Award"));
-            lblAwardName->setText(award.startsWith(QLatin1String("D A"))
+            lblAwardName->setFullText(award.startsWith(QLatin1String("D A"))
                                       ? QStringLiteral(" D'Arvelle Award")
                                       : QLatin1Char(' ') + fieldText(rs, QStringLiteral("Medium Name")));
             bool favorite =
