@@ -83,6 +83,8 @@ output::GameEvent bowlEvent(const BowlFacts &f)
           << pad + QLatin1String("Official Website:  ") +
                  (f.url.isEmpty() ? QStringLiteral("NA") : QLatin1String("http://") + f.url);
     e.Description = lines.join(QLatin1Char('\n'));
+    e.FileTitle =
+        QString::number(f.nextEt.isValid() ? f.nextEt.date().year() : c::g_SeasonYear) + QLatin1Char(' ') + e.Summary;
     return e;
 }
 
@@ -93,11 +95,7 @@ output::GameEvent bowlEvent(int bowlId)
     platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::Dynaset);
     if (rs.eof())
         return output::GameEvent();
-    const BowlFacts facts = readBowlFacts(rs);
-    output::GameEvent e = bowlEvent(facts);
-    e.FileTitle = QString::number(facts.nextEt.isValid() ? facts.nextEt.date().year() : c::g_SeasonYear) +
-                  QLatin1Char(' ') + e.Summary;
-    return e;
+    return bowlEvent(readBowlFacts(rs));
 }
 
 } // namespace vtx::history

@@ -334,6 +334,31 @@ TEST_F(CompanionsTest, CalendarEventAndBoxScoreKeepTheMatchupsOwnGame)
     vtx::output::setNextSaveDialogAnswers({});
 }
 
+// The matchup of a game the datafile does not hold at that time (its texts changed since the list was
+// filled): the calendar button writes no file and asks for none, and the user is told why.
+TEST_F(CompanionsTest, ACalendarOfAGameThatCannotBeFoundIsNotWritten)
+{
+    g_MatchupTeamID = kFloridaState;
+    g_MatchupOpponentID = kNorthCarolina;
+    g_MatchupGameDate = QStringLiteral("11/18/2007 3:30 PM");
+    auto w = std::make_unique<vtx::matchups::frmMatchup>();
+    w->Form_Load();
+    QTemporaryDir dir;
+    const QString path = dir.path() + QLatin1String("/game.vcs");
+    vtx::output::setNextSaveDialogAnswers({vtx::output::SaveDialogAnswer{path, 1}});
+    vtx::platform::MessageBox::clearShownMessages();
+    UrlCatcher desktop;
+    emit w->tbrTools->buttonClick(w->tbrTools->buttons().item(QStringLiteral("vcalendar")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(vtx::output::saveDialogRequests().isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    const auto told = vtx::platform::MessageBox::shownMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Unable to export a vCalendar file")))
+        << told[0].text.toStdString();
+    vtx::output::setNextSaveDialogAnswers({});
+}
+
 } // namespace
 
 #include "test_matchup_companions.moc"
