@@ -134,6 +134,10 @@ TEST(ProgramStyle, EveryToolTipWrapsAtAReadableWidthOnTheScreen)
         {"a long word without blanks", word, true},
         {"a long text of words", words, true},
         {"a 10,000-character word", QString(10000, QLatin1Char('X')) + QStringLiteral(" end"), true},
+        // A datafile text is shown as typed, never as markup.
+        {"a name with markup", QStringLiteral("<b>bold</b> Texas A&M"), false},
+        {"a long text starting with markup", QStringLiteral("<b>bold</b> ") + words, true},
+        {"a text of one tag", QStringLiteral("<br>"), false},
     };
     const QString name = QApplication::style()->name();
     QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
@@ -153,6 +157,11 @@ TEST(ProgramStyle, EveryToolTipWrapsAtAReadableWidthOnTheScreen)
                 tip = w;
         ASSERT_NE(tip, nullptr) << c.what;
         EXPECT_EQ(vtx::platform::withoutBreaks(QToolTip::text()), c.tip) << c.what;
+        const auto *tipLabel = qobject_cast<QLabel *>(tip);
+        ASSERT_NE(tipLabel, nullptr) << c.what;
+        EXPECT_TRUE(tipLabel->textFormat() == Qt::PlainText ||
+                    (tipLabel->textFormat() == Qt::AutoText && !Qt::mightBeRichText(tipLabel->text())))
+            << c.what << " is drawn as markup";
         EXPECT_GE(tip->x(), screen.left()) << c.what;
         EXPECT_LE(tip->geometry().right(), screen.right()) << c.what;
         if (c.wraps && tip->height() < screen.height()) {
