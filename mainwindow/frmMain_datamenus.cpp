@@ -20,6 +20,7 @@
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -72,7 +73,10 @@ void setCaption(QAction *item, const QString &caption)
 {
     const bool separator = caption == QLatin1String("-");
     item->setSeparator(separator);
-    item->setText(separator ? QString() : caption);
+    if (separator)
+        item->setText(QString());
+    else
+        platform::setMenuEntryText(item, caption);
 }
 
 } // namespace
@@ -151,7 +155,7 @@ void frmMain::Set_Data_Driven_Menus()
     for (int i = 0; i < 3; ++i) {
         QAction *item = menuItem(QStringLiteral("mnuDataSubPollstersSub"), i);
         item->setVisible(polls[i] != 0);
-        item->setText(QStringLiteral("&") + datafileValue(pollNames[i]));
+        platform::setMenuEntryText(item, datafileValue(pollNames[i]), true);
     }
 
     Fill_Team_WebLinks_Menus();

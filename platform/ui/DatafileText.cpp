@@ -67,17 +67,17 @@ void setLineText(QLabel *label, const QString &text)
     label->setText(oneLine(text));
 }
 
-void setMenuEntryText(QAction *entry, const QString &text)
+void setMenuEntryText(QAction *entry, const QString &text, bool firstLetterKey)
 {
     const QString line = oneLine(text);
     const QString shown = cutToCharacters(line, kMenuEntryCharacters);
-    entry->setText(ampersandsAsTyped(shown));
+    entry->setText((firstLetterKey && !shown.isEmpty() ? QStringLiteral("&") : QString()) + ampersandsAsTyped(shown));
     entry->setStatusTip(shown.size() < line.size() ? line : QString());
 }
 
 void setWindowTitleText(QWidget *window, const QString &title)
 {
-    window->setWindowTitle(oneLine(title).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+    window->setWindowTitle(oneLine(title));
 }
 
 } // namespace vtx::platform

@@ -31,11 +31,10 @@ constexpr int kMenuEntryCharacters = 50;
 void setLineText(QLabel *label, const QString &text);
 
 // A menu entry given a datafile text: one line, "&" as typed, at most kMenuEntryCharacters characters, and
-// whole in the entry's status text when cut short.
-void setMenuEntryText(QAction *entry, const QString &text);
+// whole in the entry's status text when cut short. With `firstLetterKey` its first letter is its access key.
+void setMenuEntryText(QAction *entry, const QString &text, bool firstLetterKey = false);
 
-// A window's title holding a datafile text: one line, and a "[*]" of the text shown as typed rather than
-// taken for the mark of unsaved changes.
+// A window's title holding a datafile text: one line, as a title bar shows it.
 void setWindowTitleText(QWidget *window, const QString &title);
 
 } // namespace vtx::platform

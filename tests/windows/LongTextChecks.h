@@ -157,6 +157,22 @@ inline bool scrolledInView(const QWidget *w)
     return false;
 }
 
+// A part of a widget lies outside one of its parents and is cut off there; inside a scrolled area the user
+// scrolls to it.
+inline bool clippedByParents(const QWidget *w, const QRect &rect)
+{
+    QRect r = rect;
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        const QWidget *parent = p->parentWidget();
+        if (qobject_cast<const QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr))
+            return false;
+        if (!QRect(QPoint(0, 0), parent->size()).contains(r))
+            return true;
+    }
+    return false;
+}
+
 inline QString partName(const QWidget *w)
 {
     return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
@@ -173,23 +189,36 @@ inline QStringList textsNotShownAsText(QWidget *window)
 {
     QStringList found;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->width() == 0 || !label->pixmap().isNull())
+        if (!label->isVisible() || label->isWindow() || label->text().isEmpty() || label->width() == 0 ||
+            !label->pixmap().isNull())
             continue;
         const QString what = QStringLiteral("%1 \"%2\"").arg(partName(label), label->text().left(40));
         if (overlap::labelIsRich(label) && label->text().contains(markupOfData()))
             found << what + QLatin1String(" draws its datafile text as markup");
-        // These lay out and cut their own lines.
-        if (dynamic_cast<const platform::WrappedLabel *>(label) || dynamic_cast<const platform::ElidedLabel *>(label))
-            continue;
         const QRect room = overlap::labelRoom(label);
-        QSize needs = overlap::labelTextSize(label, room);
-        // A line drawn cut short with "..." needs only its lines' height.
-        if (drawnCutShort(label))
-            needs.setWidth(0);
         const int indent = label->indent() > 0 ? label->indent() : 0;
-        if (needs.width() + indent > room.width() || needs.height() > room.height())
+        // These lay out and cut their own lines: their text takes their room.
+        const bool family =
+            dynamic_cast<const platform::WrappedLabel *>(label) || dynamic_cast<const platform::ElidedLabel *>(label);
+        QSize needs = family ? QSize() : overlap::labelTextSize(label, room);
+        if (!family && (needs.width() + indent > room.width() || needs.height() > room.height()) &&
+            !drawnCutShort(label))
             found << QStringLiteral("%1 cuts its text without \"...\": it needs %2 pixels, has %3")
                          .arg(what, pixelSize(QSize(needs.width() + indent, needs.height())), pixelSize(room.size()));
+        else if (!family && drawnCutShort(label) && needs.height() > room.height())
+            found << QStringLiteral("%1 draws %2 pixels of lines in %3 pixels")
+                         .arg(what)
+                         .arg(needs.height())
+                         .arg(room.height());
+        // Where the text is drawn must be in sight: a label's box may run on past its parent's edge, its text not.
+        QSize drawn = family || drawnCutShort(label) ? room.size()
+                                                     : QSize(std::min(needs.width() + indent, room.width()),
+                                                             std::min(needs.height(), room.height()));
+        if (dynamic_cast<const platform::ElidedLabel *>(label))
+            drawn = QSize(std::min(label->fontMetrics().horizontalAdvance(label->text()), room.width()),
+                          std::min(label->fontMetrics().height(), room.height()));
+        if (clippedByParents(label, QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn, room)))
+            found << what + QLatin1String(" draws its text past the edge of a part it lies in");
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!button->isVisible() || button->text().isEmpty() || qobject_cast<QToolButton *>(button))
@@ -238,7 +267,8 @@ inline QStringList partsOutsideWindow(QWidget *window)
     return found;
 }
 
-// One line per shown part whose tool tip is drawn as markup or lies off the screen.
+// One line per shown part whose tool tip is drawn as markup or runs past the screen's sides (a tip of thousands
+// of characters may be taller than the screen, in lines as wide as the screen).
 inline QStringList tipsNotPlain(QWidget *window)
 {
     QStringList found;
@@ -255,7 +285,7 @@ inline QStringList tipsNotPlain(QWidget *window)
         if (tip.markup)
             found << partName(w) + QLatin1String("'s tool tip draws its text as markup: \"") + tip.text.left(40) +
                          QLatin1Char('"');
-        if (!tip.text.isEmpty() && !area.contains(tip.place))
+        if (!tip.text.isEmpty() && (tip.place.left() < area.left() || tip.place.right() > area.right()))
             found << QStringLiteral("%1's tool tip, %2 pixels, passes the screen's edge")
                          .arg(partName(w), pixelSize(tip.place.size()));
     }
@@ -308,7 +338,7 @@ inline QStringList menuEntriesNotShownAsText(const QMenu *menu)
 {
     QStringList found;
     const QRect area = *platform::workArea();
-    if (!area.contains(menu->geometry()))
+    if (!menu->geometry().isEmpty() && !area.contains(menu->geometry()))
         found << QStringLiteral("the menu, %1 pixels at %2,%3, passes the screen's edge")
                      .arg(pixelSize(menu->size()))
                      .arg(menu->x())

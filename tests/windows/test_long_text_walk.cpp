@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <iostream>
+#include <sqlite3.h>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -67,6 +68,24 @@ struct TextKind {
 };
 const TextKind kUnbrokenWords{"unbroken words", false, 300, 10000};
 const TextKind kMixedWords{"words in many scripts", true, 200, 3000};
+
+// The teams' full names by id, as a datafile holds them.
+std::map<int, QString> teamNames(const QString &path)
+{
+    std::map<int, QString> names;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT ID, \"Varsitex Full Name\" FROM \"Team Lookup\"", -1, &st, nullptr) ==
+            SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                names[sqlite3_column_int(st, 0)] =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return names;
+}
 
 QString describe(const QWidget *w)
 {
@@ -197,6 +216,8 @@ protected:
         QApplication::setFont(platform::programFont());
         test::registerEveryWindow();
         m_folder = std::make_unique<test::ProgramFolder>();
+        const QString teams = m_folder->dataPath() + QLatin1String("/zezidudu.sdf");
+        const std::map<int, QString> sampleNames = teamNames(teams);
         for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
             QString error;
             const QString path = m_folder->dataPath() + QLatin1Char('/') + QLatin1String(file);
@@ -205,6 +226,10 @@ protected:
                                    : tools::makeEveryTextLong(path, kind.length, kind.firstRowLength, kMostRows, &error))
                 << file << ": " << qPrintable(error);
         }
+        // A window opened for a team by its name is opened for the same team by its long name.
+        for (const auto &[id, name] : teamNames(teams))
+            if (sampleNames.count(id))
+                m_longNames[sampleNames.at(id)] = name;
         const QDir built(test::builtProgramDir() + QLatin1String("/System"));
         for (const QString &picture : built.entryList({QStringLiteral("*.png")}, QDir::Files))
             QFile::copy(built.filePath(picture), m_folder->path() + QLatin1String("/System/") + picture);
@@ -390,6 +415,7 @@ protected:
 
     const QFont m_desktopFont = QApplication::font();
     std::unique_ptr<test::ProgramFolder> m_folder;
+    std::map<QString, QString> m_longNames; // a team's long name by its name in the sample
     QTimer m_boxes;
     QStringList m_faults;
     std::set<QString> m_seenKnown;
@@ -416,6 +442,8 @@ TEST_P(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
     for (const test::OpenedWindow &w : test::openedWindows()) {
         const QString what = w.window + (w.what.isEmpty() ? QString() : QLatin1String(", ") + w.what);
         w.setUp();
+        if (const auto longName = m_longNames.find(core::g_FilterTeamName); longName != m_longNames.end())
+            core::g_FilterTeamName = longName->second;
         main->activateWindow();
         time.start();
         std::unique_ptr<QWidget> window(core::createWindow(w.window));
