@@ -165,6 +165,12 @@ QWidget *frmBowls::makeFacts()
     tbrRadio = new platform::ToolBar(box);
     c::Set_ImageList(tbrTV, &c::mainImageLists().imlTeamIcons, 0);
     c::Set_ImageList(tbrRadio, &c::mainImageLists().imlTeamIcons, 0);
+    // A bowl whose datafile row names no network keeps the room of its button: the window keeps one size.
+    for (platform::ToolBar *bar : {tbrTV, tbrRadio}) {
+        bar->buttons().add(QStringLiteral("room"), QString(), platform::ButtonStyle::Default, kNetworkIconOffset);
+        bar->setMinimumSize(bar->sizeHint());
+        bar->buttons().clear();
+    }
     auto *broadcast = new QHBoxLayout;
     broadcast->addWidget(lblPayout);
     broadcast->addWidget(tbrTV);

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "frames/ConferencePicker.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
@@ -202,7 +203,7 @@ void frmStandings::Fill_Standings()
     if (divisionsShown)
         footnote += divisionLegend(conference);
     setFootnote(footnote);
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 
     stretchColumn(lsvMain, 1, visibleRows);
     placeHeaders();

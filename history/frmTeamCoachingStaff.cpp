@@ -172,7 +172,7 @@ void frmTeamCoachingStaff::Fill_Coaching_Staff()
             item.setSubItem(k, QStringLiteral(" "));
     } else {
         m_Caption = c::g_FilterTeamName + QLatin1String(" Assistant Coaches  (") + head + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
     stretchColumn(lsvMain, 2, 10);
     showSortArrow(lsvMain);

@@ -12,6 +12,7 @@
 #include "matchups/MatchupData.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QGroupBox>
@@ -135,7 +136,7 @@ void frmMatchup::Fill_Common_Opponents()
         const QString prefix = where == QLatin1String("A")   ? QStringLiteral("at")
                                : where == QLatin1String("N") ? QStringLiteral("vs.")
                                                              : QString();
-        QString name = text(row, "Common");
+        QString name = platform::oneLine(text(row, "Common"));
         if (c::g_HomeGamesInUpperCase == 1 && prefix.isEmpty())
             name = name.toUpper();
         names += prefix + QLatin1Char(' ') + name + QLatin1Char('\n');

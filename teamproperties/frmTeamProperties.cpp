@@ -301,7 +301,7 @@ void frmTeamProperties::Form_Load()
 
     c::Show_Progress(80);
     c::Show_Progress(100);
-    setWindowTitle(m_Word + QStringLiteral(" Properties"));
+    platform::setWindowTitleText(this, m_Word + QStringLiteral(" Properties"));
     c::Window_Position_Restore(this, false);
 
     if (c::g_LoadTabsOnDemand != 0) {

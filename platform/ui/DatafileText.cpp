@@ -1,6 +1,7 @@
 #include "platform/ui/DatafileText.h"
 
 #include "platform/ui/ElidedLabel.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -64,7 +65,8 @@ void setLineText(QLabel *label, const QString &text)
         return;
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(oneLine(text));
+    // A wrapping label lays out and cuts its own lines.
+    label->setText(dynamic_cast<WrappedLabel *>(label) ? text : oneLine(text));
 }
 
 void setMenuEntryText(QAction *entry, const QString &text, bool firstLetterKey)

@@ -27,7 +27,8 @@ QString cutToCharacters(const QString &text, int characters);
 constexpr int kMenuEntryCharacters = 50;
 
 // A label of the family (ElidedLabel, PlainLabel) given a text for its one line: shown as plain text on one
-// line, cut short with "..." at the label's width and whole in its tool tip.
+// line, cut short with "..." at the label's width and whole in its tool tip. A WrappedLabel, whose room is
+// lines, is given the text as plain text as it is.
 void setLineText(QLabel *label, const QString &text);
 
 // A menu entry given a datafile text: one line, "&" as typed, at most kMenuEntryCharacters characters, and

@@ -112,7 +112,8 @@ inline QStringList cutWithoutWholeText(QWidget *window)
                 continue;
             whole = elided->fullText();
         } else if (drawnCutShort(label)) {
-            whole = label->text();
+            const auto *plain = dynamic_cast<const platform::PlainLabel *>(label);
+            whole = plain ? plain->shownText() : label->text();
         } else {
             continue;
         }
@@ -201,6 +202,12 @@ inline QStringList textsNotShownAsText(QWidget *window)
         const bool family =
             dynamic_cast<const platform::WrappedLabel *>(label) || dynamic_cast<const platform::ElidedLabel *>(label);
         QSize needs = family ? QSize() : overlap::labelTextSize(label, room);
+        // Lines of plain text take their font's line each, whatever taller face a script's letters come from.
+        if (!family && !label->wordWrap() && !overlap::labelIsRich(label)) {
+            const QFontMetrics metrics = label->fontMetrics();
+            const int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
+            needs.setHeight(lines * metrics.height() + (lines - 1) * metrics.leading());
+        }
         if (!family && (needs.width() + indent > room.width() || needs.height() > room.height()) &&
             !drawnCutShort(label))
             found << QStringLiteral("%1 cuts its text without \"...\": it needs %2 pixels, has %3")
