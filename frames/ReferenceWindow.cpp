@@ -24,16 +24,14 @@ ReferenceWindow::ReferenceWindow(const QString &name, QWidget *parent) : ListWin
     // Titles go to print and export as the window gives them.
     m_RawTitle = -1;
     // Its lines are found once per text rather than at every width the layout tries.
-    auto *footnote = new platform::WrappedLabel(this);
-    lblFootnote = footnote;
+    lblFootnote = new platform::WrappedLabel(this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont small = lblFootnote->font();
     small.setPointSizeF(7);
     lblFootnote->setFont(small);
     // The window keeps one size whatever its rows' footnote says: the footnote keeps the room of three
-    // lines, shown or not, and a longer one (a name from the datafile in it) is cut short there.
-    footnote->setMostLines(kFootnoteLines);
+    // lines, shown or not.
     platform::keepLines(lblFootnote, kFootnoteLines);
     platform::keepRoomWhenHidden(lblFootnote);
     lblFootnote->hide();
@@ -68,6 +66,11 @@ void ReferenceWindow::setFootnote(const QString &text)
 {
     lblFootnote->setText(text);
     lblFootnote->setVisible(!text.isEmpty());
+}
+
+void ReferenceWindow::keepFootnoteToItsLines()
+{
+    static_cast<platform::WrappedLabel *>(lblFootnote)->setMostLines(kFootnoteLines);
 }
 
 void ReferenceWindow::showEvent(QShowEvent *event)

@@ -42,6 +42,8 @@ bool hasTitleGame(int conference)
 frmConferenceChamps::frmConferenceChamps() : ReferenceWindow(QStringLiteral("frmConferenceChamps"))
 {
     m_IconID = 206;
+    // The footnote names the conference.
+    keepFootnoteToItsLines();
     lsvMain = addList(
         QStringLiteral("lsvMain"), kConferenceChampColumns, 1, [this] { Fill_Conference_Champions(); },
         frames::TeamIcons::Small);

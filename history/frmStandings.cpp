@@ -53,6 +53,8 @@ frmStandings::frmStandings() : ReferenceWindow(QStringLiteral("frmStandings"))
 {
     // The icon of the program's history windows.
     m_IconID = 206;
+    // The footnote names the conference.
+    keepFootnoteToItsLines();
     lsvMain = addList(
         QStringLiteral("lsvMain"), kStandingsColumns, 4, [this] { Fill_Standings(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});

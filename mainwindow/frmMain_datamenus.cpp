@@ -68,7 +68,7 @@ QList<WebLinkRow> webLinks(const QString &type)
 }
 
 // A caption of "-" makes the item a separator, as the link tables mark their groups; a separator is a line
-// only, since the menu styles draw a separator's text beside it.
+// only, since the menu styles draw a separator's text beside it. A link's caption marks its own access key.
 void setCaption(QAction *item, const QString &caption)
 {
     const bool separator = caption == QLatin1String("-");
@@ -76,7 +76,7 @@ void setCaption(QAction *item, const QString &caption)
     if (separator)
         item->setText(QString());
     else
-        platform::setMenuEntryText(item, caption);
+        platform::setMenuEntryText(item, caption, platform::AccessKey::AsMarked);
 }
 
 } // namespace
@@ -155,7 +155,7 @@ void frmMain::Set_Data_Driven_Menus()
     for (int i = 0; i < 3; ++i) {
         QAction *item = menuItem(QStringLiteral("mnuDataSubPollstersSub"), i);
         item->setVisible(polls[i] != 0);
-        platform::setMenuEntryText(item, datafileValue(pollNames[i]), true);
+        platform::setMenuEntryText(item, datafileValue(pollNames[i]), platform::AccessKey::FirstLetter);
     }
 
     Fill_Team_WebLinks_Menus();

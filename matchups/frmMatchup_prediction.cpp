@@ -123,6 +123,8 @@ void frmMatchup::Fill_Common_Opponents()
     const auto rows =
         allRows(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_COMMON_OPPONENTS"),
                 {{QStringLiteral("hometeam"), m_RightTeamName}, {QStringLiteral("roadteam"), m_LeftTeamName}});
+    // The opponents a line each, beside their results; the message of none wraps in the room.
+    lblAxis[6]->setWordWrap(rows.empty());
     if (rows.empty()) {
         lblAxis[5]->setEnabled(false);
         lblAxis[6]->setText(QLatin1String("(No common same-field opponents in ") + c::g_SeasonLabel + QLatin1Char(')'));

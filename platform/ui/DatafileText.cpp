@@ -69,12 +69,37 @@ void setLineText(QLabel *label, const QString &text)
     label->setText(dynamic_cast<WrappedLabel *>(label) ? text : oneLine(text));
 }
 
-void setMenuEntryText(QAction *entry, const QString &text, bool firstLetterKey)
+void setMenuEntryText(QAction *entry, const QString &text, AccessKey key)
 {
-    const QString line = oneLine(text);
-    const QString shown = cutToCharacters(line, kMenuEntryCharacters);
-    entry->setText((firstLetterKey && !shown.isEmpty() ? QStringLiteral("&") : QString()) + ampersandsAsTyped(shown));
-    entry->setStatusTip(shown.size() < line.size() ? line : QString());
+    // The text as shown, and which of its characters is the key.
+    QString line = oneLine(text);
+    qsizetype keyAt = key == AccessKey::FirstLetter ? 0 : -1;
+    if (key == AccessKey::AsMarked) {
+        QString shown;
+        shown.reserve(line.size());
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line.at(i) == QLatin1Char('&') && i + 1 < line.size()) {
+                const QChar next = line.at(i + 1);
+                if (next == QLatin1Char('&')) {
+                    ++i;
+                } else if (keyAt < 0 && !next.isSpace()) {
+                    keyAt = shown.size();
+                    continue;
+                }
+            }
+            shown += line.at(i);
+        }
+        line = shown;
+    }
+    const QString cut = cutToCharacters(line, kMenuEntryCharacters);
+    QString caption = ampersandsAsTyped(cut);
+    // The key stays where it shows, never on the "...".
+    if (keyAt >= 0 && keyAt < cut.size() && !(cut.size() < line.size() && keyAt == cut.size() - 1)) {
+        const qsizetype before = cut.left(keyAt).count(QLatin1Char('&'));
+        caption.insert(keyAt + before, QLatin1Char('&'));
+    }
+    entry->setText(caption);
+    entry->setStatusTip(cut.size() < line.size() ? line : QString());
 }
 
 void setWindowTitleText(QWidget *window, const QString &title)

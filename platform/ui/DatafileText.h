@@ -31,9 +31,14 @@ constexpr int kMenuEntryCharacters = 50;
 // lines, is given the text as plain text as it is.
 void setLineText(QLabel *label, const QString &text);
 
-// A menu entry given a datafile text: one line, "&" as typed, at most kMenuEntryCharacters characters, and
-// whole in the entry's status text when cut short. With `firstLetterKey` its first letter is its access key.
-void setMenuEntryText(QAction *entry, const QString &text, bool firstLetterKey = false);
+// Which letter of a menu entry's datafile text is its access key: none (a name: every "&" as typed), the
+// first, or the one the text marks itself (a caption made for a menu, "&Official Site": its first mark is
+// the key, any other "&" as typed).
+enum class AccessKey { None, FirstLetter, AsMarked };
+
+// A menu entry given a datafile text: one line, at most kMenuEntryCharacters characters, and whole in the
+// entry's status text when cut short.
+void setMenuEntryText(QAction *entry, const QString &text, AccessKey key = AccessKey::None);
 
 // A window's title holding a datafile text: one line, as a title bar shows it.
 void setWindowTitleText(QWidget *window, const QString &title);
