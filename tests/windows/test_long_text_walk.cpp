@@ -34,21 +34,22 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <iostream>
-#include <sqlite3.h>
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 
 using namespace vtx;
 
@@ -194,6 +195,9 @@ QStringList faultsOf(QWidget *window)
     for (platform::ListView *list : window->findChildren<platform::ListView *>())
         if (list->isVisible())
             found << cutCellsWithoutTip(list);
+    // A title bar shows one line.
+    if (window->windowTitle().contains(QRegularExpression(QStringLiteral("[\r\n\t]"))))
+        found << QStringLiteral("its title holds a line break or a tab: \"%1\"").arg(window->windowTitle().left(40));
     return found;
 }
 
