@@ -13,9 +13,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
-#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
@@ -104,10 +104,10 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     m_IconID = 206;
     m_PrintButtons = false;
 
-    // An award's name of any length: cut short with "..." in its band, whole in the tool tip.
-    lblAwardName = new platform::PlainLabel(this);
+    // An award's name of any length on the band's one line, whatever its line breaks: cut short with "..."
+    // in its band, whole in the tool tip. A name of several lines made the window taller for that award.
+    lblAwardName = new platform::ElidedLabel(this);
     lblAwardName->setObjectName(QStringLiteral("lblAwardName"));
-    lblAwardName->setTextFormat(Qt::PlainText);
     lblAwardName->setAutoFillBackground(true);
     lblAwardName->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
     QFont banner(QStringLiteral("Arial"));

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlainLabel.h"
@@ -79,7 +80,10 @@ frmOfficialSignals::frmOfficialSignals() : ReferenceWindow(QStringLiteral("frmOf
     lblFootnote->setFont(note);
 
     // The dance: one picture a tick, so that the window's own events run between them and closing the
-    // window stops it.
+    // window stops it. The other uses and the buttons it puts away keep their room: the window keeps its size.
+    platform::keepRoomWhenHidden(fra3D[0]);
+    for (platform::ToolBar *t : tbrSignalController)
+        platform::keepRoomWhenHidden(t);
     timDance = new QTimer(this);
     timDance->setInterval(0);
     connect(timDance, &QTimer::timeout, this, [this] { danceStep(); });
@@ -151,6 +155,10 @@ void frmOfficialSignals::Show_Signal(int picture)
         p.drawPixmap(2, 0, imlOfficialSignals.picture(picture));
     }
     picSignalPicture->setPixmap(canvas);
+    // The dance shows the pictures alone: the other uses and the buttons stay as they were, put away, until
+    // it ends.
+    if (dancing())
+        return;
 
     QStringList uses;
     try {

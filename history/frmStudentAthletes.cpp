@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vtx::history {
 
 namespace c = vtx::core;
@@ -149,7 +151,11 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
     rtfNotes = new frames::RichTextPane(this);
     rtfNotes->setObjectName(QStringLiteral("rtfNotes"));
     rtfNotes->setToolTip(QStringLiteral("Explanatory Notes"));
-    rtfNotes->setFixedSize(lsvMain->width(), platform::twipsToPixelsY(kListHeight - kListHeightWithNotes - 120));
+    // The notes take the room the list gives up, less the layout's gap above them, counted in whole pixels:
+    // the window keeps its size, notes shown or not.
+    rtfNotes->setFixedSize(lsvMain->width(), platform::twipsToPixelsY(kListHeight) -
+                                                 platform::twipsToPixelsY(kListHeightWithNotes) -
+                                                 std::max(0, body()->spacing()));
     rtfNotes->hide();
     chkNotes = new QCheckBox(QStringLiteral("&Show explanatory notes"), this);
     chkNotes->setObjectName(QStringLiteral("chkNotes"));

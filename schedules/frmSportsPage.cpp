@@ -128,6 +128,7 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->installEventFilter(this);
                 connect(list, &platform::ListView::itemClick, this, [this, list] { focusList(list); });
+                followChosenRow(list, [this, list](const platform::ListItem &item) { rowChosen(list, item); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
                 lsvMain.insert(id, list);
                 m_ListOrder << id;
@@ -559,6 +560,19 @@ void frmSportsPage::updateButtons(platform::ListView *list)
     const bool hasNext = item.subItem(8) != kSeasonComplete;
     setButton("vcalendar", m_Display == 2 && hasNext);
     setButton("head-to-head", m_Display == 2 && hasNext && c::g_CurrentTeamID != 0 && opponent != 0);
+}
+
+void frmSportsPage::rowChosen(platform::ListView *list, const platform::ListItem &item)
+{
+    // The team tools act on the focused list's chosen row; a refill that leaves none takes them away.
+    if (m_FocusedList == 0 || lsvMain.value(m_FocusedList) != list)
+        return;
+    if (!item.isNull()) {
+        updateButtons(list);
+        return;
+    }
+    for (const char *key : {"url", "boxscore", "properties", "head-to-head", "vcalendar"})
+        setButton(key, false);
 }
 
 void frmSportsPage::focusList(platform::ListView *list)

@@ -67,7 +67,7 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
     setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
     setGameList(lsvMain);
-    // After the frame's selection step: the right button shows the game menu with the matchup only.
+    // Once the frame chose the row under it, the right button shows the game menu with the matchup only.
     connect(
         lsvMain, &platform::ListView::mouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
@@ -252,13 +252,11 @@ bool frmTVSchedule::eventFilter(QObject *watched, QEvent *event)
             if (!matchup.isNull())
                 matchup.setEnabled(false);
         }
-        // Enter has no meaning of its own in these listings.
+        // Enter has no meaning of its own in these listings: it does not open the game.
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                selectGameRow(lsvMain);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 return false;
-            }
         }
     } else if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
         c::Play_Sound(13);

@@ -103,6 +103,26 @@ bool isSheet(int n)
 // The closest a tightened sheet's rows come, and its layouts' edges.
 constexpr int kTightestGap = 2;
 
+// A layout within another takes its gap across from the one it stands in: a column's gap down once that
+// closes up, or none from a form or grid whose gaps down differ from its gaps across, and neighbouring
+// labels run together ("6 - 1 - 0(.857)"). Each keeps the gap across it has before the rows close up.
+void keepGapsAcross(QLayout *layout)
+{
+    for (QLayout *inner : layout->findChildren<QLayout *>()) {
+        if (auto *box = qobject_cast<QBoxLayout *>(inner)) {
+            const bool row = box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+            if (row && box->spacing() >= 0)
+                box->setSpacing(box->spacing());
+        } else if (auto *grid = qobject_cast<QGridLayout *>(inner)) {
+            if (grid->horizontalSpacing() >= 0)
+                grid->setHorizontalSpacing(grid->horizontalSpacing());
+        } else if (auto *form = qobject_cast<QFormLayout *>(inner)) {
+            if (form->horizontalSpacing() >= 0)
+                form->setHorizontalSpacing(form->horizontalSpacing());
+        }
+    }
+}
+
 // One pixel less between the rows of the layout and at its top and bottom edges, none closer than
 // kTightestGap; false when it had no pixel to give.
 bool tightenLayout(QLayout *layout)
@@ -114,6 +134,7 @@ bool tightenLayout(QLayout *layout)
         tightened = true;
         return gap - 1;
     };
+    keepGapsAcross(layout);
     QMargins edges = layout->contentsMargins();
     edges.setTop(less(edges.top()));
     edges.setBottom(less(edges.bottom()));

@@ -136,19 +136,24 @@ TEST_F(StudentAthletesTest, WithoutReportLinksTheWindowHasNoLinkAndADoubleClickO
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// The notes take their room from the list: the window keeps its size, shown or not.
 TEST_F(StudentAthletesTest, NotesShowBelowAShorterList)
 {
     auto w = open();
+    QApplication::processEvents();
     const int full = w->lsvMain->height();
+    const QSize size = w->size();
     EXPECT_FALSE(w->rtfNotes->isVisible());
     w->chkNotes->click();
     QApplication::processEvents();
     EXPECT_TRUE(w->rtfNotes->isVisible());
     EXPECT_LT(w->lsvMain->height(), full);
+    EXPECT_EQ(vtx::test::sizeText(w->size()), vtx::test::sizeText(size)) << "with the notes shown";
     EXPECT_FALSE(w->rtfNotes->rtbText->toPlainText().isEmpty());
     w->chkNotes->click();
     QApplication::processEvents();
     EXPECT_EQ(w->lsvMain->height(), full);
+    EXPECT_EQ(vtx::test::sizeText(w->size()), vtx::test::sizeText(size)) << "with the notes hidden again";
 }
 
 class ProbationTest : public vtx::test::OpenDatafilesTest {

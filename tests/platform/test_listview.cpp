@@ -14,6 +14,9 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace vtx::platform;
 
 namespace {
@@ -342,6 +345,70 @@ TEST(ListView, ClickAndKeysChooseRowsAndReportThem)
     EXPECT_EQ(list->hitTest(navy.center()).text(), QStringLiteral("Navy"));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, navy.center());
     EXPECT_EQ(doubles.count(), 1);
+}
+
+TEST(ListView, EveryChangeOfTheSelectedRowIsToldOnceTheRowsStand)
+{
+    QWidget window;
+    window.resize(400, 300);
+    ListView *list = makeList(&window, {QStringLiteral("Team")});
+    list->resize(400, 300);
+    const auto fill = [list] {
+        list->listItems().clear();
+        for (const char *t : {"Army", "Navy", "Air Force"})
+            list->listItems().add(QString(), QString::fromLatin1(t));
+    };
+    fill();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList told;
+    QObject::connect(list, &ListView::selectedItemChanged, list, [&](const ListItem &item) {
+        // Told when the list reads as it will stay: the row told is the selected one, among the rows.
+        EXPECT_EQ(item, list->selectedItem());
+        EXPECT_TRUE(item.isNull() || item.listView() == list);
+        told << (item.isNull() ? QStringLiteral("none") : item.text()) + QLatin1Char('/') +
+                    QString::number(list->listItems().count());
+    });
+    const auto row = [list](const char *text) {
+        for (const ListItem &item : list->listItems())
+            if (item.text() == QLatin1String(text))
+                return item;
+        return ListItem();
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QStringList expected;
+    };
+    const std::vector<Step> steps = {
+        {"a click",
+         [&] {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualRect(list->model()->index(1, 0)).center());
+         },
+         {"Navy/3"}},
+        {"a key", [&] { QTest::keyClick(list, Qt::Key_Down); }, {"Air Force/3"}},
+        {"the program", [&] { list->setSelectedItem(row("Army")); }, {"Army/3"}},
+        {"the same row again", [&] { list->setSelectedItem(row("Army")); }, {}},
+        {"a sort that moves the row", [&] { list->sortItems(1, Qt::DescendingOrder); }, {}},
+        {"another row removed", [&] { list->listItems().remove(row("Navy").index()); }, {}},
+        // One row chosen at a time: the next row takes the place of the one removed.
+        {"the row removed", [&] { list->listItems().remove(row("Army").index()); }, {"Air Force/1"}},
+        {"a refill choosing a row",
+         [&] {
+             fill();
+             list->setSelectedItem(row("Navy"));
+         },
+         {"none/0", "Navy/3"}},
+        {"a refill that chooses none", fill, {"none/0"}},
+        {"rows not yet shown chosen", [&] { list->setSelectedItem(row("Air Force")); }, {"Air Force/3"}},
+        {"no row chosen", [&] { list->setSelectedItem(ListItem()); }, {"none/3"}},
+    };
+    for (const Step &step : steps) {
+        told.clear();
+        step.act();
+        EXPECT_EQ(told.join(QLatin1Char(',')), step.expected.join(QLatin1Char(','))) << step.what;
+    }
 }
 
 TEST(ListView, ColumnWidthsAndLeftEdgesAreTwips)
