@@ -12,6 +12,7 @@
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
@@ -365,7 +366,7 @@ void frmAwards::fillDetails(platform::db::Recordset &rs)
     lsvMain->columnHeaders().item(3).setText(
         value("Recipient").contains(QLatin1String("Coach")) ? QStringLiteral("Coach") : QStringLiteral("Player"));
     if (!found)
-        lblAwardName->setFullText(QLatin1Char(' ') + cboAwards->currentText());
+        platform::setLineText(lblAwardName, QLatin1Char(' ') + cboAwards->currentText());
 }
 
 void frmAwards::Fill_Award_Winners()
@@ -423,9 +424,9 @@ void frmAwards::Fill_Award_Winners()
                                                    : c::Format_Number(factor, QStringLiteral("0.000")));
             }
             const QString award = fieldText(rs, QStringLiteral("Historic Awards.Award"));
-            lblAwardName->setFullText(award.startsWith(QLatin1String("D A"))
-                                      ? QStringLiteral(" D'Arvelle Award")
-                                      : QLatin1Char(' ') + fieldText(rs, QStringLiteral("Medium Name")));
+            platform::setLineText(lblAwardName, award.startsWith(QLatin1String("D A"))
+                                                    ? QStringLiteral(" D'Arvelle Award")
+                                                    : QLatin1Char(' ') + fieldText(rs, QStringLiteral("Medium Name")));
             bool favorite =
                 c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("teamid")).toInt() == c::g_FavoriteTeamID;
             for (int t = 2; t <= 7 && !favorite; ++t)

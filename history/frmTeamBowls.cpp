@@ -11,6 +11,8 @@
 #include "history/BowlTexts.h"
 #include "history/ConferenceRecords.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -50,8 +52,10 @@ frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
             openBowl();
     });
 
-    lblSummary = new QLabel(this);
+    // The team's name from the datafile: the summary takes the row the list gives it, cut short there.
+    lblSummary = new platform::PlainLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont summary = lblSummary->font();
     summary.setBold(true);
     summary.setPointSizeF(summary.pointSizeF() * 1.3);
@@ -129,9 +133,9 @@ void frmTeamBowls::Fill_Team_Bowls()
     if (!m_Loaded) {
         m_Loaded = true;
         m_Caption += QLatin1String(" (") + QString::number(games) + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
-    lblSummary->setText(m_Team + QLatin1String(" has appeared in ") + QString::number(games) +
+    platform::setLineText(lblSummary, m_Team + QLatin1String(" has appeared in ") + QString::number(games) +
                         QLatin1String(" bowl games with a record of:    ") + QString::number(wins) +
                         QLatin1String(" - ") + QString::number(losses) + QLatin1String(" - ") + QString::number(ties) +
                         QLatin1String("   (") +

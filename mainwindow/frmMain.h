@@ -245,6 +245,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A menu entry's status text in the quick-help panel, cut short there with "..." and whole in its tool tip.
+    bool event(QEvent *event) override;
 
 private:
     void buildFrame();
@@ -276,6 +278,7 @@ private:
     int listLeftTwips() const;
 
     platform::ElidedLabel *m_panel1;
+    std::optional<QString> m_panel1BeforeTip; // the panel's text while a menu entry's status text shows
     QLabel *m_panel2;
     QWidget *m_countdown = nullptr;
     bool m_splitterCursor = false;

@@ -10,6 +10,7 @@
 #include "core/StatusBar.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MousePointer.h"
@@ -190,7 +191,7 @@ void frmMain::setMenuItemCaption(const QString &menuArray, int index, const QStr
 {
     if (menuArray.compare(QLatin1String("mnuViewConferenceSub"), Qt::CaseInsensitive) == 0 && index >= 0 &&
         index < int(mnuViewConferenceSub.size()) && mnuViewConferenceSub[index])
-        mnuViewConferenceSub[index]->setText(caption);
+        platform::setMenuEntryText(mnuViewConferenceSub[index], caption);
 }
 
 void frmMain::Select_Tree_Conference()
@@ -321,8 +322,9 @@ void frmMain::Fill_Conference_Menu()
             entry->setEnabled(true);
             entry->setData(QString::number(id) + QLatin1Char('|') +
                            QString::number(rs.value(QStringLiteral("Icon Number")).toInt() + 18));
-            entry->setText(division ? QStringLiteral("       ") + rs.value(QStringLiteral("TreeView Name")).toString()
-                                    : rs.value(QStringLiteral("Medium Name")).toString());
+            platform::setMenuEntryText(entry, division ? QStringLiteral("       ") +
+                                                             rs.value(QStringLiteral("TreeView Name")).toString()
+                                                       : rs.value(QStringLiteral("Medium Name")).toString());
             entry->setChecked(id == c::g_CurrentConferenceID);
         }
     } catch (const DbError &) {
@@ -334,7 +336,7 @@ void frmMain::Fill_Conference_Menu()
         mnuViewConferenceSub[i]->setVisible(false);
     }
     if (slot > 3 && tvMain->topLevelItem(0) && tvMain->topLevelItem(0)->childCount() > 0)
-        mnuViewConferenceSub[3]->setText(tvMain->topLevelItem(0)->child(0)->text(0));
+        platform::setMenuEntryText(mnuViewConferenceSub[3], tvMain->topLevelItem(0)->child(0)->text(0));
 }
 
 void frmMain::Apply_Conference_Menu_Rule()

@@ -20,6 +20,7 @@
 #include "frames/ReadScope.h"
 #include "platform/db/Database.h"
 #include "platform/db/InList.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
@@ -415,7 +416,7 @@ void frmMain::Fill_Records(int sortOnly)
                 rank.setEnabled(true);
         }
 
-        setWindowTitle(c::g_ProgramTitle + QStringLiteral(" - ") + c::g_CurrentConferenceName);
+        platform::setWindowTitleText(this, c::g_ProgramTitle + QStringLiteral(" - ") + c::g_CurrentConferenceName);
         if (tvMain) {
             if (QTreeWidgetItem *node = c::findNode(tvMain, QString::number(conference) + QLatin1Char('a'))) {
                 const QSignalBlocker quiet(tvMain);

@@ -21,6 +21,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
 #include "platform/db/Workspace.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -579,7 +580,7 @@ void frmCurrentPolls::Fill_Current_Polls()
     } else {
         m_Caption = title + QLatin1Char(')');
     }
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 
     c::Column_Width_Fill(this, lsvMain, 12, 25, 5400);
     // The Top 25 shows whole without scrolling.

@@ -17,6 +17,7 @@
 #include "frames/ConferencePicker.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -295,7 +296,7 @@ void frmConferenceCompositeSchedule::Fill_Grid()
     setMousePointer(MousePointer::Hourglass);
     m_Caption = QString::number(c::g_SeasonYear) + QLatin1Char(' ') +
                 c::Get_Conference_Name(m_ConferenceID, -1, QString()) + QStringLiteral(" Composite Schedule");
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     vsfMain->clear();
     lblFootnote[1]->hide();
     buildTeamColumns();

@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -154,7 +155,8 @@ void frmTVSchedule::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
 
 void frmTVSchedule::Fill_TV_Listings()
 {
-    setWindowTitle(QStringLiteral("College Football TV & Radio Listings, ") + cboWeek->currentText());
+    platform::setWindowTitleText(this,
+                                 QStringLiteral("College Football TV & Radio Listings, ") + cboWeek->currentText());
     setWindowIcon(c::Load_Res_Icon(202));
     const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
     lsvMain->listItems().clear();

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -285,7 +286,7 @@ void frmThisWeeksGames::Fill_Games_List()
     lsvMain->repaint();
 
     const int days = periodDays();
-    setWindowTitle(c::periodCaption(days, m_StartDate));
+    platform::setWindowTitleText(this, c::periodCaption(days, m_StartDate));
     const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
     const auto [from, to] = c::periodRangeUtc(m_StartDate, days);
 

@@ -8,6 +8,7 @@
 #include "frames/WebLinkToolbar.h"
 #include "output/SafeLinks.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -24,7 +25,7 @@ namespace c = core;
 
 void ValueRow::show(const QString &text, bool available)
 {
-    value->setText(text);
+    platform::setLineText(value, text);
     caption->setEnabled(available);
     value->setEnabled(available);
 }

@@ -22,6 +22,7 @@
 #include "output/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -490,7 +491,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
 {
     const ListItem game = lsvMain->selectedItem();
     const QString opponentName = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 2);
-    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + opponentName + QLatin1Char('\n') +
+    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + platform::oneLine(opponentName) + QLatin1Char('\n') +
                                     QStringLiteral("  %1 Schedule").arg(c::g_SeasonYear));
     try {
         QPalette pal = lblOpponentScheduleLbl->palette();

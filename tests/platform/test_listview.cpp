@@ -492,3 +492,45 @@ TEST(ListView, ACellCutShortShowsItsWholeTextInTheToolTip)
         QToolTip::hideText();
     }
 }
+
+TEST(ListView, CaptionsAndCellsWithLineBreaksAndTabsTakeOneLine)
+{
+    const QString breaks = QStringLiteral("Rushing\nyards\r\nper\tgame\nin\nconference\nplay\nonly\nat\nhome");
+    const struct {
+        const char *what;
+        QString caption;
+        QString cell;
+    } cases[] = {
+        {"a caption of nine lines", breaks, QStringLiteral("Army")},
+        {"a cell of nine lines", QStringLiteral("Team"), breaks},
+        {"both", breaks, breaks},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(300, 200);
+        ListView *list = makeList(&window, {QStringLiteral("Rank"), c.caption});
+        list->resize(300, 200);
+        ListItem item = list->listItems().add(QString(), QStringLiteral("1"));
+        item.listSubItems().add(c.cell);
+        list->listItems().add(QString(), QStringLiteral("2")).listSubItems().add(QStringLiteral("Navy"));
+        list->flush();
+        window.show();
+        QApplication::processEvents();
+        const int line = list->fontMetrics().height();
+        EXPECT_LT(list->header()->height(), 2 * line) << c.what << ": the header takes more than a line";
+        EXPECT_LT(list->visualRect(list->model()->index(0, 1)).height(), 2 * line)
+            << c.what << ": the row takes more than a line";
+        EXPECT_FALSE(list->model()->headerData(1, Qt::Horizontal).toString().contains(QLatin1Char('\n'))) << c.what;
+        // The cell cut short reads whole in its tool tip.
+        if (c.cell == breaks) {
+            const QRect cell = list->visualRect(list->model()->index(0, 1));
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(list->viewport(), &help);
+            const QString tip = QToolTip::isVisible() ? withoutBreaks(QToolTip::text()) : QString();
+            EXPECT_TRUE(tip.simplified().contains(QStringLiteral("per game in conference play only at home")))
+                << c.what << ": its tool tip is \"" << qPrintable(tip) << "\"";
+            QToolTip::hideText();
+        }
+    }
+}
