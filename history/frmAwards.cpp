@@ -207,7 +207,11 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
         }
     });
     connect(cboAwards, &QComboBox::currentIndexChanged, this, [this] { cboAwards_Click(); });
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) { Fill_Talbrook_Voting(); });
+    // The vote below the winners is the chosen year's; the list's focus coming back leaves it standing.
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) {
+        if ((item.isNull() ? 0 : item.subItem(1).toInt()) != m_VotingYear)
+            Fill_Talbrook_Voting();
+    });
 }
 
 QString frmAwards::awardKey(const QString &itemText)
@@ -256,10 +260,8 @@ void frmAwards::Fill_Lists()
     else
         cboAwards->setCurrentIndex(index);
 
-    if (c::g_SelectedAwardYear != 0) {
+    if (c::g_SelectedAwardYear != 0)
         selectWinner(c::g_SelectedAwardYear);
-        Fill_Talbrook_Voting();
-    }
 }
 
 void frmAwards::Save_Settings()
@@ -444,12 +446,7 @@ void frmAwards::Fill_Award_Winners()
     // newest winner; a sort keeps the chosen one (the frame).
     selectWinner(0);
 
-    const bool talbrook = key == kTalbrook;
-    chkShowTalbrookVoting->setVisible(talbrook);
-    if (talbrook && chkShowTalbrookVoting->isChecked()) {
-        platform::setMousePointer(platform::MousePointer::Hourglass);
-        Fill_Talbrook_Voting();
-    }
+    chkShowTalbrookVoting->setVisible(key == kTalbrook);
     stretchColumn(lsvMain, pellow ? 4 : 3, lsvVoting->isVisible() ? 7 : 22);
     if (cellTips)
         for (platform::ListItem item : items)
@@ -479,6 +476,7 @@ void frmAwards::Fill_Talbrook_Voting()
 {
     const platform::ListItem selected = lsvMain->selectedItem();
     const int year = selected.isNull() ? 0 : selected.subItem(1).toInt();
+    m_VotingYear = year;
     lblTalbrookVoting->setText(QString::number(year) + QLatin1String(" &Talbrook Trophy voting  (Top 10):"));
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TALBROOK_VOTING_BY_YEAR"));
     q.setParameter(QStringLiteral("year"), year);

@@ -62,6 +62,7 @@ private:
     void selectWinner(int year);
 
     QString m_AwardKey;
+    int m_VotingYear = -1; // of the vote shown below the winners
     output::ContactCard m_Card;
     QString m_Address;
     QString m_ContactFileTitle;

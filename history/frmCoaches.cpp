@@ -202,8 +202,9 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
             setPanelCaption(fraCoordinators, item.text(), QStringLiteral(" coordinators"));
         Open_Team_Window(QStringLiteral("frmTeamCoaches"));
     });
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) {
-        if (!alumni())
+    // The coordinators panel shows the chosen team's while the list has the focus.
+    followChosenRow(lsvMain, [this](const platform::ListItem &) {
+        if (lsvMain->hasFocus())
             Fill_Coordinators();
     });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] {
@@ -223,7 +224,6 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
                     return;
                 lsvMain->setSelectedItem(item);
                 item.ensureVisible();
-                Fill_Coordinators();
                 mnuCoachPopup->popup(lsvMain->viewport()->mapToGlobal(pos), mnuCoachPopup->defaultAction());
             });
     lsvMain->installEventFilter(this);
@@ -431,9 +431,9 @@ void frmCoaches::panelFocus(bool in)
 bool frmCoaches::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lsvMain && !alumni()) {
+        // The frame takes the chosen row again once the panel is shown.
         if (event->type() == QEvent::FocusIn) {
             panelFocus(true);
-            Fill_Coordinators();
             cmdAssistantCoaches->setEnabled(true);
             cmdHistoricCoaches->setEnabled(true);
         } else if (event->type() == QEvent::FocusOut) {

@@ -100,7 +100,11 @@ frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
     body()->addWidget(fraCaseDetails);
     Enable_Case_Details(false);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) { Show_Case_Details(); });
+    // The case details show the chosen team's while the list has the focus.
+    followChosenRow(lsvMain, [this](const platform::ListItem &) {
+        if (lsvMain->hasFocus())
+            Show_Case_Details();
+    });
     lsvMain->installEventFilter(this);
 }
 
@@ -134,9 +138,6 @@ void frmProbation::Fill_Probation_List()
     });
     stretchColumn(lsvMain, 1, 10);
     showSortArrow(lsvMain);
-    // A refill after a header click shows the case of the row now selected.
-    if (m_Ready == 1 && lsvMain->hasFocus())
-        Show_Case_Details();
 }
 
 void frmProbation::Enable_Case_Details(bool enable)
@@ -177,11 +178,10 @@ void frmProbation::Show_Case_Details()
 
 bool frmProbation::eventFilter(QObject *watched, QEvent *event)
 {
+    // The frame takes the chosen row again once the details are enabled.
     if (watched == lsvMain && event->type() == QEvent::FocusIn) {
-        if (lsvMain->listItems().count() > 0) {
+        if (lsvMain->listItems().count() > 0)
             Enable_Case_Details(true);
-            Show_Case_Details();
-        }
     } else if (watched == lsvMain && event->type() == QEvent::FocusOut) {
         Enable_Case_Details(false);
     }

@@ -191,7 +191,7 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
     buttons->addWidget(cmdMore);
     body()->addLayout(buttons);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { selectRow(item); });
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) { selectRow(item); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openLink(); });
     lsvMain->installEventFilter(this);
 }
@@ -244,8 +244,6 @@ void frmStudentAthletes::Fill_Student_Athletes()
     stretchColumn(lsvMain, 12, chkNotes->isChecked() ? 15 : 30);
     showSortArrow(lsvMain);
     placeGroups();
-    m_Link.clear();
-    updateLinkButton(lsvMain->hasFocus());
 }
 
 void frmStudentAthletes::placeGroups()
@@ -295,7 +293,7 @@ void frmStudentAthletes::selectRow(const platform::ListItem &item)
     }
     if (!tbrURL.isEmpty() && tbrURL[0])
         tbrURL[0]->setAddress(m_Link);
-    updateLinkButton(true);
+    updateLinkButton(lsvMain->hasFocus());
 }
 
 void frmStudentAthletes::updateLinkButton(bool listHasFocus)
@@ -313,9 +311,8 @@ void frmStudentAthletes::openLink()
 
 bool frmStudentAthletes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && event->type() == QEvent::FocusIn)
-        updateLinkButton(true);
-    else if (watched == lsvMain && event->type() == QEvent::FocusOut)
+    // The link waits for the list; its focus coming back takes the chosen team again.
+    if (watched == lsvMain && event->type() == QEvent::FocusOut)
         updateLinkButton(false);
     else if (watched == chkNotes && event->type() == QEvent::Enter)
         chkNotes->setToolTip(chkNotes->isChecked() ? QStringLiteral("Uncheck to Hide Explanatory Notes")

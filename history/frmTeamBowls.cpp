@@ -65,6 +65,7 @@ frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
         lsvMain, bowlAwardPrompt(), [](const platform::ListItem &item) { return item.listSubItems().item(1).tag(); },
         this);
     lblMVPs = fraMVPs->label();
+    followChosenRow(lsvMain, [this](const platform::ListItem &) { fraMVPs->showAward(lsvMain->hasFocus()); });
 
     body()->addWidget(lsvMain);
     body()->addWidget(fraMVPs);
@@ -93,7 +94,6 @@ void frmTeamBowls::openBowl()
 
 void frmTeamBowls::Fill_Team_Bowls()
 {
-    const bool awardShown = fraMVPs->isEnabled();
     int wins = 0, losses = 0;
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("TEAM_HISTORIC_BOWLS"));
     q.setParameter(QStringLiteral("WhichTeam"), m_Team);
@@ -140,7 +140,6 @@ void frmTeamBowls::Fill_Team_Bowls()
                         QLatin1String(" - ") + QString::number(losses) + QLatin1String(" - ") + QString::number(ties) +
                         QLatin1String("   (") +
                         formatPercentage(games ? (wins + ties / 2.0) / (games + 0.00001) : 0.0) + QLatin1Char(')'));
-    fraMVPs->showAward(awardShown);
 }
 
 } // namespace vtx::history

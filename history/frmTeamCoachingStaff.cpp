@@ -89,7 +89,7 @@ frmTeamCoachingStaff::frmTeamCoachingStaff() : ReferenceWindow(QStringLiteral("f
     body()->addLayout(row);
     bottomRow()->insertWidget(bottomRow()->count() - 1, tbrDial[0]);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) { updateAssistantDial(); });
+    followChosenRow(lsvMain, [this](const platform::ListItem &) { updateAssistantDial(); });
     lsvMain->installEventFilter(this);
 }
 
@@ -180,9 +180,7 @@ void frmTeamCoachingStaff::Fill_Coaching_Staff()
 
 bool frmTeamCoachingStaff::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && event->type() == QEvent::FocusIn)
-        updateAssistantDial();
-    else if (watched == lsvMain && event->type() == QEvent::FocusOut && m_DialAssistants)
+    if (watched == lsvMain && event->type() == QEvent::FocusOut && m_DialAssistants)
         tbrDial[0]->buttons().item(1).setEnabled(false);
     return ReferenceWindow::eventFilter(watched, event);
 }
@@ -191,9 +189,10 @@ void frmTeamCoachingStaff::updateAssistantDial()
 {
     if (!m_DialAssistants)
         return;
+    // The assistant's dial button waits for the list.
     const platform::ListItem item = lsvMain->selectedItem();
     const QString cell = item.isNull() ? QString() : item.subItem(4);
-    tbrDial[0]->buttons().item(1).setEnabled(!cell.isEmpty() && cell != QLatin1String("NA") &&
+    tbrDial[0]->buttons().item(1).setEnabled(lsvMain->hasFocus() && !cell.isEmpty() && cell != QLatin1String("NA") &&
                                              cell != QLatin1String(" "));
 }
 

@@ -68,6 +68,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    // The team list goes with the window's children, after this part of it: its row changes go unheard.
+    if (lsvMain)
+        disconnect(lsvMain, nullptr, this, nullptr);
     core::setMainWindow(nullptr);
 }
 

@@ -193,7 +193,9 @@ public:
     void lblTreeView_MouseDown(Qt::MouseButton button);
     void mnuViewConferenceSub_Click(int index);
     void mnuViewConferenceViewSub_Click(int index);
-    void lsvMain_ItemClick(const platform::ListItem &item);
+    // The one step that follows the team list's chosen row, whatever made it so: the current team, its
+    // next game as the matchup, the commands that act on them and, with the list in focus, the status line.
+    void teamRowChosen(const platform::ListItem &item);
     // A double-click at x pixels of the list's viewport.
     void lsvMain_DblClick(int viewportX);
     void lsvMain_KeyDown(int key);

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -79,11 +78,10 @@ void frmMain::Init_Conference_Tree_And_Team_List()
         return;
     m_teamListWired = true;
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { lsvMain_ItemClick(item); });
-    // However the selection changes (a click into empty space clears it), the commands that act on the
-    // selected team follow it.
-    connect(lsvMain->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { Enable_Team_Commands(); });
+    // However the chosen row changes (a click or a key, a press slid to another row, the fill's choice, a
+    // click into empty space that clears it), the current team and the commands that act on it follow it.
+    connect(lsvMain, &platform::ListView::selectedItemChanged, this,
+            [this](const platform::ListItem &item) { teamRowChosen(item); });
     connect(lsvMain, &platform::ListView::dblClick, this,
             [this] { lsvMain_DblClick(lsvMain->viewport()->mapFromGlobal(QCursor::pos()).x()); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) { lsvMain_KeyDown(key); });

@@ -62,8 +62,10 @@ frmMoreStats::frmMoreStats() : ReferenceWindow(QStringLiteral("frmMoreStats"))
         lsvMain[n]->setMinimumHeight(platform::twipsToPixelsY(3700));
         // Each list shows all four columns: the differentials are what the window is for.
         lsvMain[n]->setMinimumWidth(frames::widthForColumns(lsvMain[n]));
-        connect(lsvMain[n], &platform::ListView::itemClick, this, [this](platform::ListItem item) {
-            // The same statistic is selected in all three lists.
+        // The same statistic is chosen in all three lists, however it was chosen in one.
+        followChosenRow(lsvMain[n], [this](const platform::ListItem &item) {
+            if (item.isNull())
+                return;
             for (platform::ListView *list : lsvMain) {
                 platform::ListItem same = list->listItems().item(item.index());
                 if (!same.isNull())

@@ -127,7 +127,6 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->installEventFilter(this);
-                connect(list, &platform::ListView::itemClick, this, [this, list] { focusList(list); });
                 followChosenRow(list, [this, list](const platform::ListItem &item) { rowChosen(list, item); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
                 lsvMain.insert(id, list);

@@ -149,8 +149,8 @@ TEST_F(CompanionsTest, SideBySideStatisticsOfTheMatchupsTwoTeams)
                 std::abs(left - right), 0.051);
     EXPECT_EQ(diff.startsWith('-'), left < right);
 
-    // Clicking a row selects the same statistic in all three lists.
-    emit w->lsvMain[1]->itemClick(w->lsvMain[1]->listItems().item(5));
+    // Choosing a row in one list chooses the same statistic in all three.
+    w->lsvMain[1]->setSelectedItem(w->lsvMain[1]->listItems().item(5));
     for (auto *list : w->lsvMain)
         EXPECT_EQ(list->selectedItem().index(), 5);
 

@@ -346,6 +346,10 @@ protected:
                 continue;
             afterChoice(window, what + QLatin1String(", a row of ") + list->objectName() + QLatin1String(" chosen"),
                         [&] {
+                            // As a click chooses it: the list in focus, what shows beside it while it has
+                            // the focus shown.
+                            QApplication::setActiveWindow(window);
+                            list->setFocus();
                             const platform::ListItem item = list->listItems().item(1);
                             list->setSelectedItem(item);
                             emit list->itemClick(item);

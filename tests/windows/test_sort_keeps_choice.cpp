@@ -289,8 +289,10 @@ QRect rowRect(platform::ListView *list, const platform::ListItem &item)
     return {};
 }
 
-// The row buttons as they stand, then each row action's outcome, on the highlighted row.
-QStringList rowActions(platform::ListView *list, const std::vector<platform::ToolBar *> &bars)
+// The row buttons as they stand (those of `keys` where given), then each row action's outcome, on the
+// highlighted row.
+QStringList rowActions(platform::ListView *list, const std::vector<platform::ToolBar *> &bars,
+                       const QStringList &keys = {})
 {
     Outcomes outcomes;
     QStringList seen;
@@ -307,7 +309,7 @@ QStringList rowActions(platform::ListView *list, const std::vector<platform::Too
     for (platform::ToolBar *bar : bars) {
         for (int i = 1; i <= bar->buttons().count(); ++i) {
             platform::ToolButton b = bar->buttons().item(i);
-            if (!rowButton(b.key()))
+            if (!rowButton(b.key()) || (!keys.isEmpty() && !keys.contains(b.key())))
                 continue;
             seen << QStringLiteral("%1/%2 %3 tag '%4' bar tag '%5'")
                         .arg(bar->objectName(), b.key(), QLatin1String(b.enabled() && bar->isEnabled() ? "on" : "off"),
@@ -560,5 +562,131 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsAndViewCha
         QApplication::processEvents();
     };
     for (const RowActionCase &c : cases)
+        walk(c);
+}
+
+// ---- A press slid to another row ----
+//
+// A row pressed and the mouse let go over another: the row under the release is the chosen one, and what the
+// window shows beside the list and what each row action does is what a fresh click on that row gives.
+
+namespace {
+
+// The shown details and the other lists of the window: each one's chosen row and first row.
+QStringList shownState(QWidget *window, platform::ListView *list)
+{
+    QStringList state = shownDetails(window);
+    for (platform::ListView *other : window->findChildren<platform::ListView *>())
+        if (other != list && other->isVisible())
+            state << other->objectName() + QLatin1String(" chosen ") + chosenRow(other).join(QLatin1Char('|')) +
+                         QLatin1String(" first ") + rowTexts(other->listItems().item(1)).join(QLatin1Char('|'));
+    return state;
+}
+
+// The row (from 1) with a cell holding `cell`; 0 when none has.
+int rowWith(platform::ListView *list, const QString &cell)
+{
+    for (const platform::ListItem &item : list->listItems())
+        if (rowTexts(item).join(QLatin1Char('|')).contains(cell))
+            return item.index();
+    return 0;
+}
+
+// The mouse pressed on row `from` and let go over row `to` (rows from 1).
+void slideOverRows(platform::ListView *list, int from, int to)
+{
+    QWidget *viewport = list->viewport();
+    const QPoint start = rowRect(list, list->listItems().item(from)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QApplication::processEvents();
+    const QPoint end = rowRect(list, list->listItems().item(to)).center();
+    for (const QPoint &at : {(start + end) / 2, end}) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+    QApplication::processEvents();
+}
+
+struct SlideCase {
+    QString window;            // "frmMain" for the main window's team list
+    QString list;              // "" for the first shown list with rows enough
+    QStringList rowBars;       // the toolbars of the row buttons
+    QStringList keys;          // the row buttons among them; empty for every one
+    QString from, to;          // cells of the rows; "" for one two-thirds down and the row above it
+    std::function<void()> set; // before the window opens
+};
+
+} // namespace
+
+TEST_F(SortKeepsChoiceTest, RowDetailsAndActionsFollowAPressSlidToAnotherRow)
+{
+    test::setProgramDay(test::wall(2007, 8, 30));
+    const QStringList toolbar{QStringLiteral("tbrExportCopy")};
+    // An assistant of West Virginia with no telephone of his own: no number to dial.
+    const auto noTelephone = [] {
+        core::g_WeeklyDatafile.execute(QStringLiteral(
+            "UPDATE \"Coaches\" SET \"Telephone\" = NULL WHERE \"ID\" = 768 AND \"Last Name\" = 'Harper'"));
+    };
+    const std::vector<SlideCase> cases = {
+        {"frmBowlLineup", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmStadiums", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmStudentAthletes", "lsvMain", {"tbrURL0"}, {}, "", "", {}},
+        {"frmNFLHallofFame", "lsvMain", {"tbrNFL"}, {}, "", "", {}},
+        {"frmTeamCoachingStaff", "lsvMain", {"tbrDial0"}, {}, "Hopkins", "Harper", noTelephone},
+        {"frmCoaches", "lsvMain", {}, {}, "", "", {}},
+        {"frmProbation", "lsvMain", {}, {}, "", "", {}},
+        {"frmAwards", "lsvMain", {}, {}, "", "", {}},
+        {"frmTeamBowls", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmMoreStats", "lsvMain(0)", {}, {}, "", "", {}},
+        {"frmSportsPage", "", {"tbrURL0", "tbrURL1"}, {}, "", "", {}},
+        {"frmThisWeeksGames", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmMain", "lsvMain", {"tbrToolbar"}, {"team-properties", "opponent-properties", "head-to-head"}, "", "", {}},
+    };
+    const auto walk = [](const SlideCase &c) {
+        SCOPED_TRACE(qPrintable(c.window));
+        std::unique_ptr<QWidget> opened;
+        QWidget *window = test::mainWindowWidget();
+        if (c.window != QLatin1String("frmMain")) {
+            for (const test::OpenedWindow &s : test::openedWindows())
+                if (s.window == c.window)
+                    s.setUp();
+            if (c.set)
+                c.set();
+            opened.reset(core::createWindow(c.window));
+            window = opened.get();
+        }
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        platform::ListView *list = visibleList(window, c.list);
+        ASSERT_NE(list, nullptr);
+        std::vector<platform::ToolBar *> bars;
+        for (const QString &name : c.rowBars)
+            for (platform::ToolBar *bar : window->findChildren<platform::ToolBar *>(name))
+                if (bar->isVisible())
+                    bars.push_back(bar);
+
+        const int from = c.from.isEmpty() ? std::max(2, list->listItems().count() * 2 / 3) : rowWith(list, c.from);
+        const int to = c.to.isEmpty() ? from - 1 : rowWith(list, c.to);
+        ASSERT_TRUE(from > 0 && to > 0 && from != to) << from << ' ' << to;
+        slideOverRows(list, from, to);
+        ASSERT_EQ(list->selectedItem().index(), to);
+        const QStringList state = shownState(window, list);
+        const QStringList slid = rowActions(list, bars, c.keys);
+        ASSERT_TRUE(clickRow(list, to - 1));
+        const QStringList freshState = shownState(window, list);
+        const QStringList fresh = rowActions(list, bars, c.keys);
+        EXPECT_TRUE(state == freshState) << "after the slide (-) and a fresh click (+):\n"
+                                         << qPrintable(changed(state, freshState));
+        EXPECT_TRUE(slid == fresh) << qPrintable(differences(slid, fresh));
+        if (opened) {
+            opened->close();
+            opened.reset();
+        }
+        QApplication::processEvents();
+    };
+    for (const SlideCase &c : cases)
         walk(c);
 }
