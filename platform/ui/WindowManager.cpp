@@ -281,6 +281,37 @@ void keepWindowPlacesTrue()
     s_hearingFrames = true;
 }
 
+namespace {
+
+class SoundSizeHints : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window is told its sizes again as it is shown, after this and before it reaches the screen.
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (window && window->isTopLevel() && (window->baseSize().width() < 0 || window->baseSize().height() < 0))
+            window->setBaseSize(window->baseSize().expandedTo(QSize(0, 0)));
+        return false;
+    }
+};
+
+} // namespace
+
+void keepSizeHintsSound()
+{
+    static const QString name = QStringLiteral("vtxSoundSizeHints");
+    if (!connection() || qGuiApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *sound = new SoundSizeHints(qGuiApp);
+    sound->setObjectName(name);
+    qGuiApp->installEventFilter(sound);
+}
+
 bool heldInFrame(const QWidget *window)
 {
     if (!s_hearingFrames)

@@ -23,6 +23,11 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask);
 // window would then open its menus and drop-down lists that far off. Nothing without X11.
 void keepWindowPlacesTrue();
 
+// From now on each window the program shows tells the window manager sizes it cannot misread. Qt tells a
+// window's base size as -1 (or less, scaled with larger desktop text) where the window never set one, beside
+// a resize step of one pixel; fluxbox took that for a window of 65,535 pixels each way. Nothing without X11.
+void keepSizeHintsSound();
+
 // Whether the window manager holds the window in a frame, as the program has heard so far: the notices of
 // where and how large the window was before it was framed have all been heard by then. Without that
 // hearing (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.

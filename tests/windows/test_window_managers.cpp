@@ -1,11 +1,13 @@
 // Every window and a message box opened on X screens of 1024 x 768 and 1366 x 768 as desktops have them:
 // without a window manager (a kiosk, a bare X session), under openbox, and under icewm with its taskbar
-// along the bottom; and with text at 125% on 1366 x 768 and at 150% on 1920 x 1080, as a desktop sets it
-// (Xft.dpi 120 and 144, which scale the program's pixels). Each opens where it stays (it is never seen in one
-// place and then moved to another), and its whole frame, title bar included, lies in the work area, the
-// screen less the taskbar. Each is followed until the program and the window manager are done with it, not
-// for a time. The countdown, kept on top at the bottom right, steps aside while a modal window is open, so
-// that it covers none of that window's buttons.
+// along the bottom; with text at 125% on 1366 x 768 and at 150% on 1920 x 1080 under openbox, at 137.5% on
+// 1600 x 900 under fluxbox with its toolbar, and at 175% on 2560 x 1440 under xfwm4, as a desktop sets it
+// (Xft.dpi 120, 144, 132 and 168, which scale the program's pixels). Each opens where it stays (it is never
+// seen in one place and then moved to another), tells the window manager only sizes it cannot misread, and
+// its whole frame, title bar included, lies in the work area, the screen less the taskbar; a window closed
+// and opened again lands where it was. Each is followed until the program and the window manager are done
+// with it, not for a time. The countdown, kept on top at the bottom right, steps aside while a modal window
+// is open, so that it covers none of that window's buttons.
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -20,7 +22,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -47,7 +51,7 @@ struct Desktop {
     const char *windowManager; // nullptr: none
     QSize screen;
     bool longTexts = false; // datafiles whose texts run to thousands of characters
-    int dpi = 96;           // Xft.dpi: 120 for text at 125%, 144 at 150%
+    int dpi = 96;           // Xft.dpi: 120 for text at 125%, 132 at 137.5%, 144 at 150%, 168 at 175%
 };
 
 void PrintTo(const Desktop &d, std::ostream *out)
@@ -154,11 +158,14 @@ protected:
     // The window manager the run started serves every test of its desktop.
     static void TearDownTestSuite()
     {
-        if (s_windowManager && s_windowManager->state() != QProcess::NotRunning) {
-            s_windowManager->terminate();
-            s_windowManager->waitForFinished();
+        for (const auto *process : {&s_windowManager, &s_messageBus}) {
+            if (*process && (*process)->state() != QProcess::NotRunning) {
+                (*process)->terminate();
+                (*process)->waitForFinished();
+            }
         }
         s_windowManager.reset();
+        s_messageBus.reset();
         s_windowManagerConfig.reset();
     }
     void SetUp() override
@@ -191,15 +198,33 @@ protected:
             return;
         const QString wm = QLatin1String(GetParam().windowManager);
         s_windowManagerConfig = std::make_unique<QTemporaryDir>();
+        const QString config = s_windowManagerConfig->path();
         s_windowManager = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The window manager's own defaults, not the settings of whoever runs the tests.
-        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), s_windowManagerConfig->path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), s_windowManagerConfig->path());
+        // The window manager's own defaults, not the settings of whoever runs the tests: icewm and openbox
+        // read theirs from these folders, fluxbox from its home's.
+        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), config);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("HOME"), config);
+        // No accessibility bus started for the window manager's toolkit.
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        QStringList arguments;
+        if (wm == QLatin1String("openbox")) {
+            arguments << QStringLiteral("--sm-disable");
+        } else if (wm == QLatin1String("fluxbox")) {
+            // Without a program to set the desktop's background, fluxbox would say so in a window of its own.
+            ASSERT_TRUE(QDir(config).mkpath(QStringLiteral(".fluxbox")));
+            QFile overlay(config + QLatin1String("/.fluxbox/overlay"));
+            ASSERT_TRUE(overlay.open(QIODevice::WriteOnly) && overlay.write("background: none\n") > 0);
+        } else if (wm == QLatin1String("xfwm4")) {
+            // xfwm4 reads its settings from a settings service on a message bus: one of its own, which ends
+            // with the run.
+            ASSERT_NO_FATAL_FAILURE(startMessageBus(environment));
+            arguments << QStringLiteral("--compositor=off");
+        }
         s_windowManager->setProcessEnvironment(environment);
         s_windowManager->setProcessChannelMode(QProcess::ForwardedChannels);
-        s_windowManager->start(wm, wm == QLatin1String("openbox") ? QStringList{QStringLiteral("--sm-disable")}
-                                                                  : QStringList{});
+        s_windowManager->start(wm, arguments);
         ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
         // The window manager is up once it frames a window; one shown before it was up is shown again.
         QWidget probe;
@@ -210,12 +235,31 @@ protected:
             return waitUntil([&] { return wmFramed(&probe); }, 500);
         });
         ASSERT_TRUE(up) << qPrintable(wm) << " wmFramed no window";
-        if (wm == QLatin1String("icewm")) {
-            // Its taskbar takes the bottom of the screen from the work area.
+        if (wm == QLatin1String("icewm") || wm == QLatin1String("fluxbox")) {
+            // Its taskbar (fluxbox's toolbar) takes the bottom of the screen from the work area.
             QScreen *screen = QGuiApplication::primaryScreen();
             ASSERT_TRUE(waitUntil([&] { return screen->availableGeometry().height() < screen->size().height(); }))
-                << "icewm's taskbar took no room";
+                << qPrintable(wm) << "'s taskbar took no room";
         }
+    }
+
+    // A session message bus of the run's own; `environment` is given its address.
+    void startMessageBus(QProcessEnvironment &environment)
+    {
+        s_messageBus = std::make_unique<QProcess>();
+        s_messageBus->setProcessEnvironment(environment);
+        s_messageBus->setProcessChannelMode(QProcess::SeparateChannels);
+        s_messageBus->setReadChannel(QProcess::StandardOutput);
+        s_messageBus->start(QStringLiteral("dbus-daemon"),
+                            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(s_messageBus->waitForStarted()) << "dbus-daemon did not start";
+        QElapsedTimer time;
+        time.start();
+        while (!s_messageBus->canReadLine() && time.elapsed() < 10000)
+            s_messageBus->waitForReadyRead(100);
+        const QString address = QString::fromUtf8(s_messageBus->readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon gave no address";
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     }
 
     // Every test of this desktop once more in a program of its own on a virtual X screen of the desktop's
@@ -228,6 +272,9 @@ protected:
             GTEST_SKIP() << "Not tried on an X screen: xvfb-run (xvfb) is not installed";
         if (d.windowManager && QStandardPaths::findExecutable(QLatin1String(d.windowManager)).isEmpty())
             GTEST_SKIP() << "Not tried under " << d.windowManager << ": it is not installed";
+        if (d.windowManager && QLatin1String(d.windowManager) == QLatin1String("xfwm4") &&
+            QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            GTEST_SKIP() << "Not tried under xfwm4: dbus-daemon (dbus-daemon) is not installed";
         if (d.dpi != 96 && QStandardPaths::findExecutable(QStringLiteral("xrdb")).isEmpty())
             GTEST_SKIP() << "Not tried at " << d.dpi << " dpi: xrdb (x11-xserver-utils) is not installed";
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -341,9 +388,60 @@ protected:
             QStringLiteral("%1: frame %2 (inside %3 of the program's pixels) outside the work area %4")
                 .arg(what, placeText(frame), placeText(window->geometry()), placeText(area));
         EXPECT_TRUE(area.contains(frame)) << qPrintable(outside);
+        expectSoundSizeHints(window, what, frame);
+    }
+
+    // What the window tells the window manager of its sizes cannot be misread (fluxbox took a base size of
+    // -1 as one of 65,535 pixels): no size below nothing, no step of nothing, a least size no larger than the
+    // most nor than the room the work area leaves inside the window's frame. In the server's pixels.
+    void expectSoundSizeHints(const QWidget *window, const QString &what, const QRect &frame)
+    {
+        const std::optional<test::SizeHints> hints = m_shown->sizeHints(window);
+        ASSERT_TRUE(hints) << qPrintable(what) << " tells the window manager no sizes";
+        auto text = [](const QSize &size) { return QStringLiteral("%1 by %2").arg(size.width()).arg(size.height()); };
+        QStringList unsound;
+        for (const auto &[name, size] : {std::pair{"least size", hints->least}, {"base size", hints->base}})
+            if (size && (size->width() < 0 || size->height() < 0))
+                unsound << QLatin1String(name) + QLatin1Char(' ') + text(*size);
+        if (hints->step && (hints->step->width() < 1 || hints->step->height() < 1))
+            unsound << QLatin1String("resize step ") + text(*hints->step);
+        if (hints->least && hints->most &&
+            (hints->least->width() > hints->most->width() || hints->least->height() > hints->most->height()))
+            unsound << QStringLiteral("least size %1 above the most %2").arg(text(*hints->least), text(*hints->most));
+        const std::optional<QSize> inside = m_shown->insideSize(window);
+        if (hints->least && inside && frame.isValid()) {
+            const QSize room = m_shown->workArea().size() - (frame.size() - *inside);
+            if (hints->least->width() > room.width() || hints->least->height() > room.height())
+                unsound << QStringLiteral("least size %1 larger than the %2 the work area leaves inside its frame")
+                               .arg(text(*hints->least), text(room));
+        }
+        EXPECT_TRUE(unsound.isEmpty()) << qPrintable(what) << " tells the window manager "
+                                       << qPrintable(unsound.join(QLatin1String(", ")));
+    }
+
+    // The window closed as the user closes it and opened again: its frame lands where it was, to the server's
+    // pixel a twip stored of the program's pixels rounds to.
+    void expectReopensWhereItWasClosed(std::unique_ptr<QWidget> &window, const QString &name, const QString &what)
+    {
+        const std::optional<QRect> closedAt = m_shown->frameNow(window.get());
+        ASSERT_TRUE(closedAt) << qPrintable(what) << " is not on the screen";
+        window->close();
+        ASSERT_TRUE(waitUntil([&] { return !m_shown->frameNow(window.get()); })) << qPrintable(what) << " did not close";
+        window.reset(core::createWindow(name));
+        ASSERT_NE(window, nullptr);
+        const qsizetype from = m_shown->mark();
+        window->show();
+        expectOpensWhereItStays(window.get(), what + QLatin1String(", opened again"), from);
+        const std::optional<QRect> openedAt = m_shown->frameNow(window.get());
+        const int near = int(std::ceil(serverPixelsPerPixel()));
+        EXPECT_TRUE(openedAt && std::abs(openedAt->x() - closedAt->x()) <= near &&
+                    std::abs(openedAt->y() - closedAt->y()) <= near)
+            << qPrintable(what) << " closed with its frame at " << qPrintable(placeText(*closedAt))
+            << ", opened again at " << qPrintable(openedAt ? placeText(*openedAt) : QStringLiteral("no place"));
     }
 
     static inline std::unique_ptr<QProcess> s_windowManager;
+    static inline std::unique_ptr<QProcess> s_messageBus;
     static inline std::unique_ptr<QTemporaryDir> s_windowManagerConfig;
     const QFont m_desktopFont = QApplication::font();
     std::unique_ptr<test::ProgramFolder> m_folder;
@@ -387,6 +485,8 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
 
     test::setProgramDay(test::wall(2007, 11, 10));
     std::set<QString> opened;
+    const QStringList reopened{QStringLiteral("frmAwards"), QStringLiteral("frmBowlLineup"),
+                               QStringLiteral("frmTeamProperties"), QStringLiteral("frmBoxScore")};
     for (const test::Sample &s : test::samples()) {
         const QString name = QLatin1String(s.window);
         // Each window once, and the Team Properties tab whose page is the tallest.
@@ -399,7 +499,11 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         ASSERT_NE(window, nullptr) << s.window;
         from = m_shown->mark();
         window->show();
-        expectOpensWhereItStays(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what), from);
+        const QString what = name + QLatin1String(" for ") + QLatin1String(s.what);
+        expectOpensWhereItStays(window.get(), what, from);
+        // A window of each way of closing: a list window, a fixed one, a tabbed one and the document viewer.
+        if (!tallestTab && reopened.contains(name))
+            expectReopensWhereItWasClosed(window, name, what);
     }
 }
 
@@ -533,6 +637,8 @@ const Desktop kDesktops[] = {
     {"IceWMLongTexts", "icewm", {1024, 768}, true},
     {"OpenboxText125", "openbox", {1366, 768}, false, 120},
     {"OpenboxText150", "openbox", {1920, 1080}, false, 144},
+    {"FluxboxText137", "fluxbox", {1600, 900}, false, 132},
+    {"Xfwm4Text175", "xfwm4", {2560, 1440}, false, 168},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -550,5 +656,9 @@ INSTANTIATE_TEST_SUITE_P(IceWMLongTexts, DesktopTest, ::testing::Values(kDesktop
 // screen, each window's frame from the window manager in the server's.
 INSTANTIATE_TEST_SUITE_P(OpenboxText125, DesktopTest, ::testing::Values(kDesktops[7]), desktopName);
 INSTANTIATE_TEST_SUITE_P(OpenboxText150, DesktopTest, ::testing::Values(kDesktops[8]), desktopName);
+// Window managers of other makes, each with a text size of its own: fluxbox's toolbar along the bottom at
+// 137.5% on a 1600 x 900 laptop screen, xfwm4 at 175% on a 2560 x 1440 one.
+INSTANTIATE_TEST_SUITE_P(FluxboxText137, DesktopTest, ::testing::Values(kDesktops[9]), desktopName);
+INSTANTIATE_TEST_SUITE_P(Xfwm4Text175, DesktopTest, ::testing::Values(kDesktops[10]), desktopName);
 
 } // namespace
