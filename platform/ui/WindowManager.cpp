@@ -117,7 +117,11 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
         return QMargins(mine(e[0]), mine(e[2]), mine(e[1]), mine(e[3]));
     };
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!ask || !supported(c, request))
+    // A window manager may name the request among those it supports and never answer it (fluxbox): after
+    // two requests unanswered, and none answered before, each window would wait for nothing.
+    static int unanswered = 0;
+    static bool answeredOnce = false;
+    if (!ask || !supported(c, request) || (!answeredOnce && unanswered >= 2))
         return read();
     // An answer left from an earlier showing is not this one's.
     xcb_delete_property(c, id, extents);
@@ -143,6 +147,8 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
         if (!answer)
             QThread::msleep(1);
     } while (!answer && time.elapsed() < kFrameAnswerMs);
+    answeredOnce = answeredOnce || answer.has_value();
+    unanswered += answer ? 0 : 1;
     if (before) {
         Reply<xcb_get_geometry_reply_t> after(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
@@ -317,7 +323,10 @@ bool heldInFrame(const QWidget *window)
     if (!s_hearingFrames)
         return isFramed(window);
     const xcb_window_t id = madeWindow(window);
-    return id != XCB_WINDOW_NONE && framedWindows().contains(id) && isFramed(window);
+    // Its frame known: Qt has heard of it, or the window manager has told it (fluxbox tells it only after
+    // framing the window, and Qt may not hear of it).
+    return id != XCB_WINDOW_NONE && framedWindows().contains(id) &&
+           (isFramed(window) || frameExtents(const_cast<QWidget *>(window), false));
 }
 
 } // namespace vtx::platform

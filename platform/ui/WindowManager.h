@@ -28,9 +28,10 @@ void keepWindowPlacesTrue();
 // a resize step of one pixel; fluxbox took that for a window of 65,535 pixels each way. Nothing without X11.
 void keepSizeHintsSound();
 
-// Whether the window manager holds the window in a frame, as the program has heard so far: the notices of
-// where and how large the window was before it was framed have all been heard by then. Without that
-// hearing (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.
+// Whether the window manager holds the window in a frame, as the program has heard so far, and its frame is
+// known (Qt has heard of it or the window manager told it): the notices of where and how large the window
+// was before it was framed have all been heard by then. Without that hearing (keepWindowPlacesTrue not run),
+// whether Qt knows of a frame round it.
 bool heldInFrame(const QWidget *window);
 
 } // namespace vtx::platform

@@ -9,6 +9,7 @@
 // with it, not for a time. The countdown, kept on top at the bottom right, steps aside while a modal window
 // is open, so that it covers none of that window's buttons.
 #include "core/Startup.h"
+#include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "mainwindow/OpenMainWindow.h"
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -39,6 +41,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <csignal>
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 using namespace vtx;
@@ -224,6 +228,7 @@ protected:
         }
         s_windowManager->setProcessEnvironment(environment);
         s_windowManager->setProcessChannelMode(QProcess::ForwardedChannels);
+        endsWithTheRun(*s_windowManager);
         s_windowManager->start(wm, arguments);
         ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
         // The window manager is up once it frames a window; one shown before it was up is shown again.
@@ -243,11 +248,19 @@ protected:
         }
     }
 
+    // A program the run starts ends with it, should the run end before its tests do (a crash, a kill): a
+    // message bus would outlive the X server.
+    static void endsWithTheRun(QProcess &process)
+    {
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    }
+
     // A session message bus of the run's own; `environment` is given its address.
     void startMessageBus(QProcessEnvironment &environment)
     {
         s_messageBus = std::make_unique<QProcess>();
         s_messageBus->setProcessEnvironment(environment);
+        endsWithTheRun(*s_messageBus);
         s_messageBus->setProcessChannelMode(QProcess::SeparateChannels);
         s_messageBus->setReadChannel(QProcess::StandardOutput);
         s_messageBus->start(QStringLiteral("dbus-daemon"),
@@ -419,25 +432,47 @@ protected:
                                        << qPrintable(unsound.join(QLatin1String(", ")));
     }
 
-    // The window closed as the user closes it and opened again: its frame lands where it was, to the server's
-    // pixel a twip stored of the program's pixels rounds to.
-    void expectReopensWhereItWasClosed(std::unique_ptr<QWidget> &window, const QString &name, const QString &what)
+    // The window opened as the program opens it (`open` shows it modally and returns once it is closed),
+    // followed until settled and closed with Esc as a user closes it; gives where its frame was.
+    std::optional<QRect> openAndCloseWithEsc(const QString &what, const std::function<void()> &open)
     {
-        const std::optional<QRect> closedAt = m_shown->frameNow(window.get());
-        ASSERT_TRUE(closedAt) << qPrintable(what) << " is not on the screen";
-        window->close();
-        ASSERT_TRUE(waitUntil([&] { return !m_shown->frameNow(window.get()); })) << qPrintable(what) << " did not close";
-        window.reset(core::createWindow(name));
-        ASSERT_NE(window, nullptr);
+        std::optional<QRect> at;
+        bool shown = false;
         const qsizetype from = m_shown->mark();
-        window->show();
-        expectOpensWhereItStays(window.get(), what + QLatin1String(", opened again"), from);
-        const std::optional<QRect> openedAt = m_shown->frameNow(window.get());
+        platform::setModalHandler([&](QDialog *dialog) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                shown = waitUntil([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+                if (shown) {
+                    expectOpensWhereItStays(dialog, what, from);
+                    at = m_shown->frameNow(dialog);
+                }
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                if (dialog->isVisible()) {
+                    ADD_FAILURE() << qPrintable(what) << " did not close with Esc";
+                    dialog->reject();
+                }
+            });
+            return dialog->exec();
+        });
+        open();
+        // Back to the tests' own handler, which closes a window the program shows modally as it starts.
+        platform::closeModalsAtOnce();
+        EXPECT_TRUE(shown) << qPrintable(what) << " was not shown";
+        return at;
+    }
+
+    // Opened twice as the program opens it, it lands where it was closed the first time, to the server's pixel
+    // a twip stored of the program's pixels rounds to.
+    void expectReopensWhereItWasClosed(const QString &what, const std::function<void()> &open)
+    {
+        const std::optional<QRect> closedAt = openAndCloseWithEsc(what, open);
+        const std::optional<QRect> openedAt = openAndCloseWithEsc(what + QLatin1String(", opened again"), open);
         const int near = int(std::ceil(serverPixelsPerPixel()));
-        EXPECT_TRUE(openedAt && std::abs(openedAt->x() - closedAt->x()) <= near &&
+        EXPECT_TRUE(closedAt && openedAt && std::abs(openedAt->x() - closedAt->x()) <= near &&
                     std::abs(openedAt->y() - closedAt->y()) <= near)
-            << qPrintable(what) << " closed with its frame at " << qPrintable(placeText(*closedAt))
-            << ", opened again at " << qPrintable(openedAt ? placeText(*openedAt) : QStringLiteral("no place"));
+            << qPrintable(what) << " was closed with its frame at "
+            << qPrintable(closedAt ? placeText(*closedAt) : QStringLiteral("no place")) << ", opened again at "
+            << qPrintable(openedAt ? placeText(*openedAt) : QStringLiteral("no place"));
     }
 
     static inline std::unique_ptr<QProcess> s_windowManager;
@@ -485,8 +520,6 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
 
     test::setProgramDay(test::wall(2007, 11, 10));
     std::set<QString> opened;
-    const QStringList reopened{QStringLiteral("frmAwards"), QStringLiteral("frmBowlLineup"),
-                               QStringLiteral("frmTeamProperties"), QStringLiteral("frmBoxScore")};
     for (const test::Sample &s : test::samples()) {
         const QString name = QLatin1String(s.window);
         // Each window once, and the Team Properties tab whose page is the tallest.
@@ -499,12 +532,20 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         ASSERT_NE(window, nullptr) << s.window;
         from = m_shown->mark();
         window->show();
-        const QString what = name + QLatin1String(" for ") + QLatin1String(s.what);
-        expectOpensWhereItStays(window.get(), what, from);
-        // A window of each way of closing: a list window, a fixed one, a tabbed one and the document viewer.
-        if (!tallestTab && reopened.contains(name))
-            expectReopensWhereItWasClosed(window, name, what);
+        expectOpensWhereItStays(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what), from);
     }
+
+    // A window of each way of closing, opened as its menu opens it: a list window, a fixed one, a tabbed one
+    // and the document viewer.
+    main->activateWindow();
+    core::g_SelectedAwardID = 1;
+    core::g_SelectedAwardYear = 2006;
+    expectReopensWhereItWasClosed(QStringLiteral("frmAwards"), [] { core::Show_Window(QStringLiteral("frmAwards")); });
+    expectReopensWhereItWasClosed(QStringLiteral("frmBowlLineup"),
+                                  [] { core::Show_Window(QStringLiteral("frmBowlLineup")); });
+    core::g_PropertiesTeamID = 768;
+    expectReopensWhereItWasClosed(QStringLiteral("frmTeamProperties"), [] { core::Show_Team_Properties(); });
+    expectReopensWhereItWasClosed(QStringLiteral("What's New"), [] { core::Show_Whats_New(); });
 }
 
 // The countdown stays on top at the bottom right of the work area; a modal window opened over the main
