@@ -235,6 +235,16 @@ std::optional<SizeHints> ShownFrames::sizeHints(const QWidget *window)
     return hints;
 }
 
+void ShownFrames::askSize(const QWidget *window, const QSize &size)
+{
+    const xcb_window_t own = madeWindow(window);
+    if (!connected() || own == XCB_WINDOW_NONE)
+        return;
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(m_server->c, own, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(m_server->c);
+}
+
 bool ShownFrames::framed(const QWidget *window)
 {
     const xcb_window_t own = madeWindow(window);

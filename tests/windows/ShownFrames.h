@@ -42,6 +42,9 @@ public:
     std::optional<QSize> insideSize(const QWidget *window);
     // The size hints the window publishes; nothing where it publishes none.
     std::optional<SizeHints> sizeHints(const QWidget *window);
+    // Asks the server, as another program would, to make the window's inside that large: a window manager
+    // decides on it where one runs.
+    void askSize(const QWidget *window, const QSize &size);
     // Whether a window manager has put the window into a frame of its own.
     bool framed(const QWidget *window);
     // Every place the window's frame was shown at since `from`, in order: where it was mapped, then each

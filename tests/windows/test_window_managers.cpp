@@ -70,6 +70,8 @@ QString desktopRun(const Desktop &d)
 
 // Set in the program run on the desktop it names.
 constexpr char kDesktopRun[] = "VTX_DESKTOP_RUN";
+// The longest a run on a desktop may take: a few times what a slow machine takes.
+constexpr int kDesktopRunSeconds = 600;
 
 // Events handled as they come until `done` holds or `ms` have gone by; gives `done`. `done` is asked again
 // at least every 10 ms, for what the program does not hear of (the test's own connection to the server).
@@ -329,6 +331,11 @@ protected:
             arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c")
                       << QStringLiteral("printf 'Xft.dpi: %s\\n' \"$1\" | xrdb -nocpp -merge && shift && exec \"$@\"")
                       << QStringLiteral("sh") << QString::number(d.dpi);
+        // A run that does not end is ended (a window the program paints at 65,535 pixels square paints on),
+        // and its X server with it.
+        const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+        if (!timeout.isEmpty())
+            arguments << timeout << QStringLiteral("--kill-after=10") << QString::number(kDesktopRunSeconds);
         arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + tests
                   << QStringLiteral("--gtest_also_run_disabled_tests");
         QProcess run;
@@ -546,6 +553,22 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     core::g_PropertiesTeamID = 768;
     expectReopensWhereItWasClosed(QStringLiteral("frmTeamProperties"), [] { core::Show_Team_Properties(); });
     expectReopensWhereItWasClosed(QStringLiteral("What's New"), [] { core::Show_Whats_New(); });
+
+    // Sized past the work area by whoever sizes it (fluxbox made windows 65,535 pixels square), a window is
+    // held back into the work area.
+    main->activateWindow();
+    std::unique_ptr<QWidget> games(core::createWindow(QStringLiteral("frmThisWeeksGames")));
+    ASSERT_NE(games, nullptr);
+    from = m_shown->mark();
+    games->show();
+    expectOpensWhereItStays(games.get(), QStringLiteral("frmThisWeeksGames"), from);
+    const QRect area = m_shown->workArea();
+    m_shown->askSize(games.get(), area.size() + QSize(300, 300));
+    EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
+    const std::optional<QRect> held = settled(games.get());
+    EXPECT_TRUE(held && area.contains(*held))
+        << "frmThisWeeksGames sized past the work area " << qPrintable(placeText(area)) << " stays at "
+        << qPrintable(held ? placeText(*held) : QStringLiteral("no place"));
 }
 
 // The countdown stays on top at the bottom right of the work area; a modal window opened over the main
