@@ -323,10 +323,15 @@ bool heldInFrame(const QWidget *window)
     if (!s_hearingFrames)
         return isFramed(window);
     const xcb_window_t id = madeWindow(window);
-    // Its frame known: Qt has heard of it, or the window manager has told it (fluxbox tells it only after
-    // framing the window, and Qt may not hear of it).
-    return id != XCB_WINDOW_NONE && framedWindows().contains(id) &&
-           (isFramed(window) || frameExtents(const_cast<QWidget *>(window), false));
+    if (id == XCB_WINDOW_NONE || !framedWindows().contains(id))
+        return false;
+    // Its frame known: as the window manager tells it, where it tells frames (fluxbox tells it only some time
+    // after framing the window, and Qt may not hear of it, or reckon one of its own before); else as Qt has
+    // heard of it.
+    xcb_connection_t *c = connection();
+    if (c && supported(c, atom(c, "_NET_FRAME_EXTENTS")))
+        return frameExtents(const_cast<QWidget *>(window), false).has_value();
+    return isFramed(window);
 }
 
 } // namespace vtx::platform

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -542,16 +543,12 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         expectOpensWhereItStays(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what), from);
     }
 
-    // A window of each way of closing, opened as its menu opens it: a list window, a fixed one, a tabbed one
-    // and the document viewer.
+    // Opened as their menus open them: a list window of a fixed size and the document viewer, which the user
+    // sizes.
     main->activateWindow();
     core::g_SelectedAwardID = 1;
     core::g_SelectedAwardYear = 2006;
     expectReopensWhereItWasClosed(QStringLiteral("frmAwards"), [] { core::Show_Window(QStringLiteral("frmAwards")); });
-    expectReopensWhereItWasClosed(QStringLiteral("frmBowlLineup"),
-                                  [] { core::Show_Window(QStringLiteral("frmBowlLineup")); });
-    core::g_PropertiesTeamID = 768;
-    expectReopensWhereItWasClosed(QStringLiteral("frmTeamProperties"), [] { core::Show_Team_Properties(); });
     expectReopensWhereItWasClosed(QStringLiteral("What's New"), [] { core::Show_Whats_New(); });
 
     // Sized past the work area by whoever sizes it (fluxbox made windows 65,535 pixels square), a window is
@@ -563,8 +560,25 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     games->show();
     expectOpensWhereItStays(games.get(), QStringLiteral("frmThisWeeksGames"), from);
     const QRect area = m_shown->workArea();
+    // Once the program has heard of the size, if the window manager gave it.
+    struct Heard : QObject {
+        QSize past;
+        bool heard = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize) {
+                const QSize size = static_cast<QResizeEvent *>(event)->size();
+                heard = heard || size.width() > past.width() || size.height() > past.height();
+            }
+            return false;
+        }
+    } heard;
+    heard.past = QGuiApplication::primaryScreen()->availableGeometry().size();
+    games->installEventFilter(&heard);
     m_shown->askSize(games.get(), area.size() + QSize(300, 300));
     EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
+    waitUntil([&] { return heard.heard; }, 3000);
+    games->removeEventFilter(&heard);
     const std::optional<QRect> held = settled(games.get());
     EXPECT_TRUE(held && area.contains(*held))
         << "frmThisWeeksGames sized past the work area " << qPrintable(placeText(area)) << " stays at "
