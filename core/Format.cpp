@@ -3,6 +3,7 @@
 #include "core/globals.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace vtx::core {
@@ -24,11 +25,28 @@ int lastSeparator(const QString &path, int from = -1)
     return -1;
 }
 
+// The digits of a whole number a double holds: its own below 2^64; past that (where a double's exact digits
+// take a long division each, too slow for a list of thousands of cells), the shortest digits that read back
+// as the same double, followed by zeros.
+QString wholeDigits(double magnitude)
+{
+    constexpr double twoTo64 = 18446744073709551616.0;
+    if (magnitude < twoTo64)
+        return QString::number(magnitude, 'f', 0);
+    // "d.ddde+N"
+    const QString shortest = QString::number(magnitude, 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = shortest.indexOf(QLatin1Char('e'));
+    QString digits = shortest.left(e).remove(QLatin1Char('.'));
+    const int length = shortest.mid(e + 1).toInt() + 1;
+    digits += QString(std::max<qsizetype>(0, length - digits.size()), QLatin1Char('0'));
+    return digits;
+}
+
 // "#,##0": whole number with commas between the thousands.
 // A whole number of any size, from a double that holds it, with its thousands grouped.
 QString groupThousands(double whole)
 {
-    QString digits = QString::number(std::fabs(whole), 'f', 0);
+    QString digits = wholeDigits(std::fabs(whole));
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
         digits.insert(i, QLatin1Char(','));
     return whole < 0 ? QLatin1Char('-') + digits : digits;

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QUrl>
+#include <cmath>
+#include <limits>
 
 namespace vtx::core {
 
@@ -152,11 +154,41 @@ QString overtimeWords(int overtimes)
     }
 }
 
+qint64 scoreOf(const QVariant &score)
+{
+    switch (score.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return score.toLongLong();
+    default:
+        break;
+    }
+    bool ok = false;
+    if (const qint64 whole = score.toString().trimmed().toLongLong(&ok); ok)
+        return whole;
+    const double d = score.toDouble(&ok);
+    constexpr double twoTo63 = 9223372036854775808.0;
+    if (!ok || std::isnan(d))
+        return 0;
+    if (d >= twoTo63)
+        return std::numeric_limits<qint64>::max();
+    if (d < -twoTo63)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d);
+}
+
+QString scoreMarginText(qint64 a, qint64 b)
+{
+    // In unsigned arithmetic the difference of the larger less the smaller is exact.
+    return QString::number(a > b ? quint64(a) - quint64(b) : quint64(b) - quint64(a));
+}
+
 GameCell resultCell(const QVariant &we, const QVariant &they, int overtimes)
 {
     if (we.isNull() || they.isNull())
         return {QStringLiteral(" "), QStringLiteral("TBD"), 0};
-    const int us = we.toInt(), them = they.toInt();
+    const qint64 us = scoreOf(we), them = scoreOf(they);
     const QString letter = us > them ? QStringLiteral("W") : us < them ? QStringLiteral("L") : QStringLiteral("T");
     const QString verb = us > them   ? QStringLiteral("Won")
                          : us < them ? QStringLiteral("Lost")
@@ -165,7 +197,7 @@ GameCell resultCell(const QVariant &we, const QVariant &they, int overtimes)
     cell.text = letter;
     if (overtimes > 0)
         cell.text += QStringLiteral(" (%1ot)").arg(overtimes);
-    cell.toolTip = verb + QStringLiteral(" by ") + QString::number(qAbs(us - them)) + overtimeWords(overtimes);
+    cell.toolTip = verb + QStringLiteral(" by ") + scoreMarginText(us, them) + overtimeWords(overtimes);
     return cell;
 }
 

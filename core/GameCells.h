@@ -57,6 +57,11 @@ QString scheduleOpponentText(const QString &where, const QString &opponent, bool
 // The opponent's schedule marks a site with "v. " and "@ " and homecoming with "[HC]".
 QString opponentScheduleText(const QString &where, const QString &opponent, bool homeInCapitals,
                              const QString &rankSuffix, const QVariant &site, bool homecoming);
+// A score as a datafile holds it, as a whole number: a whole number exactly, a fraction by its whole part,
+// a value past 64 bits as the nearest end, and what is no number (a text, NaN) as 0.
+qint64 scoreOf(const QVariant &score);
+// How far apart two scores are, whole, whatever their size: "3".
+QString scoreMarginText(qint64 a, qint64 b);
 // The result of a game: a blank with "TBD" while not played, else "W (2ot)" with "Won by 3 in Double
 // Overtime". Scores are datafile fields (Null not played).
 GameCell resultCell(const QVariant &we, const QVariant &they, int overtimes);

@@ -1,6 +1,9 @@
 #include "core/NumberFormat.h"
 
+#include <QLocale>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -98,45 +101,6 @@ Section parse(const QString &text)
     return s;
 }
 
-// Rounds half away from zero at `decimals` places; the small nudge keeps 0.125 (stored as 0.12499...)
-// rounding up as a person reading the number expects.
-double roundAway(double v, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = v * scale;
-    const double nudge = std::max(1e-9, std::fabs(scaled) * 1e-12);
-    return std::floor(std::fabs(scaled) + 0.5 + nudge) / scale * (scaled < 0 ? -1 : 1);
-}
-
-QString render(double magnitude, const Section &s)
-{
-    if (!s.hasDigits)
-        return s.prefix + s.suffix;
-    const double v = s.percent ? magnitude * 100.0 : magnitude;
-    const double r = roundAway(v, s.maxFrac);
-    QString digits = QString::number(r, 'f', s.maxFrac);
-    QString intPart = digits, frac;
-    if (const int dot = digits.indexOf(QLatin1Char('.')); dot >= 0) {
-        intPart = digits.left(dot);
-        frac = digits.mid(dot + 1);
-    }
-    while (frac.size() > s.minFrac && frac.endsWith(QLatin1Char('0')))
-        frac.chop(1);
-    if (intPart == QLatin1String("0") && s.minInt == 0)
-        intPart.clear();
-    while (intPart.size() < s.minInt)
-        intPart.prepend(QLatin1Char('0'));
-    if (s.grouping)
-        for (int i = intPart.size() - 3; i > 0; i -= 3)
-            intPart.insert(i, QLatin1Char(','));
-    QString number = intPart;
-    if (s.maxFrac > 0 && (!frac.isEmpty() || s.minFrac > 0))
-        number += QLatin1Char('.') + frac;
-    else if (s.maxFrac > 0 && frac.isEmpty())
-        number += QLatin1Char('.'); // "#.##" of a whole number keeps its point
-    return s.prefix + number + s.suffix;
-}
-
 QString namedPattern(const QString &pattern)
 {
     const QString p = pattern.trimmed().toLower();
@@ -149,6 +113,135 @@ QString namedPattern(const QString &pattern)
     return pattern;
 }
 
+// A number's magnitude as decimal digits: the value is 0.d1d2d3... times 10^point. The digits are the
+// shortest that read back as the same double, or a whole number's own, so rounding works on the digits a
+// person reads and never on a binary neighbour of them.
+struct Decimal {
+    QString digits; // no leading zero; empty for zero
+    int point = 0;
+};
+
+Decimal decimalOf(double magnitude)
+{
+    Decimal d;
+    if (magnitude == 0)
+        return d;
+    // "d.ddde+N" or "de-N"
+    const QString text = QString::number(magnitude, 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    d.digits = text.left(e).remove(QLatin1Char('.'));
+    d.point = text.mid(e + 1).toInt() + 1;
+    while (d.digits.endsWith(QLatin1Char('0')))
+        d.digits.chop(1);
+    return d;
+}
+
+Decimal decimalOf(quint64 magnitude)
+{
+    Decimal d;
+    if (magnitude == 0)
+        return d;
+    d.digits = QString::number(magnitude);
+    d.point = int(d.digits.size());
+    while (d.digits.endsWith(QLatin1Char('0')))
+        d.digits.chop(1);
+    return d;
+}
+
+// Rounds half away from zero to `decimals` places: the whole part's digits ("0" for none) and exactly
+// `decimals` digits after the point.
+std::pair<QString, QString> rounded(Decimal d, int decimals)
+{
+    const int kept = d.point + decimals; // digits that stay
+    if (kept < 0 || d.digits.isEmpty()) {
+        d.digits.clear();
+    } else if (kept < d.digits.size()) {
+        const bool up = d.digits.at(kept) >= QLatin1Char('5');
+        d.digits.truncate(kept);
+        if (up) {
+            int i = kept - 1;
+            for (; i >= 0 && d.digits.at(i) == QLatin1Char('9'); --i)
+                d.digits[i] = QLatin1Char('0');
+            if (i >= 0) {
+                d.digits[i] = QChar(d.digits.at(i).unicode() + 1);
+            } else {
+                d.digits.prepend(QLatin1Char('1'));
+                ++d.point;
+            }
+        }
+    }
+    // Laid out with the point at its place: zeros before the digits, after them, or both.
+    QString whole, fraction;
+    if (!d.digits.isEmpty() && d.point > 0) {
+        whole = d.digits.left(d.point);
+        whole += QString(std::max<qsizetype>(0, d.point - d.digits.size()), QLatin1Char('0'));
+    }
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    if (!d.digits.isEmpty()) {
+        const QString lead(std::clamp(-d.point, 0, decimals), QLatin1Char('0'));
+        fraction = lead + d.digits.mid(std::max(0, d.point));
+    }
+    fraction = fraction.left(decimals);
+    fraction += QString(decimals - fraction.size(), QLatin1Char('0'));
+    return {whole, fraction};
+}
+
+bool isZero(const std::pair<QString, QString> &r)
+{
+    for (const QString &part : {r.first, r.second})
+        for (const QChar c : part)
+            if (c != QLatin1Char('0'))
+                return false;
+    return true;
+}
+
+// The digits of a section for a magnitude; a percent moves the point two places.
+std::pair<QString, QString> sectionDigits(Decimal d, const Section &s)
+{
+    if (s.percent && !d.digits.isEmpty())
+        d.point += 2;
+    return rounded(d, s.maxFrac);
+}
+
+QString render(const Decimal &magnitude, const Section &s)
+{
+    if (!s.hasDigits)
+        return s.prefix + s.suffix;
+    auto [intPart, frac] = sectionDigits(magnitude, s);
+    while (frac.size() > s.minFrac && frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    if (intPart == QLatin1String("0") && s.minInt == 0)
+        intPart.clear();
+    while (intPart.size() < s.minInt)
+        intPart.prepend(QLatin1Char('0'));
+    if (s.grouping)
+        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3)
+            intPart.insert(i, QLatin1Char(','));
+    QString number = intPart;
+    if (s.maxFrac > 0 && (!frac.isEmpty() || s.minFrac > 0))
+        number += QLatin1Char('.') + frac;
+    else if (s.maxFrac > 0 && frac.isEmpty())
+        number += QLatin1Char('.'); // "#.##" of a whole number keeps its point
+    return s.prefix + number + s.suffix;
+}
+
+// The one formatter of a signed magnitude, whichever type it came in.
+QString formatDecimal(const Decimal &magnitude, bool negative, const QString &pattern)
+{
+    const QStringList parts = sections(namedPattern(pattern));
+    if (negative && parts.size() >= 2 && !parts.at(1).isEmpty())
+        return render(magnitude, parse(parts.at(1)));
+    if (magnitude.digits.isEmpty() && parts.size() >= 3 && !parts.at(2).isEmpty())
+        return render(magnitude, parse(parts.at(2)));
+    const Section s = parse(parts.at(0));
+    QString text = render(magnitude, s);
+    // A negative value that rounds to zero shows no sign.
+    if (negative && s.hasDigits && !isZero(sectionDigits(magnitude, s)))
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
 } // namespace
 
 QString Format_Number(double value, const QString &pattern)
@@ -157,36 +250,24 @@ QString Format_Number(double value, const QString &pattern)
         return QString();
     if (pattern.isEmpty() || pattern.trimmed().compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0)
         return QString::number(value, 'g', 15);
-    const QStringList parts = sections(namedPattern(pattern));
-    if (value < 0 && parts.size() >= 2 && !parts.at(1).isEmpty())
-        return render(-value, parse(parts.at(1)));
-    if (value == 0 && parts.size() >= 3 && !parts.at(2).isEmpty())
-        return render(0, parse(parts.at(2)));
-    const Section s = parse(parts.at(0));
-    QString text = render(std::fabs(value), s);
-    // A negative value that rounds to zero shows no sign.
-    if (value < 0 && s.hasDigits && roundAway(s.percent ? -value * 100.0 : -value, s.maxFrac) != 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
+    return formatDecimal(decimalOf(std::fabs(value)), value < 0, pattern);
 }
 
 QString Format_Number(const QVariant &value, const QString &pattern)
 {
     if (value.isNull() || !value.isValid())
         return QString();
-    // A whole number past what a double holds exactly is written from its own digits, never rounded ones.
-    if (const int type = value.typeId(); type == QMetaType::LongLong || type == QMetaType::ULongLong) {
+    // A whole number is written from its own digits, never from a double's nearest ones.
+    const int type = value.typeId();
+    const bool whole = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::ULongLong;
+    if (whole && !pattern.isEmpty() &&
+        pattern.trimmed().compare(QLatin1String("General Number"), Qt::CaseInsensitive) != 0) {
+        if (type == QMetaType::ULongLong)
+            return formatDecimal(decimalOf(value.toULongLong()), false, pattern);
         const qint64 n = value.toLongLong();
-        constexpr qint64 exact = qint64(1) << 53;
-        const QStringList parts = sections(namedPattern(pattern));
-        const Section s = parse(parts.at(0));
-        if ((n > exact || n < -exact) && parts.size() == 1 && s.hasDigits && !s.percent && s.minFrac == 0) {
-            QString digits = QString::number(n).remove(QLatin1Char('-'));
-            if (s.grouping)
-                for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-                    digits.insert(at, QLatin1Char(','));
-            return (n < 0 ? QStringLiteral("-") : QString()) + s.prefix + digits + s.suffix;
-        }
+        // The magnitude of the least whole number too, which has no positive twin.
+        const quint64 magnitude = n < 0 ? quint64(0) - quint64(n) : quint64(n);
+        return formatDecimal(decimalOf(magnitude), n < 0, pattern);
     }
     bool ok = false;
     const double v = value.toDouble(&ok);

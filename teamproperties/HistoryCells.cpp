@@ -1,6 +1,7 @@
 #include "teamproperties/HistoryCells.h"
 
 #include "core/Format.h"
+#include "core/GameCells.h"
 
 #include <QLocale>
 #include <cmath>
@@ -19,7 +20,7 @@ bool empty(const QVariant &v)
 
 } // namespace
 
-HistoryCell resultCell(int teamScore, int opponentScore, const QVariant &overtimes, const QVariant &postseasonNameId,
+HistoryCell resultCell(qint64 teamScore, qint64 opponentScore, const QVariant &overtimes, const QVariant &postseasonNameId,
                        int *outcome)
 {
     int result = teamScore > opponentScore ? 1 : teamScore < opponentScore ? -1 : 0;
@@ -38,13 +39,13 @@ HistoryCell resultCell(int teamScore, int opponentScore, const QVariant &overtim
     if (!empty(overtimes) && ot != 0)
         cell.text += QStringLiteral(" (") + overtimes.toString() + QStringLiteral("ot)");
     cell.toolTip = (result > 0 ? QStringLiteral("Won") : result < 0 ? QStringLiteral("Lost") : QStringLiteral("Tied")) +
-                   QStringLiteral(" by ") + QString::number(std::abs(teamScore - opponentScore));
+                   QStringLiteral(" by ") + core::scoreMarginText(teamScore, opponentScore);
     if (ot >= 1 && ot <= 5)
         cell.toolTip += QLatin1String(kOvertimeWords[ot]);
     return cell;
 }
 
-HistoryCell lineCell(const QVariant &line, int teamScore, int opponentScore, int year)
+HistoryCell lineCell(const QVariant &line, qint64 teamScore, qint64 opponentScore, int year)
 {
     HistoryCell cell;
     if (empty(line)) {
@@ -71,12 +72,12 @@ HistoryCell lineCell(const QVariant &line, int teamScore, int opponentScore, int
         cell.colour = HistoryCell::Colour::Green;
         cell.toolTip = QStringLiteral("Favorite by ") + spread + QStringLiteral(" Points");
     }
-    cell.bold = opponentScore - teamScore < value;
+    cell.bold = double(opponentScore) - double(teamScore) < value;
     cell.toolTip += cell.bold ? QStringLiteral("  (COVERED)") : QStringLiteral("  (DID NOT COVER)");
     return cell;
 }
 
-HistoryCell overUnderCell(const QVariant &overUnder, int teamScore, int opponentScore, int year)
+HistoryCell overUnderCell(const QVariant &overUnder, qint64 teamScore, qint64 opponentScore, int year)
 {
     HistoryCell cell;
     if (empty(overUnder)) {
@@ -89,7 +90,7 @@ HistoryCell overUnderCell(const QVariant &overUnder, int teamScore, int opponent
         return cell;
     }
     cell.text = core::Format_Point_Spread(overUnder, false);
-    const double d = overUnder.toDouble() - (teamScore + opponentScore);
+    const double d = overUnder.toDouble() - (double(teamScore) + double(opponentScore));
     if (d < 0) {
         cell.bold = true;
         cell.toolTip = QStringLiteral("Total Score Went OVER");

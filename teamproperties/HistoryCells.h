@@ -20,12 +20,12 @@ struct HistoryCell {
 
 // "W", "L" or "T" (a tie counted as a win by postseason id 195, as a loss by 196), with " (2ot)" after it;
 // the tool tip "Won by 3 in Double Overtime". `outcome` gets 1 win, -1 loss, 0 tie.
-HistoryCell resultCell(int teamScore, int opponentScore, const QVariant &overtimes, const QVariant &postseasonNameId,
+HistoryCell resultCell(qint64 teamScore, qint64 opponentScore, const QVariant &overtimes, const QVariant &postseasonNameId,
                        int *outcome = nullptr);
 // The signed point spread, green when favoured and red as the underdog, bold when the team covered.
-HistoryCell lineCell(const QVariant &line, int teamScore, int opponentScore, int year);
+HistoryCell lineCell(const QVariant &line, qint64 teamScore, qint64 opponentScore, int year);
 // The over/under, bold when the total went over, bold in the link colour when it hit the number.
-HistoryCell overUnderCell(const QVariant &overUnder, int teamScore, int opponentScore, int year);
+HistoryCell overUnderCell(const QVariant &overUnder, qint64 teamScore, qint64 opponentScore, int year);
 // "S   5" for 5 September, "O 12" for 12 October.
 QString compactDate(const QDate &date);
 // The Opponent text of a season without games: "[No Team in 1943 - WW II Hiatus]" and the like.

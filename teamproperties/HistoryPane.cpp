@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/Datafiles.h"
 #include "core/Format.h"
+#include "core/GameCells.h"
 #include "core/ImageLists.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
@@ -480,7 +481,8 @@ void HistoryPane::Fill_Season()
     for (platform::ListView *list : lsvResults)
         list->listItems().clear();
     std::array<int, 3> overall{}, home{}, away{}, neutral{};
-    int pointsFor = 0, pointsAgainst = 0, games = 0;
+    double pointsFor = 0, pointsAgainst = 0;
+    int games = 0;
     bool siteData = false, neutralGames = false, bowlLabelSet = false;
     // The bowl label: plain, or a link (bold, underlined, in the link colour) to the bowl its tag names.
     const auto setBowlLabel = [this](const QString &text, const QString &tag, const QString &toolTip, bool link) {
@@ -531,10 +533,10 @@ void HistoryPane::Fill_Season()
         for (; !rs.eof(); rs.moveNext()) {
             const bool post = rs.value(QStringLiteral("Postseason")).toBool();
             platform::ListView *list = lsvResults[post ? 1 : 0];
-            const int us = rs.value(QStringLiteral("Team Score")).toInt();
-            const int them = rs.value(QStringLiteral("Opponent Score")).toInt();
-            pointsFor += us;
-            pointsAgainst += them;
+            const qint64 us = c::scoreOf(rs.value(QStringLiteral("Team Score")));
+            const qint64 them = c::scoreOf(rs.value(QStringLiteral("Opponent Score")));
+            pointsFor += double(us);
+            pointsAgainst += double(them);
             ++games;
             ListItem item = list->listItems().add(QString(), QStringLiteral(" "));
             auto subs = item.listSubItems();

@@ -64,6 +64,22 @@ bool isTextType(const QString &declared)
     return type.startsWith(QLatin1String("TEXT")) || type.startsWith(QLatin1String("MEMO"));
 }
 
+// A declared number type in the datafiles' spellings (Yes/No columns are not numbers here).
+bool isNumberType(const QString &declared)
+{
+    static const QStringList kinds = {QStringLiteral("SHORT"),  QStringLiteral("SMALLINT"), QStringLiteral("BYTE"),
+                                      QStringLiteral("INTEGER"), QStringLiteral("INT"),     QStringLiteral("LONG"),
+                                      QStringLiteral("SINGLE"), QStringLiteral("REAL"),     QStringLiteral("FLOAT"),
+                                      QStringLiteral("DOUBLE"), QStringLiteral("CURRENCY")};
+    return kinds.contains(declared.trimmed().toUpper());
+}
+
+bool isDateType(const QString &declared)
+{
+    const QString type = declared.trimmed().toUpper();
+    return type == QLatin1String("DATETIME") || type == QLatin1String("DATE");
+}
+
 const QStringList kProgramTables = {QStringLiteral("Version"), QStringLiteral("Latest Historic Datafile Version"),
                                     QStringLiteral("Tolvar Registry"), QStringLiteral("Date")};
 
@@ -252,6 +268,61 @@ bool makeEveryTextWordy(const QString &datafilePath, int length, int firstRowLen
                                         lengthHere + QLatin1String(")) END)");
                              },
                              error);
+}
+
+bool makeNumbersExtreme(const QString &datafilePath, QString *error)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(datafilePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    bool ok = true;
+    const auto run = [&](const QString &table, const QString &sql) {
+        char *message = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK && ok) {
+            ok = false;
+            if (error)
+                *error = table + QLatin1String(": ") + QString::fromUtf8(message);
+        }
+        sqlite3_free(message);
+    };
+    run(QString(), QStringLiteral("BEGIN"));
+    for (const QString &table : tablesOf(db)) {
+        if (kProgramTables.contains(table))
+            continue;
+        QStringList numbers, dates;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
+        for (int at = 0; sqlite3_step(st) == SQLITE_ROW; ++at) {
+            const QString column = columnText(st, 1);
+            const QString type = columnText(st, 2);
+            // Keys stay, so that rows still find each other.
+            const bool key = sqlite3_column_int(st, 5) != 0 || column.endsWith(QLatin1String("ID"));
+            // The cell's turn: each row starts its round of values one further than the row before.
+            const QString turn = QLatin1String("((rowid + ") + QString::number(at) + QLatin1String(") % ");
+            if (isNumberType(type) && !key)
+                numbers << quoted(column) + QLatin1String(" = CASE ") + turn +
+                               QLatin1String("6) WHEN 0 THEN 9223372036854775807 WHEN 1 THEN -9223372036854775808 "
+                                             "WHEN 2 THEN 1e308 WHEN 3 THEN -1e308 WHEN 4 THEN 'NaN' ELSE ") +
+                               quoted(column) + QLatin1String(" END");
+            else if (isDateType(type))
+                dates << quoted(column) + QLatin1String(" = CASE ") + turn +
+                             QLatin1String("3) WHEN 0 THEN '0001-01-01 00:00:00' WHEN 1 THEN '9999-12-31 23:59:00' "
+                                           "ELSE ") +
+                             quoted(column) + QLatin1String(" END");
+        }
+        sqlite3_finalize(st);
+        const QStringList cells = numbers + dates;
+        if (!cells.isEmpty())
+            run(table, QLatin1String("UPDATE OR IGNORE ") + quoted(table) + QLatin1String(" SET ") +
+                           cells.join(QLatin1String(", ")));
+    }
+    run(QString(), ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    sqlite3_close(db);
+    return ok;
 }
 
 } // namespace vtx::tools

@@ -28,4 +28,10 @@ bool makeEveryTextWordy(const QString &datafilePath, int length, int firstRowLen
 // The words makeEveryTextWordy runs a text on with, from their start.
 QString wordyRun(int length);
 
+// Every number cell that is no row's key set, row by row and column by column in turn, to 2^63 - 1, -2^63,
+// 1e308, -1e308 or the text "NaN" (every sixth left as it was), and every date cell to the first moment of
+// the year 1 or the last minute of 9999 (every third left). A change that would make two rows' keys equal
+// is left out. False, with the engine's message, on a failure.
+bool makeNumbersExtreme(const QString &datafilePath, QString *error = nullptr);
+
 } // namespace vtx::tools

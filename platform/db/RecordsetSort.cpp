@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace vtx::platform::db {
 
@@ -14,34 +15,82 @@ struct SortKey {
     bool desc;
 };
 
-// Null first, numbers as numbers (Yes is -1), dates as dates, text without regard to case (Jet's order).
+// Where a value sorts among the kinds a column can mix: Null, numbers, dates, then texts (and anything
+// else, by its text). A double that is no number (NaN) sorts by its text with the texts.
+enum class Rank { Null, Number, Date, Text };
+
+bool isNumberType(int t)
+{
+    return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::Bool;
+}
+
+Rank rankOf(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return Rank::Null;
+    const int t = v.typeId();
+    if (t == QMetaType::Double && std::isnan(v.toDouble()))
+        return Rank::Text;
+    if (isNumberType(t))
+        return Rank::Number;
+    if (t == QMetaType::QDateTime)
+        return Rank::Date;
+    return Rank::Text;
+}
+
+template <typename T>
+int threeWay(T x, T y)
+{
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+// A whole number against a double, exactly: neither is rounded to the other's type.
+int compareWholeToDouble(qint64 whole, double d)
+{
+    constexpr double twoTo63 = 9223372036854775808.0;
+    if (d >= twoTo63)
+        return -1;
+    if (d < -twoTo63)
+        return 1;
+    const double truncated = std::trunc(d); // within [-2^63, 2^63): held by a 64-bit whole number
+    const auto t = static_cast<qint64>(truncated);
+    if (whole != t)
+        return threeWay(whole, t);
+    return threeWay(0.0, d - truncated);
+}
+
+int compareNumbers(const QVariant &a, const QVariant &b)
+{
+    // Yes is -1, as Jet sorts it.
+    auto whole = [](const QVariant &v) {
+        return v.typeId() == QMetaType::Bool ? (v.toBool() ? qint64(-1) : qint64(0)) : v.toLongLong();
+    };
+    const bool aDouble = a.typeId() == QMetaType::Double, bDouble = b.typeId() == QMetaType::Double;
+    if (aDouble && bDouble)
+        return threeWay(a.toDouble(), b.toDouble());
+    if (aDouble)
+        return -compareWholeToDouble(whole(b), a.toDouble());
+    if (bDouble)
+        return compareWholeToDouble(whole(a), b.toDouble());
+    return threeWay(whole(a), whole(b));
+}
+
+// One order over every value a column can hold, so that a sort never meets two rows it cannot place:
+// Null first, numbers as numbers, dates as dates, text without regard to case (Jet's order).
 int compareCells(const QVariant &a, const QVariant &b)
 {
-    const bool an = a.isNull() || !a.isValid(), bn = b.isNull() || !b.isValid();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    const int ta = a.typeId(), tb = b.typeId();
-    auto isNum = [](int t) {
-        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::Bool;
-    };
-    if (isNum(ta) && isNum(tb)) {
-        auto num = [](const QVariant &v) {
-            return v.typeId() == QMetaType::Bool ? (v.toBool() ? -1 : 0) : v.toLongLong();
-        };
-        if (ta == QMetaType::Bool || tb == QMetaType::Bool) {
-            const qint64 x = num(a), y = num(b);
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
-        if (ta != QMetaType::Double && tb != QMetaType::Double) {
-            const qint64 x = a.toLongLong(), y = b.toLongLong();
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    if (ta == QMetaType::QDateTime && tb == QMetaType::QDateTime) {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
-        return x < y ? -1 : (x > y ? 1 : 0);
+    const Rank ra = rankOf(a), rb = rankOf(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    switch (ra) {
+    case Rank::Null:
+        return 0;
+    case Rank::Number:
+        return compareNumbers(a, b);
+    case Rank::Date:
+        return threeWay(a.toDateTime(), b.toDateTime());
+    case Rank::Text:
+        break;
     }
     return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
 }

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <cmath>
-#include <limits>
 
 namespace vtx::platform {
 
@@ -25,62 +24,77 @@ double numberFromText(const QString &text, bool *ok)
     return s.toDouble(ok);
 }
 
+// A number key; NaN is no number and sorts with the missing ones.
+SortKey numberKey(double value, bool ok)
+{
+    SortKey k;
+    if (ok && !std::isnan(value)) {
+        k.kind = SortKey::Kind::Number;
+        k.number = value;
+    }
+    return k;
+}
+
+SortKey textKey(const QString &text)
+{
+    SortKey k;
+    if (!text.trimmed().isEmpty()) {
+        k.kind = SortKey::Kind::Text;
+        k.text = text;
+    }
+    return k;
+}
+
 } // namespace
 
 SortKey makeSortKey(const QVariant &ownKey, const QString &text, SortType type)
 {
-    SortKey k;
     if (ownKey.isValid() && !ownKey.isNull()) {
         switch (ownKey.typeId()) {
-        case QMetaType::QDateTime:
-            k.number = static_cast<double>(ownKey.toDateTime().toMSecsSinceEpoch());
-            return k;
-        case QMetaType::QDate:
-            k.number = static_cast<double>(ownKey.toDate().toJulianDay());
-            return k;
+        case QMetaType::QDateTime: {
+            const QDateTime dt = ownKey.toDateTime();
+            return numberKey(static_cast<double>(dt.toMSecsSinceEpoch()), dt.isValid());
+        }
+        case QMetaType::QDate: {
+            const QDate d = ownKey.toDate();
+            return numberKey(static_cast<double>(d.toJulianDay()), d.isValid());
+        }
         case QMetaType::QString:
-            k.text = ownKey.toString();
-            k.number = std::numeric_limits<double>::quiet_NaN();
-            return k;
+            return textKey(ownKey.toString());
         default: {
             bool ok = false;
-            k.number = ownKey.toDouble(&ok);
-            k.missing = !ok;
-            return k;
+            const double value = ownKey.toDouble(&ok);
+            return numberKey(value, ok);
         }
         }
     }
     switch (type) {
     case SortType::Text:
-        k.text = text;
-        k.number = std::numeric_limits<double>::quiet_NaN();
-        k.missing = text.trimmed().isEmpty();
-        return k;
+        return textKey(text);
     case SortType::Number: {
         bool ok = false;
-        k.number = numberFromText(text, &ok);
-        k.missing = !ok;
-        return k;
+        const double value = numberFromText(text, &ok);
+        return numberKey(value, ok);
     }
     case SortType::Date: {
         const QDateTime dt = db::parseDateText(text);
-        k.missing = !dt.isValid();
-        if (!k.missing)
-            k.number = static_cast<double>(dt.toMSecsSinceEpoch());
-        return k;
+        return numberKey(static_cast<double>(dt.toMSecsSinceEpoch()), dt.isValid());
     }
     }
-    return k;
+    return {};
 }
 
 bool sortKeyLess(const SortKey &a, const SortKey &b, bool descending)
 {
-    if (a.missing != b.missing)
-        return b.missing;
-    if (a.missing)
+    using Kind = SortKey::Kind;
+    if ((a.kind == Kind::Missing) != (b.kind == Kind::Missing))
+        return b.kind == Kind::Missing;
+    if (a.kind == Kind::Missing)
         return false;
     int cmp;
-    if (std::isnan(a.number) || std::isnan(b.number))
+    if (a.kind != b.kind)
+        cmp = a.kind == Kind::Number ? -1 : 1;
+    else if (a.kind == Kind::Text)
         cmp = a.text.compare(b.text, Qt::CaseInsensitive);
     else
         cmp = a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);

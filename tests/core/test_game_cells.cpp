@@ -6,6 +6,7 @@
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vtx::core;
 
@@ -52,6 +53,13 @@ TEST_F(GameCellsTest, ResultsNameTheMarginAndTheOvertimes)
         {QVariant(), QVariant(), 0, " ", "TBD"}, {31, 28, 2, "W (2ot)", "Won by 3 in Double Overtime"},
         {10, 24, 0, "L", "Lost by 14"},          {17, 17, 1, "T (1ot)", "Tied by 0 in Overtime"},
         {45, 42, 6, "W (6ot)", "Won by 3"},
+        // Scores at the ends of what a datafile holds keep their order and their whole margin.
+        {QVariant(std::numeric_limits<qint64>::max()), QVariant(std::numeric_limits<qint64>::min()), 0, "W",
+         "Won by 18446744073709551615"},
+        {QVariant(std::numeric_limits<qint64>::min()), 7, 0, "L", "Lost by 9223372036854775815"},
+        {QVariant(2147483648.0), QVariant(-2147483648.0), 0, "W", "Won by 4294967296"},
+        {QVariant(-1e308), QVariant(1e308), 0, "L", "Lost by 18446744073709551615"},
+        {QVariant(QStringLiteral("NaN")), 3, 0, "L", "Lost by 3"},
     };
     for (const Case &c : cases) {
         const GameCell cell = resultCell(c.we, c.they, c.ot);

@@ -65,4 +65,51 @@ TEST(NumberFormat, LongWholeNumbersKeepTheirDigits)
             << c.value;
 }
 
+// Large values keep their own digits and tiny ones round like any other: the rounding never adds to the value.
+TEST(NumberFormat, ValuesAtEveryMagnitudeRoundOnlyTheirLastDigit)
+{
+    const QString googolCubed = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+    QString grouped = googolCubed;
+    for (qsizetype i = grouped.size() - 3; i > 0; i -= 3)
+        grouped.insert(i, QLatin1Char(','));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char *pattern;
+        QString expected;
+    } cases[] = {
+        {1e11, "#,##0", QStringLiteral("100,000,000,000")},
+        {1e12, "#,##0", QStringLiteral("1,000,000,000,000")},
+        {1e12, "0.0", QStringLiteral("1000000000000.0")},
+        {2.5e15, "#,##0", QStringLiteral("2,500,000,000,000,000")},
+        {2.5e15, "0.00%", QStringLiteral("250000000000000000.00%")},
+        {9.2e18, "#,##0", QStringLiteral("9,200,000,000,000,000,000")},
+        {-9.2e18, "#,##0.0", QStringLiteral("-9,200,000,000,000,000,000.0")},
+        {1e308, "0", googolCubed},
+        {1e308, "#,##0", grouped},
+        {-1e308, "#,##0", QLatin1Char('-') + grouped},
+        {-1e308, "+0;-0;\"Even\"", QLatin1Char('-') + googolCubed},
+        {nan, "#,##0", QString()},
+        {inf, "0.0", QString()},
+        {-inf, "#,##0", QString()},
+        {0.125, "0.00", QStringLiteral("0.13")},
+        {1.005, "0.00", QStringLiteral("1.01")},
+        {2.675, "0.00", QStringLiteral("2.68")},
+        {999.995, "#,##0.00", QStringLiteral("1,000.00")},
+        {-0.004, "0.00", QStringLiteral("0.00")},
+        {0.0005, "0.000", QStringLiteral("0.001")},
+        {5e-324, "0.00", QStringLiteral("0.00")},
+        {123456789.123456789, "#,##0.000", QStringLiteral("123,456,789.123")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format_Number(c.value, QString::fromLatin1(c.pattern)).toStdString(), c.expected.toStdString())
+            << c.value << " " << c.pattern;
+    // A whole number the datafile gives as one keeps its digits under a pattern with decimals or a percent.
+    EXPECT_EQ(Format_Number(QVariant(std::numeric_limits<qint64>::max()), QStringLiteral("#,##0.0")).toStdString(),
+              "9,223,372,036,854,775,807.0");
+    EXPECT_EQ(Format_Number(QVariant(std::numeric_limits<qint64>::min()), QStringLiteral("0%")).toStdString(),
+              "-922337203685477580800%");
+}
+
 } // namespace

@@ -193,6 +193,53 @@ TEST_F(EngineTest, SortAndReopenOrdersByTypedValues)
     EXPECT_EQ(countRows(db, QStringLiteral("Team Lookup")), 5);
 }
 
+// A column of a datafile can mix whole numbers at the ends of 64 bits, doubles, dates and texts such as
+// "NaN": its sort is one order whichever way the rows were stored: Null, numbers by their exact value, then
+// texts without regard to case, and the reverse in a descending sort.
+TEST_F(EngineTest, SortOfAMixedColumnIsOneOrderWhateverTheRowsOrder)
+{
+    Workspace ws(QStringLiteral("t"));
+    Database db = openWeekly(ws);
+    db.execute(QStringLiteral("CREATE TABLE \"Mixed\" (\"n\" INTEGER, \"v\")"));
+    const QStringList values = {QStringLiteral("10"),
+                                QStringLiteral("9"),
+                                QStringLiteral("'5x'"),
+                                QStringLiteral("'NaN'"),
+                                QStringLiteral("'abc'"),
+                                QStringLiteral("9223372036854775807"),
+                                QStringLiteral("9223372036854775806"),
+                                QStringLiteral("9223372036854775808.0"),
+                                QStringLiteral("-9223372036854775808"),
+                                QStringLiteral("1e308"),
+                                QStringLiteral("-1e308"),
+                                QStringLiteral("NULL"),
+                                QStringLiteral("2.5")};
+    const std::string ascending = "NULL|-1e+308|-9223372036854775808|2.5|9|10|9223372036854775806|"
+                                  "9223372036854775807|9.22337e+18|1e+308|5x|abc|NaN";
+    const std::string descending = "NaN|abc|5x|1e+308|9.22337e+18|9223372036854775807|9223372036854775806|10|9|2.5|"
+                                   "-9223372036854775808|-1e+308|NULL";
+    for (int rotation = 0; rotation < values.size(); ++rotation) {
+        db.execute(QStringLiteral("DELETE FROM \"Mixed\""));
+        for (int i = 0; i < values.size(); ++i)
+            db.execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES (%1, %2)")
+                           .arg(i)
+                           .arg(values.at((i + rotation) % values.size())));
+        Recordset rs = db.openSql(QStringLiteral("SELECT \"v\" FROM \"Mixed\" ORDER BY \"n\""), {},
+                                  RecordsetType::Dynaset);
+        for (const auto &[sort, expected] : {std::pair{"[v] ASC", ascending}, std::pair{"[v] DESC", descending}}) {
+            rs.setSort(QLatin1String(sort));
+            QStringList got;
+            for (Recordset sorted = rs.openRecordset(); !sorted.eof(); sorted.moveNext()) {
+                const QVariant v = sorted.value(QStringLiteral("v"));
+                got << (v.isNull()                             ? QStringLiteral("NULL")
+                        : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 6)
+                                                               : v.toString());
+            }
+            EXPECT_EQ(got.join(QLatin1Char('|')).toStdString(), expected) << sort << ", rotation " << rotation;
+        }
+    }
+}
+
 TEST_F(EngineTest, EditUpdateAndAddNewPersist)
 {
     {

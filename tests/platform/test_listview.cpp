@@ -4,6 +4,7 @@
 #include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ReadableToolTip.h"
+#include "platform/ui/SortKeys.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace vtx::platform;
@@ -254,6 +256,80 @@ INSTANTIATE_TEST_SUITE_P(
                  {"air Force", "Army", "Boise State", "navy"}},
         SortCase{"TextNumbersStayText", SortType::Text, {"10", "9", "100"}, Qt::AscendingOrder, {"10", "100", "9"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Cells a datafile can put into one column, read as keys of every column type: numbers, "NaN" and other
+// texts, blanks, the ends of what a double holds, and keys of the cells' own.
+std::vector<SortKey> keysOfEveryKind()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QStringList texts = {"10",  "9",       "NaN",    "nan",        "abc",       "",     "-",
+                               "inf", "-inf",    "1e308",  "-1e308",     "1,200",     "Abc",  "0",
+                               "9/1/2007", "0001-01-01", "9999-12-31 23:59:00", "12/31/9999"};
+    const QList<QVariant> ownKeys = {QVariant(nan), QVariant(3.0), QVariant(-1e308), QVariant(QStringLiteral("text")),
+                                     QVariant(QString()), QVariant(std::numeric_limits<qint64>::max()),
+                                     QVariant(QDateTime()), QVariant(QDate(1, 1, 1)), QVariant(QStringLiteral("NaN"))};
+    std::vector<SortKey> keys;
+    for (const SortType type : {SortType::Number, SortType::Text, SortType::Date}) {
+        for (const QString &text : texts)
+            keys.push_back(makeSortKey(QVariant(), text, type));
+        for (const QVariant &own : ownKeys)
+            keys.push_back(makeSortKey(own, QStringLiteral("5"), type));
+    }
+    return keys;
+}
+
+// A sort stays within its rows only over an order that agrees with itself: no key before itself, never both
+// ways between two keys, and "before" and "neither before the other" carry over from one pair to the next.
+TEST(ListView, SortKeysOfAnyCellsOrderConsistently)
+{
+    const std::vector<SortKey> keys = keysOfEveryKind();
+    const size_t n = keys.size();
+    for (const bool descending : {false, true}) {
+        const auto less = [&](size_t a, size_t b) { return sortKeyLess(keys[a], keys[b], descending); };
+        const auto same = [&](size_t a, size_t b) { return !less(a, b) && !less(b, a); };
+        int faults = 0;
+        for (size_t a = 0; a < n && faults < 5; ++a) {
+            if (less(a, a))
+                ++faults, ADD_FAILURE() << "key " << a << " sorts before itself";
+            for (size_t b = 0; b < n && faults < 5; ++b) {
+                for (size_t c = 0; c < n && faults < 5; ++c) {
+                    if (less(a, b) && less(b, c) && !less(a, c))
+                        ++faults, ADD_FAILURE() << a << " < " << b << " < " << c << " but not " << a << " < " << c
+                                                << (descending ? " (descending)" : "");
+                    if (same(a, b) && same(b, c) && !same(a, c))
+                        ++faults, ADD_FAILURE() << a << " ~ " << b << " ~ " << c << " but not " << a << " ~ " << c
+                                                << (descending ? " (descending)" : "");
+                }
+            }
+        }
+    }
+}
+
+// "NaN" and other texts sort with the blanks at the end of a number column, in either direction, and a list
+// holding them comes out the same from any starting order.
+TEST(ListView, NumberColumnSortsNaNAndTextsWithTheBlanksWhateverTheStartingOrder)
+{
+    const QStringList texts = {"10", "NaN", "9", "abc", "-1e308", "", "1e308", "nan", "1,200"};
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        for (int rotation = 0; rotation < texts.size(); ++rotation) {
+            ListView list;
+            list.columnHeaders().add(QString(), QStringLiteral("Key"));
+            list.columnHeaders().add(QString(), QStringLiteral("Value")).setSortType(SortType::Number);
+            for (int i = 0; i < texts.size(); ++i)
+                list.listItems().add(QString(), QString()).setSubItem(1, texts.at((i + rotation) % texts.size()));
+            list.sortItems(2, order);
+            QStringList got;
+            for (const ListItem &item : list.listItems())
+                got << item.subItem(1);
+            EXPECT_EQ(got.mid(0, 5).join(QLatin1Char('|')).toStdString(),
+                      order == Qt::AscendingOrder ? "-1e308|9|10|1,200|1e308" : "1e308|1,200|10|9|-1e308")
+                << "rotation " << rotation;
+            QStringList rest = got.mid(5);
+            rest.sort();
+            EXPECT_EQ(rest.join(QLatin1Char('|')).toStdString(), "|NaN|abc|nan") << "rotation " << rotation;
+        }
+    }
+}
 
 TEST(ListView, OwnSortKeysWinOverTheTextAndEqualRowsKeepTheirOrder)
 {

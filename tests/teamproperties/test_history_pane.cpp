@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vtx::core;
 using vtx::platform::ListItem;
@@ -355,6 +356,13 @@ TEST(HistoryCells, ResultsLinesAndOverUnders)
     c = tp::resultCell(27, 24, 2, QVariant());
     EXPECT_EQ(c.text, QStringLiteral("W (2ot)"));
     EXPECT_EQ(c.toolTip, QStringLiteral("Won by 3 in Double Overtime"));
+    // Scores at the ends of what a datafile holds keep their order and their whole margin.
+    c = tp::resultCell(std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), QVariant(), QVariant(),
+                       &outcome);
+    EXPECT_EQ(c.text, QStringLiteral("W"));
+    EXPECT_EQ(c.toolTip, QStringLiteral("Won by 18446744073709551615"));
+    c = tp::resultCell(std::numeric_limits<qint64>::min(), 2147483647, QVariant(), QVariant(), &outcome);
+    EXPECT_EQ(c.toolTip, QStringLiteral("Lost by 9223372039002259455"));
 
     struct LineCase {
         QVariant line;
