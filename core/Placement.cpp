@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/ui/GiveUpHeight.h"
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/ScrolledWindow.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowManager.h"
 
@@ -118,16 +119,41 @@ const char kHeldConstraint[] = "vtxHeldConstraint";
 // What its parts asked for when it was held: a part that cannot give up room asks for more than it holds.
 const char kHeldAsked[] = "vtxHeldAsked";
 
+// A window whose content scrolls is as large as its content asks within the room, by its own layout: it
+// forgets the sizes a hold gave it before.
+void takeRoomScrolling(QWidget *window, const QSize &room, bool sizable)
+{
+    platform::scrollContent(window, room);
+    if (window->property(kHeldFixed).isValid()) {
+        window->setProperty(kHeldFixed, QVariant());
+        window->setProperty(kHeldConstraint, QVariant());
+        window->setProperty(kHeldAsked, QVariant());
+    }
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // One the user cannot size keeps the size its content asks; one the user sizes is no larger than the room.
+    QLayout *layout = window->layout();
+    layout->setSizeConstraint(sizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    if (sizable)
+        window->setMaximumSize(room);
+    layout->activate();
+    window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSize()));
+}
+
 // No window is larger than the work area, its frame included, laid out or hand-placed: one whose parts ask
 // for more (a text of thousands of characters in a datafile, larger desktop text) is held to the work area.
-// Its parts that scroll give up rows and columns; what still cannot give up room is cut, and its title bar
-// stays on the screen.
+// Its parts that scroll give up rows and columns; where it is still too large, its content scrolls, and
+// every control is within reach.
 void holdToWorkArea(QWidget *window)
 {
     QSize room;
     if (!largerThanWorkArea(window, &room))
         return;
     QLayout *layout = window->layout();
+    if (platform::contentScroller(window)) {
+        takeRoomScrolling(window, room, layout->sizeConstraint() != QLayout::SetFixedSize);
+        return;
+    }
     if (!layout) {
         // A hand-placed window lays its parts out on the size it gets.
         window->setMinimumSize(window->minimumSize().boundedTo(room));
@@ -166,9 +192,9 @@ void holdToWorkArea(QWidget *window)
         }
     }
     if (window->width() > room.width() || window->height() > room.height()) {
-        layout->setSizeConstraint(QLayout::SetNoConstraint);
-        window->setMinimumSize(window->minimumSize().boundedTo(room));
-        window->resize(window->size().boundedTo(room));
+        // Its parts keep the room they cannot give up: the window scrolls to them.
+        takeRoomScrolling(window, room, sizable);
+        return;
     }
     if (!sizable) {
         // Its layout would set its least size again as its parts change; it gets its own sizing back when
@@ -222,11 +248,29 @@ bool wholeInWorkArea(const QWidget *window)
     return !area || area->contains(QRect(window->pos(), window->size().grownBy(windowFrameMargins(window))));
 }
 
+// A least size its code gave the window is left to its layout where the layout asks for more (larger
+// desktop text than the size was set for): below the layout's least size its parts would be cut.
+void leaveLeastToLayout(QWidget *window)
+{
+    QLayout *layout = window->layout();
+    if (!layout || window->minimumSize() == window->maximumSize() || platform::contentScroller(window))
+        return;
+    const QSize least = layout->totalMinimumSize();
+    const QSize own = window->minimumSize();
+    if (own.width() >= least.width() && own.height() >= least.height())
+        return;
+    // A dimension set to 0 is the layout's to set again.
+    window->setMinimumSize(own.width() < least.width() ? 0 : own.width(),
+                           own.height() < least.height() ? 0 : own.height());
+    layout->activate();
+}
+
 // Where a window goes: its stored place, else the corner or the middle of the window that was active when
 // it was asked for; a place that leaves any part of the window outside the work area, frame included, is
 // replaced by the middle of the work area.
 void place(QWidget *window, bool atCorner, const QWidget *active)
 {
+    leaveLeastToLayout(window);
     holdToWorkArea(window);
     giveUpRoom(window);
     const QRect area = workAreaTwips().value_or(QRect());

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -168,12 +169,51 @@ inline QRect drawing(const QWidget *w)
     return {};
 }
 
+// The scroll area that shows `w` as its scrolled content; null for any other widget.
+inline const QScrollArea *scrollerOfContent(const QWidget *w)
+{
+    const QWidget *view = w->parentWidget();
+    const auto *area = view ? qobject_cast<const QScrollArea *>(view->parentWidget()) : nullptr;
+    return area && area->viewport() == view && area->widget() == w ? area : nullptr;
+}
+
+// Whether the user scrolls to every part of a scroll area's content: a scroll bar shows, and reaches far
+// enough, each way the content is larger than the view.
+inline bool scrollsToAll(const QScrollArea *area)
+{
+    const QWidget *content = area->widget();
+    const QSize view = area->viewport()->size();
+    const auto reaches = [](const QScrollBar *bar, int beyond) {
+        return beyond <= 0 || (bar->isVisible() && bar->maximum() - bar->minimum() >= beyond);
+    };
+    return reaches(area->horizontalScrollBar(), content->width() - view.width()) &&
+           reaches(area->verticalScrollBar(), content->height() - view.height());
+}
+
 // The part of a widget's rectangle that its parents show, in the window's coordinates.
 inline QRect shownInWindow(const QWidget *w, const QRect &rect, const QWidget *window)
 {
     QRect r = rect.translated(w->mapTo(window, QPoint(0, 0)));
     for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
         r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r & window->rect();
+}
+
+// The part of a widget's rectangle within the user's reach, in the window's coordinates at the present
+// scroll: as shownInWindow, but within the content of a scroll area that scrolls to all of it, the part the
+// content holds, where the window shows the area's view whole.
+inline QRect reachableInWindow(const QWidget *w, const QRect &rect, const QWidget *window)
+{
+    QRect r = rect.translated(w->mapTo(window, QPoint(0, 0)));
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        if (const QScrollArea *area = scrollerOfContent(p); area && scrollsToAll(area)) {
+            const QWidget *view = area->viewport();
+            const QRect whole(view->mapTo(window, QPoint(0, 0)), view->size());
+            const QRect reached = reachableInWindow(view, view->rect(), window);
+            return reached == whole ? r : r & reached;
+        }
+    }
     return r & window->rect();
 }
 
@@ -243,7 +283,7 @@ inline QStringList overlappingWidgets(QWidget *window, const QStringList &laidOv
 }
 
 // One line per toolbar button that its toolbar, window or a parent between them cuts: a drop-down arrow
-// past the window's edge is one the user cannot reach.
+// past the window's edge is one the user cannot reach. A button the user scrolls to is whole.
 inline QStringList cutToolbarButtons(QWidget *window)
 {
     QStringList found;
@@ -252,7 +292,7 @@ inline QStringList cutToolbarButtons(QWidget *window)
             overlap::insideWhole(button, window) || overlap::drawing(button).isEmpty())
             continue;
         const QRect whole = button->rect().translated(button->mapTo(window, QPoint(0, 0)));
-        const QRect shown = overlap::shownInWindow(button, button->rect(), window);
+        const QRect shown = overlap::reachableInWindow(button, button->rect(), window);
         if (shown != whole)
             found << QStringLiteral("%1 is %2 x %3 pixels, of which %4 x %5 are shown")
                          .arg(overlap::describe(button))
