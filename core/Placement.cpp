@@ -110,7 +110,11 @@ bool largerThanWorkArea(const QWidget *window, QSize *room)
     const QMargins frame = windowFrameMargins(window);
     *room = QSize(std::max(1, area->width() - frame.left() - frame.right()),
                   std::max(1, area->height() - frame.top() - frame.bottom()));
-    return window->width() > room->width() || window->height() > room->height();
+    QSize size = window->size();
+    // One not shown yet will be as large as its layout asks as it is shown: held now, it shows so at once.
+    if (!window->isVisible() && window->layout())
+        size = size.expandedTo(window->layout()->totalMinimumSize());
+    return size.width() > room->width() || size.height() > room->height();
 }
 
 // A window the hold fixed at its held size keeps its own sizing: its fixed size and its layout's constraint.
@@ -121,9 +125,9 @@ const char kHeldAsked[] = "vtxHeldAsked";
 
 // A window whose content scrolls is as large as its content asks within the room, by its own layout: it
 // forgets the sizes a hold gave it before.
-void takeRoomScrolling(QWidget *window, const QSize &room, bool sizable)
+void takeRoomScrolling(QWidget *window, const QSize &room, bool sizable, const QSize &size)
 {
-    platform::scrollContent(window, room);
+    platform::scrollContent(window, room, size);
     if (window->property(kHeldFixed).isValid()) {
         window->setProperty(kHeldFixed, QVariant());
         window->setProperty(kHeldConstraint, QVariant());
@@ -151,7 +155,7 @@ void holdToWorkArea(QWidget *window)
         return;
     QLayout *layout = window->layout();
     if (platform::contentScroller(window)) {
-        takeRoomScrolling(window, room, layout->sizeConstraint() != QLayout::SetFixedSize);
+        takeRoomScrolling(window, room, layout->sizeConstraint() != QLayout::SetFixedSize, window->size());
         return;
     }
     if (!layout) {
@@ -161,10 +165,14 @@ void holdToWorkArea(QWidget *window)
         window->resize(window->size().boundedTo(room));
         return;
     }
+    // The size it is to keep where it can: one its code has not sized is shown at the size its layout asks.
+    const QSize shownSize =
+        window->isVisible() || window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
     // The room is what the work area leaves inside the frame the window wears, and a window manager frames a
     // window the user can size otherwise (openbox adds a grip bar below it): one the user cannot size keeps
     // a fixed size, the held one.
-    const bool sizable = window->minimumSize() != window->maximumSize();
+    const bool sizable =
+        window->minimumSize() != window->maximumSize() && layout->sizeConstraint() != QLayout::SetFixedSize;
     const QSize ownSize = window->minimumSize();
     const QLayout::SizeConstraint ownConstraint = layout->sizeConstraint();
     // A layout that fixes the window at the size its parts ask for would undo the bound.
@@ -191,9 +199,11 @@ void holdToWorkArea(QWidget *window)
             window->setMinimumHeight(window->height());
         }
     }
-    if (window->width() > room.width() || window->height() > room.height()) {
+    const QSize least(layout->totalMinimumSize().width(), leastHeightAtWidth(window));
+    if (window->width() > room.width() || window->height() > room.height() || least.width() > room.width() ||
+        least.height() > room.height()) {
         // Its parts keep the room they cannot give up: the window scrolls to them.
-        takeRoomScrolling(window, room, sizable);
+        takeRoomScrolling(window, room, sizable, shownSize);
         return;
     }
     if (!sizable) {
@@ -257,11 +267,12 @@ void leaveLeastToLayout(QWidget *window)
         return;
     const QSize least = layout->totalMinimumSize();
     const QSize own = window->minimumSize();
-    if (own.width() >= least.width() && own.height() >= least.height())
+    const bool wider = own.width() > 0 && own.width() < least.width();
+    const bool taller = own.height() > 0 && own.height() < least.height();
+    if (!wider && !taller)
         return;
     // A dimension set to 0 is the layout's to set again.
-    window->setMinimumSize(own.width() < least.width() ? 0 : own.width(),
-                           own.height() < least.height() ? 0 : own.height());
+    window->setMinimumSize(wider ? 0 : own.width(), taller ? 0 : own.height());
     layout->activate();
 }
 

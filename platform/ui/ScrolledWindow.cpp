@@ -50,9 +50,18 @@ public:
         return {fit.wide ? std::min(fit.size.width(), small.width()) : fit.size.width(),
                 fit.tall ? std::min(fit.size.height(), small.height()) : fit.size.height()};
     }
-    // The window as it was, and as much wider (taller) as a scroll bar beside (under) its content takes:
-    // its lists keep the widths their columns were given.
-    QSize sizeHint() const override { return fitted(contentLeast().expandedTo(m_before)).size; }
+    // A window its layout fixes takes the size its content asks for, as its layout fixed it before; one the
+    // user sizes keeps the size it had. Either is as much wider (taller) as a scroll bar beside (under) its
+    // content takes: its lists keep the widths their columns were given.
+    QSize sizeHint() const override
+    {
+        const QWidget *content = widget();
+        const QLayout *outer = parentWidget() ? parentWidget()->layout() : nullptr;
+        QSize need = contentLeast().expandedTo(m_before);
+        if (content && outer && outer->sizeConstraint() == QLayout::SetFixedSize)
+            need = need.expandedTo(content->sizeHint());
+        return fitted(need).size;
+    }
 
 private:
     QSize contentLeast() const
@@ -96,7 +105,7 @@ QScrollArea *contentScroller(const QWidget *window)
     return window->findChild<ContentScroller *>(kScrollerName, Qt::FindDirectChildrenOnly);
 }
 
-QScrollArea *scrollContent(QWidget *window, const QSize &room)
+QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size)
 {
     if (auto *scroller = static_cast<ContentScroller *>(contentScroller(window))) {
         scroller->setRoom(room);
@@ -107,12 +116,15 @@ QScrollArea *scrollContent(QWidget *window, const QSize &room)
         return nullptr;
     // The content is made inside the window before its parts move in: with the same window round them, the
     // order the focus takes through them stays as it was.
-    auto *scroller = new ContentScroller(window, room, window->size());
+    auto *scroller = new ContentScroller(window, room, size);
     auto *content = new QWidget;
     content->setObjectName(kContentName);
     scroller->setWidget(content);
-    // The layout first: a part leaving the window while the layout is still the window's would leave it.
+    // The layout first: a part leaving the window while the layout is still the window's would leave it. It
+    // keeps the edges it had round a window, which the style makes wider than round a part of one.
+    const QMargins edges = layout->contentsMargins();
     content->setLayout(layout);
+    layout->setContentsMargins(edges);
     // The parts the layout does not place (hand-placed over it, hidden until asked for) move with it, where
     // they were; each shows again with the content unless it was hidden.
     for (QWidget *part : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

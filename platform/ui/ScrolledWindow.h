@@ -13,9 +13,10 @@ namespace vtx::platform {
 
 // Moves the window's layout and every part of it into a scroll area that fills the window: the window asks
 // for its parts' sizes within `room` (the work area less its frame), with a scroll bar each way they do not
-// fit. A window already scrolling only takes the new room. Nothing for a window without a layout: its own
-// code places its parts on the size it gets. Gives the scroll area, or null.
-QScrollArea *scrollContent(QWidget *window, const QSize &room);
+// fit, and keeps `size` (the size it has or was to be shown at) where the room allows. A window already
+// scrolling only takes the new room. Nothing for a window without a layout: its own code places its parts
+// on the size it gets. Gives the scroll area, or null.
+QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size);
 
 // The scroll area the window shows its content in; null while its content has needed none.
 QScrollArea *contentScroller(const QWidget *window);
