@@ -59,6 +59,9 @@ void chooseSampleTeam(QWidget *window)
     auto *list = window->findChild<platform::ListView *>(QStringLiteral("lsvMain"));
     if (!list)
         return;
+    // The list in focus, as after a click: what shows the chosen row beside it does so while it has the focus.
+    QApplication::setActiveWindow(window);
+    list->setFocus();
     for (const platform::ListItem &item : list->listItems()) {
         if (item.tag() == QString::number(kTeam)) {
             list->setSelectedItem(item);

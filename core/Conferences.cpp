@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldText.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -64,6 +65,14 @@ public:
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(option.rect.left() + index.data(kComboIndentRole).toInt() * kComboIndentPixels);
         QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+protected:
+    // A name from the datafile takes one line.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = platform::oneLine(option->text);
     }
 };
 

@@ -25,12 +25,13 @@ int lastSeparator(const QString &path, int from = -1)
 }
 
 // "#,##0": whole number with commas between the thousands.
-QString groupThousands(qint64 n)
+// A whole number of any size, from a double that holds it, with its thousands grouped.
+QString groupThousands(double whole)
 {
-    QString digits = QString::number(n < 0 ? -n : n);
-    for (int i = digits.size() - 3; i > 0; i -= 3)
+    QString digits = QString::number(std::fabs(whole), 'f', 0);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
         digits.insert(i, QLatin1Char(','));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
+    return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
 
 // Half away from zero, as the one-decimal display rounds.
@@ -150,21 +151,22 @@ QString Format_Point_Spread(const QVariant &value, bool isSigned)
 {
     bool ok = false;
     const double v = value.isNull() ? 0.0 : value.toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(v))
         return QStringLiteral("NA");
 
-    const double tenths = roundToTenths(v);
     QString text;
     if (v > -1.0 && v < 1.0) {
         if (v == 0.0)
             return QStringLiteral("Even");
         text = kHalf;
     } else {
-        const qint64 tenthsAbs = std::llround(std::fabs(tenths) * 10.0);
-        if (tenthsAbs % 10 != 5)
-            text = groupThousands(std::llround(std::fabs(tenths)));
+        // Tenths are counted as long as a double holds them whole; a larger line is taken as it is.
+        const double size = std::fabs(v) < 1e14 ? std::fabs(roundToTenths(v)) : std::fabs(v);
+        const double whole = std::floor(size);
+        if (size - whole == 0.5)
+            text = groupThousands(whole) + kHalf;
         else
-            text = groupThousands(tenthsAbs / 10) + kHalf;
+            text = groupThousands(std::round(size));
     }
     if (isSigned) {
         if (v < 0)

@@ -5,6 +5,7 @@
 #include "core/GameTime.h"
 #include "core/ListTags.h"
 #include "core/globals.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QLocale>
@@ -445,11 +446,12 @@ QString seriesHeading(const QString &team, int wins, int losses, int ties, int f
     const int meetings = wins + losses + ties;
     if (meetings == 0)
         return QStringLiteral(" Historic Matchups:\n  [None]");
+    // The team's name on its own line of the heading.
     QString standing;
     if (wins > losses)
-        standing = team + QStringLiteral(" leads");
+        standing = platform::oneLine(team) + QStringLiteral(" leads");
     else if (wins < losses)
-        standing = team + QStringLiteral(" trails");
+        standing = platform::oneLine(team) + QStringLiteral(" trails");
     else
         standing = QStringLiteral("Series is tied at");
     return QStringLiteral(" Historic Matchups (s. %1):\n  ").arg(firstYear) + standing +

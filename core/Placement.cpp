@@ -255,7 +255,7 @@ void giveUpRoom(QWidget *window)
 bool wholeInWorkArea(const QWidget *window)
 {
     const auto area = workArea();
-    return !area || area->contains(QRect(window->pos(), window->size().grownBy(windowFrameMargins(window))));
+    return !area || area->contains(windowFrame(window));
 }
 
 // A least size its code gave the window is left to its layout where the layout asks for more (larger
@@ -321,8 +321,8 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 // own showing code has run (which may fix its size) and before it reaches the screen; a window seen on the
 // screen is moved only to keep it whole in the work area. A window manager frames the window
 // only after it is shown: it is asked first which frame the window will get, so that the frame goes where
-// it belongs from the start; the window is placed again only if the frame it got differs, or it grew,
-// while the window manager's answers still come in.
+// it belongs from the start; the window is placed again only if the frame it got puts its corner elsewhere,
+// while the window manager's answers still come in, or if it leaves the work area by then.
 const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
 
 // How long a shown window waits for its frame, and how long it keeps its place after the frame has come.
@@ -402,7 +402,7 @@ private:
             layout->activate();
         frameExtents(m_Window, true);
         placeAgain();
-        m_Placed = QRect(m_Window->pos(), m_Window->size().grownBy(windowFrameMargins(m_Window)));
+        m_PlacedAt = windowFrame(m_Window).topLeft();
         auto *look = new QTimer(this);
         look->setInterval(kFrameLookMs);
         connect(look, &QTimer::timeout, this, [this, look] {
@@ -413,18 +413,23 @@ private:
             const bool framed = heldInFrame(m_Window);
             if (!framed && m_Waited < kFrameWaitMs)
                 return;
-            if (!framed || (m_Window->frameGeometry() == m_Placed && m_Waited >= kFrameSettleMs)) {
+            // Where its frame's corner is: a window or frame that only grows or shrinks below or at the right
+            // (fluxbox takes its grip from below a window once it hears that it cannot be sized, xfwm4 rounds
+            // its size to the steps it asks for) moves nothing on the screen, unless it leaves the work area.
+            // A pixel apart is the rounding between the server's pixels and the program's.
+            const bool placed = (windowFrame(m_Window).topLeft() - m_PlacedAt).manhattanLength() <= 2;
+            if (!framed || (placed && m_Waited >= kFrameSettleMs)) {
                 look->stop();
                 // A growth past the work area while this watch went on was left to it.
-                if (QSize room; largerThanWorkArea(m_Window, &room))
+                if (QSize room; largerThanWorkArea(m_Window, &room) || !wholeInWorkArea(m_Window))
                     placeAgain();
                 deleteLater();
                 return;
             }
-            if (m_Window->frameGeometry() != m_Placed) {
+            if (!placed) {
                 m_Waited = 0;
                 placeAgain();
-                m_Placed = m_Window->frameGeometry();
+                m_PlacedAt = windowFrame(m_Window).topLeft();
             }
         });
         look->start();
@@ -439,7 +444,7 @@ public:
 
 private:
     int m_Waited = 0;
-    QRect m_Placed; // the frame as last placed
+    QPoint m_PlacedAt; // the frame's corner as last placed
 };
 
 // A placed window that grows past the work area later (a row chosen shows a long text) is held to it and

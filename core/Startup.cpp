@@ -186,6 +186,7 @@ QWidget *splashWindow()
 void Main()
 {
     platform::keepWindowPlacesTrue();
+    platform::keepSizeHintsSound();
     const ProgramVersion version = programVersion();
 
     if (!platform::acquireInstanceLock(programTitle() + QLatin1Char(' ') + QString::number(version.major + 1993))) {

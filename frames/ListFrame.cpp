@@ -23,11 +23,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,10 @@ ListFrame::ListFrame(const QString &name, QWidget *parent) : QDialog(parent)
 ListFrame::~ListFrame()
 {
     unhookYearBox();
+    // The lists go with the window's children, after this part of it.
+    for (const RowFollowers &f : m_rowFollowers)
+        if (f.list)
+            disconnect(f.list, nullptr, this, nullptr);
 }
 
 // ---- lists ----
@@ -242,6 +247,8 @@ ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
     RowCells row;
     if (item.isNull())
         return row;
+    if (ListView *list = item.listView(); list && list->currentIndex().row() == item.index() - 1)
+        row.column = list->currentIndex().column();
     row.key = item.key();
     row.cells << item.tag() << item.text();
     const int cells = item.listSubItems().count();
@@ -281,6 +288,10 @@ void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
     if (found.isNull())
         return;
     list->setSelectedItem(found);
+    // The current cell stays in its column: a copy of the cell takes the same one as before the sort.
+    if (chosen.column > 0)
+        list->selectionModel()->setCurrentIndex(list->model()->index(found.index() - 1, chosen.column),
+                                                QItemSelectionModel::NoUpdate);
     found.ensureVisible();
     // What shows the chosen row's details follows it as after the user's own click.
     guardRead(this, [&] { emit list->itemClick(found); });
@@ -508,6 +519,8 @@ void ListFrame::dispatchToolbarAction(ToolBar *toolbar, const QString &key)
     } else if (key == QLatin1String("matchup") || key == QLatin1String("head-to-head")) {
         openHeadToHead();
     } else if (key == QLatin1String("boxscore")) {
+        if (m_gameList)
+            retakeChosenRow(m_gameList);
         core::Show_Box_Score();
     } else {
         owner->ownButtonClick(key);
@@ -663,30 +676,71 @@ void ListFrame::unhookYearBox()
     }
 }
 
+// ---- the chosen row ----
+
+ListFrame::RowFollowers *ListFrame::followers(const ListView *list)
+{
+    for (auto &f : m_rowFollowers)
+        if (f.list == list)
+            return &f;
+    return nullptr;
+}
+
+void ListFrame::followChosenRow(ListView *list, RowStep step)
+{
+    if (!list || !step)
+        return;
+    if (RowFollowers *f = followers(list)) {
+        f->steps.push_back(std::move(step));
+        return;
+    }
+    m_rowFollowers.push_back({list, {std::move(step)}});
+    list->installEventFilter(this);
+    connect(list, &ListView::selectedItemChanged, this,
+            [this, list](const ListItem &item) { runRowSteps(list, item); });
+}
+
+void ListFrame::retakeChosenRow(ListView *list)
+{
+    if (list)
+        runRowSteps(list, list->selectedItem());
+}
+
+void ListFrame::runRowSteps(ListView *list, const ListItem &item)
+{
+    // A window on its way out leaves what its rows set (the matchup variables) as the user last chose.
+    const RowFollowers *f = followers(list);
+    if (!f || m_Unloaded)
+        return;
+    const std::vector<RowStep> steps = f->steps;
+    guardRead(this, [&] {
+        for (const RowStep &step : steps)
+            step(item);
+    });
+}
+
 // ---- selected game row ----
 
-void ListFrame::setGameList(ListView *list)
+void ListFrame::setGameList(ListView *list, bool opensHeadToHead)
 {
     if (!list)
         return;
     m_gameList = list;
-    list->installEventFilter(this);
-    connect(list, &ListView::mouseDown, this, [this, list](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
+    followChosenRow(list, [this](const ListItem &item) {
+        core::takeSelectedGame(item.isNull() ? QString() : item.tag());
+        updateGameButtons();
+    });
+    // The left button chooses the row itself; any other chooses it here, before the window's own menu.
+    connect(list, &ListView::mouseDown, this, [list](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
         ListItem item = list->hitTest(pos);
         if (!item.isNull()) {
             item.ensureVisible();
             list->setSelectedItem(item);
         }
-        selectGameRow(list);
     });
-    connect(list, &ListView::dblClick, this, [this] { openHeadToHead(); });
-}
-
-void ListFrame::selectGameRow(ListView *list)
-{
-    const ListItem item = list ? list->selectedItem() : ListItem();
-    guardRead(this, [&] { core::takeSelectedGame(item.isNull() ? QString() : item.tag()); });
-    updateGameButtons();
+    m_GameListOpens = opensHeadToHead;
+    if (opensHeadToHead)
+        connect(list, &ListView::dblClick, this, [this] { openHeadToHead(); });
 }
 
 void ListFrame::updateGameButtons()
@@ -714,6 +768,8 @@ void ListFrame::updateGameButtons()
 
 void ListFrame::openHeadToHead()
 {
+    if (m_gameList)
+        retakeChosenRow(m_gameList);
     if (core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0)
         guardRead(this, [] { core::Show_Matchup(); });
     else
@@ -829,16 +885,13 @@ bool ListFrame::eventFilter(QObject *watched, QEvent *event)
         }
         return QDialog::eventFilter(watched, event);
     }
-    if (m_gameList && watched == m_gameList) {
-        if (event->type() == QEvent::KeyRelease) {
+    if (auto *list = qobject_cast<ListView *>(watched); list && followers(list)) {
+        if (event->type() == QEvent::FocusIn) {
+            retakeChosenRow(list);
+        } else if (event->type() == QEvent::KeyRelease && list == m_gameList && m_GameListOpens) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat()) {
-                selectGameRow(m_gameList);
-                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                    openHeadToHead();
-            }
-        } else if (event->type() == QEvent::FocusIn) {
-            selectGameRow(m_gameList);
+            if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+                openHeadToHead();
         }
         return QDialog::eventFilter(watched, event);
     }

@@ -239,11 +239,25 @@ protected:
     virtual void Year_Changed() {}
     int m_Year = 0;
 
+    // ---- the chosen row ----
+    // `step` follows the list's chosen (selected) row whatever makes it so: a click, a key, a sort that keeps
+    // the row, a refill, the window choosing one, a clear that leaves none (a null item). It takes what the
+    // row stands for and sets the row's buttons; it runs at once, as a read step of the window, after the
+    // steps given before it. The list gaining the focus runs them again.
+    using RowStep = std::function<void(const platform::ListItem &)>;
+    void followChosenRow(platform::ListView *list, RowStep step);
+    // Runs the list's steps again for its chosen row: an action takes the row as it stands when it runs.
+    void retakeChosenRow(platform::ListView *list);
+
     // ---- selected game row ----
-    // Rows of the list are game rows (GameRowTag): selecting one sets the matchup variables and enables
-    // the matchup and box-score buttons; a double-click or Enter opens the head-to-head window.
-    void setGameList(platform::ListView *list);
-    void selectGameRow(platform::ListView *list);
+    // Rows of the list are game rows (GameRowTag): the chosen row is the selected game (the matchup
+    // variables) and sets the matchup and box-score buttons; a press of any mouse button chooses the row
+    // under the pointer. With `opensHeadToHead` a double-click or Enter opens the head-to-head window; a
+    // window that gives them another meaning connects its own. The game actions take the chosen row's game
+    // when they run.
+    void setGameList(platform::ListView *list, bool opensHeadToHead = true);
+    // The chosen row of a game list taken again: its game and the row buttons.
+    void selectGameRow(platform::ListView *list) { retakeChosenRow(list); }
     void openHeadToHead();
 
     // ---- controls' sounds ----
@@ -293,6 +307,7 @@ private:
     struct RowCells {
         QString key;
         QStringList cells; // tag, text, sub-items
+        int column = 0;    // of the current cell: what a copy of the cell takes
     };
     static RowCells rowCells(const platform::ListItem &item);
     static platform::ListItem findRow(platform::ListView *list, const RowCells &chosen);
@@ -306,6 +321,13 @@ private:
     void txtYear_Change();
     bool txtYear_KeyEvent(QEvent *event);
     void updateGameButtons();
+    struct RowFollowers {
+        QPointer<platform::ListView> list;
+        std::vector<RowStep> steps;
+    };
+    RowFollowers *followers(const platform::ListView *list);
+    void runRowSteps(platform::ListView *list, const platform::ListItem &item);
+    std::vector<RowFollowers> m_rowFollowers;
     void dispatchToolbarAction(platform::ToolBar *toolbar, const QString &key);
     // The output routines, in one place.
     void exportObject(QWidget *object, int mode, const ToolbarOwner *owner);
@@ -333,6 +355,7 @@ private:
     std::function<void()> m_YearChanged;
     bool m_Unloaded = false;
     QPointer<platform::ListView> m_gameList;
+    bool m_GameListOpens = false;
     int m_YearEarliest = 0;
     int m_YearLatest = 0;
     bool m_YearMirror = true;

@@ -57,7 +57,13 @@ protected:
     void addWallpaperButton(platform::ToolBar *toolbar) { m_window->addWallpaperButton(toolbar); }
     void addGameButtons(platform::ToolBar *toolbar, const QString &matchupKey = QStringLiteral("head-to-head"),
                         int boxScoreImage = 34, bool vCalendar = true);
-    // The selected row of a game list: the matchup variables and the window's game buttons.
+    // The window's chosen-row steps and game list (ListFrame.h), for a list of this pane.
+    void followChosenRow(platform::ListView *list, ListFrame::RowStep step)
+    {
+        m_window->followChosenRow(list, std::move(step));
+    }
+    void setGameList(platform::ListView *list, bool opensHeadToHead) { m_window->setGameList(list, opensHeadToHead); }
+    // The chosen row of a game list taken again: the matchup variables and the window's game buttons.
     void selectGameRow(platform::ListView *list) { m_window->selectGameRow(list); }
     // The year picker in this pane; a valid year runs the pane's Year_Changed.
     QWidget *setupYearPicker(int earliestYear, const QString &iterateKey, int startYear);

@@ -8,6 +8,7 @@
 #include "core/StatusBar.h"
 #include "core/Toolbars.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/StepAside.h"
 #include "platform/ui/ToolBar.h"
@@ -97,7 +98,7 @@ void ListWindow::Form_Load()
     m_Ready = 0;
     // A window whose own steps failed may lack what its fills use: it opens with its lists empty.
     const bool loaded = guardRead(this, [this] { Load_Window(); });
-    setWindowTitle(caption());
+    platform::setWindowTitleText(this, caption());
     core::Show_Status_Text(loadingText());
     core::Show_Progress(10);
     if (m_IconID != 0)

@@ -68,6 +68,11 @@ void ReferenceWindow::setFootnote(const QString &text)
     lblFootnote->setVisible(!text.isEmpty());
 }
 
+void ReferenceWindow::keepFootnoteToItsLines()
+{
+    static_cast<platform::WrappedLabel *>(lblFootnote)->setMostLines(kFootnoteLines);
+}
+
 void ReferenceWindow::showEvent(QShowEvent *event)
 {
     // None of these windows is sizable: the size the layout gives is the size it keeps.

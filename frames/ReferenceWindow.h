@@ -39,6 +39,9 @@ protected:
     // Column_Width_Fill of the list's stretched (1-based) column for `visibleRows` rows.
     void stretchColumn(platform::ListView *list, int column, int visibleRows);
     void setFootnote(const QString &text);
+    // A footnote naming the datafile's rows (a conference, a team) keeps to its three lines, whatever the
+    // names hold: longer, it is cut short there with "...", whole in its tool tip.
+    void keepFootnoteToItsLines();
 
     void Add_Toolbar_Buttons(platform::ToolBar *toolbar) final;
     void showEvent(QShowEvent *event) override;

@@ -25,7 +25,6 @@ BowlAwardPanel::BowlAwardPanel(platform::ListView *list, QString prompt,
     (new QVBoxLayout(this))->addWidget(m_label);
     setEnabled(false);
     m_list->installEventFilter(this);
-    connect(m_list, &platform::ListView::itemClick, this, [this] { showAward(true); });
 }
 
 void BowlAwardPanel::showAward(bool on)
@@ -37,12 +36,8 @@ void BowlAwardPanel::showAward(bool on)
 
 bool BowlAwardPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list) {
-        if (event->type() == QEvent::FocusIn)
-            showAward(true);
-        else if (event->type() == QEvent::FocusOut)
-            showAward(false);
-    }
+    if (watched == m_list && event->type() == QEvent::FocusOut)
+        showAward(false);
     return QGroupBox::eventFilter(watched, event);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The player award panel under a bowl list: the chosen game's award winners while the list has the focus
-// or a row is clicked; otherwise a prompt, the panel disabled.
+// The player award panel under a bowl list: the chosen game's award winners while the list has the focus;
+// otherwise a prompt, the panel disabled. The window runs showAward as its list's chosen-row step.
 
 #include "platform/ui/ListView.h"
 

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "history/FieldTexts.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 
 namespace vtx::history {
 
@@ -41,7 +42,9 @@ BowlFacts readBowlFacts(platform::db::Recordset &rs)
     f.surface = surface.isNull()                             ? QStringLiteral("Natural Grass")
                 : surface.toString() == QLatin1String("PAT") ? QStringLiteral("Natural Grass (PAT)")
                                                              : surface.toString();
-    f.matchup = fieldText(rs, "Participant 1") + QLatin1String("  vs.\n") + fieldText(rs, "Participant 2");
+    // Two lines, one a participant.
+    f.matchup = platform::oneLine(fieldText(rs, "Participant 1")) + QLatin1String("  vs.\n") +
+                platform::oneLine(fieldText(rs, "Participant 2"));
     const QString team1 = fieldText(rs, "Team 1"), team2 = fieldText(rs, "Team 2");
     f.teams = team1 == QLatin1String("TBA") && team2 == QLatin1String("TBA") ? QStringLiteral("TBA")
                                                                              : team1 + QLatin1String(" vs. ") + team2;
@@ -83,6 +86,8 @@ output::GameEvent bowlEvent(const BowlFacts &f)
           << pad + QLatin1String("Official Website:  ") +
                  (f.url.isEmpty() ? QStringLiteral("NA") : QLatin1String("http://") + f.url);
     e.Description = lines.join(QLatin1Char('\n'));
+    e.FileTitle =
+        QString::number(f.nextEt.isValid() ? f.nextEt.date().year() : c::g_SeasonYear) + QLatin1Char(' ') + e.Summary;
     return e;
 }
 
@@ -93,11 +98,7 @@ output::GameEvent bowlEvent(int bowlId)
     platform::db::Recordset rs = q.openRecordset(platform::db::RecordsetType::Dynaset);
     if (rs.eof())
         return output::GameEvent();
-    const BowlFacts facts = readBowlFacts(rs);
-    output::GameEvent e = bowlEvent(facts);
-    e.FileTitle = QString::number(facts.nextEt.isValid() ? facts.nextEt.date().year() : c::g_SeasonYear) +
-                  QLatin1Char(' ') + e.Summary;
-    return e;
+    return bowlEvent(readBowlFacts(rs));
 }
 
 } // namespace vtx::history

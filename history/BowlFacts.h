@@ -40,7 +40,7 @@ QString recordGameText(const platform::db::Recordset &rs);
 QString formerNamesCaption(const QString &names);
 
 // The event of the bowl's next game: summary the bowl's name, three and a half hours from its kick-off,
-// the facts as description lines.
+// the facts as description lines, the year and the name as its file's title.
 output::GameEvent bowlEvent(const BowlFacts &facts);
 
 // The event of one bowl read from the weekly datafile; FileTitle stays empty when the bowl is not found.

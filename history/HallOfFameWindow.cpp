@@ -10,6 +10,7 @@
 #include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -118,7 +119,7 @@ void HallOfFameWindow::fillMembers(const QString &allQuery, const QString &oneTe
     beginFill();
     if (m_OneTeam) {
         m_Caption = c::g_FilterTeamName + m_Hall.famers;
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(m_OneTeam ? oneTeamQuery : allQuery);
     if (m_OneTeam)
@@ -127,7 +128,7 @@ void HallOfFameWindow::fillMembers(const QString &allQuery, const QString &oneTe
     lsvMain->columnHeaders().item(1).setText(memberHeader());
     if (m_OneTeam) {
         m_Caption += QLatin1String(" (") + QString::number(lsvMain->listItems().count()) + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
 }
 

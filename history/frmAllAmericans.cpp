@@ -11,6 +11,7 @@
 #include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -371,7 +372,7 @@ void frmAllAmericans::Fill_All_Americans()
         m_Caption = kindName + QLatin1String(" All-Americans  (") + yearText + QLatin1Char(')');
     else
         m_Caption = kindName + QLatin1String(" All-Americans  (All Years)");
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 }
 
 } // namespace vtx::history

@@ -7,6 +7,7 @@
 #include "frames/ConferencePicker.h"
 #include "frames/ListFit.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
@@ -125,7 +126,7 @@ void frmAllTime::Fill_All_Time_Records()
                         QLocale(QLocale::English)
                             .toString(date.value(QStringLiteral("Date")).toDate(), QStringLiteral("MMMM d, yyyy")) +
                         QLatin1Char(')');
-            setWindowTitle(m_Caption);
+            platform::setWindowTitleText(this, m_Caption);
         }
     } catch (const platform::db::DbError &) {
     }

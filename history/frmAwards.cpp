@@ -12,9 +12,10 @@
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
-#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
@@ -103,10 +104,10 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     m_IconID = 206;
     m_PrintButtons = false;
 
-    // An award's name of any length: cut short with "..." in its band, whole in the tool tip.
-    lblAwardName = new platform::PlainLabel(this);
+    // An award's name of any length on the band's one line, whatever its line breaks: cut short with "..."
+    // in its band, whole in the tool tip. A name of several lines made the window taller for that award.
+    lblAwardName = new platform::ElidedLabel(this);
     lblAwardName->setObjectName(QStringLiteral("lblAwardName"));
-    lblAwardName->setTextFormat(Qt::PlainText);
     lblAwardName->setAutoFillBackground(true);
     lblAwardName->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
     QFont banner(QStringLiteral("Arial"));
@@ -206,7 +207,11 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
         }
     });
     connect(cboAwards, &QComboBox::currentIndexChanged, this, [this] { cboAwards_Click(); });
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) { Fill_Talbrook_Voting(); });
+    // The vote below the winners is the chosen year's; the list's focus coming back leaves it standing.
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) {
+        if ((item.isNull() ? 0 : item.subItem(1).toInt()) != m_VotingYear)
+            Fill_Talbrook_Voting();
+    });
 }
 
 QString frmAwards::awardKey(const QString &itemText)
@@ -255,10 +260,8 @@ void frmAwards::Fill_Lists()
     else
         cboAwards->setCurrentIndex(index);
 
-    if (c::g_SelectedAwardYear != 0) {
+    if (c::g_SelectedAwardYear != 0)
         selectWinner(c::g_SelectedAwardYear);
-        Fill_Talbrook_Voting();
-    }
 }
 
 void frmAwards::Save_Settings()
@@ -365,7 +368,7 @@ void frmAwards::fillDetails(platform::db::Recordset &rs)
     lsvMain->columnHeaders().item(3).setText(
         value("Recipient").contains(QLatin1String("Coach")) ? QStringLiteral("Coach") : QStringLiteral("Player"));
     if (!found)
-        lblAwardName->setText(QLatin1Char(' ') + cboAwards->currentText());
+        platform::setLineText(lblAwardName, QLatin1Char(' ') + cboAwards->currentText());
 }
 
 void frmAwards::Fill_Award_Winners()
@@ -423,9 +426,9 @@ void frmAwards::Fill_Award_Winners()
                                                    : c::Format_Number(factor, QStringLiteral("0.000")));
             }
             const QString award = fieldText(rs, QStringLiteral("Historic Awards.Award"));
-            lblAwardName->setText(award.startsWith(QLatin1String("D A"))
-                                      ? QStringLiteral(" D'Arvelle Award")
-                                      : QLatin1Char(' ') + fieldText(rs, QStringLiteral("Medium Name")));
+            platform::setLineText(lblAwardName, award.startsWith(QLatin1String("D A"))
+                                                    ? QStringLiteral(" D'Arvelle Award")
+                                                    : QLatin1Char(' ') + fieldText(rs, QStringLiteral("Medium Name")));
             bool favorite =
                 c::g_FavoriteTeamID != 0 && rs.value(QStringLiteral("teamid")).toInt() == c::g_FavoriteTeamID;
             for (int t = 2; t <= 7 && !favorite; ++t)
@@ -443,12 +446,7 @@ void frmAwards::Fill_Award_Winners()
     // newest winner; a sort keeps the chosen one (the frame).
     selectWinner(0);
 
-    const bool talbrook = key == kTalbrook;
-    chkShowTalbrookVoting->setVisible(talbrook);
-    if (talbrook && chkShowTalbrookVoting->isChecked()) {
-        platform::setMousePointer(platform::MousePointer::Hourglass);
-        Fill_Talbrook_Voting();
-    }
+    chkShowTalbrookVoting->setVisible(key == kTalbrook);
     stretchColumn(lsvMain, pellow ? 4 : 3, lsvVoting->isVisible() ? 7 : 22);
     if (cellTips)
         for (platform::ListItem item : items)
@@ -478,6 +476,7 @@ void frmAwards::Fill_Talbrook_Voting()
 {
     const platform::ListItem selected = lsvMain->selectedItem();
     const int year = selected.isNull() ? 0 : selected.subItem(1).toInt();
+    m_VotingYear = year;
     lblTalbrookVoting->setText(QString::number(year) + QLatin1String(" &Talbrook Trophy voting  (Top 10):"));
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TALBROOK_VOTING_BY_YEAR"));
     q.setParameter(QStringLiteral("year"), year);

@@ -11,6 +11,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 
+namespace vtx::platform {
+class ElidedLabel;
+}
+
 namespace vtx::history {
 
 class frmAwards : public frames::ReferenceWindow {
@@ -18,7 +22,7 @@ class frmAwards : public frames::ReferenceWindow {
 public:
     frmAwards();
 
-    QLabel *lblAwardName = nullptr;
+    platform::ElidedLabel *lblAwardName = nullptr;
     QGroupBox *fraAwards = nullptr;
     QComboBox *cboAwards = nullptr;
     QLabel *lblFullName = nullptr;
@@ -58,6 +62,7 @@ private:
     void selectWinner(int year);
 
     QString m_AwardKey;
+    int m_VotingYear = -1; // of the vote shown below the winners
     output::ContactCard m_Card;
     QString m_Address;
     QString m_ContactFileTitle;

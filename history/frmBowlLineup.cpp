@@ -67,7 +67,7 @@ frmBowlLineup::frmBowlLineup() : ReferenceWindow(QStringLiteral("frmBowlLineup")
     const int width = frames::columnsTwips(kLineupColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
     lsvMain->installEventFilter(this);
-    connect(lsvMain, &platform::ListView::itemClick, this, [this] { rowChosen(); });
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) { rowChosen(item); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openBowl(); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -149,18 +149,16 @@ void frmBowlLineup::enableRowButtons(bool on)
 
 bool frmBowlLineup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain) {
-        if (event->type() == QEvent::FocusIn)
-            enableRowButtons(true);
-        else if (event->type() == QEvent::FocusOut)
-            enableRowButtons(false);
-    }
+    // The row buttons wait for the list; its focus coming back takes the chosen bowl again.
+    if (watched == lsvMain && event->type() == QEvent::FocusOut)
+        enableRowButtons(false);
     return ReferenceWindow::eventFilter(watched, event);
 }
 
-void frmBowlLineup::rowChosen()
+void frmBowlLineup::rowChosen(const platform::ListItem &item)
 {
-    const platform::ListItem item = lsvMain->selectedItem();
+    if (!tbrExportCopy)
+        return;
     platform::ToolButton www = tbrExportCopy->buttons().item(QStringLiteral("www"));
     QString address;
     if (!item.isNull()) {
@@ -175,7 +173,7 @@ void frmBowlLineup::rowChosen()
         }
     }
     www.setTag(address);
-    enableRowButtons(true);
+    enableRowButtons(!item.isNull() && lsvMain->hasFocus());
 }
 
 void frmBowlLineup::ownButtonClick(const QString &key)

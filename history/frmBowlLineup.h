@@ -38,7 +38,8 @@ protected:
 
 private:
     static QString c_Caption();
-    void rowChosen();
+    // The chosen bowl's web address and the row buttons.
+    void rowChosen(const platform::ListItem &item);
     void enableRowButtons(bool on);
 
     QString m_TimeZoneName;

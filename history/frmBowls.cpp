@@ -19,6 +19,7 @@
 #include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
@@ -164,6 +165,12 @@ QWidget *frmBowls::makeFacts()
     tbrRadio = new platform::ToolBar(box);
     c::Set_ImageList(tbrTV, &c::mainImageLists().imlTeamIcons, 0);
     c::Set_ImageList(tbrRadio, &c::mainImageLists().imlTeamIcons, 0);
+    // A bowl whose datafile row names no network keeps the room of its button: the window keeps one size.
+    for (platform::ToolBar *bar : {tbrTV, tbrRadio}) {
+        bar->buttons().add(QStringLiteral("room"), QString(), platform::ButtonStyle::Default, kNetworkIconOffset);
+        bar->setMinimumSize(bar->sizeHint());
+        bar->buttons().clear();
+    }
     auto *broadcast = new QHBoxLayout;
     broadcast->addWidget(lblPayout);
     broadcast->addWidget(tbrTV);
@@ -178,8 +185,8 @@ QWidget *frmBowls::makeFacts()
         });
     lblRecordCrowdLbl = new QLabel(QStringLiteral("Record crowd:"), box);
     lblRecordCrowd[0] = new QLabel(box);
-    lblRecordCrowd[1] = new QLabel(box);
-    lblRecordCrowd[1]->setTextFormat(Qt::PlainText);
+    // The record game from the datafile: cut short in its room, whole in its tool tip.
+    lblRecordCrowd[1] = new platform::PlainLabel(box);
     auto *crowd = new QHBoxLayout;
     // The attendance and its game read as one line: "75,317  (Navy vs. ...)".
     crowd->setSpacing(lblRecordCrowd[1]->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
@@ -434,17 +441,17 @@ void frmBowls::Fill_Bowl_Details()
     picLogo->setProperty("tag", www.tag());
     picLogo->setToolTip(f.url.isEmpty() ? QString() : www.toolTipText());
 
-    lblBowlName->setText(QLatin1Char(' ') + f.mediumName);
+    platform::setLineText(lblBowlName, QLatin1Char(' ') + f.mediumName);
     const bool former = !f.formerNames.isEmpty();
     QLabel *formerCaption = m_Defunct ? lblSurfaceLbl : lblFormerLbl;
     QLabel *formerText = m_Defunct ? lblSurface : lblFormer;
     formerCaption->setText(former ? formerNamesCaption(f.formerNames) : QStringLiteral("Former name:"));
-    formerText->setText(former ? f.formerNames : QStringLiteral("NA"));
+    platform::setLineText(formerText, former ? f.formerNames : QStringLiteral("NA"));
     formerCaption->setEnabled(former);
     formerText->setEnabled(former);
     if (m_Defunct) {
-        lblFullName->setText(f.location);
-        lblFormer->setText(f.years);
+        platform::setLineText(lblFullName, f.location);
+        platform::setLineText(lblFormer, f.years);
     } else {
         QPixmap logo(picLogo->size());
         logo.fill(Qt::transparent);
@@ -453,16 +460,16 @@ void frmBowls::Fill_Bowl_Details()
             imlBowlLogos.draw(painter, f.iconId, 0, 0);
         }
         picLogo->setPixmap(logo);
-        lblFullName->setText(f.fullName);
-        lblLocation->setText(f.location);
-        lblStadium->setText(f.stadium);
-        lblSurface->setText(f.surface);
+        platform::setLineText(lblFullName, f.fullName);
+        platform::setLineText(lblLocation, f.location);
+        platform::setLineText(lblStadium, f.stadium);
+        platform::setLineText(lblSurface, f.surface);
         const QDateTime shown = c::Get_Display_Time(f.nextUtc, f.nextEt);
         lblNextGame->setText(c::usEnglish().toString(shown, QStringLiteral("MMMM d, yyyy  h:mm AP")) +
                              QLatin1Char('*'));
         lblMatchup->setText(f.matchup);
-        lblTeams->setText(f.teams);
-        lblPayout->setText(f.payout);
+        platform::setLineText(lblTeams, f.teams);
+        platform::setLineText(lblPayout, f.payout);
         lblNote->setText(QLatin1String("* Date and time are shown in ") + c::Get_Time_Zone_Name(-1, -1, 0) +
                          QLatin1String(" and are subject to change.  ") + QChar(0x00B9) +
                          QLatin1String(" Payout per team is listed at its minimum value and may increase.  Non-Rose "
@@ -520,7 +527,7 @@ void frmBowls::Fill_Bowl_Details()
         lblRecordCrowdLbl->setEnabled(false);
     } else {
         lblRecordCrowd[0]->setText(crowd);
-        lblRecordCrowd[1]->setText(crowdGame);
+        platform::setLineText(lblRecordCrowd[1], crowdGame);
         lblRecordCrowd[0]->setEnabled(!crowd.isEmpty());
         lblRecordCrowdLbl->setEnabled(!crowd.isEmpty());
     }

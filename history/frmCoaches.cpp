@@ -13,6 +13,7 @@
 #include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -45,9 +46,10 @@ const QString kIdleCaption = QStringLiteral("Select team above to see current co
 void setPanelCaption(QGroupBox *frame, const QString &team, const QString &tail)
 {
     const QFontMetrics fm(frame->font());
-    const QString shown = fm.elidedText(team, Qt::ElideRight, 40 * fm.averageCharWidth());
+    const QString line = platform::oneLine(team);
+    const QString shown = fm.elidedText(line, Qt::ElideRight, 40 * fm.averageCharWidth());
     frame->setTitle(c::Escape_Ampersands(shown) + tail);
-    frame->setToolTip(shown == team ? QString() : team + tail);
+    frame->setToolTip(shown == line ? QString() : team + tail);
 }
 
 // The columns of a mode and record: "Overall" or "Team" names the record fields.
@@ -200,8 +202,9 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
             setPanelCaption(fraCoordinators, item.text(), QStringLiteral(" coordinators"));
         Open_Team_Window(QStringLiteral("frmTeamCoaches"));
     });
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) {
-        if (!alumni())
+    // The coordinators panel shows the chosen team's while the list has the focus.
+    followChosenRow(lsvMain, [this](const platform::ListItem &) {
+        if (lsvMain->hasFocus())
             Fill_Coordinators();
     });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] {
@@ -221,7 +224,6 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
                     return;
                 lsvMain->setSelectedItem(item);
                 item.ensureVisible();
-                Fill_Coordinators();
                 mnuCoachPopup->popup(lsvMain->viewport()->mapToGlobal(pos), mnuCoachPopup->defaultAction());
             });
     lsvMain->installEventFilter(this);
@@ -345,7 +347,7 @@ void frmCoaches::Fill_Coaches()
     });
     if (onAlumni && m_Ready != 1) {
         m_Caption += QLatin1String(" (") + QString::number(lsvMain->listItems().count()) + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
     stretchColumn(lsvMain, 3, 30);
     showSortArrow(lsvMain);
@@ -380,9 +382,10 @@ void frmCoaches::Fill_Coordinators()
             }
             k.caption->setEnabled(true);
             k.name->setEnabled(true);
-            const QString firstName = fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
-                                      fieldText(rs, QStringLiteral("Last Name"));
-            const QString firstAlma = almaText(rs);
+            // A name on its line and its school on the next.
+            const QString firstName = platform::oneLine(fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
+                                                        fieldText(rs, QStringLiteral("Last Name")));
+            const QString firstAlma = platform::oneLine(almaText(rs));
             k.name->setText(firstName + QLatin1Char('\n') + QLatin1Char('(') + firstAlma + QLatin1Char(')'));
             k.name->setToolTip(QString());
             k.tenure->setText(tenureText(rs.value(QStringLiteral("Team Coach Seasons"))));
@@ -395,8 +398,8 @@ void frmCoaches::Fill_Coordinators()
             QStringList almas = {firstAlma};
             QStringList tenures = {k.tenure->text()};
             for (; !rs.eof(); rs.moveNext()) {
-                names << fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
-                             fieldText(rs, QStringLiteral("Last Name"));
+                names << platform::oneLine(fieldText(rs, QStringLiteral("First Name")) + QLatin1Char(' ') +
+                                           fieldText(rs, QStringLiteral("Last Name")));
                 const QVariant grad = rs.value(QStringLiteral("Grad Year"));
                 almas << fieldText(rs, QStringLiteral("Alma Mater")) +
                              (grad.isNull() ? QStringLiteral(" - No Degree") : QLatin1String("  ") + classYear(grad));
@@ -428,9 +431,9 @@ void frmCoaches::panelFocus(bool in)
 bool frmCoaches::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lsvMain && !alumni()) {
+        // The frame takes the chosen row again once the panel is shown.
         if (event->type() == QEvent::FocusIn) {
             panelFocus(true);
-            Fill_Coordinators();
             cmdAssistantCoaches->setEnabled(true);
             cmdHistoricCoaches->setEnabled(true);
         } else if (event->type() == QEvent::FocusOut) {

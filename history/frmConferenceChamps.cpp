@@ -9,6 +9,7 @@
 #include "frames/ListFit.h"
 #include "history/ConferenceNotes.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
@@ -41,6 +42,8 @@ bool hasTitleGame(int conference)
 frmConferenceChamps::frmConferenceChamps() : ReferenceWindow(QStringLiteral("frmConferenceChamps"))
 {
     m_IconID = 206;
+    // The footnote names the conference.
+    keepFootnoteToItsLines();
     lsvMain = addList(
         QStringLiteral("lsvMain"), kConferenceChampColumns, 1, [this] { Fill_Conference_Champions(); },
         frames::TeamIcons::Small);
@@ -146,7 +149,7 @@ void frmConferenceChamps::Fill_Conference_Champions()
     } else {
         m_Caption = name + QLatin1String(" Champions, ") + span;
     }
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 
     QString footnote;
     switch (conference) {

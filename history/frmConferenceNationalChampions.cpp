@@ -7,6 +7,7 @@
 #include "frames/ListFit.h"
 #include "history/NationalChampions.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
@@ -117,7 +118,7 @@ void frmConferenceNationalChampions::Fill_Conference_National_Champions()
         m_Loaded = true;
         m_Caption +=
             QLatin1String(" (") + QString::number(lsvMain->listItems().count()) + QLatin1Char(')') + superOne();
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "history/NationalChampions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -289,7 +290,7 @@ void frmConferences::Fill_Conference_Information()
     cmbAllTimeRecords->setToolTip(QLatin1String("View ") + medium + QLatin1String(" All-Time Team Records"));
     cmdVsConferences->setToolTip(QLatin1String("View ") + medium +
                                  QLatin1String(" Historic Records Against Other Conferences"));
-    setWindowTitle(caption());
+    platform::setWindowTitleText(this, caption());
     lblConfName->setFullText(QLatin1Char(' ') + conferenceField(row, "Full Name"));
 
     lblFounded->setText(conferenceField(row, "Founded"));

@@ -12,6 +12,7 @@
 #include "output/OutsidePrograms.h"
 #include "output/SafeLinks.h"
 #include "output/WebLinks.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -145,13 +146,17 @@ void frmConferences::fillContacts(const QHash<QString, QVariant> &row)
         www.setEnabled(!address.isNull());
     }
 
-    QString address =
-        text(row, QStringLiteral("Full Name")) + QLatin1String("\r\n") + text(row, QStringLiteral("Address 1"));
+    QStringList lines = {text(row, QStringLiteral("Full Name")), text(row, QStringLiteral("Address 1"))};
     if (!row.value(QStringLiteral("Address 2")).isNull())
-        address += QLatin1String("\r\n") + text(row, QStringLiteral("Address 2"));
+        lines << text(row, QStringLiteral("Address 2"));
     const QString zip = c::Format_ZIP(text(row, QStringLiteral("ZIP")));
-    address += QLatin1String("\r\n") + text(row, QStringLiteral("City")) + QLatin1String(", ") +
-               text(row, QStringLiteral("State")) + QLatin1String("  ") + zip;
+    lines << text(row, QStringLiteral("City")) + QLatin1String(", ") + text(row, QStringLiteral("State")) +
+                 QLatin1String("  ") + zip;
+    const QString address = lines.join(QLatin1String("\r\n"));
+    // Shown a field a line.
+    for (QString &line : lines)
+        line = platform::oneLine(line);
+    const QString shownAddress = lines.join(QLatin1Char('\n'));
 
     for (int i = 0; i < 2; ++i) {
         const QString prefix = QString::fromLatin1(kPrefix[i]) + QLatin1Char(' ');
@@ -161,13 +166,13 @@ void frmConferences::fillContacts(const QHash<QString, QVariant> &row)
             name += f("Middle") + QLatin1Char(' ');
         name += f("Last");
         // Names go to the labels, the copy text and the card as stored: an "&" stays single everywhere.
-        lblCommissioner[size_t(i)]->setText(name);
-        lblAddress[size_t(i)]->setText(address);
+        platform::setLineText(lblCommissioner[size_t(i)], name);
+        lblAddress[size_t(i)]->setText(shownAddress);
         lblAddress[size_t(i)]->setProperty("tag", name + QLatin1String("\r\n") + QLatin1String(kTitle[i]) +
                                                       QLatin1String("\r\n") + address);
-        lblVoice[size_t(i)]->setText(formatTelephone(f("Phone")));
+        platform::setLineText(lblVoice[size_t(i)], formatTelephone(f("Phone")));
         lblVoice[size_t(i)]->setProperty("tag", f("Phone"));
-        lblFacsimile[size_t(i)]->setText(formatTelephone(f("Facsimile")));
+        platform::setLineText(lblFacsimile[size_t(i)], formatTelephone(f("Facsimile")));
 
         const bool allowed = c::Read_Datafile_Registry(QString::fromLatin1(kAllowKey[i])) == QLatin1String("1");
         const QVariant mail = row.value(prefix + QLatin1String("E-Mail"));

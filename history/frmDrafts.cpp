@@ -10,6 +10,7 @@
 #include "history/FranchiseLink.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -113,7 +114,7 @@ void frmDrafts::Fill_Draft_Year()
     } else {
         setFootnote(QString());
     }
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     stretchColumn(lsvMain, 1, 35);
     showSortArrow(lsvMain);
     if (txtYear)

@@ -10,10 +10,13 @@
 #include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -72,15 +75,6 @@ QFrame *bar(QWidget *parent, bool vertical)
     return b;
 }
 
-QLabel *plain(QWidget *parent, const QFont &f)
-{
-    auto *l = new QLabel(parent);
-    l->setFont(f);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    return l;
-}
-
 const char *const kSections[] = {"Scores", "News && Commentary", "Games"};
 
 } // namespace
@@ -134,8 +128,12 @@ frmKickwire::frmKickwire() : ReferenceWindow(QStringLiteral("frmKickwire"))
     mast->addWidget(flag, 0, Qt::AlignTop);
     for (int side = 0; side < 2; ++side) {
         auto *box = new QVBoxLayout;
-        QLabel *title = plain(this, pageFont("Arial", 11.25, true));
-        QLabel *text = plain(this, pageFont("Times New Roman", 9.75));
+        // The heading on its line and its note in three, cut short there with "...", whole in their tool tips.
+        auto *title = new platform::PlainLabel(this);
+        title->setFont(pageFont("Arial", 11.25, true));
+        auto *text = new platform::WrappedLabel(this);
+        text->setFont(pageFont("Times New Roman", 9.75));
+        text->setMostLines(3);
         title->setFixedWidth(platform::twipsToPixelsX(3850));
         text->setFixedWidth(platform::twipsToPixelsX(3850));
         box->addWidget(title);
@@ -265,7 +263,7 @@ void frmKickwire::issueChosen()
                 QLocale(QLocale::English).toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
     if (cboPubDate->currentIndex() != 0)
         m_Caption += QLatin1String("  [Back Issue]");
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     lblCopyright->setText(QString::fromUtf8("Copyright \xC2\xA9 2000-") + QString::number(date.year()) +
                           QLatin1String(" Tolvar Software.  All rights reserved.  Sample column."));
     platform::setMousePointer(platform::MousePointer::Default);
@@ -286,9 +284,9 @@ void frmKickwire::Show_Issue()
     }
     const auto text = [&](const char *f) { return row.value(QLatin1String(f)).toString(); };
     rtfHeadline->hide();
-    lblLeftHeaderTitle->setText(text("LeftHeaderTitle"));
+    platform::setLineText(lblLeftHeaderTitle, text("LeftHeaderTitle"));
     lblLeftHeader->setText(text("LeftHeader"));
-    lblRightHeaderTitle->setText(text("RightHeaderTitle"));
+    platform::setLineText(lblRightHeaderTitle, text("RightHeaderTitle"));
     lblRightHeader->setText(text("RightHeader"));
     rtfHeadline->setRtf(text("Headline").toUtf8());
     rtfMainStory->setRtf(text("MainStory").toUtf8());

@@ -111,9 +111,8 @@ frmNFLHallofFame::frmNFLHallofFame()
     row->addStretch(1);
     body()->addLayout(row);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) {
-        lblNFLCareer->setText(QLatin1String("Teams:   ") + item.tag());
-    });
+    // The career panel shows the chosen member's teams while the list has the focus.
+    followChosenRow(lsvMain, [this](const platform::ListItem &) { showCareer(lsvMain->hasFocus()); });
     connect(tbrNFL, &platform::ToolBar::buttonClick, this,
             [](platform::ToolButton b) { c::openInBrowser(b.tag()); });
     lsvMain->installEventFilter(this);
@@ -177,9 +176,6 @@ void frmNFLHallofFame::Fill_NFL_Hall_Of_Fame()
                 });
     stretchColumn(lsvMain, 1, 30);
     showSortArrow(lsvMain);
-    const platform::ListItem selected = lsvMain->selectedItem();
-    if (!selected.isNull() && fraNFLCareer->isEnabled())
-        lblNFLCareer->setText(QLatin1String("Teams:   ") + selected.tag());
 }
 
 void frmNFLHallofFame::showCareer(bool focused)
@@ -193,9 +189,7 @@ void frmNFLHallofFame::showCareer(bool focused)
 
 bool frmNFLHallofFame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && event->type() == QEvent::FocusIn)
-        showCareer(true);
-    else if (watched == lsvMain && event->type() == QEvent::FocusOut)
+    if (watched == lsvMain && event->type() == QEvent::FocusOut)
         showCareer(false);
     return HallOfFameWindow::eventFilter(watched, event);
 }

@@ -1,12 +1,15 @@
 #include "history/frmOfficialSignals.h"
 
 #include "core/Datafiles.h"
-#include "core/globals.h"
 #include "core/SoundEvents.h"
 #include "core/Toolbars.h"
+#include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -62,8 +65,8 @@ frmOfficialSignals::frmOfficialSignals() : ReferenceWindow(QStringLiteral("frmOf
     demo->addWidget(tbrSignalController[1], 0, Qt::AlignVCenter);
     fra3D[0] = new QGroupBox(QStringLiteral("Other uses for signal"), this);
     auto *uses = new QVBoxLayout(fra3D[0]);
-    lblOtherUses = new QLabel(fra3D[0]);
-    lblOtherUses->setTextFormat(Qt::PlainText);
+    // A use a line, cut short in the frame's width, the whole in the tool tip.
+    lblOtherUses = new platform::PlainLabel(fra3D[0]);
     lblOtherUses->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOtherUses->setMinimumWidth(platform::twipsToPixelsX(3000));
     uses->addWidget(lblOtherUses, 1);
@@ -77,7 +80,10 @@ frmOfficialSignals::frmOfficialSignals() : ReferenceWindow(QStringLiteral("frmOf
     lblFootnote->setFont(note);
 
     // The dance: one picture a tick, so that the window's own events run between them and closing the
-    // window stops it.
+    // window stops it. The other uses and the buttons it puts away keep their room: the window keeps its size.
+    platform::keepRoomWhenHidden(fra3D[0]);
+    for (platform::ToolBar *t : tbrSignalController)
+        platform::keepRoomWhenHidden(t);
     timDance = new QTimer(this);
     timDance->setInterval(0);
     connect(timDance, &QTimer::timeout, this, [this] { danceStep(); });
@@ -149,6 +155,10 @@ void frmOfficialSignals::Show_Signal(int picture)
         p.drawPixmap(2, 0, imlOfficialSignals.picture(picture));
     }
     picSignalPicture->setPixmap(canvas);
+    // The dance shows the pictures alone: the other uses and the buttons stay as they were, put away, until
+    // it ends.
+    if (dancing())
+        return;
 
     QStringList uses;
     try {
@@ -156,8 +166,8 @@ void frmOfficialSignals::Show_Signal(int picture)
         q.setParameter(QStringLiteral("Desc"), cboSignals->currentText());
         q.setParameter(QStringLiteral("ID"), picture);
         for (db::Recordset rs = q.openRecordset(db::RecordsetType::Dynaset); !rs.eof(); rs.moveNext())
-            uses << QString::fromUtf8("\xC2\xB0 ") + rs.value(QStringLiteral("Description")).toString() +
-                        QLatin1Char('\n');
+            uses << QString::fromUtf8("\xC2\xB0 ") +
+                        platform::oneLine(rs.value(QStringLiteral("Description")).toString()) + QLatin1Char('\n');
     } catch (const db::DbError &) {
     }
     fra3D[0]->setTitle(uses.isEmpty() ? QStringLiteral("Other uses for signal")

@@ -6,14 +6,17 @@
 #include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::history {
 
@@ -65,10 +68,12 @@ frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
     for (size_t k = 0; k < 6; ++k) {
         // Measured once per text: the wrapped summaries are asked their height at many widths.
         auto *caption = new platform::PlainLabel(QLatin1String(kCaptions[k]), fraCaseDetails);
-        auto *value = new platform::PlainLabel(fraCaseDetails);
+        // The summaries keep the room of their lines whatever the case: cut short there with "...", whole in
+        // their tool tips.
+        QLabel *value = k < 3 ? static_cast<QLabel *>(new platform::PlainLabel(fraCaseDetails))
+                              : new platform::WrappedLabel(fraCaseDetails);
         caption->setObjectName(QStringLiteral("lblCaption%1").arg(k));
         value->setObjectName(QStringLiteral("lblValue%1").arg(k));
-        value->setTextFormat(Qt::PlainText);
         lblCase[k] = {caption, value};
         if (k < 3) {
             // Short values stand beside their captions.
@@ -79,11 +84,13 @@ frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
-        value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (k == 3)
             value->setFont(small);
-        value->setMinimumHeight(platform::twipsToPixelsY(k == 3 ? 900 : 500));
+        const int room = platform::twipsToPixelsY(k == 3 ? 900 : 500);
+        value->setFixedHeight(room);
+        static_cast<platform::WrappedLabel *>(value)->setMostLines(
+            std::max(1, room / value->fontMetrics().lineSpacing()));
         grid->addWidget(caption, int(k) * 2 - 3, 0, 1, 2);
         grid->addWidget(value, int(k) * 2 - 2, 0, 1, 2);
     }
@@ -93,7 +100,11 @@ frmProbation::frmProbation() : ReferenceWindow(QStringLiteral("frmProbation"))
     body()->addWidget(fraCaseDetails);
     Enable_Case_Details(false);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) { Show_Case_Details(); });
+    // The case details show the chosen team's while the list has the focus.
+    followChosenRow(lsvMain, [this](const platform::ListItem &) {
+        if (lsvMain->hasFocus())
+            Show_Case_Details();
+    });
     lsvMain->installEventFilter(this);
 }
 
@@ -127,9 +138,6 @@ void frmProbation::Fill_Probation_List()
     });
     stretchColumn(lsvMain, 1, 10);
     showSortArrow(lsvMain);
-    // A refill after a header click shows the case of the row now selected.
-    if (m_Ready == 1 && lsvMain->hasFocus())
-        Show_Case_Details();
 }
 
 void frmProbation::Enable_Case_Details(bool enable)
@@ -160,7 +168,7 @@ void frmProbation::Show_Case_Details()
         lblCase[2][0]->setEnabled(!other.isNull());
         lblCase[2][1]->setEnabled(!other.isNull());
         // A label without a buddy makes no access key of "&": the value shows as stored.
-        lblCase[2][1]->setText(other.isNull() ? QString() : other.toString());
+        platform::setLineText(lblCase[2][1], other.isNull() ? QString() : other.toString());
         lblCase[3][1]->setText(rs.value(QStringLiteral("Facts")).toString());
         lblCase[4][1]->setText(rs.value(QStringLiteral("Violation")).toString());
         lblCase[5][1]->setText(rs.value(QStringLiteral("Penalty")).toString());
@@ -170,11 +178,10 @@ void frmProbation::Show_Case_Details()
 
 bool frmProbation::eventFilter(QObject *watched, QEvent *event)
 {
+    // The frame takes the chosen row again once the details are enabled.
     if (watched == lsvMain && event->type() == QEvent::FocusIn) {
-        if (lsvMain->listItems().count() > 0) {
+        if (lsvMain->listItems().count() > 0)
             Enable_Case_Details(true);
-            Show_Case_Details();
-        }
     } else if (watched == lsvMain && event->type() == QEvent::FocusOut) {
         Enable_Case_Details(false);
     }

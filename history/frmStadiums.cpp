@@ -199,7 +199,7 @@ frmStadiums::frmStadiums() : ReferenceWindow(QStringLiteral("frmStadiums"))
     lower->addLayout(right);
     body()->addLayout(lower);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { selectTeam(item); });
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) { selectTeam(item); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openStadium(); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -321,10 +321,8 @@ void frmStadiums::Fill_Stadiums()
     lsvMain->setMinimumWidth(frames::widthShowingColumn(lsvMain, 2));
     stretchColumn(lsvMain, 2, 20);
     const platform::ListItem first = lsvMain->listItems().item(1);
-    if (!first.isNull()) {
+    if (!first.isNull())
         lsvMain->setSelectedItem(first);
-        selectTeam(first);
-    }
 }
 
 QString frmStadiums::addressOf(int teamId) const
@@ -343,7 +341,8 @@ QString frmStadiums::addressOf(int teamId) const
 
 void frmStadiums::selectTeam(const platform::ListItem &item)
 {
-    if (item.isNull())
+    // The list's focus coming back takes the same team again: its details stand.
+    if (item.isNull() || item.tag().toInt() == m_TeamID)
         return;
     m_TeamID = item.tag().toInt();
     if (tbrExportCopy) {

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "frames/ConferencePicker.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
@@ -52,6 +53,8 @@ frmStandings::frmStandings() : ReferenceWindow(QStringLiteral("frmStandings"))
 {
     // The icon of the program's history windows.
     m_IconID = 206;
+    // The footnote names the conference.
+    keepFootnoteToItsLines();
     lsvMain = addList(
         QStringLiteral("lsvMain"), kStandingsColumns, 4, [this] { Fill_Standings(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
@@ -202,7 +205,7 @@ void frmStandings::Fill_Standings()
     if (divisionsShown)
         footnote += divisionLegend(conference);
     setFootnote(footnote);
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 
     stretchColumn(lsvMain, 1, visibleRows);
     placeHeaders();

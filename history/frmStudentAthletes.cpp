@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vtx::history {
 
 namespace c = vtx::core;
@@ -149,7 +151,11 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
     rtfNotes = new frames::RichTextPane(this);
     rtfNotes->setObjectName(QStringLiteral("rtfNotes"));
     rtfNotes->setToolTip(QStringLiteral("Explanatory Notes"));
-    rtfNotes->setFixedSize(lsvMain->width(), platform::twipsToPixelsY(kListHeight - kListHeightWithNotes - 120));
+    // The notes take the room the list gives up, less the layout's gap above them, counted in whole pixels:
+    // the window keeps its size, notes shown or not.
+    rtfNotes->setFixedSize(lsvMain->width(), platform::twipsToPixelsY(kListHeight) -
+                                                 platform::twipsToPixelsY(kListHeightWithNotes) -
+                                                 std::max(0, body()->spacing()));
     rtfNotes->hide();
     chkNotes = new QCheckBox(QStringLiteral("&Show explanatory notes"), this);
     chkNotes->setObjectName(QStringLiteral("chkNotes"));
@@ -185,7 +191,7 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
     buttons->addWidget(cmdMore);
     body()->addLayout(buttons);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { selectRow(item); });
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) { selectRow(item); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openLink(); });
     lsvMain->installEventFilter(this);
 }
@@ -238,8 +244,6 @@ void frmStudentAthletes::Fill_Student_Athletes()
     stretchColumn(lsvMain, 12, chkNotes->isChecked() ? 15 : 30);
     showSortArrow(lsvMain);
     placeGroups();
-    m_Link.clear();
-    updateLinkButton(lsvMain->hasFocus());
 }
 
 void frmStudentAthletes::placeGroups()
@@ -289,7 +293,7 @@ void frmStudentAthletes::selectRow(const platform::ListItem &item)
     }
     if (!tbrURL.isEmpty() && tbrURL[0])
         tbrURL[0]->setAddress(m_Link);
-    updateLinkButton(true);
+    updateLinkButton(lsvMain->hasFocus());
 }
 
 void frmStudentAthletes::updateLinkButton(bool listHasFocus)
@@ -307,9 +311,8 @@ void frmStudentAthletes::openLink()
 
 bool frmStudentAthletes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && event->type() == QEvent::FocusIn)
-        updateLinkButton(true);
-    else if (watched == lsvMain && event->type() == QEvent::FocusOut)
+    // The link waits for the list; its focus coming back takes the chosen team again.
+    if (watched == lsvMain && event->type() == QEvent::FocusOut)
         updateLinkButton(false);
     else if (watched == chkNotes && event->type() == QEvent::Enter)
         chkNotes->setToolTip(chkNotes->isChecked() ? QStringLiteral("Uncheck to Hide Explanatory Notes")

@@ -9,6 +9,7 @@
 #include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
@@ -107,7 +108,7 @@ void frmTeamAwardWinners::Fill_Lists()
                 QString::number(lsvMain[0]->listItems().count()) +
                 QLatin1String(") and Talbrook Trophy Voting Top-10 Finishers (Non-Winning) (") +
                 QString::number(lsvMain[1]->listItems().count()) + QLatin1Char(')');
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 }
 
 void frmTeamAwardWinners::emptyList(int list)

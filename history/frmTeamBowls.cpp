@@ -11,6 +11,8 @@
 #include "history/BowlTexts.h"
 #include "history/ConferenceRecords.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -50,8 +52,10 @@ frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
             openBowl();
     });
 
-    lblSummary = new QLabel(this);
+    // The team's name from the datafile: the summary takes the row the list gives it, cut short there.
+    lblSummary = new platform::PlainLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont summary = lblSummary->font();
     summary.setBold(true);
     summary.setPointSizeF(summary.pointSizeF() * 1.3);
@@ -61,6 +65,7 @@ frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
         lsvMain, bowlAwardPrompt(), [](const platform::ListItem &item) { return item.listSubItems().item(1).tag(); },
         this);
     lblMVPs = fraMVPs->label();
+    followChosenRow(lsvMain, [this](const platform::ListItem &) { fraMVPs->showAward(lsvMain->hasFocus()); });
 
     body()->addWidget(lsvMain);
     body()->addWidget(fraMVPs);
@@ -89,7 +94,6 @@ void frmTeamBowls::openBowl()
 
 void frmTeamBowls::Fill_Team_Bowls()
 {
-    const bool awardShown = fraMVPs->isEnabled();
     int wins = 0, losses = 0;
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("TEAM_HISTORIC_BOWLS"));
     q.setParameter(QStringLiteral("WhichTeam"), m_Team);
@@ -129,14 +133,13 @@ void frmTeamBowls::Fill_Team_Bowls()
     if (!m_Loaded) {
         m_Loaded = true;
         m_Caption += QLatin1String(" (") + QString::number(games) + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
-    lblSummary->setText(m_Team + QLatin1String(" has appeared in ") + QString::number(games) +
+    platform::setLineText(lblSummary, m_Team + QLatin1String(" has appeared in ") + QString::number(games) +
                         QLatin1String(" bowl games with a record of:    ") + QString::number(wins) +
                         QLatin1String(" - ") + QString::number(losses) + QLatin1String(" - ") + QString::number(ties) +
                         QLatin1String("   (") +
                         formatPercentage(games ? (wins + ties / 2.0) / (games + 0.00001) : 0.0) + QLatin1Char(')'));
-    fraMVPs->showAward(awardShown);
 }
 
 } // namespace vtx::history

@@ -9,6 +9,7 @@
 #include "history/FieldTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
 
@@ -84,7 +85,7 @@ void frmTeamCoaches::Fill_Lists()
         for (; !rs.eof(); rs.moveNext())
             ++count;
         m_Caption += QLatin1String(" (") + QString::number(count) + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     } catch (const platform::db::DbError &) {
     }
     c::Flatten_Column_Headers(lsvMain);

@@ -12,6 +12,8 @@
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -62,10 +64,11 @@ frmTeamCoachingStaff::frmTeamCoachingStaff() : ReferenceWindow(QStringLiteral("f
 
     auto *row = new QHBoxLayout;
     lblVoiceLbl = new QLabel(QStringLiteral("Head Coach voice:"), this);
-    lblVoice = new QLabel(this);
+    // Numbers from the datafile: cut short in their room, whole in their tool tips.
+    lblVoice = new platform::PlainLabel(this);
     lblVoice->setObjectName(QStringLiteral("lblVoice"));
     lblFacsimileLbl = new QLabel(QStringLiteral("Staff FAX:"), this);
-    lblFacsimile = new QLabel(this);
+    lblFacsimile = new platform::PlainLabel(this);
     lblFacsimile->setObjectName(QStringLiteral("lblFacsimile"));
     for (int i = 0; i < 2; ++i) {
         tbrDial[size_t(i)] = new platform::ToolBar(this);
@@ -86,7 +89,7 @@ frmTeamCoachingStaff::frmTeamCoachingStaff() : ReferenceWindow(QStringLiteral("f
     body()->addLayout(row);
     bottomRow()->insertWidget(bottomRow()->count() - 1, tbrDial[0]);
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem) { updateAssistantDial(); });
+    followChosenRow(lsvMain, [this](const platform::ListItem &) { updateAssistantDial(); });
     lsvMain->installEventFilter(this);
 }
 
@@ -128,12 +131,12 @@ void frmTeamCoachingStaff::Fill_Coaching_Staff()
                        QLatin1String(" - ") + positions(rs);
                 const QString voice = fieldText(rs, "Telephone");
                 m_VoiceNumber = voice;
-                lblVoice->setText(voice.isEmpty() ? QStringLiteral("NA") : output::telephoneLayout(voice));
+                platform::setLineText(lblVoice, voice.isEmpty() ? QStringLiteral("NA") : output::telephoneLayout(voice));
                 for (QWidget *w : {static_cast<QWidget *>(lblVoice), static_cast<QWidget *>(lblVoiceLbl),
                                    static_cast<QWidget *>(tbrDial[1])})
                     w->setEnabled(!voice.isEmpty());
                 const QString fax = fieldText(rs, "FAX");
-                lblFacsimile->setText(fax.isEmpty() ? QStringLiteral("NA") : output::telephoneLayout(fax));
+                platform::setLineText(lblFacsimile, fax.isEmpty() ? QStringLiteral("NA") : output::telephoneLayout(fax));
                 lblFacsimile->setEnabled(!fax.isEmpty());
                 lblFacsimileLbl->setEnabled(!fax.isEmpty());
                 continue;
@@ -169,7 +172,7 @@ void frmTeamCoachingStaff::Fill_Coaching_Staff()
             item.setSubItem(k, QStringLiteral(" "));
     } else {
         m_Caption = c::g_FilterTeamName + QLatin1String(" Assistant Coaches  (") + head + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
     stretchColumn(lsvMain, 2, 10);
     showSortArrow(lsvMain);
@@ -177,9 +180,7 @@ void frmTeamCoachingStaff::Fill_Coaching_Staff()
 
 bool frmTeamCoachingStaff::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && event->type() == QEvent::FocusIn)
-        updateAssistantDial();
-    else if (watched == lsvMain && event->type() == QEvent::FocusOut && m_DialAssistants)
+    if (watched == lsvMain && event->type() == QEvent::FocusOut && m_DialAssistants)
         tbrDial[0]->buttons().item(1).setEnabled(false);
     return ReferenceWindow::eventFilter(watched, event);
 }
@@ -188,9 +189,10 @@ void frmTeamCoachingStaff::updateAssistantDial()
 {
     if (!m_DialAssistants)
         return;
+    // The assistant's dial button waits for the list.
     const platform::ListItem item = lsvMain->selectedItem();
     const QString cell = item.isNull() ? QString() : item.subItem(4);
-    tbrDial[0]->buttons().item(1).setEnabled(!cell.isEmpty() && cell != QLatin1String("NA") &&
+    tbrDial[0]->buttons().item(1).setEnabled(lsvMain->hasFocus() && !cell.isEmpty() && cell != QLatin1String("NA") &&
                                              cell != QLatin1String(" "));
 }
 

@@ -12,6 +12,7 @@
 #include "history/frmDrafts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -172,7 +173,7 @@ void frmTeamNFLDrafts::Fill_Team_Drafts()
             setFootnote(QString());
         }
     }
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     if (txtYear)
         c::Select_All_Text(txtYear);
     stretchColumn(lsvMain, 9, 35);

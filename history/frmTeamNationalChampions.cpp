@@ -5,6 +5,7 @@
 #include "frames/ListFit.h"
 #include "history/NationalChampions.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
@@ -86,7 +87,7 @@ void frmTeamNationalChampions::Fill_Team_National_Champions()
     if (!m_Loaded) {
         m_Loaded = true;
         m_Caption += QLatin1String(" (") + QString::number(lsvMain->listItems().count()) + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -67,6 +68,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    // The team list goes with the window's children, after this part of it: its row changes go unheard.
+    if (lsvMain)
+        disconnect(lsvMain, nullptr, this, nullptr);
     core::setMainWindow(nullptr);
 }
 
@@ -203,10 +207,29 @@ void frmMain::buildTeamListColumns()
 
 void frmMain::setStatusPanelText(int panel, const QString &text)
 {
-    if (panel == 1)
+    if (panel == 1) {
+        m_panel1BeforeTip.reset();
         m_panel1->setFullText(text);
-    else if (panel == 2)
+    } else if (panel == 2) {
         m_panel2->setText(text);
+    }
+}
+
+bool frmMain::event(QEvent *event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    // The status bar's own message has no "..." where it is cut: the panel shows it.
+    const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+    if (!tip.isEmpty()) {
+        if (!m_panel1BeforeTip)
+            m_panel1BeforeTip = m_panel1->fullText();
+        m_panel1->setFullText(tip);
+    } else if (m_panel1BeforeTip) {
+        m_panel1->setFullText(*m_panel1BeforeTip);
+        m_panel1BeforeTip.reset();
+    }
+    return true;
 }
 
 QString frmMain::statusPanelText(int panel) const

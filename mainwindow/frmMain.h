@@ -193,7 +193,9 @@ public:
     void lblTreeView_MouseDown(Qt::MouseButton button);
     void mnuViewConferenceSub_Click(int index);
     void mnuViewConferenceViewSub_Click(int index);
-    void lsvMain_ItemClick(const platform::ListItem &item);
+    // The one step that follows the team list's chosen row, whatever made it so: the current team, its
+    // next game as the matchup, the commands that act on them and, with the list in focus, the status line.
+    void teamRowChosen(const platform::ListItem &item);
     // A double-click at x pixels of the list's viewport.
     void lsvMain_DblClick(int viewportX);
     void lsvMain_KeyDown(int key);
@@ -245,6 +247,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A menu entry's status text in the quick-help panel, cut short there with "..." and whole in its tool tip.
+    bool event(QEvent *event) override;
 
 private:
     void buildFrame();
@@ -276,6 +280,7 @@ private:
     int listLeftTwips() const;
 
     platform::ElidedLabel *m_panel1;
+    std::optional<QString> m_panel1BeforeTip; // the panel's text while a menu entry's status text shows
     QLabel *m_panel2;
     QWidget *m_countdown = nullptr;
     bool m_splitterCursor = false;

@@ -10,6 +10,7 @@
 #include "core/StatusBar.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MousePointer.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -78,11 +78,10 @@ void frmMain::Init_Conference_Tree_And_Team_List()
         return;
     m_teamListWired = true;
 
-    connect(lsvMain, &platform::ListView::itemClick, this, [this](platform::ListItem item) { lsvMain_ItemClick(item); });
-    // However the selection changes (a click into empty space clears it), the commands that act on the
-    // selected team follow it.
-    connect(lsvMain->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { Enable_Team_Commands(); });
+    // However the chosen row changes (a click or a key, a press slid to another row, the fill's choice, a
+    // click into empty space that clears it), the current team and the commands that act on it follow it.
+    connect(lsvMain, &platform::ListView::selectedItemChanged, this,
+            [this](const platform::ListItem &item) { teamRowChosen(item); });
     connect(lsvMain, &platform::ListView::dblClick, this,
             [this] { lsvMain_DblClick(lsvMain->viewport()->mapFromGlobal(QCursor::pos()).x()); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) { lsvMain_KeyDown(key); });
@@ -190,7 +189,7 @@ void frmMain::setMenuItemCaption(const QString &menuArray, int index, const QStr
 {
     if (menuArray.compare(QLatin1String("mnuViewConferenceSub"), Qt::CaseInsensitive) == 0 && index >= 0 &&
         index < int(mnuViewConferenceSub.size()) && mnuViewConferenceSub[index])
-        mnuViewConferenceSub[index]->setText(caption);
+        platform::setMenuEntryText(mnuViewConferenceSub[index], caption);
 }
 
 void frmMain::Select_Tree_Conference()
@@ -321,8 +320,9 @@ void frmMain::Fill_Conference_Menu()
             entry->setEnabled(true);
             entry->setData(QString::number(id) + QLatin1Char('|') +
                            QString::number(rs.value(QStringLiteral("Icon Number")).toInt() + 18));
-            entry->setText(division ? QStringLiteral("       ") + rs.value(QStringLiteral("TreeView Name")).toString()
-                                    : rs.value(QStringLiteral("Medium Name")).toString());
+            platform::setMenuEntryText(entry, division ? QStringLiteral("       ") +
+                                                             rs.value(QStringLiteral("TreeView Name")).toString()
+                                                       : rs.value(QStringLiteral("Medium Name")).toString());
             entry->setChecked(id == c::g_CurrentConferenceID);
         }
     } catch (const DbError &) {
@@ -334,7 +334,7 @@ void frmMain::Fill_Conference_Menu()
         mnuViewConferenceSub[i]->setVisible(false);
     }
     if (slot > 3 && tvMain->topLevelItem(0) && tvMain->topLevelItem(0)->childCount() > 0)
-        mnuViewConferenceSub[3]->setText(tvMain->topLevelItem(0)->child(0)->text(0));
+        platform::setMenuEntryText(mnuViewConferenceSub[3], tvMain->topLevelItem(0)->child(0)->text(0));
 }
 
 void frmMain::Apply_Conference_Menu_Rule()

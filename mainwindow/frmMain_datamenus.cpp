@@ -20,6 +20,7 @@
 #include "output/OutsidePrograms.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -67,12 +68,15 @@ QList<WebLinkRow> webLinks(const QString &type)
 }
 
 // A caption of "-" makes the item a separator, as the link tables mark their groups; a separator is a line
-// only, since the menu styles draw a separator's text beside it.
+// only, since the menu styles draw a separator's text beside it. A link's caption marks its own access key.
 void setCaption(QAction *item, const QString &caption)
 {
     const bool separator = caption == QLatin1String("-");
     item->setSeparator(separator);
-    item->setText(separator ? QString() : caption);
+    if (separator)
+        item->setText(QString());
+    else
+        platform::setMenuEntryText(item, caption, platform::AccessKey::AsMarked);
 }
 
 } // namespace
@@ -151,7 +155,7 @@ void frmMain::Set_Data_Driven_Menus()
     for (int i = 0; i < 3; ++i) {
         QAction *item = menuItem(QStringLiteral("mnuDataSubPollstersSub"), i);
         item->setVisible(polls[i] != 0);
-        item->setText(QStringLiteral("&") + datafileValue(pollNames[i]));
+        platform::setMenuEntryText(item, datafileValue(pollNames[i]), platform::AccessKey::FirstLetter);
     }
 
     Fill_Team_WebLinks_Menus();

@@ -20,6 +20,7 @@
 #include "frames/ReadScope.h"
 #include "platform/db/Database.h"
 #include "platform/db/InList.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
@@ -399,14 +400,8 @@ void frmMain::Fill_Records(int sortOnly)
         if (!toSelect.isNull()) {
             lsvMain->setSelectedItem(toSelect);
             toSelect.ensureVisible();
-            c::g_CurrentTeamID = c::keyId(toSelect.key());
-            c::g_NextOpponentID = c::Get_Tag_Field(toSelect.tag(), 3).toInt();
-            c::g_MatchupTeamID = c::g_CurrentTeamID;
-            c::g_MatchupOpponentID = c::g_NextOpponentID;
-            c::g_MatchupGameDate = c::Get_Tag_Field(toSelect.tag(), 1);
             selectedId = c::g_CurrentTeamID;
         }
-        Enable_Team_Commands();
         Refresh_Date_Box();
 
         if (toolButton(tbrToolbar, "overallstats").pressed() && toolButton(tbrToolbar, "per-game").pressed()) {
@@ -415,7 +410,7 @@ void frmMain::Fill_Records(int sortOnly)
                 rank.setEnabled(true);
         }
 
-        setWindowTitle(c::g_ProgramTitle + QStringLiteral(" - ") + c::g_CurrentConferenceName);
+        platform::setWindowTitleText(this, c::g_ProgramTitle + QStringLiteral(" - ") + c::g_CurrentConferenceName);
         if (tvMain) {
             if (QTreeWidgetItem *node = c::findNode(tvMain, QString::number(conference) + QLatin1Char('a'))) {
                 const QSignalBlocker quiet(tvMain);
@@ -505,8 +500,9 @@ void showSelectedStatus(const platform::ListItem &item)
 
 } // namespace
 
-void frmMain::lsvMain_ItemClick(const platform::ListItem &item)
+void frmMain::teamRowChosen(const platform::ListItem &item)
 {
+    Enable_Team_Commands();
     if (item.isNull())
         return;
     c::g_CurrentTeamID = c::keyId(item.key());
@@ -515,8 +511,8 @@ void frmMain::lsvMain_ItemClick(const platform::ListItem &item)
     c::g_MatchupOpponentID = c::g_NextOpponentID;
     c::g_MatchupGameDate = c::Get_Tag_Field(item.tag(), 1);
     c::g_TicketsTeamID = c::g_MatchupTeamID;
-    Enable_Opponent_Buttons(c::g_NextOpponentID);
-    showSelectedStatus(item);
+    if (lsvMain->hasFocus())
+        showSelectedStatus(item);
 }
 
 void frmMain::lsvMain_DblClick(int viewportX)
@@ -581,10 +577,6 @@ void frmMain::lsvMain_DblClick(int viewportX)
 
 void frmMain::lsvMain_KeyDown(int key)
 {
-    const platform::ListItem item = lsvMain->selectedItem();
-    readMatchup(item);
-    Enable_Team_Commands();
-    showSelectedStatus(item);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         c::g_PropertiesTeamID = c::g_CurrentTeamID;
         c::Show_Team_Properties();
@@ -598,7 +590,6 @@ void frmMain::lsvMain_MouseDown(Qt::MouseButton button, const QPoint &viewportPo
             menuItem(QStringLiteral("mnuPopupSub"), i)->setVisible(true);
         platform::ListItem item = lsvMain->hitTest(viewportPos);
         if (!item.isNull()) {
-            lsvMain_ItemClick(item);
             item.ensureVisible();
             lsvMain->setSelectedItem(item);
             readMatchup(item);
@@ -628,7 +619,11 @@ void frmMain::lsvMain_ColumnClick(int column)
     platform::setMousePointer(platform::MousePointer::Default);
 }
 
-void frmMain::lsvMain_GotFocus() { showSelectedStatus(lsvMain->selectedItem()); }
+// The list's focus coming back takes its chosen team again, as the current team and matchup.
+void frmMain::lsvMain_GotFocus()
+{
+    teamRowChosen(lsvMain->selectedItem());
+}
 
 void frmMain::lsvMain_LostFocus() { c::Show_Status_Text(QStringLiteral("Ready")); }
 

@@ -242,14 +242,7 @@ void frmMain::tbrToolbar_ButtonClick(const QString &key)
             c::g_PropertiesTeamID = c::g_NextOpponentID;
             c::Show_Team_Properties();
         } else if (key == QLatin1String("head-to-head")) {
-            const platform::ListItem item = lsvMain->selectedItem();
-            if (!item.isNull()) {
-                c::g_CurrentTeamID = c::keyId(item.key());
-                c::g_NextOpponentID = c::Get_Tag_Field(item.tag(), 3).toInt();
-                c::g_MatchupOpponentID = c::g_NextOpponentID;
-                c::g_MatchupTeamID = c::g_CurrentTeamID;
-                c::g_MatchupGameDate = c::Get_Tag_Field(item.tag(), 1);
-            }
+            teamRowChosen(lsvMain->selectedItem());
             c::Show_Matchup();
         } else if (key == QLatin1String("hypothetical")) {
             onMenuItem(QStringLiteral("mnuTeamSub"), 5);

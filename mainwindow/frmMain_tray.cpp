@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "tray/frmSysTray.h"
 
@@ -149,7 +150,7 @@ void frmMain::setSharedMenuItems(const QString &menu, const QList<MenuItemState>
                 break;
             // The first two ticket items (the official page and a separator) keep their captions.
             if (!(menu == QLatin1String("Tickets") && i < 2)) {
-                item->setText(items.at(i).caption);
+                platform::setMenuEntryText(item, items.at(i).caption);
                 item->setData(items.at(i).tag);
             }
             item->setVisible(items.at(i).visible);

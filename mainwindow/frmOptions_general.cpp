@@ -25,6 +25,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/SkipFailedRead.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -641,7 +642,7 @@ void frmOptions::applyGeneralDisplay()
     });
     output::Set_AddIn_Caption();
     if (main)
-        main->setWindowTitle(c::g_CurrentConferenceName + QStringLiteral(" - ") + c::g_ProgramTitle);
+        platform::setWindowTitleText(main, c::g_CurrentConferenceName + QStringLiteral(" - ") + c::g_ProgramTitle);
 }
 
 } // namespace vtx::mainwindow

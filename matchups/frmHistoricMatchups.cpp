@@ -12,6 +12,7 @@
 #include "frames/TeamPicker.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -226,7 +227,7 @@ void frmHistoricMatchups::teamChanged()
     m_Team = cboTeam[0]->currentText();
     m_Opponent.clear();
     m_Caption = QLatin1String("Historic Matchups for ") + m_Team;
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     picTeam[1]->clear();
     picTeam[1]->setToolTip(QString());
     drawIcon(0, pkrTeam->teamId(0), m_Team);
@@ -344,7 +345,7 @@ void frmHistoricMatchups::placeLists(int thisSeasonGames)
 
 void frmHistoricMatchups::opponentChanged()
 {
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     if (cboTeam[1]->currentIndex() < 0)
         return;
     m_Opponent = cboTeam[1]->currentText();
@@ -469,12 +470,12 @@ void frmHistoricMatchups::Fill_Historic_Matchups()
         first = c::g_SeasonYear;
     }
 
-    lblAllTimeRecordLbl->setText(m_Series.recordLabel(m_Team, m_Opponent, first));
+    platform::setLineText(lblAllTimeRecordLbl, m_Series.recordLabel(m_Team, m_Opponent, first));
     lblAllTimeRecord->setText(m_Series.recordText());
     lblAllTimeRecordPctg->setText(m_Series.percentageText());
     setRed(lblAllTimeRecord, m_Series.belowHalf());
     setRed(lblAllTimeRecordPctg, m_Series.belowHalf());
-    lblAverageScore->setText(m_Series.averageText(m_Team, m_Opponent));
+    platform::setLineText(lblAverageScore, m_Series.averageText(m_Team, m_Opponent));
     setRed(lblAverageScore, m_Series.teamAverageLower());
 
     placeLists(current);

@@ -20,6 +20,7 @@
 #include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -205,7 +206,7 @@ void frmMatchup::Fill_Lists()
     Fill_Final_Score();
     Fill_Footnotes();
     if (m_Kind == Kind::HypotheticalWithDate)
-        setWindowTitle(windowTitle() + QLatin1String(" - ACTUAL SCHEDULED GAME"));
+        platform::setWindowTitleText(this, windowTitle() + QLatin1String(" - ACTUAL SCHEDULED GAME"));
     if (m_SiteCode == QLatin1String("N"))
         tbrInjuries->buttons().item(QStringLiteral("map")).setEnabled(false);
 }
@@ -296,10 +297,10 @@ void frmMatchup::Fill_Headers()
             p.setColor(QPalette::Window, back);
             lblHeaderBG[col]->setPalette(p);
             setColour(lblHeader[col], fore);
-            lblHeader[col]->setText(text(rec, "Team") + QLatin1Char(' '));
+            platform::setLineText(lblHeader[col], text(rec, "Team") + QLatin1Char(' '));
         }
-        // The header shows the name as is; the plain name is kept for queries and messages.
-        const QString name = lblHeader[col]->text().trimmed();
+        // The header shows the name on one line; the name as stored is kept for queries and messages.
+        const QString name = rec.isEmpty() ? lblHeader[col]->text().trimmed() : text(rec, "Team").trimmed();
         (col == 0 ? m_LeftTeamName : m_RightTeamName) = name;
         picTeamIcon[col]->setToolTip(name);
     }
@@ -322,8 +323,8 @@ void frmMatchup::Fill_Banner()
         }
     }
     // Labels show their text as it is: "Texas A&M" needs no doubled ampersand here.
-    lblSchoolNames->setText(QLatin1Char(' ') + m_LeftTeamName + rank[0] + QLatin1String("  ") + m_SiteWord +
-                            QLatin1String("  ") + m_RightTeamName + rank[1]);
+    platform::setLineText(lblSchoolNames, QLatin1Char(' ') + m_LeftTeamName + rank[0] + QLatin1String("  ") +
+                                              m_SiteWord + QLatin1String("  ") + m_RightTeamName + rank[1]);
 }
 
 void frmMatchup::Fill_TV_Radio()

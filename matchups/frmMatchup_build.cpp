@@ -10,6 +10,7 @@
 #include "output/OutsidePrograms.h"
 #include "output/SafeLinks.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -155,7 +156,7 @@ frmMatchup::frmMatchup(QWidget *parent)
     m_IconID = 204;
     // The window previews keys: Esc closes it at once.
     m_KeyPreview = true;
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(platform::twipsToPixelsX(11070), platform::twipsToPixelsY(8160));
@@ -285,8 +286,8 @@ void frmMatchup::buildControls()
                            QLatin1String("\"Relative\" Field"));
     lblAxis[6] = label(this, QString(), 120, 1335 + 3240, 2180, 1400, Qt::AlignRight | Qt::AlignTop);
     lblAxis[6]->setFont(makeFont("Arial", 7, false));
+    // An opponent a line, beside its results in the columns: a long name is cut short there.
     lblAxis[6]->setTextFormat(Qt::PlainText);
-    lblAxis[6]->setWordWrap(true);
     // The gauge's captions end where the left column begins: its prediction mark stands just inside it.
     lblAxis[7] = label(this, QStringLiteral("Prediction Gauge"), 30, 5985, 2270, 240, Qt::AlignRight | Qt::AlignTop);
     lblRatingDescription =

@@ -10,6 +10,7 @@
 #include "matchups/MatchupData.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -132,15 +133,19 @@ void frmMatchup::Fill_Last_Meeting()
     if (!last.isEmpty()) {
         QString head = QLatin1String("Last meeting  (") + text(last, "year") + QLatin1String("):");
         if (last.value(QStringLiteral("Postseason")).toInt() != 0)
-            head += QLatin1String("\n[") + text(last, "Postseason Name") + QLatin1Char(']');
+            head += QLatin1String("\n[") + platform::oneLine(text(last, "Postseason Name")) + QLatin1Char(']');
         lblLastMeeting[0]->setText(head);
         const QString where = text(last, "Where").toUpper();
         if (where.isEmpty() || where == QLatin1String("W") || where == QLatin1String("Z")) {
-            lblLastMeeting[1]->setText(m_LeftTeamName + QLatin1Char('\n') + m_RightTeamName);
-            lblLastMeeting[2]->setText(text(last, "Team Score") + QLatin1Char('\n') + text(last, "Opponent Score"));
+            lblLastMeeting[1]->setText(platform::oneLine(m_LeftTeamName) + QLatin1Char('\n') +
+                                       platform::oneLine(m_RightTeamName));
+            lblLastMeeting[2]->setText(platform::oneLine(text(last, "Team Score")) + QLatin1Char('\n') +
+                                       platform::oneLine(text(last, "Opponent Score")));
         } else if (where == QLatin1String("H")) {
-            lblLastMeeting[1]->setText(m_RightTeamName + QLatin1Char('\n') + m_LeftTeamName);
-            lblLastMeeting[2]->setText(text(last, "Opponent Score") + QLatin1Char('\n') + text(last, "Team Score"));
+            lblLastMeeting[1]->setText(platform::oneLine(m_RightTeamName) + QLatin1Char('\n') +
+                                       platform::oneLine(m_LeftTeamName));
+            lblLastMeeting[2]->setText(platform::oneLine(text(last, "Opponent Score")) + QLatin1Char('\n') +
+                                       platform::oneLine(text(last, "Team Score")));
         }
         cmdButton[1]->setEnabled(true);
         cmdButton[1]->setProperty("Tag", m_RightTeamName + QLatin1Char('|') + m_LeftTeamName + QLatin1String("||"));

@@ -12,6 +12,7 @@
 #include "matchups/MatchupData.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QGroupBox>
@@ -122,6 +123,8 @@ void frmMatchup::Fill_Common_Opponents()
     const auto rows =
         allRows(c::g_WeeklyDatafile, QStringLiteral("MATCHUP_GET_COMMON_OPPONENTS"),
                 {{QStringLiteral("hometeam"), m_RightTeamName}, {QStringLiteral("roadteam"), m_LeftTeamName}});
+    // The opponents a line each, beside their results; the message of none wraps in the room.
+    lblAxis[6]->setWordWrap(rows.empty());
     if (rows.empty()) {
         lblAxis[5]->setEnabled(false);
         lblAxis[6]->setText(QLatin1String("(No common same-field opponents in ") + c::g_SeasonLabel + QLatin1Char(')'));
@@ -135,7 +138,7 @@ void frmMatchup::Fill_Common_Opponents()
         const QString prefix = where == QLatin1String("A")   ? QStringLiteral("at")
                                : where == QLatin1String("N") ? QStringLiteral("vs.")
                                                              : QString();
-        QString name = text(row, "Common");
+        QString name = platform::oneLine(text(row, "Common"));
         if (c::g_HomeGamesInUpperCase == 1 && prefix.isEmpty())
             name = name.toUpper();
         names += prefix + QLatin1Char(' ') + name + QLatin1Char('\n');

@@ -9,7 +9,9 @@
 #include "output/Capture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::matchups {
 
@@ -59,8 +62,10 @@ frmMoreStats::frmMoreStats() : ReferenceWindow(QStringLiteral("frmMoreStats"))
         lsvMain[n]->setMinimumHeight(platform::twipsToPixelsY(3700));
         // Each list shows all four columns: the differentials are what the window is for.
         lsvMain[n]->setMinimumWidth(frames::widthForColumns(lsvMain[n]));
-        connect(lsvMain[n], &platform::ListView::itemClick, this, [this](platform::ListItem item) {
-            // The same statistic is selected in all three lists.
+        // The same statistic is chosen in all three lists, however it was chosen in one.
+        followChosenRow(lsvMain[n], [this](const platform::ListItem &item) {
+            if (item.isNull())
+                return;
             for (platform::ListView *list : lsvMain) {
                 platform::ListItem same = list->listItems().item(item.index());
                 if (!same.isNull())
@@ -76,15 +81,15 @@ frmMoreStats::frmMoreStats() : ReferenceWindow(QStringLiteral("frmMoreStats"))
             picTeamIcon[n] = new QLabel(lblHeaderBG[n]);
             band->addWidget(picTeamIcon[n]);
         }
-        lblHeader[n] = new QLabel(lblHeaderBG[n]);
-        lblHeader[n]->setTextFormat(Qt::PlainText);
+        // The team's name takes the band's room its list gives it, cut short there, whole in its tool tip.
+        lblHeader[n] = new platform::PlainLabel(lblHeaderBG[n]);
+        lblHeader[n]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         QFont big(QStringLiteral("Arial"));
         big.setPointSizeF(12.75);
         big.setBold(true);
         lblHeader[n]->setFont(big);
         band->addWidget(lblHeader[n], 1);
-        lblKey[n] = new QLabel(lblHeaderBG[n]);
-        lblKey[n]->setTextFormat(Qt::PlainText);
+        lblKey[n] = new platform::PlainLabel(lblHeaderBG[n]);
         QFont small = lblKey[n]->font();
         small.setPointSizeF(7);
         lblKey[n]->setFont(small);
@@ -144,7 +149,7 @@ void frmMoreStats::fillBand(int n, int teamId)
     } catch (const db::DbError &) {
     }
     m_Name[size_t(n)] = name;
-    lblHeader[n]->setText(QLatin1Char(' ') + name);
+    platform::setLineText(lblHeader[n], QLatin1Char(' ') + name);
     QPalette p = lblHeaderBG[n]->palette();
     if (back.isValid())
         p.setColor(QPalette::Window, back);
@@ -166,7 +171,7 @@ void frmMoreStats::Load_Window()
 {
     fillBand(0, c::g_LeftColumnTeamID);
     fillBand(1, c::g_RightColumnTeamID);
-    const QString &L = m_Abbr[0], &R = m_Abbr[1];
+    const QString L = platform::oneLine(m_Abbr[0]), R = platform::oneLine(m_Abbr[1]);
     lsvMain[0]->columnHeaders().item(2).setText(L);
     lsvMain[1]->columnHeaders().item(2).setText(R);
     lsvMain[2]->columnHeaders().item(2).setText(L + QLatin1String(" - ") + R);
@@ -174,7 +179,9 @@ void frmMoreStats::Load_Window()
     // whole, and each list stays wide enough for all its columns.
     for (platform::ListView *list : lsvMain) {
         platform::ColumnHeader team = list->columnHeaders().item(2);
-        const int needs = platform::pixelsToTwipsX(frames::columnWidthForTexts(list, 2));
+        // No wider than two abbreviations of five capitals: a longer one from the datafile is cut short there.
+        const int needs = platform::pixelsToTwipsX(
+            std::min(frames::columnWidthForTexts(list, 2), list->fontMetrics().averageCharWidth() * 20));
         if (needs > team.width())
             team.setWidth(needs);
         list->setMinimumWidth(frames::widthForColumns(list));
@@ -189,7 +196,7 @@ void frmMoreStats::Load_Window()
     lblSignFootnote->setText(kFootnote + asOf);
 
     for (int n = 0; n < 2; ++n) {
-        const QString &X = m_Abbr[size_t(n)];
+        const QString X = platform::oneLine(m_Abbr[size_t(n)]);
         lblKey[n]->setText(QLatin1String("+ ") + X + QLatin1String("\r\n  - OPP"));
         const QString tip = QLatin1String("+ favors ") + X + QLatin1String("  /  - favors ") + X +
                             QLatin1String(" opponents (Red)");

@@ -212,15 +212,26 @@ QByteArray vCardText(ContactCard &c, const QDateTime &now)
 
 void Export_VCalendar(QList<GameEvent> &events, int openAfter, const QString &fileName)
 {
-    if (events.isEmpty())
+    // Only a game that was found, with the time it starts and ends, is a calendar's event: a file of none
+    // would be no calendar at all.
+    QList<GameEvent> found;
+    for (const GameEvent &event : std::as_const(events))
+        if (!event.FileTitle.isEmpty() && event.StartTime.isValid() && event.EndTime.isValid())
+            found.append(event);
+    if (found.isEmpty()) {
+        platform::MessageBox::show(QStringLiteral("Unable to export a vCalendar file at this time.") + core::g_CrLf2 +
+                                       QStringLiteral("The game, with its date and time, could not be found in "
+                                                      "the datafile."),
+                                   platform::MessageBox::Exclamation);
         return;
-    const QString defaultName = !fileName.isEmpty() ? fileName : events.constFirst().FileTitle;
+    }
+    const QString defaultName = !fileName.isEmpty() ? fileName : found.constFirst().FileTitle;
     const std::optional<QString> path =
         askForFile(defaultName, "vCalendar File (*.vcs)|*.vcs", "Export vCalendar File");
     if (!path)
         return;
     QString error;
-    if (!writeWhole(*path, vCalendarText(events, QDateTime::currentDateTimeUtc()), &error)) {
+    if (!writeWhole(*path, vCalendarText(found, QDateTime::currentDateTimeUtc()), &error)) {
         exportcommon::exportFailed(QStringLiteral("Unable to export to file"), *path, error, false);
         return;
     }
@@ -427,7 +438,8 @@ void Build_Game_Event(GameEvent &event, const QString &team1, const QString &tea
     q.setParameter(QStringLiteral("dater"), gameDateET);
     Recordset rs = q.openRecordset(platform::db::RecordsetType::ForwardOnly);
     if (rs.eof()) {
-        event.FileTitle.clear();
+        // Nothing of another game the record held before is left to be written.
+        event = GameEvent();
         return;
     }
     const QString where = fieldText(rs, "Where");

@@ -31,6 +31,8 @@ QByteArray vCalendarText(const QList<GameEvent> &events, const QDateTime &now);
 QByteArray vCardText(ContactCard &card, const QDateTime &now);
 
 // Ask for a file in the Save dialog, write it and, with openAfter -1, open it with the desktop's handler.
+// Events without a FileTitle (not found) or without their times are left out; when none is left, the user
+// is told and nothing is asked or written.
 void Export_VCalendar(QList<GameEvent> &events, int openAfter, const QString &fileName = QString());
 void Export_VCard(const QString &fileTitle, ContactCard &card, int openAfter);
 

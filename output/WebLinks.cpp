@@ -392,7 +392,7 @@ QList<WebMenuItem> localMediaMenuItems(int teamId)
     QList<WebMenuItem> items(13);
     Recordset rs = runById("GET_LOCAL_AND_REGIONAL_MEDIA_LINKS_LABELS_BY_TEAM", "IDer", teamId);
     for (int k = 0; k < items.size() && !rs.eof(); ++k, rs.moveNext()) {
-        QString caption = core::Escape_Ampersands(fieldText(rs, "Organization"));
+        QString caption = fieldText(rs, "Organization");
         if (rs.value(QStringLiteral("On Campus")).toBool())
             caption += QLatin1String("  [On Campus]");
         items[k] = {caption, fieldText(rs, "url"), true};

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
 #include "polls/BcsHeaderBand.h"
@@ -207,7 +208,7 @@ void frmBCS::cboRanking_Click()
     Set_BCS_Columns(key);
     Fill_BCS_Rankings(key);
     m_Caption = QStringLiteral("BCS (Bowl Championship Series) Rankings - ") + cboRanking->currentText();
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 }
 
 void frmBCS::Set_BCS_Columns(int key)

@@ -21,6 +21,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
 #include "platform/db/Workspace.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -125,17 +126,9 @@ frmCurrentPolls::frmCurrentPolls() : ListWindow(QStringLiteral("frmCurrentPolls"
     setTieBreaks(lsvMain, {{QStringLiteral("Place"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("School"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(13540), platform::twipsToPixelsY(5600));
-    lsvMain->installEventFilter(this);
-    connect(lsvMain, &platform::ListView::mouseDown, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
-                platform::ListItem item = lsvMain->hitTest(pos);
-                if (!item.isNull()) {
-                    item.ensureVisible();
-                    lsvMain->setSelectedItem(item);
-                    selectRow();
-                }
-                updateRowButtons();
-            });
+    // The chosen team's game is the selected game; the row buttons follow its team, its poll and the mode.
+    setGameList(lsvMain, false);
+    followChosenRow(lsvMain, [this](const platform::ListItem &) { updateRowButtons(); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { listDblClick(); });
 }
 
@@ -587,7 +580,7 @@ void frmCurrentPolls::Fill_Current_Polls()
     } else {
         m_Caption = title + QLatin1Char(')');
     }
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 
     c::Column_Width_Fill(this, lsvMain, 12, 25, 5400);
     // The Top 25 shows whole without scrolling.
@@ -595,9 +588,6 @@ void frmCurrentPolls::Fill_Current_Polls()
     showSortArrow(lsvMain);
     tbrTimeController[0]->buttons().item(QStringLiteral("bweek")).setEnabled(m_ShownWeek != 0);
     tbrTimeController[1]->buttons().item(QStringLiteral("fweek")).setEnabled(m_ShownWeek != currentPollWeek());
-    // The selection went with the rows.
-    c::takeSelectedGame(QString());
-    disableRowButtons();
 }
 
 void frmCurrentPolls::setButton(const char *key, bool enabled)
@@ -611,12 +601,6 @@ void frmCurrentPolls::disableRowButtons()
 {
     for (const char *key : {"matchup", "boxscore", "vcalendar", "www"})
         setButton(key, false);
-}
-
-void frmCurrentPolls::selectRow()
-{
-    const platform::ListItem item = lsvMain->selectedItem();
-    c::takeSelectedGame(item.isNull() ? QString() : item.tag());
 }
 
 void frmCurrentPolls::updateRowButtons()
@@ -650,6 +634,7 @@ void frmCurrentPolls::updateRowButtons()
 
 void frmCurrentPolls::listDblClick()
 {
+    selectGameRow(lsvMain);
     if (m_GameMode == 0) {
         showLastBoxScore();
         return;
@@ -726,18 +711,10 @@ bool frmCurrentPolls::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->isAutoRepeat())
-                break;
-            selectRow();
-            updateRowButtons();
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
                 listDblClick();
             break;
         }
-        case QEvent::FocusIn:
-            selectRow();
-            updateRowButtons();
-            break;
         case QEvent::FocusOut:
             disableRowButtons();
             break;

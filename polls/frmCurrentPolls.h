@@ -56,7 +56,6 @@ protected:
 private:
     void cboPolls_Click();
     void optGame_Click(int index);
-    void selectRow();
     void updateRowButtons();
     void setButton(const char *key, bool enabled);
     void disableRowButtons();

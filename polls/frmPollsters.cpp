@@ -8,6 +8,7 @@
 #include "frames/YearRange.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "polls/FieldTexts.h"
@@ -132,7 +133,7 @@ void frmPollsters::Fill_Poll_Voters()
         q.setParameter(QStringLiteral("whichyear"), year);
 
     m_Caption = QString::number(year) + QLatin1Char(' ') + pollTitle(m_PollID, year) + QStringLiteral(" Voters");
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
 
     fillList(
         lsvMain, q,

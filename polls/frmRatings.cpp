@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -164,7 +165,7 @@ void frmRatings::Fill_Ratings_List()
     stretchColumn(lsvMain, 8, 25);
     showSortArrow(lsvMain);
     m_Caption = m_SystemName + QStringLiteral(" Team Ratings System");
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     if (txtYear)
         c::Select_All_Text(txtYear);
 }

@@ -5,6 +5,7 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -131,7 +132,7 @@ void frmTeamPolls::Fill_Team_Poll_Finishes()
     if (any) {
         lsvMain->setEnabled(true);
         m_Caption = m_TeamName + QStringLiteral(" Poll Finshes (") + QString::number(rows) + QLatin1Char(')');
-        setWindowTitle(m_Caption);
+        platform::setWindowTitleText(this, m_Caption);
     } else {
         platform::ListItem none = lsvMain->listItems().add(QString(), QStringLiteral(" "));
         none.setSubItem(1, QStringLiteral(" "));

@@ -11,6 +11,7 @@
 #include "frames/ListFit.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/Twips.h"
 #include "polls/FieldTexts.h"
 #include "polls/PollColumns.h"
@@ -155,7 +156,7 @@ void frmTheYearThatWas::Fill_Year_Summary()
         c::Show_Progress(85);
     Fill_Season_Awards();
     lblBanner->setText(QLatin1Char(' ') + QString::number(m_Year) + QStringLiteral(" College Football Summary"));
-    setWindowTitle(caption());
+    platform::setWindowTitleText(this, caption());
 }
 
 void frmTheYearThatWas::sharePollSort(int from)

@@ -17,6 +17,7 @@
 #include "frames/ConferencePicker.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -295,7 +296,7 @@ void frmConferenceCompositeSchedule::Fill_Grid()
     setMousePointer(MousePointer::Hourglass);
     m_Caption = QString::number(c::g_SeasonYear) + QLatin1Char(' ') +
                 c::Get_Conference_Name(m_ConferenceID, -1, QString()) + QStringLiteral(" Composite Schedule");
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     vsfMain->clear();
     lblFootnote[1]->hide();
     buildTeamColumns();
@@ -384,15 +385,21 @@ void frmConferenceCompositeSchedule::buildTeamColumns()
 
 void frmConferenceCompositeSchedule::fitWeekColumn()
 {
-    // A week label ("Nov 10*") stays on one line: the column widens to the widest one, and the grid with it.
+    // A week's date ("Nov 10*") stays on one line: the column widens to the widest, and the grid with it. A
+    // label of the datafile's own takes the room the dates take, cut short with "..." beyond it: a long one
+    // would widen the grid past its teams.
     QFont bold = vsfMain->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     int widest = 0;
-    for (int row = 1; row < vsfMain->rows(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(vsfMain->textMatrix(row, 0)));
-    // A label of any length from the datafile is cut short past a few words.
-    widest = std::min(widest, 16 * metrics.averageCharWidth());
+    for (int row = 1; row < vsfMain->rows(); ++row) {
+        QString label = vsfMain->textMatrix(row, 0);
+        if (label.endsWith(QLatin1Char('*')))
+            label.chop(1);
+        const QDate shown = fromWeekStamp(vsfMain->rowData(row).toString().section(QLatin1Char('|'), 0, 0)).date();
+        if (label == c::usEnglish().toString(shown, QStringLiteral("MMM d")))
+            widest = std::max(widest, metrics.horizontalAdvance(vsfMain->textMatrix(row, 0)));
+    }
     const int needs = platform::pixelsToTwipsX(widest + 8); // the cell's text margins and grid line
     const int extra = needs - vsfMain->colWidth(0);
     if (extra <= 0)

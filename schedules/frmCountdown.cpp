@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
@@ -114,7 +115,8 @@ void frmCountdown::buildControls()
         border->setFrameShape(QFrame::Box);
     }
     for (int i = 2; i < 4; ++i) {
-        lblTeamName[i] = new QLabel(this);
+        // The final score, cut short in its box.
+        lblTeamName[i] = new platform::PlainLabel(this);
         lblTeamName[i]->setGeometry(i == 2 ? countdownRect(60, 60, 1350, 540) : countdownRect(1980, 60, 1350, 540));
         lblTeamName[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         lblTeamName[i]->setFont(makeFont("Arial", 12.75, true));
@@ -255,8 +257,8 @@ void frmCountdown::Load_Countdown_Game()
             lblTeamName[2]->clear();
             lblTeamName[3]->clear();
         } else {
-            const QString we = rs.value(QStringLiteral("we")).toString();
-            const QString they = rs.value(QStringLiteral("they")).toString();
+            const QString we = platform::oneLine(rs.value(QStringLiteral("we")).toString());
+            const QString they = platform::oneLine(rs.value(QStringLiteral("they")).toString());
             QString left = they, right = we;
             if (m_Where == QLatin1String("A") || (m_Where == QLatin1String("N") && lowerLeft))
                 std::swap(left, right);
@@ -333,8 +335,9 @@ void frmCountdown::showSide(int side, int teamId, const QString &name)
     picTeamIcon[side]->setPixmap(icon);
     QString nickname;
     skipFailedRead([&] { nickname = teamId != 0 ? c::Get_Nickname(teamId) : QString(); });
-    const QString text = name + QLatin1Char('\n') + nickname;
-    lblTeamName[side]->setText(text); // plain text: shown as stored
+    // The name on one line and the nickname on the other.
+    const QString text = platform::oneLine(name) + QLatin1Char('\n') + platform::oneLine(nickname);
+    lblTeamName[side]->setText(text);
     QString tip = text;
     // Tool tips show their text as typed, ampersands and all.
     tip.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -382,7 +385,7 @@ void frmCountdown::timTickTock_Timer()
         // The stored UTC kick-off against the UTC clock: zero at the real kick-off in any zone.
         const qint64 toKickoff = utcNow().secsTo(m_KickoffUTC);
         const CountdownFace face = countdownFace(toKickoff);
-        setWindowTitle(countdownCaption(face.phase));
+        platform::setWindowTitleText(this, countdownCaption(face.phase));
         if (face.phase == CountdownPhase::KickOff) {
             for (int i = 0; i < 3; ++i)
                 c::Play_Sound(8, 0);

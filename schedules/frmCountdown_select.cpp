@@ -9,6 +9,7 @@
 #include "core/SoundEvents.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "schedules/CountdownShared.h"
@@ -88,7 +89,7 @@ void frmCountdown::cmdButton_Click(int index)
     picSelectTeams->hide();
     picSelectTeams->lower();
     timTickTock->start();
-    setWindowTitle(caption());
+    platform::setWindowTitleText(this, caption());
     cmdButton[0]->setText(QStringLiteral("Select &Game..."));
     cmdButton[0]->setToolTip(QStringLiteral("Select Game Kickoff to Be Monitored"));
     cmdButton[1]->setText(QStringLiteral("&Close"));

@@ -132,6 +132,9 @@ frmGraphics::frmGraphics() : ListWindow(QStringLiteral("frmGraphics"))
     cbxConference = new frames::ConferencePicker(this);
     cbxConference->setObjectName(QStringLiteral("cbxConference"));
     cbxConference->setToolTip(QStringLiteral("Select Conference"));
+    // The column of controls is as wide as its frames: a long conference name is cut short in it, whole in
+    // the drop-down, and leaves the chart its room.
+    cbxConference->setSizePolicy(QSizePolicy::Ignored, cbxConference->sizePolicy().verticalPolicy());
     lblConference->setBuddy(cbxConference);
     controls->addWidget(lblConference);
     controls->addWidget(cbxConference);

@@ -12,6 +12,7 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -348,7 +349,7 @@ void frmHistoricTeamStatsLeaders::Fill_Year()
     for (int i = 0; i < kPanels; ++i)
         Fill_Panel(i);
     m_Caption = historicLeadersCaption(currentYear(), schoolName());
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     lblDataNote->setText(historicLeadersDataNote(currentYear()));
     if (txtYear)
         core::Select_All_Text(txtYear);

@@ -17,8 +17,10 @@
 #include "core/globals.h"
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -99,14 +101,16 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
             h->setContentsMargins(2, 1, 2, 1);
             auto *icon = new QLabel(header);
             icon->setObjectName(QStringLiteral("picConference%1").arg(conference));
-            auto *label = new QLabel(header);
+            // The conference's name from the datafile: cut short in the band its lists give it.
+            auto *label = new platform::PlainLabel(header);
             label->setObjectName(QStringLiteral("lblConference%1").arg(conference));
+            label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);
             h->addWidget(icon);
             h->addWidget(label, 1);
-            for (QLabel *l : {icon, label})
+            for (QLabel *l : {icon, static_cast<QLabel *>(label)})
                 l->installEventFilter(this);
             picConference.insert(conference, icon);
             lblConference.insert(conference, label);
@@ -123,7 +127,7 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->installEventFilter(this);
-                connect(list, &platform::ListView::itemClick, this, [this, list] { focusList(list); });
+                followChosenRow(list, [this, list](const platform::ListItem &item) { rowChosen(list, item); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
                 lsvMain.insert(id, list);
                 m_ListOrder << id;
@@ -418,7 +422,7 @@ void frmSportsPage::Fill_Page(const QList<int> &only)
                 if (!rs.isNull(QStringLiteral("Division Text")))
                     text += QStringLiteral("  (") + field(rs, "Division Text") +
                             QLatin1Char(')');
-                lblConference[g]->setText(text);
+                platform::setLineText(lblConference[g], text);
                 const QString tip = QStringLiteral("Double-Click to Jump to ") + field(rs, "Medium Name");
                 lblConference[g]->setToolTip(tip);
                 picConference[g]->setToolTip(tip);
@@ -437,7 +441,7 @@ void frmSportsPage::Fill_Page(const QList<int> &only)
     const QString page = c::usEnglish().toString(m_PageDate, QStringLiteral("MMMM d, yyyy"));
     m_Caption = QStringLiteral("Sports Page for ") + c::g_DatafileDate + QStringLiteral("   (Schedules Based on Date of ") +
                 page + QLatin1Char(')');
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     lblDate->setText(page);
     m_Filled = true;
 }
@@ -555,6 +559,19 @@ void frmSportsPage::updateButtons(platform::ListView *list)
     const bool hasNext = item.subItem(8) != kSeasonComplete;
     setButton("vcalendar", m_Display == 2 && hasNext);
     setButton("head-to-head", m_Display == 2 && hasNext && c::g_CurrentTeamID != 0 && opponent != 0);
+}
+
+void frmSportsPage::rowChosen(platform::ListView *list, const platform::ListItem &item)
+{
+    // The team tools act on the focused list's chosen row; a refill that leaves none takes them away.
+    if (m_FocusedList == 0 || lsvMain.value(m_FocusedList) != list)
+        return;
+    if (!item.isNull()) {
+        updateButtons(list);
+        return;
+    }
+    for (const char *key : {"url", "boxscore", "properties", "head-to-head", "vcalendar"})
+        setButton(key, false);
 }
 
 void frmSportsPage::focusList(platform::ListView *list)

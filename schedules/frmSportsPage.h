@@ -71,6 +71,7 @@ private:
     void teamButtonClick(const QString &key);
     void setButton(const char *key, bool enabled);
     void updateButtons(platform::ListView *list);
+    void rowChosen(platform::ListView *list, const platform::ListItem &item);
     void leaveLists();
     void fitHeights();
     // Shows pane 0 or 1, making its lists the first time.

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
@@ -193,7 +194,7 @@ void frmStatMonsterIndividual::Build_Category_Columns()
     lblStatement->setText(m_Historic == 1
                               ? QStringLiteral("All statistics for seasons prior to 2002 are for the regular season only.")
                               : currentStatisticsNote());
-    lblFootnote->setText(rankMarker.isEmpty() ? QString() : QStringLiteral("* Minimum ") + minimum);
+    platform::setLineText(lblFootnote, rankMarker.isEmpty() ? QString() : QStringLiteral("* Minimum ") + minimum);
 
     bool suppressed = false;
     try {
@@ -274,7 +275,7 @@ void frmStatMonsterIndividual::Fill_Player_Stats()
     m_Title = f + category + QLatin1String(" Leaders") + QLatin1String(" - Sorted By ") +
               QString(columnCaption).remove(QLatin1Char('*')) + QLatin1String(" (") + dirName + QLatin1Char(')');
     m_DocumentTitle = m_Title;
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     if (txtYear && m_Historic == 1)
         core::Select_All_Text(txtYear);
     core::Column_Width_Fill(this, lsvMain, 3, 35, 2000);

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
@@ -239,7 +240,7 @@ void frmStatMonsterTeam::Fill_Team_Stats()
     m_ExportTitle = t.exportTitle;
     m_PrintTitle = t.printTitle;
     m_DocumentTitle = m_ExportTitle;
-    setWindowTitle(m_Caption);
+    platform::setWindowTitleText(this, m_Caption);
     optShow[1]->setText(QStringLiteral("&Rankings  (out of %1)").arg(rows));
     if (txtYear && m_Historic == 1)
         core::Select_All_Text(txtYear);

@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -66,7 +67,7 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
     setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
     setGameList(lsvMain);
-    // After the frame's selection step: the right button shows the game menu with the matchup only.
+    // Once the frame chose the row under it, the right button shows the game menu with the matchup only.
     connect(
         lsvMain, &platform::ListView::mouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
@@ -154,7 +155,8 @@ void frmTVSchedule::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
 
 void frmTVSchedule::Fill_TV_Listings()
 {
-    setWindowTitle(QStringLiteral("College Football TV & Radio Listings, ") + cboWeek->currentText());
+    platform::setWindowTitleText(this,
+                                 QStringLiteral("College Football TV & Radio Listings, ") + cboWeek->currentText());
     setWindowIcon(c::Load_Res_Icon(202));
     const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
     lsvMain->listItems().clear();
@@ -250,13 +252,11 @@ bool frmTVSchedule::eventFilter(QObject *watched, QEvent *event)
             if (!matchup.isNull())
                 matchup.setEnabled(false);
         }
-        // Enter has no meaning of its own in these listings.
+        // Enter has no meaning of its own in these listings: it does not open the game.
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                selectGameRow(lsvMain);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 return false;
-            }
         }
     } else if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
         c::Play_Sound(13);

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -79,13 +80,12 @@ frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLitera
                            {QStringLiteral("Team"), frames::TieBreak::Direction::Asc, 2},
                            {QStringLiteral("Opponent"), frames::TieBreak::Direction::Asc, -1, 2}});
     setGameList(lsvMain);
-    // After the frame's own selection step: the web-link buttons of the chosen row.
+    // After the frame's game step: the web-link buttons of the chosen row.
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) { Set_WebLink_Buttons(item); });
+    // The right button, once the frame chose the row under it: the game menu.
     connect(lsvMain, &platform::ListView::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
-                if (lsvMain->hitTest(pos).isNull())
-                    return;
-                afterSelection();
-                if (button != Qt::RightButton)
+                if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
                     return;
                 const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
                 const platform::ToolButton box = tbrExportCopy->buttons().item(QStringLiteral("boxscore"));
@@ -286,7 +286,7 @@ void frmThisWeeksGames::Fill_Games_List()
     lsvMain->repaint();
 
     const int days = periodDays();
-    setWindowTitle(c::periodCaption(days, m_StartDate));
+    platform::setWindowTitleText(this, c::periodCaption(days, m_StartDate));
     const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
     const auto [from, to] = c::periodRangeUtc(m_StartDate, days);
 
@@ -381,13 +381,8 @@ void frmThisWeeksGames::Fill_Games_List()
                              (fcs ? QStringLiteral("  Division I FCS teams in [brackets].") : QString()) +
                              QStringLiteral("  * Vegas Line and Over/Under (O/U) figures presented herein are "
                                             "intended for entertainment purposes only and are subject to change."));
-        platform::ListItem first = lsvMain->listItems().item(1);
-        lsvMain->setSelectedItem(first);
-        c::takeSelectedGame(first.tag());
-        if (m_Ready == 1) {
-            selectGameRow(lsvMain);
-            Set_WebLink_Buttons(first);
-        }
+        // The first game is the chosen one: its game and buttons follow.
+        lsvMain->setSelectedItem(lsvMain->listItems().item(1));
         c::Column_Width_Fill(this, lsvMain, 3, 25, 3100);
     } else {
         platform::ListItem none = lsvMain->listItems().add(QString(), QStringLiteral("[No games]"));
@@ -421,11 +416,6 @@ void frmThisWeeksGames::Set_WebLink_Buttons(const platform::ListItem &item)
         return;
     setButton("wwwvisiting", sides.visitingId != 0);
     setButton("wwwhome", sides.homeId != 0);
-}
-
-void frmThisWeeksGames::afterSelection()
-{
-    Set_WebLink_Buttons(lsvMain->selectedItem());
 }
 
 void frmThisWeeksGames::ownButtonClick(const QString &key)
@@ -469,11 +459,8 @@ bool frmThisWeeksGames::eventFilter(QObject *watched, QEvent *event)
     const bool handled = ListWindow::eventFilter(watched, event);
     if (watched == lsvMain) {
         switch (event->type()) {
-        case QEvent::KeyRelease:
-            afterSelection();
-            break;
         case QEvent::FocusIn:
-            afterSelection();
+            // The frame took the chosen row again; the calendar button waits for the list.
             setButton("vcalendar", true);
             break;
         case QEvent::FocusOut:

@@ -51,7 +51,6 @@ protected:
 
 private:
     void cboPeriod_Click();
-    void afterSelection();
     void setButton(const char *key, bool enabled);
     int sideId(const QString &key) const;
 

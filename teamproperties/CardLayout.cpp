@@ -8,8 +8,10 @@
 #include "frames/WebLinkToolbar.h"
 #include "output/SafeLinks.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
 
 #include <QEvent>
@@ -23,7 +25,7 @@ namespace c = core;
 
 void ValueRow::show(const QString &text, bool available)
 {
-    value->setText(text);
+    platform::setLineText(value, text);
     caption->setEnabled(available);
     value->setEnabled(available);
 }
@@ -57,7 +59,8 @@ Card addCard(QGridLayout *grid, int row, int column, const QString &frameName, c
     card.frame->setFrameShape(QFrame::StyledPanel);
     card.body = new QGridLayout(card.frame);
     card.body->setContentsMargins(4, 3, 4, 3);
-    card.body->setHorizontalSpacing(4);
+    // A caption and its value stand a blank apart at any text size.
+    card.body->setHorizontalSpacing(platform::twipsToPixelsX(60));
     card.body->setVerticalSpacing(1);
     outer->addWidget(card.title, 0, 0);
     outer->addWidget(card.frame, 1, 0);

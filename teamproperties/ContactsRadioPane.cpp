@@ -11,6 +11,7 @@
 #include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -292,7 +293,7 @@ void ContactsRadioPane::buildControls()
 
 void ContactsRadioPane::setNumber(QLabel *label, const QString &raw)
 {
-    label->setText(phoneText(raw));
+    platform::setLineText(label, phoneText(raw));
     label->setProperty(kRawProperty, raw);
 }
 
@@ -477,7 +478,7 @@ void ContactsRadioPane::Fill_SID_Contacts()
         lblTitles[7]->setText(QStringLiteral(" Press Box Phones"));
         alternate.setToolTipText(QStringLiteral("Dial Off-Campus Press Box Number [$]"));
         lblPressBoxPhone[1].caption->setText(QStringLiteral("Voice (Alternate)*:"));
-        lblOffCampusPressBoxPhoneLbl->setText(QStringLiteral("* ") + r.text("Secondary Site Name"));
+        platform::setLineText(lblOffCampusPressBoxPhoneLbl, QStringLiteral("* ") + r.text("Secondary Site Name"));
         alternateNumber = r.text("Secondary Site Press Box");
     }
     if (!alternateNumber.isEmpty())
@@ -493,7 +494,7 @@ void ContactsRadioPane::Fill_AD_Contact()
         tbrEMail[0]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
     skipFailedRead([&] { r = FieldRow::read(QStringLiteral("GET_AD_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
-    lblTitles[0]->setText(QLatin1Char(' ') + r.text("position"));
+    platform::setLineText(lblTitles[0], QLatin1Char(' ') + r.text("position"));
     lblAddress[0]->setText(personBlock(r, m_SchoolName));
     setNumber(lblVoice[0].value, r.text("Telephone"));
     const bool fax = r.has("Facsimile");
@@ -515,7 +516,7 @@ void ContactsRadioPane::Fill_President_Contact()
         tbrEMail[4]->buttons().item(QStringLiteral("e-mail")).setEnabled(false);
     FieldRow r;
     skipFailedRead([&] { r = FieldRow::read(QStringLiteral("GET_PRESIDENT_INFO"), QStringLiteral("teamid"), m_Window->TeamID); });
-    lblTitles[6]->setText(QLatin1Char(' ') + r.text("position"));
+    platform::setLineText(lblTitles[6], QLatin1Char(' ') + r.text("position"));
     lblAddress[4]->setText(personBlock(r, m_SchoolName));
 
     const bool mayCall = datafileKey("ALLOWCALLTOPRESIDENT") == QLatin1String("1");
@@ -568,8 +569,8 @@ void ContactsRadioPane::Fill_Ticket_Office_Contact()
     block << cityLine(r.text("City"), r.text("State"), r.text("ZIP"));
     lblAddress[2]->setText(block.join(QStringLiteral("\r\n")));
     lblTicketOfficeHours->setText(timeText(r.value("Open")) + QStringLiteral(" - ") + timeText(r.value("Close")));
-    lblHoursFootnote->setText(QStringLiteral("[") + r.text("City") + QStringLiteral(", ") + r.text("State") +
-                              QStringLiteral(" local time]"));
+    platform::setLineText(lblHoursFootnote, QStringLiteral("[") + r.text("City") + QStringLiteral(", ") +
+                                                r.text("State") + QStringLiteral(" local time]"));
 
     const bool tollFree = stored(r, "800 Telephone");
     if (tollFree) {
@@ -614,9 +615,11 @@ void ContactsRadioPane::Fill_Radio()
         lblCallLetters->move(lblCallLetters->x(), twipsToPixelsY(300));
         lblFlagshipLocation->hide();
     } else {
-        lblCallLetters->setText(r.text("Flagship Call Letters") + QLatin1Char('-') + r.text("Flagship Type") +
-                                QStringLiteral(" (") + r.text("Flagship Frequency") + QLatin1Char(')'));
-        lblFlagshipLocation->setText(r.text("Flagship City") + QStringLiteral(", ") + r.text("Flagship State"));
+        platform::setLineText(lblCallLetters, r.text("Flagship Call Letters") + QLatin1Char('-') +
+                                                  r.text("Flagship Type") + QStringLiteral(" (") +
+                                                  r.text("Flagship Frequency") + QLatin1Char(')'));
+        platform::setLineText(lblFlagshipLocation,
+                              r.text("Flagship City") + QStringLiteral(", ") + r.text("Flagship State"));
     }
     const QStringList lines = radioContactLines(r.text("Play-by-Play"), r.text("Color Analyst"),
                                                 r.text("Sideline Reporter"), r.text("Host"));

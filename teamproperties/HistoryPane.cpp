@@ -17,11 +17,13 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 #include "teamproperties/HistoryCells.h"
 #include "teamproperties/PaneReads.h"
 #include "teamproperties/frmTeamProperties.h"
@@ -172,15 +174,15 @@ std::function<void()> HistoryPane::sortBoth(int clicked)
 
 void HistoryPane::buildControls()
 {
-    // Rich text (the bowl's link): a label of Qt's own.
     lblSeason[0] = new QLabel(QStringLiteral("&Regular season:"), this);
     lblSeason[0]->setObjectName(QStringLiteral("lblSeason0"));
-    lblSeason[1] = new QLabel(QStringLiteral("&Bowl:"), this);
+    // The bowl's name from the datafile, a link: cut short above its list, whole in the tool tip.
+    lblSeason[1] = new platform::PlainLabel(QStringLiteral("&Bowl:"), this);
     lblSeason[1]->setObjectName(QStringLiteral("lblSeason1"));
     lblSeason[1]->installEventFilter(this);
     lblSeason[1]->setMouseTracking(true);
     for (int i = 0; i < 2; ++i) {
-        lblSeason[size_t(i)]->setTextFormat(Qt::AutoText);
+        lblSeason[size_t(i)]->setTextFormat(Qt::PlainText);
         lblSeason[size_t(i)]->setBuddy(lsvResults[size_t(i)]);
         lsvResults[size_t(i)]->viewport()->installEventFilter(this);
         lsvResults[size_t(i)]->viewport()->setMouseTracking(true);
@@ -260,9 +262,12 @@ void HistoryPane::buildControls()
         polls->addWidget(lblPoll[size_t(i)], i / 2, (i % 2) * 2 + 1);
     }
 
-    lblYearConferenceName = newLabel(QStringLiteral("lblYearConferenceName0"), QString(), this);
-    lblYearConferenceName->setWordWrap(true);
-    lblYearConferenceName->setMinimumHeight(2 * lblYearConferenceName->fontMetrics().lineSpacing());
+    // Two lines, a longer name cut short there, whole in the tool tip.
+    auto *conference = new platform::WrappedLabel(this);
+    conference->setObjectName(QStringLiteral("lblYearConferenceName0"));
+    conference->setMostLines(2);
+    platform::keepLines(conference, 2);
+    lblYearConferenceName = conference;
     lblYearAttendance = newLabel(QStringLiteral("lblYearAttendance"), QString(), this);
     cmdYearSummary = new QPushButton(QStringLiteral("Year &Summary..."), this);
     cmdYearSummary->setObjectName(QStringLiteral("cmdYearSummary"));
@@ -462,7 +467,10 @@ void HistoryPane::Fill_Season()
     });
     const CoachLines coach = coachLines(coaches);
     fraCoach->setTitle(coach.caption);
-    lblCoach->setText(coach.lines.join(QLatin1Char('\n')));
+    QStringList coachLines = coach.lines;
+    for (QString &line : coachLines)
+        line = platform::oneLine(line);
+    lblCoach->setText(coachLines.join(QLatin1Char('\n')));
     QFont coachFont = lblRecord[0]->font();
     if (coach.lines.size() >= 4)
         coachFont = QFont(QStringLiteral("Small Fonts"), 7);
@@ -619,7 +627,8 @@ void HistoryPane::Fill_Season()
             // The bowl label follows the bowl rows up to the first that names a bowl.
             if (post && !bowlLabelSet) {
                 if (rs.isNull(QStringLiteral("Bowl ID"))) {
-                    setBowlLabel(postName + QLatin1Char(':'), QStringLiteral("X"), QString(), false);
+                    setBowlLabel(c::Escape_Ampersands(platform::oneLine(postName)) + QLatin1Char(':'),
+                                 QStringLiteral("X"), QString(), false);
                 } else {
                     const int bowlId = rs.value(QStringLiteral("Bowl ID")).toInt();
                     QString name;
@@ -633,7 +642,8 @@ void HistoryPane::Fill_Season()
                     });
                     if (name.isEmpty())
                         name = postName;
-                    setBowlLabel(c::Escape_Ampersands(name) + QLatin1Char(':'), QString::number(bowlId),
+                    setBowlLabel(c::Escape_Ampersands(platform::oneLine(name)) + QLatin1Char(':'),
+                                 QString::number(bowlId),
                                  QStringLiteral("View More Details on Bowl and Historic Results"), true);
                     bowlLabelSet = true;
                 }

@@ -22,6 +22,7 @@
 #include "output/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -46,6 +47,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace vtx::teamproperties {
@@ -250,15 +252,13 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
 
+    // The chosen game is the selected one: the frame's game buttons, the opponent's web link, and (when the
+    // user chooses another game) the opponent's schedule and the series.
+    setGameList(lsvMain, false);
+    followChosenRow(lsvMain, [this](const ListItem &item) { gameChosen(item); });
     connect(lsvMain, &platform::ListView::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
-                ListItem item = lsvMain->hitTest(pos);
-                if (item.isNull())
-                    return;
-                item.ensureVisible();
-                lsvMain->setSelectedItem(item);
-                gameSelected();
-                if (button == Qt::RightButton)
+                if (button == Qt::RightButton && !lsvMain->hitTest(pos).isNull())
                     showGamePopup(lsvMain->viewport()->mapToGlobal(pos));
             });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { lsvMain_DblClick(); });
@@ -343,6 +343,8 @@ void ScheduleResultsPane::Fill_Pane()
 
 void ScheduleResultsPane::Fill_Schedule()
 {
+    // The fill shows the opponent's schedule and the series of the game it chooses, once, at its end.
+    const QScopedValueRollback filling(m_Filling, true);
     const QString zone = c::Get_Time_Zone_Name(-1, -1, 0);
     lsvMain->listItems().clear();
     const c::SplitRadioIcons icons = c::readSplitRadioIcons();
@@ -456,30 +458,27 @@ void ScheduleResultsPane::Fill_Schedule()
         "Satellite Radio services (subscription-based).");
     lblScheduleFootnote->setText(footnote);
 
-    takeSelectedGame();
+    m_ShownGame = lsvMain->selectedItem();
     Fill_Opponent_Schedule();
     Fill_Historic_Matchups();
     showSortArrow(lsvMain);
 }
 
-void ScheduleResultsPane::takeSelectedGame()
+void ScheduleResultsPane::gameChosen(const ListItem &item)
 {
-    // The frame's game buttons (head-to-head, box score) follow the game; the web link its opponent.
-    selectGameRow(lsvMain);
+    // After the frame's game step: the web link is the opponent's.
     tbrScheduleToolbar->buttons()
         .item(QStringLiteral("www"))
         .setEnabled(c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0);
-}
-
-void ScheduleResultsPane::gameSelected()
-{
+    if (m_Filling || item.isNull() || item == m_ShownGame)
+        return;
+    m_ShownGame = item;
     // Another game: the series starts again at the newest meeting.
     resetSort(lsvHistoricMatchups, 0);
     if (ready()) {
         setMousePointer(MousePointer::Hourglass);
         c::Play_Sound(3);
     }
-    takeSelectedGame();
     Fill_Opponent_Schedule();
     Fill_Historic_Matchups();
     if (ready()) {
@@ -492,7 +491,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
 {
     const ListItem game = lsvMain->selectedItem();
     const QString opponentName = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 2);
-    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + opponentName + QLatin1Char('\n') +
+    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + platform::oneLine(opponentName) + QLatin1Char('\n') +
                                     QStringLiteral("  %1 Schedule").arg(c::g_SeasonYear));
     try {
         QPalette pal = lblOpponentScheduleLbl->palette();
@@ -650,10 +649,9 @@ bool ScheduleResultsPane::completedGameWithBoxScoreChoice() const
 
 void ScheduleResultsPane::lsvMain_DblClick()
 {
-    const ListItem item = lsvMain->selectedItem();
-    if (item.isNull())
+    if (lsvMain->selectedItem().isNull())
         return;
-    c::takeSelectedGame(item.tag());
+    selectGameRow(lsvMain);
     if (completedGameWithBoxScoreChoice())
         c::Show_Box_Score();
     else
@@ -662,6 +660,7 @@ void ScheduleResultsPane::lsvMain_DblClick()
 
 void ScheduleResultsPane::lsvMain_Enter()
 {
+    selectGameRow(lsvMain);
     if (c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0)
         c::Show_Matchup();
     else
@@ -671,20 +670,6 @@ void ScheduleResultsPane::lsvMain_Enter()
 void ScheduleResultsPane::tbrScheduleToolbar_ButtonClick(const QString &key)
 {
     frame()->toolbarButtonClick(tbrScheduleToolbar, key);
-}
-
-void ScheduleResultsPane::Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
-{
-    Q_UNUSED(toolbar);
-    // The game buttons act on the selected game.
-    if (key != QLatin1String("head-to-head") && key != QLatin1String("boxscore") && key != QLatin1String("vcalendar") &&
-        key != QLatin1String("vcalendars"))
-        return;
-    ListItem item = lsvMain->selectedItem();
-    if (!item.isNull()) {
-        item.ensureVisible();
-        c::takeSelectedGame(item.tag());
-    }
 }
 
 void ScheduleResultsPane::captureWallpaper(QWidget *target)
@@ -839,8 +824,6 @@ bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)
         tbrScheduleToolbar->buttons()
             .item(QStringLiteral("www"))
             .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Opponent WebLink")));
-    } else if (watched == lsvMain && event->type() == QEvent::KeyRelease) {
-        gameSelected();
     } else if ((watched == lblOpponentScheduleLbl || watched == picOpponentIcon) &&
                event->type() == QEvent::MouseButtonDblClick) {
         emit opponentDoubleClicked();

@@ -69,7 +69,6 @@ signals:
 protected:
     bool ready() const override;
     void ownButtonClick(const QString &key) override;
-    void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key) override;
     void captureWallpaper(QWidget *target) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -78,8 +77,8 @@ protected:
 private:
     // The opponent, opponent-schedule and score columns take what the lists' widths leave.
     void fillColumnWidths();
-    void takeSelectedGame();
-    void gameSelected();
+    // The chosen game's own buttons and, when the user chose it, its opponent's schedule and series.
+    void gameChosen(const platform::ListItem &item);
     void showGamePopup(const QPoint &globalPos);
     // A header click's refill, with the hourglass once the window is ready.
     std::function<void()> sortRefill(void (ScheduleResultsPane::*fill)());
@@ -87,6 +86,10 @@ private:
 
     frmTeamProperties *m_Window;
     ShownTeam m_Team;
+    // While the schedule fills: the rows it clears and the game it chooses are not the user's choice.
+    bool m_Filling = false;
+    // The game whose opponent's schedule and series are shown.
+    platform::ListItem m_ShownGame;
 };
 
 } // namespace vtx::teamproperties

@@ -13,6 +13,7 @@
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
@@ -333,7 +334,12 @@ void SchoolInfoPane::Fill_School_Info_Tab()
     const int team = m_Window->TeamID;
     FieldRow s;
     skipFailedRead([&] { s = FieldRow::read(QStringLiteral("GET_SCHOOL_INFO"), QStringLiteral("teamid"), team); });
+    // A value from the datafile on its line; the figures of in-state and out-of-state on theirs.
     auto set = [this](const char *name, const QString &text) {
+        if (QLabel *l = label(QLatin1String(name)))
+            platform::setLineText(l, text);
+    };
+    auto setLines = [this](const char *name, const QString &text) {
         if (QLabel *l = label(QLatin1String(name)))
             l->setText(text);
     };
@@ -405,10 +411,10 @@ void SchoolInfoPane::Fill_School_Info_Tab()
     const QString type = s.text("Type");
     if (type == QLatin1String("0")) {
         set("lblPublicPrivate1", QStringLiteral("Public"));
-        set("lblTuitionandFees", moneyText(s.value("T&F - Public, In-State")) + QLatin1Char('\n') +
-                                     moneyText(s.value("T&F - Public, Out-of-State")));
-        set("lblInOutState", QStringLiteral("(In-State)\n(Out-of-State)"));
-        set("lblExpensesTotal1", QStringLiteral("(In-State)\n(Out-of-State)"));
+        setLines("lblTuitionandFees", moneyText(s.value("T&F - Public, In-State")) + QLatin1Char('\n') +
+                                          moneyText(s.value("T&F - Public, Out-of-State")));
+        setLines("lblInOutState", QStringLiteral("(In-State)\n(Out-of-State)"));
+        setLines("lblExpensesTotal1", QStringLiteral("(In-State)\n(Out-of-State)"));
     } else if (type == QLatin1String("1")) {
         set("lblPublicPrivate1", QStringLiteral("Private") + (s.has("Religion") ? QStringLiteral("  (") +
                                                                                       s.text("Religion") + QLatin1Char(')')
@@ -430,14 +436,14 @@ void SchoolInfoPane::Fill_School_Info_Tab()
         s.has("Student / Faculty Ratio") ? s.text("Student / Faculty Ratio") + QStringLiteral(" to 1") : QStringLiteral("NA"));
     set("lblAcademicCalendar", calendarText(s.text("Academic Calendar")));
     const TestScores test = testScores(s.value("SAT/ACT 25th Percentile"), s.value("SAT/ACT 75th Percentile"));
-    set("lblSATACT25to75Percentile0", test.caption);
-    set("lblSATACT25to75Percentile1", test.value);
+    setLines("lblSATACT25to75Percentile0", test.caption);
+    setLines("lblSATACT25to75Percentile1", test.value);
     set("lblRoomandBoard1", moneyText(s.value("Room & Board")));
     if (type == QLatin1String("0")) {
         set("lblExpensesTotal0", QStringLiteral("TOTALS:"));
-        set("lblExpensesTotal2", totalText(s.value("Room & Board"), s.value("T&F - Public, In-State")) +
-                                     QLatin1Char('\n') +
-                                     totalText(s.value("Room & Board"), s.value("T&F - Public, Out-of-State")));
+        setLines("lblExpensesTotal2", totalText(s.value("Room & Board"), s.value("T&F - Public, In-State")) +
+                                          QLatin1Char('\n') +
+                                          totalText(s.value("Room & Board"), s.value("T&F - Public, Out-of-State")));
     } else if (type == QLatin1String("1")) {
         set("lblExpensesTotal0", QStringLiteral("TOTAL:"));
         set("lblExpensesTotal2", totalText(s.value("Room & Board"), s.value("T&F - Private")));
@@ -484,7 +490,7 @@ void SchoolInfoPane::Fill_School_Info_Tab()
         QLabel *song = label(QLatin1String(songFields[i][2]));
         m_SongTitle[i] = s.text(songFields[i][0]);
         m_Lyrics[i] = s.text(songFields[i][1]);
-        song->setText(m_SongTitle[i]);
+        platform::setLineText(song, m_SongTitle[i]);
         QFont f = song->font();
         f.setItalic(s.has(songFields[i][1]));
         song->setFont(f);
@@ -612,8 +618,8 @@ void SchoolInfoPane::cmdLyrics_Click(int index)
         return;
     }
     dialog->setWindowIcon(c::Load_Res_Icon(209));
-    dialog->setWindowTitle(m_Window->TeamFullName + QLatin1Char(' ') + kind + QStringLiteral(" - '") +
-                           m_SongTitle[index] + QLatin1Char('\''));
+    platform::setWindowTitleText(dialog, m_Window->TeamFullName + QLatin1Char(' ') + kind + QStringLiteral(" - '") +
+                                             m_SongTitle[index] + QLatin1Char('\''));
     if (auto *viewer = dynamic_cast<c::DocumentViewer *>(dialog))
         viewer->setDocumentText(lyricsText(m_Lyrics[index]));
     platform::showModal(dialog);

@@ -17,6 +17,7 @@
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Twips.h"
@@ -149,8 +150,9 @@ void TeamInfoPane::Fill_Team_Info()
     fillTeam(info);
     fillReturners(info);
     fillHeadCoach();
-    lblNote->setText(QStringLiteral("* Records through ") + c::g_PreviousSeasonLabel +
-                     QStringLiteral(" season.   Hover cursor over coordinators for Alma Mater info."));
+    platform::setLineText(lblNote,
+                          QStringLiteral("* Records through ") + c::g_PreviousSeasonLabel +
+                              QStringLiteral(" season.   Hover cursor over coordinators for Alma Mater info."));
     fillCoordinators(0);
     fillCoordinators(1);
     const QString offense = textOr(info, "Offensive Set", QStringLiteral("NA"));
@@ -158,7 +160,7 @@ void TeamInfoPane::Fill_Team_Info()
     const bool noSets = offense == QLatin1String("NA") && defense == QLatin1String("NA");
     lblSchemesLbl->setVisible(!noSets);
     lblSchemes->setVisible(!noSets);
-    lblSchemes->setText(offense + QStringLiteral("  /  ") + defense);
+    platform::setLineText(lblSchemes, offense + QStringLiteral("  /  ") + defense);
     fillStadium();
     fillSeason();
     fillBowl();
@@ -178,17 +180,18 @@ void TeamInfoPane::fillTeam(const Row &info)
                                                                                        : QStringLiteral("  (Mascot):");
         right += QStringLiteral("  (") + mascot + QLatin1Char(')');
     }
-    lblNickname[0]->setText(left);
+    platform::setLineText(lblNickname[0], left);
     static_cast<platform::ElidedLabel *>(lblNickname[1])->setFullText(right);
 
     c::Read_Link_Colors();
     setLinkColour(lblBowlName, c::g_LinkColor);
 
     static_cast<platform::ElidedLabel *>(lblSchoolColors[1])->setFullText(text(info, "Colors"));
-    lblFirstYearofFootball[1]->setText(text(info, "First Year of Football"));
+    platform::setLineText(lblFirstYearofFootball[1], text(info, "First Year of Football"));
 
     const Row all = firstRow("GET_All-TIME_RECORDS_TEAM", {{"ID", m_Window->TeamID}});
-    lblAllTimeRecord[1]->setText(
+    platform::setLineText(
+        lblAllTimeRecord[1],
         all.isEmpty() ? QStringLiteral("NA")
                       : record(all, "All-Time Wins", "All-Time Losses", "All-Time Ties") + QStringLiteral("   (") +
                             c::Format_Number(field(all, "pctg"), QStringLiteral("#.000")) + QLatin1Char(')'));
@@ -199,15 +202,15 @@ void TeamInfoPane::fillReturners(const Row &info)
     const QString na = QStringLiteral("NA");
     const int returning = field(info, "Lettermen Returners").toInt();
     const int lost = field(info, "Lettermen Lost").toInt();
-    lblLettermenRet->setText(textOr(info, "Lettermen Returners", na));
-    lblLettermenLost->setText(textOr(info, "Lettermen Lost", na));
-    lblLettermenPctgRet->setText(returning < 1 ? na
-                                               : c::Format_Number(double(returning) / (returning + lost),
-                                                                  QStringLiteral("0%")));
+    platform::setLineText(lblLettermenRet, textOr(info, "Lettermen Returners", na));
+    platform::setLineText(lblLettermenLost, textOr(info, "Lettermen Lost", na));
+    platform::setLineText(
+        lblLettermenPctgRet,
+        returning < 1 ? na : c::Format_Number(double(returning) / (returning + lost), QStringLiteral("0%")));
 
     const auto &roster = rosterDatafile();
     const int fifth = rowCount(roster, "GET_FIFTH_PLUS_YEAR_PLAYERS", {{"IDer", m_Window->TeamID}});
-    lbl5thYear->setText(QString::number(fifth));
+    platform::setLineText(lbl5thYear, QString::number(fifth));
     const bool show = c::settingNumber(c::Read_Datafile_Registry(QStringLiteral("ROSTERDISPLAY5THYEARDATA"))) == 1;
     for (QLabel *l : {lbl5thYearLbl, lbl5thYear, lbl5thYearPctg})
         l->setVisible(show);
@@ -215,39 +218,39 @@ void TeamInfoPane::fillReturners(const Row &info)
         fraLettermen->setTitle(QStringLiteral("Lettermen"));
     } else {
         const int players = rowCount(roster, "GET_ROSTER", {{"ID", m_Window->TeamID}});
-        lbl5thYearPctg->setText(QLatin1Char('(') +
-                                c::Format_Number(fifth / (players + 0.00001), QStringLiteral("0%")) + QLatin1Char(')'));
-        lbl5thYear->setText(QStringLiteral("%1 of %2").arg(fifth).arg(players));
+        platform::setLineText(lbl5thYearPctg, QLatin1Char('(') +
+                                                  c::Format_Number(fifth / (players + 0.00001), QStringLiteral("0%")) +
+                                                  QLatin1Char(')'));
+        platform::setLineText(lbl5thYear, QStringLiteral("%1 of %2").arg(fifth).arg(players));
     }
 
-    lblOffense->setText(textOr(info, "Offense Returners", na));
-    lblDefense->setText(textOr(info, "Defense Returners", na));
-    lblTotalReturners->setText(isNull(info, "Offense Returners") && isNull(info, "Defense Returners")
-                                   ? na
-                                   : QString::number(field(info, "Offense Returners").toInt() +
-                                                     field(info, "Defense Returners").toInt()));
-    lblOffenseLbl->setText(isNull(info, "OL Returners")
-                               ? QStringLiteral("Offense:")
-                               : QStringLiteral("Offense  (%1 on OL):").arg(text(info, "OL Returners")));
-    lblDefenseLbl->setText(isNull(info, "DL Returners")
-                               ? QStringLiteral("Defense:")
-                               : QStringLiteral("Defense  (%1 on DL):").arg(text(info, "DL Returners")));
+    platform::setLineText(lblOffense, textOr(info, "Offense Returners", na));
+    platform::setLineText(lblDefense, textOr(info, "Defense Returners", na));
+    platform::setLineText(lblTotalReturners, isNull(info, "Offense Returners") && isNull(info, "Defense Returners")
+                                                 ? na
+                                                 : QString::number(field(info, "Offense Returners").toInt() +
+                                                                   field(info, "Defense Returners").toInt()));
+    platform::setLineText(lblOffenseLbl, isNull(info, "OL Returners")
+                                             ? QStringLiteral("Offense:")
+                                             : QStringLiteral("Offense  (%1 on OL):").arg(text(info, "OL Returners")));
+    platform::setLineText(lblDefenseLbl, isNull(info, "DL Returners")
+                                             ? QStringLiteral("Defense:")
+                                             : QStringLiteral("Defense  (%1 on DL):").arg(text(info, "DL Returners")));
     const char *const specific[] = {"QB Returner", "PK Returner", "Punter Returner"};
     for (int i = 0; i < 3; ++i)
-        lblSpecificPlayers[size_t(i)]->setText(isNull(info, specific[i])
-                                                   ? na
-                                                   : c::Format_Yes_No(field(info, specific[i]).toInt()));
+        platform::setLineText(lblSpecificPlayers[size_t(i)],
+                              isNull(info, specific[i]) ? na : c::Format_Yes_No(field(info, specific[i]).toInt()));
 }
 
 void TeamInfoPane::fillHeadCoach()
 {
     const Row coach = firstRow("GET_COORDINATORS_OF_ONE_SCHOOL", {{"IDer", m_Window->TeamID}, {"typer", 0}});
     if (coach.isEmpty()) {
-        lblCoachName->setText(QStringLiteral("NA"));
+        platform::setLineText(lblCoachName, QStringLiteral("NA"));
         lblCoachName->setToolTip(QStringLiteral("Not Available"));
         lblOther1AJobs->setEnabled(false);
         lblOtherSchools->setEnabled(false);
-        lblOtherSchools->setText(QStringLiteral("[None]"));
+        platform::setLineText(lblOtherSchools, QStringLiteral("[None]"));
         return;
     }
     QStringList schools;
@@ -258,9 +261,10 @@ void TeamInfoPane::fillHeadCoach()
         schools << text(r, "Team");
     lblOther1AJobs->setEnabled(!schools.isEmpty());
     lblOtherSchools->setEnabled(!schools.isEmpty());
-    lblOtherSchools->setText(schools.isEmpty() ? QStringLiteral("[None]") : schools.join(QStringLiteral(", ")));
+    platform::setLineText(lblOtherSchools,
+                          schools.isEmpty() ? QStringLiteral("[None]") : schools.join(QStringLiteral(", ")));
 
-    lblCoachName->setText(fullName(coach));
+    platform::setLineText(lblCoachName, fullName(coach));
     if (isNull(coach, "First Name")) {
         lblCoachName->setToolTip(QStringLiteral("Not Available"));
     } else if (isNull(coach, "DOB") || !field(coach, "DOB").toDateTime().date().isValid()) {
@@ -268,25 +272,31 @@ void TeamInfoPane::fillHeadCoach()
         lblCoachName->setToolTip(QStringLiteral("Coach's Birthdate NA"));
     } else {
         const QDate born = field(coach, "DOB").toDateTime().date();
-        lblCoachName->setToolTip(QStringLiteral("Born ") + born.toString(QStringLiteral("M/d/yyyy")) +
-                                 QStringLiteral("  (%1 Years Old)").arg(completedYears(born, c::presentMoment().date())));
+        lblCoachName->setToolTip(
+            QStringLiteral("Born ") + born.toString(QStringLiteral("M/d/yyyy")) +
+            QStringLiteral("  (%1 Years Old)").arg(completedYears(born, c::presentMoment().date())));
     }
     if (field(coach, "Interim").toBool())
-        lblCoachNameLbl->setText(QStringLiteral("Head coach  (Interim):"));
-    lblCoachAM->setText(text(coach, "Alma Mater") +
-                        (isNull(coach, "Grad Year") ? QStringLiteral("  (No Degree)") : gradYear(coach)));
-    lblTeamTenure->setText(tenureText(field(coach, "Team Coach Seasons"), QStringLiteral("1st season")));
-    lblOverallTenure->setText(tenureText(field(coach, "Overall Coach Seasons"), QStringLiteral("1st season")));
-    lblTeamRecord->setText(record(coach, "Team Coach Wins", "Team Coach Losses", "Team Coach Ties"));
-    lblTeamPctg->setText(QLatin1Char('(') +
-                         gamesPercentage(field(coach, "Team Coach Wins"), field(coach, "Team Coach Losses"),
-                                         field(coach, "Team Coach Ties")) +
-                         QLatin1Char(')'));
-    lblCoachOverallRecord->setText(record(coach, "Overall Coach Wins", "Overall Coach Losses", "Overall Coach Ties"));
-    lblCoachOverallPctg->setText(QLatin1Char('(') +
-                                 gamesPercentage(field(coach, "Overall Coach Wins"), field(coach, "Overall Coach Losses"),
-                                                 field(coach, "Overall Coach Ties")) +
-                                 QLatin1Char(')'));
+        platform::setLineText(lblCoachNameLbl, QStringLiteral("Head coach  (Interim):"));
+    platform::setLineText(lblCoachAM,
+                          text(coach, "Alma Mater") +
+                              (isNull(coach, "Grad Year") ? QStringLiteral("  (No Degree)") : gradYear(coach)));
+    platform::setLineText(lblTeamTenure, tenureText(field(coach, "Team Coach Seasons"), QStringLiteral("1st season")));
+    platform::setLineText(lblOverallTenure,
+                          tenureText(field(coach, "Overall Coach Seasons"), QStringLiteral("1st season")));
+    platform::setLineText(lblTeamRecord, record(coach, "Team Coach Wins", "Team Coach Losses", "Team Coach Ties"));
+    platform::setLineText(lblTeamPctg,
+                          QLatin1Char('(') +
+                              gamesPercentage(field(coach, "Team Coach Wins"), field(coach, "Team Coach Losses"),
+                                              field(coach, "Team Coach Ties")) +
+                              QLatin1Char(')'));
+    platform::setLineText(lblCoachOverallRecord,
+                          record(coach, "Overall Coach Wins", "Overall Coach Losses", "Overall Coach Ties"));
+    platform::setLineText(lblCoachOverallPctg,
+                          QLatin1Char('(') +
+                              gamesPercentage(field(coach, "Overall Coach Wins"), field(coach, "Overall Coach Losses"),
+                                              field(coach, "Overall Coach Ties")) +
+                              QLatin1Char(')'));
 }
 
 void TeamInfoPane::fillCoordinators(int side)
@@ -297,7 +307,7 @@ void TeamInfoPane::fillCoordinators(int side)
     caption->setEnabled(!rows.empty());
     name->setEnabled(!rows.empty());
     if (rows.empty()) {
-        name->setText(QStringLiteral("NA"));
+        platform::setLineText(name, QStringLiteral("NA"));
         return;
     }
     // Co-coordinators share one line, every one of them named.
@@ -306,12 +316,12 @@ void TeamInfoPane::fillCoordinators(int side)
         names << fullName(r);
         tips << coordinatorTip(r);
     }
-    name->setText(names.join(QStringLiteral("  &  ")));
+    platform::setLineText(name, names.join(QStringLiteral("  &  ")));
     name->setToolTip(tips.join(QStringLiteral("   &   ")));
     if (rows.size() > 1)
         name->setFont(QFont(QStringLiteral("Small Fonts"), 7));
-    lblCoordinatorTenure[size_t(side)]->setText(
-        tenureText(field(rows.front(), "Team Coach Seasons"), QStringLiteral("First season")));
+    platform::setLineText(lblCoordinatorTenure[size_t(side)],
+                          tenureText(field(rows.front(), "Team Coach Seasons"), QStringLiteral("First season")));
 }
 
 void TeamInfoPane::fillStadium()
@@ -334,17 +344,19 @@ void TeamInfoPane::fillStadium()
     const Row s = firstRow("GET_STADIUM_DATA", {{"ID", m_Window->TeamID}});
     if (s.isEmpty()) {
         for (QLabel *l : {lblStadium, lblBuilt, lblCapacity, lblOnOffCampus, lblSurface})
-            l->setText(QStringLiteral("NA"));
+            platform::setLineText(l, QStringLiteral("NA"));
         lblAttendanceLbl->clear();
         lblAttendance[0]->clear();
         lblAttendance[1]->clear();
         return;
     }
-    lblStadium->setText(text(s, "Stadium") +
-                        (field(s, "Indoor").toBool() ? QStringLiteral("  [Indoor Facility]") : QString()));
-    lblBuilt->setText(text(s, "Built"));
-    lblCapacity->setText(c::Format_Number(field(s, "Capacity"), QStringLiteral("#,##0")));
-    lblOnOffCampus->setText(field(s, "On Campus").toBool() ? QStringLiteral("On Campus") : QStringLiteral("Off Campus"));
+    platform::setLineText(lblStadium,
+                          text(s, "Stadium") +
+                              (field(s, "Indoor").toBool() ? QStringLiteral("  [Indoor Facility]") : QString()));
+    platform::setLineText(lblBuilt, text(s, "Built"));
+    platform::setLineText(lblCapacity, c::Format_Number(field(s, "Capacity"), QStringLiteral("#,##0")));
+    platform::setLineText(lblOnOffCampus,
+                          field(s, "On Campus").toBool() ? QStringLiteral("On Campus") : QStringLiteral("Off Campus"));
     QString surface;
     if (!isNull(s, "SURFACE") && field(s, "SURFACE").toInt() == 0)
         surface = QStringLiteral("Natural Grass");
@@ -353,16 +365,17 @@ void TeamInfoPane::fillStadium()
     if (!isNull(s, "Surface SubType")) {
         const QString sub = text(s, "Surface SubType");
         surface += QStringLiteral("  (") +
-                   (sub == QLatin1String("PAT") ? QStringLiteral("Prescription Athletic Turf") : sub) + QLatin1Char(')');
+                   (sub == QLatin1String("PAT") ? QStringLiteral("Prescription Athletic Turf") : sub) +
+                   QLatin1Char(')');
     }
-    lblSurface->setText(surface);
+    platform::setLineText(lblSurface, surface);
 
     const int teams = m_Window->teamCount();
     const int year = c::g_PreviousSeasonYear;
     lblAttendanceLbl->setText(QStringLiteral("%1 avg.:\n\n5-yr. avg.:").arg(year));
-    lblAttendance[0]->setText(c::Format_Number(field(s, "Previous Season Average Attendance"), QStringLiteral("#,##0")) +
-                              QStringLiteral("\n\n") +
-                              c::Format_Number(field(s, "5-Year Average"), QStringLiteral("#,##0")));
+    lblAttendance[0]->setText(
+        c::Format_Number(field(s, "Previous Season Average Attendance"), QStringLiteral("#,##0")) +
+        QStringLiteral("\n\n") + c::Format_Number(field(s, "5-Year Average"), QStringLiteral("#,##0")));
     const double capacity = field(s, "Capacity").toDouble();
     auto rankLine = [&](const char *rank, const char *average) {
         // A place outside the teams ranked is no place: it shows as a missing one.
@@ -372,7 +385,8 @@ void TeamInfoPane::fillStadium()
             (isNull(s, rank) || place < 1 || place > teams ? QStringLiteral("NA") : c::Format_Ordinal(place)) +
             QStringLiteral(" of %1 teams").arg(teams);
         if (capacity > 0 && !isNull(s, average))
-            line += QStringLiteral("    (") + c::Format_Number(field(s, average).toDouble() / capacity, QStringLiteral("0%")) +
+            line += QStringLiteral("    (") +
+                    c::Format_Number(field(s, average).toDouble() / capacity, QStringLiteral("0%")) +
                     QStringLiteral(" of %1 capacity)").arg(c::g_SeasonYear);
         return line;
     };
@@ -386,40 +400,45 @@ void TeamInfoPane::fillSeason()
     const Row r = firstRow("GET_RECORDS_INFO", {{"ID", m_Window->TeamID}, {"year", year}});
     const int conferenceGames = field(r, "cw").toInt() + field(r, "cl").toInt() + field(r, "CT").toInt();
     if (conferenceGames != 0) {
-        lblConfRec->setText(record(r, "cw", "cl", "CT"));
-        lblConfPctg->setText(QLatin1Char('(') + gamesPercentage(field(r, "cw"), field(r, "cl"), field(r, "CT")) +
-                             QLatin1Char(')'));
+        platform::setLineText(lblConfRec, record(r, "cw", "cl", "CT"));
+        platform::setLineText(lblConfPctg, QLatin1Char('(') +
+                                               gamesPercentage(field(r, "cw"), field(r, "cl"), field(r, "CT")) +
+                                               QLatin1Char(')'));
     } else {
-        lblConfRec->setText(QStringLiteral("NA"));
+        platform::setLineText(lblConfRec, QStringLiteral("NA"));
         lblConfPctg->clear();
     }
     if (r.isEmpty()) {
-        lblOverallRec->setText(QStringLiteral("NA"));
+        platform::setLineText(lblOverallRec, QStringLiteral("NA"));
         lblOverallPctg->clear();
     } else {
-        lblOverallRec->setText(record(r, "OW", "OL", "ot"));
-        lblOverallPctg->setText(QLatin1Char('(') + gamesPercentage(field(r, "OW"), field(r, "OL"), field(r, "ot")) +
-                                QLatin1Char(')'));
+        platform::setLineText(lblOverallRec, record(r, "OW", "OL", "ot"));
+        platform::setLineText(lblOverallPctg, QLatin1Char('(') +
+                                                  gamesPercentage(field(r, "OW"), field(r, "OL"), field(r, "ot")) +
+                                                  QLatin1Char(')'));
     }
-    lblConference[1]->setText(text(r, "Medium Name"));
+    platform::setLineText(lblConference[1], text(r, "Medium Name"));
 
-    const std::pair<const char *, QLabel *> polls[] = {{"AP", lblAP}, {"USA Today", lblUSAToday}, {"Tolvar", lblTolvar}};
+    const std::pair<const char *, QLabel *> polls[] = {
+        {"AP", lblAP}, {"USA Today", lblUSAToday}, {"Tolvar", lblTolvar}};
     for (const auto &[poll, label] : polls) {
-        const Row row = firstRow(QLatin1String(poll) == QLatin1String("AP") ? "GET_TEAM_LAST_YEAR_POLL_FINISH_AP"
-                                                                            : "GET_TEAM_LAST_YEAR_POLL_FINISH_NON-AP",
-                                 {{"yearer", year}, {"WhichTeam", m_Window->TeamFullName}, {"WhichPoll", QString::fromLatin1(poll)}});
-        label->setText(textOr(row, "Ranking", QStringLiteral("--")));
+        const Row row = firstRow(
+            QLatin1String(poll) == QLatin1String("AP") ? "GET_TEAM_LAST_YEAR_POLL_FINISH_AP"
+                                                       : "GET_TEAM_LAST_YEAR_POLL_FINISH_NON-AP",
+            {{"yearer", year}, {"WhichTeam", m_Window->TeamFullName}, {"WhichPoll", QString::fromLatin1(poll)}});
+        platform::setLineText(label, textOr(row, "Ranking", QStringLiteral("--")));
     }
 
     std::vector<QVariant> ranks;
     const char *const systems[] = {"HALVANE", "PERRICK", "TOLVAR", "CORBEL"};
     for (int i = 0; i < 4; ++i) {
-        const Row row = firstRow("GET_TEAM_LAST_YEAR_RATINGS_FINISH",
-                                 {{"year", year}, {"WhichTeam", m_Window->TeamFullName}, {"WhichSystem", QString::fromLatin1(systems[i])}});
-        lblRanking[size_t(i)]->setText(textOr(row, "Rank", QStringLiteral("--")));
+        const Row row = firstRow(
+            "GET_TEAM_LAST_YEAR_RATINGS_FINISH",
+            {{"year", year}, {"WhichTeam", m_Window->TeamFullName}, {"WhichSystem", QString::fromLatin1(systems[i])}});
+        platform::setLineText(lblRanking[size_t(i)], textOr(row, "Rank", QStringLiteral("--")));
         ranks.push_back(field(row, "Rank"));
     }
-    lblRanking[4]->setText(averageComputerRank(ranks));
+    platform::setLineText(lblRanking[4], averageComputerRank(ranks));
 
     fraTeamDyna[0]->setTitle(QStringLiteral("%1 records and stats").arg(year));
     fraTeamDyna[1]->setTitle(QStringLiteral("%1 bowl game").arg(year));
@@ -439,7 +458,7 @@ void TeamInfoPane::fillBowl()
     lblBowlName->setEnabled(m_BowlShown);
     picBowlLogo->setVisible(m_BowlShown);
     if (!m_BowlShown) {
-        lblBowlName->setText(QStringLiteral("[ No Bowl ]"));
+        platform::setLineText(lblBowlName, QStringLiteral("[ No Bowl ]"));
         lblBowlName->setAlignment(Qt::AlignCenter);
         return;
     }
@@ -447,14 +466,14 @@ void TeamInfoPane::fillBowl()
     const QPixmap logo = c::mainImageLists().imlBowlLogosSmall.picture(field(bowl, "Icon ID").toInt());
     if (!logo.isNull())
         picBowlLogo->setPixmap(logo);
-    lblBowlName->setText(text(bowl, "Historic Name"));
+    platform::setLineText(lblBowlName, text(bowl, "Historic Name"));
     const QString tip = QStringLiteral("View ") + text(bowl, "Medium Name") + QStringLiteral(" Info");
     lblBowlName->setToolTip(tip);
     picBowlLogo->setToolTip(tip);
-    lblBowlWinner[0]->setText(text(bowl, "winner"));
-    lblBowlWinner[1]->setText(text(bowl, "Winner Score"));
-    lblBowlLoser[0]->setText(text(bowl, "loser"));
-    lblBowlLoser[1]->setText(text(bowl, "Loser Score"));
+    platform::setLineText(lblBowlWinner[0], text(bowl, "winner"));
+    platform::setLineText(lblBowlWinner[1], text(bowl, "Winner Score"));
+    platform::setLineText(lblBowlLoser[0], text(bowl, "loser"));
+    platform::setLineText(lblBowlLoser[1], text(bowl, "Loser Score"));
 }
 
 } // namespace vtx::teamproperties

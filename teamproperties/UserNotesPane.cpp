@@ -13,6 +13,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/db/Database.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -236,8 +237,9 @@ QString UserNotesPane::placeholderText() const
 
 void UserNotesPane::setStatusText(const QString &key, const QString &text)
 {
+    // A panel is a line of the status bar.
     if (QLabel *panel = m_Panels.value(key))
-        panel->setText(text);
+        platform::setLineText(panel, text);
 }
 
 void UserNotesPane::Build_Notes_Toolbar()

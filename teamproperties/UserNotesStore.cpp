@@ -210,10 +210,14 @@ std::optional<QString> mergeUserNotes(const QString &theirs, const std::optional
     const QStringView replaced = QStringView(was).mid(changed.from, changed.wasEnd - changed.from);
     const QStringView inserted = QStringView(mine).mid(changed.from, changed.nowEnd - changed.from);
 
-    // The other copy changed another part of the notes: this copy's change goes in where it was made.
-    const bool apart = other.empty() || changed.wasEnd < other.from || changed.from > other.wasEnd;
+    // The other copy changed another part of the notes: this copy's change goes in where it was made. Words
+    // this copy only added where the other's change ends (both typed on at the end) replace nothing of
+    // theirs: they follow it, in the order the two were saved.
+    const bool onlyAdded = changed.from == changed.wasEnd;
+    const bool after = changed.from > other.wasEnd || (onlyAdded && changed.from == other.wasEnd);
+    const bool apart = other.empty() || changed.wasEnd < other.from || after;
     if (apart && !holdsFrameBound(replaced) && !holdsFrameBound(inserted)) {
-        const int at = changed.from > other.wasEnd ? changed.from + (other.nowEnd - other.wasEnd) : changed.from;
+        const int at = after ? changed.from + (other.nowEnd - other.wasEnd) : changed.from;
         QTextCursor in(&both);
         in.setPosition(at);
         in.setPosition(at + int(replaced.size()), QTextCursor::KeepAnchor);
@@ -222,6 +226,10 @@ std::optional<QString> mergeUserNotes(const QString &theirs, const std::optional
         if (in.currentFrame() == start.currentFrame() && in.currentTable() == start.currentTable()) {
             in.removeSelectedText();
             if (!inserted.isEmpty()) {
+                // Words added right after words the other copy added there start a line of their own
+                // instead of running into them.
+                if (after && at > 0 && wordCharacter(now[at - 1]) && wordCharacter(inserted.front()))
+                    in.insertBlock();
                 in.insertFragment(changedPart(ours, changed));
             }
             return QString::fromLatin1(platform::rtf::writeRtf(both));

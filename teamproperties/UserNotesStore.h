@@ -38,9 +38,10 @@ NotesSave saveUserNotes(int teamId, const QString &rtf, const std::optional<QStr
 
 // The notes to store when another copy stored `theirs` after this copy read `base` (nothing for Null) and
 // changed it into `ours`. Only what this copy changed since it read the notes is added to theirs: in its
-// place when the other copy changed another part, otherwise below `marker` at the end, and not at all when
-// those words are there already. Nothing when theirs cannot be read whole, so that no part of them is
-// dropped. `belowMarker` tells whether the marker was added.
+// place when the other copy changed another part (words both added at one place: theirs first, then this
+// copy's), otherwise below `marker` at the end, and not at all when those words are there already.
+// Nothing when theirs cannot be read whole, so that no part of them is dropped. `belowMarker` tells whether
+// the marker was added.
 std::optional<QString> mergeUserNotes(const QString &theirs, const std::optional<QString> &base,
                                       const QTextDocument &ours, const QString &marker, bool *belowMarker = nullptr);
 

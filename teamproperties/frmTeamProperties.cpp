@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace vtx::teamproperties {
 
@@ -45,6 +47,24 @@ using platform::MousePointer;
 using platform::setMousePointer;
 
 namespace {
+
+// Calls back on each resize of the part it watches.
+class OnResize : public QObject {
+public:
+    OnResize(QWidget *part, std::function<void()> resized) : QObject(part), m_resized(std::move(resized))
+    {
+        part->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_resized();
+        return false;
+    }
+
+private:
+    std::function<void()> m_resized;
+};
 
 // Two leading and three trailing blanks, as the tabs have always shown them.
 const char *const kTabCaptions[frmTeamProperties::kPaneCount] = {
@@ -127,6 +147,7 @@ void frmTeamProperties::buildControls()
     recordFont.setBold(true);
     lblTeamCurrentRecord->setFont(recordFont);
     top->addWidget(header, 1);
+    new OnResize(header, [this] { placeHeaderNames(); });
 
     // A switch of team closes the window and opens a new one with the same names: their size is measured
     // once a run.
@@ -230,7 +251,7 @@ void frmTeamProperties::Form_Load()
 
     c::Show_Progress(80);
     c::Show_Progress(100);
-    setWindowTitle(m_Word + QStringLiteral(" Properties"));
+    platform::setWindowTitleText(this, m_Word + QStringLiteral(" Properties"));
     c::Window_Position_Restore(this, false);
 
     if (c::g_LoadTabsOnDemand != 0) {
@@ -352,21 +373,14 @@ void frmTeamProperties::Fill_Header()
     // The labels show text as it is, so the name needs no doubled ampersands.
     const QString name =
         TeamFullName == QLatin1String("North Carolina St.") ? QStringLiteral("North Carolina State") : TeamFullName;
-    lblTeamName[0]->setText(QLatin1Char(' ') + name);
+    platform::setLineText(lblTeamName[0], QLatin1Char(' ') + name);
     QString second = nickname;
     if (c::g_ShowTeamRankings == 1)
         skipFailedRead(
             [&] { second += c::Get_Team_Ranking(TeamFullName, QStringLiteral("Suffix_Brace_2_Space_Lead")); });
-    lblTeamName[1]->setText(second);
-
-    lblTeamName[0]->adjustSize();
-    // The name takes at most half the header, the nickname the rest.
-    const int width0 = std::min(lblTeamName[0]->width(), platform::twipsToPixelsX(kHeaderWidthTwips) / 2) +
-                       platform::twipsToPixelsX(150);
+    platform::setLineText(lblTeamName[1], second);
+    placeHeaderNames();
     const int height = lblTeamName[0]->height();
-    lblTeamName[0]->setGeometry(0, 0, width0, height);
-    const int left1 = width0 + platform::twipsToPixelsX(680);
-    lblTeamName[1]->setGeometry(left1, 0, std::max(0, platform::twipsToPixelsX(kHeaderWidthTwips) - width0), height);
 
     TeamRecordText = QString::number(ow) + QLatin1Char('-') + QString::number(ol);
     if (conferenceId != kNoConference)
@@ -374,6 +388,18 @@ void frmTeamProperties::Fill_Header()
     lblTeamCurrentRecord->setText(TeamRecordText);
     lblTeamCurrentRecord->adjustSize();
     lblTeamCurrentRecord->move(platform::twipsToPixelsX(60), height + platform::twipsToPixelsY(30));
+}
+
+void frmTeamProperties::placeHeaderNames()
+{
+    const QWidget *header = lblTeamName[0]->parentWidget();
+    const int room = std::min(header->width(), platform::twipsToPixelsX(kHeaderWidthTwips));
+    const QSize name = lblTeamName[0]->sizeHint();
+    // The name takes at most half the header, the nickname the rest.
+    const int width0 = std::min(name.width(), room / 2) + platform::twipsToPixelsX(150);
+    lblTeamName[0]->setGeometry(0, 0, width0, name.height());
+    const int left1 = width0 + platform::twipsToPixelsX(680);
+    lblTeamName[1]->setGeometry(left1, 0, std::max(0, room - left1), name.height());
 }
 
 int frmTeamProperties::iconNumber(int teamId) const

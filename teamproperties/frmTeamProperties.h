@@ -91,6 +91,8 @@ protected:
 private:
     void buildControls();
     void Fill_Header();
+    // The name and the nickname side by side in the header's width, the nickname ending at its edge.
+    void placeHeaderNames();
     void keepTallestPaneRoom();
     void makePane(int n);
     void Fill_Team_Combo();

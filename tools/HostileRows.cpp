@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -121,7 +122,13 @@ bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QStrin
     return ok;
 }
 
-bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLength, int mostRows, QString *error)
+namespace {
+
+// Every text cell of every row of the datafile set by `cell`, an expression over the cell's own text (`own`,
+// never Null) in which ?1 is the padding, ?2 the length of a row's text and ?3 the first row's.
+bool lengthenEveryText(const QString &datafilePath, const QByteArray &padding, int length, int firstRowLength,
+                       int mostRows, const std::function<QString(const QString &own, const QString &length)> &cell,
+                       QString *error)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(datafilePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -130,7 +137,6 @@ bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLeng
         sqlite3_close(db);
         return false;
     }
-    const QByteArray padding(std::max(length, firstRowLength), 'W');
     bool ok = true;
     const auto run = [&](const QString &table, const QString &sql, bool bind) {
         sqlite3_stmt *st = nullptr;
@@ -168,9 +174,8 @@ bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLeng
             if (!isTextType(columnText(st, 2)))
                 continue;
             const QString column = quoted(columnText(st, 1));
-            const QString own = QLatin1String("replace(coalesce(") + column + QLatin1String(", ''), ' ', '_')");
-            texts << column + QLatin1String(" = ") + own + QLatin1String(" || substr(?1, 1, max(0, ") + lengthHere +
-                         QLatin1String(" - length(") + own + QLatin1String(")))");
+            texts << column + QLatin1String(" = ") +
+                         cell(QLatin1String("coalesce(") + column + QLatin1String(", '')"), lengthHere);
         }
         sqlite3_finalize(st);
         if (!texts.isEmpty())
@@ -183,6 +188,54 @@ bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLeng
         run(QString(), QStringLiteral("VACUUM"), false);
     sqlite3_close(db);
     return ok;
+}
+
+} // namespace
+
+bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLength, int mostRows, QString *error)
+{
+    return lengthenEveryText(datafilePath, QByteArray(std::max(length, firstRowLength), 'W'), length, firstRowLength,
+                             mostRows,
+                             [](const QString &text, const QString &lengthHere) {
+                                 const QString own = QLatin1String("replace(") + text + QLatin1String(", ' ', '_')");
+                                 return own + QLatin1String(" || substr(?1, 1, max(0, ") + lengthHere +
+                                        QLatin1String(" - length(") + own + QLatin1String(")))");
+                             },
+                             error);
+}
+
+QString wordyRun(int length)
+{
+    // Three line breaks (one of them "\r\n") and a tab in every 80 characters or so, markup and ampersands
+    // near the start, where a label cut short still shows them.
+    const QString words = QStringLiteral("<b>bold</b> Cr\u00e8me br\u00fbl\u00e9e & \u0396\u03b5\u03cd\u03c2\t"
+                                         "\u041c\u043e\u0441\u043a\u0432\u0430\n\u0391\u03b8\u03ae\u03bd\u03b1 "
+                                         "\u0401\u043b\u043a\u0430\n\u6771\u4eac\u5927\u5b66 "
+                                         "\u0627\u0644\u0642\u0627\u0647\u0631\u0629 \U0001F3C8 &Universit\u00e9 "
+                                         "A&M\r\n");
+    QString run;
+    while (run.size() < length)
+        run += words;
+    // Cut at a character, never within the emoji's pair.
+    qsizetype end = length;
+    if (end > 0 && end < run.size() && run.at(end - 1).isHighSurrogate())
+        --end;
+    return run.left(end);
+}
+
+bool makeEveryTextWordy(const QString &datafilePath, int length, int firstRowLength, int mostRows, QString *error)
+{
+    return lengthenEveryText(datafilePath, wordyRun(std::max(length, firstRowLength) * 2).toUtf8(), length,
+                             firstRowLength, mostRows,
+                             [](const QString &own, const QString &lengthHere) {
+                                 // The own text, a blank and the words, cut where the text is long enough; an
+                                 // empty text the words alone.
+                                 return QLatin1String("(CASE WHEN ") + own + QLatin1String(" = '' THEN substr(?1, 1, ") +
+                                        lengthHere + QLatin1String(") ELSE substr(") + own +
+                                        QLatin1String(" || ' ' || ?1, 1, max(length(") + own + QLatin1String("), ") +
+                                        lengthHere + QLatin1String(")) END)");
+                             },
+                             error);
 }
 
 } // namespace vtx::tools

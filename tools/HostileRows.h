@@ -17,4 +17,14 @@ bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QStrin
 bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLength, int mostRows,
                        QString *error = nullptr);
 
+// Every text cell of every row made long in words: its own text, then a run of words in many scripts (accents,
+// Greek, Cyrillic, CJK, Arabic, an emoji) with "&", "<b>bold</b>", tabs and line breaks among them, to `length`
+// characters (`firstRowLength` in each table's first row). Equal texts stay equal and unique ones unique; a
+// text already longer is kept. The largest tables are cut as by makeEveryTextLong.
+bool makeEveryTextWordy(const QString &datafilePath, int length, int firstRowLength, int mostRows,
+                        QString *error = nullptr);
+
+// The words makeEveryTextWordy runs a text on with, from their start.
+QString wordyRun(int length);
+
 } // namespace vtx::tools

@@ -1,5 +1,7 @@
 #include "tray/frmSysTray.h"
 
+#include "platform/ui/DatafileText.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -25,7 +27,8 @@ frmSysTray::~frmSysTray()
 
 void frmSysTray::setToolTip(const QString &tip)
 {
-    m_tip = tip.left(63);
+    // The tray shows 63 characters of one line: a longer tip ends in "..." there rather than cut by the desktop.
+    m_tip = platform::cutToCharacters(tip, 63);
     m_icon_->setToolTip(m_tip);
 }
 

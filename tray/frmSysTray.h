@@ -22,7 +22,7 @@ public:
     ~frmSysTray() override;
 
     QString ToolTip() const { return m_tip; }
-    // At most 63 characters are kept.
+    // At most 63 characters of one line are kept, the 63rd "..." where the tip is cut short.
     void setToolTip(const QString &tip);
     QIcon IconHandle() const { return m_icon; }
     // The same icon again changes nothing.

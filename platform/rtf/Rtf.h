@@ -7,7 +7,9 @@
 // nested table, and a list inside a list keeps its level and its own numbers.
 //
 // The reader takes any bytes: input that is not RTF, is cut short or is hostile never crashes or hangs it,
-// and what it builds is bounded by the input (nesting, table and table sizes are capped).
+// and what it builds is bounded by the input and keeps to the limits of TextLimits.h.
+
+#include "platform/rtf/TextLimits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,13 +19,10 @@ class QTextDocument;
 
 namespace vtx::platform::rtf {
 
-// Inputs larger than this are refused whole.
-constexpr qsizetype kMaxInputSize = 64 * 1024 * 1024;
-
 // Replaces the document's contents with the RTF's, in one edit of the document. False when the bytes are
-// not RTF (they do not begin with "{\rtf") or are too large; the document is then left empty. `whole`
-// tells whether the reading reached the document's closing brace (false for RTF cut short or damaged so
-// that the rest of it is lost).
+// not RTF (they do not begin with "{\rtf") or are larger than kMaxInputSize; the document is then left
+// empty. `whole` tells whether the reading reached the document's closing brace (false for RTF cut short or
+// damaged so that the rest of it is lost).
 bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole = nullptr);
 
 // The document as RTF: 7-bit text, characters beyond ASCII as \uN with a "?" for readers without

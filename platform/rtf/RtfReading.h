@@ -4,6 +4,7 @@
 
 #include "platform/rtf/Rtf.h"
 #include "platform/rtf/RtfBorders.h"
+#include "platform/rtf/TextLimits.h"
 
 #include <QColor>
 #include <QHash>
@@ -23,14 +24,10 @@
 
 namespace vtx::platform::rtf::reading {
 
-// Deeper groups are read with the state of the deepest kept one: enough for any real document.
-constexpr int kMaxDepth = 200;
+// Groups deeper than kMaxDepth are read with the state of the deepest kept one. Tables are kept
+// kMaxTableDepth deep; deeper ones are read as text in the deepest cell kept (cells parted by tabs, rows by
+// paragraphs).
 constexpr int kMaxTableEntries = 4096; // fonts and colours
-constexpr int kMaxColumns = 63;        // Word's own limit
-// Tables inside tables are kept this many deep; deeper ones are read as text in the deepest cell kept (cells
-// parted by tabs, rows by paragraphs): the editor's layout of nested tables doubles its time with each level.
-constexpr int kMaxTableDepth = 8;
-constexpr int kMaxListLevel = 8; // Word's nine levels
 
 enum class Dest { Text, Skip, FontTable, ColorTable, ListDef };
 enum class ListKind { None, Bullet, Decimal };

@@ -1,11 +1,18 @@
 #include "platform/rtf/RtfTextEdit.h"
 
 #include "platform/rtf/Rtf.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
 
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <functional>
 
 namespace vtx::platform::rtf {
 
@@ -24,6 +31,72 @@ QByteArray rtfOf(const QMimeData *data)
     return {};
 }
 
+// HTML as the editor itself would take it: its own rich text first, then a page's.
+QString htmlOf(const QMimeData *data)
+{
+    if (data->hasFormat(QStringLiteral("application/x-qrichtext")))
+        return QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") +
+               QString::fromUtf8(data->data(QStringLiteral("application/x-qrichtext")));
+    return data->hasHtml() ? data->html() : QString();
+}
+
+// A document read from pasted HTML loads nothing the HTML names (pictures, backgrounds, style sheets): the
+// name could be any file, even one whose reading never ends.
+class PastedDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+// Leaves out the pictures and backgrounds the pasted text names: the editor would load them by their names.
+void leaveOutNamedPictures(QTextDocument *doc)
+{
+    const auto withoutBackground = [](auto format) {
+        format.clearProperty(QTextFormat::BackgroundImageUrl);
+        return format;
+    };
+    QList<std::pair<int, int>> pictures;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextCursor block(b);
+        if (b.blockFormat().hasProperty(QTextFormat::BackgroundImageUrl))
+            block.setBlockFormat(withoutBackground(b.blockFormat()));
+        if (b.charFormat().hasProperty(QTextFormat::BackgroundImageUrl))
+            block.setBlockCharFormat(withoutBackground(b.charFormat()));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isImageFormat()) {
+                pictures.append({f.position(), f.length()});
+            } else if (f.charFormat().hasProperty(QTextFormat::BackgroundImageUrl)) {
+                QTextCursor part(doc);
+                part.setPosition(f.position());
+                part.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+                part.setCharFormat(withoutBackground(f.charFormat()));
+            }
+        }
+    }
+    for (auto it = pictures.crbegin(); it != pictures.crend(); ++it) {
+        QTextCursor picture(doc);
+        picture.setPosition(it->first);
+        picture.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
+        picture.removeSelectedText();
+    }
+    const std::function<void(QTextFrame *)> frames = [&](QTextFrame *frame) {
+        for (QTextFrame *child : frame->childFrames()) {
+            if (child->frameFormat().hasProperty(QTextFormat::BackgroundImageUrl))
+                child->setFrameFormat(withoutBackground(child->frameFormat()));
+            if (auto *table = qobject_cast<QTextTable *>(child))
+                for (int r = 0; r < table->rows(); ++r)
+                    for (int c = 0; c < table->columns(); ++c) {
+                        QTextTableCell cell = table->cellAt(r, c);
+                        if (cell.row() == r && cell.column() == c &&
+                            cell.format().hasProperty(QTextFormat::BackgroundImageUrl))
+                            cell.setFormat(withoutBackground(cell.format()));
+                    }
+            frames(child);
+        }
+    };
+    frames(doc->rootFrame());
+}
+
 } // namespace
 
 RtfTextEdit::RtfTextEdit(QWidget *parent) : QTextEdit(parent) {}
@@ -40,17 +113,61 @@ bool RtfTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void RtfTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    const QByteArray bytes = acceptRichText() && source ? rtfOf(source) : QByteArray();
-    QTextDocument pasted;
+    if (!source)
+        return;
+    // What goes in at the caret is laid out whole before the editor takes another key.
+    Hourglass hourglass;
+    bool tooLarge = false; // a text was left out for its size
+    const auto fits = [&](qsizetype size) {
+        tooLarge = tooLarge || size > kMaxInsertSize;
+        return size <= kMaxInsertSize;
+    };
+    PastedDocument pasted;
     // The pasted text takes the box's font where the rich text names none.
     pasted.setDefaultFont(document()->defaultFont());
     pasted.setIndentWidth(document()->indentWidth());
-    if (bytes.isEmpty() || !readRtf(bytes, &pasted)) {
-        QTextEdit::insertFromMimeData(source);
-        return;
+    // Rich text within the limits goes in with its formatting; beyond them its words go in plain.
+    bool rich = false;
+    bool beyondLimits = false;
+    if (acceptRichText()) {
+        const QByteArray bytes = rtfOf(source);
+        if (!bytes.isEmpty() && fits(bytes.size()))
+            rich = readRtf(bytes, &pasted);
+        if (!rich) {
+            const QString html = htmlOf(source);
+            if (!html.isEmpty() && fits(html.size())) {
+                rich = htmlWithinLimits(html);
+                beyondLimits = !rich;
+                if (rich) {
+                    pasted.setHtml(html);
+                    leaveOutNamedPictures(&pasted);
+                }
+            }
+        }
+        if (rich && !fitsAtCaret(pasted)) {
+            rich = false;
+            beyondLimits = true;
+        }
+    }
+    const QString text = !rich && source->hasText() ? source->text() : QString();
+    if (!rich) {
+        if (text.isEmpty() || !fits(text.size())) {
+            if (tooLarge)
+                MessageBox::show(QStringLiteral("The text is too large to paste here: at most %1 MB of text can be "
+                                                "pasted or dropped at once.")
+                                     .arg(kMaxInsertSize / (1024 * 1024)),
+                                 MessageBox::Exclamation);
+            else if (beyondLimits)
+                MessageBox::show(QStringLiteral("The text cannot be pasted here: its tables or lists are nested "
+                                                "too deep or are too large to be shown, and it holds no plain "
+                                                "text to paste instead."),
+                                 MessageBox::Exclamation);
+            return;
+        }
     }
     QTextCursor at = textCursor();
-    at.insertFragment(QTextDocumentFragment(&pasted));
+    // Plain words take the format at the caret.
+    at.insertFragment(rich ? QTextDocumentFragment(&pasted) : QTextDocumentFragment::fromPlainText(text));
     setTextCursor(at);
     ensureCursorVisible();
 }

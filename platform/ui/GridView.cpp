@@ -9,11 +9,16 @@
 #include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace vtx::platform {
@@ -41,6 +46,64 @@ constexpr double kPaleMarkWhite = 0.6;
 QRect textRoom(const QRect &cell)
 {
     return cell.adjusted(kTextMarginX, kTextMarginY, -kTextMarginX, -kTextMarginY);
+}
+
+// A cell's text as it is drawn in `room`: wrapped at its blanks and line breaks; a line wider than the room,
+// and the last line the room holds of a text with more, cut short with "...". `cut` tells whether it was.
+QString fittedText(const QFont &font, const QString &text, const QRect &room, int flags, bool *cut)
+{
+    *cut = false;
+    const QFontMetrics metrics(font);
+    if (text.isEmpty() || room.width() <= 0)
+        return text;
+    const QRect needs = metrics.boundingRect(room, flags, text);
+    if (needs.width() <= room.width() && needs.height() <= room.height())
+        return text;
+    *cut = true;
+    const int most = std::max(1, room.height() / std::max(1, metrics.lineSpacing()));
+    // No more of a paragraph is laid out than its shown lines can hold, a pixel a character at the least.
+    const qsizetype reach = qsizetype(most) * room.width() + 1;
+    QStringList lines;
+    std::vector<bool> endsShort; // a line whose paragraph goes on past it, unshown
+    for (QString paragraph : text.split(QLatin1Char('\n'))) {
+        if (int(lines.size()) >= most) {
+            endsShort.back() = true;
+            break;
+        }
+        if (paragraph.endsWith(QLatin1Char('\r')))
+            paragraph.chop(1);
+        const bool shortened = paragraph.size() > reach;
+        if (shortened)
+            paragraph.truncate(reach);
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool first = true;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            if (int(lines.size()) >= most) {
+                endsShort.back() = true;
+                break;
+            }
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            endsShort.push_back(false);
+            first = false;
+        }
+        layout.endLayout();
+        if (first) { // an empty paragraph
+            lines << QString();
+            endsShort.push_back(false);
+        }
+        if (shortened)
+            endsShort.back() = true;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (endsShort[size_t(i)] || metrics.horizontalAdvance(lines[i]) > room.width())
+            lines[i] = metrics.elidedText(endsShort[size_t(i)] ? lines[i] + QChar(0x2026) : lines[i], Qt::ElideRight,
+                                          room.width());
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -171,6 +234,8 @@ struct CellLook {
     QRect pictureRect;
     QFont font;
     int flags = 0;
+    QString text; // as drawn in the cell's room
+    bool cut = false;
     QColor fore;
 };
 
@@ -190,6 +255,22 @@ QPixmap paleMark(const QPixmap &picture, const QSize &size)
     return pale;
 }
 
+QFont cellFont(const QFont &gridFont, const GridCell *c)
+{
+    QFont font = gridFont;
+    if (c->bold)
+        font.setBold(true);
+    if (c->fontSize > 0)
+        font.setPointSizeF(c->fontSize);
+    return font;
+}
+
+int cellFlags(const GridModel *m, const GridCell *c, int column)
+{
+    const Qt::Alignment a = c->alignment ? c->alignment : m->m_colAlignment[size_t(column)];
+    return static_cast<int>(a) | Qt::TextWordWrap;
+}
+
 CellLook cellLook(const GridView *grid, const GridCell *c, const QModelIndex &index, const QRect &r,
                   const QStyleOptionViewItem &option)
 {
@@ -206,15 +287,11 @@ CellLook cellLook(const GridView *grid, const GridCell *c, const QModelIndex &in
     if (current)
         look.back = pal.color(QPalette::Highlight);
 
-    look.font = option.font;
-    if (c->bold)
-        look.font.setBold(true);
-    if (c->fontSize > 0)
-        look.font.setPointSizeF(c->fontSize);
-    const Qt::Alignment a = c->alignment ? c->alignment : m->m_colAlignment[size_t(index.column())];
-    look.flags = static_cast<int>(a) | Qt::TextWordWrap;
+    look.font = cellFont(option.font, c);
+    look.flags = cellFlags(m, c, index.column());
+    look.text = fittedText(look.font, c->text, textRoom(r), look.flags, &look.cut);
     const QRect words =
-        c->text.isEmpty() ? QRect() : QFontMetrics(look.font).boundingRect(textRoom(r), look.flags, c->text);
+        look.text.isEmpty() ? QRect() : QFontMetrics(look.font).boundingRect(textRoom(r), look.flags, look.text);
     double darkest = luminance(look.back), lightest = darkest;
     if (!c->picture.isNull()) {
         const QRect inside = r.adjusted(1, 1, -1, -1);
@@ -272,13 +349,27 @@ public:
             p->setRenderHint(QPainter::SmoothPixmapTransform);
             p->drawPixmap(look.pictureRect, look.picture);
         }
-        if (!c->text.isEmpty()) {
+        if (!look.text.isEmpty()) {
             p->setFont(look.font);
             p->setPen(look.fore);
-            p->drawText(textRoom(r), look.flags, c->text);
+            p->drawText(textRoom(r), look.flags, look.text);
         }
         drawLines(p, r, fixed ? m_grid->gridLinesFixed() : m_grid->gridLines(), option.palette);
         p->restore();
+    }
+
+    // A text cut short reads whole in the cell's tool tip, above the grid's own tip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const GridCell *c = m_grid->gridModel()->cellIf(index.row(), index.column());
+        if (event->type() == QEvent::ToolTip && c && cellLook(m_grid, c, index, option.rect, option).cut) {
+            const QString own = m_grid->toolTip();
+            QToolTip::showText(event->globalPos(), own.isEmpty() ? c->text : c->text + QLatin1Char('\n') + own,
+                               view->viewport(), option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 private:
@@ -338,8 +429,10 @@ GridView::GridView(QWidget *parent) : QTableView(parent), m_model(new GridModel(
     setMouseTracking(true);
     setWordWrap(true);
     // Columns of unequal widths scroll by pixels: a scroll by whole columns stops past the last one, leaving
-    // an empty strip, and its bar counts columns while the view has moved by pixels.
+    // an empty strip, and its bar counts columns while the view has moved by pixels. Rows as well, so that a
+    // cell is scrolled just clear of the fixed cells.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_model->resize(2, 2);
 }
 
@@ -378,6 +471,17 @@ QString GridView::textMatrix(int row, int col) const
 {
     const GridCell *c = m_model->cellIf(row, col);
     return c ? c->text : QString();
+}
+
+QString GridView::shownText(int row, int col) const
+{
+    const GridCell *c = m_model->cellIf(row, col);
+    if (!c)
+        return QString();
+    bool cut = false;
+    return fittedText(cellFont(font(), c), c->text,
+                      textRoom(QRect(0, 0, columnWidth(col), QTableView::rowHeight(row))),
+                      cellFlags(m_model, c, col), &cut);
 }
 
 void GridView::setTextMatrix(int row, int col, const QString &text)
@@ -598,6 +702,115 @@ void GridView::sortRows(int col, Qt::SortOrder order)
     for (size_t r = 0; r < moved.size(); ++r)
         if (heights[moved[r]] != QTableView::rowHeight(static_cast<int>(r)))
             QTableView::setRowHeight(static_cast<int>(r), heights[moved[r]]);
+}
+
+int GridView::fixedWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < std::min(m_fixedCols, cols()); ++c)
+        width += isColumnHidden(c) ? 0 : columnWidth(c);
+    return width;
+}
+
+int GridView::fixedHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < std::min(m_fixedRows, rows()); ++r)
+        height += isRowHidden(r) ? 0 : QTableView::rowHeight(r);
+    return height;
+}
+
+QModelIndex GridView::indexAt(const QPoint &point) const
+{
+    // Over the fixed cells, the fixed cell there; elsewhere the scrolled cell.
+    const auto fixedAt = [](int at, int count, const std::function<int(int)> &size) {
+        for (int i = 0, start = 0; i < count; start += size(i), ++i)
+            if (at >= start && at < start + size(i))
+                return i;
+        return -1;
+    };
+    const int col = point.x() < fixedWidth()
+                        ? fixedAt(point.x(), std::min(m_fixedCols, cols()),
+                                  [this](int c) { return isColumnHidden(c) ? 0 : columnWidth(c); })
+                        : columnAt(point.x());
+    const int row = point.y() < fixedHeight()
+                        ? fixedAt(point.y(), std::min(m_fixedRows, rows()),
+                                  [this](int r) { return isRowHidden(r) ? 0 : QTableView::rowHeight(r); })
+                        : rowAt(point.y());
+    return row >= 0 && col >= 0 ? m_model->index(row, col) : QModelIndex();
+}
+
+QRect GridView::visualRect(const QModelIndex &index) const
+{
+    QRect r = QTableView::visualRect(index);
+    if (!index.isValid() || r.isEmpty())
+        return r;
+    if (index.column() < m_fixedCols)
+        r.moveLeft(horizontalHeader()->sectionPosition(index.column()));
+    if (index.row() < m_fixedRows)
+        r.moveTop(verticalHeader()->sectionPosition(index.row()));
+    return r;
+}
+
+void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid() || (m_fixedCols == 0 && m_fixedRows == 0)) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    // Between the fixed cells and the far edge, each way a scrolled cell lies.
+    const auto bring = [](QScrollBar *bar, int start, int size, int fixed, int room) {
+        if (start < fixed)
+            bar->setValue(bar->value() - (fixed - start));
+        else if (start + size > room)
+            bar->setValue(bar->value() + std::min(start + size - room, start - fixed));
+    };
+    if (index.column() >= m_fixedCols && !isColumnHidden(index.column()))
+        bring(horizontalScrollBar(), columnViewportPosition(index.column()), columnWidth(index.column()), fixedWidth(),
+              viewport()->width());
+    if (index.row() >= m_fixedRows && !isRowHidden(index.row()))
+        bring(verticalScrollBar(), rowViewportPosition(index.row()), QTableView::rowHeight(index.row()), fixedHeight(),
+              viewport()->height());
+}
+
+void GridView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const int fixedCols = std::min(m_fixedCols, cols()), fixedRows = std::min(m_fixedRows, rows());
+    if (fixedCols == 0 && fixedRows == 0)
+        return;
+    // The fixed cells drawn again where they stand, over the cells scrolled under them: the fixed column beside
+    // the rows, the fixed rows over the columns, the corner over both.
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const auto paintCell = [&](int r, int c) {
+        const QModelIndex i = m_model->index(r, c);
+        const QRect rect = visualRect(i);
+        if (rect.isEmpty() || !rect.intersects(event->rect()))
+            return;
+        QStyleOptionViewItem cell = option;
+        cell.rect = rect;
+        cell.index = i;
+        itemDelegate()->paint(&painter, cell, i);
+    };
+    for (int r = fixedRows; r < rows(); ++r)
+        for (int c = 0; c < fixedCols; ++c)
+            paintCell(r, c);
+    for (int r = 0; r < fixedRows; ++r)
+        for (int c = fixedCols; c < cols(); ++c)
+            paintCell(r, c);
+    for (int r = 0; r < fixedRows; ++r)
+        for (int c = 0; c < fixedCols; ++c)
+            paintCell(r, c);
+}
+
+void GridView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // The fixed cells stay where they are: the view is drawn again whole rather than moved.
+    if (m_fixedCols > 0 || m_fixedRows > 0)
+        viewport()->update();
 }
 
 void GridView::mousePressEvent(QMouseEvent *event)

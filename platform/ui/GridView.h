@@ -1,8 +1,9 @@
 #pragma once
 // The grid: a QTableView over our own grid model. Rows and columns are counted from 0 and the first
-// fixedRows rows and fixedCols columns are fixed cells (headers drawn in the button face). Every cell
-// holds a text, a hidden data value, colours, bold, a font size, a picture and alignments; rows and
-// columns carry their own data and sizes in twips.
+// fixedRows rows and fixedCols columns are fixed cells (headers drawn in the button face) that stay where
+// they are while the others scroll under them. Every cell holds a text, a hidden data value, colours, bold,
+// a font size, a picture and alignments; rows and columns carry their own data and sizes in twips. A text
+// wider or taller than its cell is cut short with "..." and shows whole in the cell's tool tip.
 
 #include <QColor>
 #include <QPixmap>
@@ -33,6 +34,9 @@ public:
     void setFixedCols(int cols);
 
     QString textMatrix(int row, int col) const;
+    // The text as the cell draws it in its room: whole, or cut short with "..." (its whole then in the tool
+    // tip).
+    QString shownText(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
     QVariant cellData(int row, int col) const;
     void setCellData(int row, int col, const QVariant &data);
@@ -97,6 +101,12 @@ public:
 
     GridModel *gridModel() const { return m_model; }
 
+    // Fixed cells stand where they are; a point over them finds them, whatever the scroll.
+    QModelIndex indexAt(const QPoint &point) const override;
+    QRect visualRect(const QModelIndex &index) const override;
+    // A cell is scrolled into the room the fixed cells leave.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // clear() emptied every cell: an earlier sort no longer stands.
     void cleared();
@@ -105,6 +115,8 @@ signals:
     void dblClick();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -112,6 +124,9 @@ protected:
 
 private:
     friend class GridDelegate;
+    // The width of the fixed columns and the height of the fixed rows, in pixels.
+    int fixedWidth() const;
+    int fixedHeight() const;
     GridModel *m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;

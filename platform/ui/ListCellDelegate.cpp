@@ -1,5 +1,6 @@
 #include "platform/ui/ListCellDelegate.h"
 
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ElidedText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
@@ -86,6 +87,8 @@ QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
+    // A cell is one line high whatever line breaks its text holds.
+    cell.text = oneLine(cell.text);
     // Every character drawn takes at least a pixel: past the work area's width in characters none shows.
     const auto area = workArea();
     qsizetype shown = qsizetype(area && area->width() > 0 ? area->width() : 1024) + 2;
@@ -108,8 +111,8 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
         const QString own = index.data(Qt::ToolTipRole).toString();
         int width = 0;
         // Above the cell's own tip, unless that tip holds the text already.
-        if (!own.contains(cell->text) && wider(metricsOf(option.font, cell->flags & ListCell::Bold), cell->text,
-                                               textRoom(option, cell->icon).width(), &width)) {
+        if (!own.contains(cell->text) && wider(metricsOf(option.font, cell->flags & ListCell::Bold),
+                                               oneLine(cell->text), textRoom(option, cell->icon).width(), &width)) {
             QToolTip::showText(event->globalPos(), own.isEmpty() ? cell->text : cell->text + QLatin1Char('\n') + own,
                                view->viewport(), option.rect);
             return true;
@@ -136,7 +139,7 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     const bool bold = cell->flags & ListCell::Bold;
     const Metrics &m = metricsOf(option.font, bold);
-    QString text = cell->text;
+    QString text = oneLine(cell->text);
     int width = 0;
     if (wider(m, text, room.width(), &width)) {
         const QFontMetrics fm(m.font);

@@ -1,5 +1,6 @@
 #include "platform/ui/ListModel.h"
 
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/SortKeys.h"
@@ -75,8 +76,9 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || section < 0 || section >= columns())
         return {};
     const Column &col = m_columns[section];
+    // A caption from a datafile keeps the header one line high.
     if (role == Qt::DisplayRole)
-        return col.text;
+        return oneLine(col.text);
     if (role == Qt::TextAlignmentRole) {
         const Qt::Alignment h = col.alignment == ColumnAlignment::Right    ? Qt::AlignRight
                                 : col.alignment == ColumnAlignment::Center ? Qt::AlignHCenter

@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,6 +129,10 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListModel(t
         if (!m_headersFlat)
             runHandler(this, [&] { emit columnClick(ColumnHeader(this, logical)); });
     });
+    // Made before the view meets the model, so heard before the selection's own handling of a removal:
+    // the selection changes it reports while rows go are told once the rows have gone.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_removingRows = true; });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_removingRows = false; });
 }
 
 void ListView::attach() const
@@ -139,6 +144,21 @@ void ListView::attach() const
     self->QTreeView::setModel(m_model);
     for (int c = 0; c < m_model->columns(); ++c)
         headerView()->resizeSection(c, m_model->column(c).width);
+    // Only a list that has met its model can have a row selected.
+    connect(QTreeView::selectionModel(), &QItemSelectionModel::selectionChanged, self, [self] {
+        if (!self->m_removingRows)
+            self->noteSelectedItem();
+    });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, self, [self] { self->noteSelectedItem(); });
+}
+
+void ListView::noteSelectedItem()
+{
+    const ListItem now = selectedItem();
+    if (now == m_toldItem)
+        return;
+    m_toldItem = now;
+    emit selectedItemChanged(now);
 }
 
 QHeaderView *ListView::header() const
@@ -165,7 +185,13 @@ void ListView::showEvent(QShowEvent *event)
     QTreeView::showEvent(event);
 }
 
-ListView::~ListView() = default;
+ListView::~ListView()
+{
+    // The model and the selection go with the view's children: nothing is told of them.
+    disconnect(m_model, nullptr, this, nullptr);
+    if (m_attached)
+        disconnect(QTreeView::selectionModel(), nullptr, this, nullptr);
+}
 
 ListItems ListView::listItems() const
 {

@@ -287,6 +287,9 @@ signals:
     void columnClick(vtx::platform::ColumnHeader header);
     // A row chosen by the user, with the mouse or the keyboard.
     void itemClick(vtx::platform::ListItem item);
+    // The selected row is another one, whatever made it so: the user, the program, or a clear or removal
+    // that took it away (a null item then). Raised once the list's rows stand as they are.
+    void selectedItemChanged(vtx::platform::ListItem item);
     void dblClick();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &viewportPos);
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -303,6 +306,8 @@ private:
     friend class ColumnHeader;
     friend class ListItem;
     void attach() const;
+    // Raises selectedItemChanged when the selected row is not the one last told.
+    void noteSelectedItem();
     // The header widget whether or not the view has met its model yet.
     QHeaderView *headerView() const { return QTreeView::header(); }
     ListModel *m_model;
@@ -313,6 +318,9 @@ private:
     bool m_headersFlat = false;
     int m_shadedColumn = 0;
     QColor m_shadeColor;
+    // The selected row as last told, and whether rows are being removed (the selection is then in flux).
+    ListItem m_toldItem;
+    bool m_removingRows = false;
 };
 
 } // namespace vtx::platform

@@ -168,9 +168,32 @@ void PlainLabel::paintEvent(QPaintEvent *event)
             line.chop(1);
         line = elidedLine(fontMetrics(), line, room.width());
     }
-    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    // A buddy's label shows its access key as QLabel shows it.
+    if (buddy()) {
+        align |= Qt::TextShowMnemonic;
+        QStyleOption option;
+        option.initFrom(this);
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            align |= Qt::TextHideMnemonic;
+    }
     style()->drawItemText(&painter, room, align, palette(), isEnabled(), lines.join(QLatin1Char('\n')),
                           foregroundRole());
+}
+
+QString PlainLabel::shownText() const
+{
+    if (!buddy())
+        return text();
+    // "&&" shows one ampersand; a lone "&" marks the access key and shows nothing.
+    QString shown;
+    shown.reserve(text().size());
+    for (qsizetype i = 0; i < text().size(); ++i) {
+        if (text().at(i) == QLatin1Char('&') && i + 1 < text().size())
+            ++i;
+        shown += text().at(i);
+    }
+    return shown;
 }
 
 bool PlainLabel::event(QEvent *event)
@@ -179,9 +202,10 @@ bool PlainLabel::event(QEvent *event)
     // repeats the text on one line.
     if (event->type() == QEvent::ToolTip && isElided()) {
         const QString own = toolTip();
-        const bool repeats = own.simplified() == text().simplified();
+        const QString whole = shownText();
+        const bool repeats = own.simplified() == whole.simplified();
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                           own.isEmpty() || repeats ? text() : text() + QLatin1Char('\n') + own, this);
+                           own.isEmpty() || repeats ? whole : whole + QLatin1Char('\n') + own, this);
         return true;
     }
     return QLabel::event(event);

@@ -26,6 +26,8 @@ public:
 
     // Whether the text is drawn cut short, its whole in the tool tip.
     bool isElided() const;
+    // The text as the label shows it: for a buddy's label, its ampersands once and without the access-key mark.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,9 +1,11 @@
 #include "platform/ui/ProgramStyle.h"
 
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ReadableToolTip.h"
 #include "platform/ui/ScreenMetrics.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -57,6 +59,13 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
 QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
                                      const QWidget *widget) const
 {
+    if (type == CT_MenuItem && qobject_cast<const QComboBox *>(widget)) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem shown(*item);
+            shown.text = oneLine(item->text);
+            return QProxyStyle::sizeFromContents(type, &shown, contents, widget);
+        }
+    }
     QSize bounded = contents;
     // A combo box stands in a row with others: a third of the work area is its most.
     if (type == CT_ComboBox)
@@ -75,7 +84,17 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
             int room = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget).width() - 2;
             if (!combo->currentIcon.isNull())
                 room -= combo->iconSize.width() + 4;
-            shown.currentText = combo->fontMetrics.elidedText(combo->currentText, Qt::ElideRight, std::max(room, 0));
+            shown.currentText =
+                combo->fontMetrics.elidedText(oneLine(combo->currentText), Qt::ElideRight, std::max(room, 0));
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+    }
+    // A drop-down's list draws its items as menu entries: one line each.
+    if (element == CE_MenuItem && qobject_cast<const QComboBox *>(widget)) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem shown(*item);
+            shown.text = oneLine(item->text);
             QProxyStyle::drawControl(element, &shown, painter, widget);
             return;
         }

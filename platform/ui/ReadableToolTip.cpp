@@ -61,23 +61,35 @@ QString withoutBreaks(const QString &shown)
 void makeShownToolTipReadable(const QPoint &globalPos)
 {
     QLabel *tip = shownTipLabel();
-    if (!tip || Qt::mightBeRichText(tip->text()))
+    if (!tip)
         return;
+    // A tip shows its text as typed: a datafile text holding "<b>" is never drawn bold. The program gives
+    // no tip in markup.
+    const bool madePlain = tip->textFormat() != Qt::PlainText;
+    if (madePlain) {
+        const QString text = tip->text();
+        tip->setTextFormat(Qt::PlainText);
+        tip->setWordWrap(false);
+        tip->setText(text);
+    }
     const QMargins m = tip->contentsMargins();
     const int frame = m.left() + m.right() + 2 * tip->margin();
     const int readable = tip->fontMetrics().averageCharWidth() * kReadableLine;
-    if (tip->sizeHint().width() <= readable + frame)
+    const bool wide = tip->sizeHint().width() > readable + frame;
+    if (!wide && !madePlain)
         return;
     const QScreen *screen = QGuiApplication::screenAt(globalPos);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, readable + frame, 10000);
-    const QString whole = withoutBreaks(tip->text());
-    tip->setWordWrap(false);
-    tip->setText(wrappedText(whole, tip->font(), std::min(readable, area.width() - frame)));
-    // A text too long for the screen's height in readable lines takes the screen's width.
-    if (tip->sizeHint().height() > area.height())
-        tip->setText(wrappedText(whole, tip->font(), area.width() - frame));
+    if (wide) {
+        const QString whole = withoutBreaks(tip->text());
+        tip->setWordWrap(false);
+        tip->setText(wrappedText(whole, tip->font(), std::min(readable, area.width() - frame)));
+        // A text too long for the screen's height in readable lines takes the screen's width.
+        if (tip->sizeHint().height() > area.height())
+            tip->setText(wrappedText(whole, tip->font(), area.width() - frame));
+    }
     const QSize size = tip->sizeHint().boundedTo(QSize(area.width(), QWIDGETSIZE_MAX));
     // Below and right of the pointer where it fits, else above or left of it, and never past the screen's edge.
     QPoint at = globalPos + QPoint(2, 16);

@@ -86,28 +86,57 @@ int verticalScrollBarWidthPixels()
     return style() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
 }
 
+namespace {
+
+// The frame a window was last seen in, kept with it: where it was closed.
+const char kSeenFrame[] = "vtxSeenFrame";
+
+QMargins seen(const QWidget *window, const QMargins &frame)
+{
+    const_cast<QWidget *>(window)->setProperty(kSeenFrame, QVariant::fromValue(frame));
+    if (window->isVisible())
+        lastFrame() = frame;
+    return frame;
+}
+
+} // namespace
+
 QMargins windowFrameMargins(const QWidget *window)
 {
     // A window that asks for no frame (the splash) gets none.
     if (window->windowFlags() & Qt::FramelessWindowHint)
         return QMargins();
-    const QRect frame = window->frameGeometry();
-    const QRect inside = window->geometry();
-    if (frame != inside) {
-        lastFrame() = QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                               frame.bottom() - inside.bottom());
-        return *lastFrame();
-    }
+    // Once hidden, the frame it was shown in: a window manager may tell a window it let go of that its frame
+    // is nothing (openbox), and Qt may forget it.
+    const QVariant kept = window->property(kSeenFrame);
+    if (kept.isValid() && !window->isVisible())
+        return kept.value<QMargins>();
     if (onX11()) {
         if (!x11WindowManagerRunning())
             return QMargins(); // nothing frames the window
-        if (const auto answered = frameExtents(const_cast<QWidget *>(window), false))
-            return *answered;
-        if (lastFrame())
-            return *lastFrame();
+        // As the window manager tells it, before Qt's reckoning: Qt may not hear of a frame the window manager
+        // tells only once it has framed the window (fluxbox), and reckons one it found by itself in rounded
+        // places of its own pixels, a pixel more or less with where the window stands.
+        if (const auto told = frameExtents(const_cast<QWidget *>(window), false))
+            return seen(window, *told);
     }
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (frame != inside)
+        return seen(window, QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                                     frame.right() - inside.right(), frame.bottom() - inside.bottom()));
+    if (kept.isValid())
+        return kept.value<QMargins>();
+    if (onX11() && lastFrame())
+        return *lastFrame();
     const int border = sizingBorderMultiplier();
     return QMargins(border, captionHeightPixels() + border, border, border);
+}
+
+QRect windowFrame(const QWidget *window)
+{
+    const QMargins frame = windowFrameMargins(window);
+    return QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), window->size().grownBy(frame));
 }
 
 bool framesComeAfterShowing()

@@ -23,10 +23,13 @@ int captionHeightPixels();
 int menuBarHeightPixels();
 int verticalScrollBarWidthPixels();
 // The frame a window manager puts round a top-level window: as the window manager reports it once it has
-// framed the window; before that, as it answered for the window, else the frame it last put round a window
-// of the program; none on an X11 display without a window manager; elsewhere the style's caption and
-// sizing borders.
+// framed the window; before that, as it answered for the window; once hidden, as it was last seen; else the
+// frame it last put round a window of the program; none on an X11 display without a window manager;
+// elsewhere the style's caption and sizing borders.
 QMargins windowFrameMargins(const QWidget *window);
+// The window's frame on the screen, its inside grown by windowFrameMargins: where it stands under any window
+// manager, whether or not Qt has heard of its frame.
+QRect windowFrame(const QWidget *window);
 // Whether a window manager frames a window some time after it is shown (X11 with a window manager
 // running): until its frame has come, the frame is known only as the window manager answers for it.
 // Without a window manager nothing frames it.

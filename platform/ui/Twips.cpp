@@ -60,14 +60,28 @@ int twipsToPixelsY(int twips)
     return toInt(twips / twipsPerPixelY());
 }
 
+namespace {
+
+// Where moveWindowTwips put the window: its frame's corner as the window manager frames it, read back from
+// its inside where Qt may not have heard of the frame (fluxbox) or may have forgotten it once the window
+// was hidden; a window reopened at a corner read from its inside would stand a title bar lower each time.
+QPoint placedAt(const QWidget *window)
+{
+    if (!window->isWindow() || !framesComeAfterShowing())
+        return window->pos();
+    return windowFrame(window).topLeft();
+}
+
+} // namespace
+
 int windowLeftTwips(const QWidget *window)
 {
-    return pixelsToTwipsX(window->pos().x());
+    return pixelsToTwipsX(placedAt(window).x());
 }
 
 int windowTopTwips(const QWidget *window)
 {
-    return pixelsToTwipsY(window->pos().y());
+    return pixelsToTwipsY(placedAt(window).y());
 }
 
 int windowWidthTwips(const QWidget *window)

@@ -117,7 +117,11 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
         return QMargins(mine(e[0]), mine(e[2]), mine(e[1]), mine(e[3]));
     };
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!ask || !supported(c, request))
+    // A window manager may name the request among those it supports and never answer it (fluxbox): after
+    // two requests unanswered, and none answered before, each window would wait for nothing.
+    static int unanswered = 0;
+    static bool answeredOnce = false;
+    if (!ask || !supported(c, request) || (!answeredOnce && unanswered >= 2))
         return read();
     // An answer left from an earlier showing is not this one's.
     xcb_delete_property(c, id, extents);
@@ -143,6 +147,8 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
         if (!answer)
             QThread::msleep(1);
     } while (!answer && time.elapsed() < kFrameAnswerMs);
+    answeredOnce = answeredOnce || answer.has_value();
+    unanswered += answer ? 0 : 1;
     if (before) {
         Reply<xcb_get_geometry_reply_t> after(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
@@ -281,12 +287,51 @@ void keepWindowPlacesTrue()
     s_hearingFrames = true;
 }
 
+namespace {
+
+class SoundSizeHints : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window is told its sizes again as it is shown, after this and before it reaches the screen.
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (window && window->isTopLevel() && (window->baseSize().width() < 0 || window->baseSize().height() < 0))
+            window->setBaseSize(window->baseSize().expandedTo(QSize(0, 0)));
+        return false;
+    }
+};
+
+} // namespace
+
+void keepSizeHintsSound()
+{
+    static const QString name = QStringLiteral("vtxSoundSizeHints");
+    if (!connection() || qGuiApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *sound = new SoundSizeHints(qGuiApp);
+    sound->setObjectName(name);
+    qGuiApp->installEventFilter(sound);
+}
+
 bool heldInFrame(const QWidget *window)
 {
     if (!s_hearingFrames)
         return isFramed(window);
     const xcb_window_t id = madeWindow(window);
-    return id != XCB_WINDOW_NONE && framedWindows().contains(id) && isFramed(window);
+    if (id == XCB_WINDOW_NONE || !framedWindows().contains(id))
+        return false;
+    // Its frame known: as the window manager tells it, where it tells frames (fluxbox tells it only some time
+    // after framing the window, and Qt may not hear of it, or reckon one of its own before); else as Qt has
+    // heard of it.
+    xcb_connection_t *c = connection();
+    if (c && supported(c, atom(c, "_NET_FRAME_EXTENTS")))
+        return frameExtents(const_cast<QWidget *>(window), false).has_value();
+    return isFramed(window);
 }
 
 } // namespace vtx::platform

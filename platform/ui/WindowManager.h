@@ -23,9 +23,15 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask);
 // window would then open its menus and drop-down lists that far off. Nothing without X11.
 void keepWindowPlacesTrue();
 
-// Whether the window manager holds the window in a frame, as the program has heard so far: the notices of
-// where and how large the window was before it was framed have all been heard by then. Without that
-// hearing (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.
+// From now on each window the program shows tells the window manager sizes it cannot misread. With larger
+// desktop text Qt tells a resize step, and beside it a base size of -1 (-2 at 175%) where the window never set
+// one; fluxbox took that for a window of 65,535 pixels each way. Nothing without X11.
+void keepSizeHintsSound();
+
+// Whether the window manager holds the window in a frame, as the program has heard so far, and its frame is
+// known (told by a window manager that tells frames, else heard of by Qt): the notices of where and how large
+// the window was before it was framed have all been heard by then. Without that hearing
+// (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.
 bool heldInFrame(const QWidget *window);
 
 } // namespace vtx::platform

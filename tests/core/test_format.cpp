@@ -4,6 +4,7 @@
 
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vtx::core;
 
@@ -72,6 +73,30 @@ TEST(Format, PointSpreadWholeAndHalfPoints)
     for (const auto &c : cases)
         EXPECT_EQ(Format_Point_Spread(c.value, c.isSigned), u(c.expected))
             << c.value.toString().toStdString() << " signed " << c.isSigned;
+}
+
+// A line as large as a datafile can hold shows its own whole digits; one that is no number is "NA".
+TEST(Format, PointSpreadOfNumbersAtTheEndsOfTheRange)
+{
+    const struct {
+        QVariant value;
+        bool isSigned;
+        const char *expected;
+    } cases[] = {
+        {QVariant(std::numeric_limits<qint64>::max()), true, "+9,223,372,036,854,775,808"}, // as a double holds it
+        {QVariant(std::numeric_limits<qint64>::min()), true, "-9,223,372,036,854,775,808"},
+        {QVariant(std::numeric_limits<qint64>::min()), false, "9,223,372,036,854,775,808"},
+        {QVariant(4503599627370495.5), false, "4,503,599,627,370,495½"},
+        {QVariant(QStringLiteral("NaN")), true, "NA"},
+        {QVariant(QStringLiteral("inf")), true, "NA"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format_Point_Spread(c.value, c.isSigned).toStdString(), c.expected);
+    for (const double huge : {1e308, -1e308}) {
+        const QString text = Format_Point_Spread(huge, true);
+        EXPECT_TRUE(text.startsWith(huge > 0 ? u("+100,000,000,000,") : u("-100,000,000,000,"))) << text.toStdString();
+        EXPECT_EQ(text.count(QLatin1Char(',')), 102) << text.toStdString();
+    }
 }
 
 TEST(Format, YesNoTeamLineAndAmpersands)

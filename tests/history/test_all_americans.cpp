@@ -100,6 +100,31 @@ TEST_F(AllAmericansTest, ConsensusSeasonInSideAndPositionOrderWithItsCells)
     EXPECT_EQ(again->list()->listItems().count(), 23);
 }
 
+// As the note says, classes are kept from 1996 and high schools (the home town's tool tip) from 1998: a season
+// before shows neither.
+TEST_F(AllAmericansTest, ClassesFrom1996AndHighSchoolsFrom1998AsTheNoteSays)
+{
+    auto w = open();
+    w->optYearsOption[0]->click();
+    const struct {
+        int year;
+        bool classes, highSchools;
+    } cases[] = {{1975, false, false}, {1997, true, false}, {1998, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.year);
+        w->txtYear->setText(QString::number(c.year));
+        int classes = 0, highSchools = 0, rows = 0;
+        for (auto item : w->list()->listItems()) {
+            ++rows;
+            classes += !item.subItem(8).trimmed().isEmpty();
+            highSchools += !item.listSubItems().item(9).toolTipText().isEmpty();
+        }
+        EXPECT_EQ(rows, 24);
+        EXPECT_EQ(classes > 0, c.classes) << classes;
+        EXPECT_EQ(highSchools > 0, c.highSchools) << highSchools;
+    }
+}
+
 TEST_F(AllAmericansTest, AllYearsSortByPlayerAndTheOptionIsKept)
 {
     auto w = open();
@@ -117,10 +142,10 @@ TEST_F(AllAmericansTest, SchoolsAcademicAllAmericansOfEverySeasonNewestFirst)
     g_FilterTeamName = QStringLiteral("West Virginia");
     auto w = open();
     auto *lsv = w->list();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (5)"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (6)"));
     const QStringList years = columnTexts(lsv, 1);
-    ASSERT_EQ(years.size(), 5);
-    EXPECT_EQ(years.first(), QStringLiteral("1995"));
+    ASSERT_EQ(years.size(), 6);
+    EXPECT_EQ(years.first(), QStringLiteral("1996"));
     EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
     EXPECT_FALSE(w->chkIAOnly->isVisible());
     EXPECT_FALSE(w->txtYear->isVisible());
@@ -128,7 +153,7 @@ TEST_F(AllAmericansTest, SchoolsAcademicAllAmericansOfEverySeasonNewestFirst)
 
     // The caption keeps the school and its count through a re-sort.
     vtx::test::clickColumnHeader(lsv, 3);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (5)"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Academic All-Americans  (All Years) (6)"));
 }
 
 TEST_F(AllAmericansTest, HallOfFameNoteOfAnAcademicAllAmerican)
@@ -136,7 +161,7 @@ TEST_F(AllAmericansTest, HallOfFameNoteOfAnAcademicAllAmerican)
     g_AllAmericansType = 1;
     g_WeeklyDatafile.execute(QStringLiteral(
         "UPDATE \"Academic All-Americans\" SET \"Hall of Fame\" = -1, \"Honorary\" = -1, \"HOF Selection Year\" = 2005 "
-        "WHERE \"year\" = 2006 AND \"Team\" = 'Iowa'"));
+        "WHERE \"year\" = 2006 AND \"Team\" = 'Akron'"));
     auto w = open();
     const QStringList notes = columnTexts(w->list(), 5);
     EXPECT_EQ(notes.count(QStringLiteral("H.O.F.  (Honorary)  [2005]")), 1);

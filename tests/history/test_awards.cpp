@@ -11,6 +11,7 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/ListReading.h"
@@ -101,7 +102,7 @@ TEST_F(AwardsTest, EachAwardListsItsWinnersByYearWithTheColumnsOfItsKind)
          "Frank Adams | Oklahoma",
          " Ravenell Award"},
         {"Hadleigh", {"", "Year", "Coach", "School", "Position"}, "Drew Vaughn | Maryland", " Hadleigh Award"},
-        {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Auburn", " Pellow Trophy"},
+        {"Pellow", {"", "Year", "Player", "School(s) or Role", "Position"}, " | Oklahoma", " Pellow Trophy"},
         {"D'Arvelle", {"", "Year", "Player", "School", "Position"}, "Vince Lane | Pittsburgh", " D'Arvelle Award"},
         {"Talbrook",
          {"", "Year", "Player", "School", "Position", "Class", "Factor*"},
@@ -139,6 +140,66 @@ TEST_F(AwardsTest, TheWindowKeepsItsSizeWhicheverAwardIsChosen)
             QApplication::processEvents();
             EXPECT_EQ(vtx::test::sizeText(awards->size()), vtx::test::sizeText(first)) << award;
         }
+    }
+}
+
+// Long texts of the two kinds a datafile may hold: words without a blank to wrap at, and words with blanks,
+// tabs, line breaks, an ampersand, markup and mixed scripts.
+enum class LongKind { Unbroken, Words };
+
+QString longText(LongKind kind, const QString &own, int length)
+{
+    QString text = own;
+    if (kind == LongKind::Unbroken) {
+        text.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return (text + QString(length, QLatin1Char('W'))).left(length);
+    }
+    const QString words = QStringLiteral(" Universit\u00e9 de Montr\u00e9al & Sons <b>bold</b>\t\u0391\u03b8\u03ae\u03bd\u03b1 "
+                                         "\u041c\u043e\u0441\u043a\u0432\u0430 \u6771\u4eac\u5927\u5b66 "
+                                         "\u062c\u0627\u0645\u0639\u0629 \U0001F3C8\nsecond line of it");
+    while (text.size() < length)
+        text += words;
+    return text.left(length);
+}
+
+// Over long texts of either kind the window keeps one size whichever award is chosen: every award's facts
+// are long, the first award's longest.
+TEST_F(AwardsTest, OverLongTextsTheWindowKeepsOneSizeWhicheverAwardIsChosen)
+{
+    const char *const facts[] = {"Medium Name", "Full Name", "Recipient", "Namesake", "Namesake Description",
+                                 "Presenter"};
+    for (const LongKind kind : {LongKind::Unbroken, LongKind::Words}) {
+        SCOPED_TRACE(kind == LongKind::Unbroken ? "unbroken words" : "words with blanks, breaks and markup");
+        QList<std::pair<int, QString>> rows;
+        for (auto rs = g_WeeklyDatafile.openRecordset(QStringLiteral("Historic Awards Info")); !rs.eof(); rs.moveNext())
+            rows.append({rs.value(QStringLiteral("ID")).toInt(), rs.value(QStringLiteral("Award")).toString()});
+        std::sort(rows.begin(), rows.end());
+        ASSERT_GT(rows.size(), 4);
+        for (const auto &[id, award] : rows)
+            for (const char *fact : facts)
+                g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Historic Awards Info\" SET \"%1\" = ? WHERE \"ID\" = ?")
+                                             .arg(QLatin1String(fact)),
+                                         {longText(kind, award + QLatin1Char(' ') + QLatin1String(fact),
+                                                   id == rows.first().first ? 3000 : 200),
+                                          id});
+        for (const char *winner : {"First", "Last", "School", "position"})
+            g_WeeklyDatafile.execute(
+                QStringLiteral("UPDATE \"Historic Awards\" SET \"%1\" = ?").arg(QLatin1String(winner)),
+                {longText(kind, QLatin1String(winner), 200)});
+        openAwards();
+        QApplication::processEvents();
+        const QSize first = awards->size();
+        QStringList sizes;
+        for (int i = 0; i < awards->cboAwards->count(); ++i) {
+            awards->cboAwards->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (awards->size() != first)
+                sizes << awards->cboAwards->itemText(i) + QLatin1String(": ") +
+                             QString::fromStdString(vtx::test::sizeText(awards->size()));
+        }
+        EXPECT_TRUE(sizes.isEmpty()) << "opened at " << vtx::test::sizeText(first) << ", then "
+                                     << qPrintable(sizes.join(QLatin1String(", ")));
+        awards.reset();
     }
 }
 
@@ -196,15 +257,16 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
 {
     team.reset(vtx::frames::ListWindow::create<frmTeamAwardWinners>());
     team->show();
-    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (6) and Talbrook Trophy Voting Top-10 "
-                                                  "Finishers (Non-Winning) (5)"));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 0),
-              (QStringList{"Oberholt", "Ravenell", "Talbrook", "Talbrook", "Talbrook", "Voss"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 2), (QStringList{"1990", "1988", "1989", "1988", "1937", "1993"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[0], 3).at(2), QStringLiteral("Sam Kennedy"));
+    EXPECT_EQ(team->windowTitle(), QStringLiteral("West Virginia Award Winners (8) and Talbrook Trophy Voting Top-10 "
+                                                  "Finishers (Non-Winning) (3)"));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 0), (QStringList{"D'Arvelle", "Lindqvist", "Oberholt", "Ravenell",
+                                                             "Talbrook", "Talbrook", "Talbrook", "Voss"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 2),
+              (QStringList{"1996", "1996", "1990", "1988", "1989", "1988", "1937", "1993"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[0], 3).at(4), QStringLiteral("Sam Kennedy"));
     // The winners of 1937, 1988 and 1989 are no finishers: only those who lost, newest first, with their places.
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1996", "1996", "1990", "1976", "1974"}));
-    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"4th", "8th", "8th", "3rd", "2nd"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 1), (QStringList{"1990", "1976", "1974"}));
+    EXPECT_EQ(columnTexts(team->lsvMain[1], 5), (QStringList{"8th", "3rd", "2nd"}));
 
     vtx::history::registerWindows();
     int selectedYear = 0;
@@ -225,8 +287,8 @@ TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)
     unregisterWindow(QStringLiteral("frmAwards"));
 
     EXPECT_EQ(opened, QStringLiteral("frmAwards"));
-    EXPECT_EQ(selectedYear, 1996);
-    EXPECT_EQ(secondInVote, QStringLiteral("Eric Lambert"));
+    EXPECT_EQ(selectedYear, 1990);
+    EXPECT_EQ(secondInVote, QStringLiteral("Lance Roberts"));
     // The request is used once.
     EXPECT_EQ(g_SelectedAwardID, 0);
     EXPECT_EQ(g_SelectedAwardYear, 0);

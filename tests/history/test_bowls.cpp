@@ -77,6 +77,15 @@ TEST_F(BowlsTest, ABowlsDetailsAndEveryGameNewestFirst)
               QDate::fromString(dates.last(), QStringLiteral("M/d/yyyy")));
     EXPECT_FALSE(w->lblRecordCrowd[0]->text().isEmpty());
     EXPECT_TRUE(w->lblRecordCrowd[1]->text().startsWith(QLatin1Char('(')));
+    // Every crowd, the record among them, fits in the stadium named with its seats: "Rose Bowl  (92,542)".
+    const auto number = [](QString text) { return text.remove(QLatin1Char(',')).toInt(); };
+    const int seats = number(w->lblStadium->text().section(QStringLiteral("  ("), -1).chopped(1));
+    EXPECT_GT(seats, 0) << w->lblStadium->text().toStdString();
+    EXPECT_LE(number(w->lblRecordCrowd[0]->text()), seats);
+    for (const QString &crowd : vtx::test::columnTexts(w->lsvMain, 6))
+        if (crowd != QLatin1String("NA")) {
+            EXPECT_LE(number(crowd), seats) << crowd.toStdString();
+        }
     EXPECT_TRUE(w->tbrURL[0]->buttons().item(QStringLiteral("www")).tag().startsWith(QStringLiteral("http://")));
     EXPECT_TRUE(w->copyText().contains(QStringLiteral("\r\nRose Bowl\r\n")));
 }

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,31 @@ TEST_F(DraftsTest, EarlyYearsShowTheFirstRoundOnlyInPickOrder)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Players Chosen in the 2005 NFL\u00AE Draft"));
     EXPECT_TRUE(w->lblFootnote->text().startsWith(QStringLiteral("In the 2005 draft, Denver was required")));
     EXPECT_GT(w->lsvMain->listItems().count(), 28);
+    // As the note says: the third round one pick short, none of it Denver's.
+    const QStringList rounds = columnTexts(w->lsvMain, 2);
+    const QStringList teams =
+        columnTexts(w->lsvMain, int(vtx::test::columnCaptions(w->lsvMain).indexOf(QStringLiteral("Drafting Team*"))));
+    ASSERT_EQ(teams.size(), rounds.size());
+    EXPECT_EQ(rounds.count(QStringLiteral("3")), rounds.count(QStringLiteral("2")) - 1);
+    for (int i = 0; i < rounds.size(); ++i)
+        if (rounds[i] == QLatin1String("3")) {
+            EXPECT_NE(teams[i], QStringLiteral("Denver Broncos")) << i;
+        }
+    // Denver's turn was the 26th: the third round keeps the second's order of the teams, the team before
+    // Denver picking 25th and the one after it 26th.
+    const QStringList picks = columnTexts(w->lsvMain, 3);
+    QStringList second;
+    QMap<QString, QString> thirdPick;
+    for (int i = 0; i < rounds.size(); ++i) {
+        if (rounds[i] == QLatin1String("2"))
+            second << teams[i];
+        else if (rounds[i] == QLatin1String("3"))
+            thirdPick[teams[i]] = picks[i];
+    }
+    const qsizetype denver = second.indexOf(QStringLiteral("Denver Broncos"));
+    ASSERT_GE(denver, 0);
+    EXPECT_EQ(thirdPick.value(second[(denver + second.size() - 1) % second.size()]).toStdString(), "25");
+    EXPECT_EQ(thirdPick.value(second[(denver + 1) % second.size()]).toStdString(), "26");
 }
 
 TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
@@ -69,7 +95,7 @@ TEST_F(DraftsTest, SchoolDraftsOfOneYearOrOfAllYears)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("West Virginia Players Chosen in the NFL\u00AE Draft**"));
     const QStringList years = columnTexts(w->lsvMain, 1);
     ASSERT_GT(years.size(), 5);
-    EXPECT_EQ(years.first(), QStringLiteral("2007"));
+    EXPECT_EQ(years.first(), QStringLiteral("2006"));
     EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
     EXPECT_FALSE(w->txtYear->isEnabled());
 }

@@ -118,6 +118,27 @@ TEST_F(SignalsAndColumnTest, TheDanceAsksAfterFiveDoubleClicksAndEndsWithTheWind
         QApplication::processEvents(); // nothing left to run on the closed window
 }
 
+// The dance shows only the pictures: the window keeps its size while the other uses and the buttons are away.
+TEST_F(SignalsAndColumnTest, TheWindowKeepsItsSizeThroughTheDance)
+{
+    auto w = open<frmOfficialSignals>();
+    w->show();
+    QApplication::processEvents();
+    const QSize size = w->size();
+    for (int i = 0; i < 5; ++i)
+        w->pictureDoubleClicked();
+    MessageBox::setNextAnswers({MessageBox::Yes});
+    w->navigate("movenext");
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(w->dancing());
+    EXPECT_EQ(vtx::test::sizeText(w->size()), vtx::test::sizeText(size)) << "while it dances";
+    while (w->dancing())
+        QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(vtx::test::sizeText(w->size()), vtx::test::sizeText(size)) << "once the dance is over";
+}
+
 // The pictures show the signals they name: every signal its own picture, and the touchdown official with
 // both hands raised above his head (dark pixels over the cap on either side of it).
 TEST_F(SignalsAndColumnTest, EachSignalHasItsOwnPoseAndTheTouchdownHasBothHandsUp)

@@ -61,7 +61,7 @@ TEST_F(StadiumsTest, TeamFactsAttendanceAndHomeOpponents)
 
     const auto wvu = rowOf(*w, "West Virginia");
     ASSERT_FALSE(wvu.isNull());
-    emit w->lsvMain->itemClick(wvu);
+    w->lsvMain->setSelectedItem(wvu);
     EXPECT_EQ(w->teamId(), kWestVirginia);
     EXPECT_EQ(w->lblAttendance->text(), "West Virginia average home attendance (1990 to 2006):");
     ASSERT_EQ(w->cfxChart->pointCount(), 17);
@@ -80,7 +80,7 @@ TEST_F(StadiumsTest, TeamFactsAttendanceAndHomeOpponents)
     emit w->cfxChart->pointDoubleClicked(0, 5);
     EXPECT_EQ(w->seasonIndex(), 5);
     EXPECT_TRUE(w->lblHomeGames->text().startsWith("1995 &Home opponents ("));
-    emit w->lsvMain->itemClick(idaho);
+    w->lsvMain->setSelectedItem(idaho);
     EXPECT_TRUE(w->lblHomeGames->text().startsWith("1995 ")) << "another team keeps the season";
 }
 

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTextEdit>
@@ -103,10 +102,11 @@ TEST_F(StudentAthletesTest, ReportLinkIsMadeOfTheReportFieldAndNeedsOnlyThat)
     EXPECT_TRUE(w->lblFootnote->isVisible());
     EXPECT_FALSE(w->tbrURL[0]->isEnabled());
 
-    // No school address, but a report: the report opens.
+    // No school address, but a report: the report opens, its link offered while the list has the focus.
+    QApplication::setActiveWindow(w.get());
+    w->lsvMain->setFocus();
     auto alabama = row(w->lsvMain, QStringLiteral("Alabama"));
     w->lsvMain->setSelectedItem(alabama);
-    emit w->lsvMain->itemClick(alabama);
     EXPECT_EQ(w->currentLink(), QStringLiteral("http://web1.ncaa.org/app_data/gradrates/8.pdf"));
     EXPECT_TRUE(w->tbrURL[0]->isEnabled());
     emit w->lsvMain->dblClick();
@@ -115,7 +115,6 @@ TEST_F(StudentAthletesTest, ReportLinkIsMadeOfTheReportFieldAndNeedsOnlyThat)
     // No report: nothing to open, whatever the school's own address.
     auto akron = row(w->lsvMain, QStringLiteral("Akron"));
     w->lsvMain->setSelectedItem(akron);
-    emit w->lsvMain->itemClick(akron);
     EXPECT_EQ(w->currentLink(), QString());
     EXPECT_FALSE(w->tbrURL[0]->isEnabled());
     emit w->lsvMain->dblClick();
@@ -131,24 +130,28 @@ TEST_F(StudentAthletesTest, WithoutReportLinksTheWindowHasNoLinkAndADoubleClickO
     EXPECT_FALSE(w->lblFootnote->isVisible());
     auto alabama = row(w->lsvMain, QStringLiteral("Alabama"));
     w->lsvMain->setSelectedItem(alabama);
-    emit w->lsvMain->itemClick(alabama);
     emit w->lsvMain->dblClick();
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// The notes take their room from the list: the window keeps its size, shown or not.
 TEST_F(StudentAthletesTest, NotesShowBelowAShorterList)
 {
     auto w = open();
+    QApplication::processEvents();
     const int full = w->lsvMain->height();
+    const QSize size = w->size();
     EXPECT_FALSE(w->rtfNotes->isVisible());
     w->chkNotes->click();
     QApplication::processEvents();
     EXPECT_TRUE(w->rtfNotes->isVisible());
     EXPECT_LT(w->lsvMain->height(), full);
+    EXPECT_EQ(vtx::test::sizeText(w->size()), vtx::test::sizeText(size)) << "with the notes shown";
     EXPECT_FALSE(w->rtfNotes->rtbText->toPlainText().isEmpty());
     w->chkNotes->click();
     QApplication::processEvents();
     EXPECT_EQ(w->lsvMain->height(), full);
+    EXPECT_EQ(vtx::test::sizeText(w->size()), vtx::test::sizeText(size)) << "with the notes hidden again";
 }
 
 class ProbationTest : public vtx::test::OpenDatafilesTest {
@@ -165,10 +168,16 @@ protected:
         setPresentMoment(QDateTime());
         OpenDatafilesTest::TearDown();
     }
+    // The list gains or loses the keyboard focus, its window the active one.
     static void focus(QWidget *list, QEvent::Type type)
     {
-        QFocusEvent event(type);
-        QApplication::sendEvent(list, &event);
+        if (type == QEvent::FocusIn) {
+            QApplication::setActiveWindow(list->window());
+            list->setFocus();
+        } else {
+            list->clearFocus();
+        }
+        ASSERT_EQ(list->hasFocus(), type == QEvent::FocusIn);
     }
 };
 
@@ -213,7 +222,6 @@ TEST_F(ProbationTest, CasesInForceWithTheirDetailsWhileTheListHasTheFocus)
 
     const auto oregonState = row("Oregon State");
     w->lsvMain->setSelectedItem(oregonState);
-    emit w->lsvMain->itemClick(oregonState);
     EXPECT_EQ(w->lblCase[0][1]->text(), QStringLiteral("Yes"));
     EXPECT_TRUE(w->lblCase[2][0]->isEnabled());
     EXPECT_EQ(w->lblCase[2][1]->text(), QStringLiteral("Men's Basketball"));

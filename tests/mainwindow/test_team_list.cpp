@@ -258,7 +258,6 @@ TEST_F(TeamListTest, SmartDoubleClickOpensTheMatchupOrExplainsWhyNot)
     // West Virginia's next game is against Pittsburgh.
     ListItem wv = list()->listItems().item(QStringLiteral("768a"));
     list()->setSelectedItem(wv);
-    m_window->lsvMain_ItemClick(wv);
     m_window->lsvMain_DblClick(nextGameX);
     ASSERT_EQ(m_opened.size(), 1u);
     EXPECT_EQ(m_opened[0].window, "frmMatchup");
@@ -274,7 +273,6 @@ TEST_F(TeamListTest, SmartDoubleClickOpensTheMatchupOrExplainsWhyNot)
     m_window->Fill_Records(0);
     ListItem bc = list()->listItems().item(QStringLiteral("100a"));
     list()->setSelectedItem(bc);
-    m_window->lsvMain_ItemClick(bc);
     m_window->lsvMain_DblClick(nextGameX);
     EXPECT_EQ(m_opened.size(), 2u);
     ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
@@ -283,7 +281,6 @@ TEST_F(TeamListTest, SmartDoubleClickOpensTheMatchupOrExplainsWhyNot)
     // A finished season opens Team Properties even on the next-game cells; so does Enter.
     ListItem vt = list()->listItems().item(QStringLiteral("200a"));
     list()->setSelectedItem(vt);
-    m_window->lsvMain_ItemClick(vt);
     m_window->lsvMain_DblClick(nextGameX);
     m_window->lsvMain_KeyDown(Qt::Key_Return);
     ASSERT_EQ(m_opened.size(), 4u);

@@ -149,8 +149,8 @@ TEST_F(CompanionsTest, SideBySideStatisticsOfTheMatchupsTwoTeams)
                 std::abs(left - right), 0.051);
     EXPECT_EQ(diff.startsWith('-'), left < right);
 
-    // Clicking a row selects the same statistic in all three lists.
-    emit w->lsvMain[1]->itemClick(w->lsvMain[1]->listItems().item(5));
+    // Choosing a row in one list chooses the same statistic in all three.
+    w->lsvMain[1]->setSelectedItem(w->lsvMain[1]->listItems().item(5));
     for (auto *list : w->lsvMain)
         EXPECT_EQ(list->selectedItem().index(), 5);
 
@@ -331,6 +331,31 @@ TEST_F(CompanionsTest, CalendarEventAndBoxScoreKeepTheMatchupsOwnGame)
     EXPECT_TRUE(summary.contains("North Carolina") && summary.contains("Florida State")) << summary.toStdString();
     EXPECT_TRUE(parsed.value("VEVENT.DTSTART").toArray().at(0).toString().startsWith("2007-11-17 20:30"))
         << QJsonDocument(parsed).toJson().toStdString();
+    vtx::output::setNextSaveDialogAnswers({});
+}
+
+// The matchup of a game the datafile does not hold at that time (its texts changed since the list was
+// filled): the calendar button writes no file and asks for none, and the user is told why.
+TEST_F(CompanionsTest, ACalendarOfAGameThatCannotBeFoundIsNotWritten)
+{
+    g_MatchupTeamID = kFloridaState;
+    g_MatchupOpponentID = kNorthCarolina;
+    g_MatchupGameDate = QStringLiteral("11/18/2007 3:30 PM");
+    auto w = std::make_unique<vtx::matchups::frmMatchup>();
+    w->Form_Load();
+    QTemporaryDir dir;
+    const QString path = dir.path() + QLatin1String("/game.vcs");
+    vtx::output::setNextSaveDialogAnswers({vtx::output::SaveDialogAnswer{path, 1}});
+    vtx::platform::MessageBox::clearShownMessages();
+    UrlCatcher desktop;
+    emit w->tbrTools->buttonClick(w->tbrTools->buttons().item(QStringLiteral("vcalendar")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(vtx::output::saveDialogRequests().isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    const auto told = vtx::platform::MessageBox::shownMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Unable to export a vCalendar file")))
+        << told[0].text.toStdString();
     vtx::output::setNextSaveDialogAnswers({});
 }
 

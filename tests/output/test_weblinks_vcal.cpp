@@ -227,7 +227,8 @@ TEST_F(WebLinksTest, MenusOfTicketsAndLocalMedia)
                              {g_TicketsTeamID});
     const QList<WebMenuItem> media = localMediaMenuItems(g_TicketsTeamID);
     ASSERT_EQ(media.size(), 13);
-    EXPECT_EQ(media.at(0).caption, "WVU Sports && News  [On Campus]");
+    // As the organisation names itself: the menu shows the caption as typed.
+    EXPECT_EQ(media.at(0).caption, "WVU Sports & News  [On Campus]");
     EXPECT_EQ(media.at(0).tag, "http://radio.example.org");
     EXPECT_FALSE(media.at(1).visible);
 }

@@ -14,6 +14,9 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace vtx::platform;
 
 namespace {
@@ -344,6 +347,70 @@ TEST(ListView, ClickAndKeysChooseRowsAndReportThem)
     EXPECT_EQ(doubles.count(), 1);
 }
 
+TEST(ListView, EveryChangeOfTheSelectedRowIsToldOnceTheRowsStand)
+{
+    QWidget window;
+    window.resize(400, 300);
+    ListView *list = makeList(&window, {QStringLiteral("Team")});
+    list->resize(400, 300);
+    const auto fill = [list] {
+        list->listItems().clear();
+        for (const char *t : {"Army", "Navy", "Air Force"})
+            list->listItems().add(QString(), QString::fromLatin1(t));
+    };
+    fill();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList told;
+    QObject::connect(list, &ListView::selectedItemChanged, list, [&](const ListItem &item) {
+        // Told when the list reads as it will stay: the row told is the selected one, among the rows.
+        EXPECT_EQ(item, list->selectedItem());
+        EXPECT_TRUE(item.isNull() || item.listView() == list);
+        told << (item.isNull() ? QStringLiteral("none") : item.text()) + QLatin1Char('/') +
+                    QString::number(list->listItems().count());
+    });
+    const auto row = [list](const char *text) {
+        for (const ListItem &item : list->listItems())
+            if (item.text() == QLatin1String(text))
+                return item;
+        return ListItem();
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QStringList expected;
+    };
+    const std::vector<Step> steps = {
+        {"a click",
+         [&] {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualRect(list->model()->index(1, 0)).center());
+         },
+         {"Navy/3"}},
+        {"a key", [&] { QTest::keyClick(list, Qt::Key_Down); }, {"Air Force/3"}},
+        {"the program", [&] { list->setSelectedItem(row("Army")); }, {"Army/3"}},
+        {"the same row again", [&] { list->setSelectedItem(row("Army")); }, {}},
+        {"a sort that moves the row", [&] { list->sortItems(1, Qt::DescendingOrder); }, {}},
+        {"another row removed", [&] { list->listItems().remove(row("Navy").index()); }, {}},
+        // One row chosen at a time: the next row takes the place of the one removed.
+        {"the row removed", [&] { list->listItems().remove(row("Army").index()); }, {"Air Force/1"}},
+        {"a refill choosing a row",
+         [&] {
+             fill();
+             list->setSelectedItem(row("Navy"));
+         },
+         {"none/0", "Navy/3"}},
+        {"a refill that chooses none", fill, {"none/0"}},
+        {"rows not yet shown chosen", [&] { list->setSelectedItem(row("Air Force")); }, {"Air Force/3"}},
+        {"no row chosen", [&] { list->setSelectedItem(ListItem()); }, {"none/3"}},
+    };
+    for (const Step &step : steps) {
+        told.clear();
+        step.act();
+        EXPECT_EQ(told.join(QLatin1Char(',')), step.expected.join(QLatin1Char(','))) << step.what;
+    }
+}
+
 TEST(ListView, ColumnWidthsAndLeftEdgesAreTwips)
 {
     ListView list;
@@ -423,5 +490,47 @@ TEST(ListView, ACellCutShortShowsItsWholeTextInTheToolTip)
         QApplication::sendEvent(list->viewport(), &help);
         EXPECT_EQ(QToolTip::isVisible() ? withoutBreaks(QToolTip::text()) : QString(), c.shownTip) << c.what;
         QToolTip::hideText();
+    }
+}
+
+TEST(ListView, CaptionsAndCellsWithLineBreaksAndTabsTakeOneLine)
+{
+    const QString breaks = QStringLiteral("Rushing\nyards\r\nper\tgame\nin\nconference\nplay\nonly\nat\nhome");
+    const struct {
+        const char *what;
+        QString caption;
+        QString cell;
+    } cases[] = {
+        {"a caption of nine lines", breaks, QStringLiteral("Army")},
+        {"a cell of nine lines", QStringLiteral("Team"), breaks},
+        {"both", breaks, breaks},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(300, 200);
+        ListView *list = makeList(&window, {QStringLiteral("Rank"), c.caption});
+        list->resize(300, 200);
+        ListItem item = list->listItems().add(QString(), QStringLiteral("1"));
+        item.listSubItems().add(c.cell);
+        list->listItems().add(QString(), QStringLiteral("2")).listSubItems().add(QStringLiteral("Navy"));
+        list->flush();
+        window.show();
+        QApplication::processEvents();
+        const int line = list->fontMetrics().height();
+        EXPECT_LT(list->header()->height(), 2 * line) << c.what << ": the header takes more than a line";
+        EXPECT_LT(list->visualRect(list->model()->index(0, 1)).height(), 2 * line)
+            << c.what << ": the row takes more than a line";
+        EXPECT_FALSE(list->model()->headerData(1, Qt::Horizontal).toString().contains(QLatin1Char('\n'))) << c.what;
+        // The cell cut short reads whole in its tool tip.
+        if (c.cell == breaks) {
+            const QRect cell = list->visualRect(list->model()->index(0, 1));
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(list->viewport(), &help);
+            const QString tip = QToolTip::isVisible() ? withoutBreaks(QToolTip::text()) : QString();
+            EXPECT_TRUE(tip.simplified().contains(QStringLiteral("per game in conference play only at home")))
+                << c.what << ": its tool tip is \"" << qPrintable(tip) << "\"";
+            QToolTip::hideText();
+        }
     }
 }

@@ -3,8 +3,11 @@
 // measures again when the text or font changes, and draws the same pixels.
 #include "platform/ui/PlainLabel.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -116,4 +119,25 @@ TEST(PlainLabel, DrawsWhatAQLabelDraws)
         l->resize(140, l->heightForWidth(140));
     }
     EXPECT_EQ(plain.grab().toImage(), reference.grab().toImage());
+}
+
+// A label naming its list (a buddy's access key) cut short reads whole in its tool tip as the label shows it:
+// its ampersand once, its access-key mark left out.
+TEST(PlainLabel, ABuddysLabelCutShortReadsInItsToolTipAsItShows)
+{
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    auto *plain = new PlainLabel(&window);
+    const QString name = QString(200, QLatin1Char('W')) + QStringLiteral(" Texas A&&M Bowl:");
+    plain->setText(QStringLiteral("&") + name);
+    plain->setBuddy(edit);
+    plain->setGeometry(0, 0, 120, plain->sizeHint().height());
+    window.show();
+    ASSERT_TRUE(plain->isElided());
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), plain->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(plain, &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    EXPECT_EQ(tip, QString(200, QLatin1Char('W')) + QStringLiteral(" Texas A&M Bowl:"));
 }

@@ -3,7 +3,9 @@
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/ReadableToolTip.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QImage>
@@ -134,6 +136,10 @@ TEST(ProgramStyle, EveryToolTipWrapsAtAReadableWidthOnTheScreen)
         {"a long word without blanks", word, true},
         {"a long text of words", words, true},
         {"a 10,000-character word", QString(10000, QLatin1Char('X')) + QStringLiteral(" end"), true},
+        // A datafile text is shown as typed, never as markup.
+        {"a name with markup", QStringLiteral("<b>bold</b> Texas A&M"), false},
+        {"a long text starting with markup", QStringLiteral("<b>bold</b> ") + words, true},
+        {"a text of one tag", QStringLiteral("<br>"), false},
     };
     const QString name = QApplication::style()->name();
     QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
@@ -153,6 +159,11 @@ TEST(ProgramStyle, EveryToolTipWrapsAtAReadableWidthOnTheScreen)
                 tip = w;
         ASSERT_NE(tip, nullptr) << c.what;
         EXPECT_EQ(vtx::platform::withoutBreaks(QToolTip::text()), c.tip) << c.what;
+        const auto *tipLabel = qobject_cast<QLabel *>(tip);
+        ASSERT_NE(tipLabel, nullptr) << c.what;
+        EXPECT_TRUE(tipLabel->textFormat() == Qt::PlainText ||
+                    (tipLabel->textFormat() == Qt::AutoText && !Qt::mightBeRichText(tipLabel->text())))
+            << c.what << " is drawn as markup";
         EXPECT_GE(tip->x(), screen.left()) << c.what;
         EXPECT_LE(tip->geometry().right(), screen.right()) << c.what;
         if (c.wraps && tip->height() < screen.height()) {
@@ -162,6 +173,54 @@ TEST(ProgramStyle, EveryToolTipWrapsAtAReadableWidthOnTheScreen)
             EXPECT_EQ(QToolTip::text(), c.tip) << c.what;
         }
         QToolTip::hideText();
+    }
+    QApplication::setStyle(name);
+}
+
+// The height of the dark ink drawn in a part of a picture: a line of text draws no taller than its font's height.
+int inkHeight(const QImage &picture, const QRect &part)
+{
+    int top = part.bottom() + 1, bottom = part.top() - 1;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return std::max(0, bottom - top + 1);
+}
+
+// A name with line breaks and tabs in a drop-down takes one line: in the box, and in its list, where a tab
+// would set the rest of the name apart as a menu's shortcut is.
+TEST(ProgramStyle, ADropDownShowsEachItemOnOneLine)
+{
+    const QString breaks = QStringLiteral("Touchdown\nfield goal\r\nor\tsafety\nsignalled\nby\nthe\nreferee");
+    const QString tab = QStringLiteral("Touchdown\tsafety");
+    const QString name = QApplication::style()->name();
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    {
+        QComboBox combo;
+        combo.addItem(breaks);
+        combo.addItem(tab);
+        combo.resize(300, combo.sizeHint().height());
+        combo.show();
+        QApplication::processEvents();
+        QImage box(combo.size(), QImage::Format_ARGB32);
+        box.fill(Qt::white);
+        combo.render(&box);
+        EXPECT_LE(inkHeight(box, QRect(4, 0, combo.width() / 2, combo.height())), combo.fontMetrics().height())
+            << "the box draws the item in more than a line";
+        combo.showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *list = combo.view();
+        QImage rows(list->viewport()->size(), QImage::Format_ARGB32);
+        rows.fill(Qt::white);
+        list->viewport()->render(&rows);
+        const QRect row = list->visualRect(list->model()->index(1, 0)) & rows.rect();
+        EXPECT_EQ(inkHeight(rows, QRect(row.left() + row.width() * 2 / 3, row.top(), row.width() / 3, row.height())), 0)
+            << "the list draws the words after the tab apart, at the row's end";
+        EXPECT_EQ(list->sizeHintForRow(0), list->sizeHintForRow(1)) << "an item takes more than a row";
+        combo.hidePopup();
     }
     QApplication::setStyle(name);
 }

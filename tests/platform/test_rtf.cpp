@@ -692,3 +692,190 @@ TEST(Rtf, EveryWordTheEditorShowsReadsBack)
                   wordsOf(doc).join(QLatin1Char(' ')).toStdString());
     }
 }
+
+namespace {
+
+// How far a document goes: its widest table, its tables' and lists' nesting.
+struct Reach {
+    int columns = 0;
+    int tableDepth = 0;
+    int listDepth = 0;
+};
+
+void reachOf(const QTextFrame *frame, int depth, Reach *r)
+{
+    for (const QTextFrame *child : frame->childFrames()) {
+        const auto *table = qobject_cast<const QTextTable *>(child);
+        if (table) {
+            r->columns = std::max(r->columns, table->columns());
+            r->tableDepth = std::max(r->tableDepth, depth + 1);
+        }
+        reachOf(child, table ? depth + 1 : depth, r);
+    }
+}
+
+Reach reachOf(const QTextDocument &doc)
+{
+    Reach r;
+    reachOf(doc.rootFrame(), 0, &r);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.textList())
+            r.listDepth = std::max(r.listDepth, b.textList()->format().indent());
+    return r;
+}
+
+bool withinReach(const Reach &r)
+{
+    return r.columns <= rtf::kMaxColumns && r.tableDepth <= rtf::kMaxTableDepth &&
+           r.listDepth <= rtf::kMaxListLevel + 1;
+}
+
+} // namespace
+
+// Random tables written whole, with spans, tables in cells, lists and other elements round them; `known`
+// tells whether the generator knows how far they reach (no cell reaching into the rows below).
+struct Made {
+    QString html;
+    int widest = 0;
+    int depth = 0;
+    qsizetype cells = 0;
+    bool known = true;
+};
+
+void makeTable(QRandomGenerator &rng, int depth, Made *m)
+{
+    static const int spans[] = {1, 1, 1, 2, 9, 20, 40, 64};
+    m->depth = std::max(m->depth, depth);
+    const bool body = rng.bounded(2) == 0;
+    m->html += body ? QStringLiteral("<table border=1><tbody>") : QStringLiteral("<table>");
+    const int rows = 1 + int(rng.bounded(4));
+    int widest = 0;
+    for (int r = 0; r < rows; ++r) {
+        m->html += QStringLiteral("<tr>");
+        const int cells = 1 + int(rng.bounded(5));
+        int width = 0;
+        for (int c = 0; c < cells; ++c) {
+            const int span = spans[rng.bounded(quint32(std::size(spans)))];
+            width += span;
+            m->html += QStringLiteral("<td colspan=\"%1\"").arg(span);
+            if (rng.bounded(8) == 0) {
+                m->html += QStringLiteral(" rowspan=3");
+                m->known = false;
+            }
+            m->html += QStringLiteral(">x");
+            // Tables go on inside the first cell, now and then deeper than kept.
+            if (r == 0 && c == 0 && depth < 10 && rng.bounded(3) != 0)
+                makeTable(rng, depth + 1, m);
+            else
+                switch (rng.bounded(6)) {
+                case 1:
+                    m->html += QStringLiteral("<div><b>y</b><br></div>");
+                    break;
+                case 2:
+                    m->html += QStringLiteral("<ul><li>a</li><li>b<ol><li>c</li></ol></li></ul>");
+                    break;
+                default:
+                    break;
+                }
+            m->html += QStringLiteral("</td>");
+        }
+        widest = std::max(widest, width);
+        m->html += QStringLiteral("</tr>");
+    }
+    m->widest = std::max(m->widest, widest);
+    m->cells += qsizetype(rows) * widest;
+    m->html += body ? QStringLiteral("</tbody></table>") : QStringLiteral("</table>");
+}
+
+// HTML is told to be beyond the limits however its tags and spans are written; HTML within them is read by
+// the editor within them too. Random tables, whole or with a tag taken out or put in twice, never pass the
+// check and then read past the limits, and tables written whole pass it exactly when they keep to them.
+TEST(RtfLimits, HtmlBeyondTheLimitsIsToldApartHoweverItIsWritten)
+{
+    const auto nested = [](const char *open, const char *close, int times) {
+        return QString::fromLatin1(open).repeated(times) + QStringLiteral("x") +
+               QString::fromLatin1(close).repeated(times);
+    };
+    const struct {
+        QString html;
+        bool within;
+    } cases[] = {
+        {QStringLiteral("<table><tr><td colspan=2147483647 rowspan=2147483647>x</td></tr></table>"), false},
+        {QStringLiteral("<TABLE><TR><TD COLSPAN = '64'>x</TD></TR></TABLE>"), false},
+        {QStringLiteral("<table><tr><th\ncolspan=\"99\">x</th></tr></table>"), false},
+        {QStringLiteral("<table><tr><td colspan=\"&#57;&#57;\">x</td></tr></table>"), false},
+        {QStringLiteral("<table><tr><td title='a > b' colspan=99>x</td></tr></table>"), false},
+        {QStringLiteral("<table><tr><td colspan=x>x</td></tr></table>"), false},
+        {QStringLiteral("<table><tr>") + QStringLiteral("<td>x</td>").repeated(64) + QStringLiteral("</tr></table>"),
+         false},
+        {nested("<table><tr><td>", "</td></tr></table>", rtf::kMaxTableDepth + 1), false},
+        {nested("<table><tr><td>", "", 300), false},
+        {nested("<ul><li>", "</li></ul>", rtf::kMaxListLevel + 2), false},
+        {nested("<div>", "</div>", rtf::kMaxDepth + 1), false},
+        {nested("<b>", "", rtf::kMaxDepth + 1), false},
+        // What the editor mends by guesses of its own: a cell outside a row, a tag without a name.
+        {QStringLiteral("<td colspan=40>a</td><td colspan=40>b</td>"), false},
+        {QStringLiteral("<table><tr><td>a</td><<li><td colspan=40>b</td></tr></table>"), false},
+        {QStringLiteral("<table><tr><td/><tr/></table>"), false},
+        {QStringLiteral("<div><table><tr><td>a</div><td colspan=40>b</td></tr></table>"), false},
+        {QStringLiteral("<table><tr><td colspan=63 rowspan=3>x</td></tr></table>"), true},
+        {QStringLiteral("<!-- <td colspan=99> --><p>a<p>b<br><br/><img src=x></p>") +
+             QStringLiteral("<li>x").repeated(500),
+         true},
+        {QStringLiteral("<table><tbody><tr><td colspan=-5>x</td><td colspan=\" 2 \">y</td></tr></tbody></table> "
+                        "a < b"),
+         true},
+        {nested("<table><tr><td>", "</td></tr></table>", rtf::kMaxTableDepth), true},
+        {nested("<ol><li>", "</li></ol>", rtf::kMaxListLevel + 1), true},
+        {nested("<div>", "</div>", rtf::kMaxDepth), true},
+        {QStringLiteral("<table><col width=5><tr>") + QStringLiteral("<td>x</td>").repeated(63) +
+             QStringLiteral("</tr><tr><td>y</td></tr></table>"),
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.html.left(120).toStdString());
+        EXPECT_EQ(rtf::htmlWithinLimits(c.html), c.within);
+        if (c.within) {
+            QTextDocument doc;
+            doc.setHtml(c.html);
+            EXPECT_TRUE(withinReach(reachOf(doc)));
+        }
+    }
+
+    QRandomGenerator rng(20080107);
+    for (int round = 0; round < 600; ++round) {
+        Made made;
+        makeTable(rng, 1, &made);
+        const bool whole = round % 3 == 0;
+        if (!whole) {
+            // A tag taken out, or put in twice.
+            const QList<qsizetype> tags = [&] {
+                QList<qsizetype> at;
+                for (qsizetype i = made.html.indexOf(u'<'); i >= 0; i = made.html.indexOf(u'<', i + 1))
+                    at << i;
+                return at;
+            }();
+            const qsizetype from = tags[rng.bounded(quint32(tags.size()))];
+            const qsizetype length = made.html.indexOf(u'>', from) + 1 - from;
+            const QString tag = made.html.mid(from, length);
+            if (rng.bounded(2))
+                made.html.remove(from, length);
+            else
+                made.html.insert(from, tag);
+        }
+        const bool passes = rtf::htmlWithinLimits(made.html);
+        QTextDocument doc;
+        doc.setHtml(made.html);
+        const Reach r = reachOf(doc);
+        if (passes) {
+            EXPECT_TRUE(withinReach(r) && rtf::fitsAtCaret(doc))
+                << made.html.toStdString() << "\ncolumns " << r.columns << ", tables " << r.tableDepth
+                << " deep, lists " << r.listDepth << " deep";
+        }
+        if (whole && made.known) {
+            EXPECT_EQ(passes, made.widest <= rtf::kMaxColumns && made.depth <= rtf::kMaxTableDepth &&
+                                  made.cells <= rtf::kMaxInsertCells)
+                << made.html.toStdString();
+        }
+    }
+}

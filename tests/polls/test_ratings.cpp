@@ -5,6 +5,7 @@
 #include "polls/AcademicRanks.h"
 #include "polls/RegisterWindows.h"
 #include "polls/frmAcademicallyAdjustedPoll.h"
+#include "polls/frmHistoricPolls.h"
 #include "polls/frmRatings.h"
 
 #include "PollsFixture.h"
@@ -94,6 +95,24 @@ TEST_F(RatingsTest, OpensOnTheProgramsOwnSystemForTheLatestSeason)
     EXPECT_TRUE(window->lblCopyright->text().startsWith(QStringLiteral("Data (c) 1991-2007 Corbel")));
     for (const QString &rating : columnTexts(window->lsvMain, 7))
         EXPECT_FALSE(rating.contains(QLatin1Char('.'))) << rating.toStdString();
+}
+
+// The program's own final poll is its rating's ranking: season by season, the Tolvar list of Historic Polls is
+// the head of the Tolvar list of Team Ratings Systems, in the same order.
+TEST_F(RatingsTest, TheProgramsOwnFinalPollIsTheHeadOfItsRatingEverySeason)
+{
+    open();
+    std::unique_ptr<polls::frmHistoricPolls> historic(frames::ListWindow::create<polls::frmHistoricPolls>());
+    historic->show();
+    for (int year = 1994; year <= 2006; ++year) {
+        SCOPED_TRACE(year);
+        typeYear(year);
+        historic->txtYear->setText(QString::number(year));
+        const QStringList poll = columnTexts(historic->lsvMain[3], 2);
+        ASSERT_EQ(poll.size(), 25);
+        EXPECT_EQ(poll.join(QStringLiteral(" | ")).toStdString(),
+                  columnTexts(window->lsvMain, 2).mid(0, poll.size()).join(QStringLiteral(" | ")).toStdString());
+    }
 }
 
 TEST_F(RatingsTest, AYearBeforeTheFirstIsRefusedAndTheFirstShown)

@@ -20,6 +20,7 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 #include "tools/HostileRows.h"
+#include "windows/LongTextChecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -205,6 +208,111 @@ TEST_F(CompositeSchedule, OverLongTextsTheGridOpensAtItsLeftEndAndScrollsAsItsBa
         EXPECT_GT(viewAt(), 0) << "the right arrow scrolls to the right";
         EXPECT_EQ(viewAt(), bar->value());
     }
+}
+
+// A conference of nineteen teams (the Big East's eight moved into the Big Ten): its grid scrolls its team
+// columns sideways under the Week column and the corner, which stay where they are; the bar's thumb stands
+// where the view does, at the left edge when the view is, and each click of its right arrow moves both right.
+TEST_F(CompositeSchedule, AWideGridScrollsItsTeamsUnderTheWeekColumnAsItsBarShows)
+{
+    g_WeeklyDatafile.execute(
+        QStringLiteral("UPDATE \"Team Lookup\" SET \"Conference ID\" = 20 WHERE \"Conference ID\" = 40"));
+    ASSERT_NO_FATAL_FAILURE(open(20));
+    QApplication::processEvents();
+    vtx::platform::GridView *grid = window->vsfMain;
+    ASSERT_EQ(grid->cols(), 20);
+    QScrollBar *bar = grid->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    const auto thumb = [&] {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+        const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        return std::pair{slider.left() - groove.left(), groove.right() - slider.right()};
+    };
+    const QRect corner = grid->visualRect(grid->model()->index(0, 0));
+    const QRect weekLabel = grid->visualRect(grid->model()->index(3, 0));
+    const QImage cornerAtLeft = grid->viewport()->grab(corner).toImage();
+    const QImage weekAtLeft = grid->viewport()->grab(weekLabel).toImage();
+    EXPECT_EQ(grid->horizontalHeader()->offset(), bar->value());
+    EXPECT_EQ(bar->value(), bar->minimum()) << "the grid opens at its left end";
+    EXPECT_EQ(thumb().first, 0) << "the thumb stands at the left end of its groove";
+    EXPECT_GT(thumb().second, 0);
+
+    int clicks = 0;
+    for (int before = -1; bar->value() < bar->maximum() && clicks < 1000; ++clicks) {
+        const int thumbBefore = thumb().first;
+        before = bar->value();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QApplication::processEvents();
+        ASSERT_GT(bar->value(), before) << "the right arrow scrolls to the right";
+        EXPECT_EQ(grid->horizontalHeader()->offset(), bar->value()) << "the view stands where its bar says";
+        EXPECT_GE(thumb().first, thumbBefore) << "the thumb follows the view";
+    }
+    EXPECT_EQ(thumb().second, 0) << "at the right end the thumb stands at the right end of its groove";
+    const int last = grid->cols() - 1;
+    EXPECT_EQ(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+        << "at the right end the last team's column ends at the grid's edge";
+
+    // The corner and the Week column stay put while the teams scroll, and a click there finds them.
+    const auto cellAt = [&](const QPoint &p) { return std::pair{grid->indexAt(p).row(), grid->indexAt(p).column()}; };
+    EXPECT_EQ(grid->visualRect(grid->model()->index(0, 0)).left(), corner.left());
+    EXPECT_TRUE(grid->viewport()->grab(corner).toImage() == cornerAtLeft) << "the corner's \"Week\" scrolled away";
+    EXPECT_TRUE(grid->viewport()->grab(weekLabel).toImage() == weekAtLeft) << "a week label scrolled away";
+    EXPECT_EQ(cellAt(corner.center()), std::pair(0, 0));
+    EXPECT_EQ(cellAt(weekLabel.center()), std::pair(3, 0));
+    // A team's cell half under the Week column is chosen, and scrolled into sight, beside it.
+    const int firstShown = grid->columnAt(corner.right() + 2);
+    ASSERT_GT(firstShown, 1);
+    grid->setCurrentCell(5, firstShown - 1);
+    QApplication::processEvents();
+    EXPECT_GE(grid->columnViewportPosition(firstShown - 1), corner.right() + 1)
+        << "the chosen team's cell lies under the Week column";
+}
+
+// A week label of any length from the datafile takes the room the dates take: cut short at its right with
+// "...", whole in its tool tip, the Week column and the grid as wide as without it.
+TEST_F(CompositeSchedule, ALongWeekLabelIsCutAtItsRightAndWholeInItsToolTip)
+{
+    const QFont kept = QApplication::font();
+    QApplication::setFont(vtx::platform::programFont());
+    ASSERT_NO_FATAL_FAILURE(open(40));
+    QApplication::processEvents();
+    const int weekColumn = window->vsfMain->columnWidth(0), gridWidth = window->vsfMain->width();
+    const bool scrolls = window->vsfMain->horizontalScrollBar()->isVisible();
+
+    const QString label = QStringLiteral("Opening_week_") + QString(300, QLatin1Char('W'));
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Standard Game Dates\" SET \"Alt Text\" = ? WHERE \"ID\" = "
+                                            "(SELECT min(\"ID\") FROM \"Standard Game Dates\")"),
+                             {label});
+    ASSERT_NO_FATAL_FAILURE(open(40));
+    QApplication::processEvents();
+    vtx::platform::GridView *grid = window->vsfMain;
+    ASSERT_EQ(grid->textMatrix(1, 0), label);
+    EXPECT_EQ(grid->columnWidth(0), weekColumn) << "the label widened the Week column";
+    EXPECT_EQ(grid->width(), gridWidth);
+    EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), scrolls);
+    const QString shown = grid->shownText(1, 0);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << qPrintable(shown.right(20));
+    EXPECT_TRUE(shown.size() > 1 && label.startsWith(shown.chopped(1))) << qPrintable(shown.left(20));
+    QFont bold = grid->font();
+    bold.setBold(true);
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(shown), grid->columnWidth(0) - 6);
+    // The other labels show whole.
+    for (int row = 2; row < grid->rows(); ++row)
+        EXPECT_EQ(grid->shownText(row, 0), grid->textMatrix(row, 0));
+    const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+    EXPECT_TRUE(vtx::test::toolTipShownFor(grid->viewport(), cell.center()).contains(label));
+    QApplication::setFont(kept);
 }
 
 TEST_F(CompositeSchedule, ATeamWithTwoGamesInOneWeekShowsBoth)

@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTextBlock>
@@ -197,6 +198,26 @@ TEST_F(CardTabsTest, TheBroadcastButtonsAndTheirLinksShowWhole)
         EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
             << label->text().toStdString();
         EXPECT_TRUE(pane->fraBroadcasts->rect().contains(label->geometry())) << i;
+    }
+}
+
+// The flagship station reads its call letters, its band once and its frequency: "WDMZ-FM (96.3)", for an FM
+// and an AM station of the sample.
+TEST_F(CardTabsTest, TheFlagshipStationNamesItsBandOnce)
+{
+    for (const char *band : {"FM", "AM"}) {
+        SCOPED_TRACE(band);
+        vtx::platform::db::Recordset r = g_WeeklyDatafile.openSql(
+            QStringLiteral("SELECT \"ID\", \"Flagship Frequency\" FROM \"Radio Stations\" WHERE \"Flagship Type\" = ? "
+                           "ORDER BY \"ID\""),
+            {QLatin1String(band)});
+        ASSERT_FALSE(r.eof());
+        auto *pane = openTab<ContactsRadioPane>(7, r.value(0).toInt());
+        ASSERT_NE(pane, nullptr);
+        const QString shown = pane->lblCallLetters->text();
+        EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("^[KW][A-Z]{3}-%1 \\(%2\\)$")
+                                                          .arg(QLatin1String(band), r.value(1).toString()))))
+            << shown.toStdString();
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(HistoryPaneTest, TheNewestSeasonMatchesTheTeamsStandingsAndResults)
     EXPECT_EQ(first.listSubItems().item(8).toolTipText(), QStringLiteral("No Line"));
     EXPECT_EQ(pane->lsvResults[0]->columnHeaders().item(6).text(), QStringLiteral("WVU"));
     EXPECT_EQ(pane->fraRecords->title(), QStringLiteral("Records"));
-    EXPECT_EQ(pane->lblSeason[1]->text(), QStringLiteral("Armed Forces Bowl:"));
+    EXPECT_EQ(pane->lblSeason[1]->text(), QStringLiteral("Birmingham Bowl:"));
     EXPECT_TRUE(pane->lsvResults[1]->isEnabled());
     EXPECT_TRUE(pane->cmdYearSummary->isEnabled());
     EXPECT_EQ(g_YearThatWasYear, 2006);

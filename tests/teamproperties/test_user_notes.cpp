@@ -370,11 +370,13 @@ TEST_F(UserNotesTest, NotesSavedByAnotherCopyMeanwhileAreKeptWithThisCopysAndThe
         const char *theirs; // what the other copy saves meanwhile
         const char *kept;   // the other copy's words after this copy's save
         bool merged, saved;
+        bool marked; // both replaced the same words: this copy's follow below a marked line
     } cases[] = {
-        {"{\\rtf1 Opened here}", "{\\rtf1 Their scouting report}", "Their scouting report", true, true},
-        {nullptr, "{\\rtf1 Their first notes}", "Their first notes", true, true},
-        {"{\\rtf1 Opened here}", "Plain words of theirs", "Plain words of theirs", true, true},
-        {"{\\rtf1 Opened here}", "{\\rtf1 Cut short words of theirs", "Cut short words of theirs", false, false},
+        {"{\\rtf1 Opened here}", "{\\rtf1 Their scouting report}", "Their scouting report", true, true, true},
+        // Both wrote the first notes: words added at one place, one after the other.
+        {nullptr, "{\\rtf1 Their first notes}", "Their first notes", true, true, false},
+        {"{\\rtf1 Opened here}", "Plain words of theirs", "Plain words of theirs", true, true, true},
+        {"{\\rtf1 Opened here}", "{\\rtf1 Cut short words of theirs", "Cut short words of theirs", false, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.theirs);
@@ -394,8 +396,12 @@ TEST_F(UserNotesTest, NotesSavedByAnotherCopyMeanwhileAreKeptWithThisCopysAndThe
             const QString stored = storedText(kWestVirginia);
             if (c.merged) {
                 EXPECT_TRUE(stored.startsWith(QLatin1String(c.kept))) << stored.toStdString();
-                EXPECT_TRUE(stored.contains(QStringLiteral("\n[Notes saved here on "))) << stored.toStdString();
-                EXPECT_TRUE(stored.endsWith(QStringLiteral("]\nMy own words"))) << stored.toStdString();
+                if (c.marked) {
+                    EXPECT_TRUE(stored.contains(QStringLiteral("\n[Notes saved here on "))) << stored.toStdString();
+                    EXPECT_TRUE(stored.endsWith(QStringLiteral("]\nMy own words"))) << stored.toStdString();
+                } else {
+                    EXPECT_EQ(stored, QLatin1String(c.kept) + QStringLiteral("\nMy own words"));
+                }
                 EXPECT_EQ(p->rtfNotes->toPlainText().trimmed(), stored) << "the user sees what is stored";
                 EXPECT_EQ(w->NotesChanged, 0);
 
@@ -436,6 +442,38 @@ TEST_F(UserNotesTest, ChangesOfTwoCopiesToDifferentPartsOfTheNotesGoInInPlace)
             << MessageBox::shownMessages()[0].text.toStdString();
         EXPECT_EQ(w->NotesChanged, 0);
     });
+}
+
+// Two copies read the same notes and each changed them; the other saved first. Words both only added at one
+// place (typed on at the end, each on a line of its own at the end, or after a word the other changed) are
+// no conflict: theirs come first, then this copy's, with no marked line. Both changing the same words is
+// one, and keeps the marked line.
+TEST(UserNotesMerge, WordsBothAddedAtOnePlaceFollowEachOtherInSaveOrder)
+{
+    const struct {
+        const char *base, *theirs, *ours;
+        const char *merged;
+        bool marked;
+    } cases[] = {
+        {"Scouting notes", "Scouting notes copy2", "Scouting notes copy1", "Scouting notes copy2 copy1", false},
+        {"Scouting notes", "Scouting notes\\par Their line", "Scouting notes\\par My line",
+         "Scouting notes\nTheir line\nMy line", false},
+        {"Scouting notes", "Scouting reports", "Scouting notes copy1", "Scouting reports copy1", false},
+        {"Scouting notes", "Scouting reports", "Scouting memos", "Scouting reports\n\n[saved meanwhile]\nmemos", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ours);
+        const auto rtf = [](const char *text) { return QStringLiteral("{\\rtf1 %1}").arg(QLatin1String(text)); };
+        QTextDocument ours;
+        ASSERT_TRUE(vtx::platform::rtf::readRtf(vtx::platform::rtf::toBytes(rtf(c.ours)), &ours));
+        bool marked = false;
+        const std::optional<QString> merged =
+            tp::mergeUserNotes(rtf(c.theirs), rtf(c.base), ours, QStringLiteral("[saved meanwhile]"), &marked);
+        ASSERT_TRUE(merged.has_value());
+        EXPECT_EQ(vtx::platform::rtf::plainText(vtx::platform::rtf::toBytes(*merged)).trimmed().toStdString(),
+                  c.merged);
+        EXPECT_EQ(marked, c.marked);
+    }
 }
 
 // What is pasted into the notes comes back whole when they are opened again: a table inside a table cell
@@ -1112,8 +1150,9 @@ TEST_F(UserNotesTest, ThreeCopiesSavingOneTeamsNotesAtOnceAllSucceed)
 }
 
 // Three copies read one team's notes, each types one word at their end and all save at the same instant,
-// ten times over without the notes being emptied: each merge adds only the word its copy typed, so the notes
-// hold every word once and grow with the words typed, not with the rounds.
+// ten times over without the notes being emptied: each merge adds only the word its copy typed, after the
+// words saved before it, so the notes hold every word once, unmarked, and grow with the words typed, not
+// with the rounds.
 TEST_F(UserNotesTest, NotesSavedByThreeCopiesRoundAfterRoundHoldEachTypedWordOnce)
 {
     tp::saveUserNotes(kWestVirginia, QStringLiteral("{\\rtf1 Scouting notes}"));
@@ -1135,12 +1174,12 @@ TEST_F(UserNotesTest, NotesSavedByThreeCopiesRoundAfterRoundHoldEachTypedWordOnc
             const QString word = QStringLiteral("copy%1round%2").arg(copy).arg(round);
             EXPECT_EQ(words.count(word), 1) << word.toStdString() << "\n" << stored.toStdString();
         }
-    // The words typed, a marked line for each save that met another's at the same place, and nothing more.
+    // The words typed and nothing more: words added at one place by two copies are no conflict to mark.
+    EXPECT_FALSE(stored.contains(QStringLiteral("[saved meanwhile]"))) << stored.toStdString();
     const qsizetype typed =
         QStringLiteral("Scouting notes").size() + 3 * rounds * QStringLiteral(" copy1round0").size();
-    const qsizetype marks = 2 * rounds * QStringLiteral("\n\n[saved meanwhile]\n").size();
-    EXPECT_LE(stored.size(), typed + marks) << stored.toStdString();
-    EXPECT_LE(tp::loadUserNotes(kWestVirginia)->size(), 8 * (typed + marks));
+    EXPECT_LE(stored.size(), typed) << stored.toStdString();
+    EXPECT_LE(tp::loadUserNotes(kWestVirginia)->size(), 8 * typed);
 }
 
 } // namespace

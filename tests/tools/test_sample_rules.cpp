@@ -336,9 +336,10 @@ TEST(SampleRules, AThirdReadingsImpossibleFiguresAreCaught)
                          "418,88,80,75,44.,48109,48109\n518,76,70,66,58,43210,43210\n");
     test::writeRuleTable(src, "weekly", "Presidents",
                          "ID,City,State,ZIP\n418,Ann Arbor,MI,48104\n518,Columbus,OH,43210\n");
+    // The juniors of the 2006 voting are back a class up.
     test::writeRuleTable(src, "weekly", "Roster",
-                         "ID,First,Last,City,State\n418,Jim,Harbin,Tuscaloosa,MI\n8,Joe,Namat,Tuscaloosa,AL\n"
-                         "518,Art,Schlicht,Springfield,IL\n");
+                         "ID,First,Last,City,State,class\n418,Jim,Harbin,Tuscaloosa,MI,\n8,Joe,Namat,Tuscaloosa,AL,\n"
+                         "518,Art,Schlicht,Springfield,IL,\n518,Troy,Smithers,,,4\n31,Darren,McFadd,,,3\n");
     test::writeRuleTable(src, "weekly", "Probation",
                          "ID,Team,Start Date,End Date,Total Years,TV Years,Bowl Years\n"
                          "466,Nevada,2026-03-01,2030-03-01,4,0,1\n404,Memphis,2005-02-02,2008-02-02,3,0,1\n");

@@ -177,3 +177,27 @@ TEST(LauncherProgram, OneCopyRunsAndTheMainProgramClosesIt)
 }
 
 } // namespace
+
+// The icon's tip is cut by the program with "..." within the 63 characters the tray shows, on one line, as
+// typed: the desktop never cuts it mid-word without a mark.
+TEST(SysTray, TheTipIsCutShortByTheProgramWithinWhatTheTrayShows)
+{
+    const QString sixtyThree = QString(63, QLatin1Char('x'));
+    const struct {
+        const char *what;
+        QString tip;
+        QString shown;
+    } cases[] = {
+        {"a short tip as it is", QStringLiteral("Next game: West Virginia vs. Texas A&M"),
+         QStringLiteral("Next game: West Virginia vs. Texas A&M")},
+        {"a tip of the tray's length", sixtyThree, sixtyThree},
+        {"a longer tip cut short", QString(70, QLatin1Char('x')), QString(62, QLatin1Char('x')) + QChar(0x2026)},
+        {"a tip of lines on one line", QStringLiteral("Next game:\nWest Virginia\tat <b>bold</b>"),
+         QStringLiteral("Next game: West Virginia at <b>bold</b>")},
+    };
+    frmSysTray tray(colouredIcon(Qt::red), QStringLiteral("Varsitex Football"));
+    for (const auto &c : cases) {
+        tray.setToolTip(c.tip);
+        EXPECT_EQ(tray.ToolTip(), c.shown) << c.what;
+    }
+}

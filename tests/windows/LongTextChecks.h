@@ -10,9 +10,21 @@
 #include "platform/ui/ReadableToolTip.h"
 #include "platform/ui/WrappedLabel.h"
 #include "tools/HostileRows.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ScreenMetrics.h"
+#include "windows/LabelChecks.h"
+#include "windows/OverlapChecks.h"
 
 #include <QApplication>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QToolButton>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -38,9 +50,15 @@ inline void makeDatafilesHostile(const QString &dataPath)
     }
 }
 
-// The tool tip shown when the pointer rests on the widget, at its middle unless told where, as the user reads
-// it (without the places a long word may break); empty when none is shown.
-inline QString toolTipShownFor(QWidget *widget, std::optional<QPoint> where = std::nullopt)
+// The tool tip shown when the pointer rests on a widget: its text as the user reads it (without the places a
+// long word may break), whether it is drawn as markup, and where it lies on the screen.
+struct ShownTip {
+    QString text;
+    bool markup = false;
+    QRect place;
+};
+
+inline ShownTip tipShownFor(QWidget *widget, std::optional<QPoint> where = std::nullopt)
 {
     // The last tip emptied (hidden, it stays on the screen a moment), so that it is not read for this one; the
     // tip is used again for the next, not made anew.
@@ -51,9 +69,24 @@ inline QString toolTipShownFor(QWidget *widget, std::optional<QPoint> where = st
     const QPoint at = where.value_or(widget->rect().center());
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
-    const QString shown = QToolTip::isVisible() ? platform::withoutBreaks(QToolTip::text()) : QString();
+    ShownTip shown;
+    if (QToolTip::isVisible()) {
+        shown.text = platform::withoutBreaks(QToolTip::text());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *tip = qobject_cast<QLabel *>(w); tip && w->windowType() == Qt::ToolTip && w->isVisible()) {
+                shown.markup = tip->textFormat() == Qt::RichText ||
+                               (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(tip->text()));
+                shown.place = tip->frameGeometry();
+            }
+    }
     QToolTip::hideText();
     return shown;
+}
+
+// The tool tip's text alone; empty when none is shown.
+inline QString toolTipShownFor(QWidget *widget, std::optional<QPoint> where = std::nullopt)
+{
+    return tipShownFor(widget, where).text;
 }
 
 // The label draws its text cut short with "...": the whole text is then what its tool tip holds.
@@ -79,7 +112,8 @@ inline QStringList cutWithoutWholeText(QWidget *window)
                 continue;
             whole = elided->fullText();
         } else if (drawnCutShort(label)) {
-            whole = label->text();
+            const auto *plain = dynamic_cast<const platform::PlainLabel *>(label);
+            whole = plain ? plain->shownText() : label->text();
         } else {
             continue;
         }
@@ -103,6 +137,234 @@ inline QStringList cutWithoutWholeText(QWidget *window)
                          .arg(box->objectName())
                          .arg(tip.size())
                          .arg(whole.size());
+    }
+    return found;
+}
+
+
+// The markup every text of a datafile made wordy carries: shown as typed, never drawn bold.
+inline QString markupOfData()
+{
+    return QStringLiteral("<b>bold</b>");
+}
+
+// A part inside a scroll area's view, which the user scrolls through.
+inline bool scrolledInView(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+            area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+// A part of a widget lies outside one of its parents and is cut off there; inside a scrolled area the user
+// scrolls to it.
+inline bool clippedByParents(const QWidget *w, const QRect &rect)
+{
+    QRect r = rect;
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        const QWidget *parent = p->parentWidget();
+        if (qobject_cast<const QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr))
+            return false;
+        if (!QRect(QPoint(0, 0), parent->size()).contains(r))
+            return true;
+    }
+    return false;
+}
+
+inline QString partName(const QWidget *w)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+}
+
+inline QString pixelSize(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// One line per shown label or button whose text is not shown as text, whole in its room or cut short with
+// "...": drawn as markup, cut off mid-letter, or drawn as lines taller than its room.
+inline QStringList textsNotShownAsText(QWidget *window)
+{
+    QStringList found;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->isWindow() || label->text().isEmpty() || label->width() == 0 ||
+            !label->pixmap().isNull())
+            continue;
+        const QString what = QStringLiteral("%1 \"%2\"").arg(partName(label), label->text().left(40));
+        if (overlap::labelIsRich(label) && label->text().contains(markupOfData()))
+            found << what + QLatin1String(" draws its datafile text as markup");
+        const QRect room = overlap::labelRoom(label);
+        const int indent = label->indent() > 0 ? label->indent() : 0;
+        // These lay out and cut their own lines: their text takes their room.
+        const bool family =
+            dynamic_cast<const platform::WrappedLabel *>(label) || dynamic_cast<const platform::ElidedLabel *>(label);
+        QSize needs = family ? QSize() : overlap::labelTextSize(label, room);
+        // Lines of plain text take their font's line each, whatever taller face a script's letters come from.
+        if (!family && !label->wordWrap() && !overlap::labelIsRich(label)) {
+            const QFontMetrics metrics = label->fontMetrics();
+            const int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
+            needs.setHeight(lines * metrics.height() + (lines - 1) * metrics.leading());
+        }
+        if (!family && (needs.width() + indent > room.width() || needs.height() > room.height()) &&
+            !drawnCutShort(label))
+            found << QStringLiteral("%1 cuts its text without \"...\": it needs %2 pixels, has %3")
+                         .arg(what, pixelSize(QSize(needs.width() + indent, needs.height())), pixelSize(room.size()));
+        else if (!family && drawnCutShort(label) && needs.height() > room.height())
+            found << QStringLiteral("%1 draws %2 pixels of lines in %3 pixels")
+                         .arg(what)
+                         .arg(needs.height())
+                         .arg(room.height());
+        // Where the text is drawn must be in sight: a label's box may run on past its parent's edge, its text not.
+        QSize drawn = family || drawnCutShort(label) ? room.size()
+                                                     : QSize(std::min(needs.width() + indent, room.width()),
+                                                             std::min(needs.height(), room.height()));
+        if (dynamic_cast<const platform::ElidedLabel *>(label))
+            drawn = QSize(std::min(label->fontMetrics().horizontalAdvance(label->text()), room.width()),
+                          std::min(label->fontMetrics().height(), room.height()));
+        if (clippedByParents(label, QStyle::alignedRect(label->layoutDirection(), label->alignment(), drawn, room)))
+            found << what + QLatin1String(" draws its text past the edge of a part it lies in");
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty() || qobject_cast<QToolButton *>(button))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<QPushButton *>(button))
+            continue;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        QSize needs = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        if (!button->icon().isNull())
+            needs.rwidth() += button->iconSize().width() + 4;
+        if (needs.width() > room.width() || needs.height() > room.height())
+            found << QStringLiteral("%1 \"%2\" cuts its text without \"...\": it needs %3 pixels, has %4")
+                         .arg(partName(button), button->text().left(40), pixelSize(needs), pixelSize(room.size()));
+    }
+    return found;
+}
+
+// One line per shown part pushed out of its window by what it holds (only the outermost of such parts).
+inline QStringList partsOutsideWindow(QWidget *window)
+{
+    QStringList found;
+    const auto outside = [window](const QWidget *w) {
+        return !window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    };
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow() || scrolledInView(w) || overlap::insideWhole(w, window) || !outside(w))
+            continue;
+        const QWidget *parent = w->parentWidget();
+        if (parent != window && outside(parent))
+            continue;
+        const QPoint at = w->mapTo(window, QPoint(0, 0));
+        found << QStringLiteral("%1 lies at %2,%3, %4 pixels, out of its %5-pixel window")
+                     .arg(partName(w))
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(pixelSize(w->size()), pixelSize(window->size()));
+    }
+    return found;
+}
+
+// One line per shown part whose tool tip is drawn as markup or runs past the screen's sides (a tip of thousands
+// of characters may be taller than the screen, in lines as wide as the screen).
+inline QStringList tipsNotPlain(QWidget *window)
+{
+    QStringList found;
+    const QRect area = *platform::workArea();
+    QList<QWidget *> parts{window};
+    parts << window->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(parts)) {
+        if (!w->isVisible() || (w->isWindow() && w != window))
+            continue;
+        const auto *label = qobject_cast<QLabel *>(w);
+        if (w->toolTip().isEmpty() && !(label && drawnCutShort(label)))
+            continue;
+        const ShownTip tip = tipShownFor(w);
+        if (tip.markup)
+            found << partName(w) + QLatin1String("'s tool tip draws its text as markup: \"") + tip.text.left(40) +
+                         QLatin1Char('"');
+        if (!tip.text.isEmpty() && (tip.place.left() < area.left() || tip.place.right() > area.right()))
+            found << QStringLiteral("%1's tool tip, %2 pixels, passes the screen's edge")
+                         .arg(partName(w), pixelSize(tip.place.size()));
+    }
+    return found;
+}
+
+// One line per shown list whose header takes more than a line, or that shows no whole row.
+inline QStringList listsNotReadable(QWidget *window)
+{
+    QStringList found;
+    for (platform::ListView *list : window->findChildren<platform::ListView *>()) {
+        if (!list->isVisible())
+            continue;
+        QHeaderView *header = list->header();
+        const QAbstractItemModel *model = list->model();
+        if (header->isVisible()) {
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QString caption = model->headerData(c, Qt::Horizontal).toString();
+                if (!header->isSectionHidden(c) && caption.contains(QRegularExpression(QStringLiteral("[\r\n\t]"))))
+                    found << QStringLiteral("%1 caption %2 holds a line break or a tab").arg(list->objectName()).arg(c + 1);
+            }
+            if (header->height() >= 2 * header->fontMetrics().height())
+                found << QStringLiteral("%1's header is %2 pixels high, more than a line of %3")
+                             .arg(list->objectName())
+                             .arg(header->height())
+                             .arg(header->fontMetrics().height());
+        }
+        if (model->rowCount() > 0) {
+            int column = 0;
+            while (column < model->columnCount() && header->isSectionHidden(column))
+                ++column;
+            const QRect first = list->visualRect(model->index(0, column));
+            if (first.height() > list->viewport()->height())
+                found << QStringLiteral("%1 shows no whole row: its %2-pixel row in %3 pixels")
+                             .arg(list->objectName())
+                             .arg(first.height())
+                             .arg(list->viewport()->height());
+        }
+    }
+    return found;
+}
+
+// A readable menu entry: about fifty characters, and the "..." of one cut short.
+constexpr int kMenuEntryCharacters = 51;
+
+// One line per shown entry of a popped-up menu that shows a datafile text otherwise than as text: with a line
+// break, a tab or a lost ampersand, wider than a readable entry, or cut short without its whole in its
+// status text; and the menu itself when it passes the screen's edge.
+inline QStringList menuEntriesNotShownAsText(const QMenu *menu)
+{
+    QStringList found;
+    const QRect area = *platform::workArea();
+    if (!menu->geometry().isEmpty() && !area.contains(menu->geometry()))
+        found << QStringLiteral("the menu, %1 pixels at %2,%3, passes the screen's edge")
+                     .arg(pixelSize(menu->size()))
+                     .arg(menu->x())
+                     .arg(menu->y());
+    for (const QAction *entry : menu->actions()) {
+        if (!entry->isVisible() || entry->isSeparator() || entry->text().isEmpty())
+            continue;
+        const QString what = QStringLiteral("entry \"%1\"").arg(entry->text().left(40));
+        if (entry->text().contains(QRegularExpression(QStringLiteral("[\r\n\t]"))))
+            found << what + QLatin1String(" holds a line break or a tab");
+        int keys = 0;
+        bool lost = false;
+        const QString shown = shownWithAccessKey(entry->text(), &keys, &lost);
+        if (lost || keys > 1)
+            found << what + QLatin1String(" takes an ampersand of its text for an access key");
+        if (shown.size() > kMenuEntryCharacters)
+            found << QStringLiteral("%1 is %2 characters long").arg(what).arg(shown.size());
+        if (shown.endsWith(QChar(0x2026)) && !entry->statusTip().startsWith(shown.chopped(1)))
+            found << what + QLatin1String(" is cut short without its whole in its status text");
     }
     return found;
 }

@@ -282,6 +282,49 @@ inline QStringList overlappingWidgets(QWidget *window, const QStringList &laidOv
     return found;
 }
 
+// One line per two shown labels whose texts stand side by side on one line closer than a blank of the
+// smaller of their fonts, or on one another: "6 - 1 - 0" and "(.857)" read as "6 - 1 - 0(.857)".
+inline QStringList labelsRunTogether(QWidget *window)
+{
+    struct Words {
+        const QLabel *label;
+        QRect shown;
+    };
+    QList<Words> words;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->isWindow() || !label->pixmap().isNull() || label->text().trimmed().isEmpty() ||
+            overlap::insideWhole(label, window))
+            continue;
+        const QRect shown = overlap::shownInWindow(label, overlap::labelDrawing(label), window);
+        if (shown.width() > 0 && shown.height() > 0)
+            words.append({label, shown});
+    }
+    QStringList found;
+    for (const Words &a : words)
+        for (const Words &b : words) {
+            if (a.label == b.label || a.shown.left() > b.shown.left())
+                continue;
+            // On one line: each text's middle within the other's height.
+            if (a.shown.center().y() < b.shown.top() || a.shown.center().y() > b.shown.bottom() ||
+                b.shown.center().y() < a.shown.top() || b.shown.center().y() > a.shown.bottom())
+                continue;
+            // A blank of either text is drawn as part of it.
+            if (a.label->text().back().isSpace() || b.label->text().front().isSpace())
+                continue;
+            const int gap = b.shown.left() - a.shown.right() - 1;
+            const int blank = std::min(a.label->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+                                       b.label->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+            if (gap >= blank)
+                continue;
+            found << QStringLiteral("%1 and %2 run together: \"%3%4\", %5 pixels apart where a blank is %6")
+                         .arg(overlap::describe(a.label), overlap::describe(b.label), a.label->text().left(40),
+                              b.label->text().left(40))
+                         .arg(gap)
+                         .arg(blank);
+        }
+    return found;
+}
+
 // One line per toolbar button that its toolbar, window or a parent between them cuts: a drop-down arrow
 // past the window's edge is one the user cannot reach. A button the user scrolls to is whole.
 inline QStringList cutToolbarButtons(QWidget *window)

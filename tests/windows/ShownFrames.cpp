@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -42,6 +43,10 @@ struct ShownFrames::Server {
     // answered since last asked.
     xcb_window_t probe = XCB_WINDOW_NONE;
     bool answered = false;
+    // Whether the window manager answers a request for a frame, as far as seen; and whether the probe's
+    // resize asked for was done since last asked.
+    std::optional<bool> answersFrameRequests;
+    bool resized = false;
 
     xcb_atom_t atom(const char *name)
     {
@@ -90,6 +95,8 @@ struct ShownFrames::Server {
             }
             case XCB_CONFIGURE_NOTIFY: {
                 const auto *x = reinterpret_cast<xcb_configure_notify_event_t *>(e);
+                if (x->window == probe)
+                    resized = true;
                 if (x->event == root)
                     log.push_back({x->window, Kind::Configure, QRect(x->x, x->y, x->width, x->height)});
                 break;
@@ -192,6 +199,52 @@ std::optional<QPoint> ShownFrames::insideNow(const QWidget *window)
     return QPoint(at->dst_x, at->dst_y);
 }
 
+std::optional<QSize> ShownFrames::insideSize(const QWidget *window)
+{
+    const xcb_window_t own = madeWindow(window);
+    if (!connected() || own == XCB_WINDOW_NONE)
+        return std::nullopt;
+    xcb_connection_t *c = m_server->c;
+    Freed<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, own), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    return QSize(geometry->width, geometry->height);
+}
+
+std::optional<SizeHints> ShownFrames::sizeHints(const QWidget *window)
+{
+    const xcb_window_t own = madeWindow(window);
+    if (!connected() || own == XCB_WINDOW_NONE)
+        return std::nullopt;
+    // Flags, then x, y, width, height, least, most, step, two aspects, base and gravity: 18 values.
+    const auto v = m_server->property(own, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+    if (v.size() < 15)
+        return std::nullopt;
+    enum : uint32_t { Least = 16, Most = 32, Step = 64, Base = 256 };
+    // The values are the protocol's signed 32-bit numbers.
+    auto size = [&](size_t at) { return QSize(int32_t(v[at]), int32_t(v[at + 1])); };
+    SizeHints hints;
+    if (v[0] & Least)
+        hints.least = size(5);
+    if (v[0] & Most)
+        hints.most = size(7);
+    if (v[0] & Step)
+        hints.step = size(9);
+    if (v[0] & Base && v.size() >= 17)
+        hints.base = size(15);
+    return hints;
+}
+
+void ShownFrames::askSize(const QWidget *window, const QSize &size)
+{
+    const xcb_window_t own = madeWindow(window);
+    if (!connected() || own == XCB_WINDOW_NONE)
+        return;
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(m_server->c, own, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(m_server->c);
+}
+
 bool ShownFrames::framed(const QWidget *window)
 {
     const xcb_window_t own = madeWindow(window);
@@ -286,9 +339,29 @@ bool ShownFrames::caughtUp(int ms)
     const xcb_atom_t extents = s.atom("_NET_FRAME_EXTENTS");
     if (s.probe == XCB_WINDOW_NONE) {
         s.probe = xcb_generate_id(c);
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, s.probe, s.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    }
+    auto wait = [&](const bool &done, int within) {
+        const QDeadlineTimer deadline(within);
+        s.read();
+        while (!done && !deadline.hasExpired()) {
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            ::poll(&fd, 1, int(std::max<qint64>(1, deadline.remainingTime())));
+            s.read();
+        }
+        return done;
+    };
+    if (s.answersFrameRequests == false) {
+        // A window manager decides on each resize of a window of the root's, the unmapped ones too.
+        Freed<xcb_get_geometry_reply_t> now(xcb_get_geometry_reply(c, xcb_get_geometry(c, s.probe), nullptr));
+        const uint32_t width = now && now->width == 1 ? 2 : 1;
+        mark();
+        s.resized = false;
+        xcb_configure_window(c, s.probe, XCB_CONFIG_WINDOW_WIDTH, &width);
+        xcb_flush(c);
+        return wait(s.resized, ms);
     }
     xcb_delete_property(c, s.probe, extents);
     mark(); // the notice of the deletion read before the answer is awaited
@@ -302,14 +375,12 @@ bool ShownFrames::caughtUp(int ms)
     xcb_send_event(c, 0, s.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
-    const QDeadlineTimer deadline(ms);
-    s.read();
-    while (!s.answered && !deadline.hasExpired()) {
-        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-        ::poll(&fd, 1, int(std::max<qint64>(1, deadline.remainingTime())));
-        s.read();
+    if (s.answersFrameRequests) {
+        return wait(s.answered, ms);
     }
-    return s.answered;
+    // Asked for the first time: a window manager answers at once when it answers at all.
+    s.answersFrameRequests = wait(s.answered, std::min(ms, 2000));
+    return *s.answersFrameRequests || caughtUp(ms);
 }
 
 } // namespace vtx::test

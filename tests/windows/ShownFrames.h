@@ -13,6 +13,15 @@ class QWidget;
 
 namespace vtx::test {
 
+// What a window tells a window manager of its sizes (WM_NORMAL_HINTS), in the server's pixels; each part
+// only where the window says it.
+struct SizeHints {
+    std::optional<QSize> least;
+    std::optional<QSize> most;
+    std::optional<QSize> base;
+    std::optional<QSize> step;
+};
+
 class ShownFrames {
 public:
     ShownFrames();
@@ -29,6 +38,13 @@ public:
     std::optional<QRect> frameNow(const QWidget *window);
     // Where the window's own inside is on the screen now.
     std::optional<QPoint> insideNow(const QWidget *window);
+    // How large the window's own inside is on the screen now.
+    std::optional<QSize> insideSize(const QWidget *window);
+    // The size hints the window publishes; nothing where it publishes none.
+    std::optional<SizeHints> sizeHints(const QWidget *window);
+    // Asks the server, as another program would, to make the window's inside that large: a window manager
+    // decides on it where one runs.
+    void askSize(const QWidget *window, const QSize &size);
     // Whether a window manager has put the window into a frame of its own.
     bool framed(const QWidget *window);
     // Every place the window's frame was shown at since `from`, in order: where it was mapped, then each
@@ -41,8 +57,9 @@ public:
     // Whether a window manager runs that answers a request for a frame (_NET_REQUEST_FRAME_EXTENTS).
     bool windowManagerAnswers();
     // Once the window manager has handled everything the server gave it before: it answers in turn a request
-    // for the frame of an unmapped window of this connection. Without such a window manager, once the server
-    // has. False when no answer came within `ms`.
+    // for the frame of an unmapped window of this connection, or, where it never answers one though it names
+    // it among those it supports (fluxbox), a request to resize that window. Without a window manager, once
+    // the server has. False when no answer came within `ms`.
     bool caughtUp(int ms = 10000);
 
 private:

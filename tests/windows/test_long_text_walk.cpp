@@ -1,9 +1,13 @@
-// The program started once over datafiles in which every text cell of every row is long (hundreds of
-// characters, each table's first row 10,000, words without blanks), on a 1024 x 768 screen, with the Tip of
-// the Day on; then the main window with a row of its list chosen, every registered window and every Team
-// Properties tab, a row chosen in each list and each drop-down changed once, and every message box and
-// dialog they raise. Nothing is wider than the work area, no window lies outside it or changes size after a
-// choice, and a text cut short shows its whole in a tool tip.
+// The program started once over datafiles in which every text cell of every row is long, on a 1024 x 768
+// screen, with the Tip of the Day on, in two kinds: words without blanks (hundreds of characters, each table's
+// first row 10,000), and words with blanks in many scripts with "&", markup, tabs and line breaks among them
+// (200 characters, each table's first row 3,000). Then the main window with a row of its list chosen and each
+// of its menus popped up, every registered window and every Team Properties tab, each tab of a window shown,
+// a row chosen in each list and each drop-down changed once, and every message box and dialog they raise.
+// Nothing is wider than the work area, no window lies outside it or changes size after a choice, no part is
+// pushed out of its window, a list shows a row under a header of one line; every label, button, menu entry
+// and tool tip shows its text as text (never as markup or access keys), whole in its room or cut short with
+// "..." and whole in a tool tip (a menu entry's in its status text).
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -30,26 +34,59 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
-#include <iostream>
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 
 using namespace vtx;
 
 // Named: the test programs build their files as one.
 namespace long_text_walk {
 
-// Texts some hundreds of characters long; each table's first row 10,000. The largest tables keep their
-// latest rows only, so that the datafiles stay tens of megabytes.
-constexpr int kTextLength = 300;
-constexpr int kFirstRowLength = 10000;
+// The largest tables keep their latest rows only, so that the datafiles stay tens of megabytes.
 constexpr int kMostRows = 2000;
+
+// A kind of long text: words without blanks some hundreds of characters long, each table's first row 10,000;
+// or words with blanks, in many scripts, with markup, ampersands, tabs and line breaks.
+struct TextKind {
+    const char *name;
+    bool words;
+    int length;
+    int firstRowLength;
+};
+const TextKind kUnbrokenWords{"unbroken words", false, 300, 10000};
+const TextKind kMixedWords{"words in many scripts", true, 200, 3000};
+
+// The teams' full names by id, as a datafile holds them.
+std::map<int, QString> teamNames(const QString &path)
+{
+    std::map<int, QString> names;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT ID, \"Varsitex Full Name\" FROM \"Team Lookup\"", -1, &st, nullptr) ==
+            SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                names[sqlite3_column_int(st, 0)] =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return names;
+}
 
 QString describe(const QWidget *w)
 {
@@ -152,10 +189,15 @@ QString windowOf(const QString &what)
 // Everything the walk judges in a shown window.
 QStringList faultsOf(QWidget *window)
 {
-    QStringList found = tooLarge(window) + test::cutWithoutWholeText(window);
+    QStringList found = tooLarge(window) + test::cutWithoutWholeText(window) + test::textsNotShownAsText(window) +
+                        test::ampersandFaults(window) + test::partsOutsideWindow(window) +
+                        test::listsNotReadable(window) + test::tipsNotPlain(window);
     for (platform::ListView *list : window->findChildren<platform::ListView *>())
         if (list->isVisible())
             found << cutCellsWithoutTip(list);
+    // A title bar shows one line.
+    if (window->windowTitle().contains(QRegularExpression(QStringLiteral("[\r\n\t]"))))
+        found << QStringLiteral("its title holds a line break or a tab: \"%1\"").arg(window->windowTitle().left(40));
     return found;
 }
 
@@ -166,7 +208,7 @@ void settle()
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-class LongTextWalk : public test::StartupTest {
+class LongTextWalk : public test::StartupTest, public ::testing::WithParamInterface<TextKind> {
 protected:
     void SetUp() override
     {
@@ -178,12 +220,20 @@ protected:
         QApplication::setFont(platform::programFont());
         test::registerEveryWindow();
         m_folder = std::make_unique<test::ProgramFolder>();
+        const QString teams = m_folder->dataPath() + QLatin1String("/zezidudu.sdf");
+        const std::map<int, QString> sampleNames = teamNames(teams);
         for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
             QString error;
-            ASSERT_TRUE(tools::makeEveryTextLong(m_folder->dataPath() + QLatin1Char('/') + QLatin1String(file),
-                                                 kTextLength, kFirstRowLength, kMostRows, &error))
+            const QString path = m_folder->dataPath() + QLatin1Char('/') + QLatin1String(file);
+            const TextKind &kind = GetParam();
+            ASSERT_TRUE(kind.words ? tools::makeEveryTextWordy(path, kind.length, kind.firstRowLength, kMostRows, &error)
+                                   : tools::makeEveryTextLong(path, kind.length, kind.firstRowLength, kMostRows, &error))
                 << file << ": " << qPrintable(error);
         }
+        // A window opened for a team by its name is opened for the same team by its long name.
+        for (const auto &[id, name] : teamNames(teams))
+            if (sampleNames.count(id))
+                m_longNames[sampleNames.at(id)] = name;
         const QDir built(test::builtProgramDir() + QLatin1String("/System"));
         for (const QString &picture : built.entryList({QStringLiteral("*.png")}, QDir::Files))
             QFile::copy(built.filePath(picture), m_folder->path() + QLatin1String("/System/") + picture);
@@ -296,6 +346,10 @@ protected:
                 continue;
             afterChoice(window, what + QLatin1String(", a row of ") + list->objectName() + QLatin1String(" chosen"),
                         [&] {
+                            // As a click chooses it: the list in focus, what shows beside it while it has
+                            // the focus shown.
+                            QApplication::setActiveWindow(window);
+                            list->setFocus();
                             const platform::ListItem item = list->listItems().item(1);
                             list->setSelectedItem(item);
                             emit list->itemClick(item);
@@ -310,15 +364,73 @@ protected:
         }
     }
 
+    // Each tab of the window's tab sets shown in turn, and the first again.
+    void showEveryTab(QWidget *window, const QString &what)
+    {
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible())
+                continue;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (i != tabs->currentIndex() && tabs->isTabEnabled(i))
+                    afterChoice(window, what + QStringLiteral(", its tab \"%1\" shown").arg(tabs->tabText(i)),
+                                [&] { tabs->setCurrentIndex(i); });
+            tabs->setCurrentIndex(0);
+            settle();
+        }
+    }
+
+    // Every menu of the main window popped up in turn (filled as it fills when the user opens it), its shown
+    // entries judged, and each entry's status text shown as the pointer on the entry shows it.
+    void popUpEveryMenu(QMainWindow *main)
+    {
+        QList<QMenu *> menus = main->findChildren<QMenu *>();
+        for (QMenu *menu : std::as_const(menus)) {
+            const QString what = QStringLiteral("frmMain, menu %1 (\"%2\")").arg(menu->objectName(), menu->title());
+            menu->popup(QPoint(0, 0));
+            settle();
+            if (!menu->isVisible())
+                continue;
+            QStringList found = test::menuEntriesNotShownAsText(menu);
+            for (QAction *entry : menu->actions()) {
+                if (!entry->isVisible() || entry->statusTip().isEmpty())
+                    continue;
+                entry->showStatusText(main->menuBar());
+                for (QStatusBar *bar : main->findChildren<QStatusBar *>()) {
+                    const QString message = bar->currentMessage();
+                    if (bar->isVisible() && bar->fontMetrics().horizontalAdvance(message) > bar->width())
+                        found << QStringLiteral("the status bar cuts the entry's status text \"%1\" without \"...\"")
+                                     .arg(message.left(40));
+                }
+                found << faultsOfStatusBar(main);
+                QStatusTipEvent gone{QString()};
+                QApplication::sendEvent(main->menuBar(), &gone);
+            }
+            menu->hide();
+            settle();
+            if (!found.isEmpty())
+                report(what, what + QLatin1String(":\n  ") + found.join(QLatin1String("\n  ")));
+        }
+    }
+
+    static QStringList faultsOfStatusBar(QMainWindow *main)
+    {
+        QStringList found;
+        for (QStatusBar *bar : main->findChildren<QStatusBar *>())
+            if (bar->isVisible())
+                found << test::cutWithoutWholeText(bar) + test::textsNotShownAsText(bar);
+        return found;
+    }
+
     const QFont m_desktopFont = QApplication::font();
     std::unique_ptr<test::ProgramFolder> m_folder;
+    std::map<QString, QString> m_longNames; // a team's long name by its name in the sample
     QTimer m_boxes;
     QStringList m_faults;
     std::set<QString> m_seenKnown;
     bool m_started = false;
 };
 
-TEST_F(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToolTip)
+TEST_P(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToolTip)
 {
     if (!test::onScreenOfSize(QSize(1024, 768)))
         return;
@@ -329,6 +441,8 @@ TEST_F(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
     settle();
     judge(main, QStringLiteral("frmMain"));
     chooseInEveryList(main, QStringLiteral("frmMain"));
+    ASSERT_NE(qobject_cast<QMainWindow *>(main), nullptr);
+    popUpEveryMenu(qobject_cast<QMainWindow *>(main));
 
     test::setProgramDay(test::wall(2007, 11, 10));
     QElapsedTimer time;
@@ -336,6 +450,8 @@ TEST_F(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
     for (const test::OpenedWindow &w : test::openedWindows()) {
         const QString what = w.window + (w.what.isEmpty() ? QString() : QLatin1String(", ") + w.what);
         w.setUp();
+        if (const auto longName = m_longNames.find(core::g_FilterTeamName); longName != m_longNames.end())
+            core::g_FilterTeamName = longName->second;
         main->activateWindow();
         time.start();
         std::unique_ptr<QWidget> window(core::createWindow(w.window));
@@ -345,6 +461,9 @@ TEST_F(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
         slowest = std::max(slowest, {time.elapsed(), what});
         judge(window.get(), what);
         chooseInEveryList(window.get(), what);
+        // Team Properties is opened on each of its tabs.
+        if (w.window != QLatin1String("frmTeamProperties"))
+            showEveryTab(window.get(), what);
         // Windows a choice opened close with it.
         for (QWidget *other : QApplication::topLevelWidgets())
             if (other != main && other != window.get() && other->isVisible() &&
@@ -358,5 +477,13 @@ TEST_F(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
                       << " holds over long texts: take it out of the known faults" << std::endl;
     EXPECT_TRUE(m_faults.isEmpty()) << qPrintable(m_faults.join(QLatin1Char('\n')));
 }
+
+std::string kindName(const ::testing::TestParamInfo<TextKind> &info)
+{
+    return info.param.words ? "MixedWords" : "UnbrokenWords";
+}
+
+INSTANTIATE_TEST_SUITE_P(UnbrokenWords, LongTextWalk, ::testing::Values(kUnbrokenWords), kindName);
+INSTANTIATE_TEST_SUITE_P(MixedWords, LongTextWalk, ::testing::Values(kMixedWords), kindName);
 
 } // namespace long_text_walk

@@ -1,7 +1,7 @@
 // A sort keeps what the user chose: in every registered window (and each tab of Team Properties), a row
 // clicked in a sortable list is still the chosen row after its column headers are clicked, in view, and
 // what the window shows about the chosen row (a vote, a game's award winners, details beside the list)
-// reads as it did before the sort.
+// reads as it did before the sort; and every row action then acts on that row.
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
@@ -14,26 +14,41 @@
 #include "windows/EveryWindow.h"
 #include "windows/OpenedWindows.h"
 
+#include "platform/ui/ToolBar.h"
+#include "support/UrlCatcher.h"
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace vtx;
 
 namespace {
 
-// The texts of the chosen row: its tag, its text and every cell.
-QStringList chosenRow(platform::ListView *list)
+// The texts of a row: its tag, its text and every cell.
+QStringList rowTexts(const platform::ListItem &item)
 {
-    const platform::ListItem item = list->selectedItem();
     if (item.isNull())
         return {};
     QStringList cells{item.tag(), item.text()};
     for (int k = 1; k <= item.listSubItems().count(); ++k)
         cells << item.subItem(k);
     return cells;
+}
+
+// The texts of the chosen row.
+QStringList chosenRow(platform::ListView *list)
+{
+    return rowTexts(list->selectedItem());
 }
 
 // What the window shows beside its lists: each shown label's text and each frame's enabled state.
@@ -71,7 +86,10 @@ void clickHeader(platform::ListView *list, int column)
 {
     QHeaderView *header = list->header();
     list->scrollTo(list->model()->index(0, column), QAbstractItemView::EnsureVisible);
-    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    // The middle of the part in view: a column wider than the list shows only its start.
+    const int left = std::max(header->sectionViewportPosition(column), 0);
+    const int right = std::min(header->sectionViewportPosition(column) + header->sectionSize(column), header->width());
+    const int x = (left + right) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
 }
 
@@ -201,3 +219,474 @@ TEST_F(SortKeepsChoiceTest, EveryListKeepsTheChosenRowAndItsDetailsThroughASort)
 }
 
 } // namespace
+
+// ---- Row actions act on the highlighted row ----
+//
+// In every list window with a row action, a row that is not the first is clicked, the list is sorted by two
+// columns and the window's view is changed where it has one; then what the row buttons offer and what each
+// row action does (the buttons, the context menu, Ctrl+C, a double-click, Enter) is what a fresh click on
+// the highlighted row gives.
+
+namespace {
+
+// What the program opened or said since the last take(): windows, with what they were opened for; messages;
+// addresses and files shown.
+class Outcomes {
+public:
+    Outcomes()
+    {
+        platform::setModalHandler([this](QDialog *dialog) {
+            m_seen << QStringLiteral("opened %1 '%2' game %3/%4 '%5' team %6 bowl %7 filter '%8' pair '%9'")
+                          .arg(dialog->objectName(), dialog->windowTitle())
+                          .arg(core::g_MatchupTeamID)
+                          .arg(core::g_MatchupOpponentID)
+                          .arg(core::g_MatchupGameDate)
+                          .arg(core::g_PropertiesTeamID)
+                          .arg(core::g_SelectedBowlID)
+                          .arg(core::g_FilterTeamName, core::g_HistoricMatchupPair);
+            if (auto *files = qobject_cast<QFileDialog *>(dialog))
+                m_seen.last() += QLatin1String(" file ") + files->selectedFiles().join(QLatin1Char(','));
+            return int(QDialog::Rejected);
+        });
+        platform::MessageBox::clearShownMessages();
+    }
+    ~Outcomes() { platform::closeModalsAtOnce(); }
+    QString take()
+    {
+        QStringList all = m_seen;
+        for (const auto &message : platform::MessageBox::shownMessages())
+            all << QLatin1String("said ") + message.text;
+        for (const QString &url : std::as_const(m_urls.opened))
+            all << QLatin1String("showed ") + url;
+        m_seen.clear();
+        m_urls.opened.clear();
+        platform::MessageBox::clearShownMessages();
+        return all.isEmpty() ? QStringLiteral("nothing") : all.join(QLatin1String("; "));
+    }
+
+private:
+    QStringList m_seen;
+    test::UrlCatcher m_urls{{QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")}};
+};
+
+// Buttons that act on no row: the output ones and the whole schedule's calendar.
+bool rowButton(const QString &key)
+{
+    static const QStringList others = {"export",     "copy", "print",    "printpreview", "wallpaper",
+                                       "vcalendars", "odds", "injuries", "grid"};
+    return !key.isEmpty() && !others.contains(key);
+}
+
+QRect rowRect(platform::ListView *list, const platform::ListItem &item)
+{
+    QHeaderView *header = list->header();
+    for (int c = 0; c < header->count(); ++c)
+        if (header->sectionSize(c) > 8 && !header->isSectionHidden(c)) {
+            const QModelIndex index = list->model()->index(item.index() - 1, c);
+            list->scrollTo(index);
+            return list->visualRect(index);
+        }
+    return {};
+}
+
+// The row buttons as they stand (those of `keys` where given), then each row action's outcome, on the
+// highlighted row.
+QStringList rowActions(platform::ListView *list, const std::vector<platform::ToolBar *> &bars,
+                       const QStringList &keys = {})
+{
+    Outcomes outcomes;
+    QStringList seen;
+    // The window is the active one, as after a click in it (a window opened by an action leaves it so).
+    const auto activate = [list] {
+        QApplication::setActiveWindow(list->window());
+        list->setFocus();
+        QApplication::processEvents();
+    };
+    activate();
+    const platform::ListItem row = list->selectedItem();
+    seen << QLatin1String("row ") + chosenRow(list).join(QLatin1Char('|'));
+    std::vector<platform::ToolButton> enabled;
+    for (platform::ToolBar *bar : bars) {
+        for (int i = 1; i <= bar->buttons().count(); ++i) {
+            platform::ToolButton b = bar->buttons().item(i);
+            if (!rowButton(b.key()) || (!keys.isEmpty() && !keys.contains(b.key())))
+                continue;
+            seen << QStringLiteral("%1/%2 %3 tag '%4' bar tag '%5'")
+                        .arg(bar->objectName(), b.key(), QLatin1String(b.enabled() && bar->isEnabled() ? "on" : "off"),
+                             b.tag(), bar->tag());
+            if (b.enabled() && bar->isEnabled())
+                enabled.push_back(b);
+        }
+    }
+    for (platform::ToolButton &b : enabled) {
+        activate();
+        b.action()->trigger();
+        QApplication::processEvents();
+        seen << QStringLiteral("click %1 -> %2").arg(b.key(), outcomes.take());
+    }
+    if (row.isNull())
+        return seen;
+    const QRect rect = rowRect(list, row);
+    // The context menu: its items as they stand, then its default item.
+    QStringList menu;
+    activate();
+    QTimer::singleShot(0, [&] {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction *a : popup->actions())
+            if (a->isVisible() && !a->isSeparator())
+                menu << a->text() + QLatin1String(a->isEnabled() ? " on" : " off");
+        QAction *chosen = popup->defaultAction();
+        popup->close();
+        QApplication::setActiveWindow(list->window());
+        if (chosen && chosen->isEnabled())
+            chosen->trigger();
+    });
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, rect.center());
+    QApplication::processEvents();
+    seen << QStringLiteral("menu [%1] -> %2").arg(menu.join(QLatin1String(", ")), outcomes.take());
+    activate();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    seen << QLatin1String("ctrl+c -> ") + QApplication::clipboard()->text();
+    activate();
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    seen << QLatin1String("enter -> ") + outcomes.take();
+    activate();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowRect(list, list->selectedItem()).center());
+    QApplication::processEvents();
+    seen << QLatin1String("double-click -> ") + outcomes.take();
+    return seen;
+}
+
+// What differs between two accounts of the row actions, line by line; both whole when one has lines the
+// other has not.
+QString differences(const QStringList &seen, const QStringList &fresh)
+{
+    if (seen.size() != fresh.size())
+        return QLatin1String("  seen:\n    ") + seen.join(QLatin1String("\n    ")) + QLatin1String("\n  fresh:\n    ") +
+               fresh.join(QLatin1String("\n    "));
+    QStringList lines;
+    for (qsizetype i = 0; i < std::max(seen.size(), fresh.size()); ++i)
+        if (seen.value(i) != fresh.value(i))
+            lines << QLatin1String("  seen:  ") + seen.value(i) << QLatin1String("  fresh: ") + fresh.value(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+struct RowActionCase {
+    QString window;
+    QString what;                        // Team Properties' tab, as the walk over every window names it
+    QString list;                        // "" for the first shown list with rows enough
+    QStringList rowBars;                 // the toolbars of the row buttons
+    QString row;                         // a cell of the row to choose; "" for one two-thirds down
+    QStringList sortBy;                  // the two headers to click; empty for the last two that sort
+    std::function<void(QWidget *)> view; // changes what the window shows; null where it has no such choice
+};
+
+template <class Control> Control *named(QWidget *window, const QString &name)
+{
+    return window->findChild<Control *>(name);
+}
+
+void nextComboItem(QWidget *window, const QString &name)
+{
+    auto *combo = named<QComboBox>(window, name);
+    ASSERT_NE(combo, nullptr) << qPrintable(name);
+    combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+}
+
+void checkOption(QWidget *window, const QString &text)
+{
+    for (QRadioButton *option : window->findChildren<QRadioButton *>())
+        if (option->text() == text) {
+            option->setChecked(true);
+            return;
+        }
+    ADD_FAILURE() << "no option " << qPrintable(text);
+}
+
+void stepToolbar(QWidget *window, const QString &name, const QString &key)
+{
+    auto *bar = named<platform::ToolBar>(window, name);
+    ASSERT_NE(bar, nullptr) << qPrintable(name);
+    bar->buttons().item(key).action()->trigger();
+}
+
+// The shown list of that name; with no name, the first shown list with rows enough to choose from.
+platform::ListView *visibleList(QWidget *window, const QString &name)
+{
+    for (platform::ListView *list : window->findChildren<platform::ListView *>())
+        if (list->isVisible() && (name.isEmpty() ? list->listItems().count() > 3 : list->objectName() == name))
+            return list;
+    return nullptr;
+}
+
+bool chooseRow(platform::ListView *list, const QString &cell)
+{
+    if (cell.isEmpty())
+        return clickRow(list, list->listItems().count() * 2 / 3);
+    for (const platform::ListItem &item : list->listItems())
+        if (rowTexts(item).join(QLatin1Char('|')).contains(cell))
+            return clickRow(list, item.index() - 1);
+    return false;
+}
+
+} // namespace
+
+namespace {
+
+// The column whose header reads `caption`; -1 when there is none.
+int columnOf(platform::ListView *list, const QString &caption)
+{
+    for (int k = 1; k <= list->columnHeaders().count(); ++k)
+        if (list->columnHeaders().item(k).text() == caption)
+            return k - 1;
+    return -1;
+}
+
+// Clicks two headers that sort: the named ones, else the last two. How many sorted.
+int sortTwice(frames::ListFrame *frame, platform::ListView *list, const QStringList &captions)
+{
+    QList<int> columns;
+    for (const QString &caption : captions)
+        columns << columnOf(list, caption);
+    if (columns.isEmpty())
+        for (int column = list->header()->count() - 1; column >= 0; --column)
+            if (list->header()->sectionSize(column) > 8)
+                columns << column;
+    int sorted = 0;
+    for (int column : std::as_const(columns)) {
+        if (column < 0 || sorted == 2)
+            continue;
+        const int before = frame->sortIndex(list);
+        const QString order = list->columnHeaders().item(column + 1).tag();
+        clickHeader(list, column);
+        QApplication::processEvents();
+        if (frame->sortIndex(list) != before || list->columnHeaders().item(column + 1).tag() != order)
+            ++sorted;
+    }
+    return sorted;
+}
+
+} // namespace
+
+TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsAndViewChanges)
+{
+    // The season's first week: its first game by date is one against a Division I FCS team.
+    test::setProgramDay(test::wall(2007, 8, 30));
+    // The views: a period, a game mode, a week, the GamePlan channels, a record, a name order, a day, an opponent.
+    const auto period = [](QWidget *w) { nextComboItem(w, QStringLiteral("cboPeriod")); };
+    const auto previousGames = [](QWidget *w) { checkOption(w, QStringLiteral("P&revious")); };
+    const auto week = [](QWidget *w) { nextComboItem(w, QStringLiteral("cboWeek")); };
+    const auto channels = [](QWidget *w) { named<QCheckBox>(w, QStringLiteral("chkESPNGamePlanChannels"))->toggle(); };
+    const auto schoolRecord = [](QWidget *w) { checkOption(w, QStringLiteral("Current &school")); };
+    const auto nameOrder = [](QWidget *w) { named<QCheckBox>(w, QStringLiteral("chkNameOrder"))->toggle(); };
+    const auto nextDay = [](QWidget *w) {
+        stepToolbar(w, QStringLiteral("tbrTimeController1"), QStringLiteral("fday"));
+    };
+    const auto opponent = [](QWidget *w) { nextComboItem(w, QStringLiteral("cboTeam(1)")); };
+    const QStringList toolbar{QStringLiteral("tbrExportCopy")};
+    const std::vector<RowActionCase> cases = {
+        {"frmThisWeeksGames", "", "lsvMain", toolbar, "Ohio State|at|MISSISSIPPI", {"Time", "Line*"}, period},
+        {"frmThisWeeksGames", "", "lsvMain", toolbar, "Mississippi State|at|GEORGIA TECH", {"TV", "Line*"}, {}},
+        {"frmCurrentPolls", "", "lsvMain", toolbar, "Hawaii", {"Team", "Pctg"}, previousGames},
+        {"frmTVSchedule", "", "lsvMain", toolbar, "", {}, week},
+        {"frmTeamProperties", "tab 1", "lsvMain", {"tbrScheduleToolbar"}, "", {}, channels},
+        {"frmTeamProperties", "tab 5", "lsvResults0", {}, "", {}, {}},
+        {"frmBowlLineup", "", "lsvMain", toolbar, "", {}, {}},
+        {"frmCoaches", "", "lsvMain", {}, "", {}, schoolRecord},
+        {"frmHallofFame", "", "lsvMain", {}, "", {}, nameOrder},
+        {"frmNFLHallofFame", "", "lsvMain", {"tbrNFL"}, "", {}, {}},
+        {"frmStadiums", "", "lsvMain", toolbar, "", {}, {}},
+        {"frmStudentAthletes", "", "lsvMain", {"tbrURL0"}, "", {}, {}},
+        {"frmTeamAwardWinners", "", "lsvMain0", {}, "", {}, {}},
+        {"frmTeamBowls", "", "lsvMain", toolbar, "", {}, {}},
+        {"frmTeamCoachingStaff", "", "lsvMain", {"tbrDial"}, "", {}, {}},
+        // The conferences' lists do not sort.
+        {"frmSportsPage", "", "", {"tbrURL0", "tbrURL1"}, "", {}, nextDay},
+        {"frmHistoricMatchups", "", "lsvMain(1)", {}, "", {"Result", "Year"}, opponent},
+    };
+    const auto walk = [](const RowActionCase &c) {
+        const QString where = c.window + QLatin1Char(' ') + c.what + QLatin1Char(' ') + c.row;
+        SCOPED_TRACE(qPrintable(where));
+        for (const test::OpenedWindow &s : test::openedWindows())
+            if (s.window == c.window && s.what == c.what)
+                s.setUp();
+        std::unique_ptr<QWidget> window(core::createWindow(c.window));
+        auto *frame = qobject_cast<frames::ListFrame *>(window.get());
+        ASSERT_NE(frame, nullptr);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        platform::ListView *list = visibleList(window.get(), c.list);
+        ASSERT_NE(list, nullptr);
+        std::vector<platform::ToolBar *> bars;
+        for (const QString &name : c.rowBars)
+            for (platform::ToolBar *bar : window->findChildren<platform::ToolBar *>(name))
+                if (bar->isVisible())
+                    bars.push_back(bar);
+
+        ASSERT_TRUE(chooseRow(list, c.row));
+        // A row the sorts left first would not tell it from the row a fill chooses; a list whose fill
+        // chooses its first row after every sort has that row highlighted.
+        if (!list->headersFlat()) {
+            EXPECT_EQ(sortTwice(frame, list, c.sortBy), 2);
+            if (frame->keepsChoiceOnSort(list)) {
+                ASSERT_GT(list->selectedItem().index(), 1);
+            }
+        }
+        const QStringList sorted = rowActions(list, bars);
+        ASSERT_TRUE(clickRow(list, list->selectedItem().index() - 1));
+        const QStringList fresh = rowActions(list, bars);
+        EXPECT_TRUE(sorted == fresh) << "after two sorts\n" << qPrintable(differences(sorted, fresh));
+
+        if (c.view) {
+            c.view(window.get());
+            QApplication::processEvents();
+            const QStringList viewed = rowActions(list, bars);
+            if (!list->selectedItem().isNull()) {
+                ASSERT_TRUE(clickRow(list, list->selectedItem().index() - 1));
+                const QStringList again = rowActions(list, bars);
+                EXPECT_TRUE(viewed == again) << "after the view changed\n" << qPrintable(differences(viewed, again));
+            } else {
+                // No row highlighted: no row button acts.
+                for (const QString &line : viewed)
+                    EXPECT_FALSE(line.contains(QLatin1String(" on tag")))
+                        << "after the view changed: " << qPrintable(line);
+            }
+        }
+        window->close();
+        window.reset();
+        QApplication::processEvents();
+    };
+    for (const RowActionCase &c : cases)
+        walk(c);
+}
+
+// ---- A press slid to another row ----
+//
+// A row pressed and the mouse let go over another: the row under the release is the chosen one, and what the
+// window shows beside the list and what each row action does is what a fresh click on that row gives.
+
+namespace {
+
+// The shown details and the other lists of the window: each one's chosen row and first row.
+QStringList shownState(QWidget *window, platform::ListView *list)
+{
+    QStringList state = shownDetails(window);
+    for (platform::ListView *other : window->findChildren<platform::ListView *>())
+        if (other != list && other->isVisible())
+            state << other->objectName() + QLatin1String(" chosen ") + chosenRow(other).join(QLatin1Char('|')) +
+                         QLatin1String(" first ") + rowTexts(other->listItems().item(1)).join(QLatin1Char('|'));
+    return state;
+}
+
+// The row (from 1) with a cell holding `cell`; 0 when none has.
+int rowWith(platform::ListView *list, const QString &cell)
+{
+    for (const platform::ListItem &item : list->listItems())
+        if (rowTexts(item).join(QLatin1Char('|')).contains(cell))
+            return item.index();
+    return 0;
+}
+
+// The mouse pressed on row `from` and let go over row `to` (rows from 1).
+void slideOverRows(platform::ListView *list, int from, int to)
+{
+    QWidget *viewport = list->viewport();
+    const QPoint start = rowRect(list, list->listItems().item(from)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QApplication::processEvents();
+    const QPoint end = rowRect(list, list->listItems().item(to)).center();
+    for (const QPoint &at : {(start + end) / 2, end}) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+    QApplication::processEvents();
+}
+
+struct SlideCase {
+    QString window;            // "frmMain" for the main window's team list
+    QString list;              // "" for the first shown list with rows enough
+    QStringList rowBars;       // the toolbars of the row buttons
+    QStringList keys;          // the row buttons among them; empty for every one
+    QString from, to;          // cells of the rows; "" for one two-thirds down and the row above it
+    std::function<void()> set; // before the window opens
+};
+
+} // namespace
+
+TEST_F(SortKeepsChoiceTest, RowDetailsAndActionsFollowAPressSlidToAnotherRow)
+{
+    test::setProgramDay(test::wall(2007, 8, 30));
+    const QStringList toolbar{QStringLiteral("tbrExportCopy")};
+    // An assistant of West Virginia with no telephone of his own: no number to dial.
+    const auto noTelephone = [] {
+        core::g_WeeklyDatafile.execute(QStringLiteral(
+            "UPDATE \"Coaches\" SET \"Telephone\" = NULL WHERE \"ID\" = 768 AND \"Last Name\" = 'Harper'"));
+    };
+    const std::vector<SlideCase> cases = {
+        {"frmBowlLineup", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmStadiums", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmStudentAthletes", "lsvMain", {"tbrURL0"}, {}, "", "", {}},
+        {"frmNFLHallofFame", "lsvMain", {"tbrNFL"}, {}, "", "", {}},
+        {"frmTeamCoachingStaff", "lsvMain", {"tbrDial0"}, {}, "Hopkins", "Harper", noTelephone},
+        {"frmCoaches", "lsvMain", {}, {}, "", "", {}},
+        {"frmProbation", "lsvMain", {}, {}, "", "", {}},
+        {"frmAwards", "lsvMain", {}, {}, "", "", {}},
+        {"frmTeamBowls", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmMoreStats", "lsvMain(0)", {}, {}, "", "", {}},
+        {"frmSportsPage", "", {"tbrURL0", "tbrURL1"}, {}, "", "", {}},
+        {"frmThisWeeksGames", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmMain", "lsvMain", {"tbrToolbar"}, {"team-properties", "opponent-properties", "head-to-head"}, "", "", {}},
+    };
+    const auto walk = [](const SlideCase &c) {
+        SCOPED_TRACE(qPrintable(c.window));
+        std::unique_ptr<QWidget> opened;
+        QWidget *window = test::mainWindowWidget();
+        if (c.window != QLatin1String("frmMain")) {
+            for (const test::OpenedWindow &s : test::openedWindows())
+                if (s.window == c.window)
+                    s.setUp();
+            if (c.set)
+                c.set();
+            opened.reset(core::createWindow(c.window));
+            window = opened.get();
+        }
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        platform::ListView *list = visibleList(window, c.list);
+        ASSERT_NE(list, nullptr);
+        std::vector<platform::ToolBar *> bars;
+        for (const QString &name : c.rowBars)
+            for (platform::ToolBar *bar : window->findChildren<platform::ToolBar *>(name))
+                if (bar->isVisible())
+                    bars.push_back(bar);
+
+        const int from = c.from.isEmpty() ? std::max(2, list->listItems().count() * 2 / 3) : rowWith(list, c.from);
+        const int to = c.to.isEmpty() ? from - 1 : rowWith(list, c.to);
+        ASSERT_TRUE(from > 0 && to > 0 && from != to) << from << ' ' << to;
+        slideOverRows(list, from, to);
+        ASSERT_EQ(list->selectedItem().index(), to);
+        const QStringList state = shownState(window, list);
+        const QStringList slid = rowActions(list, bars, c.keys);
+        ASSERT_TRUE(clickRow(list, to - 1));
+        const QStringList freshState = shownState(window, list);
+        const QStringList fresh = rowActions(list, bars, c.keys);
+        EXPECT_TRUE(state == freshState) << "after the slide (-) and a fresh click (+):\n"
+                                         << qPrintable(changed(state, freshState));
+        EXPECT_TRUE(slid == fresh) << qPrintable(differences(slid, fresh));
+        if (opened) {
+            opened->close();
+            opened.reset();
+        }
+        QApplication::processEvents();
+    };
+    for (const SlideCase &c : cases)
+        walk(c);
+}

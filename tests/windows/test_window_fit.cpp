@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "frames/TeamPicker.h"
 #include "history/NationalChampions.h"
+#include "history/frmOfficialSignals.h"
 #include "mainwindow/OpenMainWindow.h"
 #include "matchups/frmHypotheticalMatchup.h"
 #include "platform/ui/ImageList.h"
@@ -339,6 +340,16 @@ const std::vector<Sample> &samples()
         {"frmStadiums", "every team", [] {}},
         {"frmStadiums", "West Virginia chosen", [] {}, [](QWidget *w) { chooseTeamRow(w, 768); }},
         {"frmOfficialSignals", "the first signal", [] {}},
+        // The dance puts the other uses and the buttons away; judged while it runs.
+        {"frmOfficialSignals", "during the dance", [] {},
+         [](QWidget *w) {
+             auto *signals_ = static_cast<history::frmOfficialSignals *>(w);
+             for (int i = 0; i < 5; ++i)
+                 signals_->pictureDoubleClicked();
+             platform::MessageBox::setNextAnswers({platform::MessageBox::Yes});
+             signals_->navigate(QStringLiteral("movenext"));
+             ASSERT_TRUE(signals_->dancing());
+         }},
         {"frmKickwire", "the newest issue", [] {}},
         {"frmStandings", "ACC from its Atlantic division", [] { core::g_CurrentConferenceID = 11; }},
         // Its footnote runs to three lines for that season, and the window keeps its size.
@@ -446,6 +457,12 @@ const std::vector<Sample> &samples()
              core::g_AllAmericansType = 0;
          }},
         {"frmStudentAthletes", "every school", [] {}},
+        {"frmStudentAthletes", "with its notes shown", [] {},
+         [](QWidget *w) {
+             auto *notes = w->findChild<QCheckBox *>(QStringLiteral("chkNotes"));
+             ASSERT_NE(notes, nullptr);
+             notes->click();
+         }},
         {"frmProbation", "cases in force on the sample's Saturday", [] {}},
     };
     return s;
@@ -679,6 +696,7 @@ QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
                          .arg(picture->contentsRect().height());
     }
     found << test::cutToolbarButtons(window);
+    found << test::labelsRunTogether(window);
     return found;
 }
 
@@ -963,5 +981,52 @@ INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, WindowFitTest, ::testing::ValuesIn
 INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, WindowFitTest, ::testing::ValuesIn(runsUnder(test::urwFonts())), fitRunName);
 INSTANTIATE_TEST_SUITE_P(LongTexts, WindowFitTest, ::testing::ValuesIn(longTextRuns()), fitRunName);
 INSTANTIATE_TEST_SUITE_P(LargerText, WindowFitTest, ::testing::ValuesIn(largerTextRuns()), fitRunName);
+
+// Team Properties on a laptop's work area too short for its sheets at larger text, each face by its own
+// measure: at 125% and 137.5% under each set of fonts, on every tab, no two labels side by side run
+// together.
+class LabelSpacingTest : public WindowFitTest {};
+
+std::vector<FitRun> sheetSpacingRuns(const test::FontSet &fonts)
+{
+    return {{{1366, 768}, &fonts, false, 120}, {{1366, 768}, &fonts, false, 132}};
+}
+
+TEST_P(LabelSpacingTest, TeamPropertiesLabelsStandABlankApartOnEveryTab)
+{
+    if (!m_started) {
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty(kScreenRun)) << "the offscreen platform did not take the screen size";
+        runOnScreen(GetParam());
+        return;
+    }
+    test::setProgramDay(test::wall(2007, 11, 10));
+    int opened = 0;
+    for (const Sample &s : samples()) {
+        if (QLatin1String(s.window) != QLatin1String("frmTeamProperties"))
+            continue;
+        s.setUp();
+        std::unique_ptr<QWidget> window(core::createWindow(QLatin1String(s.window)));
+        ASSERT_NE(window, nullptr);
+        window->show();
+        settle();
+        if (s.thenDo) {
+            s.thenDo(window.get());
+            settle();
+        }
+        const QStringList found = test::labelsRunTogether(window.get());
+        EXPECT_TRUE(found.isEmpty()) << s.window << " for " << s.what << " on " << qPrintable(runName(GetParam()))
+                                     << ":\n"
+                                     << qPrintable(found.join(QLatin1Char('\n')));
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DejaVu, LabelSpacingTest, ::testing::ValuesIn(sheetSpacingRuns(test::dejaVuFonts())),
+                         fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, LabelSpacingTest,
+                         ::testing::ValuesIn(sheetSpacingRuns(test::liberationFonts())), fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, LabelSpacingTest, ::testing::ValuesIn(sheetSpacingRuns(test::urwFonts())),
+                         fitRunName);
 
 } // namespace

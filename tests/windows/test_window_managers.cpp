@@ -1,12 +1,15 @@
 // Every window and a message box opened on X screens of 1024 x 768 and 1366 x 768 as desktops have them:
 // without a window manager (a kiosk, a bare X session), under openbox, and under icewm with its taskbar
-// along the bottom; and with text at 125% on 1366 x 768 and at 150% on 1920 x 1080, as a desktop sets it
-// (Xft.dpi 120 and 144, which scale the program's pixels). Each opens where it stays (it is never seen in one
-// place and then moved to another), and its whole frame, title bar included, lies in the work area, the
-// screen less the taskbar. Each is followed until the program and the window manager are done with it, not
-// for a time. The countdown, kept on top at the bottom right, steps aside while a modal window is open, so
-// that it covers none of that window's buttons.
+// along the bottom; with text at 125% on 1366 x 768 and at 150% on 1920 x 1080 under openbox, at 137.5% on
+// 1600 x 900 under fluxbox with its toolbar, and at 175% on 2560 x 1440 under xfwm4, as a desktop sets it
+// (Xft.dpi 120, 144, 132 and 168, which scale the program's pixels). Each opens where it stays (it is never
+// seen in one place and then moved to another), tells the window manager only sizes it cannot misread, and
+// its whole frame, title bar included, lies in the work area, the screen less the taskbar; a window closed
+// and opened again lands where it was. Each is followed until the program and the window manager are done
+// with it, not for a time. The countdown, kept on top at the bottom right, steps aside while a modal window
+// is open, so that it covers none of that window's buttons.
 #include "core/Startup.h"
+#include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "mainwindow/OpenMainWindow.h"
@@ -20,12 +23,16 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -35,6 +42,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <csignal>
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 using namespace vtx;
@@ -47,7 +56,7 @@ struct Desktop {
     const char *windowManager; // nullptr: none
     QSize screen;
     bool longTexts = false; // datafiles whose texts run to thousands of characters
-    int dpi = 96;           // Xft.dpi: 120 for text at 125%, 144 at 150%
+    int dpi = 96;           // Xft.dpi: 120 for text at 125%, 132 at 137.5%, 144 at 150%, 168 at 175%
 };
 
 void PrintTo(const Desktop &d, std::ostream *out)
@@ -62,6 +71,8 @@ QString desktopRun(const Desktop &d)
 
 // Set in the program run on the desktop it names.
 constexpr char kDesktopRun[] = "VTX_DESKTOP_RUN";
+// The longest a run on a desktop may take: a few times what a slow machine takes.
+constexpr int kDesktopRunSeconds = 600;
 
 // Events handled as they come until `done` holds or `ms` have gone by; gives `done`. `done` is asked again
 // at least every 10 ms, for what the program does not hear of (the test's own connection to the server).
@@ -154,11 +165,14 @@ protected:
     // The window manager the run started serves every test of its desktop.
     static void TearDownTestSuite()
     {
-        if (s_windowManager && s_windowManager->state() != QProcess::NotRunning) {
-            s_windowManager->terminate();
-            s_windowManager->waitForFinished();
+        for (const auto *process : {&s_windowManager, &s_messageBus}) {
+            if (*process && (*process)->state() != QProcess::NotRunning) {
+                (*process)->terminate();
+                (*process)->waitForFinished();
+            }
         }
         s_windowManager.reset();
+        s_messageBus.reset();
         s_windowManagerConfig.reset();
     }
     void SetUp() override
@@ -191,15 +205,34 @@ protected:
             return;
         const QString wm = QLatin1String(GetParam().windowManager);
         s_windowManagerConfig = std::make_unique<QTemporaryDir>();
+        const QString config = s_windowManagerConfig->path();
         s_windowManager = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The window manager's own defaults, not the settings of whoever runs the tests.
-        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), s_windowManagerConfig->path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), s_windowManagerConfig->path());
+        // The window manager's own defaults, not the settings of whoever runs the tests: icewm and openbox
+        // read theirs from these folders, fluxbox from its home's.
+        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), config);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("HOME"), config);
+        // No accessibility bus started for the window manager's toolkit.
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        QStringList arguments;
+        if (wm == QLatin1String("openbox")) {
+            arguments << QStringLiteral("--sm-disable");
+        } else if (wm == QLatin1String("fluxbox")) {
+            // Without a program to set the desktop's background, fluxbox would say so in a window of its own.
+            ASSERT_TRUE(QDir(config).mkpath(QStringLiteral(".fluxbox")));
+            QFile overlay(config + QLatin1String("/.fluxbox/overlay"));
+            ASSERT_TRUE(overlay.open(QIODevice::WriteOnly) && overlay.write("background: none\n") > 0);
+        } else if (wm == QLatin1String("xfwm4")) {
+            // xfwm4 reads its settings from a settings service on a message bus: one of its own, which ends
+            // with the run.
+            ASSERT_NO_FATAL_FAILURE(startMessageBus(environment));
+            arguments << QStringLiteral("--compositor=off");
+        }
         s_windowManager->setProcessEnvironment(environment);
         s_windowManager->setProcessChannelMode(QProcess::ForwardedChannels);
-        s_windowManager->start(wm, wm == QLatin1String("openbox") ? QStringList{QStringLiteral("--sm-disable")}
-                                                                  : QStringList{});
+        endsWithTheRun(*s_windowManager);
+        s_windowManager->start(wm, arguments);
         ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
         // The window manager is up once it frames a window; one shown before it was up is shown again.
         QWidget probe;
@@ -210,12 +243,39 @@ protected:
             return waitUntil([&] { return wmFramed(&probe); }, 500);
         });
         ASSERT_TRUE(up) << qPrintable(wm) << " wmFramed no window";
-        if (wm == QLatin1String("icewm")) {
-            // Its taskbar takes the bottom of the screen from the work area.
+        if (wm == QLatin1String("icewm") || wm == QLatin1String("fluxbox")) {
+            // Its taskbar (fluxbox's toolbar) takes the bottom of the screen from the work area.
             QScreen *screen = QGuiApplication::primaryScreen();
             ASSERT_TRUE(waitUntil([&] { return screen->availableGeometry().height() < screen->size().height(); }))
-                << "icewm's taskbar took no room";
+                << qPrintable(wm) << "'s taskbar took no room";
         }
+    }
+
+    // A program the run starts ends with it, should the run end before its tests do (a crash, a kill): a
+    // message bus would outlive the X server.
+    static void endsWithTheRun(QProcess &process)
+    {
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    }
+
+    // A session message bus of the run's own; `environment` is given its address.
+    void startMessageBus(QProcessEnvironment &environment)
+    {
+        s_messageBus = std::make_unique<QProcess>();
+        s_messageBus->setProcessEnvironment(environment);
+        endsWithTheRun(*s_messageBus);
+        s_messageBus->setProcessChannelMode(QProcess::SeparateChannels);
+        s_messageBus->setReadChannel(QProcess::StandardOutput);
+        s_messageBus->start(QStringLiteral("dbus-daemon"),
+                            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(s_messageBus->waitForStarted()) << "dbus-daemon did not start";
+        QElapsedTimer time;
+        time.start();
+        while (!s_messageBus->canReadLine() && time.elapsed() < 10000)
+            s_messageBus->waitForReadyRead(100);
+        const QString address = QString::fromUtf8(s_messageBus->readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon gave no address";
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     }
 
     // Every test of this desktop once more in a program of its own on a virtual X screen of the desktop's
@@ -228,6 +288,9 @@ protected:
             GTEST_SKIP() << "Not tried on an X screen: xvfb-run (xvfb) is not installed";
         if (d.windowManager && QStandardPaths::findExecutable(QLatin1String(d.windowManager)).isEmpty())
             GTEST_SKIP() << "Not tried under " << d.windowManager << ": it is not installed";
+        if (d.windowManager && QLatin1String(d.windowManager) == QLatin1String("xfwm4") &&
+            QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            GTEST_SKIP() << "Not tried under xfwm4: dbus-daemon (dbus-daemon) is not installed";
         if (d.dpi != 96 && QStandardPaths::findExecutable(QStringLiteral("xrdb")).isEmpty())
             GTEST_SKIP() << "Not tried at " << d.dpi << " dpi: xrdb (x11-xserver-utils) is not installed";
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -269,6 +332,11 @@ protected:
             arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c")
                       << QStringLiteral("printf 'Xft.dpi: %s\\n' \"$1\" | xrdb -nocpp -merge && shift && exec \"$@\"")
                       << QStringLiteral("sh") << QString::number(d.dpi);
+        // A run that does not end is ended (a window the program paints at 65,535 pixels square paints on),
+        // and its X server with it.
+        const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+        if (!timeout.isEmpty())
+            arguments << timeout << QStringLiteral("--kill-after=10") << QString::number(kDesktopRunSeconds);
         arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + tests
                   << QStringLiteral("--gtest_also_run_disabled_tests");
         QProcess run;
@@ -341,9 +409,82 @@ protected:
             QStringLiteral("%1: frame %2 (inside %3 of the program's pixels) outside the work area %4")
                 .arg(what, placeText(frame), placeText(window->geometry()), placeText(area));
         EXPECT_TRUE(area.contains(frame)) << qPrintable(outside);
+        expectSoundSizeHints(window, what, frame);
+    }
+
+    // What the window tells the window manager of its sizes cannot be misread (fluxbox took a base size of
+    // -1 as one of 65,535 pixels): no size below nothing, no step of nothing, a least size no larger than the
+    // most nor than the room the work area leaves inside the window's frame. In the server's pixels.
+    void expectSoundSizeHints(const QWidget *window, const QString &what, const QRect &frame)
+    {
+        const std::optional<test::SizeHints> hints = m_shown->sizeHints(window);
+        ASSERT_TRUE(hints) << qPrintable(what) << " tells the window manager no sizes";
+        auto text = [](const QSize &size) { return QStringLiteral("%1 by %2").arg(size.width()).arg(size.height()); };
+        QStringList unsound;
+        for (const auto &[name, size] : {std::pair{"least size", hints->least}, {"base size", hints->base}})
+            if (size && (size->width() < 0 || size->height() < 0))
+                unsound << QLatin1String(name) + QLatin1Char(' ') + text(*size);
+        if (hints->step && (hints->step->width() < 1 || hints->step->height() < 1))
+            unsound << QLatin1String("resize step ") + text(*hints->step);
+        if (hints->least && hints->most &&
+            (hints->least->width() > hints->most->width() || hints->least->height() > hints->most->height()))
+            unsound << QStringLiteral("least size %1 above the most %2").arg(text(*hints->least), text(*hints->most));
+        const std::optional<QSize> inside = m_shown->insideSize(window);
+        if (hints->least && inside && frame.isValid()) {
+            const QSize room = m_shown->workArea().size() - (frame.size() - *inside);
+            if (hints->least->width() > room.width() || hints->least->height() > room.height())
+                unsound << QStringLiteral("least size %1 larger than the %2 the work area leaves inside its frame")
+                               .arg(text(*hints->least), text(room));
+        }
+        EXPECT_TRUE(unsound.isEmpty()) << qPrintable(what) << " tells the window manager "
+                                       << qPrintable(unsound.join(QLatin1String(", ")));
+    }
+
+    // The window opened as the program opens it (`open` shows it modally and returns once it is closed),
+    // followed until settled and closed with Esc as a user closes it; gives where its frame was.
+    std::optional<QRect> openAndCloseWithEsc(const QString &what, const std::function<void()> &open)
+    {
+        std::optional<QRect> at;
+        bool shown = false;
+        const qsizetype from = m_shown->mark();
+        platform::setModalHandler([&](QDialog *dialog) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                shown = waitUntil([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+                if (shown) {
+                    expectOpensWhereItStays(dialog, what, from);
+                    at = m_shown->frameNow(dialog);
+                }
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                if (dialog->isVisible()) {
+                    ADD_FAILURE() << qPrintable(what) << " did not close with Esc";
+                    dialog->reject();
+                }
+            });
+            return dialog->exec();
+        });
+        open();
+        // Back to the tests' own handler, which closes a window the program shows modally as it starts.
+        platform::closeModalsAtOnce();
+        EXPECT_TRUE(shown) << qPrintable(what) << " was not shown";
+        return at;
+    }
+
+    // Opened twice as the program opens it, it lands where it was closed the first time, to the server's pixel
+    // a twip stored of the program's pixels rounds to.
+    void expectReopensWhereItWasClosed(const QString &what, const std::function<void()> &open)
+    {
+        const std::optional<QRect> closedAt = openAndCloseWithEsc(what, open);
+        const std::optional<QRect> openedAt = openAndCloseWithEsc(what + QLatin1String(", opened again"), open);
+        const int near = int(std::ceil(serverPixelsPerPixel()));
+        EXPECT_TRUE(closedAt && openedAt && std::abs(openedAt->x() - closedAt->x()) <= near &&
+                    std::abs(openedAt->y() - closedAt->y()) <= near)
+            << qPrintable(what) << " was closed with its frame at "
+            << qPrintable(closedAt ? placeText(*closedAt) : QStringLiteral("no place")) << ", opened again at "
+            << qPrintable(openedAt ? placeText(*openedAt) : QStringLiteral("no place"));
     }
 
     static inline std::unique_ptr<QProcess> s_windowManager;
+    static inline std::unique_ptr<QProcess> s_messageBus;
     static inline std::unique_ptr<QTemporaryDir> s_windowManagerConfig;
     const QFont m_desktopFont = QApplication::font();
     std::unique_ptr<test::ProgramFolder> m_folder;
@@ -401,6 +542,47 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         window->show();
         expectOpensWhereItStays(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what), from);
     }
+
+    // Opened as their menus open them: a list window of a fixed size and the document viewer, which the user
+    // sizes.
+    main->activateWindow();
+    core::g_SelectedAwardID = 1;
+    core::g_SelectedAwardYear = 2006;
+    expectReopensWhereItWasClosed(QStringLiteral("frmAwards"), [] { core::Show_Window(QStringLiteral("frmAwards")); });
+    expectReopensWhereItWasClosed(QStringLiteral("What's New"), [] { core::Show_Whats_New(); });
+
+    // Sized past the work area by whoever sizes it (fluxbox made windows 65,535 pixels square), a window is
+    // held back into the work area.
+    main->activateWindow();
+    std::unique_ptr<QWidget> games(core::createWindow(QStringLiteral("frmThisWeeksGames")));
+    ASSERT_NE(games, nullptr);
+    from = m_shown->mark();
+    games->show();
+    expectOpensWhereItStays(games.get(), QStringLiteral("frmThisWeeksGames"), from);
+    const QRect area = m_shown->workArea();
+    // Once the program has heard of the size, if the window manager gave it.
+    struct Heard : QObject {
+        QSize past;
+        bool heard = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize) {
+                const QSize size = static_cast<QResizeEvent *>(event)->size();
+                heard = heard || size.width() > past.width() || size.height() > past.height();
+            }
+            return false;
+        }
+    } heard;
+    heard.past = QGuiApplication::primaryScreen()->availableGeometry().size();
+    games->installEventFilter(&heard);
+    m_shown->askSize(games.get(), area.size() + QSize(300, 300));
+    EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
+    waitUntil([&] { return heard.heard; }, 3000);
+    games->removeEventFilter(&heard);
+    const std::optional<QRect> held = settled(games.get());
+    EXPECT_TRUE(held && area.contains(*held))
+        << "frmThisWeeksGames sized past the work area " << qPrintable(placeText(area)) << " stays at "
+        << qPrintable(held ? placeText(*held) : QStringLiteral("no place"));
 }
 
 // The countdown stays on top at the bottom right of the work area; a modal window opened over the main
@@ -533,6 +715,8 @@ const Desktop kDesktops[] = {
     {"IceWMLongTexts", "icewm", {1024, 768}, true},
     {"OpenboxText125", "openbox", {1366, 768}, false, 120},
     {"OpenboxText150", "openbox", {1920, 1080}, false, 144},
+    {"FluxboxText137", "fluxbox", {1600, 900}, false, 132},
+    {"Xfwm4Text175", "xfwm4", {2560, 1440}, false, 168},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -550,5 +734,9 @@ INSTANTIATE_TEST_SUITE_P(IceWMLongTexts, DesktopTest, ::testing::Values(kDesktop
 // screen, each window's frame from the window manager in the server's.
 INSTANTIATE_TEST_SUITE_P(OpenboxText125, DesktopTest, ::testing::Values(kDesktops[7]), desktopName);
 INSTANTIATE_TEST_SUITE_P(OpenboxText150, DesktopTest, ::testing::Values(kDesktops[8]), desktopName);
+// Window managers of other makes, each with a text size of its own: fluxbox's toolbar along the bottom at
+// 137.5% on a 1600 x 900 laptop screen, xfwm4 at 175% on a 2560 x 1440 one.
+INSTANTIATE_TEST_SUITE_P(FluxboxText137, DesktopTest, ::testing::Values(kDesktops[9]), desktopName);
+INSTANTIATE_TEST_SUITE_P(Xfwm4Text175, DesktopTest, ::testing::Values(kDesktops[10]), desktopName);
 
 } // namespace

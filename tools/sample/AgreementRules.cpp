@@ -172,6 +172,92 @@ const std::vector<SampleRule> kAgreementRules = {
         GROUP BY d."Conference ID" HAVING max(c."year") <> d."Last")sql",
      "a conference's footnote tells what its champions list shows: the Big East's champion of 1991 and 1992 is "
      "Miami (FL), its best-ranked team in the coaches' poll, and a conference that ended plays no season after"},
+
+    // ---- Players across seasons, and the notes over their lists ---------------------------------------
+    {"non-senior honourees return or go pro", "weekly",
+     R"sql(WITH "Honours"("year", "First", "Last", "School", "ID", "position", "class", "Honour") AS (
+            SELECT a."year", a."First", a."Last", a."School", a."teamid", a."position", a."class", i."Award"
+            FROM "Historic Awards" AS a JOIN "Historic Awards Info" AS i ON i."ID" = a."AwardID"
+            WHERE a."First" IS NOT NULL AND a."class" IS NOT NULL
+            UNION ALL SELECT "year", "First", "Last", "School", "ID", "position", "class", 'Talbrook #' || "Rank"
+            FROM "Talbrook Voting" WHERE "Rank" <= 10)
+        SELECT h."year", h."Honour", h."First", h."Last", h."School", h."position", h."class" FROM "Honours" AS h
+        WHERE h."year" = (SELECT max("year") FROM "Historic Awards") AND h."class" < 4
+          AND NOT EXISTS (SELECT 1 FROM "Roster" AS r WHERE r."ID" = h."ID" AND r."First" = h."First"
+                                                       AND r."Last" = h."Last" AND min(r."class", 4) = h."class" + 1)
+          AND NOT EXISTS (SELECT 1 FROM "NFL Draft" AS d WHERE d."year" = h."year" + 1 AND d."ID" = h."ID"
+                                                          AND d."Player First" = h."First"
+                                                          AND d."Player Last" = h."Last"))sql",
+     "a player honoured in the last season who was not a senior is on his school's roster one class up, or went "
+     "in the next draft: the junior who won the Talbrook is somewhere"},
+    {"one school a player", "weekly",
+     R"sql(WITH "Rows"("year", "First", "Last", "class", "School", "Schools", "Honour") AS (
+            SELECT a."year", a."First", a."Last", a."class", a."School",
+                   '|' || coalesce(a."School", '') || '|' || coalesce(a."School 2", '') || '|'
+                       || coalesce(a."School 3", '') || '|' || coalesce(a."School 4", '') || '|'
+                       || coalesce(a."School 5", '') || '|' || coalesce(a."School 6", '') || '|'
+                       || coalesce(a."School 7", '') || '|',
+                   i."Award"
+            FROM "Historic Awards" AS a JOIN "Historic Awards Info" AS i ON i."ID" = a."AwardID"
+            WHERE a."First" IS NOT NULL AND a."class" IS NOT NULL
+            UNION ALL SELECT "year", "First", "Last", "class", "School", '|' || "School" || '|', 'Talbrook #' || "Rank"
+            FROM "Talbrook Voting")
+        SELECT a."year", a."Honour", a."First", a."Last", a."class", a."School", b."year" AS "Later Year",
+               b."Honour" AS "Later Honour", b."class" AS "Later Class", b."School" AS "Later School"
+        FROM "Rows" AS a JOIN "Rows" AS b ON b."First" = a."First" AND b."Last" = a."Last"
+         AND b."year" - a."year" = b."class" - a."class"
+         AND (b."year" > a."year" OR (b."year" = a."year" AND b."School" > a."School"))
+        WHERE b."School" <> a."School" AND instr(b."Schools", '|' || a."School" || '|') = 0
+          AND instr(a."Schools", '|' || b."School" || '|') = 0)sql",
+     "a player's honours of one career, a class a season, are at one school unless his rows name the school he "
+     "moved from: no Oklahoma junior who is a Louisville senior the next season"},
+    {"consensus class and high school in their years", "weekly",
+     R"sql(SELECT "year", "First", "Last", "class", "High School" FROM "Consensus All-Americans"
+        WHERE ("year" < 1996 AND "class" IS NOT NULL) OR ("year" < 1998 AND coalesce("High School", '') <> ''))sql",
+     "the consensus All-Americans' note says class data exist from 1996 and high schools from 1998: a list of "
+     "1975 shows neither"},
+    {"pro hall careers after their colleges began", "weekly",
+     R"sql(SELECT h."First Name", h."Last Name", CASE f."ID" WHEN h."ID1" THEN h."School 1" ELSE h."School 2" END AS "School",
+               h."Year Start", f."First Season"
+        FROM "Pro Football Hall of Fame" AS h
+        JOIN (SELECT "ID", min("year") AS "First Season" FROM "Historic Standings" GROUP BY "ID") AS f
+          ON f."ID" IN (h."ID1", h."ID2")
+        WHERE h."Year Start" <= f."First Season")sql",
+     "a pro hall of famer played for his college before he turned pro: no FIU man in the pros from 1944 when "
+     "FIU's first season is 2002"},
+    {"a radio station's band named once", "weekly",
+     R"sql(SELECT l."Varsitex Full Name" AS "School", r."Flagship Call Letters", r."Flagship Type"
+        FROM "Radio Stations" AS r LEFT JOIN "Team Lookup" AS l ON l."ID" = r."ID"
+        WHERE r."Flagship Call Letters" LIKE '%-AM' OR r."Flagship Call Letters" LIKE '%-FM'
+           OR r."Flagship Call Letters" LIKE '%-' || r."Flagship Type")sql",
+     "a flagship station's call letters are kept without their band, which the Contacts and Radio tab adds: "
+     "\"WCQR-FM\", not \"WCQR-FM-FM\""},
+    {"the 2005 draft without Denver's third-round pick", "historic",
+     R"sql(SELECT "year", "Round", "Round Pick", "Overall Pick", "Pro Team", NULL AS "Pick After The Forfeit",
+               NULL AS "Picks", NULL AS "Second Round Picks"
+        FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 3 AND "Pro Team" = 'Denver Broncos'
+        UNION ALL
+        SELECT 2005, 3, NULL, NULL, NULL, NULL, "Picks", "Second Round Picks" FROM (
+            SELECT (SELECT count(*) FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 3) AS "Picks",
+                   (SELECT count(*) FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 2) AS "Second Round Picks")
+        WHERE "Second Round Picks" > 0 AND "Picks" <> "Second Round Picks" - 1
+        UNION ALL
+        SELECT t."year", t."Round", t."Round Pick", t."Overall Pick", t."Pro Team", o."Turn" - (o."Turn" > 26),
+               NULL, NULL
+        FROM "NFL Draft" AS t LEFT JOIN (
+            -- Each team's turn in the third round, in the second's order of the teams with Denver's the 26th.
+            SELECT s."Pro Team",
+                   ((s."Round Pick" - d."Round Pick" + 25) % c."Picks" + c."Picks") % c."Picks" + 1 AS "Turn"
+            FROM "NFL Draft" AS s,
+                 (SELECT "Round Pick" FROM "NFL Draft"
+                  WHERE "year" = 2005 AND "Round" = 2 AND "Pro Team" = 'Denver Broncos') AS d,
+                 (SELECT count(*) AS "Picks" FROM "NFL Draft" WHERE "year" = 2005 AND "Round" = 2) AS c
+            WHERE s."year" = 2005 AND s."Round" = 2) AS o ON o."Pro Team" = t."Pro Team"
+        WHERE t."year" = 2005 AND t."Round" = 3 AND t."Pro Team" <> 'Denver Broncos'
+          AND (o."Turn" IS NULL OR t."Round Pick" <> o."Turn" - (o."Turn" > 26)))sql",
+     "the 2005 draft's note says Denver forfeited its third-round pick, the 26th, and the later picks moved up a "
+     "place: the third round keeps the second's order of the teams with Denver's turn left out, one pick fewer "
+     "than the second"},
 };
 
 #undef VTX_FRANCHISES

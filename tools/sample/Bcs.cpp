@@ -36,7 +36,7 @@ std::array<bool, kBcsComputers> computersOf(int year)
 
 } // namespace
 
-std::vector<BcsRow> bcsStandings(const World &w, int year)
+std::vector<BcsRow> bcsStandings(const World &w, int year, std::vector<PollEntry> *harrisPoll)
 {
     if (year < 1998 || year > kLastHistoric)
         return {};
@@ -51,12 +51,14 @@ std::vector<BcsRow> bcsStandings(const World &w, int year)
 
     // The human polls, each voter panel with a lean of its own; 25 points for a first place.
     const bool harrisEra = year >= 2005, pointsEra = year >= 2004;
-    const auto humanPoll = [&](int voters) {
+    const auto humanPoll = [&](int voters, std::vector<PollEntry> *whole = nullptr) {
         std::vector<double> lean = sc;
         for (double &v : lean)
             if (!std::isnan(v))
                 v += rng.normal(0, 2.0);
         const auto poll = runPoll(lean, voters, 25, 3.0, rng);
+        if (whole)
+            *whole = poll;
         std::vector<std::pair<int, int>> placePoints(size_t(n), {0, 0});
         for (const PollEntry &e : poll)
             placePoints[size_t(e.team)] = {e.place, e.points};
@@ -64,7 +66,8 @@ std::vector<BcsRow> bcsStandings(const World &w, int year)
     };
     const auto ap = !harrisEra ? humanPoll(kBcsApVoters) : std::vector<std::pair<int, int>>(size_t(n), {0, 0});
     const auto usa = humanPoll(kBcsUsaVoters);
-    const auto harris = harrisEra ? humanPoll(kBcsHarrisVoters) : std::vector<std::pair<int, int>>(size_t(n), {0, 0});
+    const auto harris =
+        harrisEra ? humanPoll(kBcsHarrisVoters, harrisPoll) : std::vector<std::pair<int, int>>(size_t(n), {0, 0});
 
     // Each computer ranks every team, one place a team.
     const auto on = computersOf(year);

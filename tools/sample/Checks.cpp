@@ -359,14 +359,23 @@ const std::vector<SampleRule> kRules = {
      "a player enters the Pro Football Hall of Fame five years after his last season, which his teams' years "
      "span"},
     {"attendance within capacity", "weekly",
-     R"sql(SELECT s."Stadium", s."Capacity", s."Previous Season Average Attendance", s."5-Year Average",
-               max(a."1990", a."1995", a."2000", a."2005") AS "Highest", min(a."1990", a."1995", a."2000", a."2005") AS "Lowest"
-        FROM "Stadiums" AS s LEFT JOIN "Historic Attendance" AS a ON a."ID" = s."ID"
-        WHERE s."Capacity" NOT BETWEEN 15000 AND 110000
-           OR s."Previous Season Average Attendance" NOT BETWEEN s."Capacity" * 0.25 AND s."Capacity" * 1.1
-           OR s."5-Year Average" NOT BETWEEN s."Capacity" * 0.25 AND s."Capacity" * 1.1
-           OR max(a."1990", a."1995", a."2000", a."2005") > s."Capacity" * 1.1)sql",
-     "a stadium holds at most about a tenth more than its capacity, and a Division I-A crowd fills a quarter of it"},
+     R"sql(SELECT s."Stadium", s."Capacity", c."Season", c."Attendance" FROM "Stadiums" AS s
+        JOIN (SELECT a."ID", 1990 + j."key" AS "Season", j."value" AS "Attendance" FROM "Historic Attendance" AS a,
+                     json_each(json_array(a."1990", a."1991", a."1992", a."1993", a."1994", a."1995", a."1996", a."1997",
+                                          a."1998", a."1999", a."2000", a."2001", a."2002", a."2003", a."2004",
+                                          a."2005")) AS j
+              WHERE j."value" IS NOT NULL
+              UNION ALL SELECT "ID", 'previous season', "Previous Season Average Attendance" FROM "Stadiums"
+              UNION ALL SELECT "ID", 'five-year average', "5-Year Average" FROM "Stadiums") AS c ON c."ID" = s."ID"
+        WHERE s."Capacity" NOT BETWEEN 15000 AND 110000 OR c."Attendance" > s."Capacity"
+           OR (c."Season" IN ('previous season', 'five-year average') AND c."Attendance" < s."Capacity" * 0.25))sql",
+     "a season's average crowd fits in its stadium, in every season the attendance chart shows as in the last, "
+     "and a Division I-A crowd fills a quarter of it: no Alabama average of 97,600 in a 92,138-seat stadium"},
+    {"bowl crowds within capacity", "weekly",
+     R"sql(SELECT b."Medium Name" AS "Bowl", b."Stadium", b."Capacity", g."year", g."Attendance"
+        FROM "Bowl Games" AS g JOIN "Bowls" AS b ON b."ID" = g."Bowl ID" WHERE g."Attendance" > b."Capacity")sql",
+     "a bowl game's crowd fits in its bowl's stadium: the Bowls window cannot show a crowd above the seats it "
+     "lists"},
 
     // ---- Schools on the map, broadcasts, networks ------------------------------------------------------
     // The School Info map spans 125.5 W to 66.5 W and 49.8 N to 24.2 N over 5100 by 3100 units, offset by 80
@@ -507,6 +516,13 @@ bool checkSample(const QString &folder, const QString &password, std::vector<Rul
             }
             files[QString::fromLatin1(kind)] = ws.openDatabase(path, false, true, connect);
         }
+        // A player honoured in the last season returns on this season's roster or goes in the next draft,
+        // which the historic file keeps: the weekly rules read it there.
+        files.at(QStringLiteral("weekly"))
+            .appendLink(QStringLiteral("NFL Draft"),
+                        QStringLiteral(";DATABASE=%1;PWD=%2;")
+                            .arg(QDir(folder).absoluteFilePath(QStringLiteral("vtxmain.sdf")), password),
+                        QStringLiteral("NFL Draft"));
         for (const SampleRule &rule : sampleRules()) {
             Recordset rs = files.at(QString::fromLatin1(rule.datafile))
                                .openSql(QString::fromUtf8(rule.sql), {}, RecordsetType::ForwardOnly);

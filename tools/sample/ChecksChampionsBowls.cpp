@@ -87,8 +87,50 @@ const std::vector<SampleRule> kChampionAndBowlRules = {
         JOIN "Historic Poll Weeks" AS k ON k."year" = g."year" AND k."Final" <> 0
         JOIN "Historic Polls" AS p ON p."year" = k."year" AND p."Poll" = k."Poll" AND p."Week" = k."Week"
                                    AND p."Final" <> 0 AND p."Ranking" = 1
-        WHERE g."Bowl ID" = 32 AND (date(k."Date") <= date(g."Date") OR p."ID" IS NOT g."WinnerID"))sql",
-     "the winner of the BCS title game is first in the final polls, which come after it"},
+        WHERE g."Bowl ID" = 32 AND k."Poll" <> 'Harris' AND (date(k."Date") <= date(g."Date") OR p."ID" IS NOT g."WinnerID"))sql",
+     "the winner of the BCS title game is first in the final polls, which come after it (the Harris poll's final "
+     "ranking is taken before the bowls)"},
+    {"the Harris final poll before the bowls", "weekly",
+     R"sql(SELECT "year", "Week", "Date", "Last Weekly Poll", "First Bowl" FROM (
+            SELECT k."year", k."Week", k."Date",
+                   (SELECT max(o."Date") FROM "Historic Poll Weeks" AS o
+                     WHERE o."year" = k."year" AND o."Poll" = k."Poll" AND o."Final" = 0) AS "Last Weekly Poll",
+                   (SELECT min(g."Date") FROM "Bowl Games" AS g WHERE g."year" = k."year") AS "First Bowl"
+            FROM "Historic Poll Weeks" AS k WHERE k."Poll" = 'Harris' AND k."Final" <> 0)
+        WHERE date("Date") >= date("First Bowl") OR date("Date") <= date("Last Weekly Poll"))sql",
+     "the Harris poll's final ranking is taken after the last weekly one and before the bowls, as the Historic "
+     "Polls window's note says: not dated in January, after them"},
+    {"the Harris final poll is the one the BCS standings count", "weekly",
+     R"sql(SELECT b."year", b."Team", b."Harris" AS "BCS Harris", b."Harris Points" AS "BCS Points",
+               p."Ranking" AS "Final Ranking", p."Points" AS "Final Points"
+        FROM "Historic BCS Rankings" AS b
+        LEFT JOIN "Historic Polls" AS p ON p."year" = b."year" AND p."Poll" = 'Harris' AND p."Final" <> 0
+                                       AND p."ID" = b."ID"
+        WHERE b."year" IN (SELECT "year" FROM "Historic Polls" WHERE "Poll" = 'Harris' AND "Final" <> 0)
+          AND (p."Ranking" IS NOT b."Harris" OR (b."Harris" IS NOT NULL AND p."Points" IS NOT b."Harris Points")))sql",
+     "the Harris poll's final ranking, taken before the bowls, is the poll the season's BCS standings count: the "
+     "same place and points for each team in both windows"},
+    {"the Tolvar poll is the Tolvar rating's ranking", "weekly",
+     R"sql(SELECT p."year", p."Ranking", p."Team" AS "Poll Team", r."Team" AS "Rating Team" FROM "Historic Polls" AS p
+        LEFT JOIN "Historic Ratings" AS r ON r."year" = p."year" AND r."System" = 'Tolvar' AND r."Rank" = p."Ranking"
+        WHERE p."Poll" = 'TOLVAR' AND p."Final" <> 0 AND r."ID" IS NOT p."ID"
+        UNION ALL
+        SELECT r."year", r."Rank", NULL, r."Team" FROM "Historic Ratings" AS r
+        WHERE r."System" = 'Tolvar'
+          AND r."Rank" <= (SELECT max(p."Ranking") FROM "Historic Polls" AS p
+                           WHERE p."year" = r."year" AND p."Poll" = 'TOLVAR' AND p."Final" <> 0)
+          AND NOT EXISTS (SELECT 1 FROM "Historic Polls" AS p WHERE p."year" = r."year" AND p."Poll" = 'TOLVAR'
+                                                                AND p."Final" <> 0 AND p."Ranking" = r."Rank"))sql",
+     "the program's own final poll is its Tolvar rating's ranking: Historic Polls and Team Ratings Systems list "
+     "the same teams in the same order every season, not Oklahoma first in one and Auburn in the other"},
+    {"the Pellow Trophy to a national champion", "weekly",
+     R"sql(SELECT a."year", a."School" AS "Trophy Team", n."School 1" AS "Champion", n."School 2" AS "Co-Champion"
+        FROM "Historic Awards" AS a
+        JOIN "Historic Awards Info" AS i ON i."ID" = a."AwardID" AND i."Recipient" = 'National Champion Team'
+        LEFT JOIN "National Champions" AS n ON n."year" = a."year"
+        WHERE a."School" IS NOT n."School 1" AND a."School" IS NOT n."School 2")sql",
+     "the award of the national champion team goes to a champion its year's National Champions row names: not "
+     "Auburn in a season Oklahoma won"},
     {"bowls of their tie-ins and eligible teams", "weekly",
      R"sql(WITH "Sides"("year", "Bowl ID", "Bowl", "Team", "Team ID", "Won", "Lost") AS (
             SELECT "year", "Bowl ID", "Historic Name", "winner", "WinnerID", "Winner Score" > "Loser Score", 0
@@ -123,6 +165,40 @@ const std::vector<SampleRule> kChampionAndBowlRules = {
      "conferences play), each bowl-eligible by its record before the bowl (six wins, no more losses than wins); a "
      "place goes to another conference's eligible team only when its own conference has no eligible team left out "
      "of the bowls: no Memphis against Arkansas in the Big Ten's and the SEC's bowl while a Big Ten team waits"},
+    {"bowl places filled in their order", "weekly",
+     R"sql(WITH "Sides"("year", "Bowl ID", "Bowl", "Team", "Team ID") AS (
+            SELECT "year", "Bowl ID", "Historic Name", "winner", "WinnerID" FROM "Bowl Games"
+            UNION ALL SELECT "year", "Bowl ID", "Historic Name", "loser", "LoserID" FROM "Bowl Games"),
+          "Slots"("year", "Bowl ID", "Conference", "Place") AS (
+            SELECT g."year", g."Bowl ID", s."Conference", s."Place" FROM "Bowl Games" AS g
+            JOIN (SELECT "ID", "Active", "Conf ID 1" AS "Conference", "Conf ID 1 Place" AS "Place", "Conf ID 2" AS "Other"
+                  FROM "Bowls"
+                  UNION ALL SELECT "ID", "Active", "Conf ID 2", "Conf ID 2 Place", "Conf ID 1" FROM "Bowls") AS s
+              ON s."ID" = g."Bowl ID"
+            WHERE s."Active" <> 0 AND g."Bowl ID" NOT IN (26, 27, 28, 29, 32) AND g."year" >= 1992
+              AND s."Place" LIKE '#%'
+              AND EXISTS (SELECT 1 FROM "Historic Standings" AS x WHERE x."year" = g."year"
+                                                                   AND x."Conference ID" = s."Conference")
+              AND EXISTS (SELECT 1 FROM "Historic Standings" AS x WHERE x."year" = g."year"
+                                                                   AND x."Conference ID" = s."Other")),
+          "Teams"("year", "Bowl ID", "Bowl", "Team", "Conference", "Place") AS (
+            SELECT d."year", d."Bowl ID", d."Bowl", d."Team", s."Conference ID",
+                   (SELECT CAST(substr(l."Place", 2) AS INTEGER) FROM "Slots" AS l
+                     WHERE l."year" = d."year" AND l."Bowl ID" = d."Bowl ID" AND l."Conference" = s."Conference ID")
+            FROM "Sides" AS d JOIN "Historic Standings" AS s ON s."year" = d."year" AND s."ID" = d."Team ID"
+            WHERE d."Bowl ID" NOT IN (26, 27, 28, 29, 32))
+        SELECT u."year", b."Bowl", u."Conference", u."Place" AS "Place Without Its Team", t."Bowl" AS "Other Bowl",
+               t."Team" AS "Conference Team", t."Place" AS "Its Place"
+        FROM "Slots" AS u JOIN (SELECT DISTINCT "year", "Bowl ID", "Bowl" FROM "Sides") AS b
+          ON b."year" = u."year" AND b."Bowl ID" = u."Bowl ID"
+        JOIN "Teams" AS t ON t."year" = u."year" AND t."Conference" = u."Conference" AND t."Bowl ID" <> u."Bowl ID"
+        WHERE NOT EXISTS (SELECT 1 FROM "Teams" AS f WHERE f."year" = u."year" AND f."Bowl ID" = u."Bowl ID"
+                                                      AND f."Conference" = u."Conference")
+          AND (t."Place" IS NULL OR t."Place" > CAST(substr(u."Place", 2) AS INTEGER)))sql",
+     "a conference sends its bowl teams to its tie-ins in the order of their places, and a bowl takes a team of "
+     "another conference only when the conference of its place has none left: no Armed Forces Bowl, the Mountain "
+     "West's third place, between West Virginia and Louisiana-Monroe while the fourth place has a Mountain West "
+     "team"},
     {"a bowl's former names in their years", "weekly",
      R"sql(WITH "Former"("Bowl ID", "Name", "From", "To") AS (VALUES
             (2, 'Wyndham New Orleans Bowl', 2004, 2005), (3, 'Birmingham Bowl', 2006, 2006),

@@ -759,6 +759,39 @@ private:
                 byRating.push_back(t);
         std::sort(byRating.begin(), byRating.end(),
                   [&](int a, int b) { return ts[size_t(a)].rating > ts[size_t(b)].rating; });
+        // Each conference's places in the bowls of the line-up, and the bowls that have chosen: a conference's
+        // teams go to its places in their order, so that a place is left to another conference's team only
+        // when the conference has no team for it and none for the places below.
+        std::map<int, std::vector<std::pair<int, const Bowl *>>> places; // conference: (place, bowl)
+        for (const Bowl *b : open)
+            if (tiedIn(b))
+                for (const auto &[c, p] : {std::pair{b->conf1, b->conf1Place}, std::pair{b->conf2, b->conf2Place}})
+                    if (p.mid(1).toInt() > 0)
+                        places[c].push_back({p.mid(1).toInt(), b});
+        std::set<const Bowl *> decided;
+        const auto freeOf = [&](int c) {
+            return int(
+                std::count_if(pool.begin(), pool.end(), [&](int t) { return !invited.count(t) && conf(t) == c; }));
+        };
+        // The places of conference `c` still to choose, above place `above` (0: all of them), `b`'s aside.
+        const auto pending = [&](int c, int above, const Bowl *b) {
+            const auto it = places.find(c);
+            if (it == places.end())
+                return 0;
+            return int(std::count_if(it->second.begin(), it->second.end(), [&](const auto &e) {
+                return e.second != b && !decided.count(e.second) && (above == 0 || e.first < above);
+            }));
+        };
+        // A conference's best eligible team left for its place `place` in bowl `b`, unless the places above
+        // still to choose need every one of them.
+        const auto takeFor = [&](int c, const QString &place, const Bowl *b) {
+            const int p = place.mid(1).toInt();
+            if (p > 0 && freeOf(c) <= pending(c, p, b))
+                return -1;
+            return take(pool, member(c));
+        };
+        // A team its conference's places still to choose do not need.
+        const auto spare = [&](int t, const Bowl *b) { return freeOf(conf(t)) > pending(conf(t), 0, b); };
         std::vector<Pairing> chosen;
         for (const Bowl *b : open) {
             if (int(pool.size()) -
@@ -778,14 +811,26 @@ private:
                 // Each BCS bowl's conference champion, when ranked; the rest are the best ranked teams left.
                 a = take(standings, member(b->id == 27 ? 90 : b->id == 28 ? 30 : 10));
             } else if (tiedIn(b)) {
-                // Each conference's best eligible team left; a conference with none left gives its place to
-                // an eligible team of another conference than the opponent's.
-                a = take(pool, member(b->conf1));
-                o = take(pool, member(b->conf2));
+                // Each conference's best eligible team left for its place; a conference with none gives its place
+                // to an eligible team of another conference than the opponent's that no place still needs, one
+                // of the bowl's own conferences first.
+                a = takeFor(b->conf1, b->conf1Place, b);
+                o = takeFor(b->conf2, b->conf2Place, b);
+                const auto fallback = [&](int other) {
+                    const auto apart = [&](int t) { return other < 0 || conf(t) != conf(other); };
+                    int t = take(pool, [&](int x) {
+                        return apart(x) && spare(x, b) && (conf(x) == b->conf1 || conf(x) == b->conf2);
+                    });
+                    if (t < 0)
+                        t = take(pool, [&](int x) { return apart(x) && spare(x, b); });
+                    if (t < 0)
+                        t = take(pool, apart);
+                    return t;
+                };
                 if (a < 0)
-                    a = take(pool, [&](int t) { return o < 0 || conf(t) != conf(o); });
+                    a = fallback(o);
                 if (o < 0)
-                    o = take(pool, [&](int t) { return a < 0 || conf(t) != conf(a); });
+                    o = fallback(a);
             } else if (b->id == kRoseBowl && m_year >= 1946) {
                 a = take(byRating, member(20));
                 o = take(byRating, member(80));
@@ -812,6 +857,7 @@ private:
             }
             if (a < 0 || o < 0)
                 break;
+            decided.insert(b);
             chosen.push_back({b, a, o});
         }
         return chosen;

@@ -119,7 +119,7 @@ const char *const kClasses[] = {"FR", "SO", "JR", "SR"};
 
 } // namespace
 
-void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
+void writeHistoryTables(World &w, Rng rng, std::vector<CsvTable> &out)
 {
     const int n = int(w.teams.size());
 
@@ -257,7 +257,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             BowlDraws d;
             for (const Bowl &b : w.bowls)
                 if (b.id == g.bowlId)
-                    d.attendance = int(b.capacity * (0.75 + from.uniform() * 0.3));
+                    d.attendance = int(b.capacity * (0.75 + from.uniform() * 0.25)); // never above its seats
             d.mvp1 = makePerson(from);
             d.mvp2 = makePerson(from);
             if (year >= 1970)
@@ -485,18 +485,28 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         std::vector<double> prior(static_cast<size_t>(n));
         for (int t = 0; t < n; ++t)
             prior[size_t(t)] = ts[size_t(t)].strength;
-        // The final polls follow the last bowl, and rank the winner of the title game first.
-        QDate finalDate(year + 1, 1, 3);
+        // The final polls follow the last bowl, and rank the winner of the title game first. The Harris poll's
+        // final ranking is taken before the bowls, on the Sunday after the last game of the regular season and
+        // the conference title games.
+        QDate finalDate(year + 1, 1, 3), lastBeforeBowls, firstBowl;
         int titleWinner = -1;
         w.forSeason(year, [&](const Game &g) {
+            if (!g.bowlId && g.date.isValid() && (!lastBeforeBowls.isValid() || g.date > lastBeforeBowls))
+                lastBeforeBowls = g.date;
             if (!g.bowlId || !g.played())
                 return;
+            if (g.date.isValid() && (!firstBowl.isValid() || g.date < firstBowl))
+                firstBowl = g.date;
             if (g.date.isValid() && g.date >= finalDate)
                 finalDate = g.date.addDays(1);
             if (g.bowlId == 32)
                 titleWinner = g.homeScore > g.awayScore ? g.home : g.away;
         });
+        QDate beforeBowls = lastBeforeBowls.isValid() ? lastBeforeBowls.addDays(1) : QDate(year, 12, 5);
+        while (beforeBowls.dayOfWeek() != Qt::Sunday && (!firstBowl.isValid() || beforeBowls.addDays(1) < firstBowl))
+            beforeBowls = beforeBowls.addDays(1);
         std::map<QString, std::vector<PollEntry>> finals;
+        bool ownPoll = false; // the season has the program's own final poll
         struct Def {
             const char *code;
             int from, to, voters, weeklyFrom;
@@ -510,6 +520,7 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             const QString code = QString::fromLatin1(d.code);
             if (year < d.from || year > d.to)
                 continue;
+            const bool harris = code == QLatin1String("Harris");
             const int size = pollSize(code, year);
             int lastWeek = 0;
             w.forSeason(year, [&](const Game &g) {
@@ -543,17 +554,29 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                                    yesNo(wk == 0), yesNo(false)});
                 }
             }
+            // The program's own final poll is its rating's ranking, listed below with the ratings.
+            const bool own = code == QLatin1String("TOLVAR");
+            pollWeeks.add({num(year), code, num(finalWeek), isoDate(harris ? beforeBowls : finalDate), yesNo(false),
+                           yesNo(true)});
+            if (own) {
+                ownPoll = true;
+                continue;
+            }
             auto sc = leaning(pollScores(w, year, 1000, prior, 1.2));
             if (titleWinner >= 0)
                 sc[size_t(titleWinner)] += 1000.0;
-            const auto poll = runPoll(sc, d.voters, size, 3.0, rng);
+            std::vector<PollEntry> poll = runPoll(sc, d.voters, size, 3.0, rng);
+            // The Harris poll's final ranking, taken before the bowls, is the one the BCS standings count. (The
+            // poll above is drawn all the same, so that the draws after it stay as they were.)
+            if (harris)
+                bcsStandings(w, year, &poll);
             finals[code] = poll;
             for (const PollEntry &e : poll)
                 polls.add({num(year), code, num(finalWeek), yesNo(true), num(e.place), w.team(e.team).name,
                            num(w.team(e.team).id), d.voters ? num(e.firstVotes) : QString(), num(e.points)});
-            pollWeeks.add({num(year), code, num(finalWeek), isoDate(finalDate), yesNo(false), yesNo(true)});
         }
-        // Ratings systems from 1991.
+        // Ratings systems from 1991. The program's own, Tolvar, rates the winner of the title game first, as its
+        // final poll does.
         if (year >= 1991) {
             const char *const systems[] = {"Tolvar", "Halvane", "Perrick", "Corbel"};
             const int decimals[] = {2, 1, 3, 0};
@@ -563,6 +586,22 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
                     if (ts[size_t(t)].active)
                         order.push_back({ts[size_t(t)].rating + rng.normal(0, 2.5), t});
                 std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+                if (k == 0 && titleWinner >= 0) {
+                    const auto it = std::find_if(order.begin(), order.end(),
+                                                 [&](const auto &e) { return e.second == titleWinner; });
+                    if (it != order.end() && it != order.begin()) {
+                        const double top = order.front().first + 0.5;
+                        order.erase(it);
+                        order.insert(order.begin(), {top, titleWinner});
+                    }
+                }
+                if (k == 0 && ownPoll) {
+                    const int size = pollSize(QStringLiteral("TOLVAR"), year);
+                    for (int r = 0; r < size && r < int(order.size()); ++r)
+                        polls.add({num(year), QStringLiteral("TOLVAR"), num(0), yesNo(true), num(r + 1),
+                                   w.team(order[size_t(r)].second).name, num(w.team(order[size_t(r)].second).id),
+                                   QString(), num(size - r)});
+                }
                 for (size_t r = 0; r < order.size(); ++r) {
                     const TeamSeason &s = ts[size_t(order[r].second)];
                     const double value = k == 3   ? order[r].first * 10
@@ -640,6 +679,9 @@ void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out)
             };
             QStringList row = {num(year)};
             row << cells(list[0].first, list[0].second);
+            w.nationalChampions[year].push_back(list[0].first);
+            if (list.size() > 1)
+                w.nationalChampions[year].push_back(list[1].first);
             if (list.size() > 1)
                 row << cells(list[1].first, list[1].second);
             else

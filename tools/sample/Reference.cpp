@@ -391,6 +391,36 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
         row << QStringList(6) << position << classYear << winFactor << num(w.team(team).id) << QStringList(6);
         awardWinners.add(row);
     };
+    // A player's honours of one career are at one school: a finisher whose name another school's honoured
+    // player bears within a few seasons takes another name, drawn apart so that the other draws stay as they
+    // were.
+    std::map<std::pair<QString, QString>, std::vector<std::pair<int, int>>> careers; // name: (season, team)
+    Rng renameRng = rng.fork(0xA3A);
+    const auto ownName = [&](Person &p, int year, int team) {
+        const auto clashes = [&](const Person &q) {
+            const auto it = careers.find({q.first, q.last});
+            if (it == careers.end())
+                return false;
+            return std::any_of(it->second.begin(), it->second.end(), [&](const std::pair<int, int> &c) {
+                return std::abs(c.first - year) <= 4 && c.second != team;
+            });
+        };
+        while (clashes(p))
+            p = makePerson(renameRng);
+        careers[{p.first, p.last}].push_back({year, team});
+    };
+    // The honoured players of the last season who were not seniors: none of them is on a roster of this
+    // season, so each went in the next draft.
+    struct Leaving {
+        Person p;
+        int team;
+        QString position;
+    };
+    std::vector<Leaving> leaving;
+    const auto leaves = [&](const Person &p, int year, int team, const QString &position, const QString &classYear) {
+        if (year == kLastHistoric && classYear != QLatin1String("4"))
+            leaving.push_back({p, team, position});
+    };
     for (const Award &a : awards) {
         const Person c = makePerson(rng);
         awardInfo.add(
@@ -422,7 +452,11 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 continue;
             const QString key = QString::fromLatin1(a.key);
             if (key == QLatin1String("Pellow")) {
-                const int t = best[0];
+                // The national champion team's trophy goes to the champion the final polls crowned.
+                const auto champion = w.nationalChampions.find(year);
+                if (champion == w.nationalChampions.end() || champion->second.empty())
+                    continue;
+                const int t = champion->second.front();
                 addWinner(a, year, QString(), QString(), QString(), false, t, QString(), QString(), QString());
                 continue;
             }
@@ -444,6 +478,8 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             for (int k = 0; k < (talbrook ? 10 : winners); ++k)
                 finishers.push_back(
                     {makePerson(rng), best[size_t(std::min<int>(int(best.size()) - 1, rng.range(0, 12)))]});
+            for (auto &[p, t] : finishers)
+                ownName(p, year, t);
             if (talbrook) {
                 // Each ballot names three players: three points for a first place, two for a second, one for a
                 // third. The finishers are ranked by their points, and the winner is the first of them.
@@ -467,6 +503,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                     voting.add({num(year), num(int(k) + 1), p.first, p.last, w.team(t).name, num(w.team(t).id),
                                 votes[k].position, votes[k].classYear, num(votes[k].points()), num(votes[k].first),
                                 num(votes[k].second), num(votes[k].third)});
+                    leaves(p, year, t, votes[k].position, votes[k].classYear);
                 }
                 const Votes &win = votes[0];
                 const auto &[p, t] = finishers[size_t(win.finisher)];
@@ -482,6 +519,7 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                 const QString position = positions[rng.range(0, int(positions.size()) - 1)];
                 const QString classYear = num(rng.range(3, 4));
                 addWinner(a, year, p.first, p.last, nickname, winners > 1, t, position, classYear, QString());
+                leaves(p, year, t, position, classYear);
             }
         }
     }
@@ -589,12 +627,16 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             stints.push_back({rng.next(), year, to});
             year = to + 1;
         }
-        const int t = rng.range(0, n - 1);
+        int t = rng.range(0, n - 1);
         const QString nickname = rng.chance(0.5) ? QStringLiteral("ZZ") : QStringLiteral("Mean Joe");
         // The first class was chosen in 1963.
         const int inducted = std::max(1963, std::min(kSeason, end + rng.range(5, 20)));
         // Five years after the last season: a career that would end too late for its class is moved back.
         const int shift = std::max(0, end + 5 - inducted);
+        // He played for his college before he turned pro: a school whose first season came later gives way to
+        // the next one (in alphabetical order) that played by then.
+        for (int step = 0; step < n && w.team(t).firstYear >= start - shift; ++step)
+            t = (t + 1) % n;
         QStringList row = {num(k + 1), p.first, p.last};
         for (size_t s = 0; s < 5; ++s) {
             // A stint drawn past the end of the career was never played.
@@ -637,16 +679,19 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
             const int inches = rng.range(body.minInches, body.maxInches);
             const Team &home = w.team(rng.range(0, n - 1));
             const bool unknownTown = rng.chance(0.05); // a home town not known: neither city nor state
-            consensus.add({num(year), p.first, orNull(p.middle), p.last, position,
-                           other ? rng.pick(w.others) : w.team(t).name, other ? QString() : num(w.team(t).id),
-                           num(year < 1965 ? 0
-                               : defense   ? 2
-                                           : 1),
-                           yesNo(rng.chance(0.03)), num(inches / 12 + (inches % 12) / 100.0, 2),
-                           num(rng.range(body.minWeight, body.maxWeight)), num(rng.range(2, 4)),
-                           unknownTown ? QStringLiteral("ZZ") : home.city,
-                           unknownTown ? QStringLiteral("ZZ") : home.state,
-                           QStringLiteral("%1 High School").arg(makePerson(rng).last), yesNo(rng.chance(0.2))});
+            // The list keeps classes from 1996 and high schools from 1998, as its note says; both are drawn in
+            // every season, in the row's order, so that the draws after them stay as they were.
+            const auto keptFrom = [year](int from, const QString &drawn) { return year >= from ? drawn : QString(); };
+            consensus.add(
+                {num(year), p.first, orNull(p.middle), p.last, position, other ? rng.pick(w.others) : w.team(t).name,
+                 other ? QString() : num(w.team(t).id),
+                 num(year < 1965 ? 0
+                     : defense   ? 2
+                                 : 1),
+                 yesNo(rng.chance(0.03)), num(inches / 12 + (inches % 12) / 100.0, 2),
+                 num(rng.range(body.minWeight, body.maxWeight)), keptFrom(1996, num(rng.range(2, 4))),
+                 unknownTown ? QStringLiteral("ZZ") : home.city, unknownTown ? QStringLiteral("ZZ") : home.state,
+                 keptFrom(1998, QStringLiteral("%1 High School").arg(makePerson(rng).last)), yesNo(rng.chance(0.2))});
         }
         if (year >= 1952) {
             for (int k = 0; k < 22; ++k) {
@@ -676,15 +721,48 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
     notes.add({num(3), QString()});
     notes.add({num(4), QStringLiteral("Supplemental draft")});
     int firstRoundKickers = 0;
+    // The draft after the last season takes its honoured players who were not seniors: the others early, a
+    // kicker or punter in the fourth round. (round, pick in the round) -> the player
+    std::map<std::pair<int, int>, Leaving> goingPro;
+    {
+        int early = 0, late = 0;
+        const int picks = int(proTeams(kSeason).size());
+        QSet<QString> placed;
+        for (const Leaving &l : leaving) {
+            const QString key = l.p.first + QLatin1Char('|') + l.p.last + QLatin1Char('|') + num(l.team);
+            if (placed.contains(key))
+                continue;
+            placed.insert(key);
+            if (l.position == QLatin1String("K") || l.position == QLatin1String("P")) {
+                goingPro[{4, 5 + late++}] = l;
+            } else {
+                const int slot = 3 + 3 * early++; // overall, in steps of three
+                goingPro[{1 + (slot - 1) / picks, (slot - 1) % picks + 1}] = l;
+            }
+        }
+    }
     for (int year = 1936; year <= kSeason; ++year) {
         const QStringList teams = proTeams(year);
         const int rounds = year < 1990 ? 1 : 7;
+        // Each round takes the teams in one order, turned seven places from the round before. In 2005 the
+        // order starts where Denver's third-round turn is the 26th, the pick it forfeited.
+        const int n = int(teams.size());
+        const int denver = int(teams.indexOf(QLatin1String("Denver Broncos")));
+        const int start = year == 2005 ? ((denver - (26 - 1) - 3 * 7) % n + n) % n : 0;
         const std::vector<int> best = bestTeams(w, std::min(year - 1, kLastHistoric));
         int overall = 0;
         for (int r = 1; r <= rounds; ++r) {
+            int roundPick = 0;
             for (int k = 0; k < teams.size(); ++k) {
                 const Person p = makePerson(rng);
-                ++overall;
+                const QString proTeam = currentFranchise(teams[(k + r * 7 + start) % n]);
+                // Denver forfeited its third-round pick of 2005, and the picks after it moved up a place. The
+                // pick is drawn all the same, so that the draws after it stay as they were.
+                const bool forfeited = year == 2005 && r == 3 && proTeam == QLatin1String("Denver Broncos");
+                if (!forfeited) {
+                    ++overall;
+                    ++roundPick;
+                }
                 // First rounds go to linemen, backs and receivers of the major programs; a kicker or a
                 // punter is taken that early once in a long while, never among the first ten picks.
                 const bool first = r == 1;
@@ -703,10 +781,18 @@ void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out)
                     ++firstRoundKickers;
                 // A smaller school is drawn as often as ever, so that the draws after it stay as they were.
                 const QString otherSchool = smallSchool < 0.12 ? rng.pick(w.others) : QString();
-                draft.add({num(year), p.first, p.last, num(r), num(k + 1), num(overall), position,
-                           other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id),
-                           currentFranchise(teams[(k + r * 7) % teams.size()]),
-                           num(rng.chance(0.92) ? 3 : rng.range(1, 2))});
+                const QString note = num(rng.chance(0.92) ? 3 : rng.range(1, 2));
+                if (forfeited)
+                    continue;
+                const auto pro = year == kSeason ? goingPro.find({r, roundPick}) : goingPro.end();
+                if (pro != goingPro.end()) {
+                    const Leaving &l = pro->second;
+                    draft.add({num(year), l.p.first, l.p.last, num(r), num(roundPick), num(overall), l.position,
+                               w.team(l.team).name, num(w.team(l.team).id), proTeam, note});
+                    continue;
+                }
+                draft.add({num(year), p.first, p.last, num(r), num(roundPick), num(overall), position,
+                           other ? otherSchool : w.team(t).name, other ? QString() : num(w.team(t).id), proTeam, note});
             }
         }
     }

@@ -169,6 +169,9 @@ struct World {
     // Each tie-in season's line-up as the bowls would choose it without their tie-ins: the writers draw for
     // its games first, so that their other draws stay as they are whatever the tie-ins change.
     std::map<int, std::vector<Game>> bowlsWithoutTieIns;
+    // Each season's national champions as the final polls crown them, the first-listed first: the history
+    // tables' writer fills it, and the champion team's trophy follows it.
+    std::map<int, std::vector<int>> nationalChampions;
 
     template <typename Fn> void forSeason(int year, Fn &&fn) const
     {
@@ -257,7 +260,8 @@ struct BcsRow {
     int schedule = 0, losses = 0;
     double scheduleQRank = 0, subtotal = 0, qualityWins = 0, total = 0;
 };
-std::vector<BcsRow> bcsStandings(const World &w, int year);
+// With `harrisPoll`, also the whole Harris poll the standings count (from 2005): the poll's final ranking.
+std::vector<BcsRow> bcsStandings(const World &w, int year, std::vector<PollEntry> *harrisPoll = nullptr);
 
 // Stages, in order.
 bool loadFacts(World &w, const QString &factsDir, QString *error);
@@ -282,7 +286,7 @@ void assignEarlierJobs(World &w, Rng rng);
 // Writers: each adds its tables.
 void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out);
-void writeHistoryTables(const World &w, Rng rng, std::vector<CsvTable> &out);
+void writeHistoryTables(World &w, Rng rng, std::vector<CsvTable> &out); // also records the national champions
 void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeRegistry(const World &w, std::vector<CsvTable> &out);
 void writeUserNotes(const World &w, std::vector<CsvTable> &out);

@@ -219,8 +219,9 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
         for (int k = 0; k < 17; ++k) {
             const int year = 1990 + k;
             fill = std::clamp(fill + rng.normal(0, 0.02), 0.3, 1.06);
+            // A crowd fits the stadium of its year, which held fewer seats before the present one was built.
             const double capThen = team.capacity * (year < team.built ? 0.7 : 1.0);
-            att[size_t(t)][size_t(k)] = team.firstYear > year ? 0 : int(capThen * fill);
+            att[size_t(t)][size_t(k)] = team.firstYear > year ? 0 : int(capThen * std::min(fill, 1.0));
         }
     }
     std::vector<int> last(static_cast<size_t>(n)), five(static_cast<size_t>(n));
@@ -615,8 +616,8 @@ void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out)
             call += QChar(QLatin1Char(char('A' + rng.range(0, 25))));
         const bool fm = rng.chance(0.5);
         const Person pbp = makePerson(rng), color = makePerson(rng), side = makePerson(rng), host = makePerson(rng);
-        radio.add({num(team.id), call + (fm ? QStringLiteral("-FM") : QString()),
-                   fm ? QStringLiteral("FM") : QStringLiteral("AM"),
+        // The call letters alone: the band is a column of its own, which the windows add to them.
+        radio.add({num(team.id), call, fm ? QStringLiteral("FM") : QStringLiteral("AM"),
                    fm ? num(88.1 + rng.range(0, 98) * 0.2, 1) : num(rng.range(54, 160) * 10), team.city, team.state,
                    pbp.first + QLatin1Char(' ') + pbp.last,
                    rng.chance(0.25) ? color.first + QLatin1Char(' ') + color.last + QStringLiteral(" & ") + host.last
