@@ -295,7 +295,8 @@ inline QStringList labelsRunTogether(QWidget *window)
         if (!label->isVisible() || label->isWindow() || !label->pixmap().isNull() || label->text().trimmed().isEmpty() ||
             overlap::insideWhole(label, window))
             continue;
-        const QRect shown = overlap::shownInWindow(label, overlap::labelDrawing(label), window);
+        // Wherever the window scrolls them: two labels out of view run together once scrolled to.
+        const QRect shown = overlap::reachableInWindow(label, overlap::labelDrawing(label), window);
         if (shown.width() > 0 && shown.height() > 0)
             words.append({label, shown});
     }
@@ -343,6 +344,33 @@ inline QStringList cutToolbarButtons(QWidget *window)
                          .arg(whole.height())
                          .arg(shown.width())
                          .arg(shown.height());
+    }
+    return found;
+}
+
+// One line per shown part the user cannot reach whole: what it draws to be read or clicked (a label's text,
+// a button, a list, a box, a toolbar's button, a frame's title) lies in part past its window's edge or a
+// parent's, where no scroll area scrolls to it.
+inline QStringList outOfReach(QWidget *window)
+{
+    QStringList found;
+    for (const QWidget *part : window->findChildren<QWidget *>()) {
+        if (!part->isVisible() || part->isWindow() || overlap::insideWhole(part, window))
+            continue;
+        const QRect drawn = overlap::drawing(part);
+        if (drawn.isEmpty())
+            continue;
+        const QRect whole = drawn.translated(part->mapTo(window, QPoint(0, 0)));
+        const QRect reached = overlap::reachableInWindow(part, drawn, window);
+        if (reached != whole)
+            found << QStringLiteral("%1 draws %2 x %3 pixels at %4,%5 of its window, of which %6 x %7 are within reach")
+                         .arg(overlap::describe(part))
+                         .arg(whole.width())
+                         .arg(whole.height())
+                         .arg(whole.x())
+                         .arg(whole.y())
+                         .arg(reached.width())
+                         .arg(reached.height());
     }
     return found;
 }
