@@ -127,7 +127,13 @@ const char kHeldAsked[] = "vtxHeldAsked";
 // forgets the sizes a hold gave it before.
 void takeRoomScrolling(QWidget *window, const QSize &room, bool sizable, const QSize &size)
 {
-    platform::scrollContent(window, room, size);
+    if (!platform::scrollContent(window, room, size)) {
+        // Nothing to scroll (a main window without a part between its bars): it is cut to the room.
+        window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+        window->resize(window->size().boundedTo(room));
+        return;
+    }
     if (window->property(kHeldFixed).isValid()) {
         window->setProperty(kHeldFixed, QVariant());
         window->setProperty(kHeldConstraint, QVariant());
@@ -136,6 +142,7 @@ void takeRoomScrolling(QWidget *window, const QSize &room, bool sizable, const Q
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // One the user cannot size keeps the size its content asks; one the user sizes is no larger than the room.
+    // The window's layout is now the one round its scroll area.
     QLayout *layout = window->layout();
     layout->setSizeConstraint(sizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     if (sizable)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -33,6 +34,9 @@ public:
                 ensureWidgetVisible(now);
         });
     }
+
+    // What the bars round it take of its window's room: a main window's menu, toolbars and status bar.
+    QSize m_bars{0, 0};
 
     void setRoom(const QSize &room)
     {
@@ -98,6 +102,23 @@ private:
     QSize m_before;
 };
 
+// A main window keeps its bars round the part it shows between them: that part scrolls, in what the bars
+// leave of the room.
+QScrollArea *scrollCentralPart(QMainWindow *window, const QSize &room, const QSize &size)
+{
+    QWidget *central = window->centralWidget();
+    if (!central)
+        return nullptr;
+    const QSize bars = (window->minimumSizeHint() - central->minimumSizeHint()).expandedTo(QSize(0, 0));
+    const QSize left = (room - bars).expandedTo(QSize(1, 1));
+    auto *scroller = new ContentScroller(window, left, (size - bars).expandedTo(QSize(0, 0)));
+    scroller->m_bars = bars;
+    window->takeCentralWidget();
+    scroller->setWidget(central);
+    window->setCentralWidget(scroller);
+    return scroller;
+}
+
 } // namespace
 
 QScrollArea *contentScroller(const QWidget *window)
@@ -108,9 +129,11 @@ QScrollArea *contentScroller(const QWidget *window)
 QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size)
 {
     if (auto *scroller = static_cast<ContentScroller *>(contentScroller(window))) {
-        scroller->setRoom(room);
+        scroller->setRoom((room - scroller->m_bars).expandedTo(QSize(1, 1)));
         return scroller;
     }
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        return scrollCentralPart(main, room, size);
     QLayout *layout = window->layout();
     if (!layout)
         return nullptr;

@@ -13,7 +13,8 @@ namespace vtx::platform {
 
 // Moves the window's layout and every part of it into a scroll area that fills the window: the window asks
 // for its parts' sizes within `room` (the work area less its frame), with a scroll bar each way they do not
-// fit, and keeps `size` (the size it has or was to be shown at) where the room allows. A window already
+// fit, and keeps `size` (the size it has or was to be shown at) where the room allows. A main window keeps
+// its menu, toolbars and status bar round the part between them, which scrolls. A window already
 // scrolling only takes the new room. Nothing for a window without a layout: its own code places its parts
 // on the size it gets. Gives the scroll area, or null.
 QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size);

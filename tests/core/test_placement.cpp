@@ -6,6 +6,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "support/TestSupport.h"
+#include "windows/OverlapChecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,15 +14,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -415,6 +420,50 @@ TEST_F(Placement, AWindowWhosePartsCannotGiveUpRoomScrollsToEveryControl)
                 << "the focus is on a control out of view, at " << seen.x() << "," << seen.y();
         }
     }
+}
+
+// A main window whose content cannot give up the room it lacks keeps its menu bar, toolbar and status bar
+// round its content, whole in the window; its content scrolls between them, every control within reach.
+TEST_F(Placement, AMainWindowScrollsItsContentBetweenItsBars)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    auto window = std::make_unique<QMainWindow>();
+    window->setObjectName(QStringLiteral("frmBars"));
+    QMenuBar *menu = window->menuBar();
+    menu->addMenu(QStringLiteral("&File"));
+    QToolBar *tools = window->addToolBar(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("Print"));
+    auto *status = new QStatusBar;
+    status->showMessage(QStringLiteral("Ready"));
+    window->setStatusBar(status);
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    auto *sheet = new QLabel(QStringLiteral("Stadium, capacity, surface and the school's colours"));
+    sheet->setMinimumSize(300, area.height() * 3 / 2);
+    layout->addWidget(sheet);
+    auto *details = new QPushButton(QStringLiteral("&Details..."));
+    layout->addWidget(details, 0, Qt::AlignRight);
+    window->setCentralWidget(central);
+    Window_Position_Restore(window.get());
+    window->show();
+    const auto framed = [&] {
+        return window->geometry().marginsAdded(vtx::platform::windowFrameMargins(window.get()));
+    };
+    vtx::test::waitUntil([&] { return QRect(QPoint(0, 0), area).contains(framed()); });
+    QApplication::processEvents();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
+        << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
+    for (const QWidget *bar : std::initializer_list<const QWidget *>{menu, tools, status}) {
+        EXPECT_EQ(bar->parentWidget(), window.get()) << qPrintable(bar->metaObject()->className()) << " moved";
+        EXPECT_TRUE(bar->isVisible() && window->rect().contains(bar->geometry()))
+            << qPrintable(bar->metaObject()->className()) << " is cut or hidden";
+    }
+    EXPECT_EQ(menu->geometry().top(), 0) << "the menu bar is not at the top";
+    EXPECT_EQ(status->geometry().bottom(), window->rect().bottom()) << "the status bar is not at the bottom";
+    for (const QWidget *control : std::initializer_list<const QWidget *>{sheet, details})
+        EXPECT_EQ(vtx::test::overlap::reachableInWindow(control, control->rect(), window.get()),
+                  QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size()))
+            << qPrintable(control->metaObject()->className()) << " is out of reach";
 }
 
 TEST_F(Placement, CountdownWindowFirstOpensInTheBottomRightCorner)
