@@ -362,15 +362,29 @@ inline QStringList outOfReach(QWidget *window)
             continue;
         const QRect whole = drawn.translated(part->mapTo(window, QPoint(0, 0)));
         const QRect reached = overlap::reachableInWindow(part, drawn, window);
-        if (reached != whole)
-            found << QStringLiteral("%1 draws %2 x %3 pixels at %4,%5 of its window, of which %6 x %7 are within reach")
-                         .arg(overlap::describe(part))
-                         .arg(whole.width())
-                         .arg(whole.height())
-                         .arg(whole.x())
-                         .arg(whole.y())
-                         .arg(reached.width())
-                         .arg(reached.height());
+        if (reached == whole)
+            continue;
+        // The innermost part round it that it passes the edge of.
+        const QWidget *cutter = window;
+        for (const QWidget *p = part->parentWidget(); p && p != window; p = p->parentWidget())
+            if (!QRect(p->mapTo(window, QPoint(0, 0)), p->size()).contains(whole)) {
+                cutter = p;
+                break;
+            }
+        found << QStringLiteral("%1 draws %2 x %3 pixels at %4,%5 of its window, of which %6 x %7 are within reach "
+                                "(it passes the edge of %8 at %9,%10, %11 x %12)")
+                     .arg(overlap::describe(part))
+                     .arg(whole.width())
+                     .arg(whole.height())
+                     .arg(whole.x())
+                     .arg(whole.y())
+                     .arg(reached.width())
+                     .arg(reached.height())
+                     .arg(overlap::describe(cutter))
+                     .arg(cutter->mapTo(window, QPoint(0, 0)).x())
+                     .arg(cutter->mapTo(window, QPoint(0, 0)).y())
+                     .arg(cutter->width())
+                     .arg(cutter->height());
     }
     return found;
 }

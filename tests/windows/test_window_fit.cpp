@@ -696,6 +696,8 @@ QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
                          .arg(picture->contentsRect().height());
     }
     found << test::cutToolbarButtons(window);
+    // Lists, boxes, charts and frames' titles as well as words and buttons: each within reach.
+    found << test::outOfReach(window);
     found << test::labelsRunTogether(window);
     return found;
 }
