@@ -9,6 +9,7 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
@@ -62,7 +63,7 @@ void showDocument(const QString &caption, const char *key, int iconId)
     g_ViewerIconID = iconId;
     g_ViewerDocKind = 0;
     showWindowModally(QStringLiteral("frmBoxScore"), [&](QWidget *w) {
-        w->setWindowTitle(caption);
+        platform::setWindowTitleText(w, caption);
         if (auto *viewer = dynamic_cast<DocumentViewer *>(w))
             viewer->setDocumentRTF(rtf);
     });
@@ -164,7 +165,7 @@ void Show_Document_Viewer(const QString &caption, const QString &footnote, const
         return;
     }
     showWindowModally(QStringLiteral("frmBoxScore"), [&](QWidget *w) {
-        w->setWindowTitle(caption);
+        platform::setWindowTitleText(w, caption);
         if (auto *viewer = dynamic_cast<DocumentViewer *>(w)) {
             viewer->setFootnote(footnote);
             if (isRtf)

@@ -29,7 +29,8 @@ CalendarGame tagCalendarGame(const QString &tag);
 // Writes the one game as a calendar file and opens it; a beep when the datafile does not have it.
 void exportOneGame(const CalendarGame &game);
 
-// "<text>  (<short name of the default team web-link source>)"; "Team WebLink" without a text or a name.
+// A toolbar button's tip, "&&" for each ampersand of the datafile's name: "<text>  (<short name of the default
+// team web-link source>)"; "Team WebLink" without a text or a name.
 QString teamWebLinkToolTip(const QString &text);
 
 // The team's page of the default web-link source.

@@ -295,10 +295,8 @@ void setLinkToolTip(QWidget *button, const QString &text, const QString &linkTyp
 
 } // namespace
 
-QString webLinkToolTip(const QString &linkType, int linkId, const QString &text, const QString &fallback)
+QString webLinkShortName(const QString &linkType, int linkId)
 {
-    if (text.isEmpty())
-        return fallback;
     QString name;
     try {
         platform::db::QueryDef q = core::g_WeeklyDatafile.queryDef(QStringLiteral("GET_WEBLINKS_TOOLTIP_TEXT"));
@@ -309,6 +307,14 @@ QString webLinkToolTip(const QString &linkType, int linkId, const QString &text,
             name = fieldText(rs, "Short Name");
     } catch (const platform::db::DbError &) {
     }
+    return name;
+}
+
+QString webLinkToolTip(const QString &linkType, int linkId, const QString &text, const QString &fallback)
+{
+    if (text.isEmpty())
+        return fallback;
+    const QString name = webLinkShortName(linkType, linkId);
     return name.isEmpty() ? fallback : text + QLatin1String("  (") + name + QLatin1Char(')');
 }
 

@@ -35,6 +35,8 @@ QString teamWebLinkAddress(int teamId, int linkType);
 QString weatherWebLinkAddress(int teamId, int linkType);
 QString stadiumMapAddress(int teamId, int mapType);
 
+// The short name the datafile gives a link source; empty when it has none.
+QString webLinkShortName(const QString &linkType, int linkId);
 // "<text>  (<short name of the link source>)", or the fallback without a text or a name.
 QString webLinkToolTip(const QString &linkType, int linkId, const QString &text, const QString &fallback);
 void Set_Team_WebLink_ToolTip(QWidget *button, const QString &text = QString());

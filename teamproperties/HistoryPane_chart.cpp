@@ -2,6 +2,7 @@
 #include "teamproperties/HistoryPane.h"
 
 #include "core/Datafiles.h"
+#include "core/Format.h"
 #include "core/ImageLists.h"
 #include "core/Lookups.h"
 #include "core/MainWindowServices.h"
@@ -270,7 +271,8 @@ void HistoryPane::Fill_Misc_Toolbar()
         bar->buttons()
             .add(QString(), QString(), i == kHallOfFameButton ? platform::ButtonStyle::DropDown : platform::ButtonStyle::Default,
                  i + 2)
-            .setToolTipText(QStringLiteral("View ") + team + QLatin1Char(' ') + line1 + QLatin1Char(' ') + line2);
+            .setToolTipText(QStringLiteral("View ") + c::Escape_Ampersands(team) + QLatin1Char(' ') + line1 +
+                            QLatin1Char(' ') + line2);
     }
     const bool collegeHall = hasRow("GET_HALL_OF_FAME_ONE_TEAM", false, {{QStringLiteral("Team"), team}});
     const bool proHall = hasRow("GET_NFL_HALL_OF_FAME_ONE_TEAM", false, {{QStringLiteral("Team"), team}});

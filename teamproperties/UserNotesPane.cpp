@@ -570,14 +570,16 @@ void UserNotesPane::showDateTimeMenu()
 {
     for (QAction *item : mnuDateTimePopupSub)
         if (item)
-            item->setText(QString());
+            platform::setMenuEntryText(item, QString());
     const QDateTime now = c::presentMoment();
     try {
         db::Recordset rs = c::g_WeeklyDatafile.openRecordset(QStringLiteral("Date and Time Formats"));
         for (; !rs.eof(); rs.moveNext()) {
             const int id = rs.value(QStringLiteral("ID")).toInt();
             if (id >= 0 && id < int(mnuDateTimePopupSub.size()) && mnuDateTimePopupSub[size_t(id)])
-                mnuDateTimePopupSub[size_t(id)]->setText(
+                // A format's own words come from the datafile.
+                platform::setMenuEntryText(
+                    mnuDateTimePopupSub[size_t(id)],
                     c::formatDateTimeCode(now, rs.value(QStringLiteral("Formatting Code")).toString()));
         }
     } catch (const db::DbError &) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -65,6 +67,18 @@ bool isTextType(const QString &declared)
 const QStringList kProgramTables = {QStringLiteral("Version"), QStringLiteral("Latest Historic Datafile Version"),
                                     QStringLiteral("Tolvar Registry"), QStringLiteral("Date")};
 
+// The columns a query picks rows by a word the program itself passes (the kind of a web link: "TEAM",
+// "WEATHER"): made long, the menus they fill would show nothing to judge.
+const std::vector<std::pair<QString, QString>> kKindColumns = {{QStringLiteral("Web Links"), QStringLiteral("Type")}};
+
+bool isKindColumn(const QString &table, const QString &column)
+{
+    return std::any_of(kKindColumns.begin(), kKindColumns.end(), [&](const auto &kept) {
+        return kept.first.compare(table, Qt::CaseInsensitive) == 0 &&
+               kept.second.compare(column, Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
 bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QString *error)
@@ -89,6 +103,8 @@ bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QStrin
         while (sqlite3_step(st) == SQLITE_ROW) {
             const QString column = columnText(st, 1);
             const QString type = columnText(st, 2);
+            if (isKindColumn(table, column))
+                continue;
             if (isTextType(type) && unique.contains(column, Qt::CaseInsensitive))
                 // Each changed row's text ends in its own row number, as long as the others.
                 texts << quoted(column) + QLatin1String(" = substr(?1, 1, ?3 - length(rowid)) || rowid");
@@ -171,7 +187,7 @@ bool lengthenEveryText(const QString &datafilePath, const QByteArray &padding, i
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
-            if (!isTextType(columnText(st, 2)))
+            if (!isTextType(columnText(st, 2)) || isKindColumn(table, columnText(st, 1)))
                 continue;
             const QString column = quoted(columnText(st, 1));
             texts << column + QLatin1String(" = ") +

@@ -1,7 +1,8 @@
 #pragma once
 // A datafile made hostile, for the tests and measurements of long texts: one row of every table, and every
 // row of one team, given a long text in each of its text columns. The program's own tables (versions,
-// keys, the datafile date) stay as start-up needs them.
+// keys, the datafile date) stay as start-up needs them, and so do the columns that name the kind of a web
+// link, by which the program picks the links of its menus.
 
 #include <QString>
 

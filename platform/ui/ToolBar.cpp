@@ -1,5 +1,6 @@
 #include "platform/ui/ToolBar.h"
 
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 
@@ -251,6 +252,21 @@ void ToolBar::refreshIcons()
         refreshIcon(*b);
 }
 
+void ToolBar::refreshWords(Button &b)
+{
+    // A tip often names a team or a game from the datafiles: it shows as typed on one line.
+    const QString tip = oneLine(shownToolTip(b.toolTip));
+    b.action->setToolTip(tip);
+    if (b.caption.isEmpty()) {
+        // A picture-only button still has its words: the overflow menu of a narrow window lists it by them,
+        // cut at a readable width and whole in the entry's status text.
+        setMenuEntryText(b.action, tip);
+    } else {
+        b.action->setText(b.caption);
+        b.action->setStatusTip(QString());
+    }
+}
+
 void ToolBar::refreshButtonStyle(Button &b)
 {
     if (!b.action || b.style == ButtonStyle::Separator || b.style == ButtonStyle::PlaceHolder)
@@ -365,10 +381,7 @@ void ToolButton::setCaption(const QString &caption)
         return;
     ToolBar::Button *b = m_bar->buttonOf(m_action);
     b->caption = caption;
-    // A picture-only button still has its words: the overflow menu of a narrow window lists it by them.
-    m_action->setText(caption.isEmpty() ? b->toolTip : caption);
-    if (!b->toolTip.isEmpty())
-        m_action->setToolTip(shownToolTip(b->toolTip));
+    m_bar->refreshWords(*b);
     m_bar->refreshButtonStyle(*b);
 }
 
@@ -383,9 +396,7 @@ void ToolButton::setToolTipText(const QString &text)
         return;
     ToolBar::Button *b = m_bar->buttonOf(m_action);
     b->toolTip = text;
-    if (b->caption.isEmpty())
-        m_action->setText(text); // "&&" shows as one ampersand in the overflow menu too
-    m_action->setToolTip(shownToolTip(text));
+    m_bar->refreshWords(*b);
 }
 
 QString ToolButton::tag() const

@@ -128,6 +128,7 @@ private:
     void refreshIcon(Button &button);
     void refreshIcons();
     void refreshButtonStyle(Button &button);
+    void refreshWords(Button &button);
 
     QList<Button *> m_buttons;
     QString m_tag;

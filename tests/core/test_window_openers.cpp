@@ -253,6 +253,28 @@ TEST_F(OpenersTest, documentsComeFromTheDatafileIntoTheViewer)
     g_DatafileDate.clear();
 }
 
+// A box score's caption names its teams and site as the datafile has them: the viewer's title bar shows them on
+// one line, as typed.
+TEST_F(OpenersTest, theViewersCaptionNamesItsTeamsOnOneLine)
+{
+    registerAll();
+    const struct {
+        const char *caption;
+        const char *shown;
+    } cases[] = {
+        {"Texas A&M at <b>Rice</b> - (Saturday, November 10, 2007)",
+         "Texas A&M at <b>Rice</b> - (Saturday, November 10, 2007)"},
+        {"North\nState\r\nUniversity at South\tTech (Rose\u2028Bowl) - (Saturday, November 10, 2007)",
+         "North State University at South Tech (Rose Bowl) - (Saturday, November 10, 2007)"},
+    };
+    for (const auto &c : cases) {
+        m_captions.clear();
+        Show_Document_Viewer(QString::fromUtf8(c.caption), QStringLiteral("Game date is shown in US Eastern Time"),
+                             QStringLiteral("box score"), false);
+        EXPECT_EQ(m_captions, QStringList{QString::fromUtf8(c.shown)}) << c.caption;
+    }
+}
+
 TEST_F(OpenersTest, notesItemFollowsWhetherTheDatafileHasNotes)
 {
     openDatafiles();

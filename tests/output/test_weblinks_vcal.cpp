@@ -6,15 +6,18 @@
 #include "core/Lookups.h"
 #include "core/Settings.h"
 #include "core/globals.h"
+#include "output/GameLinks.h"
 #include "output/SaveDialog.h"
 #include "output/VCalendar.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
 #include "support/OpenDatafiles.h"
 #include "support/UrlCatcher.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -195,6 +198,29 @@ TEST_F(WebLinksTest, LinksOfOtherSchemesAreRefusedByNameNotMadeWebAddresses)
         EXPECT_TRUE(text.contains(QLatin1String("'") + scheme + QLatin1String(":'"))) << text.toStdString();
     }
     EXPECT_EQ(Get_Team_URL(QStringLiteral("West Virginia")), "NA") << "a calendar file offers no such link";
+}
+
+// The team web-link buttons name the default link source as the datafile has it, on one line.
+TEST_F(WebLinksTest, ATeamWebLinkButtonsTipNamesItsSourceAsTyped)
+{
+    g_TeamWebLinksType = 2;
+    const struct {
+        const char *shortName;
+        const char *tip;
+    } cases[] = {
+        {"Scores & More", "Team WebLink  (Scores & More)"},
+        {"Scores && More", "Team WebLink  (Scores && More)"},
+        {"<b>ESPN</b>\n.com", "Team WebLink  (<b>ESPN</b> .com)"},
+    };
+    vtx::platform::ToolBar bar;
+    vtx::platform::ToolButton button = bar.buttons().add(QStringLiteral("url"));
+    for (const auto &c : cases) {
+        g_WeeklyDatafile.execute(
+            QStringLiteral("UPDATE \"Web Links\" SET \"Short Name\" = ? WHERE \"Type\" = 'TEAM' AND \"ID\" = 2"),
+            {QString::fromUtf8(c.shortName)});
+        button.setToolTipText(teamWebLinkToolTip(QStringLiteral("Team WebLink")));
+        EXPECT_EQ(button.action()->toolTip(), QString::fromUtf8(c.tip)) << c.shortName;
+    }
 }
 
 TEST_F(WebLinksTest, StadiumMapZoomFollowsTheSetting)

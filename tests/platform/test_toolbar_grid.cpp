@@ -1,15 +1,20 @@
 // Picture strips cut into image lists, the toolbar with its keys, pictures, pressed states and drop-down
 // arrows, and the grid stand-in.
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/PictureStrip.h"
 #include "platform/ui/ToolBar.h"
+#include "windows/LabelChecks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionToolButton>
 #include <QTemporaryDir>
@@ -243,6 +248,78 @@ TEST(ToolBar, TheArrowOfADropDownButtonReportsItself)
     QTest::mouseClick(button, Qt::LeftButton, {}, face.center());
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(drops.count(), 1);
+}
+
+// A button's tool tip naming a team or a game from a datafile (a window writes an ampersand of its own words as
+// "&&", so it passes a datafile text with its ampersands doubled or as read): the tip and the entry of the
+// overflow menu of a toolbar narrower than its buttons show it as typed on one line, "&" never an access key,
+// markup as typed; the entry is cut at a readable width with "..." and whole in its status text.
+TEST(ToolBar, ADatafileTextShowsAsTypedInTheTipAndTheOverflowMenu)
+{
+    const QString longName = QString(300, QLatin1Char('W'));
+    const struct {
+        const char *what;
+        QString text;   // as the window passes it
+        QString line;   // the tip
+        QString entry;  // the overflow menu's entry as it shows
+        QString status; // the entry's status text
+    } cases[] = {
+        {"an ampersand as read", QStringLiteral("Texas A&M"), QStringLiteral("Texas A&M"), QStringLiteral("Texas A&M"), {}},
+        {"an ampersand before a word", QStringLiteral("&Universit\u00e9 & Co"), QStringLiteral("&Universit\u00e9 & Co"),
+         QStringLiteral("&Universit\u00e9 & Co"), {}},
+        {"doubled ampersands escaped", ampersandsAsTyped(QStringLiteral("Polls && Rankings")),
+         QStringLiteral("Polls && Rankings"), QStringLiteral("Polls && Rankings"), {}},
+        {"a long unbroken name", longName, longName, QString(49, QLatin1Char('W')) + QChar(0x2026), longName},
+        {"a long name with an ampersand", QStringLiteral("View ") + longName + QStringLiteral(" A&M"),
+         QStringLiteral("View ") + longName + QStringLiteral(" A&M"),
+         QStringLiteral("View ") + QString(44, QLatin1Char('W')) + QChar(0x2026),
+         QStringLiteral("View ") + longName + QStringLiteral(" A&M")},
+        {"line breaks and a tab", QStringLiteral("Rose\nBowl\r\nGame\tDay"), QStringLiteral("Rose Bowl Game Day"),
+         QStringLiteral("Rose Bowl Game Day"), {}},
+        {"markup", QStringLiteral("<b>bold</b> Stats"), QStringLiteral("<b>bold</b> Stats"),
+         QStringLiteral("<b>bold</b> Stats"), {}},
+    };
+    QMainWindow window;
+    auto *bar = new ToolBar(&window);
+    window.addToolBar(bar);
+    bar->setImageList(listWith(4, &window));
+    // The first button shows on the toolbar, the others go to its overflow menu.
+    bar->buttons().add(QStringLiteral("import"), {}, ButtonStyle::Default, 1).setToolTipText(QStringLiteral("Import"));
+    std::vector<ToolButton> buttons;
+    for (const auto &c : cases) {
+        buttons.push_back(bar->buttons().add({}, {}, ButtonStyle::Default, 3));
+        buttons.back().setToolTipText(c.text);
+    }
+    // A caption made for the button keeps its access key.
+    ToolButton copy = bar->buttons().add(QStringLiteral("copy"), QStringLiteral("C&opy"), ButtonStyle::Default, 2);
+    // Too low to take the buttons in rows: the toolbar lists those it cannot show in its overflow menu.
+    window.resize(40, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(more && more->isVisible() && more->menu());
+    QMenu *overflow = more->menu();
+    overflow->popup(more->mapToGlobal(QPoint(0, more->height())));
+    QApplication::processEvents();
+    const QList<QAction *> entries = overflow->actions();
+
+    int keys = 0;
+    bool lost = false;
+    ASSERT_TRUE(entries.contains(copy.action()));
+    EXPECT_EQ(vtx::test::shownWithAccessKey(copy.action()->text(), &keys, &lost), QStringLiteral("Copy"));
+    EXPECT_EQ(keys, 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto &c = cases[i];
+        QAction *action = buttons[i].action();
+        EXPECT_EQ(buttons[i].toolTipText(), c.text) << c.what;
+        EXPECT_EQ(action->toolTip(), c.line) << c.what;
+        ASSERT_TRUE(entries.contains(action)) << c.what << ": not in the overflow menu";
+        EXPECT_EQ(vtx::test::shownWithAccessKey(action->text(), &keys, &lost), c.entry) << c.what;
+        EXPECT_TRUE(keys == 0 && !lost) << c.what << ": the entry takes an ampersand for an access key";
+        EXPECT_EQ(action->statusTip(), c.status) << c.what;
+    }
+    EXPECT_LE(overflow->width(), overflow->screen()->availableGeometry().width());
+    overflow->hide();
 }
 
 TEST(GridView, CellsSizesAndLineStyles)

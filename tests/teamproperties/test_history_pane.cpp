@@ -17,6 +17,7 @@
 #include "support/ChartReading.h"
 #include "support/TeamPropertiesTest.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -253,6 +254,28 @@ TEST_F(HistoryPaneTest, TheHistoryButtonsAreEnabledExactlyWhenTheirWindowsHaveRo
     for (const auto &[index, states] : seen)
         mixed += states.size() == 2 ? 1 : 0;
     EXPECT_GT(mixed, 0);
+}
+
+// The buttons' tips name the team as the datafile has it, on one line.
+TEST_F(HistoryPaneTest, TheButtonsTipsNameTheTeamAsTyped)
+{
+    const struct {
+        const char *name;
+        const char *tip;
+    } cases[] = {
+        {"Austin A&M", "View Austin A&M "},
+        {"Austin A&&M", "View Austin A&&M "},
+        {"<b>Austin</b>\nTech", "View <b>Austin</b> Tech "},
+    };
+    for (const auto &c : cases) {
+        g_WeeklyDatafile.execute(
+            QStringLiteral("UPDATE \"Team Lookup\" SET \"Varsitex Full Name\" = ? WHERE \"ID\" = ?"),
+            {QString::fromUtf8(c.name), kTexas});
+        HistoryPane *pane = open(kTexas);
+        ASSERT_TRUE(pane);
+        const QString tip = pane->tbrMisc[0]->buttons().item(1).action()->toolTip();
+        EXPECT_TRUE(tip.startsWith(QString::fromUtf8(c.tip))) << c.name << ": " << qPrintable(tip);
+    }
 }
 
 TEST_F(HistoryPaneTest, TheButtonsOpenTheirWindowsForTheTeam)

@@ -24,6 +24,7 @@
 #include "platform/ui/ToolButtonMixed.h"
 #include "support/TeamPropertiesTest.h"
 #include "support/TestSupport.h"
+#include "windows/LabelChecks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -832,6 +833,46 @@ TEST_F(UserNotesTest, TheDateGoesInAtTheCaretAndTheClipboardKeepsItsText)
         EXPECT_TRUE(p->rtfNotes->toPlainText().endsWith(QStringLiteral("Saturday")));
         EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex")),
                   QStringLiteral("13"));
+    });
+    setPresentMoment(QDateTime());
+}
+
+// A date format's own words come from the datafile: its entry in the format menu shows them as typed on one line,
+// cut at a readable width with "...", whole in the entry's status text, and the date goes in whole.
+TEST_F(UserNotesTest, AFormatsWordsShowAsTypedInItsMenuEntry)
+{
+    setPresentMoment(vtx::test::wall(2007, 11, 10, 15, 5));
+    const QString longWord = QString(300, QLatin1Char('W'));
+    const struct {
+        int id;
+        QString code;
+        QString entry;  // as the entry shows it
+        QString status; // the entry's status text
+        QString inserted;
+    } cases[] = {
+        {5, QStringLiteral("\"Texas A&M\" yyyy"), QStringLiteral("Texas A&M 2007"), {}, QStringLiteral("Texas A&M 2007")},
+        {6, QStringLiteral("\"&Kickoff\nday\" yyyy"), QStringLiteral("&Kickoff day 2007"), {},
+         QStringLiteral("&Kickoff\nday 2007")},
+        {7, QStringLiteral("\"") + longWord + QStringLiteral("\" yyyy"), QString(49, QLatin1Char('W')) + QChar(0x2026),
+         longWord + QStringLiteral(" 2007"), longWord + QStringLiteral(" 2007")},
+    };
+    for (const auto &c : cases)
+        g_WeeklyDatafile.execute(
+            QStringLiteral("UPDATE \"Date and Time Formats\" SET \"Formatting Code\" = ? WHERE \"ID\" = ?"),
+            {c.code, c.id});
+    open([&](frmTeamProperties *, UserNotesPane *p) {
+        emit p->tbrRTFToolbar->buttonDropDown(button(p, "date-time"));
+        for (const auto &c : cases) {
+            QAction *entry = p->mnuDateTimePopupSub[size_t(c.id)];
+            int keys = 0;
+            bool lost = false;
+            EXPECT_EQ(vtx::test::shownWithAccessKey(entry->text(), &keys, &lost), c.entry) << c.id;
+            EXPECT_TRUE(keys == 0 && !lost) << c.id << ": the entry takes an ampersand for an access key";
+            EXPECT_EQ(entry->statusTip(), c.status) << c.id;
+            replaceAll(p, QString());
+            entry->trigger();
+            EXPECT_EQ(p->rtfNotes->toPlainText(), c.inserted) << c.id;
+        }
     });
     setPresentMoment(QDateTime());
 }

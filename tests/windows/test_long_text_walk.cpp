@@ -392,6 +392,9 @@ protected:
                 continue;
             QStringList found = test::menuEntriesNotShownAsText(menu);
             for (QAction *entry : menu->actions()) {
+                // Every datafile text is longer than an entry shows.
+                if (entry->isVisible() && entry->text().endsWith(QChar(0x2026)))
+                    m_menusWithDatafileEntries.insert(menu->objectName());
                 if (!entry->isVisible() || entry->statusTip().isEmpty())
                     continue;
                 entry->showStatusText(main->menuBar());
@@ -427,6 +430,7 @@ protected:
     QTimer m_boxes;
     QStringList m_faults;
     std::set<QString> m_seenKnown;
+    std::set<QString> m_menusWithDatafileEntries;
     bool m_started = false;
 };
 
@@ -443,6 +447,10 @@ TEST_P(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
     chooseInEveryList(main, QStringLiteral("frmMain"));
     ASSERT_NE(qobject_cast<QMainWindow *>(main), nullptr);
     popUpEveryMenu(qobject_cast<QMainWindow *>(main));
+    // The menus of web links show the links the datafile lists for their kind and for the chosen team.
+    for (const char *menu : {"mnuTeamWebLinks", "mnuPopupWebLinks", "mnuLocalMedia", "mnuWeatherWebLinksPopup"})
+        EXPECT_TRUE(m_menusWithDatafileEntries.count(QLatin1String(menu)))
+            << menu << " showed no entry from the datafile: the walk never judged one";
 
     test::setProgramDay(test::wall(2007, 11, 10));
     QElapsedTimer time;
