@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/ui/GiveUpHeight.h"
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/ScrolledWindow.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowManager.h"
 
@@ -109,7 +110,11 @@ bool largerThanWorkArea(const QWidget *window, QSize *room)
     const QMargins frame = windowFrameMargins(window);
     *room = QSize(std::max(1, area->width() - frame.left() - frame.right()),
                   std::max(1, area->height() - frame.top() - frame.bottom()));
-    return window->width() > room->width() || window->height() > room->height();
+    QSize size = window->size();
+    // One not shown yet will be as large as its layout asks as it is shown: held now, it shows so at once.
+    if (!window->isVisible() && window->layout())
+        size = size.expandedTo(window->layout()->totalMinimumSize());
+    return size.width() > room->width() || size.height() > room->height();
 }
 
 // A window the hold fixed at its held size keeps its own sizing: its fixed size and its layout's constraint.
@@ -118,16 +123,48 @@ const char kHeldConstraint[] = "vtxHeldConstraint";
 // What its parts asked for when it was held: a part that cannot give up room asks for more than it holds.
 const char kHeldAsked[] = "vtxHeldAsked";
 
+// A window whose content scrolls is as large as its content asks within the room, by its own layout: it
+// forgets the sizes a hold gave it before.
+void takeRoomScrolling(QWidget *window, const QSize &room, bool sizable, const QSize &size)
+{
+    if (!platform::scrollContent(window, room, size)) {
+        // Nothing to scroll (a main window without a part between its bars): it is cut to the room.
+        window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+        window->resize(window->size().boundedTo(room));
+        return;
+    }
+    if (window->property(kHeldFixed).isValid()) {
+        window->setProperty(kHeldFixed, QVariant());
+        window->setProperty(kHeldConstraint, QVariant());
+        window->setProperty(kHeldAsked, QVariant());
+    }
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // One the user cannot size keeps the size its content asks; one the user sizes is no larger than the room.
+    // The window's layout is now the one round its scroll area.
+    QLayout *layout = window->layout();
+    layout->setSizeConstraint(sizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    if (sizable)
+        window->setMaximumSize(room);
+    layout->activate();
+    window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSize()));
+}
+
 // No window is larger than the work area, its frame included, laid out or hand-placed: one whose parts ask
 // for more (a text of thousands of characters in a datafile, larger desktop text) is held to the work area.
-// Its parts that scroll give up rows and columns; what still cannot give up room is cut, and its title bar
-// stays on the screen.
+// Its parts that scroll give up rows and columns; where it is still too large, its content scrolls, and
+// every control is within reach.
 void holdToWorkArea(QWidget *window)
 {
     QSize room;
     if (!largerThanWorkArea(window, &room))
         return;
     QLayout *layout = window->layout();
+    if (platform::contentScroller(window)) {
+        takeRoomScrolling(window, room, layout->sizeConstraint() != QLayout::SetFixedSize, window->size());
+        return;
+    }
     if (!layout) {
         // A hand-placed window lays its parts out on the size it gets.
         window->setMinimumSize(window->minimumSize().boundedTo(room));
@@ -135,10 +172,14 @@ void holdToWorkArea(QWidget *window)
         window->resize(window->size().boundedTo(room));
         return;
     }
+    // The size it is to keep where it can: one its code has not sized is shown at the size its layout asks.
+    const QSize shownSize =
+        window->isVisible() || window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
     // The room is what the work area leaves inside the frame the window wears, and a window manager frames a
     // window the user can size otherwise (openbox adds a grip bar below it): one the user cannot size keeps
     // a fixed size, the held one.
-    const bool sizable = window->minimumSize() != window->maximumSize();
+    const bool sizable =
+        window->minimumSize() != window->maximumSize() && layout->sizeConstraint() != QLayout::SetFixedSize;
     const QSize ownSize = window->minimumSize();
     const QLayout::SizeConstraint ownConstraint = layout->sizeConstraint();
     // A layout that fixes the window at the size its parts ask for would undo the bound.
@@ -165,10 +206,12 @@ void holdToWorkArea(QWidget *window)
             window->setMinimumHeight(window->height());
         }
     }
-    if (window->width() > room.width() || window->height() > room.height()) {
-        layout->setSizeConstraint(QLayout::SetNoConstraint);
-        window->setMinimumSize(window->minimumSize().boundedTo(room));
-        window->resize(window->size().boundedTo(room));
+    const QSize least(layout->totalMinimumSize().width(), leastHeightAtWidth(window));
+    if (window->width() > room.width() || window->height() > room.height() || least.width() > room.width() ||
+        least.height() > room.height()) {
+        // Its parts keep the room they cannot give up: the window scrolls to them.
+        takeRoomScrolling(window, room, sizable, shownSize);
+        return;
     }
     if (!sizable) {
         // Its layout would set its least size again as its parts change; it gets its own sizing back when
@@ -222,11 +265,30 @@ bool wholeInWorkArea(const QWidget *window)
     return !area || area->contains(windowFrame(window));
 }
 
+// A least size its code gave the window is left to its layout where the layout asks for more (larger
+// desktop text than the size was set for): below the layout's least size its parts would be cut.
+void leaveLeastToLayout(QWidget *window)
+{
+    QLayout *layout = window->layout();
+    if (!layout || window->minimumSize() == window->maximumSize() || platform::contentScroller(window))
+        return;
+    const QSize least = layout->totalMinimumSize();
+    const QSize own = window->minimumSize();
+    const bool wider = own.width() > 0 && own.width() < least.width();
+    const bool taller = own.height() > 0 && own.height() < least.height();
+    if (!wider && !taller)
+        return;
+    // A dimension set to 0 is the layout's to set again.
+    window->setMinimumSize(wider ? 0 : own.width(), taller ? 0 : own.height());
+    layout->activate();
+}
+
 // Where a window goes: its stored place, else the corner or the middle of the window that was active when
 // it was asked for; a place that leaves any part of the window outside the work area, frame included, is
 // replaced by the middle of the work area.
 void place(QWidget *window, bool atCorner, const QWidget *active)
 {
+    leaveLeastToLayout(window);
     holdToWorkArea(window);
     giveUpRoom(window);
     const QRect area = workAreaTwips().value_or(QRect());

@@ -64,7 +64,10 @@ void frmMain::applyLayout()
     using platform::twipsToPixelsY;
     const LayoutTwips &l = m_layout;
     fraTreeView->setGeometry(0, twipsToPixelsY(-90), twipsToPixelsX(l.frameWidth), twipsToPixelsY(l.frameHeight));
-    tvMain->setGeometry(0, twipsToPixelsY(440), twipsToPixelsX(l.frameWidth), twipsToPixelsY(l.treeHeight));
+    // The tree ends within its frame, whichever way its edges round to pixels at the desktop's text size.
+    const int treeTop = twipsToPixelsY(440);
+    tvMain->setGeometry(0, treeTop, twipsToPixelsX(l.frameWidth),
+                        std::max(0, std::min(twipsToPixelsY(l.treeHeight), fraTreeView->height() - treeTop)));
     picXCloseCont->move(twipsToPixelsX(l.xCloseLeft), picXCloseCont->y());
     picXCloseCont->setVisible(l.xCloseVisible);
     picQuickLinks->setGeometry(0, twipsToPixelsY(l.quickLinksTop), twipsToPixelsX(l.frameWidth), twipsToPixelsY(2000));

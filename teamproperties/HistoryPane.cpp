@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::teamproperties {
 
@@ -202,8 +203,11 @@ void HistoryPane::buildControls()
     auto *picBoxScoreLegend = new QLabel(lblResultsFootnote[1]);
     picBoxScoreLegend->setObjectName(QStringLiteral("picBoxScoreLegend"));
     const QPixmap boxScore = c::mainImageLists().imlToolbarIcons.picture(kBoxScoreIcon);
+    // No taller than the footnote's line, which it stands at the start of.
+    const int legendSide = std::min(12, lblResultsFootnote[1]->fontMetrics().height());
     if (!boxScore.isNull())
-        picBoxScoreLegend->setPixmap(boxScore.scaled(12, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        picBoxScoreLegend->setPixmap(
+            boxScore.scaled(legendSide, legendSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picBoxScoreLegend->move(0, 0);
 
     auto *fraYear = new QGroupBox(QStringLiteral("&Historic year:"), this);

@@ -22,13 +22,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "teamproperties/PaneReads.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -82,84 +80,15 @@ constexpr int kWindowWidthTwips = 15240;
 // their fill brings; the other tabs' lists give way to the window's room.
 constexpr int kSheetTabs[] = {1, 4, 5, 6};
 
-// The tallest sheet's height, measured by the first window of a run in the font and on the work area it
-// was measured for, and how many pixels the sheets gave up between their rows to fit that work area.
+// The tallest sheet's height, measured by the first window of a run in the font it was measured in.
 struct PaneRoom {
     QString font;
     int height = 0;
-    int tightened = 0;
 };
 PaneRoom &measuredPaneRoom()
 {
     static PaneRoom room;
     return room;
-}
-
-bool isSheet(int n)
-{
-    return std::find(std::begin(kSheetTabs), std::end(kSheetTabs), n) != std::end(kSheetTabs);
-}
-
-// The closest a tightened sheet's rows come, and its layouts' edges.
-constexpr int kTightestGap = 2;
-
-// A layout within another takes its gap across from the one it stands in: a column's gap down once that
-// closes up, or none from a form or grid whose gaps down differ from its gaps across, and neighbouring
-// labels run together ("6 - 1 - 0(.857)"). Each keeps the gap across it has before the rows close up.
-void keepGapsAcross(QLayout *layout)
-{
-    for (QLayout *inner : layout->findChildren<QLayout *>()) {
-        if (auto *box = qobject_cast<QBoxLayout *>(inner)) {
-            const bool row = box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
-            if (row && box->spacing() >= 0)
-                box->setSpacing(box->spacing());
-        } else if (auto *grid = qobject_cast<QGridLayout *>(inner)) {
-            if (grid->horizontalSpacing() >= 0)
-                grid->setHorizontalSpacing(grid->horizontalSpacing());
-        } else if (auto *form = qobject_cast<QFormLayout *>(inner)) {
-            if (form->horizontalSpacing() >= 0)
-                form->setHorizontalSpacing(form->horizontalSpacing());
-        }
-    }
-}
-
-// One pixel less between the rows of the layout and at its top and bottom edges, none closer than
-// kTightestGap; false when it had no pixel to give.
-bool tightenLayout(QLayout *layout)
-{
-    bool tightened = false;
-    const auto less = [&tightened](int gap) {
-        if (gap <= kTightestGap)
-            return gap;
-        tightened = true;
-        return gap - 1;
-    };
-    keepGapsAcross(layout);
-    QMargins edges = layout->contentsMargins();
-    edges.setTop(less(edges.top()));
-    edges.setBottom(less(edges.bottom()));
-    layout->setContentsMargins(edges);
-    if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
-        const bool column = box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop;
-        if (column && box->spacing() >= 0)
-            box->setSpacing(less(box->spacing()));
-    } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-        if (grid->verticalSpacing() >= 0)
-            grid->setVerticalSpacing(less(grid->verticalSpacing()));
-    } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
-        if (form->verticalSpacing() >= 0)
-            form->setVerticalSpacing(less(form->verticalSpacing()));
-    }
-    return tightened;
-}
-
-// The same for every layout of a sheet.
-bool tightenSheet(QWidget *sheet)
-{
-    bool tightened = false;
-    for (QLayout *layout : sheet->findChildren<QLayout *>())
-        tightened = tightenLayout(layout) || tightened;
-    return tightened;
 }
 
 QColor teamColour(const db::Recordset &rs, const char *rgbField, const char *paletteField)
@@ -347,71 +276,32 @@ void frmTeamProperties::keepTallestPaneRoom()
     // are shown. The sheets are the same height for every team: the first window of a run makes them to
     // measure them (and fills them when their tabs are shown); the others take the measure.
     PaneRoom &room = measuredPaneRoom();
-    const int most = paneRoomOnWorkArea();
-    const QString font = this->font().key() + QLatin1Char('/') + QString::number(logicalDpiY()) + QLatin1Char('/') +
-                         QString::number(most);
+    const QString font = this->font().key() + QLatin1Char('/') + QString::number(logicalDpiY());
     if (room.font != font) {
-        room = {font, 0, 0};
+        room = {font, 0};
         // Wrapped texts (a footnote of two lines at the window's width) counted with the lines they take.
         const QMargins edges = layout()->contentsMargins();
         const int paneWidth = width() - edges.left() - edges.right();
-        const auto tallest = [this, paneWidth] {
-            int height = 0;
-            for (int n : kSheetTabs)
-                if (const frames::ListPane *pane = m_Panes[size_t(n)]) {
-                    const QLayout *sheet = pane->layout();
-                    height =
-                        std::max({height, pane->minimumSizeHint().height(),
-                                  sheet && sheet->hasHeightForWidth() ? sheet->minimumHeightForWidth(paneWidth) : 0});
-                }
-            return height;
-        };
-        for (int n : kSheetTabs)
+        for (int n : kSheetTabs) {
             makePane(n);
-        room.height = tallest();
-        // A work area too short for the sheets (larger desktop text on a laptop's screen): the window's edges
-        // and the sheets' rows close up, a pixel at a time, until the tallest fits under the header and tabs.
-        for (int least = most; room.height > least; least = paneRoomOnWorkArea()) {
-            bool tightened = tightenLayout(layout());
-            for (int n : kSheetTabs)
-                if (m_Panes[size_t(n)])
-                    tightened = tightenSheet(m_Panes[size_t(n)]) || tightened;
-            if (!tightened)
-                break;
-            ++room.tightened;
-            room.height = tallest();
+            if (const frames::ListPane *pane = m_Panes[size_t(n)]) {
+                const QLayout *sheet = pane->layout();
+                room.height =
+                    std::max({room.height, pane->minimumSizeHint().height(),
+                              sheet && sheet->hasHeightForWidth() ? sheet->minimumHeightForWidth(paneWidth) : 0});
+            }
         }
-    } else {
-        for (int i = 0; i < room.tightened; ++i)
-            tightenLayout(layout());
     }
     for (QWidget *pane : picPane)
         pane->setMinimumHeight(room.height);
     resize(width(), std::max(height(), minimumSizeHint().height()));
 }
 
-int frmTeamProperties::paneRoomOnWorkArea() const
-{
-    const auto area = platform::workArea();
-    if (!area)
-        return QWIDGETSIZE_MAX;
-    // While no pane is shown the window's least height is its header's and its tab bar's; the pane comes
-    // under them, a layout's gap below the tabs.
-    const QMargins frame = platform::windowFrameMargins(this);
-    return area->height() - frame.top() - frame.bottom() - minimumSizeHint().height() - layout()->spacing();
-}
-
 void frmTeamProperties::makePane(int n)
 {
-    if (m_Panes[size_t(n)])
-        return;
-    if (const frames::PaneFactory make = frames::paneFactory(objectName(), n)) {
-        m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
-        // A sheet made after the measure closes up as the measured ones did.
-        if (isSheet(n))
-            for (int i = 0; i < measuredPaneRoom().tightened; ++i)
-                tightenSheet(m_Panes[size_t(n)]);
-    }
+    if (!m_Panes[size_t(n)])
+        if (const frames::PaneFactory make = frames::paneFactory(objectName(), n))
+            m_Panes[size_t(n)] = make(this, picPane[size_t(n)]);
 }
 
 void frmTeamProperties::Fill_Team_Combo()

@@ -95,8 +95,6 @@ private:
     void placeHeaderNames();
     void keepTallestPaneRoom();
     void makePane(int n);
-    // The most a pane may be tall with the window, its frame included, inside the work area.
-    int paneRoomOnWorkArea() const;
     void Fill_Team_Combo();
     void tabProperties_Click();
     void cbxReload_Click();

@@ -6,19 +6,27 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "support/TestSupport.h"
+#include "windows/OverlapChecks.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -259,7 +267,7 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
 
 // No window is larger than the work area, its frame included, whatever makes it so: a hand-placed window
 // its code sizes or widens past it, a list that asks for twice its width (it scrolls instead), a part that
-// cannot give up room (it is cut). Its title bar stays on the work area.
+// cannot give up room (the window's content scrolls). Its title bar stays on the work area.
 TEST_F(Placement, AWindowOfAnyMakeLargerThanTheWorkAreaIsHeldToIt)
 {
     const QSize area(m_W / 15, m_H / 15);
@@ -317,6 +325,145 @@ TEST_F(Placement, AWindowOfAnyMakeLargerThanTheWorkAreaIsHeldToIt)
             EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << "the list scrolls to its columns";
         }
     }
+}
+
+// A window whose parts cannot give up the room it lacks (a sheet of labels at larger desktop text on a
+// laptop's screen), a dialog the user cannot size or a window the user sizes, taller or wider than the work
+// area, as it opens or once shown: its content scrolls inside the work area, every control is within reach
+// by scrolling and none is cut, and a control the focus moves to is scrolled into view. Its controls keep
+// their order for the Tab key. A window that fits shows no scroll bar.
+TEST_F(Placement, AWindowWhosePartsCannotGiveUpRoomScrollsToEveryControl)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    const struct {
+        const char *what;
+        QSize sheet;    // the least size of the part that cannot give up room
+        bool sizable;   // the user sizes it; otherwise its layout fixes its size
+        bool onceShown; // the part asks for its size once the window is shown
+        bool scrolls;   // the window is too small for its parts
+    } cases[] = {
+        {"a dialog taller than the work area", {300, area.height() * 3 / 2}, false, false, true},
+        {"a window the user sizes, taller than the work area", {300, area.height() * 3 / 2}, true, false, true},
+        {"a dialog wider than the work area", {area.width() * 3 / 2, 200}, false, false, true},
+        {"a window the user sizes, larger both ways", area * 3 / 2, true, false, true},
+        {"a dialog whose part grows past the work area once shown", {300, area.height() * 3 / 2}, false, true, true},
+        {"a dialog that fits", {300, 200}, false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("frmSheet"));
+        auto *layout = new QVBoxLayout(window.get());
+        if (!c.sizable)
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto *first = new QPushButton(QStringLiteral("&Roster"));
+        layout->addWidget(first);
+        auto *sheet = new QLabel(QStringLiteral("Stadium, capacity, surface and the school's colours"));
+        layout->addWidget(sheet);
+        auto *check = new QCheckBox(QStringLiteral("Double-clicking a completed game shows &Box Score"));
+        layout->addWidget(check, 0, Qt::AlignLeft);
+        auto *details = new QPushButton(QStringLiteral("&Details..."));
+        layout->addWidget(details, 0, Qt::AlignRight);
+        if (!c.onceShown)
+            sheet->setMinimumSize(c.sheet);
+        Window_Position_Restore(window.get());
+        window->show();
+        QApplication::processEvents();
+        if (c.onceShown)
+            sheet->setMinimumSize(c.sheet);
+        const auto framed = [&] {
+            return window->geometry().marginsAdded(vtx::platform::windowFrameMargins(window.get()));
+        };
+        auto *scroller = window->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        vtx::test::waitUntil([&] {
+            scroller = window->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+            return QRect(QPoint(0, 0), area).contains(framed()) && (scroller || !c.scrolls);
+        });
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
+            << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
+        if (!c.scrolls) {
+            EXPECT_EQ(scroller, nullptr) << "a window that fits scrolls";
+            continue;
+        }
+        ASSERT_NE(scroller, nullptr) << "the window cuts what does not fit";
+        QApplication::processEvents();
+        QWidget *content = scroller->widget();
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(scroller->geometry(), window->rect()) << "the scroll area does not fill the window";
+        EXPECT_EQ(window->minimumSize() == window->maximumSize(), !c.sizable) << "the window's sizing changed";
+        // Every control lies whole in the content, and the scroll bars reach every part of the content.
+        for (QWidget *control : std::initializer_list<QWidget *>{first, sheet, check, details}) {
+            EXPECT_TRUE(content->isAncestorOf(control)) << qPrintable(control->metaObject()->className());
+            EXPECT_TRUE(content->rect().contains(QRect(control->mapTo(content, QPoint(0, 0)), control->size())))
+                << qPrintable(control->metaObject()->className()) << " is cut";
+            EXPECT_TRUE(control->isVisible());
+        }
+        EXPECT_GE(content->height(), sheet->minimumHeight());
+        EXPECT_GE(content->width(), sheet->minimumWidth());
+        for (QScrollBar *bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+            const bool horizontal = bar->orientation() == Qt::Horizontal;
+            const int beyond = horizontal ? content->width() - scroller->viewport()->width()
+                                          : content->height() - scroller->viewport()->height();
+            if (beyond > 0) {
+                EXPECT_TRUE(bar->isVisible()) << (horizontal ? "no horizontal" : "no vertical") << " scroll bar";
+                EXPECT_GE(bar->maximum(), beyond);
+            }
+        }
+        // The focus moves on with the Tab key in the controls' order and brings each into view.
+        QApplication::setActiveWindow(window.get());
+        first->setFocus();
+        for (QWidget *next : std::initializer_list<QWidget *>{check, details}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next);
+            const QRect seen(next->mapTo(scroller->viewport(), QPoint(0, 0)), next->size());
+            EXPECT_TRUE(scroller->viewport()->rect().contains(seen))
+                << "the focus is on a control out of view, at " << seen.x() << "," << seen.y();
+        }
+    }
+}
+
+// A main window whose content cannot give up the room it lacks keeps its menu bar, toolbar and status bar
+// round its content, whole in the window; its content scrolls between them, every control within reach.
+TEST_F(Placement, AMainWindowScrollsItsContentBetweenItsBars)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    auto window = std::make_unique<QMainWindow>();
+    window->setObjectName(QStringLiteral("frmBars"));
+    QMenuBar *menu = window->menuBar();
+    menu->addMenu(QStringLiteral("&File"));
+    QToolBar *tools = window->addToolBar(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("Print"));
+    auto *status = new QStatusBar;
+    status->showMessage(QStringLiteral("Ready"));
+    window->setStatusBar(status);
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    auto *sheet = new QLabel(QStringLiteral("Stadium, capacity, surface and the school's colours"));
+    sheet->setMinimumSize(300, area.height() * 3 / 2);
+    layout->addWidget(sheet);
+    auto *details = new QPushButton(QStringLiteral("&Details..."));
+    layout->addWidget(details, 0, Qt::AlignRight);
+    window->setCentralWidget(central);
+    Window_Position_Restore(window.get());
+    window->show();
+    const auto framed = [&] {
+        return window->geometry().marginsAdded(vtx::platform::windowFrameMargins(window.get()));
+    };
+    vtx::test::waitUntil([&] { return QRect(QPoint(0, 0), area).contains(framed()); });
+    QApplication::processEvents();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
+        << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
+    for (const QWidget *bar : std::initializer_list<const QWidget *>{menu, tools, status}) {
+        EXPECT_EQ(bar->parentWidget(), window.get()) << qPrintable(bar->metaObject()->className()) << " moved";
+        EXPECT_TRUE(bar->isVisible() && window->rect().contains(bar->geometry()))
+            << qPrintable(bar->metaObject()->className()) << " is cut or hidden";
+    }
+    EXPECT_EQ(menu->geometry().top(), 0) << "the menu bar is not at the top";
+    EXPECT_EQ(status->geometry().bottom(), window->rect().bottom()) << "the status bar is not at the bottom";
+    for (const QWidget *control : std::initializer_list<const QWidget *>{sheet, details})
+        EXPECT_EQ(vtx::test::overlap::reachableInWindow(control, control->rect(), window.get()),
+                  QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size()))
+            << qPrintable(control->metaObject()->className()) << " is out of reach";
 }
 
 TEST_F(Placement, CountdownWindowFirstOpensInTheBottomRightCorner)

@@ -266,8 +266,9 @@ TEST_F(SignalsAndColumnTest, ColumnFlagHasItsShadow)
         if (label->text() == QLatin1String("Football"))
             flag = label;
     ASSERT_NE(flag, nullptr);
-    const QImage shown = w->grab().toImage();
-    const QRect r(flag->mapTo(w.get(), QPoint(0, 0)), flag->size());
+    // The flag's box as it draws, wherever the window scrolls it on a screen narrower than the page.
+    const QImage shown = flag->parentWidget()->grab().toImage();
+    const QRect r = flag->geometry();
     const int dx = vtx::platform::twipsToPixelsX(45), dy = vtx::platform::twipsToPixelsY(75);
     const QColor darkRed(128, 0, 0);
     EXPECT_EQ(shown.pixelColor(r.right() + dx, r.center().y()), darkRed) << "no shadow at the right";

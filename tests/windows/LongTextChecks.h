@@ -28,6 +28,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStringList>
 #include <QToolTip>
 #include <QWidget>
@@ -58,6 +59,18 @@ struct ShownTip {
     QRect place;
 };
 
+// A point a window's content scrolls away from its view is scrolled to first, as the user does to point at it.
+inline void scrollToPoint(QWidget *widget, const QPoint &at)
+{
+    for (QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(p);
+        if (!area || !area->widget() || (area->widget() != widget && !area->widget()->isAncestorOf(widget)))
+            continue;
+        const QPoint inContent = widget->mapTo(area->widget(), at);
+        area->ensureVisible(inContent.x(), inContent.y(), 1, 1);
+    }
+}
+
 inline ShownTip tipShownFor(QWidget *widget, std::optional<QPoint> where = std::nullopt)
 {
     // The last tip emptied (hidden, it stays on the screen a moment), so that it is not read for this one; the
@@ -67,6 +80,7 @@ inline ShownTip tipShownFor(QWidget *widget, std::optional<QPoint> where = std::
         if (auto *tip = qobject_cast<QLabel *>(w); tip && w->windowType() == Qt::ToolTip)
             tip->clear();
     const QPoint at = where.value_or(widget->rect().center());
+    scrollToPoint(widget, at);
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
     ShownTip shown;

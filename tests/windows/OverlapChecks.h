@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -168,12 +169,51 @@ inline QRect drawing(const QWidget *w)
     return {};
 }
 
+// The scroll area that shows `w` as its scrolled content; null for any other widget.
+inline const QScrollArea *scrollerOfContent(const QWidget *w)
+{
+    const QWidget *view = w->parentWidget();
+    const auto *area = view ? qobject_cast<const QScrollArea *>(view->parentWidget()) : nullptr;
+    return area && area->viewport() == view && area->widget() == w ? area : nullptr;
+}
+
+// Whether the user scrolls to every part of a scroll area's content: a scroll bar shows, and reaches far
+// enough, each way the content is larger than the view.
+inline bool scrollsToAll(const QScrollArea *area)
+{
+    const QWidget *content = area->widget();
+    const QSize view = area->viewport()->size();
+    const auto reaches = [](const QScrollBar *bar, int beyond) {
+        return beyond <= 0 || (bar->isVisible() && bar->maximum() - bar->minimum() >= beyond);
+    };
+    return reaches(area->horizontalScrollBar(), content->width() - view.width()) &&
+           reaches(area->verticalScrollBar(), content->height() - view.height());
+}
+
 // The part of a widget's rectangle that its parents show, in the window's coordinates.
 inline QRect shownInWindow(const QWidget *w, const QRect &rect, const QWidget *window)
 {
     QRect r = rect.translated(w->mapTo(window, QPoint(0, 0)));
     for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
         r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r & window->rect();
+}
+
+// The part of a widget's rectangle within the user's reach, in the window's coordinates at the present
+// scroll: as shownInWindow, but within the content of a scroll area that scrolls to all of it, the part the
+// content holds, where the window shows the area's view whole.
+inline QRect reachableInWindow(const QWidget *w, const QRect &rect, const QWidget *window)
+{
+    QRect r = rect.translated(w->mapTo(window, QPoint(0, 0)));
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        if (const QScrollArea *area = scrollerOfContent(p); area && scrollsToAll(area)) {
+            const QWidget *view = area->viewport();
+            const QRect whole(view->mapTo(window, QPoint(0, 0)), view->size());
+            const QRect reached = reachableInWindow(view, view->rect(), window);
+            return reached == whole ? r : r & reached;
+        }
+    }
     return r & window->rect();
 }
 
@@ -255,7 +295,8 @@ inline QStringList labelsRunTogether(QWidget *window)
         if (!label->isVisible() || label->isWindow() || !label->pixmap().isNull() || label->text().trimmed().isEmpty() ||
             overlap::insideWhole(label, window))
             continue;
-        const QRect shown = overlap::shownInWindow(label, overlap::labelDrawing(label), window);
+        // Wherever the window scrolls them: two labels out of view run together once scrolled to.
+        const QRect shown = overlap::reachableInWindow(label, overlap::labelDrawing(label), window);
         if (shown.width() > 0 && shown.height() > 0)
             words.append({label, shown});
     }
@@ -286,7 +327,7 @@ inline QStringList labelsRunTogether(QWidget *window)
 }
 
 // One line per toolbar button that its toolbar, window or a parent between them cuts: a drop-down arrow
-// past the window's edge is one the user cannot reach.
+// past the window's edge is one the user cannot reach. A button the user scrolls to is whole.
 inline QStringList cutToolbarButtons(QWidget *window)
 {
     QStringList found;
@@ -295,7 +336,7 @@ inline QStringList cutToolbarButtons(QWidget *window)
             overlap::insideWhole(button, window) || overlap::drawing(button).isEmpty())
             continue;
         const QRect whole = button->rect().translated(button->mapTo(window, QPoint(0, 0)));
-        const QRect shown = overlap::shownInWindow(button, button->rect(), window);
+        const QRect shown = overlap::reachableInWindow(button, button->rect(), window);
         if (shown != whole)
             found << QStringLiteral("%1 is %2 x %3 pixels, of which %4 x %5 are shown")
                          .arg(overlap::describe(button))
@@ -303,6 +344,47 @@ inline QStringList cutToolbarButtons(QWidget *window)
                          .arg(whole.height())
                          .arg(shown.width())
                          .arg(shown.height());
+    }
+    return found;
+}
+
+// One line per shown part the user cannot reach whole: what it draws to be read or clicked (a label's text,
+// a button, a list, a box, a toolbar's button, a frame's title) lies in part past its window's edge or a
+// parent's, where no scroll area scrolls to it.
+inline QStringList outOfReach(QWidget *window)
+{
+    QStringList found;
+    for (const QWidget *part : window->findChildren<QWidget *>()) {
+        if (!part->isVisible() || part->isWindow() || overlap::insideWhole(part, window))
+            continue;
+        const QRect drawn = overlap::drawing(part);
+        if (drawn.isEmpty())
+            continue;
+        const QRect whole = drawn.translated(part->mapTo(window, QPoint(0, 0)));
+        const QRect reached = overlap::reachableInWindow(part, drawn, window);
+        if (reached == whole)
+            continue;
+        // The innermost part round it that it passes the edge of.
+        const QWidget *cutter = window;
+        for (const QWidget *p = part->parentWidget(); p && p != window; p = p->parentWidget())
+            if (!QRect(p->mapTo(window, QPoint(0, 0)), p->size()).contains(whole)) {
+                cutter = p;
+                break;
+            }
+        found << QStringLiteral("%1 draws %2 x %3 pixels at %4,%5 of its window, of which %6 x %7 are within reach "
+                                "(it passes the edge of %8 at %9,%10, %11 x %12)")
+                     .arg(overlap::describe(part))
+                     .arg(whole.width())
+                     .arg(whole.height())
+                     .arg(whole.x())
+                     .arg(whole.y())
+                     .arg(reached.width())
+                     .arg(reached.height())
+                     .arg(overlap::describe(cutter))
+                     .arg(cutter->mapTo(window, QPoint(0, 0)).x())
+                     .arg(cutter->mapTo(window, QPoint(0, 0)).y())
+                     .arg(cutter->width())
+                     .arg(cutter->height());
     }
     return found;
 }

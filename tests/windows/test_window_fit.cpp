@@ -65,6 +65,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -87,6 +88,9 @@ struct FitRun {
     const test::FontSet *fonts;
     bool longTexts = false; // over datafiles with 10,000-character texts
     int dpi = 96;           // the desktop's text size: 120 at 125%, 144 at 150%
+    // The desktop scales the program's pixels by its text size, as an X desktop's Xft.dpi does, where the
+    // unscaled runs take only the fonts and twips at that size.
+    bool scaled = false;
 };
 
 std::vector<FitRun> runsUnder(const test::FontSet &fonts)
@@ -111,7 +115,10 @@ std::vector<FitRun> longTextRuns()
 // 150% on a 1920 x 1080 one.
 std::vector<FitRun> largerTextRuns()
 {
-    return {{{1366, 768}, &test::dejaVuFonts(), false, 120}, {{1920, 1080}, &test::dejaVuFonts(), false, 144}};
+    return {{{1366, 768}, &test::dejaVuFonts(), false, 120},
+            {{1920, 1080}, &test::dejaVuFonts(), false, 144},
+            {{1366, 768}, &test::dejaVuFonts(), false, 120, true},
+            {{1600, 900}, &test::dejaVuFonts(), false, 132, true}};
 }
 
 // Windows whose own column widths cannot fit a 1024 x 768 screen: their lists scroll sideways there.
@@ -523,20 +530,20 @@ QString describe(const QWidget *w)
     return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
 }
 
-// A part of a shown widget lies outside one of its parents and is cut off there; inside a scrolled
-// area the user scrolls to it.
+// A part of a shown widget lies outside one of its parents or its window and is cut off there, out of
+// reach. Inside a scroll area's content the user scrolls to it where the area has a scroll bar each way
+// its content is larger than its view; inside a list or a text box, the list's or text's own scrolling
+// shows it in turn.
 bool clippedByParents(const QWidget *w, const QRect &rect)
 {
-    QRect r = rect;
     for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
-        r.translate(p->pos());
         const QWidget *parent = p->parentWidget();
-        if (qobject_cast<const QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr))
-            return false; // a scroll area's viewport shows its content in turn
-        if (!QRect(QPoint(0, 0), parent->size()).contains(r))
-            return true;
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(parent ? parent->parentWidget() : nullptr);
+        if (area && !qobject_cast<const QScrollArea *>(area))
+            return false;
     }
-    return false;
+    const QWidget *window = w->window();
+    return test::overlap::reachableInWindow(w, rect, window) != rect.translated(w->mapTo(window, QPoint(0, 0)));
 }
 
 // The text of a label or button that its box cuts short.
@@ -689,6 +696,8 @@ QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
                          .arg(picture->contentsRect().height());
     }
     found << test::cutToolbarButtons(window);
+    // Lists, boxes, charts and frames' titles as well as words and buttons: each within reach.
+    found << test::outOfReach(window);
     found << test::labelsRunTogether(window);
     return found;
 }
@@ -696,10 +705,16 @@ QStringList misfits(QWidget *window, bool mayScroll, bool longTexts = false)
 // Set in the program run for one screen size.
 constexpr char kScreenRun[] = "VTX_WINDOW_FIT_SCREEN";
 
+// The screen's size in its own pixels: a desktop that scales the program's pixels shows it smaller, to a
+// pixel of the program's.
 bool onScreen(const QSize &size)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && screen->size() == size;
+    if (!screen)
+        return false;
+    const qreal ratio = screen->devicePixelRatio();
+    return std::abs(screen->size().width() * ratio - size.width()) < ratio &&
+           std::abs(screen->size().height() * ratio - size.height()) < ratio;
 }
 
 QString screenName(const QSize &size)
@@ -711,7 +726,8 @@ QString runName(const FitRun &run)
 {
     return QLatin1String(run.fonts->name) + QLatin1Char('/') + screenName(run.screen) +
            (run.longTexts ? QStringLiteral("/long texts") : QString()) +
-           (run.dpi != 96 ? QStringLiteral("/%1 dpi").arg(run.dpi) : QString());
+           (run.dpi != 96 ? QStringLiteral("/%1 dpi").arg(run.dpi) : QString()) +
+           (run.scaled ? QStringLiteral(" scaled") : QString());
 }
 
 } // namespace
@@ -796,7 +812,7 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
         environment.insert(QLatin1String(kScreenRun), runName(fitRun));
         // Larger text as a desktop sets it: fonts and twips at the screen's dots an inch, nothing scaled.
-        if (fitRun.dpi != 96)
+        if (fitRun.dpi != 96 && !fitRun.scaled)
             environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
         const QString output = test::runThisTestAgain(environment);
@@ -894,8 +910,9 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
                              .arg(teamPropertiesSize.width())
                              .arg(teamPropertiesSize.height());
         }
-        // Rows of long texts are not the rows the lists are laid out for, nor the parts' places.
-        if (!longTexts)
+        // Rows of long texts are not the rows the lists are laid out for, nor the parts' places. A work area
+        // shorter than the 768 pixels the windows are laid out for takes rows from the lists first.
+        if (!longTexts && platform::workArea()->height() >= kScreens[0].height())
             found << shortLists(window.get(), name, QLatin1String(s.what));
         const QStringList overlaps =
             longTexts
@@ -955,7 +972,8 @@ TEST_P(WindowFitTest, EveryWindowLiesWholeOnTheScreenWithNothingCut)
 std::string fitRunName(const ::testing::TestParamInfo<FitRun> &info)
 {
     return (screenName(info.param.screen) +
-            (info.param.dpi != 96 ? QStringLiteral("_%1dpi").arg(info.param.dpi) : QString()))
+            (info.param.dpi != 96 ? QStringLiteral("_%1dpi").arg(info.param.dpi) : QString()) +
+            (info.param.scaled ? QStringLiteral("_scaled") : QString()))
         .toStdString();
 }
 
@@ -966,9 +984,9 @@ INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, WindowFitTest, ::testing::ValuesIn(runsUn
 INSTANTIATE_TEST_SUITE_P(LongTexts, WindowFitTest, ::testing::ValuesIn(longTextRuns()), fitRunName);
 INSTANTIATE_TEST_SUITE_P(LargerText, WindowFitTest, ::testing::ValuesIn(largerTextRuns()), fitRunName);
 
-// Team Properties' sheets close up their rows where a laptop's work area is too short for them at larger
-// text, each face by its own measure: at 125% and 137.5% under each set of fonts, on every tab, no two
-// labels side by side run together.
+// Team Properties on a laptop's work area too short for its sheets at larger text, each face by its own
+// measure: at 125% and 137.5% under each set of fonts, on every tab, no two labels side by side run
+// together.
 class LabelSpacingTest : public WindowFitTest {};
 
 std::vector<FitRun> sheetSpacingRuns(const test::FontSet &fonts)

@@ -15,6 +15,7 @@
 #include "mainwindow/OpenMainWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
+#include "windows/OverlapChecks.h"
 #include "windows/ShownFrames.h"
 #include "windows/WindowSamples.h"
 #include "windows/WindowPlaces.h"
@@ -419,6 +420,11 @@ protected:
                 .arg(what, placeText(frame), placeText(window->geometry()), placeText(area));
         EXPECT_TRUE(area.contains(frame)) << qPrintable(outside);
         expectSoundSizeHints(window, what, frame);
+        // Every control within reach at the size the window got: whole in it, or scrolled to.
+        const QStringList unreached = test::outOfReach(window);
+        EXPECT_TRUE(unreached.isEmpty()) << qPrintable(what) << " at " << qPrintable(placeText(window->geometry()))
+                                         << " leaves out of reach:\n  "
+                                         << qPrintable(unreached.join(QLatin1String("\n  ")));
     }
 
     // What the window tells the window manager of its sizes cannot be misread (fluxbox took a base size of

@@ -1,0 +1,171 @@
+#include "platform/ui/ScrolledWindow.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+namespace vtx::platform {
+
+namespace {
+
+const QString kScrollerName = QStringLiteral("scrContent");
+const QString kContentName = QStringLiteral("picScrolledContent");
+
+// The scroll area a window shows its content in: as large as the content asks, within the room.
+class ContentScroller : public QScrollArea {
+public:
+    // `before`: the window's size before its content scrolled, which the content keeps where the room allows.
+    ContentScroller(QWidget *window, const QSize &room, const QSize &before)
+        : QScrollArea(window), m_room(room), m_before(before)
+    {
+        setObjectName(kScrollerName);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The window's controls take the focus, not the area round them.
+        setFocusPolicy(Qt::NoFocus);
+        // Wherever the focus goes (Tab, a shortcut key, the program), the control it lands on is in view.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && widget() && widget()->isAncestorOf(now))
+                ensureWidgetVisible(now);
+        });
+    }
+
+    // What the bars round it take of its window's room: a main window's menu, toolbars and status bar.
+    QSize m_bars{0, 0};
+
+    void setRoom(const QSize &room)
+    {
+        if (room == m_room)
+            return;
+        m_room = room;
+        updateGeometry();
+    }
+
+    // As the content asks where it fits; where it scrolls, the user may make the window smaller still.
+    QSize minimumSizeHint() const override
+    {
+        const Fit fit = fitted(contentLeast());
+        const QSize small = QScrollArea::minimumSizeHint();
+        return {fit.wide ? std::min(fit.size.width(), small.width()) : fit.size.width(),
+                fit.tall ? std::min(fit.size.height(), small.height()) : fit.size.height()};
+    }
+    // A window its layout fixes takes the size its content asks for, as its layout fixed it before; one the
+    // user sizes keeps the size it had. Either is as much wider (taller) as a scroll bar beside (under) its
+    // content takes: its lists keep the widths their columns were given.
+    QSize sizeHint() const override
+    {
+        const QWidget *content = widget();
+        const QLayout *outer = parentWidget() ? parentWidget()->layout() : nullptr;
+        QSize need = contentLeast().expandedTo(m_before);
+        if (content && outer && outer->sizeConstraint() == QLayout::SetFixedSize)
+            need = need.expandedTo(content->sizeHint());
+        return fitted(need).size;
+    }
+
+private:
+    QSize contentLeast() const
+    {
+        const QWidget *content = widget();
+        return content ? content->minimumSizeHint().expandedTo(content->minimumSize()) : QSize();
+    }
+
+    // A size the content asks for, within the room, and the ways it scrolls there: a scroll bar beside the
+    // content that is too tall for it takes width, and one under the content that is too wide for it
+    // takes height.
+    struct Fit {
+        QSize size;
+        bool tall = false;
+        bool wide = false;
+    };
+    Fit fitted(const QSize &need) const
+    {
+        if (!widget())
+            return {};
+        const int barWidth = verticalScrollBar()->sizeHint().width();
+        const int barHeight = horizontalScrollBar()->sizeHint().height();
+        Fit fit;
+        fit.tall = need.height() > m_room.height();
+        fit.wide = need.width() + (fit.tall ? barWidth : 0) > m_room.width();
+        if (fit.wide && !fit.tall)
+            fit.tall = need.height() + barHeight > m_room.height();
+        fit.size = QSize(need.width() + (fit.tall ? barWidth : 0), need.height() + (fit.wide ? barHeight : 0))
+                       .boundedTo(m_room);
+        return fit;
+    }
+
+    QSize m_room;
+    QSize m_before;
+};
+
+// A main window keeps its bars round the part it shows between them: that part scrolls, in what the bars
+// leave of the room.
+QScrollArea *scrollCentralPart(QMainWindow *window, const QSize &room, const QSize &size)
+{
+    QWidget *central = window->centralWidget();
+    if (!central)
+        return nullptr;
+    const QSize bars = (window->minimumSizeHint() - central->minimumSizeHint()).expandedTo(QSize(0, 0));
+    const QSize left = (room - bars).expandedTo(QSize(1, 1));
+    auto *scroller = new ContentScroller(window, left, (size - bars).expandedTo(QSize(0, 0)));
+    scroller->m_bars = bars;
+    window->takeCentralWidget();
+    scroller->setWidget(central);
+    window->setCentralWidget(scroller);
+    return scroller;
+}
+
+} // namespace
+
+QScrollArea *contentScroller(const QWidget *window)
+{
+    return window->findChild<ContentScroller *>(kScrollerName, Qt::FindDirectChildrenOnly);
+}
+
+QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size)
+{
+    if (auto *scroller = static_cast<ContentScroller *>(contentScroller(window))) {
+        scroller->setRoom((room - scroller->m_bars).expandedTo(QSize(1, 1)));
+        return scroller;
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        return scrollCentralPart(main, room, size);
+    QLayout *layout = window->layout();
+    if (!layout)
+        return nullptr;
+    // The content is made inside the window before its parts move in: with the same window round them, the
+    // order the focus takes through them stays as it was.
+    auto *scroller = new ContentScroller(window, room, size);
+    auto *content = new QWidget;
+    content->setObjectName(kContentName);
+    scroller->setWidget(content);
+    // The layout first: a part leaving the window while the layout is still the window's would leave it. It
+    // keeps the edges it had round a window, which the style makes wider than round a part of one.
+    const QMargins edges = layout->contentsMargins();
+    content->setLayout(layout);
+    layout->setContentsMargins(edges);
+    // The parts the layout does not place (hand-placed over it, hidden until asked for) move with it, where
+    // they were; each shows again with the content unless it was hidden.
+    for (QWidget *part : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (part == scroller || part->isWindow())
+            continue;
+        const QRect place = part->geometry();
+        part->setParent(content);
+        part->setGeometry(place);
+    }
+    // The content keeps the least size its parts ask for; the scroll area scrolls to what the window lacks.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(scroller);
+    if (window->isVisible())
+        scroller->show();
+    return scroller;
+}
+
+} // namespace vtx::platform
