@@ -1,6 +1,7 @@
 #include "history/frmBowlLineup.h"
 
 #include "core/Datafiles.h"
+#include "core/Format.h"
 #include "core/GameTime.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
@@ -142,8 +143,9 @@ void frmBowlLineup::enableRowButtons(bool on)
     platform::ToolButton www = tbrExportCopy->buttons().item(QStringLiteral("www"));
     if (!www.isNull()) {
         const platform::ListItem item = lsvMain->selectedItem();
-        www.setToolTipText(www.enabled() && !item.isNull() ? item.text() + QLatin1String(" Bowl Official Weblink")
-                                                           : QStringLiteral("Official Bowl WebLink"));
+        www.setToolTipText(www.enabled() && !item.isNull()
+                               ? c::Escape_Ampersands(item.text()) + QLatin1String(" Bowl Official Weblink")
+                               : QStringLiteral("Official Bowl WebLink"));
     }
 }
 

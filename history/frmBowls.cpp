@@ -310,14 +310,16 @@ void frmBowls::fillBroadcast(const platform::db::Recordset &rs)
         platform::ToolButton tv = tbrTV->buttons().add(QStringLiteral("tv"), QString(), platform::ButtonStyle::Default,
                                                        tvIcon.toInt() + kNetworkIconOffset);
         tv.setTag(bowlField(rs, "TV URL"));
-        tv.setToolTipText(bowlField(rs, "TV Full Name") + QLatin1String(" WebLink"));
+        tv.setToolTipText(c::Escape_Ampersands(bowlField(rs, "TV Full Name")) + QLatin1String(" WebLink"));
     }
     const QString head = bowlField(rs, "RadioTwoHead");
     if (head == QLatin1String("ZZ"))
         return;
     int image = 0;
     QString tip;
-    QString first = bowlField(rs, "T1RadFull");
+    // A toolbar button's tip doubles each ampersand, as a caption does: the datafile's names keep theirs.
+    auto named = [&rs](const char *field) { return c::Escape_Ampersands(bowlField(rs, field)); };
+    QString first = named("T1RadFull");
     if (first == QLatin1String("Z"))
         first.clear();
     if (bowlField(rs, "T2RadAbbr") == QLatin1String("Z")) {
@@ -332,9 +334,8 @@ void frmBowls::fillBroadcast(const platform::db::Recordset &rs)
         if (!key)
             return;
         image = c::Read_Datafile_Registry(QLatin1String(key)).toInt() + kNetworkIconOffset;
-        tip = first + QLatin1String(" (") + bowlField(rs, "Team 1") + QLatin1String(")  &  ") +
-              bowlField(rs, "T2RadFull") + QLatin1String(" (") + bowlField(rs, "Team 2") + QLatin1String(")") +
-              QLatin1String(" [WebLink]");
+        tip = first + QLatin1String(" (") + named("Team 1") + QLatin1String(")  &&  ") + named("T2RadFull") +
+              QLatin1String(" (") + named("Team 2") + QLatin1String(")") + QLatin1String(" [WebLink]");
     }
     platform::ToolButton radio =
         tbrRadio->buttons().add(QStringLiteral("radio"), QString(), platform::ButtonStyle::Default, image);
@@ -435,7 +436,7 @@ void frmBowls::Fill_Bowl_Details()
     const BowlFacts &f = m_Facts;
 
     platform::ToolButton www = tbrURL[0]->buttons().item(QStringLiteral("www"));
-    www.setToolTipText(f.mediumName + QLatin1String(" Official WebLink"));
+    www.setToolTipText(c::Escape_Ampersands(f.mediumName) + QLatin1String(" Official WebLink"));
     www.setTag(f.url.isEmpty() ? QString() : output::joinLink(QStringLiteral("http://"), f.url));
     www.setEnabled(!f.url.isEmpty());
     picLogo->setProperty("tag", www.tag());

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/Datafiles.h"
+#include "core/Format.h"
 #include "core/ImageLists.h"
 #include "core/Lookups.h"
 #include "core/MainWindowServices.h"
@@ -272,7 +273,8 @@ void frmStadiums::Add_Window_Buttons(platform::ToolBar *toolbar)
 {
     addToolbarSeparator(toolbar);
     addToolbarButton(toolbar, QStringLiteral("www"), 11,
-                     c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPROVIDER")) + QLatin1String(" WebLink"));
+                     c::Escape_Ampersands(c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPROVIDER"))) +
+                         QLatin1String(" WebLink"));
     const bool maps = c::Read_Datafile_Registry(QStringLiteral("ALLOWMAPS")) == QLatin1String("1");
     if (maps) {
         addToolbarSeparator(toolbar);

@@ -364,7 +364,7 @@ void frmMatchup::Fill_TV_Radio()
                       : text(m_Game, "ESPN GP TV FULL NAME") + QLatin1String(" [WebLink]");
         }
         if (!b.isNull()) {
-            b.setToolTipText(collapse(tip));
+            b.setToolTipText(shown(collapse(tip)));
             tbrTV->show();
         }
     }

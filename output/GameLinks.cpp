@@ -3,7 +3,6 @@
 #include "output/VCalendar.h"
 #include "output/WebLinks.h"
 
-#include "core/Format.h"
 #include "core/GameCells.h"
 #include "core/MainWindowServices.h"
 #include "core/ListTags.h"
@@ -85,11 +84,7 @@ void exportOneGame(const CalendarGame &game)
 
 QString teamWebLinkToolTip(const QString &text)
 {
-    const QString name = webLinkShortName(QStringLiteral("TEAM"), core::g_TeamWebLinksType);
-    if (text.isEmpty() || name.isEmpty())
-        return QStringLiteral("Team WebLink");
-    // A toolbar button's tip is written as its captions are: the datafile's name keeps its ampersands.
-    return text + QLatin1String("  (") + core::Escape_Ampersands(name) + QLatin1Char(')');
+    return webLinkToolTip(QStringLiteral("TEAM"), core::g_TeamWebLinksType, text, QStringLiteral("Team WebLink"));
 }
 
 void openTeamWebLink(int teamId)

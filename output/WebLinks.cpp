@@ -315,7 +315,8 @@ QString webLinkToolTip(const QString &linkType, int linkId, const QString &text,
     if (text.isEmpty())
         return fallback;
     const QString name = webLinkShortName(linkType, linkId);
-    return name.isEmpty() ? fallback : text + QLatin1String("  (") + name + QLatin1Char(')');
+    // Written as a toolbar button's tip: the datafile's name keeps its ampersands.
+    return name.isEmpty() ? fallback : text + QLatin1String("  (") + core::Escape_Ampersands(name) + QLatin1Char(')');
 }
 
 void Set_Team_WebLink_ToolTip(QWidget *button, const QString &text)

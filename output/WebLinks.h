@@ -37,7 +37,8 @@ QString stadiumMapAddress(int teamId, int mapType);
 
 // The short name the datafile gives a link source; empty when it has none.
 QString webLinkShortName(const QString &linkType, int linkId);
-// "<text>  (<short name of the link source>)", or the fallback without a text or a name.
+// A toolbar button's tip, "&&" for each ampersand of the datafile's name: "<text>  (<short name of the link
+// source>)", or the fallback without a text or a name. The team and weather setters below write theirs so.
 QString webLinkToolTip(const QString &linkType, int linkId, const QString &text, const QString &fallback);
 void Set_Team_WebLink_ToolTip(QWidget *button, const QString &text = QString());
 void Set_Weather_WebLink_ToolTip(QWidget *button, const QString &text = QString());

@@ -3,6 +3,7 @@
 #include "schedules/SportsPageText.h"
 
 #include "core/Datafiles.h"
+#include "core/Format.h"
 #include "core/GameCells.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
@@ -752,12 +753,16 @@ bool frmSportsPage::eventFilter(QObject *watched, QEvent *event)
             output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));
     if (watched == tbrTools && event->type() == QEvent::Enter) {
         const platform::ListView *list = lsvMain.value(m_FocusedList);
-        tbrTools->buttons().item(QStringLiteral("print")).setToolTipText(
-            list ? QStringLiteral("Print  (") + list->tag() + QLatin1Char(')')
-                 : QStringLiteral("Print (Select Conference to Enable)"));
-        tbrTools->buttons().item(QStringLiteral("printpreview")).setToolTipText(
-            list ? QStringLiteral("Print Preview  (") + list->tag() + QLatin1Char(')')
-                 : QStringLiteral("Print Preview (Select Conference to Enable)"));
+        // The conference as the datafile names it: a tip doubles each ampersand, as a caption does.
+        const QString conference = list ? c::Escape_Ampersands(list->tag()) : QString();
+        tbrTools->buttons()
+            .item(QStringLiteral("print"))
+            .setToolTipText(list ? QStringLiteral("Print  (") + conference + QLatin1Char(')')
+                                 : QStringLiteral("Print (Select Conference to Enable)"));
+        tbrTools->buttons()
+            .item(QStringLiteral("printpreview"))
+            .setToolTipText(list ? QStringLiteral("Print Preview  (") + conference + QLatin1Char(')')
+                                 : QStringLiteral("Print Preview (Select Conference to Enable)"));
     }
     if (auto *list = qobject_cast<platform::ListView *>(watched); list && lsvMain.key(list, 0) != 0) {
         if (event->type() == QEvent::FocusIn) {

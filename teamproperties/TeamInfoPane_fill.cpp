@@ -326,9 +326,10 @@ void TeamInfoPane::fillCoordinators(int side)
 
 void TeamInfoPane::fillStadium()
 {
-    tbrStadiumURL->addLinkButton(false, QStringLiteral("Stadium WebLink (") +
-                                            c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPROVIDER")) +
-                                            QLatin1Char(')'));
+    tbrStadiumURL->addLinkButton(
+        false, QStringLiteral("Stadium WebLink (") +
+                   c::Escape_Ampersands(c::Read_Datafile_Registry(QStringLiteral("STADIUMWEBSITEPROVIDER"))) +
+                   QLatin1Char(')'));
     const Row url = firstRow("GET_STADIUM_URL", {{"ID", m_Window->TeamID}});
     const QString address = text(url, "Stadium URL");
     if (!address.isEmpty())
