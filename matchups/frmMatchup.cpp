@@ -450,12 +450,21 @@ void frmMatchup::Fill_Date_Time()
     const QString dateText = english.toString(shownTime.date(), QStringLiteral("dddd, MMMM d, yyyy"));
     lblTime->setText(c::kickoffTimeText(shownTime));
     alignRight(lblTime);
+    // The playing surface keeps the room it was given; the date line has the banner left of it.
+    const int surfaceRoom = lblSurface->width();
+    int dateRight = bannerRight - platform::twipsToPixelsX(70);
     if (m_SiteWord == QLatin1String("at")) {
         try {
-            lblSurface->setText(c::Get_Playing_Surface(m_ColumnId[1]));
+            platform::setLineText(lblSurface, c::Get_Playing_Surface(m_ColumnId[1]));
         } catch (const platform::db::DbError &) {
         }
         alignRight(lblSurface);
+        if (lblSurface->width() > surfaceRoom) {
+            lblSurface->resize(surfaceRoom, lblSurface->height());
+            lblSurface->move(bannerRight - surfaceRoom - platform::twipsToPixelsX(70), lblSurface->y());
+        }
+        if (!lblSurface->text().isEmpty())
+            dateRight = lblSurface->x();
     }
     // The home team's words for the game, unless team 1 is the home (or first-named neutral) side.
     const QString description = text(m_Game, m_Team1Left ? "HomeTeamDescription" : "Description");
@@ -466,8 +475,11 @@ void frmMatchup::Fill_Date_Time()
         line += QLatin1String("  [Homecoming]");
     if (!description.isEmpty())
         line += QLatin1String("  -  ") + description;
-    lblDate->setText(line);
+    platform::setLineText(lblDate, line);
     lblDate->adjustSize();
+    // A site or description from the datafile runs no further than the banner's room: cut, whole in the tip.
+    if (lblDate->x() + lblDate->width() > dateRight)
+        lblDate->resize(std::max(0, dateRight - lblDate->x()), lblDate->height());
 }
 
 void frmMatchup::Fill_Links()

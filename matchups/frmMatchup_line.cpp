@@ -121,7 +121,8 @@ void frmMatchup::Fill_Vegas()
     }
     const EffectiveScores e = Effective_Scores(favouredSide, line, overUnder.toDouble());
     lblEffectiveScore[0]->setTextFormat(Qt::PlainText);
-    lblEffectiveScore[0]->setText(m_LeftTeamName + QLatin1Char('\n') + m_RightTeamName);
+    lblEffectiveScore[0]->setText(platform::oneLine(m_LeftTeamName) + QLatin1Char('\n') +
+                                  platform::oneLine(m_RightTeamName));
     lblEffectiveScore[1]->setText(QString::number(e.left) + QLatin1Char('\n') + QString::number(e.right));
 }
 

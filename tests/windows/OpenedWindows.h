@@ -46,7 +46,7 @@ inline const std::map<QString, std::function<void()>> &setUps()
              core::g_HypotheticalMatchup = 0;
              core::g_MatchupTeamID = 234;
              core::g_MatchupOpponentID = 457;
-             core::g_MatchupGameDate = QStringLiteral("11/16/2007 7:30 PM");
+             core::g_MatchupGameDate = QStringLiteral("11/17/2007 3:30 PM");
          }},
         {"frmAllTime", [] { core::g_CurrentConferenceID = 0; }},
         {"frmHistoricMatchups", [] { core::g_HistoricMatchupPair = QStringLiteral("Georgia Tech|Mississippi State||"); }},
