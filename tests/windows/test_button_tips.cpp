@@ -11,6 +11,7 @@
 #include "support/StartupFixture.h"
 #include "windows/EveryWindow.h"
 #include "windows/OpenedWindows.h"
+#include "windows/RunningProgram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,30 +75,12 @@ std::vector<ButtonWords> buttonWords(QWidget *window)
     return words;
 }
 
-class ButtonTipsTest : public test::StartupTest {
+class ButtonTipsTest : public test::RunningProgramTest {
 protected:
-    void SetUp() override
+    void changeDatafiles(const QString &dataPath) override
     {
-        StartupTest::SetUp();
-        test::registerEveryWindow();
-        m_folder = std::make_unique<test::ProgramFolder>();
-        ASSERT_TRUE(nameEverySource(m_folder->dataPath() + QLatin1String("/zezidudu.sdf")));
-        platform::closeModalsAtOnce();
-        core::setCommandLine(QStringLiteral("/e"));
-        core::Main();
-        ASSERT_NE(test::mainWindowWidget(), nullptr);
-        test::setProgramDay(test::wall(2007, 11, 10));
+        ASSERT_TRUE(nameEverySource(dataPath + QLatin1String("/zezidudu.sdf")));
     }
-    void TearDown() override
-    {
-        platform::setModalHandler({});
-        test::closeProgram();
-        core::setPresentMoment(QDateTime());
-        StartupTest::TearDown();
-        m_folder.reset();
-    }
-
-    std::unique_ptr<test::ProgramFolder> m_folder;
 };
 
 // The first list of the window given the focus with its first row chosen, as a click on it does.

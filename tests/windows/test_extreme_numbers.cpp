@@ -14,11 +14,12 @@
 #include "tools/HostileRows.h"
 #include "windows/EveryWindow.h"
 #include "windows/OpenedWindows.h"
+#include "windows/RunningProgram.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
 #include <algorithm>
@@ -89,35 +90,16 @@ void closeWindowsSince(const QWidgetList &before)
     QApplication::processEvents();
 }
 
-class ExtremeNumbersTest : public test::StartupTest {
+class ExtremeNumbersTest : public test::RunningProgramTest {
 protected:
-    void SetUp() override
+    void changeDatafiles(const QString &dataPath) override
     {
-        StartupTest::SetUp();
-        test::registerEveryWindow();
-        m_folder = std::make_unique<test::ProgramFolder>();
         for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
             QString error;
-            ASSERT_TRUE(tools::makeNumbersExtreme(m_folder->dataPath() + QLatin1Char('/') + QLatin1String(file),
-                                                  &error))
+            ASSERT_TRUE(tools::makeNumbersExtreme(dataPath + QLatin1Char('/') + QLatin1String(file), &error))
                 << file << ": " << qPrintable(error);
         }
-        platform::closeModalsAtOnce();
-        core::setCommandLine(QStringLiteral("/e"));
-        core::Main();
-        ASSERT_NE(test::mainWindowWidget(), nullptr);
-        test::setProgramDay(test::wall(2007, 11, 10));
     }
-    void TearDown() override
-    {
-        platform::setModalHandler({});
-        test::closeProgram();
-        core::setPresentMoment(QDateTime());
-        StartupTest::TearDown();
-        m_folder.reset();
-    }
-
-    std::unique_ptr<test::ProgramFolder> m_folder;
 };
 
 TEST_F(ExtremeNumbersTest, EveryConferenceAndTheWindowsItReachesOpenAndSort)

@@ -13,6 +13,7 @@
 #include "support/StartupFixture.h"
 #include "windows/EveryWindow.h"
 #include "windows/OpenedWindows.h"
+#include "windows/RunningProgram.h"
 
 #include "platform/ui/ToolBar.h"
 #include "support/UrlCatcher.h"
@@ -129,29 +130,7 @@ QString changed(const QStringList &before, const QStringList &after)
     return lines.join(QLatin1Char('\n'));
 }
 
-class SortKeepsChoiceTest : public test::StartupTest {
-protected:
-    void SetUp() override
-    {
-        StartupTest::SetUp();
-        test::registerEveryWindow();
-        m_folder = std::make_unique<test::ProgramFolder>();
-        platform::closeModalsAtOnce();
-        core::setCommandLine(QStringLiteral("/e"));
-        core::Main();
-        ASSERT_NE(test::mainWindowWidget(), nullptr);
-        test::setProgramDay(test::wall(2007, 11, 10));
-    }
-    void TearDown() override
-    {
-        platform::setModalHandler({});
-        test::closeProgram();
-        core::setPresentMoment(QDateTime());
-        StartupTest::TearDown();
-        m_folder.reset();
-    }
-    std::unique_ptr<test::ProgramFolder> m_folder;
-};
+class SortKeepsChoiceTest : public test::RunningProgramTest {};
 
 TEST_F(SortKeepsChoiceTest, EveryListKeepsTheChosenRowAndItsDetailsThroughASort)
 {

@@ -16,6 +16,7 @@
 #include "tools/HostileRows.h"
 #include "windows/EveryWindow.h"
 #include "windows/OpenedWindows.h"
+#include "windows/RunningProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -101,34 +102,8 @@ QStringList errorBoxes()
     return texts;
 }
 
-class DatafileFailureTest : public test::StartupTest {
+class DatafileFailureTest : public test::RunningProgramTest {
 protected:
-    void SetUp() override
-    {
-        StartupTest::SetUp();
-        test::registerEveryWindow();
-        m_folder = std::make_unique<test::ProgramFolder>();
-        damage(m_folder->dataPath());
-        // A window the start-up shows modally (an alert about the datafiles) closes at once.
-        platform::closeModalsAtOnce();
-        core::setCommandLine(QStringLiteral("/e"));
-        core::Main();
-        ASSERT_NE(test::mainWindowWidget(), nullptr);
-        // The sample season's Saturday.
-        test::setProgramDay(test::wall(2007, 11, 10));
-    }
-    void TearDown() override
-    {
-        platform::setModalHandler({});
-        test::closeProgram();
-        core::setPresentMoment(QDateTime());
-        StartupTest::TearDown();
-        m_folder.reset();
-    }
-
-    // What a test does to the datafiles before the program starts.
-    virtual void damage(const QString &dataPath) { Q_UNUSED(dataPath); }
-
     // Opens the sample's window and shows it; null when none was made.
     static std::unique_ptr<QWidget> open(const OpenedWindow &s)
     {
@@ -140,8 +115,6 @@ protected:
         }
         return window;
     }
-
-    std::unique_ptr<test::ProgramFolder> m_folder;
 };
 
 TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProgramGoesOn)
@@ -240,7 +213,7 @@ TEST_F(DatafileFailureTest, TheMainWindowsListWithItsTableGoneSaysSo)
 // Every text of one row of each table (the sample team's rows too) 10,000 characters long.
 class HostileRowTest : public DatafileFailureTest {
 protected:
-    void damage(const QString &dataPath) override
+    void changeDatafiles(const QString &dataPath) override
     {
         for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
             QString error;
