@@ -67,10 +67,10 @@ bool isTextType(const QString &declared)
 // A declared number type in the datafiles' spellings (Yes/No columns are not numbers here).
 bool isNumberType(const QString &declared)
 {
-    static const QStringList kinds = {QStringLiteral("SHORT"),  QStringLiteral("SMALLINT"), QStringLiteral("BYTE"),
-                                      QStringLiteral("INTEGER"), QStringLiteral("INT"),     QStringLiteral("LONG"),
-                                      QStringLiteral("SINGLE"), QStringLiteral("REAL"),     QStringLiteral("FLOAT"),
-                                      QStringLiteral("DOUBLE"), QStringLiteral("CURRENCY")};
+    static const QStringList kinds = {QStringLiteral("SHORT"),   QStringLiteral("SMALLINT"), QStringLiteral("BYTE"),
+                                      QStringLiteral("INTEGER"), QStringLiteral("INT"),      QStringLiteral("LONG"),
+                                      QStringLiteral("SINGLE"),  QStringLiteral("REAL"),     QStringLiteral("FLOAT"),
+                                      QStringLiteral("DOUBLE"),  QStringLiteral("CURRENCY")};
     return kinds.contains(declared.trimmed().toUpper());
 }
 
@@ -95,17 +95,26 @@ bool isKindColumn(const QString &table, const QString &column)
     });
 }
 
-} // namespace
-
-bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QString *error)
+// The datafile opened to be changed; null, with the reason in `error`, where it cannot be.
+sqlite3 *openToChange(const QString &datafilePath, QString *error)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(datafilePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         if (error)
             *error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
-        return false;
+        return nullptr;
     }
+    return db;
+}
+
+} // namespace
+
+bool makeRowsHostile(const QString &datafilePath, int teamId, int length, QString *error)
+{
+    sqlite3 *db = openToChange(datafilePath, error);
+    if (!db)
+        return false;
     const QByteArray hostile(length, 'W');
     bool ok = true;
     for (const QString &table : tablesOf(db)) {
@@ -162,13 +171,9 @@ bool lengthenEveryText(const QString &datafilePath, const QByteArray &padding, i
                        int mostRows, const std::function<QString(const QString &own, const QString &length)> &cell,
                        QString *error)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(datafilePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
+    sqlite3 *db = openToChange(datafilePath, error);
+    if (!db)
         return false;
-    }
     bool ok = true;
     const auto run = [&](const QString &table, const QString &sql, bool bind) {
         sqlite3_stmt *st = nullptr;
@@ -226,14 +231,14 @@ bool lengthenEveryText(const QString &datafilePath, const QByteArray &padding, i
 
 bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLength, int mostRows, QString *error)
 {
-    return lengthenEveryText(datafilePath, QByteArray(std::max(length, firstRowLength), 'W'), length, firstRowLength,
-                             mostRows,
-                             [](const QString &text, const QString &lengthHere) {
-                                 const QString own = QLatin1String("replace(") + text + QLatin1String(", ' ', '_')");
-                                 return own + QLatin1String(" || substr(?1, 1, max(0, ") + lengthHere +
-                                        QLatin1String(" - length(") + own + QLatin1String(")))");
-                             },
-                             error);
+    return lengthenEveryText(
+        datafilePath, QByteArray(std::max(length, firstRowLength), 'W'), length, firstRowLength, mostRows,
+        [](const QString &text, const QString &lengthHere) {
+            const QString own = QLatin1String("replace(") + text + QLatin1String(", ' ', '_')");
+            return own + QLatin1String(" || substr(?1, 1, max(0, ") + lengthHere + QLatin1String(" - length(") + own +
+                   QLatin1String(")))");
+        },
+        error);
 }
 
 QString wordyRun(int length)
@@ -257,28 +262,23 @@ QString wordyRun(int length)
 
 bool makeEveryTextWordy(const QString &datafilePath, int length, int firstRowLength, int mostRows, QString *error)
 {
-    return lengthenEveryText(datafilePath, wordyRun(std::max(length, firstRowLength) * 2).toUtf8(), length,
-                             firstRowLength, mostRows,
-                             [](const QString &own, const QString &lengthHere) {
-                                 // The own text, a blank and the words, cut where the text is long enough; an
-                                 // empty text the words alone.
-                                 return QLatin1String("(CASE WHEN ") + own + QLatin1String(" = '' THEN substr(?1, 1, ") +
-                                        lengthHere + QLatin1String(") ELSE substr(") + own +
-                                        QLatin1String(" || ' ' || ?1, 1, max(length(") + own + QLatin1String("), ") +
-                                        lengthHere + QLatin1String(")) END)");
-                             },
-                             error);
+    return lengthenEveryText(
+        datafilePath, wordyRun(std::max(length, firstRowLength) * 2).toUtf8(), length, firstRowLength, mostRows,
+        [](const QString &own, const QString &lengthHere) {
+            // The own text, a blank and the words, cut where the text is long enough; an
+            // empty text the words alone.
+            return QLatin1String("(CASE WHEN ") + own + QLatin1String(" = '' THEN substr(?1, 1, ") + lengthHere +
+                   QLatin1String(") ELSE substr(") + own + QLatin1String(" || ' ' || ?1, 1, max(length(") + own +
+                   QLatin1String("), ") + lengthHere + QLatin1String(")) END)");
+        },
+        error);
 }
 
 bool makeNumbersExtreme(const QString &datafilePath, QString *error)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(datafilePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
+    sqlite3 *db = openToChange(datafilePath, error);
+    if (!db)
         return false;
-    }
     bool ok = true;
     const auto run = [&](const QString &table, const QString &sql) {
         char *message = nullptr;

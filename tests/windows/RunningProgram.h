@@ -10,9 +10,21 @@
 #include "support/TestSupport.h"
 #include "windows/EveryWindow.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace vtx::test {
+
+// The datafile messages (those that name an error) asked for since the count was cleared.
+inline QStringList errorBoxes()
+{
+    QStringList texts;
+    for (const auto &shown : platform::MessageBox::shownMessages())
+        if (shown.text.contains(QLatin1String("ERROR = ")))
+            texts << shown.text;
+    return texts;
+}
 
 class RunningProgramTest : public StartupTest {
 protected:

@@ -29,16 +29,6 @@ using namespace vtx;
 // Named: the test programs build their files as one.
 namespace extreme_numbers {
 
-// Datafile messages (those that name an error) asked for since the count was cleared.
-QStringList errorBoxes()
-{
-    QStringList texts;
-    for (const auto &shown : platform::MessageBox::shownMessages())
-        if (shown.text.contains(QLatin1String("ERROR = ")))
-            texts << shown.text;
-    return texts;
-}
-
 // A list's rows as one text each, in the order shown.
 QStringList rowsOf(const platform::ListView *list)
 {
@@ -150,7 +140,8 @@ TEST_F(ExtremeNumbersTest, EveryConferenceAndTheWindowsItReachesOpenAndSort)
             item->trigger();
             QApplication::processEvents();
         }
-        EXPECT_TRUE(errorBoxes().isEmpty()) << qPrintable(what) << ":\n" << qPrintable(errorBoxes().join('\n'));
+        EXPECT_TRUE(test::errorBoxes().isEmpty()) << qPrintable(what) << ":\n"
+                                                  << qPrintable(test::errorBoxes().join('\n'));
         platform::MessageBox::clearShownMessages();
     }
     EXPECT_GT(entries, 20);
@@ -165,7 +156,7 @@ TEST_F(ExtremeNumbersTest, EveryConferenceAndTheWindowsItReachesOpenAndSort)
         main->lsvMain_KeyDown(Qt::Key_Return);
         QApplication::processEvents();
     }
-    EXPECT_TRUE(errorBoxes().isEmpty()) << qPrintable(errorBoxes().join('\n'));
+    EXPECT_TRUE(test::errorBoxes().isEmpty()) << qPrintable(test::errorBoxes().join('\n'));
     EXPECT_NE(test::mainWindowWidget(), nullptr);
 }
 

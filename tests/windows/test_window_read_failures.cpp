@@ -92,16 +92,6 @@ QStringList tablesOf(sqlite3 *db)
     return names;
 }
 
-// The datafile boxes (those that name an error) asked for since the count was cleared.
-QStringList errorBoxes()
-{
-    QStringList texts;
-    for (const auto &shown : platform::MessageBox::shownMessages())
-        if (shown.text.contains(QLatin1String("ERROR = ")))
-            texts << shown.text;
-    return texts;
-}
-
 class DatafileFailureTest : public test::RunningProgramTest {
 protected:
     // Opens the sample's window and shows it; null when none was made.
@@ -141,9 +131,9 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
             window->show();
             QApplication::processEvents();
         }
-        EXPECT_TRUE(errorBoxes().isEmpty())
+        EXPECT_TRUE(test::errorBoxes().isEmpty())
             << qPrintable(s.window) << " " << qPrintable(s.what)
-            << " on whole datafiles: " << qPrintable(errorBoxes().join(QLatin1String("\n")));
+            << " on whole datafiles: " << qPrintable(test::errorBoxes().join(QLatin1String("\n")));
         cases.push_back({s, reads});
     }
 
@@ -175,7 +165,7 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
                             frame->toolbarButtonClick(bar, QStringLiteral("copy"));
             }
             // One message for the load, its first showing and the copy together.
-            const QStringList boxes = errorBoxes();
+            const QStringList boxes = test::errorBoxes();
             EXPECT_EQ(boxes.size(), 1) << qPrintable(s.window) << " " << qPrintable(s.what) << " without \""
                                        << qPrintable(table) << "\":\n"
                                        << qPrintable(boxes.join(QLatin1String("\n---\n")));
@@ -193,7 +183,7 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
     ASSERT_NE(test::mainWindowWidget(), nullptr);
     platform::MessageBox::clearShownMessages();
     test::mainWindowWidget()->Fill_Records(0);
-    EXPECT_TRUE(errorBoxes().isEmpty());
+    EXPECT_TRUE(test::errorBoxes().isEmpty());
     EXPECT_GT(test::mainWindowWidget()->findChild<platform::ListView *>(QStringLiteral("lsvMain"))->listItems().count(),
               0);
 }
@@ -204,7 +194,7 @@ TEST_F(DatafileFailureTest, TheMainWindowsListWithItsTableGoneSaysSo)
     ASSERT_TRUE(exec(weekly, QStringLiteral("ALTER TABLE main.\"Records\" RENAME TO \"Records (gone)\"")));
     platform::MessageBox::clearShownMessages();
     test::mainWindowWidget()->Fill_Records(0);
-    const QStringList boxes = errorBoxes();
+    const QStringList boxes = test::errorBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().startsWith(QLatin1String("Unable to read "))) << qPrintable(boxes.first());
     EXPECT_TRUE(boxes.first().contains(QLatin1String("no such table"))) << qPrintable(boxes.first());
