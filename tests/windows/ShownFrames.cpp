@@ -183,6 +183,15 @@ std::optional<QRect> ShownFrames::frameNow(const QWidget *window)
     Freed<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
     if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         return std::nullopt;
+    // The frame the user sees, as the window manager tells it: marco's frame window reaches past it by
+    // borders drawn in nothing, which it takes a pull at to size the window by.
+    const xcb_window_t own = madeWindow(window);
+    const auto told = m_server->property(own, m_server->atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const auto inside = insideNow(window);
+    const auto size = insideSize(window);
+    if (own != top && told.size() == 4 && inside && size)
+        return QRect(inside->x() - int(told[0]), inside->y() - int(told[2]), size->width() + int(told[0] + told[1]),
+                     size->height() + int(told[2] + told[3]));
     return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
 }
 

@@ -33,8 +33,9 @@ public:
     bool connected() const;
     // Where the log stands now: the places of a window shown after it are read from there on.
     qsizetype mark();
-    // The frame around the window: the top-level window that holds it (the window itself without a window
-    // manager), where it is now, if it is shown.
+    // The frame around the window, where it is now, if it is shown: as the window manager tells its frame
+    // round the window's inside, else the top-level window that holds it (the window itself without a window
+    // manager).
     std::optional<QRect> frameNow(const QWidget *window);
     // Where the window's own inside is on the screen now.
     std::optional<QPoint> insideNow(const QWidget *window);

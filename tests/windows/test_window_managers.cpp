@@ -13,26 +13,23 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "mainwindow/OpenMainWindow.h"
+#include "output/PrintJob.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
 #include "windows/OverlapChecks.h"
 #include "windows/ShownFrames.h"
 #include "windows/WindowSamples.h"
 #include "windows/WindowPlaces.h"
+#include "windows/XDesktops.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -43,8 +40,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <csignal>
-#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 using namespace vtx;
@@ -72,32 +67,11 @@ QString desktopRun(const Desktop &d)
 
 // Set in the program run on the desktop it names.
 constexpr char kDesktopRun[] = "VTX_DESKTOP_RUN";
-// The longest a run on a desktop may take: a few times what a slow machine takes.
-constexpr int kDesktopRunSeconds = 600;
-
-// Events handled as they come until `done` holds or `ms` have gone by; gives `done`. `done` is asked again
-// at least every 10 ms, for what the program does not hear of (the test's own connection to the server).
-bool waitUntil(const std::function<bool()> &done, int ms = 30000)
-{
-    QElapsedTimer time;
-    time.start();
-    while (!done() && time.elapsed() < ms) {
-        QEventLoop wait;
-        QTimer::singleShot(10, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
-    return done();
-}
 
 // The frame as the window manager last reported it; without a window manager the window is its frame.
 QRect wmFrame(const QWidget *window)
 {
     return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
-}
-
-bool wmFramed(const QWidget *window)
-{
-    return wmFrame(window) != window->geometry();
 }
 
 bool wearsFrame(const QWidget *window)
@@ -119,63 +93,10 @@ bool samePlace(const QPoint &server, const QPoint &program)
     return std::abs(server.x() - program.x() * ratio) < ratio && std::abs(server.y() - program.y() * ratio) < ratio;
 }
 
-// The run of the program on one desktop, for every test of that desktop: its output and how it ended.
-struct DesktopRunOutput {
-    QString output;
-    bool ended = false; // ran to its end, whatever its tests gave
-};
-
-// The part of a run's output from the start of one test to its end line: "" when it never started.
-QString testPart(const QString &output, const QString &test, QString *end)
-{
-    const qsizetype start = output.indexOf(QLatin1String("[ RUN      ] ") + test + QLatin1Char('\n'));
-    if (start < 0)
-        return QString();
-    for (const char *mark : {"[       OK ] ", "[  FAILED  ] ", "[  SKIPPED ] "}) {
-        const qsizetype at = output.indexOf(QLatin1String(mark) + test, start);
-        if (at >= 0) {
-            *end = QLatin1String(mark).trimmed();
-            const qsizetype lineEnd = output.indexOf(QLatin1Char('\n'), at);
-            return output.mid(start, (lineEnd < 0 ? output.size() : lineEnd) - start);
-        }
-    }
-    *end = QString();
-    return output.mid(start);
-}
-
-// The program's own watches over a shown window, each a timer while it looks: its placing (a child of the
-// window while the window waits to be shown and placed) until its frame has kept its place, and its keeping
-// of its frame as it comes back after stepping aside.
-constexpr char kPlacing[] = "placeWhenShown";
-constexpr char kKeepingFrame[] = "keepFrame";
-
-bool watchedByTheProgram(const QWidget *window)
-{
-    if (const QObject *placing = window->findChild<QObject *>(QLatin1String(kPlacing), Qt::FindDirectChildrenOnly))
-        for (const QTimer *look : placing->findChildren<QTimer *>())
-            if (look->isActive())
-                return true;
-    for (const QTimer *look : window->findChildren<QTimer *>(QLatin1String(kKeepingFrame)))
-        if (look->isActive())
-            return true;
-    return false;
-}
-
 class DesktopTest : public test::StartupTest, public ::testing::WithParamInterface<Desktop> {
 protected:
     // The window manager the run started serves every test of its desktop.
-    static void TearDownTestSuite()
-    {
-        for (const auto *process : {&s_windowManager, &s_messageBus}) {
-            if (*process && (*process)->state() != QProcess::NotRunning) {
-                (*process)->terminate();
-                (*process)->waitForFinished();
-            }
-        }
-        s_windowManager.reset();
-        s_messageBus.reset();
-        s_windowManagerConfig.reset();
-    }
+    static void TearDownTestSuite() { test::stopWindowManager(); }
     void SetUp() override
     {
         StartupTest::SetUp();
@@ -188,7 +109,7 @@ protected:
         // The desktop's text size reaches the program as the size of its pixels.
         ASSERT_EQ(serverPixelsPerPixel(), GetParam().dpi / 96.0) << "Xft.dpi " << GetParam().dpi << " was not taken";
         if (GetParam().windowManager) {
-            ASSERT_NO_FATAL_FAILURE(startWindowManager());
+            ASSERT_NO_FATAL_FAILURE(test::startWindowManager(GetParam().windowManager));
         }
         startTheProgram(m_folder, GetParam().longTexts);
     }
@@ -200,111 +121,25 @@ protected:
         m_folder.reset();
     }
 
-    void startWindowManager()
-    {
-        if (s_windowManager && s_windowManager->state() == QProcess::Running)
-            return;
-        const QString wm = QLatin1String(GetParam().windowManager);
-        s_windowManagerConfig = std::make_unique<QTemporaryDir>();
-        const QString config = s_windowManagerConfig->path();
-        s_windowManager = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The window manager's own defaults, not the settings of whoever runs the tests: icewm and openbox
-        // read theirs from these folders, fluxbox from its home's.
-        environment.insert(QStringLiteral("ICEWM_PRIVCFG"), config);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        environment.insert(QStringLiteral("HOME"), config);
-        // No accessibility bus started for the window manager's toolkit.
-        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-        QStringList arguments;
-        if (wm == QLatin1String("openbox")) {
-            arguments << QStringLiteral("--sm-disable");
-        } else if (wm == QLatin1String("fluxbox")) {
-            // Without a program to set the desktop's background, fluxbox would say so in a window of its own.
-            ASSERT_TRUE(QDir(config).mkpath(QStringLiteral(".fluxbox")));
-            QFile overlay(config + QLatin1String("/.fluxbox/overlay"));
-            ASSERT_TRUE(overlay.open(QIODevice::WriteOnly) && overlay.write("background: none\n") > 0);
-        } else if (wm == QLatin1String("xfwm4")) {
-            // xfwm4 reads its settings from a settings service on a message bus: one of its own, which ends
-            // with the run.
-            ASSERT_NO_FATAL_FAILURE(startMessageBus(environment));
-            arguments << QStringLiteral("--compositor=off");
-        }
-        s_windowManager->setProcessEnvironment(environment);
-        s_windowManager->setProcessChannelMode(QProcess::ForwardedChannels);
-        endsWithTheRun(*s_windowManager);
-        s_windowManager->start(wm, arguments);
-        ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
-        // The window manager is up once it frames a window; one shown before it was up is shown again.
-        QWidget probe;
-        probe.resize(200, 100);
-        const bool up = waitUntil([&] {
-            probe.hide();
-            probe.show();
-            return waitUntil([&] { return wmFramed(&probe); }, 500);
-        });
-        ASSERT_TRUE(up) << qPrintable(wm) << " wmFramed no window";
-        if (wm == QLatin1String("icewm") || wm == QLatin1String("fluxbox")) {
-            // Its taskbar (fluxbox's toolbar) takes the bottom of the screen from the work area.
-            QScreen *screen = QGuiApplication::primaryScreen();
-            ASSERT_TRUE(waitUntil([&] { return screen->availableGeometry().height() < screen->size().height(); }))
-                << qPrintable(wm) << "'s taskbar took no room";
-        }
-    }
-
-    // A program the run starts ends with it, should the run end before its tests do (a crash, a kill): a
-    // message bus would outlive the X server.
-    static void endsWithTheRun(QProcess &process)
-    {
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    }
-
-    // A session message bus of the run's own; `environment` is given its address.
-    void startMessageBus(QProcessEnvironment &environment)
-    {
-        s_messageBus = std::make_unique<QProcess>();
-        s_messageBus->setProcessEnvironment(environment);
-        endsWithTheRun(*s_messageBus);
-        s_messageBus->setProcessChannelMode(QProcess::SeparateChannels);
-        s_messageBus->setReadChannel(QProcess::StandardOutput);
-        s_messageBus->start(QStringLiteral("dbus-daemon"),
-                            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(s_messageBus->waitForStarted()) << "dbus-daemon did not start";
-        QElapsedTimer time;
-        time.start();
-        while (!s_messageBus->canReadLine() && time.elapsed() < 10000)
-            s_messageBus->waitForReadyRead(100);
-        const QString address = QString::fromUtf8(s_messageBus->readLine()).trimmed();
-        ASSERT_FALSE(address.isEmpty()) << "dbus-daemon gave no address";
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-    }
-
     // Every test of this desktop once more in a program of its own on a virtual X screen of the desktop's
     // size (one X server, window manager and run for them all); this test passes as it passed there.
     void runOnDesktop()
     {
         const Desktop &d = GetParam();
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfbRun.isEmpty())
-            GTEST_SKIP() << "Not tried on an X screen: xvfb-run (xvfb) is not installed";
-        if (d.windowManager && QStandardPaths::findExecutable(QLatin1String(d.windowManager)).isEmpty())
-            GTEST_SKIP() << "Not tried under " << d.windowManager << ": it is not installed";
-        if (d.windowManager && QLatin1String(d.windowManager) == QLatin1String("xfwm4") &&
-            QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            GTEST_SKIP() << "Not tried under xfwm4: dbus-daemon (dbus-daemon) is not installed";
-        if (d.dpi != 96 && QStandardPaths::findExecutable(QStringLiteral("xrdb")).isEmpty())
-            GTEST_SKIP() << "Not tried at " << d.dpi << " dpi: xrdb (x11-xserver-utils) is not installed";
+        const test::XDesktop desktop{d.windowManager, d.screen, d.dpi};
+        if (const QString missing = test::cannotTry(desktop); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString suite = QLatin1String(info->test_suite_name());
         const QString name = QLatin1String(info->name());
-        static std::map<QString, DesktopRunOutput> runs;
+        static std::map<QString, test::XRun> runs;
         auto run = runs.find(desktopRun(d));
         if (run == runs.end()) {
             const QString tests = QStringLiteral("%1.*/%2").arg(suite, name.section(QLatin1Char('/'), -1));
-            run = runs.emplace(desktopRun(d), runTestsOnDesktop(xvfbRun, tests)).first;
+            run = runs.emplace(desktopRun(d), test::runOnXScreen(desktop, tests, kDesktopRun, desktopRun(d))).first;
         }
         QString end;
-        const QString part = testPart(run->second.output, suite + QLatin1Char('.') + name, &end);
+        const QString part = test::testPart(run->second.output, suite + QLatin1Char('.') + name, &end);
         if (end == QLatin1String("[  SKIPPED ]"))
             GTEST_SKIP() << qPrintable(part);
         EXPECT_EQ(end.toStdString(), "[       OK ]")
@@ -316,67 +151,7 @@ protected:
                 std::cout << qPrintable(line) << std::endl;
     }
 
-    DesktopRunOutput runTestsOnDesktop(const QString &xvfbRun, const QString &tests)
-    {
-        const Desktop &d = GetParam();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QLatin1String(kDesktopRun), desktopRun(d));
-        // The server keeps the desktop's settings once the client that set them has gone.
-        QStringList arguments{
-            QStringLiteral("--auto-servernum"),
-            QStringLiteral("--server-args=-screen 0 %1x%2x24 -noreset").arg(d.screen.width()).arg(d.screen.height())};
-        if (d.dpi != 96)
-            // The text size as a desktop sets it, in the X resources every program reads as it starts.
-            arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c")
-                      << QStringLiteral("printf 'Xft.dpi: %s\\n' \"$1\" | xrdb -nocpp -merge && shift && exec \"$@\"")
-                      << QStringLiteral("sh") << QString::number(d.dpi);
-        // A run that does not end is ended (a window the program paints at 65,535 pixels square paints on),
-        // and its X server with it.
-        const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
-        if (!timeout.isEmpty())
-            arguments << timeout << QStringLiteral("--kill-after=10") << QString::number(kDesktopRunSeconds);
-        arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + tests
-                  << QStringLiteral("--gtest_also_run_disabled_tests");
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(xvfbRun, arguments);
-        EXPECT_TRUE(run.waitForStarted()) << "xvfb-run did not start";
-        run.waitForFinished(-1);
-        DesktopRunOutput result;
-        result.output = QString::fromUtf8(run.readAll());
-        result.ended = run.exitStatus() == QProcess::NormalExit &&
-                       result.output.contains(QLatin1String("[==========] ")) &&
-                       result.output.lastIndexOf(QLatin1String("[==========] ")) >
-                           result.output.indexOf(QLatin1String("[==========] "));
-        return result;
-    }
-
-    // Until the program and the window manager are done with the window: the program's watches over it have
-    // ended, and a round in which the window manager has caught up with all that was asked of it brings the
-    // window no change. Gives its frame as the server shows it then.
-    std::optional<QRect> settled(QWidget *window)
-    {
-        EXPECT_TRUE(waitUntil([&] { return !watchedByTheProgram(window); }))
-            << "the program still places " << qPrintable(window->objectName());
-        std::optional<QRect> last = m_shown->frameNow(window);
-        QRect inside = window->geometry();
-        for (int round = 0; round < 100; ++round) {
-            QApplication::processEvents();
-            EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
-            QApplication::processEvents();
-            QApplication::processEvents();
-            const auto now = m_shown->frameNow(window);
-            if (now == last && window->geometry() == inside)
-                break;
-            last = now;
-            inside = window->geometry();
-        }
-        return last;
-    }
+    std::optional<QRect> settled(QWidget *window) { return test::settledFrame(*m_shown, window); }
 
     // Follows a window shown after `from` (a mark in the server's log) until it is settled: every place the
     // server showed its frame at, and whether that frame lay whole in the work area.
@@ -384,9 +159,9 @@ protected:
     {
         const bool framing = GetParam().windowManager && wearsFrame(window);
         if (framing) {
-            EXPECT_TRUE(waitUntil([&] { return m_shown->framed(window); })) << qPrintable(what) << " was never framed";
+            EXPECT_TRUE(test::waitOnScreen([&] { return m_shown->framed(window); })) << qPrintable(what) << " was never framed";
         }
-        EXPECT_TRUE(waitUntil([&] { return m_shown->frameNow(window).has_value(); }))
+        EXPECT_TRUE(test::waitOnScreen([&] { return m_shown->frameNow(window).has_value(); }))
             << qPrintable(what) << " never reached the screen";
         const std::optional<QRect> last = settled(window);
         QStringList places;
@@ -464,7 +239,7 @@ protected:
         const qsizetype from = m_shown->mark();
         platform::setModalHandler([&](QDialog *dialog) {
             QTimer::singleShot(0, dialog, [&, dialog] {
-                shown = waitUntil([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+                shown = test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
                 if (shown) {
                     expectOpensWhereItStays(dialog, what, from);
                     at = m_shown->frameNow(dialog);
@@ -484,23 +259,28 @@ protected:
         return at;
     }
 
-    // Opened twice as the program opens it, it lands where it was closed the first time, to the server's pixel
-    // a twip stored of the program's pixels rounds to.
+    // Opened three times as the program opens it, it lands where it was closed the first time, as large as it
+    // was then: a pixel each reopening (Window Maker) or a frame's width (jwm) adds up. To the server's pixel,
+    // where a twip stored of the program's pixels maps back to the pixel it came from.
     void expectReopensWhereItWasClosed(const QString &what, const std::function<void()> &open)
     {
         const std::optional<QRect> closedAt = openAndCloseWithEsc(what, open);
-        const std::optional<QRect> openedAt = openAndCloseWithEsc(what + QLatin1String(", opened again"), open);
-        const int near = int(std::ceil(serverPixelsPerPixel()));
-        EXPECT_TRUE(closedAt && openedAt && std::abs(openedAt->x() - closedAt->x()) <= near &&
-                    std::abs(openedAt->y() - closedAt->y()) <= near)
-            << qPrintable(what) << " was closed with its frame at "
-            << qPrintable(closedAt ? placeText(*closedAt) : QStringLiteral("no place")) << ", opened again at "
-            << qPrintable(openedAt ? placeText(*openedAt) : QStringLiteral("no place"));
+        for (int again = 1; again <= 2; ++again) {
+            const std::optional<QRect> openedAt =
+                openAndCloseWithEsc(what + QStringLiteral(", opened again (%1)").arg(again), open);
+            const bool same = closedAt && openedAt && std::abs(openedAt->x() - closedAt->x()) <= 1 &&
+                              std::abs(openedAt->y() - closedAt->y()) <= 1 &&
+                              std::abs(openedAt->width() - closedAt->width()) <= 1 &&
+                              std::abs(openedAt->height() - closedAt->height()) <= 1;
+            EXPECT_TRUE(same) << qPrintable(what) << " was closed with its frame "
+                              << qPrintable(closedAt ? placeText(*closedAt) : QStringLiteral("nowhere"))
+                              << ", opened again (" << again << ") at "
+                              << qPrintable(openedAt ? placeText(*openedAt) : QStringLiteral("no place"));
+            if (!same)
+                return;
+        }
     }
 
-    static inline std::unique_ptr<QProcess> s_windowManager;
-    static inline std::unique_ptr<QProcess> s_messageBus;
-    static inline std::unique_ptr<QTemporaryDir> s_windowManagerConfig;
     const QFont m_desktopFont = QApplication::font();
     std::unique_ptr<test::ProgramFolder> m_folder;
     bool m_started = false;
@@ -523,7 +303,7 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     bool boxShown = false;
     QTimer::singleShot(0, [&] {
         QMessageBox *box = nullptr;
-        waitUntil([&] {
+        test::waitOnScreen([&] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible())
                     box = shown;
@@ -561,10 +341,25 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     // Opened as their menus open them: a list window of a fixed size and the document viewer, which the user
     // sizes.
     main->activateWindow();
-    core::g_SelectedAwardID = 1;
-    core::g_SelectedAwardYear = 2006;
-    expectReopensWhereItWasClosed(QStringLiteral("frmAwards"), [] { core::Show_Window(QStringLiteral("frmAwards")); });
+    // Each opening on the same award and season: the window forgets them as it closes.
+    expectReopensWhereItWasClosed(QStringLiteral("frmAwards"), [] {
+        core::g_SelectedAwardID = 1;
+        core::g_SelectedAwardYear = 2006;
+        core::Show_Window(QStringLiteral("frmAwards"));
+    });
     expectReopensWhereItWasClosed(QStringLiteral("What's New"), [] { core::Show_Whats_New(); });
+    // Those the user sizes, which keep their sizes too, Historic Standings and the dialog of the options.
+    expectReopensWhereItWasClosed(QStringLiteral("frmThisWeeksGames"),
+                                  [] { core::Show_Window(QStringLiteral("frmThisWeeksGames")); });
+    expectReopensWhereItWasClosed(QStringLiteral("frmStandings"), [] {
+        core::g_CurrentConferenceID = 11;
+        core::Show_Window(QStringLiteral("frmStandings"));
+    });
+    expectReopensWhereItWasClosed(QStringLiteral("frmOptions"), [] { core::Show_Window(QStringLiteral("frmOptions")); });
+    auto *teams = main->findChild<platform::ListView *>(QStringLiteral("lsvMain"));
+    ASSERT_NE(teams, nullptr);
+    expectReopensWhereItWasClosed(QStringLiteral("Print Preview"),
+                                  [teams] { output::Print_Object(teams, QStringLiteral("Teams"), -1); });
 
     // Sized past the work area by whoever sizes it (fluxbox made windows 65,535 pixels square), a window is
     // held back into the work area.
@@ -592,7 +387,7 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     games->installEventFilter(&heard);
     m_shown->askSize(games.get(), area.size() + QSize(300, 300));
     EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
-    waitUntil([&] { return heard.heard; }, 3000);
+    test::waitOnScreen([&] { return heard.heard; }, 3000);
     games->removeEventFilter(&heard);
     const std::optional<QRect> held = settled(games.get());
     EXPECT_TRUE(held && area.contains(*held))
@@ -600,8 +395,9 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         << qPrintable(held ? placeText(*held) : QStringLiteral("no place"));
 }
 
-// The countdown stays on top at the bottom right of the work area; a modal window opened over the main
-// window (Options, whose Apply button lies at its bottom right) is not covered by it.
+// The countdown opens at the bottom right of the work area, whole in it, and stays on top there; a modal
+// window opened over the main window (Options, whose Apply button lies at its bottom right) is not covered
+// by it.
 TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
 {
     if (!m_started) {
@@ -611,17 +407,20 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     QWidget *main = test::mainWindowWidget();
     ASSERT_NE(main, nullptr);
     main->show();
-    waitUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); });
+    test::waitOnScreen([&] { return main->windowHandle() && main->windowHandle()->isExposed(); });
     // The program opens the countdown at its first start.
     QWidget *countdown = nullptr;
-    waitUntil([&] {
+    test::waitOnScreen([&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmCountdown") && w->isVisible())
                 countdown = w;
         return countdown && countdown->windowHandle()->isExposed();
     });
     ASSERT_NE(countdown, nullptr) << "the program opened no countdown";
-    settled(countdown);
+    // Where it opens as the program starts, from the first the server saw of it: whole in the work area,
+    // title bar included, where it stays (Window Maker took the place asked for its inside as its frame's
+    // and mapped it past the bottom, jwm kept it against the screen's bottom over its tray).
+    expectOpensWhereItStays(countdown, QStringLiteral("the countdown as the program starts"), 0);
     const QRect corner = wmFrame(countdown);
 
     // Options opened modally over the main window, as its menu opens it.
@@ -630,7 +429,7 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     ASSERT_NE(options, nullptr);
     options->setModal(true);
     options->show();
-    waitUntil([&] { return options->windowHandle()->isExposed(); });
+    test::waitOnScreen([&] { return options->windowHandle()->isExposed(); });
     // The countdown steps aside once the modal window is shown and settled.
     settled(options.get());
     const QRect over = countdown->isVisible() ? wmFrame(countdown) : QRect();
@@ -644,7 +443,7 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     }
     EXPECT_TRUE(covered.isEmpty()) << "the countdown covers " << qPrintable(covered.join(QLatin1String(", ")));
     options->reject();
-    EXPECT_TRUE(waitUntil([&] { return countdown->isVisible(); }, 5000)) << "the countdown did not come back";
+    EXPECT_TRUE(test::waitOnScreen([&] { return countdown->isVisible(); }, 5000)) << "the countdown did not come back";
     settled(countdown);
     // A window manager may put the window it maps again elsewhere; it stays whole in the work area.
     if (!GetParam().windowManager) {
@@ -715,7 +514,7 @@ TEST_P(DesktopTest, AWindowManagersNoticeOfAPretendFrameMovesNothing)
     message.type = mark->atom;
     xcb_send_event(c, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
     xcb_flush(c);
-    EXPECT_TRUE(waitUntil([&] { return seen.seen; })) << "the test's own message never came";
+    EXPECT_TRUE(test::waitOnScreen([&] { return seen.seen; })) << "the test's own message never came";
     qApp->removeNativeEventFilter(&seen);
     EXPECT_EQ(window.geometry(), given) << "the window believes itself at " << qPrintable(placeText(window.geometry()));
 }
@@ -732,6 +531,9 @@ const Desktop kDesktops[] = {
     {"OpenboxText150", "openbox", {1920, 1080}, false, 144},
     {"FluxboxText137", "fluxbox", {1600, 900}, false, 132},
     {"Xfwm4Text175", "xfwm4", {2560, 1440}, false, 168},
+    {"MarcoText162", "marco", {1366, 768}, false, 156},
+    {"JWMText162", "jwm", {1024, 768}, false, 156},
+    {"WindowMakerText112", "wmaker", {1024, 768}, false, 108},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -753,5 +555,8 @@ INSTANTIATE_TEST_SUITE_P(OpenboxText150, DesktopTest, ::testing::Values(kDesktop
 // 137.5% on a 1600 x 900 laptop screen, xfwm4 at 175% on a 2560 x 1440 one.
 INSTANTIATE_TEST_SUITE_P(FluxboxText137, DesktopTest, ::testing::Values(kDesktops[9]), desktopName);
 INSTANTIATE_TEST_SUITE_P(Xfwm4Text175, DesktopTest, ::testing::Values(kDesktops[10]), desktopName);
+INSTANTIATE_TEST_SUITE_P(MarcoText162, DesktopTest, ::testing::Values(kDesktops[11]), desktopName);
+INSTANTIATE_TEST_SUITE_P(JWMText162, DesktopTest, ::testing::Values(kDesktops[12]), desktopName);
+INSTANTIATE_TEST_SUITE_P(WindowMakerText112, DesktopTest, ::testing::Values(kDesktops[13]), desktopName);
 
 } // namespace

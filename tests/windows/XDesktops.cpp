@@ -1,0 +1,272 @@
+#include "windows/XDesktops.h"
+
+#include "windows/ShownFrames.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QObject>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+
+namespace vtx::test {
+
+namespace {
+
+// The longest a run on a desktop may take: a few times what a slow machine takes.
+constexpr int kRunSeconds = 600;
+
+// The window manager of the run, the message bus it reads its settings over (xfwm4, marco), and the folder
+// of its own settings.
+std::unique_ptr<QProcess> s_windowManager;
+std::unique_ptr<QProcess> s_messageBus;
+std::unique_ptr<QTemporaryDir> s_settings;
+
+// The frame as the window manager last reported it; without a window manager the window is its frame.
+bool framedByQt(const QWidget *window)
+{
+    const QRect frame = window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+    return frame != window->geometry();
+}
+
+// A program the run starts ends with it, should the run end before its tests do (a crash, a kill): a
+// message bus would outlive the X server.
+void endsWithTheRun(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+// A session message bus of the run's own; `environment` is given its address.
+void startMessageBus(QProcessEnvironment &environment)
+{
+    s_messageBus = std::make_unique<QProcess>();
+    s_messageBus->setProcessEnvironment(environment);
+    endsWithTheRun(*s_messageBus);
+    s_messageBus->setProcessChannelMode(QProcess::SeparateChannels);
+    s_messageBus->setReadChannel(QProcess::StandardOutput);
+    s_messageBus->start(QStringLiteral("dbus-daemon"),
+                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(s_messageBus->waitForStarted()) << "dbus-daemon did not start";
+    QElapsedTimer time;
+    time.start();
+    while (!s_messageBus->canReadLine() && time.elapsed() < 10000)
+        s_messageBus->waitForReadyRead(100);
+    const QString address = QString::fromUtf8(s_messageBus->readLine()).trimmed();
+    ASSERT_FALSE(address.isEmpty()) << "dbus-daemon gave no address";
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) << qPrintable(path);
+}
+
+// The program's own watches over a shown window, each a timer while it looks: its placing (a child of the
+// window while the window waits to be shown and placed) and its keeping of its frame as it comes back after
+// stepping aside.
+constexpr char kPlacing[] = "placeWhenShown";
+constexpr char kKeepingFrame[] = "keepFrame";
+
+} // namespace
+
+bool waitOnScreen(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer time;
+    time.start();
+    while (!done() && time.elapsed() < ms) {
+        QEventLoop wait;
+        QTimer::singleShot(10, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return done();
+}
+
+QString cannotTry(const XDesktop &desktop)
+{
+    const auto missing = [](const char *program) { return QStandardPaths::findExecutable(QLatin1String(program)).isEmpty(); };
+    if (missing("xvfb-run"))
+        return QStringLiteral("Not tried on an X screen: xvfb-run (xvfb) is not installed");
+    const QString wm = QLatin1String(desktop.windowManager ? desktop.windowManager : "");
+    if (!wm.isEmpty() && QStandardPaths::findExecutable(wm).isEmpty())
+        return QStringLiteral("Not tried under %1: it is not installed").arg(wm);
+    if ((wm == QLatin1String("xfwm4") || wm == QLatin1String("marco")) && missing("dbus-daemon"))
+        return QStringLiteral("Not tried under %1: dbus-daemon (dbus-daemon) is not installed").arg(wm);
+    if (desktop.dpi != 96 && missing("xrdb"))
+        return QStringLiteral("Not tried at %1 dpi: xrdb (x11-xserver-utils) is not installed").arg(desktop.dpi);
+    return QString();
+}
+
+XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *variable, const QString &value)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QLatin1String(variable), value);
+    // The server keeps the desktop's settings once the client that set them has gone.
+    QStringList arguments{QStringLiteral("--auto-servernum"),
+                          QStringLiteral("--server-args=-screen 0 %1x%2x24 -noreset")
+                              .arg(desktop.screen.width())
+                              .arg(desktop.screen.height())};
+    if (desktop.dpi != 96)
+        // The text size as a desktop sets it, in the X resources every program reads as it starts.
+        arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+                  << QStringLiteral("printf 'Xft.dpi: %s\\n' \"$1\" | xrdb -nocpp -merge && shift && exec \"$@\"")
+                  << QStringLiteral("sh") << QString::number(desktop.dpi);
+    // A run that does not end is ended (a window the program paints at 65,535 pixels square paints on), and
+    // its X server with it.
+    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+    if (!timeout.isEmpty())
+        arguments << timeout << QStringLiteral("--kill-after=10") << QString::number(kRunSeconds);
+    arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + filter
+              << QStringLiteral("--gtest_also_run_disabled_tests");
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")), arguments);
+    EXPECT_TRUE(run.waitForStarted()) << "xvfb-run did not start";
+    run.waitForFinished(-1);
+    XRun result;
+    result.output = QString::fromUtf8(run.readAll());
+    result.ended = run.exitStatus() == QProcess::NormalExit &&
+                   result.output.contains(QLatin1String("[==========] ")) &&
+                   result.output.lastIndexOf(QLatin1String("[==========] ")) >
+                       result.output.indexOf(QLatin1String("[==========] "));
+    return result;
+}
+
+QString testPart(const QString &output, const QString &test, QString *end)
+{
+    const qsizetype start = output.indexOf(QLatin1String("[ RUN      ] ") + test + QLatin1Char('\n'));
+    if (start < 0)
+        return QString();
+    for (const char *mark : {"[       OK ] ", "[  FAILED  ] ", "[  SKIPPED ] "}) {
+        const qsizetype at = output.indexOf(QLatin1String(mark) + test, start);
+        if (at >= 0) {
+            *end = QLatin1String(mark).trimmed();
+            const qsizetype lineEnd = output.indexOf(QLatin1Char('\n'), at);
+            return output.mid(start, (lineEnd < 0 ? output.size() : lineEnd) - start);
+        }
+    }
+    *end = QString();
+    return output.mid(start);
+}
+
+void startWindowManager(const char *name)
+{
+    if (s_windowManager && s_windowManager->state() == QProcess::Running)
+        return;
+    const QString wm = QLatin1String(name);
+    s_settings = std::make_unique<QTemporaryDir>();
+    const QString config = s_settings->path();
+    s_windowManager = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The window manager's own defaults, not the settings of whoever runs the tests: icewm and openbox read
+    // theirs from these folders, fluxbox, jwm and Window Maker from their home's.
+    environment.insert(QStringLiteral("ICEWM_PRIVCFG"), config);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("HOME"), config);
+    // No accessibility bus started for the window manager's toolkit.
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    QStringList arguments;
+    if (wm == QLatin1String("openbox")) {
+        arguments << QStringLiteral("--sm-disable");
+    } else if (wm == QLatin1String("fluxbox")) {
+        // Without a program to set the desktop's background, fluxbox would say so in a window of its own.
+        ASSERT_NO_FATAL_FAILURE(writeFile(config + QLatin1String("/.fluxbox/overlay"), "background: none\n"));
+    } else if (wm == QLatin1String("xfwm4")) {
+        // xfwm4 reads its settings from a settings service on a message bus: one of its own, which ends with
+        // the run.
+        ASSERT_NO_FATAL_FAILURE(startMessageBus(environment));
+        arguments << QStringLiteral("--compositor=off");
+    } else if (wm == QLatin1String("marco")) {
+        // marco reads its settings as the desktop's settings store keeps them (the file the tests keep theirs
+        // in): a theme it carries, rather than the desktop's own it would look for first.
+        ASSERT_NO_FATAL_FAILURE(startMessageBus(environment));
+        ASSERT_NO_FATAL_FAILURE(writeFile(config + QLatin1String("/glib-2.0/settings/keyfile"),
+                                          "[org/mate/marco/general]\ntheme='ClearlooksRe'\n"));
+        arguments << QStringLiteral("--no-composite");
+    }
+    s_windowManager->setProcessEnvironment(environment);
+    s_windowManager->setProcessChannelMode(QProcess::ForwardedChannels);
+    endsWithTheRun(*s_windowManager);
+    s_windowManager->start(wm, arguments);
+    ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
+    // The window manager is up once it frames a window; one shown before it was up is shown again.
+    QWidget probe;
+    probe.resize(200, 100);
+    const bool up = waitOnScreen([&] {
+        probe.hide();
+        probe.show();
+        return waitOnScreen([&] { return framedByQt(&probe); }, 500);
+    });
+    ASSERT_TRUE(up) << qPrintable(wm) << " framed no window";
+    if (wm == QLatin1String("icewm") || wm == QLatin1String("fluxbox") || wm == QLatin1String("jwm")) {
+        // Its taskbar (fluxbox's toolbar, jwm's tray) takes the bottom of the screen from the work area.
+        QScreen *screen = QGuiApplication::primaryScreen();
+        ASSERT_TRUE(waitOnScreen([&] { return screen->availableGeometry().height() < screen->size().height(); }))
+            << qPrintable(wm) << "'s taskbar took no room";
+    }
+}
+
+void stopWindowManager()
+{
+    // The window manager first, while its settings are still there (Window Maker watches them).
+    for (const auto *process : {&s_windowManager, &s_messageBus}) {
+        if (*process && (*process)->state() != QProcess::NotRunning) {
+            (*process)->terminate();
+            (*process)->waitForFinished();
+        }
+    }
+    s_windowManager.reset();
+    s_messageBus.reset();
+    s_settings.reset();
+}
+
+bool watchedByTheProgram(const QWidget *window)
+{
+    if (const QObject *placing = window->findChild<QObject *>(QLatin1String(kPlacing), Qt::FindDirectChildrenOnly))
+        for (const QTimer *look : placing->findChildren<QTimer *>())
+            if (look->isActive())
+                return true;
+    for (const QTimer *look : window->findChildren<QTimer *>(QLatin1String(kKeepingFrame)))
+        if (look->isActive())
+            return true;
+    return false;
+}
+
+std::optional<QRect> settledFrame(ShownFrames &shown, QWidget *window)
+{
+    EXPECT_TRUE(waitOnScreen([&] { return !watchedByTheProgram(window); }))
+        << "the program still places " << qPrintable(window->objectName());
+    std::optional<QRect> last = shown.frameNow(window);
+    QRect inside = window->geometry();
+    for (int round = 0; round < 100; ++round) {
+        QApplication::processEvents();
+        EXPECT_TRUE(shown.caughtUp()) << "the window manager did not answer";
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const auto now = shown.frameNow(window);
+        if (now == last && window->geometry() == inside)
+            break;
+        last = now;
+        inside = window->geometry();
+    }
+    return last;
+}
+
+} // namespace vtx::test

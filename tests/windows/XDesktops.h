@@ -1,0 +1,63 @@
+#pragma once
+// Desktops on virtual X screens for the walks over the windows: this test program run once more on an X
+// screen of a size and a text size, the window manager that run starts, and the waits for the program and
+// the window manager to be done with a window.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vtx::test {
+
+class ShownFrames;
+
+// Events handled as they come until `done` holds or `ms` have gone by; gives `done`. `done` is asked again
+// at least every 10 ms, for what the program does not hear of (the test's own connection to the server).
+bool waitOnScreen(const std::function<bool()> &done, int ms = 30000);
+
+// A desktop on a virtual X screen: its window manager (none: a bare X session), its screen, and its text
+// size as the desktop sets it (Xft.dpi: 120 for text at 125%, which scales the program's pixels).
+struct XDesktop {
+    const char *windowManager = nullptr;
+    QSize screen;
+    int dpi = 96;
+};
+
+// Why the desktop cannot be tried on this machine, a missing program named with its package; empty where it
+// can.
+QString cannotTry(const XDesktop &desktop);
+
+// A run of this test program on a virtual X screen: its output, and whether it ran to its end.
+struct XRun {
+    QString output;
+    bool ended = false;
+};
+
+// The tests `filter` names (a --gtest_filter) run once more in a program of their own on a virtual X screen
+// of the desktop's size and text size, with `variable` set to `value` in their environment.
+XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *variable, const QString &value);
+
+// The part of a run's output from the start of one test to its end line, empty where it never started;
+// `end` is its end mark ("[       OK ]", "[  FAILED  ]", "[  SKIPPED ]"), empty where it never ended.
+QString testPart(const QString &output, const QString &test, QString *end);
+
+// The window manager of the run on a desktop, started once for all its tests on its own defaults (not the
+// settings of whoever runs the tests) and ended with the run: up once it frames a window, and once its
+// taskbar (fluxbox's toolbar, jwm's tray) has taken its room. Fails the test where it does not come up.
+void startWindowManager(const char *name);
+void stopWindowManager();
+
+// Whether the program still watches over a shown window: its placing, until its frame has kept its place,
+// and its keeping of its frame as it comes back after stepping aside.
+bool watchedByTheProgram(const QWidget *window);
+
+// Until the program and the window manager are done with the window: the program's watches over it have
+// ended, and a round in which the window manager has caught up with all that was asked of it brings the
+// window no change. Gives its frame as the server shows it then.
+std::optional<QRect> settledFrame(ShownFrames &shown, QWidget *window);
+
+} // namespace vtx::test
