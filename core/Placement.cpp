@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -100,169 +101,41 @@ void Window_Position_Save(QWidget *window)
 
 namespace {
 
-// Whether the window, its frame included, is larger than the work area; `room` is the most its inside
-// may be.
-bool largerThanWorkArea(const QWidget *window, QSize *room)
+// The room the work area leaves a window inside the frame it wears, or will wear once a window manager frames
+// it: the most its inside may be. Nothing without a work area, or for a window maximised or minimised, which
+// the window manager sizes.
+std::optional<QSize> roomFor(const QWidget *window)
 {
     const auto area = workArea();
     if (!area || window->isMaximized() || window->isMinimized())
-        return false;
+        return std::nullopt;
     const QMargins frame = windowFrameMargins(window);
-    *room = QSize(std::max(1, area->width() - frame.left() - frame.right()),
-                  std::max(1, area->height() - frame.top() - frame.bottom()));
+    return QSize(std::max(1, area->width() - frame.left() - frame.right()),
+                 std::max(1, area->height() - frame.top() - frame.bottom()));
+}
+
+// Whether the window is larger than its room. One not shown yet will be as large as its layout asks as it is
+// shown: held now, it shows so at once.
+bool largerThan(const QWidget *window, const QSize &room)
+{
     QSize size = window->size();
-    // One not shown yet will be as large as its layout asks as it is shown: held now, it shows so at once.
     if (!window->isVisible() && window->layout())
         size = size.expandedTo(window->layout()->totalMinimumSize());
-    return size.width() > room->width() || size.height() > room->height();
+    return size.width() > room.width() || size.height() > room.height();
 }
 
-// A window the hold fixed at its held size keeps its own sizing: its fixed size and its layout's constraint.
-const char kHeldFixed[] = "vtxHeldFixed";
-const char kHeldConstraint[] = "vtxHeldConstraint";
-// What its parts asked for when it was held: a part that cannot give up room asks for more than it holds.
-const char kHeldAsked[] = "vtxHeldAsked";
-
-// A window whose content scrolls is as large as its content asks within the room, by its own layout: it
-// forgets the sizes a hold gave it before.
-void takeRoomScrolling(QWidget *window, const QSize &room, bool sizable, const QSize &size)
+bool largerThanWorkArea(const QWidget *window)
 {
-    if (!platform::scrollContent(window, room, size)) {
-        // Nothing to scroll (a main window without a part between its bars): it is cut to the room.
-        window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        window->setMinimumSize(window->minimumSize().boundedTo(room));
-        window->resize(window->size().boundedTo(room));
-        return;
-    }
-    if (window->property(kHeldFixed).isValid()) {
-        window->setProperty(kHeldFixed, QVariant());
-        window->setProperty(kHeldConstraint, QVariant());
-        window->setProperty(kHeldAsked, QVariant());
-    }
-    window->setMinimumSize(0, 0);
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // One the user cannot size keeps the size its content asks; one the user sizes is no larger than the room.
-    // The window's layout is now the one round its scroll area.
-    QLayout *layout = window->layout();
-    layout->setSizeConstraint(sizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-    if (sizable)
-        window->setMaximumSize(room);
-    layout->activate();
-    window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSize()));
+    const auto room = roomFor(window);
+    return room && largerThan(window, *room);
 }
 
-// No window is larger than the work area, its frame included, laid out or hand-placed: one whose parts ask
-// for more (a text of thousands of characters in a datafile, larger desktop text) is held to the work area.
-// Its parts that scroll give up rows and columns; where it is still too large, its content scrolls, and
-// every control is within reach.
-void holdToWorkArea(QWidget *window)
+// Whether the user sizes the window: its code or its layout gives it no one size.
+bool userSized(const QWidget *window)
 {
-    QSize room;
-    if (!largerThanWorkArea(window, &room))
-        return;
-    QLayout *layout = window->layout();
-    if (platform::contentScroller(window)) {
-        takeRoomScrolling(window, room, layout->sizeConstraint() != QLayout::SetFixedSize, window->size());
-        return;
-    }
-    if (!layout) {
-        // A hand-placed window lays its parts out on the size it gets.
-        window->setMinimumSize(window->minimumSize().boundedTo(room));
-        window->setMaximumSize(room.boundedTo(window->maximumSize()));
-        window->resize(window->size().boundedTo(room));
-        return;
-    }
-    // The size it is to keep where it can: one its code has not sized is shown at the size its layout asks.
-    const QSize shownSize =
-        window->isVisible() || window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
-    // The room is what the work area leaves inside the frame the window wears, and a window manager frames a
-    // window the user can size otherwise (openbox adds a grip bar below it): one the user cannot size keeps
-    // a fixed size, the held one.
-    const bool sizable =
-        window->minimumSize() != window->maximumSize() && layout->sizeConstraint() != QLayout::SetFixedSize;
-    const QSize ownSize = window->minimumSize();
-    const QLayout::SizeConstraint ownConstraint = layout->sizeConstraint();
-    // A layout that fixes the window at the size its parts ask for would undo the bound.
-    const bool fixed = layout->sizeConstraint() == QLayout::SetFixedSize;
-    if (fixed) {
-        layout->setSizeConstraint(QLayout::SetMinimumSize);
-        layout->activate();
-    }
-    window->setMaximumSize(room.boundedTo(window->maximumSize()));
-    window->resize(window->size().boundedTo(room));
-    // Parts the window cannot squeeze below their least sizes: those that scroll give up rows and columns.
-    // Texts that wrap to the window's width ask for their lines there, above the least height the window keeps.
-    const int tallBy = std::max(window->height(), leastHeightAtWidth(window)) - room.height();
-    const int wideBy = window->width() - room.width();
-    if ((tallBy > 0 && giveUpScrollingHeight(window, tallBy) > 0) |
-        (wideBy > 0 && giveUpScrollingWidth(window, wideBy) > 0)) {
-        layout->activate();
-        window->resize(window->size().boundedTo(room));
-        // A window its layout fixed keeps one size: where its wrapped texts take more lines at its width
-        // than its layout's least height counts, that least height would leave it free to be made shorter
-        // than they need.
-        if (fixed && window->height() <= room.height() && leastHeightAtWidth(window) > window->minimumHeight()) {
-            layout->setSizeConstraint(QLayout::SetNoConstraint);
-            window->setMinimumHeight(window->height());
-        }
-    }
-    const QSize least(layout->totalMinimumSize().width(), leastHeightAtWidth(window));
-    if (window->width() > room.width() || window->height() > room.height() || least.width() > room.width() ||
-        least.height() > room.height()) {
-        // Its parts keep the room they cannot give up: the window scrolls to them.
-        takeRoomScrolling(window, room, sizable, shownSize);
-        return;
-    }
-    if (!sizable) {
-        // Its layout would set its least size again as its parts change; it gets its own sizing back when
-        // they ask for more than it holds.
-        if (!window->property(kHeldFixed).isValid()) {
-            window->setProperty(kHeldFixed, ownSize);
-            window->setProperty(kHeldConstraint, int(ownConstraint));
-        }
-        layout->setSizeConstraint(QLayout::SetNoConstraint);
-        window->setFixedSize(window->size());
-        window->setProperty(kHeldAsked, layout->totalMinimumSize());
-    }
-}
-
-// A window the hold keeps at a fixed size whose parts ask for more than when it was held (a list filled
-// again) takes its own sizing back: it grows by its parts, to be held again at once. Gives whether it did.
-bool unholdWhenPartsAskMore(QWidget *window)
-{
-    QLayout *layout = window->layout();
-    const QVariant own = window->property(kHeldFixed);
-    if (!layout || !own.isValid())
-        return false;
-    const QSize asked = layout->totalMinimumSize();
-    const QSize held = window->property(kHeldAsked).toSize().expandedTo(window->size());
-    if (asked.width() <= held.width() && asked.height() <= held.height())
-        return false;
-    window->setProperty(kHeldFixed, QVariant());
-    window->setFixedSize(own.toSize());
-    layout->setSizeConstraint(QLayout::SizeConstraint(window->property(kHeldConstraint).toInt()));
-    layout->activate();
-    return true;
-}
-
-// A window larger than the work area, frame included, gives up room (its lists show fewer rows, its
-// columns scroll) so that its title bar and its buttons are on the screen; its layout keeps what it cannot
-// give up.
-void giveUpRoom(QWidget *window)
-{
-    const auto area = workArea();
-    if (!area || window->isMaximized() || window->minimumSize() == window->maximumSize())
-        return;
-    const QMargins frame = windowFrameMargins(window);
-    const QSize room = area->size().shrunkBy(frame);
-    if (window->width() > room.width() || window->height() > room.height())
-        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
-}
-
-bool wholeInWorkArea(const QWidget *window)
-{
-    const auto area = workArea();
-    return !area || area->contains(windowFrame(window));
+    const QLayout *layout = window->layout();
+    return window->minimumSize() != window->maximumSize() &&
+           (!layout || layout->sizeConstraint() != QLayout::SetFixedSize);
 }
 
 // A least size its code gave the window is left to its layout where the layout asks for more (larger
@@ -283,14 +156,127 @@ void leaveLeastToLayout(QWidget *window)
     layout->activate();
 }
 
+// A window sized as it was closed (Window_Size_Restore): the size is the window's own, scroll bars included.
+const char kSizeRestored[] = "vtxSizeRestored";
+
+// The watch that holds a placed window to the work area as it grows (HoldToWorkArea, below).
+const QString kHoldToWorkArea = QStringLiteral("holdToWorkArea");
+
+// The content of a window that does not fit its room scrolls: the window is as large as its content asks
+// within the room, by its own layout round the scroll area, forgetting the sizes it had been given. A window
+// the user sizes keeps its own size where the size is the one it was closed at, else its content's.
+void scrollInRoom(QWidget *window, const QSize &room, bool sizable, const QSize &size)
+{
+    const platform::KeptSize kept =
+        sizable && window->property(kSizeRestored).toBool() ? platform::KeptSize::Window : platform::KeptSize::Content;
+    if (!platform::scrollContent(window, room, size, kept)) {
+        // Nothing to scroll (a main window without a part between its bars): it is cut to the room.
+        window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+        window->resize(window->size().boundedTo(room));
+        return;
+    }
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // One the user cannot size keeps the size its content asks; one the user sizes is no larger than the room.
+    // The window's layout is now the one round its scroll area.
+    QLayout *layout = window->layout();
+    layout->setSizeConstraint(sizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    if (sizable)
+        window->setMaximumSize(room);
+    // Measured afresh: the sizes just forgotten are the layout's to set again.
+    layout->invalidate();
+    layout->activate();
+    window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSize()));
+    // What its content asks for later is held to the room as the window's own growth is.
+    if (QObject *hold = window->findChild<QObject *>(kHoldToWorkArea, Qt::FindDirectChildrenOnly))
+        platform::contentScroller(window)->widget()->installEventFilter(hold);
+}
+
+// No window is larger than the room the work area leaves it inside its frame, laid out or hand-placed, as it
+// opens or whenever it grows (a text of thousands of characters in a datafile, larger desktop text, a frame
+// larger than counted). One pass takes the room: a window that fits is left as it is; one the user sizes is
+// made smaller where its parts allow; else its lists and grids give up rows, which they scroll to, and its
+// content goes into a scroll area within the room, which shows a scroll bar each way its parts still do not
+// fit and takes what they ask for later within the room. Every control is within reach.
+void takeRoom(QWidget *window)
+{
+    const auto room = roomFor(window);
+    if (!room)
+        return;
+    leaveLeastToLayout(window);
+    const bool sizable = userSized(window);
+    if (const QScrollArea *scroller = platform::contentScroller(window)) {
+        // Its content scrolls already: it takes the room as it is now (a frame larger than counted), and its
+        // lists that ask for more than the room (filled again) give up rows first.
+        if (QWidget *content = scroller->widget(); content && content->layout()) {
+            content->layout()->activate();
+            const int tallBy = leastHeightAtWidth(content) - room->height();
+            if (tallBy > 0 && giveUpScrollingHeight(content, tallBy) > 0)
+                content->layout()->activate();
+        }
+        scrollInRoom(window, *room, sizable, window->size());
+        return;
+    }
+    if (!largerThan(window, *room))
+        return;
+    QLayout *layout = window->layout();
+    if (!layout) {
+        if (sizable) {
+            // Its code lays its parts out on the size it gets.
+            window->setMinimumSize(window->minimumSize().boundedTo(*room));
+            window->setMaximumSize(room->boundedTo(window->maximumSize()));
+            window->resize(window->size().boundedTo(*room));
+        } else {
+            scrollInRoom(window, *room, false, window->size());
+        }
+        return;
+    }
+    // The size it is to keep where it can: one its code has not sized is shown at the size its layout asks.
+    const QSize shownSize =
+        window->isVisible() || window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    // A least size its code gave one the user sizes (This Week's Games' 932 pixels at 162.5% text) is no
+    // more than the room: its layout's keeps what its parts need.
+    if (sizable)
+        window->setMinimumSize(window->minimumSize().boundedTo(*room));
+    // A layout that fixes the window at the size its parts ask for would undo the bound.
+    if (layout->sizeConstraint() == QLayout::SetFixedSize)
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+    window->setMaximumSize(room->boundedTo(window->maximumSize()));
+    layout->activate();
+    window->resize(window->size().boundedTo(*room));
+    // Parts the window cannot squeeze below their least heights: those that scroll give up rows. Texts that
+    // wrap to the window's width ask for their lines there, above the least height the window keeps. Columns
+    // stay whole: what the window lays over them (the group headings over a list's columns) stays with them,
+    // and a window too wide scrolls sideways.
+    const int tallBy = std::max(window->height(), leastHeightAtWidth(window)) - room->height();
+    if (tallBy > 0 && giveUpScrollingHeight(window, tallBy) > 0)
+        layout->activate();
+    const QSize least(layout->totalMinimumSize().width(), leastHeightAtWidth(window));
+    if (sizable && least.width() <= room->width() && least.height() <= room->height()) {
+        window->resize(window->size().boundedTo(*room).expandedTo(window->minimumSizeHint()));
+        return;
+    }
+    // One of a fixed size keeps the size its content asks for within the room, whatever its parts ask later.
+    scrollInRoom(window, *room, sizable, shownSize);
+}
+
+// Whether the window's frame lies whole in the work area: on the screen as the server has it, where it is
+// shown and its frame told, else as the program reckons it.
+bool wholeInWorkArea(const QWidget *window)
+{
+    if (const auto onScreen = frameWholeInWorkArea(window))
+        return *onScreen;
+    const auto area = workArea();
+    return !area || area->contains(windowFrame(window));
+}
+
 // Where a window goes: its stored place, else the corner or the middle of the window that was active when
 // it was asked for; a place that leaves any part of the window outside the work area, frame included, is
-// replaced by the middle of the work area.
+// replaced by the middle of the work area. The window takes its room first.
 void place(QWidget *window, bool atCorner, const QWidget *active)
 {
-    leaveLeastToLayout(window);
-    holdToWorkArea(window);
-    giveUpRoom(window);
+    takeRoom(window);
     const QRect area = workAreaTwips().value_or(QRect());
     const int width = outerWidthTwips(window);
     const int height = outerHeightTwips(window);
@@ -328,8 +314,8 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
 // own showing code has run (which may fix its size) and before it reaches the screen; a window seen on the
 // screen is moved only to keep it whole in the work area. A window manager frames the window
 // only after it is shown: it is asked first which frame the window will get, so that the frame goes where
-// it belongs from the start; the window is placed again only if the frame it got puts its corner elsewhere,
-// while the window manager's answers still come in, or if it leaves the work area by then.
+// it belongs from the start (a frame of its kind seen before, or a large one, where it does not answer); the
+// window is placed again only if the frame it got leaves the work area once the window manager is done.
 const QString kPlaceWhenShown = QStringLiteral("placeWhenShown");
 
 // How long a shown window waits for its frame, and how long it keeps its place after the frame has come.
@@ -376,9 +362,10 @@ private:
     {
         if (m_Window->isMaximized() || m_Window->isMinimized())
             return;
-        if (m_Centre)
+        if (m_Centre) {
+            takeRoom(m_Window);
             Center_In_Work_Area(m_Window);
-        else
+        } else
             place(m_Window, m_AtCorner, m_Active);
     }
     void placeTwice()
@@ -409,7 +396,6 @@ private:
             layout->activate();
         frameExtents(m_Window, true);
         placeAgain();
-        m_PlacedAt = windowFrame(m_Window).topLeft();
         auto *look = new QTimer(this);
         look->setInterval(kFrameLookMs);
         connect(look, &QTimer::timeout, this, [this, look] {
@@ -420,24 +406,23 @@ private:
             const bool framed = heldInFrame(m_Window);
             if (!framed && m_Waited < kFrameWaitMs)
                 return;
-            // Where its frame's corner is: a window or frame that only grows or shrinks below or at the right
-            // (fluxbox takes its grip from below a window once it hears that it cannot be sized, xfwm4 rounds
-            // its size to the steps it asks for) moves nothing on the screen, unless it leaves the work area.
-            // A pixel apart is the rounding between the server's pixels and the program's.
-            const bool placed = (windowFrame(m_Window).topLeft() - m_PlacedAt).manhattanLength() <= 2;
-            if (!framed || (placed && m_Waited >= kFrameSettleMs)) {
-                look->stop();
-                // A growth past the work area while this watch went on was left to it.
-                if (QSize room; largerThanWorkArea(m_Window, &room) || !wholeInWorkArea(m_Window))
-                    placeAgain();
-                deleteLater();
+            // While the window manager still moves or sizes the frame (jwm keeps a frame near the bottom of
+            // the work area against it, fluxbox takes its grip from below a window once it hears that it
+            // cannot be sized), the window is left to it.
+            const QRect frame = windowFrame(m_Window);
+            if (frame != m_Seen) {
+                m_Seen = frame;
+                m_Still = 0;
+            }
+            if (framed && (m_Still += kFrameLookMs) < kFrameSettleMs)
                 return;
-            }
-            if (!placed) {
-                m_Waited = 0;
+            look->stop();
+            // Where the window manager put it stands, as long as it lies whole in the work area: a frame
+            // larger than the one counted, or a growth past the work area while this watch went on, has it
+            // take its room and place again.
+            if (largerThanWorkArea(m_Window) || !wholeInWorkArea(m_Window))
                 placeAgain();
-                m_PlacedAt = windowFrame(m_Window).topLeft();
-            }
+            deleteLater();
         });
         look->start();
     }
@@ -451,13 +436,12 @@ public:
 
 private:
     int m_Waited = 0;
-    QPoint m_PlacedAt; // the frame's corner as last placed
+    QRect m_Seen;    // the frame as last seen
+    int m_Still = 0; // how long it has stood there, once framed
 };
 
 // A placed window that grows past the work area later (a row chosen shows a long text) is held to it and
 // placed again.
-const QString kHoldToWorkArea = QStringLiteral("holdToWorkArea");
-
 class HoldToWorkArea : public QObject {
 public:
     HoldToWorkArea(QWidget *window, bool atCorner, QWidget *active)
@@ -470,24 +454,28 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_Window && event->type() == QEvent::LayoutRequest && m_Window->property(kHeldFixed).isValid())
+        // The content a window scrolls asks for more height than the room: its lists give up rows again.
+        if (watched != m_Window && event->type() == QEvent::LayoutRequest)
             QTimer::singleShot(0, this, [this] {
-                // Held again before it reaches the screen at the size its parts ask for.
-                if (unholdWhenPartsAskMore(m_Window))
-                    place(m_Window, m_AtCorner, m_Active);
+                const QScrollArea *scroller = platform::contentScroller(m_Window);
+                const auto room = roomFor(m_Window);
+                if (!scroller || !scroller->widget() || !room ||
+                    m_Window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly))
+                    return;
+                QWidget *content = scroller->widget();
+                if (leastHeightAtWidth(content) > room->height())
+                    takeRoom(m_Window);
             });
-        QSize room;
         // A window grows past the work area once shown: its layout asks for more, or its code sizes it.
         if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() &&
-            largerThanWorkArea(m_Window, &room))
+            largerThanWorkArea(m_Window))
             // Once the resize is done: a window is not resized from inside its own resize.
             QTimer::singleShot(0, this, [this] {
                 // While it is shown and framed, the window is placed, held included, as its frame comes: two
                 // placings at once would take a size the server reports late for a growth and move it twice.
                 if (m_Window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly))
                     return;
-                QSize room;
-                if (largerThanWorkArea(m_Window, &room))
+                if (largerThanWorkArea(m_Window))
                     place(m_Window, m_AtCorner, m_Active);
             });
         return false;
@@ -506,13 +494,13 @@ void Window_Position_Restore(QWidget *window, bool atCorner)
     if (window->isMaximized())
         return;
     QWidget *active = QApplication::activeWindow();
+    if (!window->findChild<QObject *>(kHoldToWorkArea, Qt::FindDirectChildrenOnly))
+        new HoldToWorkArea(window, atCorner, active);
     place(window, atCorner, active);
     if (!window->isVisible()) {
         delete window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly);
         new PlaceWhenShown(window, atCorner, active);
     }
-    if (!window->findChild<QObject *>(kHoldToWorkArea, Qt::FindDirectChildrenOnly))
-        new HoldToWorkArea(window, atCorner, active);
     Apply_Display_Font(window, 1);
 }
 
@@ -546,8 +534,10 @@ void Window_Size_Restore(QWidget *window)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;
     }
-    if (const auto size = fitToWorkArea(width, settingNumber(Read_Setting(kSection, key(window, "Height")))))
+    if (const auto size = fitToWorkArea(width, settingNumber(Read_Setting(kSection, key(window, "Height"))))) {
         resizeWindowTwips(window, size->width(), size->height());
+        window->setProperty(kSizeRestored, true);
+    }
 }
 
 std::optional<QSize> fitToWorkArea(qint64 width, qint64 height)

@@ -313,7 +313,9 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (m_LoadComplete == 1)
+    // Also once shown while it still loads: held to the work area as it is shown, it lays its parts out on
+    // the size it got.
+    if (m_LoadComplete == 1 || isVisible())
         Size_Main_Form();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Placement.h"
 #include "core/Toolbars.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -37,6 +38,12 @@ frmSplash::frmSplash(QWidget *parent)
         imgSplash->setPixmap(pictures.picture(1));
         // The window is its picture, whatever the desktop's text size: larger text does not enlarge it.
         size = pictures.picture(1).deviceIndependentSize().toSize();
+    }
+    // A picture larger than the work area (larger desktop text on a laptop's screen) is shown whole, smaller.
+    if (const auto area = platform::workArea();
+        area && (size.width() > area->width() || size.height() > area->height())) {
+        size = size.scaled(area->size(), Qt::KeepAspectRatio);
+        imgSplash->setScaledContents(true);
     }
     setFixedSize(size);
     core::Center_In_Work_Area(this);

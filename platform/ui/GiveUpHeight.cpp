@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QLayout>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -23,15 +25,6 @@ int leastHeight(const QWidget *part)
     return std::min(shrinks ? part->minimumSizeHint().height() : part->sizeHint().height(), part->maximumHeight());
 }
 
-// The least width a layout gives the part, as for its height.
-int leastWidth(const QWidget *part)
-{
-    if (part->minimumWidth() > 0)
-        return part->minimumWidth();
-    const bool shrinks = part->sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag;
-    return std::min(shrinks ? part->minimumSizeHint().width() : part->sizeHint().width(), part->maximumWidth());
-}
-
 // A part inside another scrolling part scrolls with it.
 bool insideAnotherScrollingPart(const QWidget *part, const QWidget *window)
 {
@@ -41,12 +34,26 @@ bool insideAnotherScrollingPart(const QWidget *part, const QWidget *window)
     return false;
 }
 
+// Whether the window's layouts size the part: a part its code places (the main window's team list) keeps the
+// size its code gives it, which a least size would overrule.
+bool laidOut(const QWidget *part, const QWidget *window)
+{
+    for (const QWidget *w = part; w && w != window; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent ||
+            !(parent->layout() || qobject_cast<const QSplitter *>(parent) || qobject_cast<const QTabWidget *>(parent)))
+            return false;
+    }
+    return true;
+}
+
 // The window's parts that scroll their own content.
 QList<QAbstractScrollArea *> scrollingParts(QWidget *window)
 {
     QList<QAbstractScrollArea *> parts;
     for (QAbstractScrollArea *part : window->findChildren<QAbstractScrollArea *>())
-        if (part->window() == window && part->isVisibleTo(window) && !insideAnotherScrollingPart(part, window))
+        if (part->window() == window->window() && part->isVisibleTo(window) &&
+            !insideAnotherScrollingPart(part, window) && laidOut(part, window))
             parts << part;
     return parts;
 }
@@ -193,34 +200,6 @@ int giveUpScrollingHeight(QWidget *window, int excess)
         takeBack(g);
     if (!waiting.isEmpty())
         leastWindowHeight();
-    return taken;
-}
-
-int giveUpScrollingWidth(QWidget *window, int excess)
-{
-    QList<QAbstractScrollArea *> parts = scrollingParts(window);
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const QWidget *a, const QWidget *b) { return leastWidth(a) > leastWidth(b); });
-    int taken = 0;
-    for (QAbstractScrollArea *part : parts) {
-        if (taken >= excess)
-            break;
-        const int least = leastWidth(part);
-        // Still some characters of its text, and its frame and scroll bar.
-        const int floor = 12 * part->fontMetrics().averageCharWidth() + 2 * part->frameWidth() +
-                          part->verticalScrollBar()->sizeHint().width();
-        const int take = std::min(excess - taken, least - floor);
-        if (take <= 0)
-            continue;
-        if (part->minimumWidth() == part->maximumWidth())
-            part->setFixedWidth(least - take);
-        else
-            part->setMinimumWidth(least - take);
-        if (part->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-            part->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        remeasureBoxesRound(part, window);
-        taken += take;
-    }
     return taken;
 }
 

@@ -12,12 +12,8 @@ namespace vtx::platform {
 int leastHeightAtWidth(const QWidget *window);
 
 // Takes up to `excess` pixels from the least heights of the window's scrolling parts, the tallest first,
-// each kept a few lines tall; gives back the pixels taken.
+// each kept a few lines tall; gives back the pixels taken. `window` may be the content a window scrolls, for
+// its parts.
 int giveUpScrollingHeight(QWidget *window, int excess);
-
-// The same for width, for a window that cannot be as wide as its parts ask (larger desktop text, a list
-// of many columns): its scrolling parts show fewer columns, each kept some characters wide, and scroll
-// sideways to the others.
-int giveUpScrollingWidth(QWidget *window, int excess);
 
 } // namespace vtx::platform

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/WindowManager.h"
 
 #include <algorithm>
 
@@ -231,7 +232,11 @@ protected:
         const QRect outer = geometry().marginsAdded(frame);
         const int left = std::max(area->left(), std::min(outer.left(), area->right() + 1 - outer.width()));
         const int top = std::max(area->top(), std::min(outer.top(), area->bottom() + 1 - outer.height()));
-        if (left != outer.left() || top != outer.top())
+        if (left == outer.left() && top == outer.top())
+            return;
+        if (framesComeAfterShowing())
+            placeFrameAt(this, QPoint(left, top));
+        else
             move(pos() + QPoint(left - outer.left(), top - outer.top()));
     }
 };

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <cmath>
+#include <map>
 
 namespace vtx::platform {
 
@@ -19,12 +20,36 @@ QStyle *style()
     return QApplication::style();
 }
 
-// The frame the window manager last put round a window of the program: the frame a window it has not
-// framed yet will get, where the window manager does not say so itself.
-std::optional<QMargins> &lastFrame()
+// The frames the window manager last put round windows of the program, by the kind of window: the frame a
+// window it has not framed yet will get, where the window manager does not say so itself. A window manager
+// frames a dialog otherwise than a main window (marco's themes), and one the user can size otherwise than
+// one of a fixed size (openbox's grip below it).
+using FrameKind = std::pair<int, bool>;
+
+FrameKind frameKind(const QWidget *window)
 {
-    static std::optional<QMargins> frame;
-    return frame;
+    return {int(window->windowType()), window->minimumSize() != window->maximumSize()};
+}
+
+std::map<FrameKind, QMargins> &lastFrames()
+{
+    static std::map<FrameKind, QMargins> frames;
+    return frames;
+}
+
+std::optional<QMargins> lastFrame(const QWidget *window)
+{
+    const auto &frames = lastFrames();
+    if (const auto same = frames.find(frameKind(window)); same != frames.end())
+        return same->second;
+    // Else the largest of any kind: a frame counted too large leaves the window whole in the work area.
+    std::optional<QMargins> largest;
+    for (const auto &[kind, frame] : frames)
+        largest = largest
+                      ? QMargins(std::max(largest->left(), frame.left()), std::max(largest->top(), frame.top()),
+                                 std::max(largest->right(), frame.right()), std::max(largest->bottom(), frame.bottom()))
+                      : frame;
+    return largest;
 }
 
 bool onX11()
@@ -39,12 +64,12 @@ std::optional<QRect> workArea()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return std::nullopt;
-    // Where the desktop's text is larger than the screen's pixels by a part (1.25, 1.5), the area in the
-    // program's pixels is rounded from the screen's and may reach past it by part of a pixel: only whole
-    // pixels of the program's that lie inside are the work area.
+    // Where the desktop's text is larger than the screen's pixels (1.25, 2), the area in the program's pixels
+    // is rounded from the screen's and may reach past it by part of a pixel (a work area 1,055 of the
+    // screen's pixels tall at 200%): only whole pixels of the program's that lie inside are the work area.
     QRect area = screen->availableGeometry();
     const qreal ratio = screen->devicePixelRatio();
-    if (ratio != std::floor(ratio)) {
+    if (ratio != 1) {
         const QRect whole = screen->geometry();
         area.adjust(area.left() > whole.left() ? 1 : 0, area.top() > whole.top() ? 1 : 0, -1, -1);
     }
@@ -95,7 +120,7 @@ QMargins seen(const QWidget *window, const QMargins &frame)
 {
     const_cast<QWidget *>(window)->setProperty(kSeenFrame, QVariant::fromValue(frame));
     if (window->isVisible())
-        lastFrame() = frame;
+        lastFrames()[frameKind(window)] = frame;
     return frame;
 }
 
@@ -127,16 +152,28 @@ QMargins windowFrameMargins(const QWidget *window)
                                      frame.right() - inside.right(), frame.bottom() - inside.bottom()));
     if (kept.isValid())
         return kept.value<QMargins>();
-    if (onX11() && lastFrame())
-        return *lastFrame();
     const int border = sizingBorderMultiplier();
+    if (onX11()) {
+        if (const auto last = lastFrame(window))
+            return *last;
+        // A window manager that has framed nothing of the program yet and does not answer for a frame
+        // (marco, Window Maker) is counted a frame as large as window managers give: a title bar and thick
+        // borders, and a bar to size the window by below (Window Maker's 9 pixels). Counted too small, the
+        // first window (the countdown at the bottom right) would pass the work area once framed.
+        const int thick = std::max(border, 5);
+        return QMargins(thick, captionHeightPixels() + thick, thick, 2 * thick);
+    }
     return QMargins(border, captionHeightPixels() + border, border, border);
 }
 
 QRect windowFrame(const QWidget *window)
 {
     const QMargins frame = windowFrameMargins(window);
-    return QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), window->size().grownBy(frame));
+    const QSize size = window->size().grownBy(frame);
+    // Where the window was seen, its frame's corner as the server had it.
+    if (const auto corner = frameCorner(window))
+        return QRect(*corner, size);
+    return QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), size);
 }
 
 bool framesComeAfterShowing()

@@ -24,8 +24,9 @@ int menuBarHeightPixels();
 int verticalScrollBarWidthPixels();
 // The frame a window manager puts round a top-level window: as the window manager reports it once it has
 // framed the window; before that, as it answered for the window; once hidden, as it was last seen; else the
-// frame it last put round a window of the program; none on an X11 display without a window manager;
-// elsewhere the style's caption and sizing borders.
+// frame it last put round a window of the kind, or a large frame where it has framed none; none on an X11
+// display without a window manager; elsewhere the style's caption and sizing borders. In the program's
+// pixels, a part of one counted whole.
 QMargins windowFrameMargins(const QWidget *window);
 // The window's frame on the screen, its inside grown by windowFrameMargins: where it stands under any window
 // manager, whether or not Qt has heard of its frame.

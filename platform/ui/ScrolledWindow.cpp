@@ -19,9 +19,9 @@ const QString kContentName = QStringLiteral("picScrolledContent");
 // The scroll area a window shows its content in: as large as the content asks, within the room.
 class ContentScroller : public QScrollArea {
 public:
-    // `before`: the window's size before its content scrolled, which the content keeps where the room allows.
-    ContentScroller(QWidget *window, const QSize &room, const QSize &before)
-        : QScrollArea(window), m_room(room), m_before(before)
+    // `before`: the size kept where the room allows, the window's own or its content's (see scrollContent).
+    ContentScroller(QWidget *window, const QSize &room, const QSize &before, KeptSize kept)
+        : QScrollArea(window), m_room(room), m_before(before), m_kept(kept)
     {
         setObjectName(kScrollerName);
         setFrameShape(QFrame::NoFrame);
@@ -56,27 +56,39 @@ public:
     }
     // A window its layout fixes takes the size its content asks for, as its layout fixed it before; one the
     // user sizes keeps the size it had. Either is as much wider (taller) as a scroll bar beside (under) its
-    // content takes: its lists keep the widths their columns were given.
+    // content takes, where the content cannot give up the room (its lists keep the widths their columns were
+    // given), unless the size kept is the window's own, the one it was closed at: its scroll bars are counted
+    // in it, and added again the window grew by a bar at each opening.
     QSize sizeHint() const override
     {
         const QWidget *content = widget();
         const QLayout *outer = parentWidget() ? parentWidget()->layout() : nullptr;
-        QSize need = contentLeast().expandedTo(m_before);
+        QSize need = contentLeast();
         if (content && outer && outer->sizeConstraint() == QLayout::SetFixedSize)
             need = need.expandedTo(content->sizeHint());
-        return fitted(need).size;
+        if (m_kept == KeptSize::Window)
+            return fitted(need).size.expandedTo(m_before).boundedTo(m_room);
+        return fitted(need.expandedTo(m_before)).size;
     }
 
 private:
-    QSize contentLeast() const
+    // The least size of the content; laid out at `width`, as tall as texts that wrap there ask.
+    QSize contentLeast(int width = -1) const
     {
         const QWidget *content = widget();
-        return content ? content->minimumSizeHint().expandedTo(content->minimumSize()) : QSize();
+        if (!content)
+            return {};
+        QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+        if (const QLayout *layout = content->layout(); width > 0 && layout && layout->hasHeightForWidth())
+            least.setHeight(
+                std::max(least.height(), layout->totalMinimumHeightForWidth(std::max(width, least.width()))));
+        return least;
     }
 
-    // A size the content asks for, within the room, and the ways it scrolls there: a scroll bar beside the
-    // content that is too tall for it takes width, and one under the content that is too wide for it
-    // takes height.
+    // A size the content asks for, within the room, and the ways it scrolls there: up and down where its
+    // least height does not fit the room (it cannot give up more: its lists have given up their rows),
+    // sideways where the width it asks for does not; a scroll bar beside the content that is too tall for it
+    // takes width, and one under the content that is too wide for it takes height.
     struct Fit {
         QSize size;
         bool tall = false;
@@ -89,29 +101,36 @@ private:
         const int barWidth = verticalScrollBar()->sizeHint().width();
         const int barHeight = horizontalScrollBar()->sizeHint().height();
         Fit fit;
-        fit.tall = need.height() > m_room.height();
+        QSize least = contentLeast(std::min(need.width(), m_room.width()));
+        fit.tall = least.height() > m_room.height();
+        // Narrowed by a scroll bar beside it, its texts may wrap to more lines.
+        if (fit.tall)
+            least = contentLeast(std::min(need.width(), m_room.width() - barWidth));
+        // The content keeps the width it asks for: its lists' columns whole.
         fit.wide = need.width() + (fit.tall ? barWidth : 0) > m_room.width();
         if (fit.wide && !fit.tall)
-            fit.tall = need.height() + barHeight > m_room.height();
-        fit.size = QSize(need.width() + (fit.tall ? barWidth : 0), need.height() + (fit.wide ? barHeight : 0))
+            fit.tall = least.height() + barHeight > m_room.height();
+        fit.size = QSize(need.width() + (fit.tall ? barWidth : 0),
+                         std::max(need.height(), least.height()) + (fit.wide ? barHeight : 0))
                        .boundedTo(m_room);
         return fit;
     }
 
     QSize m_room;
     QSize m_before;
+    KeptSize m_kept;
 };
 
 // A main window keeps its bars round the part it shows between them: that part scrolls, in what the bars
 // leave of the room.
-QScrollArea *scrollCentralPart(QMainWindow *window, const QSize &room, const QSize &size)
+QScrollArea *scrollCentralPart(QMainWindow *window, const QSize &room, const QSize &size, KeptSize kept)
 {
     QWidget *central = window->centralWidget();
     if (!central)
         return nullptr;
     const QSize bars = (window->minimumSizeHint() - central->minimumSizeHint()).expandedTo(QSize(0, 0));
     const QSize left = (room - bars).expandedTo(QSize(1, 1));
-    auto *scroller = new ContentScroller(window, left, (size - bars).expandedTo(QSize(0, 0)));
+    auto *scroller = new ContentScroller(window, left, (size - bars).expandedTo(QSize(0, 0)), kept);
     scroller->m_bars = bars;
     window->takeCentralWidget();
     scroller->setWidget(central);
@@ -126,28 +145,31 @@ QScrollArea *contentScroller(const QWidget *window)
     return window->findChild<ContentScroller *>(kScrollerName, Qt::FindDirectChildrenOnly);
 }
 
-QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size)
+QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size, KeptSize kept)
 {
     if (auto *scroller = static_cast<ContentScroller *>(contentScroller(window))) {
         scroller->setRoom((room - scroller->m_bars).expandedTo(QSize(1, 1)));
         return scroller;
     }
     if (auto *main = qobject_cast<QMainWindow *>(window))
-        return scrollCentralPart(main, room, size);
+        return scrollCentralPart(main, room, size, kept);
     QLayout *layout = window->layout();
-    if (!layout)
-        return nullptr;
     // The content is made inside the window before its parts move in: with the same window round them, the
     // order the focus takes through them stays as it was.
-    auto *scroller = new ContentScroller(window, room, size);
+    auto *scroller = new ContentScroller(window, room, size, kept);
     auto *content = new QWidget;
     content->setObjectName(kContentName);
     scroller->setWidget(content);
-    // The layout first: a part leaving the window while the layout is still the window's would leave it. It
-    // keeps the edges it had round a window, which the style makes wider than round a part of one.
-    const QMargins edges = layout->contentsMargins();
-    content->setLayout(layout);
-    layout->setContentsMargins(edges);
+    if (layout) {
+        // The layout first: a part leaving the window while the layout is still the window's would leave it.
+        // It keeps the edges it had round a window, which the style makes wider than round a part of one.
+        const QMargins edges = layout->contentsMargins();
+        content->setLayout(layout);
+        layout->setContentsMargins(edges);
+    } else {
+        // A window whose code places its parts keeps them where they were, on content of the window's size.
+        content->setFixedSize(size);
+    }
     // The parts the layout does not place (hand-placed over it, hidden until asked for) move with it, where
     // they were; each shows again with the content unless it was hidden.
     for (QWidget *part : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -158,7 +180,8 @@ QScrollArea *scrollContent(QWidget *window, const QSize &room, const QSize &size
         part->setGeometry(place);
     }
     // The content keeps the least size its parts ask for; the scroll area scrolls to what the window lacks.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    if (layout)
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto *outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

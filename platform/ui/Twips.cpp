@@ -1,6 +1,7 @@
 #include "platform/ui/Twips.h"
 
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -96,19 +97,7 @@ int windowHeightTwips(const QWidget *window)
 
 void moveWindowTwips(QWidget *window, int left, int top)
 {
-    const QPoint to(twipsToPixelsX(left), twipsToPixelsY(top));
-    if (!window->isWindow() || !framesComeAfterShowing()) {
-        window->move(to);
-        return;
-    }
-    // Under a window manager the window's inside is placed, by the frame it has or will get: a window placed
-    // by its inside from the start asks to be kept there (static gravity), and the window manager puts its
-    // frame round it, whether or not the frame was known when the window was moved.
-    const QMargins frame = windowFrameMargins(window);
-    // Placing it is no sizing: a window not sized yet still takes its layout's size when shown.
-    const bool sized = window->testAttribute(Qt::WA_Resized);
-    window->setGeometry(QRect(to + QPoint(frame.left(), frame.top()), window->size()));
-    window->setAttribute(Qt::WA_Resized, sized);
+    placeFrameAt(window, QPoint(twipsToPixelsX(left), twipsToPixelsY(top)));
 }
 
 void resizeWindowTwips(QWidget *window, int width, int height)

@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -60,6 +63,15 @@ QList<quint32> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t nam
     return values;
 }
 
+// Whether the X window is one of the program's top-level windows.
+bool isTopLevelOfTheProgram(xcb_window_t id)
+{
+    for (const QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->handle() && xcb_window_t(window->winId()) == id)
+            return true;
+    return false;
+}
+
 // The window the window manager names itself by, checked to name itself back: a stale value left by a
 // window manager that has exited names a window that is gone.
 bool supportingWindowManager(xcb_connection_t *c)
@@ -96,6 +108,27 @@ bool supported(xcb_connection_t *c, xcb_atom_t what)
     return property(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024).contains(what);
 }
 
+// Whether the program holds the X server while a window it shows is mapped (see SoundSizeHints): the window
+// manager does nothing meanwhile.
+bool s_serverHeld = false;
+
+void holdServer(xcb_connection_t *c)
+{
+    if (s_serverHeld)
+        return;
+    xcb_grab_server(c);
+    s_serverHeld = true;
+}
+
+void releaseServer(xcb_connection_t *c)
+{
+    if (!s_serverHeld)
+        return;
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    s_serverHeld = false;
+}
+
 } // namespace
 
 std::optional<QMargins> frameExtents(QWidget *window, bool ask)
@@ -110,10 +143,11 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
         const QList<quint32> e = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
         if (e.size() != 4)
             return std::nullopt;
-        // In the server's pixels; the program's are larger where the desktop's text is, and rounded as the
-        // program rounds the frame it is shown with.
+        // In the server's pixels; the program's are larger where the desktop's text is. A part of one of the
+        // program's pixels counts whole: a frame of 38 of the server's pixels at 162.5% is 23.4 of the
+        // program's, and a window held by 23 had its title bar past the top of the screen.
         const qreal ratio = window->devicePixelRatioF();
-        auto mine = [ratio](quint32 v) { return qRound(v / ratio); };
+        auto mine = [ratio](quint32 v) { return int(std::ceil(v / ratio - 1e-6)); };
         return QMargins(mine(e[0]), mine(e[2]), mine(e[1]), mine(e[3]));
     };
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
@@ -130,6 +164,9 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
     // as into that frame though the window is still on its own, and maps it later framed from there, at the
     // corner of the screen. The window goes back where it was: asking moves nothing.
     Reply<xcb_get_geometry_reply_t> before(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    // The window manager answers only while the server is not held for a window being shown.
+    const bool held = s_serverHeld;
+    releaseServer(c);
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -163,6 +200,8 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
             xcb_flush(c);
         }
     }
+    if (held)
+        holdServer(c);
     return answer;
 }
 
@@ -181,6 +220,52 @@ std::optional<QPoint> serverPlace(xcb_connection_t *c, const QWindow *window)
         return std::nullopt;
     const qreal ratio = window->devicePixelRatio();
     return QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
+}
+
+// Where the window's frame stood when it was last seen on the screen, in the program's pixels: its inside
+// as the server has it less the frame the window manager told, rounded once. The inside Qt reports is
+// rounded to the program's pixels already, and a frame's corner reckoned from it and the frame (rounded up)
+// could stand a pixel off where the window manager put it: a window reopened there crept a pixel each time.
+const char kFrameCorner[] = "vtxFrameCorner";
+
+void recordFrameCorner(xcb_connection_t *c, QWindow *window)
+{
+    const xcb_window_t id = xcb_window_t(window->winId());
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, rootOf(c), 0, 0), nullptr), &std::free);
+    if (!at || !at->same_screen)
+        return;
+    const qreal ratio = window->devicePixelRatio();
+    // Left, right, top, bottom; else as Qt reckons the frame.
+    const QList<quint32> told = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const QPoint frame = told.size() == 4 ? QPoint(int(told[0]), int(told[2]))
+                                          : QPoint(qRound(window->frameMargins().left() * ratio),
+                                                   qRound(window->frameMargins().top() * ratio));
+    window->setProperty(kFrameCorner,
+                        QPoint(qRound((at->dst_x - frame.x()) / ratio), qRound((at->dst_y - frame.y()) / ratio)));
+}
+
+// A notice to the window of where its inside is on the screen and how large, as a window manager sends one:
+// Qt takes it for the window's place and size.
+void tellWhereItIs(xcb_connection_t *c, QWindow *window)
+{
+    const auto id = xcb_window_t(window->winId());
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, rootOf(c), 0, 0), nullptr), &std::free);
+    Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    if (!at || !size)
+        return;
+    xcb_configure_notify_event_t notice;
+    std::memset(&notice, 0, sizeof notice);
+    notice.response_type = XCB_CONFIGURE_NOTIFY;
+    notice.event = id;
+    notice.window = id;
+    notice.x = at->dst_x;
+    notice.y = at->dst_y;
+    notice.width = size->width;
+    notice.height = size->height;
+    xcb_send_event(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&notice));
+    xcb_flush(c);
 }
 
 class PlaceCheck : public QObject {
@@ -204,10 +289,17 @@ protected:
             window->setProperty(kPlaceChecked, true);
             xcb_connection_t *c = connection();
             const auto server = c ? serverPlace(c, window) : std::nullopt;
-            // Asked to stay where it is, it is told once more where that is: nothing moves on the screen. A
-            // pixel apart is the rounding between the server's pixels and the program's.
+            // Qt is told where the window is, as a window manager tells it, without asking the window manager
+            // anything: asked to keep the window where it is (static gravity), fluxbox moved it a title bar
+            // down and back. A pixel apart is the rounding between the server's pixels and the program's.
             if (server && (*server - window->geometry().topLeft()).manhattanLength() > 2)
-                window->setPosition(*server);
+                tellWhereItIs(c, window);
+            if (c)
+                recordFrameCorner(c, window);
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window->isExposed() &&
+                   window->property(kPlaceChecked).toBool()) {
+            if (xcb_connection_t *c = connection())
+                recordFrameCorner(c, window);
         }
         return false;
     }
@@ -253,20 +345,12 @@ public:
             const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
             // Sent by another program (the server's own notices say what the server did).
             const bool sent = event->response_type & 0x80;
-            return sent && e->event == e->window && !framedWindows().contains(e->window) && isTopLevel(e->window);
+            return sent && e->event == e->window && !framedWindows().contains(e->window) &&
+                   isTopLevelOfTheProgram(e->window);
         }
         default:
             break;
         }
-        return false;
-    }
-
-private:
-    static bool isTopLevel(xcb_window_t id)
-    {
-        for (const QWindow *window : QGuiApplication::topLevelWindows())
-            if (window->handle() && xcb_window_t(window->winId()) == id)
-                return true;
         return false;
     }
 };
@@ -289,20 +373,132 @@ void keepWindowPlacesTrue()
 
 namespace {
 
-class SoundSizeHints : public QObject {
+// WM_NORMAL_HINTS as the window tells them: 18 values, the first its flags.
+constexpr uint32_t kResizeStep = 64;
+constexpr uint32_t kBaseSize = 256;
+constexpr int kStepWidth = 9, kStepHeight = 10, kBaseWidth = 15, kBaseHeight = 16;
+
+// The window's size hints told again with a step of one pixel and no base size below nothing, where Qt told
+// otherwise.
+void soundSizeHints(xcb_connection_t *c, xcb_window_t window)
+{
+    const xcb_atom_t hints = XCB_ATOM_WM_NORMAL_HINTS;
+    QList<quint32> values = property(c, window, hints, XCB_ATOM_WM_SIZE_HINTS, 18);
+    if (values.size() != 18)
+        return;
+    bool changed = false;
+    if ((values[0] & kResizeStep) && (values[kStepWidth] != 1 || values[kStepHeight] != 1)) {
+        values[kStepWidth] = values[kStepHeight] = 1;
+        changed = true;
+    }
+    if (values[0] & kBaseSize) {
+        for (const int at : {kBaseWidth, kBaseHeight}) {
+            if (qint32(values[at]) < 0) {
+                values[at] = 0;
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, hints, XCB_ATOM_WM_SIZE_HINTS, 32, 18, values.constData());
+    xcb_flush(c);
+}
+
+// Qt tells a window's size hints each time its sizes change, and once more as it maps it: they are told again
+// whenever Qt tells them anew, and right after it maps the window, before the window manager reads them for
+// the window it maps (jwm decides then whether a window of a fixed size is a full-screen one): the server is
+// held from the window's showing until then.
+class SoundSizeHints : public QObject, public QAbstractNativeEventFilter {
 public:
     using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != QByteArrayLiteral("xcb_generic_event_t"))
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *e = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (e->atom == XCB_ATOM_WM_NORMAL_HINTS && e->state == XCB_PROPERTY_NEW_VALUE &&
+            isTopLevelOfTheProgram(e->window))
+            if (xcb_connection_t *c = connection())
+                soundSizeHints(c, e->window);
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A window is told its sizes again as it is shown, after this and before it reaches the screen.
-        if (event->type() != QEvent::Show)
+        xcb_connection_t *c = connection();
+        if (!c)
             return false;
-        auto *window = qobject_cast<QWindow *>(watched);
-        if (window && window->isTopLevel() && (window->baseSize().width() < 0 || window->baseSize().height() < 0))
-            window->setBaseSize(window->baseSize().expandedTo(QSize(0, 0)));
+        if (event->type() == QEvent::Show) {
+            // Shown, before its own showing code and Qt map it; never held past this round of events.
+            auto *window = qobject_cast<QWindow *>(watched);
+            if (!window || !window->isTopLevel() || window->type() == Qt::Popup || window->type() == Qt::ToolTip ||
+                window->flags() & Qt::BypassWindowManagerHint || !supportingWindowManager(c))
+                return false;
+            holdServer(c);
+            QTimer::singleShot(0, this, [] {
+                if (xcb_connection_t *c = connection())
+                    releaseServer(c);
+            });
+        } else if (event->type() == QEvent::ShowToParent) {
+            // Sent to a window once it has been asked to be mapped (to its parts as they are shown).
+            auto *widget = qobject_cast<QWidget *>(watched);
+            QWindow *window = widget && widget->isWindow() ? widget->windowHandle() : nullptr;
+            if (!window || !window->handle() || !s_serverHeld)
+                return false;
+            soundSizeHints(c, xcb_window_t(window->winId()));
+            if (window->flags() & Qt::WindowStaysOnTopHint && takeOffTop(c, xcb_window_t(window->winId())))
+                window->setProperty(kOnTopOnceMapped, true);
+            releaseServer(c);
+        } else if (event->type() == QEvent::Expose) {
+            auto *window = qobject_cast<QWindow *>(watched);
+            if (window && window->isExposed() && window->property(kOnTopOnceMapped).toBool()) {
+                window->setProperty(kOnTopOnceMapped, QVariant());
+                putOnTop(c, xcb_window_t(window->winId()));
+            }
+        }
         return false;
+    }
+
+private:
+    // A window kept on top is mapped as an ordinary one and put on top once mapped: jwm keeps a window it
+    // maps on top from the whole screen's bottom, its panel not counted, and the countdown at the bottom of
+    // the work area was mapped over the panel.
+    static constexpr char kOnTopOnceMapped[] = "vtxOnTopOnceMapped";
+
+    static xcb_atom_t above(xcb_connection_t *c) { return atom(c, "_NET_WM_STATE_ABOVE"); }
+
+    // Takes the state of being on top from the state the window is mapped with; gives whether it had it.
+    static bool takeOffTop(xcb_connection_t *c, xcb_window_t window)
+    {
+        const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+        QList<quint32> states = vtx::platform::property(c, window, state, XCB_ATOM_ATOM, 64);
+        if (!states.removeAll(above(c)))
+            return false;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
+                            states.constData());
+        return true;
+    }
+
+    static void putOnTop(xcb_connection_t *c, xcb_window_t window)
+    {
+        xcb_client_message_event_t message;
+        std::memset(&message, 0, sizeof message);
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom(c, "_NET_WM_STATE");
+        message.data.data32[0] = 1; // added
+        message.data.data32[1] = above(c);
+        message.data.data32[3] = 1; // asked by a program
+        xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(c);
     }
 };
 
@@ -316,6 +512,73 @@ void keepSizeHintsSound()
     auto *sound = new SoundSizeHints(qGuiApp);
     sound->setObjectName(name);
     qGuiApp->installEventFilter(sound);
+    qGuiApp->installNativeEventFilter(sound);
+}
+
+std::optional<QPoint> frameCorner(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    const QVariant corner = handle ? handle->property(kFrameCorner) : QVariant();
+    if (!corner.isValid())
+        return std::nullopt;
+    return corner.toPoint();
+}
+
+std::optional<bool> frameWholeInWorkArea(const QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    const xcb_window_t id = madeWindow(window);
+    if (!c || id == XCB_WINDOW_NONE || !window->isVisible())
+        return std::nullopt;
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, rootOf(c), 0, 0), nullptr), &std::free);
+    Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    if (!at || !size)
+        return std::nullopt;
+    // Left, right, top, bottom; nothing frames a window without a window manager.
+    QList<quint32> frame{0, 0, 0, 0};
+    if (supportingWindowManager(c)) {
+        frame = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+        if (frame.size() != 4)
+            return std::nullopt;
+    }
+    const QRect outer(at->dst_x - int(frame[0]), at->dst_y - int(frame[2]), size->width + int(frame[0] + frame[1]),
+                      size->height + int(frame[2] + frame[3]));
+    // The first desktop's work area, where a window manager sets one; else the whole screen.
+    const QList<quint32> area = property(c, rootOf(c), atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (area.size() == 4)
+        return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])).contains(outer);
+    return screen ? std::optional<bool>(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels).contains(outer))
+                  : std::nullopt;
+}
+
+void placeFrameAt(QWidget *window, const QPoint &corner)
+{
+    if (!window->isWindow() || !framesComeAfterShowing()) {
+        window->move(corner);
+        return;
+    }
+    // Under a window manager the frame's corner is asked for (north-west gravity), not the inside: every
+    // window manager puts the frame there as it maps the window, whatever frame it gives it, where Window
+    // Maker takes a place asked for the inside (static gravity) as the frame's and maps the window a title
+    // bar lower. The program believes the inside where the frame it counts puts it, until the window
+    // manager tells where it is.
+    const QMargins frame = windowFrameMargins(window);
+    // Placing it is no sizing: a window not sized yet still takes its layout's size when shown.
+    const bool sized = window->testAttribute(Qt::WA_Resized);
+    QWindow *handle = window->windowHandle();
+    if (!handle || !handle->handle()) {
+        // Not made yet: Qt places a window moved before it is made by its frame as it makes it.
+        window->move(corner);
+        window->setAttribute(Qt::WA_Resized, sized);
+        return;
+    }
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+    window->setAttribute(Qt::WA_Resized, sized);
+    handle->setFramePosition(corner);
+    // Where it was seen is no longer where it is.
+    handle->setProperty(kFrameCorner, QVariant());
 }
 
 bool heldInFrame(const QWidget *window)

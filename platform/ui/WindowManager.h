@@ -3,6 +3,7 @@
 // it puts round them before it has framed them.
 
 #include <QMargins>
+#include <QPoint>
 #include <optional>
 
 class QWidget;
@@ -24,9 +25,27 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask);
 void keepWindowPlacesTrue();
 
 // From now on each window the program shows tells the window manager sizes it cannot misread. With larger
-// desktop text Qt tells a resize step, and beside it a base size of -1 (-2 at 175%) where the window never set
-// one; fluxbox took that for a window of 65,535 pixels each way. Nothing without X11.
+// desktop text Qt tells a resize step of one of the program's pixels in the server's, rounded (two at 150% and
+// more), and beside it a base size of -1 (-2 at 175%) where the window never set one: fluxbox took that for a
+// window of 65,535 pixels each way, jwm takes a window of a fixed size whose least size times the step covers
+// the screen for a full-screen one, and window managers round a size asked for to whole steps (a window 325 of
+// the server's pixels tall was made 324, and opened a pixel smaller each time). Each window tells a step of one
+// pixel and no base size below nothing. A window kept on top is put on top once mapped: jwm keeps a window it
+// maps on top against the whole screen, its panel not counted. Nothing without X11.
 void keepSizeHintsSound();
+
+// Where the window's frame stood on the screen when the window was last seen there (its place once hidden),
+// as the server had it; nothing for a window not seen on the screen yet, or without keepWindowPlacesTrue.
+std::optional<QPoint> frameCorner(const QWidget *window);
+
+// Whether the shown window's frame, as the window manager tells it, lies whole in the work area, in the
+// server's own pixels: the program's, where the desktop's text is larger by a part, round the frame and the
+// work area a pixel either way. Nothing where that is not known (no X11, a frame not told yet).
+std::optional<bool> frameWholeInWorkArea(const QWidget *window);
+
+// Puts the window's frame, as the window manager frames it, with its corner at `corner`; a window without a
+// frame is put there itself.
+void placeFrameAt(QWidget *window, const QPoint &corner);
 
 // Whether the window manager holds the window in a frame, as the program has heard so far, and its frame is
 // known (told by a window manager that tells frames, else heard of by Qt): the notices of where and how large

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -266,8 +267,9 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
 }
 
 // No window is larger than the work area, its frame included, whatever makes it so: a hand-placed window
-// its code sizes or widens past it, a list that asks for twice its width (it scrolls instead), a part that
-// cannot give up room (the window's content scrolls). Its title bar stays on the work area.
+// its code sizes or widens past it, a list that asks for twice its width, a part that cannot give up room
+// (the window's content scrolls sideways to them, the list's columns whole). Its title bar stays on the work
+// area.
 TEST_F(Placement, AWindowOfAnyMakeLargerThanTheWorkAreaIsHeldToIt)
 {
     const QSize area(m_W / 15, m_H / 15);
@@ -315,15 +317,14 @@ TEST_F(Placement, AWindowOfAnyMakeLargerThanTheWorkAreaIsHeldToIt)
         if (c.make == WideListOnceShown)
             list->setMinimumWidth(area.width() * 2);
         const auto framed = [&] { return big->geometry().marginsAdded(vtx::platform::windowFrameMargins(big.get())); };
-        vtx::test::waitUntil(
-            [&] { return QRect(QPoint(0, 0), area).contains(framed()) && (!list || list->width() < area.width()); },
-            3000);
+        const auto listReached = [&] {
+            return !list || vtx::test::overlap::reachableInWindow(list, list->rect(), big.get()) ==
+                                QRect(list->mapTo(big.get(), QPoint(0, 0)), list->size());
+        };
+        vtx::test::waitUntil([&] { return QRect(QPoint(0, 0), area).contains(framed()) && listReached(); }, 3000);
         EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
             << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
-        if (list) {
-            EXPECT_LT(list->width(), area.width());
-            EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << "the list scrolls to its columns";
-        }
+        EXPECT_TRUE(listReached()) << "the list is out of reach";
     }
 }
 
@@ -464,6 +465,85 @@ TEST_F(Placement, AMainWindowScrollsItsContentBetweenItsBars)
         EXPECT_EQ(vtx::test::overlap::reachableInWindow(control, control->rect(), window.get()),
                   QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size()))
             << qPrintable(control->metaObject()->className()) << " is out of reach";
+}
+
+// A window whose code places its parts at a fixed size (the matchup) taller or wider than the work area
+// (larger desktop text on a laptop's screen): it stands whole in the work area, and its content scrolls,
+// with the wheel too, to its buttons at the bottom and the right, which keep their places on it.
+TEST_F(Placement, AHandPlacedWindowOfAFixedSizeScrollsToItsButtons)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    const struct {
+        const char *what;
+        QSize size;
+    } cases[] = {
+        {"taller than the work area", {400, area.height() + 150}},
+        {"wider than the work area", {area.width() + 150, 300}},
+        {"larger both ways", area + QSize(150, 150)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto matchup = window(QStringLiteral("frmHandPlaced"), 0, 0);
+        matchup->setFixedSize(c.size);
+        auto *weather = new QPushButton(QStringLiteral("Weather"), matchup.get());
+        weather->setGeometry(10, c.size.height() - 40, 100, 30);
+        auto *close = new QPushButton(QStringLiteral("Close"), matchup.get());
+        close->setGeometry(c.size.width() - 110, c.size.height() - 40, 100, 30);
+        Window_Position_Restore(matchup.get());
+        matchup->show();
+        QApplication::processEvents();
+        const QRect framed = matchup->geometry().marginsAdded(vtx::platform::windowFrameMargins(matchup.get()));
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed))
+            << framed.x() << "," << framed.y() << " " << framed.width() << " x " << framed.height();
+        for (const QPushButton *button : {weather, close})
+            EXPECT_EQ(vtx::test::overlap::reachableInWindow(button, button->rect(), matchup.get()),
+                      QRect(button->mapTo(matchup.get(), QPoint(0, 0)), button->size()))
+                << qPrintable(button->text()) << " is out of reach";
+        EXPECT_EQ(close->geometry(), QRect(c.size.width() - 110, c.size.height() - 40, 100, 30)) << "Close moved";
+        auto *scroller = matchup->findChild<QScrollArea *>();
+        ASSERT_NE(scroller, nullptr) << "nothing scrolls";
+        QScrollBar *bar =
+            c.size.height() > area.height() ? scroller->verticalScrollBar() : scroller->horizontalScrollBar();
+        bar->setValue(bar->minimum());
+        const int before = bar->value();
+        const QPoint middle = scroller->viewport()->rect().center();
+        const QPoint turn = bar->orientation() == Qt::Vertical ? QPoint(0, -120) : QPoint(-120, 0);
+        QWheelEvent wheel(middle, scroller->viewport()->mapToGlobal(middle), QPoint(), turn, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroller->viewport(), &wheel);
+        EXPECT_GT(bar->value(), before) << "the wheel moves nothing";
+    }
+}
+
+// A window the user sizes whose content scrolls at its size (larger desktop text) opens again as large as it
+// was closed, each time: the scroll bar beside its content is counted once, not added again at each opening
+// (the print preview grew by a bar's width each time).
+TEST_F(Placement, AScrollingWindowTheUserSizesReopensAsLargeAsItWasClosed)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    QSize closedAt;
+    for (int opening = 1; opening <= 4; ++opening) {
+        SCOPED_TRACE(opening);
+        auto preview = window(QStringLiteral("frmPreview"), 0, 0);
+        auto *layout = new QVBoxLayout(preview.get());
+        auto *pages = new QLabel(QStringLiteral("Page 1 of 3"));
+        pages->setMinimumSize(300, area.height() + 200);
+        layout->addWidget(pages);
+        layout->addWidget(new QPushButton(QStringLiteral("&Close")), 0, Qt::AlignRight);
+        preview->resize(500, 400);
+        Window_Size_Restore(preview.get());
+        Window_Position_Restore(preview.get());
+        preview->show();
+        QApplication::processEvents();
+        ASSERT_NE(preview->findChild<QScrollArea *>(), nullptr) << "its content does not scroll";
+        if (opening > 1) {
+            EXPECT_EQ(preview->size(), closedAt) << "closed at " << closedAt.width() << " x " << closedAt.height();
+        }
+        closedAt = preview->size();
+        preview->hide();
+        Window_Position_Save(preview.get());
+        Window_Size_Save(preview.get());
+    }
 }
 
 TEST_F(Placement, CountdownWindowFirstOpensInTheBottomRightCorner)

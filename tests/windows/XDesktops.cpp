@@ -97,7 +97,9 @@ bool waitOnScreen(const std::function<bool()> &done, int ms)
 
 QString cannotTry(const XDesktop &desktop)
 {
-    const auto missing = [](const char *program) { return QStandardPaths::findExecutable(QLatin1String(program)).isEmpty(); };
+    const auto missing = [](const char *program) {
+        return QStandardPaths::findExecutable(QLatin1String(program)).isEmpty();
+    };
     if (missing("xvfb-run"))
         return QStringLiteral("Not tried on an X screen: xvfb-run (xvfb) is not installed");
     const QString wm = QLatin1String(desktop.windowManager ? desktop.windowManager : "");
@@ -142,8 +144,7 @@ XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *va
     run.waitForFinished(-1);
     XRun result;
     result.output = QString::fromUtf8(run.readAll());
-    result.ended = run.exitStatus() == QProcess::NormalExit &&
-                   result.output.contains(QLatin1String("[==========] ")) &&
+    result.ended = run.exitStatus() == QProcess::NormalExit && result.output.contains(QLatin1String("[==========] ")) &&
                    result.output.lastIndexOf(QLatin1String("[==========] ")) >
                        result.output.indexOf(QLatin1String("[==========] "));
     return result;

@@ -19,8 +19,8 @@
 #include "support/StartupFixture.h"
 #include "windows/OverlapChecks.h"
 #include "windows/ShownFrames.h"
-#include "windows/WindowSamples.h"
 #include "windows/WindowPlaces.h"
+#include "windows/WindowSamples.h"
 #include "windows/XDesktops.h"
 
 #include <QAbstractButton>
@@ -159,7 +159,8 @@ protected:
     {
         const bool framing = GetParam().windowManager && wearsFrame(window);
         if (framing) {
-            EXPECT_TRUE(test::waitOnScreen([&] { return m_shown->framed(window); })) << qPrintable(what) << " was never framed";
+            EXPECT_TRUE(test::waitOnScreen([&] { return m_shown->framed(window); }))
+                << qPrintable(what) << " was never framed";
         }
         EXPECT_TRUE(test::waitOnScreen([&] { return m_shown->frameNow(window).has_value(); }))
             << qPrintable(what) << " never reached the screen";
@@ -239,7 +240,8 @@ protected:
         const qsizetype from = m_shown->mark();
         platform::setModalHandler([&](QDialog *dialog) {
             QTimer::singleShot(0, dialog, [&, dialog] {
-                shown = test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+                shown =
+                    test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
                 if (shown) {
                     expectOpensWhereItStays(dialog, what, from);
                     at = m_shown->frameNow(dialog);
@@ -355,7 +357,8 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         core::g_CurrentConferenceID = 11;
         core::Show_Window(QStringLiteral("frmStandings"));
     });
-    expectReopensWhereItWasClosed(QStringLiteral("frmOptions"), [] { core::Show_Window(QStringLiteral("frmOptions")); });
+    expectReopensWhereItWasClosed(QStringLiteral("frmOptions"),
+                                  [] { core::Show_Window(QStringLiteral("frmOptions")); });
     auto *teams = main->findChild<platform::ListView *>(QStringLiteral("lsvMain"));
     ASSERT_NE(teams, nullptr);
     expectReopensWhereItWasClosed(QStringLiteral("Print Preview"),
