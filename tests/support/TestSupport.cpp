@@ -166,16 +166,17 @@ std::string sizeText(const QSize &size)
     return std::to_string(size.width()) + " x " + std::to_string(size.height());
 }
 
-QString writeScreenConfig(const QString &folder, const QSize &size, int dpi)
+QString writeScreenConfig(const QString &folder, const QSize &size, int dpi, bool thinFrames)
 {
     QFile config(QDir(folder).filePath(QStringLiteral("screen.json")));
     if (!config.open(QIODevice::WriteOnly))
         return QString();
-    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
+    config.write(QStringLiteral(R"({"windowFrameMargins": %4, "screens": [{"name": "Screen", "x": 0, "y": 0,
         "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
                      .arg(size.width())
                      .arg(size.height())
                      .arg(dpi)
+                     .arg(thinFrames ? QStringLiteral("true") : QStringLiteral("false"))
                      .toUtf8());
     return config.fileName();
 }

@@ -65,10 +65,10 @@ private:
 // Runs the event loop until `done` holds or `timeoutMs` pass; returns whether it held.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
 
-// Writes an offscreen platform's file for one screen of `size` (no window frames) with text at `dpi` dots
-// an inch (120 for a desktop's 125% text, 144 for 150%) into `folder`; gives its path, or an empty text when
-// it could not be written.
-QString writeScreenConfig(const QString &folder, const QSize &size, int dpi = 96);
+// Writes an offscreen platform's file for one screen of `size` with text at `dpi` dots an inch (120 for a
+// desktop's 125% text, 144 for 150%) into `folder`, its windows without frames or, with `thinFrames`, each
+// in a frame of two of the screen's pixels; gives its path, or an empty text when it could not be written.
+QString writeScreenConfig(const QString &folder, const QSize &size, int dpi = 96, bool thinFrames = false);
 
 // The running test once more in a program of its own, with `environment` (less the desktop's display,
 // which the caller adds back if it wants one), started through `launcher` and its arguments where given;

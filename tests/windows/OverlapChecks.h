@@ -389,4 +389,44 @@ inline QStringList outOfReach(QWidget *window)
     return found;
 }
 
+// One line per shown button, check box or radio button of the window that the user cannot use: past the
+// window's edge or a parent's where no scroll area scrolls to it, or under another part (a click on its
+// middle lands there), at any depth of the parts round it.
+inline QStringList unusableButtons(QWidget *window)
+{
+    QStringList found;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->window() != window || overlap::insideWhole(button, window))
+            continue;
+        const QRect drawn = overlap::drawing(button);
+        if (drawn.isEmpty())
+            continue;
+        const QRect whole = drawn.translated(button->mapTo(window, QPoint(0, 0)));
+        const QRect reached = overlap::reachableInWindow(button, drawn, window);
+        if (reached != whole)
+            found << QStringLiteral("%1 at %2,%3 of its window, %4 x %5, is within reach for %6 x %7")
+                         .arg(overlap::describe(button))
+                         .arg(whole.x())
+                         .arg(whole.y())
+                         .arg(whole.width())
+                         .arg(whole.height())
+                         .arg(reached.width())
+                         .arg(reached.height());
+        // Scrolled out of a view, it is under nothing there: the view scrolls to it.
+        const QPoint middle = drawn.center();
+        for (const QWidget *part = button; part != window; part = part->parentWidget()) {
+            const QWidget *parent = part->parentWidget();
+            const QPoint at = button->mapTo(parent, middle);
+            if (!parent->rect().contains(at))
+                break;
+            const QWidget *top = parent->childAt(at);
+            if (top && top != part && !part->isAncestorOf(top)) {
+                found << QStringLiteral("%1 lies under %2").arg(overlap::describe(button), overlap::describe(top));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace vtx::test
