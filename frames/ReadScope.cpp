@@ -1,6 +1,5 @@
 #include "frames/ReadScope.h"
 
-#include "core/Datafiles.h"
 #include "core/Startup.h"
 #include "core/globals.h"
 #include "platform/db/FailureListener.h"
@@ -85,9 +84,6 @@ ReadScope::~ReadScope()
     }
     // A routine that said it already (a box with its own words since the failure) is not said twice.
     if (platform::messageBoxesAsked() != m_boxesAtFailure)
-        return;
-    // A table whose link failed at start was said then.
-    if (core::Is_Said_Link_Failure(m_description))
         return;
     if (firstSaying(m_owner, m_description))
         showDatafileReadError(m_description);
