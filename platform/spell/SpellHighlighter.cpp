@@ -31,7 +31,10 @@ const Marks *marksOf(const QTextBlock &block)
 
 // Each background slice stops after this long, so that keys and paints come in between.
 constexpr int kSliceMs = 8;
+// However busy the machine, a slice checks some paragraphs: this many, or as many as hold this many
+// characters, whichever comes first; at least one.
 constexpr int kSliceBlocks = 16;
+constexpr int kSliceCharacters = 4096;
 // More than the cells of a table row.
 constexpr int kRowSlack = 64;
 
@@ -261,11 +264,16 @@ void SpellHighlighter::checkSome()
     QElapsedTimer clock;
     clock.start();
     checkVisible();
-    // Some paragraphs go each time, however busy the machine.
+    // Some text goes each time, however busy the machine; a long paragraph is much text.
     QTextBlock b = m_document->findBlock(m_next);
-    for (int n = 0; b.isValid() && (n < kSliceBlocks || clock.elapsed() < kSliceMs); b = b.next(), ++n)
-        if (!isChecked(b))
+    int characters = 0;
+    for (int n = 0; b.isValid() && ((n < kSliceBlocks && characters < kSliceCharacters) || clock.elapsed() < kSliceMs);
+         b = b.next(), ++n) {
+        if (!isChecked(b)) {
             checkBlock(b);
+            characters += b.length();
+        }
+    }
     if (b.isValid())
         m_next = b.position();
     else

@@ -261,18 +261,24 @@ QStringList drawnMarks(const QTextEdit &box)
     return words;
 }
 
-// A shown 400x300 box checked by `speller`, holding `lines` paragraphs made from `form` and their number.
-SpellHighlighter *showChecked(QTextEdit &box, SpellingControl &speller, const QString &form, int lines)
+// A shown 400x300 box checked by `speller`, holding the text.
+SpellHighlighter *showChecked(QTextEdit &box, SpellingControl &speller, const QString &text)
 {
     box.resize(400, 300);
     box.show();
     auto *marks = new SpellHighlighter(box.document(), &speller);
     marks->setViewer(&box);
+    box.setPlainText(text);
+    return marks;
+}
+
+// The same holding `lines` paragraphs made from `form` and their number.
+SpellHighlighter *showChecked(QTextEdit &box, SpellingControl &speller, const QString &form, int lines)
+{
     QString text;
     for (int i = 0; i < lines; ++i)
         text += form.arg(i);
-    box.setPlainText(text);
-    return marks;
+    return showChecked(box, speller, text);
 }
 
 } // namespace
@@ -366,7 +372,7 @@ TEST(SpellHighlighter, marksOfALongParagraphAreThoseOfTheLinesShown)
     if (!speller.checker().isLoaded())
         GTEST_SKIP() << "no en_US dictionary installed";
     QTextEdit box;
-    SpellHighlighter *marks = showChecked(box, speller, QStringLiteral("abcd "), 24000);
+    SpellHighlighter *marks = showChecked(box, speller, QStringLiteral("abcd ").repeated(24000));
     QTextDocument *doc = box.document();
     ASSERT_EQ(doc->blockCount(), 1);
     box.moveCursor(QTextCursor::End);
@@ -402,4 +408,33 @@ TEST(SpellHighlighter, marksOfALongParagraphAreThoseOfTheLinesShown)
         return s.cursor.selectionEnd() < shownFrom || s.cursor.selectionStart() > shownTo;
     });
     EXPECT_EQ(outOfView, 0);
+}
+
+// Long paragraphs waiting for their check in the background: each slice of the check takes a bounded amount
+// of text, so that a key typed meanwhile waits for little. One slice is run here, by one pass of the events.
+TEST(SpellHighlighter, aSliceOfTheBackgroundCheckTakesABoundedAmountOfText)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    const int paragraphs = 40;
+    const QString paragraph = QStringLiteral("abcd ").repeated(2000);
+    SpellHighlighter *marks = showChecked(box, speller, (paragraph + QLatin1Char('\n')).repeated(paragraphs));
+    QTextDocument *doc = box.document();
+    // What the box shows is checked first.
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return marked(marks, doc->firstBlock()); }, 60000));
+    const auto checked = [&] {
+        int n = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            n += marked(marks, b) ? 1 : 0;
+        return n;
+    };
+    const int before = checked();
+    QCoreApplication::processEvents();
+    const int slice = checked() - before;
+    EXPECT_GE(slice, 1) << "each slice checks something";
+    EXPECT_LE(slice, 4) << slice << " paragraphs of " << paragraph.size() << " characters checked in one slice";
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    EXPECT_EQ(checked(), paragraphs);
 }
