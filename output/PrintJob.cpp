@@ -52,7 +52,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return writeWhole(
         path,
         [&bytes](QIODevice *device, QString *why) {
-            if (device->write(bytes) == bytes.size())
+            if (platform::os::writeAll(*device, bytes))
                 return true;
             *why = device->errorString();
             return false;
@@ -93,11 +93,15 @@ bool frmPrint::runHiddenJob(QString *error)
     if (g_ExportPDF == -1)
         return Save_As_PDF(m_Document, g_ExportPDFFile, error);
     if (g_ExportDOC == -1) {
-        // Written as rich text, then made a Word document where a word processor can; a failure of that last
-        // step leaves the rich text under the .doc name.
-        if (!writeBytes(g_ExportDOCFile, m_Document.toRtf(), error))
+        // A Word document where a word processor makes one, else the rich text under the .doc name; either is
+        // made whole before the file is written.
+        QString why;
+        const QByteArray rtf = m_Document.toRtf();
+        const QByteArray bytes = exportcommon::wordDocumentOrRichText(rtf, &why);
+        if (!writeBytes(g_ExportDOCFile, bytes, error))
             return false;
-        exportcommon::finishWordDocument(g_ExportDOCFile);
+        if (!why.isEmpty())
+            exportcommon::noticeRichTextUnderWordName(g_ExportDOCFile, why);
         return true;
     }
     if (g_ExportRTF == -1)
