@@ -62,23 +62,25 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 
 } // namespace
 
-bool Save_As_PDF(PrintDocument &document, const QString &path, QString *error)
+bool Save_As_PDF(PrintDocument &document, const QString &path, QString *error, int fromPage, int toPage,
+                 const std::optional<QPageLayout> &paper)
 {
     return writeWhole(
         path,
-        [&document](QIODevice *device, QString *why) {
+        [&](QIODevice *device, QString *why) {
             QPdfWriter writer(device);
             writer.setResolution(600);
             writer.setTitle(document.name);
             writer.setCreator(QStringLiteral("Varsitex Football"));
-            writer.setPageLayout(
-                QPageLayout(document.pageLayout.pageSize(), document.pageLayout.orientation(), QMarginsF(0, 0, 0, 0)));
+            writer.setPageLayout(paper ? *paper
+                                       : QPageLayout(document.pageLayout.pageSize(), document.pageLayout.orientation(),
+                                                     QMarginsF(0, 0, 0, 0)));
             QPainter painter;
             if (!painter.begin(&writer)) {
                 *why = QStringLiteral("The PDF document could not be started.");
                 return false;
             }
-            const bool ok = document.paintAll(painter, &writer);
+            const bool ok = document.paintAll(painter, &writer, fromPage, toPage);
             if (!painter.end() || !ok) {
                 *why = QStringLiteral("The PDF document could not be completed.");
                 return false;

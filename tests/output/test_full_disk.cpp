@@ -1,9 +1,11 @@
-// Exports and saves to a disk that is full: each one fails (and says why), a file it would have replaced
+// Exports, saves and prints to a disk that is full: each one fails (and says why), a file it would have replaced
 // stays as it was, and no file, empty or partial, is left behind.
 #include "core/Datafiles.h"
 #include "core/globals.h"
 #include "output/Capture.h"
 #include "output/Export.h"
+#include "output/PrintJob.h"
+#include "output/frmPrint.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ExportFixture.h"
@@ -15,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <fcntl.h>
@@ -190,6 +193,51 @@ TEST_F(FullDiskTest, AWordDocumentTheDiskHasNoRoomForLeavesTheOldFileWhole)
             if (QLatin1String(which) == QLatin1String("old")) {
                 EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
             }
+            EXPECT_EQ(folder.entries(), before) << "no file is left behind";
+        }
+    }
+}
+
+// File > Print with no printer installed prints to a PDF file: on a full disk the print says it failed and
+// why, and the old file stays whole; from a list and from User Notes (printed without a preview) and from
+// the preview's Print button.
+TEST_F(FullDiskTest, PrintingToAPdfFileOnAFullDiskSaysSoAndLeavesTheOldFileWhole)
+{
+    FullFolder folder;
+    if (!folder.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    folder.put(QStringLiteral("old.pdf"), kOld);
+    folder.fill();
+    const QStringList before = folder.entries();
+    struct Case {
+        const char *what;
+        QWidget *source;
+        int preview;
+    };
+    const Case cases[] = {{"list", &list, 0}, {"notes", &notes, 0}, {"preview of the list", &list, -1}};
+    for (const Case &c : cases) {
+        for (const char *name : {"old.pdf", "new.pdf"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + name);
+            const QString target = folder.path(QLatin1String(name));
+            MessageBox::clearShownMessages();
+            platform::setModalHandler([&](QDialog *d) {
+                if (auto *preview = qobject_cast<output::frmPrint *>(d)) {
+                    preview->Print_Document();
+                    return int(QDialog::Rejected);
+                }
+                auto *dialog = qobject_cast<QPrintDialog *>(d);
+                if (!dialog)
+                    return int(QDialog::Rejected);
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(target);
+                return int(QDialog::Accepted);
+            });
+            output::Print_Object(c.source, QStringLiteral("Teams"), c.preview);
+            if (c.preview == 0) {
+                EXPECT_FALSE(output::Print_Succeeded());
+            }
+            expectFullDiskSaid(QStringLiteral("Unable to print at this time."), target);
+            EXPECT_EQ(storedBytes(folder.path(QStringLiteral("old.pdf"))), QByteArray(kOld)) << "the old file is kept";
             EXPECT_EQ(folder.entries(), before) << "no file is left behind";
         }
     }
