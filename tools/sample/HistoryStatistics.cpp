@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace vtx::tools::sample {
 
@@ -93,6 +94,7 @@ const char *const kClasses[] = {"FR", "SO", "JR", "SR"};
 void writeHistoricStatistics(const World &w, Rng &rng, std::vector<CsvTable> &out)
 {
     const int n = int(w.teams.size());
+    Rng spare = rng.fork(4101);
     CsvTable passing(QStringLiteral("historic"), QStringLiteral("Historic Team Stats Passing"),
                      {QStringLiteral("year"), QStringLiteral("teamid"), QStringLiteral("First Name"),
                       QStringLiteral("Last Name"), QStringLiteral("att"), QStringLiteral("CMP"), QStringLiteral("PCT"),
@@ -300,10 +302,15 @@ void writeHistoricStatistics(const World &w, Rng &rng, std::vector<CsvTable> &ou
             if (!x.games)
                 continue;
             const int id = w.team(t).id;
+            // A team's players of a season have names of their own, as its lists tell them apart by name; a
+            // name already taken is drawn again from a source of its own, which leaves the other draws as they were.
+            std::set<QString> taken;
             auto player = [&](const char *pos) {
                 SeasonPlayer p;
                 p.team = t;
-                const Person person = makePerson(rng);
+                Person person = makePerson(rng);
+                while (!taken.insert(person.first + QLatin1Char(' ') + person.last).second)
+                    person = makePerson(spare);
                 p.first = person.first;
                 p.last = person.last;
                 p.pos = QString::fromLatin1(pos);
@@ -323,8 +330,9 @@ void writeHistoricStatistics(const World &w, Rng &rng, std::vector<CsvTable> &ou
             passing.add({num(year), num(id), qb2.first, qb2.last, num(x.us.passAtt - att1), num(x.us.passComp - cmp1),
                          num(x.us.passAtt - att1 ? 100.0 * (x.us.passComp - cmp1) / (x.us.passAtt - att1) : 0, 1),
                          num(x.us.passYds - yds1), num(x.us.passTd - td1), num(x.us.passInt - int1), QString()});
-            const int ra1 = int(x.us.rushAtt * 0.5), ry1 = int(x.us.rushYds * 0.52), rt1 = x.us.rushTd / 2;
-            const int ra2 = int(x.us.rushAtt * 0.25), ry2 = int(x.us.rushYds * 0.24), rt2 = x.us.rushTd / 4;
+            // The lead back scores most of the rushing touchdowns, the quarterback and the second back the rest.
+            const int ra1 = int(x.us.rushAtt * 0.5), ry1 = int(x.us.rushYds * 0.52), rt1 = x.us.rushTd * 3 / 5;
+            const int ra2 = int(x.us.rushAtt * 0.25), ry2 = int(x.us.rushYds * 0.24), rt2 = x.us.rushTd / 6;
             const int ra3 = int(x.us.rushAtt * 0.15), ry3 = int(x.us.rushYds * 0.12), rt3 = x.us.rushTd - rt1 - rt2;
             rushing.add({num(year), num(id), rb.first, rb.last, num(ra1), num(ry1), num(ra1 ? double(ry1) / ra1 : 0, 1),
                          num(rt1)});
@@ -335,19 +343,36 @@ void writeHistoricStatistics(const World &w, Rng &rng, std::vector<CsvTable> &ou
             const int rc1 = int(x.us.passComp * 0.3), rcy1 = int(x.us.passYds * 0.34), rct1 = x.us.passTd / 3;
             const int rc2 = int(x.us.passComp * 0.22), rcy2 = int(x.us.passYds * 0.23), rct2 = x.us.passTd / 4;
             const int rc3 = int(x.us.passComp * 0.12), rcy3 = int(x.us.passYds * 0.1), rct3 = x.us.passTd / 8;
+            // The lead back catches a few passes too, some of them for touchdowns.
+            const int rc4 = int(x.us.passComp * 0.08), rcy4 = int(x.us.passYds * 0.06), rct4 = x.us.passTd / 8;
             receiving.add({num(year), num(id), wr.first, wr.last, num(rc1), num(rcy1),
                            num(rc1 ? double(rcy1) / rc1 : 0, 1), num(rct1)});
             receiving.add({num(year), num(id), wr2.first, wr2.last, num(rc2), num(rcy2),
                            num(rc2 ? double(rcy2) / rc2 : 0, 1), num(rct2)});
             receiving.add({num(year), num(id), te.first, te.last, num(rc3), num(rcy3),
                            num(rc3 ? double(rcy3) / rc3 : 0, 1), num(rct3)});
+            receiving.add({num(year), num(id), rb.first, rb.last, num(rc4), num(rcy4),
+                           num(rc4 ? double(rcy4) / rc4 : 0, 1), num(rct4)});
+            // Every player who scored is on the Touchdowns list with all his touchdowns, and on the season's
+            // scoring list with the kicker.
             const int ret = x.us.prTd + x.us.krTd;
-            touchdowns.add({num(year), num(id), rb.first, rb.last, num(rt1), num(rt1), num(0), num(0), num(6 * rt1)});
-            touchdowns.add({num(year), num(id), wr.first, wr.last, num(rct1 + ret), num(0), num(rct1), num(ret),
-                            num(6 * (rct1 + ret))});
-            touchdowns.add({num(year), num(id), rb2.first, rb2.last, num(rt2), num(rt2), num(0), num(0), num(6 * rt2)});
-            touchdowns.add(
-                {num(year), num(id), wr2.first, wr2.last, num(rct2), num(0), num(rct2), num(0), num(6 * rct2)});
+            struct Scorer {
+                const SeasonPlayer *player;
+                int rush, rec, ret;
+            };
+            for (const Scorer &sc : {Scorer{&rb, rt1, rct4, 0}, Scorer{&wr, 0, rct1, ret}, Scorer{&rb2, rt2, 0, 0},
+                                     Scorer{&qb, rt3, 0, 0}, Scorer{&wr2, 0, rct2, 0}, Scorer{&te, 0, rct3, 0}}) {
+                const int tds = sc.rush + sc.rec + sc.ret;
+                if (!tds)
+                    continue;
+                const SeasonPlayer &p = *sc.player;
+                touchdowns.add({num(year), num(id), p.first, p.last, num(tds), num(sc.rush), num(sc.rec), num(sc.ret),
+                                num(6 * tds)});
+                SeasonPlayer scorer = p;
+                scorer.s[0] = tds, scorer.s[1] = 0, scorer.s[2] = 0, scorer.s[3] = 6 * tds;
+                scorer.s[4] = 6 * tds / double(x.games), scorer.s[5] = scorer.s[6] = 0;
+                scorers.push_back(scorer);
+            }
             kicking.add(
                 {num(year), num(id), k.first, k.last, num(x.us.pat), num(x.us.fg), num(x.us.pat + 3 * x.us.fg)});
             qb.s[0] = att1, qb.s[1] = cmp1, qb.s[2] = att1 ? double(cmp1) / att1 : 0, qb.s[3] = int1, qb.s[4] = yds1,
