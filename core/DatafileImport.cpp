@@ -75,19 +75,24 @@ QString dataFile(const Kind &k)
     return QDir(g_DataPath).filePath(QLatin1String(k.base) + QLatin1String(".sdf"));
 }
 
+// In blocks, as a datafile may be large. Only an ordinary file is read: a named pipe chosen would hold the
+// program until something wrote to it, and a device may never end.
 void copyWhole(const QString &from, const QString &to)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw ImportFailure{source.error(), QStringLiteral("Cannot read '%1': %2").arg(from, source.errorString())};
+    QString reason;
+    if (!platform::os::openOrdinary(source, &reason))
+        throw ImportFailure{QFileDevice::OpenError, QStringLiteral("Cannot read '%1': %2").arg(from, reason)};
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
         throw ImportFailure{target.error(), QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
     char buffer[1 << 16];
     qint64 n;
     while ((n = source.read(buffer, sizeof buffer)) > 0)
-        if (target.write(buffer, n) != n)
+        if (!platform::os::writeAll(target, QByteArrayView(buffer, n)))
             break;
+    if (n < 0)
+        throw ImportFailure{source.error(), QStringLiteral("Cannot read '%1': %2").arg(from, source.errorString())};
     if (n != 0 || !platform::os::commitWhole(target))
         throw ImportFailure{target.error(), QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
 }

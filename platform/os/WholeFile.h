@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QFile;
 class QIODevice;
 class QSaveFile;
 
@@ -22,6 +23,11 @@ bool writeAll(QIODevice &file, QByteArrayView bytes);
 // place of the old. On a failure the old file stays as it was, no new file is left, and the file's
 // errorString() gives the reason (a full disk, a size limit).
 bool commitWhole(QSaveFile &file);
+
+// Opens `file` for reading when its name is an ordinary file, for a file read in parts. A named pipe, a
+// device or a socket is refused without being opened, so that nothing waits on it and nothing is read
+// without end. False with the reason otherwise.
+bool openOrdinary(QFile &file, QString *error);
 
 // The bytes of an ordinary file of at most `limit` bytes. A named pipe, a device or a socket is refused
 // without being opened, so that nothing waits on it, and no more than the limit is read whatever the file
