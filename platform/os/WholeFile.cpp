@@ -92,6 +92,32 @@ bool openOrdinary(QFile &file, QString *error)
     return true;
 }
 
+CopyResult copyWhole(const QString &from, const QString &to, QString *error)
+{
+    const auto failed = [error](CopyResult result, const QString &reason) {
+        if (error)
+            *error = reason;
+        return result;
+    };
+    QFile source(from);
+    QString reason;
+    if (!openOrdinary(source, &reason))
+        return failed(CopyResult::ReadFailed, reason);
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return failed(CopyResult::WriteFailed, target.errorString());
+    char buffer[1 << 16];
+    qint64 n;
+    while ((n = source.read(buffer, sizeof buffer)) > 0)
+        if (!writeAll(target, QByteArrayView(buffer, n)))
+            break;
+    if (n < 0)
+        return failed(CopyResult::ReadFailed, source.errorString());
+    if (n != 0 || !commitWhole(target))
+        return failed(CopyResult::WriteFailed, target.errorString());
+    return CopyResult::Copied;
+}
+
 std::optional<QByteArray> readWhole(const QString &path, qint64 limit, QString *error)
 {
     QFile file(path);

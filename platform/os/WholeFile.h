@@ -1,6 +1,6 @@
 #pragma once
 // A file written through QSaveFile replaces the old one only once every byte of it is on the disk; a file
-// read whole is an ordinary file, read no further than a limit.
+// read whole or copied is an ordinary file, read no further than a limit or its end.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -28,6 +28,11 @@ bool commitWhole(QSaveFile &file);
 // device or a socket is refused without being opened, so that nothing waits on it and nothing is read
 // without end. False with the reason otherwise.
 bool openOrdinary(QFile &file, QString *error);
+
+// Copies the ordinary file `from` to `to` in blocks, as openOrdinary opens it, and puts the copy in place as
+// commitWhole does. On a failure, which side failed, with the reason in `error`.
+enum class CopyResult { Copied, ReadFailed, WriteFailed };
+CopyResult copyWhole(const QString &from, const QString &to, QString *error);
 
 // The bytes of an ordinary file of at most `limit` bytes. A named pipe, a device or a socket is refused
 // without being opened, so that nothing waits on it, and no more than the limit is read whatever the file
