@@ -75,7 +75,8 @@ void frmMain::applyLayout()
     picXClose->setVisible(l.xCloseVisible);
     lsvMain->setGeometry(twipsToPixelsX(l.listLeft), 0, twipsToPixelsX(l.listWidth), twipsToPixelsY(l.listHeight));
 
-    // The toolbar takes the room its buttons need in our fonts and pictures; the date controls follow it.
+    // The toolbar takes the room its buttons need in our fonts and pictures, or what the date controls leave
+    // of a narrower window, where the buttons past it go to its overflow menu; the date controls follow it.
     picToolbarCont->resize(std::max(0, width() - picToolbarCont->x()), picToolbarCont->height());
     const int timeWidth = picTimeController->layout() ? picTimeController->layout()->sizeHint().width()
                                                       : picTimeController->width();

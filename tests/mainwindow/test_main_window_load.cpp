@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
@@ -710,4 +711,42 @@ TEST_F(MainWindowLoadTest, TheWholeToolbarFitsBesideTheDateControlsAtTheFirstRun
                                                             : main->picTimeController->width();
     const int room = firstRunWidth - main->picToolbarCont->x() - timeWidth - 8;
     EXPECT_LE(main->tbrToolbar->sizeHint().width(), room) << "no button goes to the overflow menu";
+}
+
+TEST_F(MainWindowLoadTest, ANarrowWindowPutsTheToolbarButtonsItCannotShowInTheOverflowMenu)
+{
+    for (const char *strip : {"tools16.png", "tools32.png"})
+        QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
+                    m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    // As narrow as a laptop's screen leaves the window at larger text: the row of buttons does not fit.
+    main->resize(640, main->height());
+    QApplication::processEvents();
+    ASSERT_GT(main->tbrToolbar->sizeHint().width(), main->width() - main->picTimeController->width());
+
+    const QRect window = main->rect();
+    const QRect dates(main->picTimeController->mapTo(main, QPoint(0, 0)), main->picTimeController->size());
+    EXPECT_TRUE(window.contains(dates)) << "the date controls lie in the window";
+    QList<QAction *> shown;
+    for (QToolButton *button : main->tbrToolbar->findChildren<QToolButton *>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect place(button->mapTo(main, QPoint(0, 0)), button->size());
+        const QString name = button->objectName() == QLatin1String("qt_toolbar_ext_button") ? QStringLiteral("the overflow")
+                                                                                              : button->toolTip();
+        EXPECT_TRUE(window.contains(place)) << name.toStdString() << " lies past the window's edge";
+        EXPECT_FALSE(place.intersects(dates)) << name.toStdString() << " lies under the date controls";
+        if (button->defaultAction())
+            shown << button->defaultAction();
+    }
+    // Every button the row leaves out is in its overflow menu, by its words.
+    auto *more = main->tbrToolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isVisible()) << "the overflow button is shown";
+    ASSERT_NE(more->menu(), nullptr);
+    const QList<QAction *> listed = more->menu()->actions();
+    for (QAction *a : main->tbrToolbar->actions())
+        if (!a->isSeparator() && a->isVisible() && !shown.contains(a))
+            EXPECT_TRUE(listed.contains(a)) << a->text().toStdString() << " is neither on the row nor in the overflow";
 }
