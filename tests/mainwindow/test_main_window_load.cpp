@@ -750,3 +750,49 @@ TEST_F(MainWindowLoadTest, ANarrowWindowPutsTheToolbarButtonsItCannotShowInTheOv
         if (!a->isSeparator() && a->isVisible() && !shown.contains(a))
             EXPECT_TRUE(listed.contains(a)) << a->text().toStdString() << " is neither on the row nor in the overflow";
 }
+
+// A 1600 x 900 laptop screen with the desktop's text at 125%, which scales the program's pixels: the advice
+// names the screen's own pixels, which are enough, and the desktop's larger text.
+TEST_F(MainWindowLoadTest, TheDisplayAdviceReadsTheScreensOwnPixelsAndTheDesktopsTextSize)
+{
+    if (!test::onScreenOfSize({1600, 900}, 120))
+        return;
+    setSetting("Alerts", "SysRecommendations", QStringLiteral("1"));
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::No});
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    QStringList titles;
+    for (const auto &m : MessageBox::shownMessages())
+        titles << m.title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("Display Properties Change Recommended")))
+        << "the start advises against the larger text";
+
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::No});
+    main->Show_Display_Recommendations();
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_GE(shown.size(), 1);
+    const QString text = shown[0].text;
+    EXPECT_TRUE(text.contains(QLatin1String("\tScreen Resolution:\t1600 x 900 pixels\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("\tDPI Setting:\tLarge (120 DPI) *\r\n"))) << text.toStdString();
+}
+
+// The laptop of the report: 1366 x 768 with the desktop's text at 162.5% (Xft.dpi 156), on X.
+TEST_F(MainWindowLoadTest, TheDisplayAdviceOnAnXDesktopWithLargerTextNamesItsScreensOwnPixels)
+{
+    QString missing;
+    if (!test::onXScreenOfSize({1366, 768}, 156, &missing)) {
+        if (!missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
+        return;
+    }
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::No});
+    main->Show_Display_Recommendations();
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_GE(shown.size(), 1);
+    const QString text = shown[0].text;
+    EXPECT_TRUE(text.contains(QLatin1String("\tScreen Resolution:\t1366 x 768 pixels\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("\tDPI Setting:\tLarge (120 DPI) *\r\n"))) << text.toStdString();
+}
