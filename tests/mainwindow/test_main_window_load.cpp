@@ -25,8 +25,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QScreen>
+#include <QScrollBar>
 #include <QFile>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -649,14 +651,15 @@ TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
     EXPECT_EQ(main->layoutTwips().xCloseLeft, main->layoutTwips().frameWidth - 360);
 
     // Reset: conference list 2095 wide or as wide as its longest name, design widths, last column takes the
-    // rest less 70.
+    // rest less 70, or what its caption needs.
     main->Column_Widths_Reset();
     const int fitted = std::max(2095, main->fittedConferenceListWidth());
     EXPECT_GT(fitted, 2095) << "names fit whole in the program's font";
     EXPECT_EQ(main->layoutTwips().frameWidth, fitted);
     EXPECT_EQ(setting("Columns", "ConferenceListWidth"), QString::number(fitted));
     const int last = main->lsvMain->columnHeaders().item(14).width();
-    EXPECT_NEAR(last, std::max(0, main->layoutTwips().listWidth - 9575 - 70), 15 * px);
+    const int caption = platform::pixelsToTwipsX(main->lsvMain->header()->sectionSizeHint(13));
+    EXPECT_NEAR(last, std::max(caption, main->layoutTwips().listWidth - 9575 - 70), 15 * px);
     EXPECT_EQ(setting("Columns", "Col14Position"), QStringLiteral("14"));
 
     // Hiding the conference list asks first; No changes nothing.
@@ -795,4 +798,38 @@ TEST_F(MainWindowLoadTest, TheDisplayAdviceOnAnXDesktopWithLargerTextNamesItsScr
     const QString text = shown[0].text;
     EXPECT_TRUE(text.contains(QLatin1String("\tScreen Resolution:\t1366 x 768 pixels\r\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("\tDPI Setting:\tLarge (120 DPI) *\r\n"))) << text.toStdString();
+}
+
+// Where the team list is narrower than its columns, its last column keeps its caption whole and the list
+// scrolls sideways to it: a conference list as wide as the longest names make it (a third of the work area),
+// or a window as narrow as a laptop's screen leaves it at larger text.
+TEST_F(MainWindowLoadTest, TheTeamListsLastColumnKeepsItsCaptionWholeWhereTheListIsNarrow)
+{
+    const struct {
+        const char *what;
+        int conferenceList; // twips, 0 for the first-run width
+        int windowWidth;    // pixels, 0 for the first-run width
+    } cases[] = {
+        {"the conference list at its widest", Get_Work_Area_Width() / 3, 0},
+        {"a narrow window", 0, 640},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.conferenceList > 0)
+            setSetting("Columns", "ConferenceListWidth", c.conferenceList);
+        frmMain *main = start(QStringLiteral("/e"));
+        ASSERT_TRUE(main);
+        if (c.windowWidth > 0)
+            main->resize(c.windowWidth, main->height());
+        QApplication::processEvents();
+        QHeaderView *h = main->lsvMain->header();
+        const int last = h->count() - 1;
+        ASSERT_GT(h->length() - h->sectionSize(last), main->lsvMain->viewport()->width() - h->sectionSizeHint(last))
+            << "the list has room for the column";
+        EXPECT_GE(h->sectionSize(last), h->sectionSizeHint(last)) << "\"Next Opponent\" is cut";
+        QScrollBar *across = main->lsvMain->horizontalScrollBar();
+        EXPECT_TRUE(across->isVisible()) << "the list does not scroll to the column";
+        EXPECT_EQ(across->maximum(), h->length() - main->lsvMain->viewport()->width());
+        closeProgram();
+    }
 }
