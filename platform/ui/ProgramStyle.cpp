@@ -128,9 +128,9 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
             const QColor button = bar->palette.color(QPalette::Button);
             const QColor text = bar->palette.color(QPalette::WindowText);
             const auto mix = [](int from, int to) { return from + (to - from) * 3 / 10; };
-            thumb.palette.setColor(QPalette::Button, QColor(mix(button.red(), text.red()),
-                                                            mix(button.green(), text.green()),
-                                                            mix(button.blue(), text.blue())));
+            thumb.palette.setColor(QPalette::Button,
+                                   QColor(mix(button.red(), text.red()), mix(button.green(), text.green()),
+                                          mix(button.blue(), text.blue())));
             QProxyStyle::drawComplexControl(control, &thumb, painter, widget);
             return;
         }

@@ -736,8 +736,9 @@ TEST_F(MainWindowLoadTest, ANarrowWindowPutsTheToolbarButtonsItCannotShowInTheOv
         if (!button->isVisible())
             continue;
         const QRect place(button->mapTo(main, QPoint(0, 0)), button->size());
-        const QString name = button->objectName() == QLatin1String("qt_toolbar_ext_button") ? QStringLiteral("the overflow")
-                                                                                              : button->toolTip();
+        const QString name = button->objectName() == QLatin1String("qt_toolbar_ext_button")
+                                 ? QStringLiteral("the overflow")
+                                 : button->toolTip();
         EXPECT_TRUE(window.contains(place)) << name.toStdString() << " lies past the window's edge";
         EXPECT_FALSE(place.intersects(dates)) << name.toStdString() << " lies under the date controls";
         if (button->defaultAction())

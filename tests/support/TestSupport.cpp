@@ -245,7 +245,8 @@ bool onXScreenOfSize(const QSize &size, int dpi, QString *missing)
     const QString xrdb = QStandardPaths::findExecutable(QStringLiteral("xrdb"));
     if (xvfbRun.isEmpty() || xrdb.isEmpty()) {
         *missing = QStringLiteral("Not tried on an X screen: %1 is not installed")
-                       .arg(xvfbRun.isEmpty() ? QStringLiteral("xvfb-run (xvfb)") : QStringLiteral("xrdb (x11-xserver-utils)"));
+                       .arg(xvfbRun.isEmpty() ? QStringLiteral("xvfb-run (xvfb)")
+                                              : QStringLiteral("xrdb (x11-xserver-utils)"));
         return false;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
