@@ -750,9 +750,11 @@ TEST_F(MainWindowLoadTest, ANarrowWindowPutsTheToolbarButtonsItCannotShowInTheOv
     EXPECT_TRUE(more->isVisible()) << "the overflow button is shown";
     ASSERT_NE(more->menu(), nullptr);
     const QList<QAction *> listed = more->menu()->actions();
-    for (QAction *a : main->tbrToolbar->actions())
-        if (!a->isSeparator() && a->isVisible() && !shown.contains(a))
+    for (QAction *a : main->tbrToolbar->actions()) {
+        if (!a->isSeparator() && a->isVisible() && !shown.contains(a)) {
             EXPECT_TRUE(listed.contains(a)) << a->text().toStdString() << " is neither on the row nor in the overflow";
+        }
+    }
 }
 
 // A 1600 x 900 laptop screen with the desktop's text at 125%, which scales the program's pixels: the advice
