@@ -48,6 +48,12 @@ bool keyTableFailureShown = false;
 // The load (read span) in which the key/value table failed: its other readers take "" without asking.
 quint64 keyTableFailedIn = 0;
 
+// The linked tables whose link failed, and was said, at the last linking.
+QStringList &unlinkedTables()
+{
+    static QStringList tables;
+    return tables;
+}
 int keyTableReads = 0;
 
 void reportKeyTableFailure(const DbError &e)
@@ -92,6 +98,7 @@ void Open_Datafiles()
 
 void Link_Datafile_Tables()
 {
+    unlinkedTables().clear();
     const QString weekly = inDataFolder(kWeeklyName);
     for (const char *table : {"Conferences - Expanded", "Team Lookup", "Schedule & Results"})
         Link_Table(weekly, g_HistoricDatafile, QString::fromLatin1(table));
@@ -116,6 +123,7 @@ void Link_Table(const QString &datafilePath, const Database &database, const QSt
         database.appendLink(
             tableName, QLatin1String(";DATABASE=") + datafilePath + datafileConnect() + QLatin1Char(';'), tableName);
     } catch (const DbError &e) {
+        unlinkedTables().append(tableName);
         const QString crlf2 = QStringLiteral("\r\n\r\n");
         MessageBox::show(QLatin1String("Unable to link a table at this time.") + crlf2 + QLatin1String("ERROR = ") +
                              e.description() + crlf2 +
@@ -148,6 +156,14 @@ QString Read_Datafile_Registry(const QString &key)
         reportKeyTableFailure(e);
         return QString(QLatin1String(""));
     }
+}
+
+bool Is_Said_Link_Failure(const QString &description)
+{
+    for (const QString &table : unlinkedTables())
+        if (description.contains(table, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 int datafileRegistryReads()
