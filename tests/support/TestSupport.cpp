@@ -203,7 +203,7 @@ QString runThisTestAgain(QProcessEnvironment environment, const QString &launche
     return output;
 }
 
-bool onScreenOfSize(const QSize &size)
+bool onScreenOfSize(const QSize &size, const QProcessEnvironment &more)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->size() == size)
         return true;
@@ -219,6 +219,7 @@ bool onScreenOfSize(const QSize &size)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
     environment.insert(QLatin1String(marker), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    environment.insert(more);
     runThisTestAgain(environment);
     return false;
 }

@@ -77,8 +77,9 @@ QString runThisTestAgain(QProcessEnvironment environment, const QString &launche
                          const QStringList &launcherArguments = {});
 
 // Whether the test program runs on an offscreen screen of `size`. When it does not, the running test is run
-// again in a program of its own on such a screen, its result checked here: the caller then returns.
-bool onScreenOfSize(const QSize &size);
+// again in a program of its own on such a screen, with `more` added to its environment, its result checked
+// here: the caller then returns.
+bool onScreenOfSize(const QSize &size, const QProcessEnvironment &more = {});
 
 // Writes an executable script.
 void writeScript(const QString &path, const QByteArray &content);
