@@ -1,14 +1,15 @@
-// The program started once over datafiles in which every text cell of every row is long, on a 1024 x 768
-// screen, with the Tip of the Day on, in two kinds: words without blanks (hundreds of characters, each table's
-// first row 10,000), and words with blanks in many scripts with "&", markup, tabs and line breaks among them
-// (200 characters, each table's first row 3,000), the latter once more under fonts whose Chinese and Japanese
-// letters come from a fallback face with a taller line. Then the main window with a row of its list chosen
-// and each of its menus popped up, every registered window and every Team Properties tab, each tab of a
-// window shown, a row chosen in each list and each drop-down changed once, and every message box and dialog
-// they raise. Nothing is wider than the work area, no window lies outside it or changes size after a choice,
-// no part is pushed out of its window, a list shows a row under a header of one line; every label, button,
-// menu entry and tool tip shows its text as text (never as markup or access keys), whole in its room or cut
-// short with "..." and whole in a tool tip (a menu entry's in its status text).
+// The program started once over datafiles in which every text cell of every row is long, on a 1024 x 768 screen,
+// with the Tip of the Day on, in two kinds: words without blanks (hundreds of characters, each table's first row
+// 10,000), and words with blanks in many scripts with "&", markup, tabs and line breaks among them (200 characters,
+// every other row 50 and each table's first row 3,000), the latter once more under fonts whose Chinese and Japanese
+// letters come from a fallback face with a taller line. Then the main window with a row of its list chosen and each
+// of its menus popped up, every registered window and every Team Properties tab, each tab of a window and of a tab
+// bar shown, a row chosen in each list and each drop-down changed once, and every message box and dialog they
+// raise. Nothing is wider than the work area, no window lies outside it or changes size after a choice, no part is
+// pushed out of its window, a list shows a row under a header of one line, a tree's or plain list's item takes one
+// line; every label, button, menu entry and tool tip shows its text as text (never as markup or access keys), whole
+// in its room or cut short with "..." and whole in a tool tip (a menu entry's in its status text), and a text box
+// that does not scroll cuts its lines so too.
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -47,6 +48,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -201,7 +203,8 @@ QStringList faultsOf(QWidget *window)
 {
     QStringList found = tooLarge(window) + test::cutWithoutWholeText(window) + test::textsNotShownAsText(window) +
                         test::ampersandFaults(window) + test::partsOutsideWindow(window) +
-                        test::listsNotReadable(window) + test::tipsNotPlain(window);
+                        test::listsNotReadable(window) + test::tipsNotPlain(window) +
+                        test::itemsNotOneLine(window) + test::textBoxesCutAtTheirEdge(window);
     for (platform::ListView *list : window->findChildren<platform::ListView *>())
         if (list->isVisible())
             found << cutCellsWithoutTip(list);
@@ -374,7 +377,7 @@ protected:
         }
     }
 
-    // Each tab of the window's tab sets shown in turn, and the first again.
+    // Each tab of the window's tab sets and tab bars shown in turn, and the first again.
     void showEveryTab(QWidget *window, const QString &what)
     {
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
@@ -385,6 +388,17 @@ protected:
                     afterChoice(window, what + QStringLiteral(", its tab \"%1\" shown").arg(tabs->tabText(i)),
                                 [&] { tabs->setCurrentIndex(i); });
             tabs->setCurrentIndex(0);
+            settle();
+        }
+        // A tab bar of its own over pages the window turns.
+        for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+            if (!bar->isVisible() || qobject_cast<QTabWidget *>(bar->parentWidget()))
+                continue;
+            for (int i = 0; i < bar->count(); ++i)
+                if (i != bar->currentIndex() && bar->isTabEnabled(i))
+                    afterChoice(window, what + QStringLiteral(", its tab \"%1\" shown").arg(bar->tabText(i)),
+                                [&] { bar->setCurrentIndex(i); });
+            bar->setCurrentIndex(0);
             settle();
         }
     }
