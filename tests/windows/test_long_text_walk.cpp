@@ -472,7 +472,7 @@ TEST_P(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
         ASSERT_FALSE(config.isEmpty()) << "no fontconfig file could be written";
         fonts.insert(QStringLiteral("FONTCONFIG_FILE"), config);
     }
-    if (!test::onScreenOfSize(QSize(1024, 768), fonts))
+    if (!test::onScreenOfSize(QSize(1024, 768), 96, fonts))
         return;
     ASSERT_TRUE(m_started);
     QWidget *main = test::mainWindowWidget();
