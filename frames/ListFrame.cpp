@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ ListView *ListFrame::addList(const QString &name, const std::vector<ListColumn> 
         h.setTag(c.sortTag);
         sorts = sorts || !c.sortField.isEmpty();
     }
-    m_lists.push_back({lsv, columns, initialSortIndex, {}, std::move(fill), icons});
+    m_lists.push_back({lsv, columns, initialSortIndex, {}, std::move(fill), icons, true, {}});
     if (!sorts)
         core::Flatten_Column_Headers(lsv);
     connect(lsv, &ListView::columnClick, this,
@@ -126,8 +127,13 @@ void ListFrame::replaceColumns(ListView *list, const std::vector<ListColumn> &co
         return;
     e->columns = columns;
     list->columnHeaders().clear();
-    for (const ListColumn &c : columns)
+    bool sorts = false;
+    for (const ListColumn &c : columns) {
         list->columnHeaders().add(c.key, c.caption, c.width, c.alignment).setTag(c.sortTag);
+        sorts = sorts || !c.sortField.isEmpty();
+    }
+    // A list made without columns (its data chooses them) sorts once it has columns that do.
+    list->setHeadersFlat(!sorts);
 }
 
 void ListFrame::setTieBreaks(const ListView *list, std::vector<TieBreak> tieBreaks)
@@ -146,6 +152,12 @@ void ListFrame::setKeepsChoiceOnSort(const ListView *list, bool keep)
 {
     if (SortedList *e = entry(list))
         e->keepChoice = keep;
+}
+
+void ListFrame::setRowIdentity(const ListView *list, RowIdentity identity)
+{
+    if (SortedList *e = entry(list))
+        e->identity = std::move(identity);
 }
 
 bool ListFrame::keepsChoiceOnSort(const ListView *list) const
@@ -228,25 +240,65 @@ void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header
     // A column without a sort field of its own is not a sort choice.
     if (column < 0 || column >= static_cast<int>(e->columns.size()) || e->columns[column].sortField.isEmpty())
         return;
-    const RowCells chosen = e->keepChoice ? rowCells(list->selectedItem()) : RowCells();
+    std::vector<KeptRow> kept;
+    if (e->keepChoice)
+        if (const ListItem item = list->selectedItem(); !item.isNull())
+            kept.push_back({list, rowCells(item)});
     core::Column_Sort_Click(header, e->sortIndex);
-    m_Keeping = {list, chosen};
-    if (e->fill)
-        guardRead(this, e->fill);
-    m_Keeping = {};
-    keepChosenRow(list, chosen);
+    runKeepingRows(std::move(kept), e->fill, true);
 }
 
-ListItem ListFrame::rowKeptBySort(const ListView *list) const
+void ListFrame::refillKeepingRows(const std::function<void()> &refill)
 {
-    return m_Keeping.list && m_Keeping.list == list ? findRow(m_Keeping.list, m_Keeping.chosen) : ListItem();
+    std::vector<KeptRow> kept;
+    if (m_KeepingDepth == 0)
+        for (const SortedList &e : m_lists)
+            if (e.list && e.keepChoice)
+                if (const ListItem item = e.list->selectedItem(); !item.isNull())
+                    kept.push_back({e.list, rowCells(item)});
+    runKeepingRows(std::move(kept), refill, false);
 }
 
-ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
+void ListFrame::runKeepingRows(std::vector<KeptRow> kept, const std::function<void()> &refill, bool sorted)
+{
+    // A refill within another (an option's handler that sorts again) keeps what the outer one kept.
+    if (m_KeepingDepth > 0) {
+        if (refill)
+            guardRead(this, refill);
+        return;
+    }
+    m_Keeping = kept;
+    m_KeepingSorted = sorted;
+    ++m_KeepingDepth;
+    {
+        const auto done = qScopeGuard([this] {
+            --m_KeepingDepth;
+            m_Keeping.clear();
+            m_KeepingSorted = false;
+        });
+        if (refill)
+            guardRead(this, refill);
+    }
+    for (const KeptRow &k : kept)
+        if (k.list)
+            keepChosenRow(k.list, k.chosen, sorted);
+}
+
+ListItem ListFrame::rowKept(const ListView *list) const
+{
+    for (const KeptRow &k : m_Keeping)
+        if (k.list && k.list == list)
+            return findRow(k.list, k.chosen, m_KeepingSorted);
+    return {};
+}
+
+ListFrame::RowCells ListFrame::rowCells(const ListItem &item) const
 {
     RowCells row;
     if (item.isNull())
         return row;
+    if (const SortedList *e = entry(item.listView()); e && e->identity)
+        row.identity = e->identity(item);
     if (ListView *list = item.listView(); list && list->currentIndex().row() == item.index() - 1)
         row.column = list->currentIndex().column();
     row.key = item.key();
@@ -257,16 +309,19 @@ ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
     return row;
 }
 
-ListItem ListFrame::findRow(ListView *list, const RowCells &chosen)
+ListItem ListFrame::findRow(ListView *list, const RowCells &chosen, bool sorted) const
 {
     if (!list || chosen.cells.isEmpty())
         return {};
-    // The same row: by its key, else by its cells; a cell the order itself gives (a place number) may
-    // differ in one column.
+    // The same row: by its key, else by its cells; after a sort a cell the order itself gives (a place
+    // number) may differ in one column. A refill may show the row's other figures (another record, another
+    // channel, a name last name first): then the one row that stands for the same (where the list says what
+    // its rows stand for), else the one row of the same tag, is it.
     ListItem found;
     if (!chosen.key.isEmpty())
         found = list->listItems().item(chosen.key);
-    for (int tolerance = 0; found.isNull() && tolerance <= 1 && chosen.cells.size() > 2; ++tolerance)
+    const int mostDiffering = sorted ? 1 : 0;
+    for (int tolerance = 0; found.isNull() && tolerance <= mostDiffering && chosen.cells.size() > 2; ++tolerance)
         for (ListItem item : list->listItems()) {
             const RowCells row = rowCells(item);
             if (row.cells.size() != chosen.cells.size())
@@ -279,12 +334,26 @@ ListItem ListFrame::findRow(ListView *list, const RowCells &chosen)
                 break;
             }
         }
+    const auto theOne = [list](const std::function<bool(const ListItem &)> &same) {
+        ListItem one;
+        int count = 0;
+        for (ListItem item : list->listItems())
+            if (same(item) && ++count == 1)
+                one = item;
+        return count == 1 ? one : ListItem();
+    };
+    const SortedList *e = entry(list);
+    if (found.isNull() && e && e->identity && !chosen.identity.isEmpty())
+        found = theOne([&](const ListItem &item) { return e->identity(item) == chosen.identity; });
+    const QString tag = chosen.cells.constFirst();
+    if (found.isNull() && !tag.trimmed().isEmpty())
+        found = theOne([&](const ListItem &item) { return item.tag() == tag; });
     return found;
 }
 
-void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
+void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen, bool sorted)
 {
-    ListItem found = findRow(list, chosen);
+    ListItem found = findRow(list, chosen, sorted);
     if (found.isNull())
         return;
     list->setSelectedItem(found);
@@ -294,7 +363,8 @@ void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
                                                 QItemSelectionModel::NoUpdate);
     found.ensureVisible();
     // What shows the chosen row's details follows it as after the user's own click.
-    guardRead(this, [&] { emit list->itemClick(found); });
+    if (sorted)
+        guardRead(this, [&] { emit list->itemClick(found); });
 }
 
 QString ListFrame::sortClause(const ListView *list) const
@@ -391,6 +461,8 @@ ToolBar *ListFrame::addStandardToolbar(bool withPrint, ToolbarOwner *owner, QWid
     }
     connect(bar, &ToolBar::buttonClick, this,
             [this, bar](const ToolButton &button) { toolbarButtonClick(bar, button.key()); });
+    // Before the window's own handler of an arrow, made later: the menu is of the chosen game.
+    connect(bar, &ToolBar::buttonDropDown, this, [this, bar] { retakeGameRowFor(bar); });
     return bar;
 }
 
@@ -469,8 +541,16 @@ QString ListFrame::documentTitle() const
     return windowTitle();
 }
 
+void ListFrame::retakeGameRowFor(ToolBar *toolbar)
+{
+    if (m_gameList && toolbar && ownerOf(toolbar) == m_GameListOwner)
+        retakeChosenRow(m_gameList);
+}
+
 void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
 {
+    // Another window may have made its own game the selected one meanwhile.
+    retakeGameRowFor(toolbar);
     ToolbarOwner *owner = ownerOf(toolbar);
     if (!qobject_cast<platform::GridView *>(owner->exportTarget(toolbar)))
         core::Play_Sound(9, 0);
@@ -617,7 +697,7 @@ void ListFrame::txtYear_Change()
         const bool changed = year != m_Year;
         m_Year = year;
         if (!m_YearSettingUp && (changed || m_Ready == 1))
-            guardRead(this, [this] {
+            refillKeepingRows([this] {
                 if (m_YearChanged)
                     m_YearChanged();
                 else
@@ -721,26 +801,36 @@ void ListFrame::runRowSteps(ListView *list, const ListItem &item)
 
 // ---- selected game row ----
 
-void ListFrame::setGameList(ListView *list, bool opensHeadToHead)
+void ListFrame::setGameList(ListView *list, OpensHeadToHead opens, ToolbarOwner *owner)
 {
     if (!list)
         return;
     m_gameList = list;
+    m_GameListOwner = owner ? owner : this;
     followChosenRow(list, [this](const ListItem &item) {
         core::takeSelectedGame(item.isNull() ? QString() : item.tag());
         updateGameButtons();
     });
-    // The left button chooses the row itself; any other chooses it here, before the window's own menu.
-    connect(list, &ListView::mouseDown, this, [list](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
+    // The left button chooses the row itself; any other chooses it here, before the window's own menu. The
+    // row pressed is the selected game again, though it was chosen already and another window made its own
+    // game the selected one since.
+    connect(list, &ListView::mouseDown, this, [this, list](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
         ListItem item = list->hitTest(pos);
         if (!item.isNull()) {
             item.ensureVisible();
             list->setSelectedItem(item);
+            retakeChosenRow(list);
         }
     });
-    m_GameListOpens = opensHeadToHead;
-    if (opensHeadToHead)
+    m_GameListOpens = opens;
+    if (opens != OpensHeadToHead::No)
         connect(list, &ListView::dblClick, this, [this] { openHeadToHead(); });
+    // Enter acts when it is let go, in the list where it was pressed.
+    if (opens == OpensHeadToHead::OnDoubleClickAndEnter)
+        connect(list, &ListView::keyUp, this, [this](int key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                openHeadToHead();
+        });
 }
 
 void ListFrame::updateGameButtons()
@@ -768,8 +858,12 @@ void ListFrame::updateGameButtons()
 
 void ListFrame::openHeadToHead()
 {
-    if (m_gameList)
+    if (m_gameList) {
         retakeChosenRow(m_gameList);
+        // No game chosen: nothing to open.
+        if (m_gameList->selectedItem().isNull())
+            return;
+    }
     if (core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0)
         guardRead(this, [] { core::Show_Matchup(); });
     else
@@ -832,7 +926,7 @@ void ListFrame::connectCombo(QComboBox *combo, std::function<void()> refill, boo
         if (!clickSoundOnlyOnceLoaded || m_Ready == 1)
             core::Play_Sound(13, 0);
         if (m_Ready == 1 && refill)
-            guardRead(this, refill);
+            refillKeepingRows(refill);
     });
 }
 
@@ -854,7 +948,7 @@ void ListFrame::connectOption(QRadioButton *option, std::function<void()> action
         if (m_Ready == 1)
             core::Play_Sound(5, 0);
         if (action)
-            guardRead(this, action);
+            refillKeepingRows(action);
     });
 }
 
@@ -866,7 +960,7 @@ void ListFrame::connectCheck(QCheckBox *check, std::function<void()> action)
         if (m_Ready == 1)
             core::Play_Sound(6, 0);
         if (action)
-            guardRead(this, action);
+            refillKeepingRows(action);
     });
 }
 
@@ -886,13 +980,8 @@ bool ListFrame::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     }
     if (auto *list = qobject_cast<ListView *>(watched); list && followers(list)) {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn)
             retakeChosenRow(list);
-        } else if (event->type() == QEvent::KeyRelease && list == m_gameList && m_GameListOpens) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-                openHeadToHead();
-        }
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::ChildPolished && qobject_cast<QComboBox *>(watched)) {
