@@ -243,7 +243,7 @@ void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header
     std::vector<KeptRow> kept;
     if (e->keepChoice)
         if (const ListItem item = list->selectedItem(); !item.isNull())
-            kept.push_back({list, rowCells(item)});
+            kept.push_back({list, rowCells(item), item});
     core::Column_Sort_Click(header, e->sortIndex);
     runKeepingRows(std::move(kept), e->fill, true);
 }
@@ -255,7 +255,7 @@ void ListFrame::refillKeepingRows(const std::function<void()> &refill)
         for (const SortedList &e : m_lists)
             if (e.list && e.keepChoice)
                 if (const ListItem item = e.list->selectedItem(); !item.isNull())
-                    kept.push_back({e.list, rowCells(item)});
+                    kept.push_back({e.list, rowCells(item), item});
     runKeepingRows(std::move(kept), refill, false);
 }
 
@@ -279,9 +279,12 @@ void ListFrame::runKeepingRows(std::vector<KeptRow> kept, const std::function<vo
         if (refill)
             guardRead(this, refill);
     }
-    for (const KeptRow &k : kept)
-        if (k.list)
-            keepChosenRow(k.list, k.chosen, sorted);
+    for (const KeptRow &k : kept) {
+        // A list the refill left as it was keeps its row, and its scroll.
+        if (!k.list || (!sorted && k.row.listView() == k.list && k.list->selectedItem() == k.row))
+            continue;
+        keepChosenRow(k.list, k.chosen, sorted);
+    }
 }
 
 ListItem ListFrame::rowKept(const ListView *list) const

@@ -336,6 +336,7 @@ private:
     struct KeptRow {
         QPointer<platform::ListView> list;
         RowCells chosen;
+        platform::ListItem row; // the row itself, still there when the list was not refilled
     };
     // Runs `refill` keeping the rows of `kept`; after a sort the kept row's details follow it as after a click.
     void runKeepingRows(std::vector<KeptRow> kept, const std::function<void()> &refill, bool sorted);

@@ -1,7 +1,8 @@
 // A sort keeps what the user chose: in every registered window (and each tab of Team Properties), a row
 // clicked in a sortable list is still the chosen row after its column headers are clicked, in view, and
 // what the window shows about the chosen row (a vote, a game's award winners, details beside the list)
-// reads as it did before the sort; and every row action then acts on that row.
+// reads as it did before the sort; and every row action then acts on that row, as after a refill, a row
+// let go, another window opened over it and a key let go after a dialog: on the highlighted row or on none.
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
@@ -205,10 +206,12 @@ TEST_F(SortKeepsChoiceTest, EveryListKeepsTheChosenRowAndItsDetailsThroughASort)
 
 // ---- Row actions act on the highlighted row ----
 //
-// In every list window with a row action, a row that is not the first is clicked, the list is sorted by two
-// columns and the window's view is changed where it has one; then what the row buttons offer and what each
-// row action does (the buttons, the context menu, Ctrl+C, a double-click, Enter) is what a fresh click on
-// the highlighted row gives.
+// In every list window with a row action, a row that is not the first is clicked and the list is sorted by
+// two columns; the window is refilled by each of its options, views, years and check boxes (the row still
+// listed stays chosen), the row is let go with Ctrl+click, another window is opened over it, and Return
+// that closed a dialog is let go over the list. After each, what the row buttons offer and what each row
+// action does (the buttons, the context menu, Ctrl+C, a double-click, Enter) is what a fresh click on the
+// highlighted row gives, or, with no row highlighted, nothing.
 
 namespace {
 
