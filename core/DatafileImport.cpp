@@ -209,7 +209,13 @@ bool Import_Datafile(int kind)
         try {
             checkNewFile(incoming, k);
         } catch (const DbError &e) {
-            throw ImportFailure{e.number(), e.description()};
+            // The copy stands in for the user's file: the box names the file the user chose.
+            QString description = e.description();
+            const QFileInfo copy(incoming);
+            description.replace(copy.absoluteFilePath(), chosenPath)
+                .replace(incoming, chosenPath)
+                .replace(copy.fileName(), chosenName);
+            throw ImportFailure{e.number(), description};
         }
         step(2);
 

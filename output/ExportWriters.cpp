@@ -427,7 +427,7 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *e
     if (!mayReplace(path, error))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !platform::os::commitWhole(file)) {
+    if (!file.open(QIODevice::WriteOnly) || !platform::os::writeAll(file, bytes) || !platform::os::commitWhole(file)) {
         *error = file.errorString();
         return false;
     }

@@ -204,7 +204,7 @@ void frmThisWeeksGames::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
         .setEnabled(false);
     addToolbarSeparator(toolbar);
     for (const auto &[key, tip] :
-         {std::pair{"wwwvisiting", "Visting Team WebLink"}, {"wwwhome", "Home Team WebLink"}}) {
+         {std::pair{"wwwvisiting", "Visiting Team WebLink"}, {"wwwhome", "Home Team WebLink"}}) {
         platform::ToolButton b =
             toolbar->buttons().add(QString::fromLatin1(key), QString(), platform::ButtonStyle::DropDown, 11);
         b.setToolTipText(QString::fromLatin1(tip));

@@ -705,6 +705,37 @@ void GridView::sortRows(int col, Qt::SortOrder order)
             QTableView::setRowHeight(static_cast<int>(r), heights[moved[r]]);
 }
 
+QPicture GridView::rowsPicture(int firstRow, int lastRow) const
+{
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, rows() - 1);
+    QPicture picture;
+    if (firstRow > lastRow)
+        return picture;
+    const int top = verticalHeader()->sectionPosition(firstRow);
+    const int bottom = verticalHeader()->sectionPosition(lastRow) + verticalHeader()->sectionSize(lastRow);
+    picture.setBoundingRect(QRect(0, top, horizontalHeader()->length(), bottom - top));
+    QPainter painter(&picture);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (isRowHidden(r) || QTableView::rowHeight(r) <= 0)
+            continue;
+        for (int c = 0; c < cols(); ++c) {
+            if (isColumnHidden(c) || columnWidth(c) <= 0)
+                continue;
+            QStyleOptionViewItem cell = option;
+            cell.index = m_model->index(r, c);
+            cell.rect = QRect(horizontalHeader()->sectionPosition(c), verticalHeader()->sectionPosition(r),
+                              columnWidth(c), QTableView::rowHeight(r));
+            itemDelegate()->paint(&painter, cell, cell.index);
+        }
+    }
+    painter.end();
+    return picture;
+}
+
 int GridView::fixedWidth() const
 {
     int width = 0;

@@ -6,6 +6,7 @@
 // wider or taller than its cell is cut short with "..." and shows whole in the cell's tool tip.
 
 #include <QColor>
+#include <QPicture>
 #include <QPixmap>
 #include <QString>
 #include <QTableView>
@@ -100,6 +101,12 @@ public:
     void sortRows(int col, Qt::SortOrder order);
 
     GridModel *gridModel() const { return m_model; }
+
+    // The cells of rows `firstRow` to `lastRow` drawn as the grid draws them, each in its place in the whole
+    // grid whatever part of it the view shows and wherever it is scrolled, with no scroll bar and no cell drawn
+    // as chosen: for printing. The text stays text, drawn at the resolution of whatever the picture is drawn
+    // on. Its bounding rectangle is the rows'.
+    QPicture rowsPicture(int firstRow, int lastRow) const;
 
     // Fixed cells stand where they are; a point over them finds them, whatever the scroll.
     QModelIndex indexAt(const QPoint &point) const override;

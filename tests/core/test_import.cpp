@@ -149,6 +149,13 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
              file.write(QByteArray(8192, '\x5a'));
          },
          "was NOT imported"},
+        {"a file that is not a database", "fb08rx15.sdf",
+         [](const QString &f) {
+             QFile file(f);
+             file.open(QIODevice::ReadWrite);
+             file.write(QByteArray(100, '\x5a'));
+         },
+         "Cannot open database 'fb08rx15.sdf'"},
         {"a file of the other kind", "fb08rx11.sdf",
          [historic](const QString &f) {
              QFile::remove(f);
@@ -180,8 +187,10 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
         EXPECT_TRUE(g_WeeklyDatafile.isOpen()) << c.what;
         EXPECT_EQ(weeklyMark(), QString()) << c.what << ": the datafile in use is the old one";
         ASSERT_FALSE(MessageBox::shownMessages().isEmpty()) << c.what;
-        EXPECT_TRUE(MessageBox::shownMessages().constLast().text.contains(QLatin1String(c.message)))
-            << c.what << ": " << MessageBox::shownMessages().constLast().text.toStdString();
+        const QString text = MessageBox::shownMessages().constLast().text;
+        EXPECT_TRUE(text.contains(QLatin1String(c.message))) << c.what << ": " << text.toStdString();
+        // The file checked is the program's own copy of the chosen one; the box speaks of the chosen one.
+        EXPECT_FALSE(text.contains(QLatin1String(".import-"))) << c.what << ": " << text.toStdString();
     }
     vtx::platform::setNextFileDialogAnswers({std::nullopt});
     MessageBox::clearShownMessages();

@@ -1,9 +1,11 @@
-// Exports and saves to a disk that is full: each one fails (an export says so), a file it would have replaced
+// Exports, saves and prints to a disk that is full: each one fails (and says why), a file it would have replaced
 // stays as it was, and no file, empty or partial, is left behind.
 #include "core/Datafiles.h"
 #include "core/globals.h"
 #include "output/Capture.h"
 #include "output/Export.h"
+#include "output/PrintJob.h"
+#include "output/frmPrint.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ExportFixture.h"
@@ -13,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <fcntl.h>
@@ -56,7 +60,8 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
-    void fill()
+    // Fills the disk, then gives back `leave` bytes of it.
+    void fill(off_t leave = 0)
     {
         const int fd =
             ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -65,6 +70,9 @@ public:
         for (size_t size = sizeof block; size > 0; size /= 2)
             while (::write(fd, block, size) == ssize_t(size)) {
             }
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        ASSERT_GE(end, leave);
+        ASSERT_EQ(::ftruncate(fd, end - leave), 0);
         ::close(fd);
     }
 
@@ -74,7 +82,34 @@ private:
     bool m_mounted = false;
 };
 
-using FullDiskTest = test::ExportFixture;
+// A list and User Notes to export or print.
+class FullDiskTest : public test::ExportFixture {
+protected:
+    void SetUp() override
+    {
+        test::ExportFixture::SetUp();
+        list.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+        list.columnHeaders().add({}, QStringLiteral("Wins"), 800, platform::ColumnAlignment::Right);
+        for (int r = 1; r <= 40; ++r)
+            list.listItems().add({}, QStringLiteral("Team %1").arg(r)).listSubItems().add(QString::number(r));
+        notes.setPlainText(QStringLiteral("The notes of a team, more than a buffer holds. ").repeated(100));
+    }
+
+    // The one message shown since the last clear, checked to say that `first` failed on `file` for want of room.
+    static void expectFullDiskSaid(const QString &first, const QString &file)
+    {
+        QStringList said;
+        for (const MessageBox::Shown &shown : MessageBox::shownMessages())
+            said << shown.text;
+        ASSERT_EQ(said.size(), 1) << "the failure is said, once: " << said.join(QLatin1String("\n---\n")).toStdString();
+        EXPECT_TRUE(said[0].startsWith(first)) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QFileInfo(file).fileName())) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QLatin1String("No space left on device"))) << said[0].toStdString();
+    }
+
+    platform::ListView list;
+    QTextEdit notes;
+};
 
 QByteArray storedBytes(const QString &path)
 {
@@ -86,13 +121,6 @@ QByteArray storedBytes(const QString &path)
 // job), each over a file that is there and as a new one.
 TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
 {
-    platform::ListView list;
-    list.columnHeaders().add({}, QStringLiteral("Team"), 2000);
-    list.columnHeaders().add({}, QStringLiteral("Wins"), 800, platform::ColumnAlignment::Right);
-    for (int r = 1; r <= 40; ++r)
-        list.listItems().add({}, QStringLiteral("Team %1").arg(r)).listSubItems().add(QString::number(r));
-    QTextEdit notes;
-    notes.setPlainText(QStringLiteral("The notes of a team, more than a buffer holds. ").repeated(100));
 
     struct Case {
         const char *kind;
@@ -130,6 +158,86 @@ TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
             if (QLatin1String(which) == QLatin1String("old")) {
                 EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
             }
+            EXPECT_EQ(folder.entries(), before) << "no file is left behind";
+        }
+    }
+}
+
+// A Word document, made by the word processor from the rich text, that the disk has no room for although the
+// rich text would fit: the export says the disk is full and the old file stays whole, from User Notes and from
+// a list (through the print job). The word processor is a stand-in whose documents are large, so that the
+// same holds with LibreOffice installed or not.
+TEST_F(FullDiskTest, AWordDocumentTheDiskHasNoRoomForLeavesTheOldFileWhole)
+{
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    test::writeWordConverter(bin, true, 256 * 1024);
+    const test::ScopedEnv programs("PATH", bin);
+    FullFolder folder;
+    if (!folder.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    folder.put(QStringLiteral("old-notes.doc"), kOld);
+    folder.put(QStringLiteral("old-list.doc"), kOld);
+    folder.fill(16 * 1024); // room for the rich text, not for the Word document
+    const QStringList before = folder.entries();
+    for (const bool ofNotes : {true, false}) {
+        for (const char *which : {"old", "new"}) {
+            const QString name = QStringLiteral("%1-%2.doc").arg(QLatin1String(which), ofNotes ? "notes" : "list");
+            SCOPED_TRACE(name.toStdString());
+            MessageBox::clearShownMessages();
+            choose(QStringLiteral("*.doc"), folder.path(name), QStringLiteral("Teams"));
+            if (ofNotes)
+                output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+            else
+                output::Export_ListView(&list, 1, 0, QStringLiteral("Team List"), 0);
+            expectFullDiskSaid(QStringLiteral("Unable to export"), folder.path(name));
+            if (QLatin1String(which) == QLatin1String("old")) {
+                EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
+            }
+            EXPECT_EQ(folder.entries(), before) << "no file is left behind";
+        }
+    }
+}
+
+// File > Print with no printer installed prints to a PDF file: on a full disk the print says it failed and
+// why, and the old file stays whole; from a list and from User Notes (printed without a preview) and from
+// the preview's Print button.
+TEST_F(FullDiskTest, PrintingToAPdfFileOnAFullDiskSaysSoAndLeavesTheOldFileWhole)
+{
+    FullFolder folder;
+    if (!folder.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    folder.put(QStringLiteral("old.pdf"), kOld);
+    folder.fill();
+    const QStringList before = folder.entries();
+    struct Case {
+        const char *what;
+        QWidget *source;
+        int preview;
+    };
+    const Case cases[] = {{"list", &list, 0}, {"notes", &notes, 0}, {"preview of the list", &list, -1}};
+    for (const Case &c : cases) {
+        for (const char *name : {"old.pdf", "new.pdf"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + name);
+            const QString target = folder.path(QLatin1String(name));
+            MessageBox::clearShownMessages();
+            platform::setModalHandler([&](QDialog *d) {
+                if (auto *preview = qobject_cast<output::frmPrint *>(d)) {
+                    preview->Print_Document();
+                    return int(QDialog::Rejected);
+                }
+                auto *dialog = qobject_cast<QPrintDialog *>(d);
+                if (!dialog)
+                    return int(QDialog::Rejected);
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(target);
+                return int(QDialog::Accepted);
+            });
+            output::Print_Object(c.source, QStringLiteral("Teams"), c.preview);
+            if (c.preview == 0) {
+                EXPECT_FALSE(output::Print_Succeeded());
+            }
+            expectFullDiskSaid(QStringLiteral("Unable to print at this time."), target);
+            EXPECT_EQ(storedBytes(folder.path(QStringLiteral("old.pdf"))), QByteArray(kOld)) << "the old file is kept";
             EXPECT_EQ(folder.entries(), before) << "no file is left behind";
         }
     }

@@ -120,14 +120,15 @@ void writeScript(const QString &path, const QByteArray &content)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
-void writeWordConverter(const QString &folder, bool wordFile)
+void writeWordConverter(const QString &folder, bool wordFile, int padding)
 {
     writeScript(folder + QLatin1String("/soffice"),
                 QByteArray("#!/bin/sh\nPATH=/usr/bin:/bin\n"
                            "while [ $# -gt 0 ]; do case \"$1\" in --outdir) shift; out=\"$1\";; -*) ;; *) src=\"$1\";; "
                            "esac; shift; done\nn=\"${src##*/}\"\n{ ") +
-                    (wordFile ? "printf '\\320\\317\\021\\340\\241\\261\\032\\341'; " : "") +
-                    "cat \"$src\"; } > \"$out/${n%.*}.doc\"\n");
+                    (wordFile ? "printf '\\320\\317\\021\\340\\241\\261\\032\\341'; " : "") + "cat \"$src\"; " +
+                    (padding > 0 ? "head -c " + QByteArray::number(padding) + " /dev/zero; " : "") +
+                    "} > \"$out/${n%.*}.doc\"\n");
 }
 
 void writeArgvRecorder(const QString &path)

@@ -83,8 +83,9 @@ bool onScreenOfSize(const QSize &size);
 // Writes an executable script.
 void writeScript(const QString &path, const QByteArray &content);
 // A stand-in for LibreOffice's conversion, `soffice` in `folder`: its "Word document" is the rich text behind a
-// Word file's signature, or without one (as AbiWord's is) when `wordFile` is false.
-void writeWordConverter(const QString &folder, bool wordFile = true);
+// Word file's signature, or without one (as AbiWord's is) when `wordFile` is false, followed by `padding` zero
+// bytes.
+void writeWordConverter(const QString &folder, bool wordFile = true, int padding = 0);
 // An executable shell script that writes each argument it gets, NUL-terminated, to `<path>.argv`.
 void writeArgvRecorder(const QString &path);
 // The arguments a recorder got; empty until it has run.

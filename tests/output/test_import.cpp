@@ -1,0 +1,96 @@
+// User Notes' Import over names that are no ordinary files, as the dialog offers them to a user: a named pipe
+// that no program writes to, a device without end, and an ordinary file past the limit of what comes in.
+// Each is refused at once with one message naming the file, and the notes stay as they were.
+#include "output/Export.h"
+#include "platform/rtf/TextLimits.h"
+#include "platform/ui/MessageBox.h"
+#include "support/ExportFixture.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTextEdit>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace vtx;
+using vtx::platform::MessageBox;
+
+namespace {
+
+// Opens the pipe for writing, without waiting, over and over until stopped: that succeeds only while a
+// reader has the pipe open, and then lets that reader go on (it reads the pipe's end at once).
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString &path)
+        : m_thread([this, name = QFile::encodeName(path)] {
+              while (!m_stop.load()) {
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      m_opened = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    ~PipeWatch() { stop(); }
+    // Whether a reader ever opened the pipe.
+    bool stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_opened;
+    }
+
+private:
+    std::atomic<bool> m_stop{false}, m_opened{false};
+    std::thread m_thread;
+};
+
+using ImportTest = test::ExportFixture;
+
+TEST_F(ImportTest, ANamedPipeADeviceOrAFileTooLargeIsRefusedAtOnceAndTheNotesStay)
+{
+    const QString pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, path("pipe.rtf")));
+    ASSERT_TRUE(QFile::link(pipe, path("pipe.txt")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.rtf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.txt")));
+    {
+        QFile large(path("large.txt"));
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.resize(platform::rtf::kMaxInputSize + 1)); // sparse: no disk is spent on it
+    }
+    struct Case {
+        const char *name;
+        const char *pattern;
+    };
+    const Case cases[] = {{"pipe.rtf", "*.rtf"}, {"pipe.txt", "*.txt"}, {"pipe", "*.txt"},
+                          {"zero.rtf", "*.rtf"}, {"zero.txt", "*.txt"}, {"large.txt", "*.txt"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextEdit notes;
+        notes.setPlainText(QStringLiteral("old notes"));
+        MessageBox::clearShownMessages();
+        choose(QLatin1String(c.pattern), path(c.name));
+        PipeWatch watch(pipe);
+        output::Import_RTF(&notes, QStringLiteral("Import User Notes"), 0, QString());
+        EXPECT_FALSE(watch.stop()) << "the import waited for a program to write to the pipe";
+        EXPECT_EQ(notes.toPlainText(), QStringLiteral("old notes"));
+        EXPECT_EQ(MessageBox::shownMessages().size(), 1);
+        const QString said = MessageBox::shownMessages().value(0).text;
+        EXPECT_TRUE(said.startsWith(QLatin1String("Unable to import file"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(path(c.name))) << said.toStdString();
+    }
+}
+
+} // namespace
