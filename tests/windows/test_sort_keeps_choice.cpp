@@ -847,7 +847,8 @@ TEST_F(SortKeepsChoiceTest, AListWhoseColumnsAreReplacedSortsByItsHeaders)
         clickHeader(list, column);
         QApplication::processEvents();
         EXPECT_EQ(frame->sortIndex(list), column) << qPrintable(caption);
-        EXPECT_NE(test::columnTexts(list, column), before) << qPrintable(caption);
+        EXPECT_TRUE(test::columnTexts(list, column) != before)
+            << qPrintable(caption) << " stays " << qPrintable(before.join(QLatin1Char('|')));
         // The narrow "Sch" has no room for the arrow beside its caption.
         if (caption == QLatin1String("Team")) {
             EXPECT_GT(list->columnHeaders().item(column + 1).icon(), 0) << qPrintable(caption);
