@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -62,42 +61,84 @@ QString tooLarge()
 
 } // namespace
 
-std::optional<QByteArray> readWhole(const QString &path, qint64 limit, QString *error)
+bool openOrdinary(QFile &file, QString *error)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const auto refused = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QByteArray name = QFile::encodeName(file.fileName());
     struct stat st {};
     if (::stat(name.constData(), &st) != 0)
-        return refuse(error, qt_error_string(errno));
+        return refused(qt_error_string(errno));
     // Opening a pipe waits for a program to write to it; a device may never end.
     if (!S_ISREG(st.st_mode))
-        return refuse(error, notOrdinary());
-    if (st.st_size > limit)
-        return refuse(error, tooLarge());
+        return refused(notOrdinary());
     // Without waiting, should the name have been given to a pipe since.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return refuse(error, qt_error_string(errno));
-    const auto closing = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &st) != 0)
-        return refuse(error, qt_error_string(errno));
-    if (!S_ISREG(st.st_mode))
-        return refuse(error, notOrdinary());
-    // The size read above is only a hint: a file that grows, or a file of the system's that says it is empty,
-    // is read up to one byte past the limit and no further.
+        return refused(qt_error_string(errno));
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (!stated || !S_ISREG(st.st_mode)) {
+        const QString reason = stated ? notOrdinary() : qt_error_string(errno);
+        ::close(fd);
+        return refused(reason);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refused(file.errorString());
+    }
+    return true;
+}
+
+CopyResult copyWhole(const QString &from, const QString &to, QString *error)
+{
+    const auto failed = [error](CopyResult result, const QString &reason) {
+        if (error)
+            *error = reason;
+        return result;
+    };
+    QFile source(from);
+    QString reason;
+    if (!openOrdinary(source, &reason))
+        return failed(CopyResult::ReadFailed, reason);
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return failed(CopyResult::WriteFailed, target.errorString());
+    char buffer[1 << 16];
+    qint64 n;
+    while ((n = source.read(buffer, sizeof buffer)) > 0)
+        if (!writeAll(target, QByteArrayView(buffer, n)))
+            break;
+    if (n < 0)
+        return failed(CopyResult::ReadFailed, source.errorString());
+    if (n != 0 || !commitWhole(target))
+        return failed(CopyResult::WriteFailed, target.errorString());
+    return CopyResult::Copied;
+}
+
+std::optional<QByteArray> readWhole(const QString &path, qint64 limit, QString *error)
+{
+    QFile file(path);
+    if (!openOrdinary(file, error))
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (size > limit)
+        return refuse(error, tooLarge());
+    // The size is only a hint: a file that grows, or a file of the system's that says it is empty, is read
+    // up to one byte past the limit and no further.
     QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(std::max<qint64>(st.st_size, 0), limit) + 1));
+    bytes.reserve(qsizetype(std::min<qint64>(std::max<qint64>(size, 0), limit) + 1));
     constexpr qint64 kChunk = 1 << 16;
     while (bytes.size() <= limit) {
         const qint64 want = std::min<qint64>(kChunk, limit + 1 - bytes.size());
         const qsizetype had = bytes.size();
         bytes.resize(had + qsizetype(want));
-        const ssize_t got = ::read(fd, bytes.data() + had, size_t(want));
-        const int failure = got < 0 ? errno : 0;
-        bytes.resize(had + qsizetype(std::max<ssize_t>(got, 0)));
-        if (failure == EINTR)
-            continue;
-        if (failure != 0)
-            return refuse(error, qt_error_string(failure));
+        const qint64 got = file.read(bytes.data() + had, want);
+        bytes.resize(had + qsizetype(std::max<qint64>(got, 0)));
+        if (got < 0)
+            return refuse(error, file.errorString());
         if (got == 0)
             break;
     }

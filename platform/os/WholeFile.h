@@ -1,6 +1,6 @@
 #pragma once
 // A file written through QSaveFile replaces the old one only once every byte of it is on the disk; a file
-// read whole is an ordinary file, read no further than a limit.
+// read whole or copied is an ordinary file, read no further than a limit or its end.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QFile;
 class QIODevice;
 class QSaveFile;
 
@@ -22,6 +23,16 @@ bool writeAll(QIODevice &file, QByteArrayView bytes);
 // place of the old. On a failure the old file stays as it was, no new file is left, and the file's
 // errorString() gives the reason (a full disk, a size limit).
 bool commitWhole(QSaveFile &file);
+
+// Opens `file` for reading when its name is an ordinary file, for a file read in parts. A named pipe, a
+// device or a socket is refused without being opened, so that nothing waits on it and nothing is read
+// without end. False with the reason otherwise.
+bool openOrdinary(QFile &file, QString *error);
+
+// Copies the ordinary file `from` to `to` in blocks, as openOrdinary opens it, and puts the copy in place as
+// commitWhole does. On a failure, which side failed, with the reason in `error`.
+enum class CopyResult { Copied, ReadFailed, WriteFailed };
+CopyResult copyWhole(const QString &from, const QString &to, QString *error);
 
 // The bytes of an ordinary file of at most `limit` bytes. A named pipe, a device or a socket is refused
 // without being opened, so that nothing waits on it, and no more than the limit is read whatever the file

@@ -3,6 +3,7 @@
 // it puts round them before it has framed them.
 
 #include <QMargins>
+#include <QSize>
 #include <optional>
 
 class QWidget;
@@ -33,5 +34,9 @@ void keepSizeHintsSound();
 // the window was before it was framed have all been heard by then. Without that hearing
 // (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.
 bool heldInFrame(const QWidget *window);
+
+// The X screen's size in the server's own pixels, as the desktop's display settings give it; nothing
+// without X11.
+std::optional<QSize> x11ScreenPixels();
 
 } // namespace vtx::platform

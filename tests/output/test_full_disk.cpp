@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -33,13 +34,14 @@ namespace {
 
 constexpr char kOld[] = "keep these bytes";
 
-// A folder on a file system of 64 KB filled to its last byte, where the test may mount one.
+// A folder on a file system of 256 KB and 128 files, filled to its last byte or its last file, where the test
+// may mount one.
 class FullFolder {
 public:
     FullFolder() : m_path(m_dir.filePath(QStringLiteral("full")))
     {
         QDir().mkpath(m_path);
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=64k") == 0;
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=256k,nr_inodes=128") == 0;
     }
     ~FullFolder()
     {
@@ -59,6 +61,7 @@ public:
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
+        ASSERT_TRUE(f.flush()) << "no room for " << name.toStdString();
     }
     // Fills the disk, then gives back `leave` bytes of it.
     void fill(off_t leave = 0)
@@ -74,6 +77,20 @@ public:
         ASSERT_GE(end, leave);
         ASSERT_EQ(::ftruncate(fd, end - leave), 0);
         ::close(fd);
+    }
+
+    // Takes every file the disk can hold, leaving bytes to spare but no room for another file.
+    void fillNames()
+    {
+        for (int n = 0;; ++n) {
+            const int fd = ::open(QFile::encodeName(path(QStringLiteral("name-%1").arg(n))).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0) {
+                ASSERT_EQ(errno, ENOSPC);
+                return;
+            }
+            ::close(fd);
+        }
     }
 
 private:
@@ -118,47 +135,62 @@ QByteArray storedBytes(const QString &path)
 }
 
 // User Notes exported as rich text and as text, and a list in each of its kinds (the PDF through the print
-// job), each over a file that is there and as a new one.
+// job), each over a file that is there and as a new one, on a disk without a byte left and on one without room
+// for another file: each box names the full disk, whichever library wrote the file. A list of one row is held
+// by some writers until the file is closed, where a failure is easily missed.
 TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
 {
-
+    platform::ListView row;
+    row.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+    row.columnHeaders().add({}, QStringLiteral("Wins"), 800, platform::ColumnAlignment::Right);
+    row.listItems().add({}, QStringLiteral("Team 1")).listSubItems().add(QStringLiteral("1"));
     struct Case {
         const char *kind;
-        bool ofNotes;
+        const char *source; // "notes", "list" or "row"
     };
-    const Case cases[] = {{"rtf", true},  {"txt", true},   {"txt", false}, {"csv", false},
-                          {"xml", false}, {"xlsx", false}, {"dbf", false}, {"sqlite", false},
-                          {"htm", false}, {"rtf", false},  {"pdf", false}};
-    FullFolder folder;
-    if (!folder.mounted())
-        GTEST_SKIP() << "No file system of our own can be mounted here";
-    for (const Case &c : cases)
-        folder.put(QStringLiteral("old-%1.%2").arg(c.ofNotes ? "notes" : "list", c.kind), kOld);
-    folder.fill();
-    const QStringList before = folder.entries();
+    QList<Case> cases = {{"rtf", "notes"}, {"txt", "notes"}};
+    for (const char *kind : {"txt", "csv", "xml", "xlsx", "dbf", "sqlite", "htm", "rtf", "pdf"})
+        for (const char *source : {"list", "row"})
+            cases.append(Case{kind, source});
 
-    for (const Case &c : cases) {
-        for (const char *which : {"old", "new"}) {
-            const QString name = QStringLiteral("%1-%2.%3").arg(which, c.ofNotes ? "notes" : "list", c.kind);
-            SCOPED_TRACE(name.toStdString());
-            MessageBox::clearShownMessages();
-            choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name), QStringLiteral("Teams"));
-            if (c.ofNotes)
-                output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
-            else
-                output::Export_ListView(&list, 1, 0, QStringLiteral("Team List"), 0);
-            QStringList said;
-            for (const MessageBox::Shown &shown : MessageBox::shownMessages())
-                said << shown.text;
-            ASSERT_EQ(said.size(), 1) << "the failure is said, once: "
-                                      << said.join(QLatin1String("\n---\n")).toStdString();
-            const QString text = MessageBox::shownMessages()[0].text;
-            EXPECT_TRUE(text.startsWith(QLatin1String("Unable to export"))) << text.toStdString();
-            EXPECT_TRUE(text.contains(folder.path(name))) << text.toStdString();
-            if (QLatin1String(which) == QLatin1String("old")) {
-                EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
+    for (const bool noFileLeft : {false, true}) {
+        SCOPED_TRACE(noFileLeft ? "no room for another file" : "no byte left");
+        FullFolder folder;
+        if (!folder.mounted())
+            GTEST_SKIP() << "No file system of our own can be mounted here";
+        for (const Case &c : cases)
+            folder.put(QStringLiteral("old-%1.%2").arg(QLatin1String(c.source), QLatin1String(c.kind)), kOld);
+        if (noFileLeft)
+            folder.fillNames();
+        else
+            folder.fill();
+        const QStringList before = folder.entries();
+
+        for (const Case &c : cases) {
+            // Without room for a file, a writer fails before it writes a row.
+            if (noFileLeft && QLatin1String(c.source) == QLatin1String("row"))
+                continue;
+            for (const char *which : {"old", "new"}) {
+                const QString name = QStringLiteral("%1-%2.%3")
+                                         .arg(QLatin1String(which), QLatin1String(c.source), QLatin1String(c.kind));
+                SCOPED_TRACE(name.toStdString());
+                MessageBox::clearShownMessages();
+                choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name), QStringLiteral("Teams"));
+                if (QLatin1String(c.source) == QLatin1String("notes"))
+                    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+                else
+                    output::Export_ListView(QLatin1String(c.source) == QLatin1String("row") ? &row : &list, 1, 0,
+                                            QStringLiteral("Team List"), 0);
+                expectFullDiskSaid(QStringLiteral("Unable to export"), folder.path(name));
+                const QString text = MessageBox::shownMessages().value(0).text;
+                EXPECT_TRUE(text.contains(folder.path(name))) << text.toStdString();
+                if (QLatin1String(which) == QLatin1String("old")) {
+                    EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
+                }
+                EXPECT_EQ(folder.entries().join(QLatin1Char(' ')).toStdString(),
+                          before.join(QLatin1Char(' ')).toStdString())
+                    << "no file is left behind";
             }
-            EXPECT_EQ(folder.entries(), before) << "no file is left behind";
         }
     }
 }

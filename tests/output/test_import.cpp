@@ -5,55 +5,19 @@
 #include "platform/rtf/TextLimits.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ExportFixture.h"
+#include "support/PipeWatch.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
 #include <QTextEdit>
 
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace vtx;
 using vtx::platform::MessageBox;
 
 namespace {
-
-// Opens the pipe for writing, without waiting, over and over until stopped: that succeeds only while a
-// reader has the pipe open, and then lets that reader go on (it reads the pipe's end at once).
-class PipeWatch {
-public:
-    explicit PipeWatch(const QString &path)
-        : m_thread([this, name = QFile::encodeName(path)] {
-              while (!m_stop.load()) {
-                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0) {
-                      m_opened = true;
-                      ::close(fd);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          })
-    {
-    }
-    ~PipeWatch() { stop(); }
-    // Whether a reader ever opened the pipe.
-    bool stop()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_opened;
-    }
-
-private:
-    std::atomic<bool> m_stop{false}, m_opened{false};
-    std::thread m_thread;
-};
 
 using ImportTest = test::ExportFixture;
 
@@ -82,7 +46,7 @@ TEST_F(ImportTest, ANamedPipeADeviceOrAFileTooLargeIsRefusedAtOnceAndTheNotesSta
         notes.setPlainText(QStringLiteral("old notes"));
         MessageBox::clearShownMessages();
         choose(QLatin1String(c.pattern), path(c.name));
-        PipeWatch watch(pipe);
+        test::PipeWatch watch(pipe);
         output::Import_RTF(&notes, QStringLiteral("Import User Notes"), 0, QString());
         EXPECT_FALSE(watch.stop()) << "the import waited for a program to write to the pipe";
         EXPECT_EQ(notes.toPlainText(), QStringLiteral("old notes"));
