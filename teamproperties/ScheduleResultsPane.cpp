@@ -242,6 +242,10 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     auto *heading = new QHBoxLayout;
     heading->addWidget(picOpponentIcon);
     heading->addWidget(lblOpponentScheduleLbl, 1);
+    // The headings take the width of the lists under them, whatever the chosen game's opponent: the window
+    // keeps its size from game to game.
+    for (QLabel *label : {lblOpponentScheduleLbl, lblHistoricMatchupsLbl})
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     right->addLayout(heading);
     right->addWidget(lsvOpponentSchedule, 3);
     right->addWidget(lblHistoricMatchupsLbl);

@@ -206,7 +206,7 @@ QString runThisTestAgain(QProcessEnvironment environment, const QString &launche
     return output;
 }
 
-bool onScreenOfSize(const QSize &size, int dpi)
+bool onScreenOfSize(const QSize &size, int dpi, const QProcessEnvironment &more)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const qreal ratio = screen->devicePixelRatio();
@@ -227,6 +227,7 @@ bool onScreenOfSize(const QSize &size, int dpi)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
     environment.insert(QLatin1String(marker), QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(dpi));
+    environment.insert(more);
     runThisTestAgain(environment);
     return false;
 }

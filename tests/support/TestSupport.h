@@ -78,9 +78,9 @@ QString runThisTestAgain(QProcessEnvironment environment, const QString &launche
 
 // Whether the test program runs on an offscreen screen of `size`, in the screen's own pixels, with the
 // desktop's text at `dpi` dots an inch (which scales the program's pixels, as an X desktop's Xft.dpi does).
-// When it does not, the running test is run again in a program of its own on such a screen, its result
-// checked here: the caller then returns.
-bool onScreenOfSize(const QSize &size, int dpi = 96);
+// When it does not, the running test is run again in a program of its own on such a screen, with `more` added
+// to its environment, its result checked here: the caller then returns.
+bool onScreenOfSize(const QSize &size, int dpi = 96, const QProcessEnvironment &more = {});
 
 // The same on a virtual X screen of `size` without a window manager, the desktop's text at `dpi` dots an inch
 // as Xft.dpi sets it. Gives false, and names the missing programs in `missing` (the caller then skips), where
