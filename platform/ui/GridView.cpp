@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -868,6 +869,29 @@ void GridView::mouseDoubleClickEvent(QMouseEvent *event)
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         runHandler(this, [&] { emit dblClick(); });
+}
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        m_pressedKey = event->key();
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && event->key() == m_pressedKey) {
+        m_pressedKey = 0;
+        runHandler(this, [&] { emit keyUp(event->key(), event->modifiers()); });
+    }
+    QTableView::keyReleaseEvent(event);
+}
+
+void GridView::focusOutEvent(QFocusEvent *event)
+{
+    // A key pressed here and let go elsewhere (in a window its press opened) is not let go here later.
+    m_pressedKey = 0;
+    QTableView::focusOutEvent(event);
 }
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

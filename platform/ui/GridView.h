@@ -120,6 +120,9 @@ signals:
     void currentCellChanged(int row, int col);
     void fixedCellClick(int row, int col);
     void dblClick();
+    // A key let go whose press the grid had: Return that closed a dialog on its press and is let go once
+    // the grid has the focus again is no key of the grid's.
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -127,6 +130,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
@@ -143,6 +149,8 @@ private:
     QString m_tag;
     int m_mouseRow = -1;
     int m_mouseCol = -1;
+    // The key last pressed in the grid and not yet let go.
+    int m_pressedKey = 0;
 };
 
 } // namespace vtx::platform
