@@ -147,6 +147,8 @@ void Fill_Conference_Tree(QTreeWidget *tree)
     tree->clear();
     tree->setHeaderHidden(true);
     tree->setIconSize(mainImageLists().imlToolbarIcons.imageSize());
+    // The datafile's conference and division names, one line each.
+    platform::showItemsOnOneLine(tree);
     // The collapsed view has no expand buttons: divisions stay in the tree but cannot be opened.
     tree->setRootIsDecorated(!collapsed);
     tree->setItemsExpandable(!collapsed);

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace vtx::core {
@@ -75,21 +74,19 @@ QString dataFile(const Kind &k)
     return QDir(g_DataPath).filePath(QLatin1String(k.base) + QLatin1String(".sdf"));
 }
 
+// Only an ordinary file is read: a named pipe chosen would hold the program until something wrote to it, and
+// a device may never end.
 void copyWhole(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw ImportFailure{source.error(), QStringLiteral("Cannot read '%1': %2").arg(from, source.errorString())};
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        throw ImportFailure{target.error(), QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
-    char buffer[1 << 16];
-    qint64 n;
-    while ((n = source.read(buffer, sizeof buffer)) > 0)
-        if (target.write(buffer, n) != n)
-            break;
-    if (n != 0 || !platform::os::commitWhole(target))
-        throw ImportFailure{target.error(), QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
+    QString reason;
+    switch (platform::os::copyWhole(from, to, &reason)) {
+    case platform::os::CopyResult::Copied:
+        return;
+    case platform::os::CopyResult::ReadFailed:
+        throw ImportFailure{75, QStringLiteral("Cannot read '%1': %2").arg(from, reason)};
+    case platform::os::CopyResult::WriteFailed:
+        throw ImportFailure{75, QStringLiteral("Cannot write '%1': %2").arg(to, reason)};
+    }
 }
 
 // Files an interrupted import may have left behind, with the lock files that opening a copy leaves beside it.
@@ -209,7 +206,13 @@ bool Import_Datafile(int kind)
         try {
             checkNewFile(incoming, k);
         } catch (const DbError &e) {
-            throw ImportFailure{e.number(), e.description()};
+            // The copy stands in for the user's file: the box names the file the user chose.
+            QString description = e.description();
+            const QFileInfo copy(incoming);
+            description.replace(copy.absoluteFilePath(), chosenPath)
+                .replace(incoming, chosenPath)
+                .replace(copy.fileName(), chosenName);
+            throw ImportFailure{e.number(), description};
         }
         step(2);
 

@@ -609,7 +609,8 @@ void Read_System_Metrics()
 
 bool Is_Small_Fonts()
 {
-    return logicalDotsPerInch() == 96;
+    // Large fonts from 125% text on, however the desktop gives it to the program.
+    return desktopDotsPerInch() < 120;
 }
 
 int Get_Color_Depth()

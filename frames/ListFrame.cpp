@@ -107,7 +107,7 @@ ListView *ListFrame::addList(const QString &name, const std::vector<ListColumn> 
         h.setTag(c.sortTag);
         sorts = sorts || !c.sortField.isEmpty();
     }
-    m_lists.push_back({lsv, columns, initialSortIndex, {}, std::move(fill), icons});
+    m_lists.push_back({lsv, columns, initialSortIndex, {}, std::move(fill), icons, true, {}});
     if (!sorts)
         core::Flatten_Column_Headers(lsv);
     connect(lsv, &ListView::columnClick, this,
@@ -126,8 +126,13 @@ void ListFrame::replaceColumns(ListView *list, const std::vector<ListColumn> &co
         return;
     e->columns = columns;
     list->columnHeaders().clear();
-    for (const ListColumn &c : columns)
+    bool sorts = false;
+    for (const ListColumn &c : columns) {
         list->columnHeaders().add(c.key, c.caption, c.width, c.alignment).setTag(c.sortTag);
+        sorts = sorts || !c.sortField.isEmpty();
+    }
+    // A list made without columns (its data chooses them) sorts once it has columns that do.
+    list->setHeadersFlat(!sorts);
 }
 
 void ListFrame::setTieBreaks(const ListView *list, std::vector<TieBreak> tieBreaks)
@@ -146,6 +151,12 @@ void ListFrame::setKeepsChoiceOnSort(const ListView *list, bool keep)
 {
     if (SortedList *e = entry(list))
         e->keepChoice = keep;
+}
+
+void ListFrame::setRowIdentity(const ListView *list, RowIdentity identity)
+{
+    if (SortedList *e = entry(list))
+        e->identity = std::move(identity);
 }
 
 bool ListFrame::keepsChoiceOnSort(const ListView *list) const
@@ -217,84 +228,6 @@ void ListFrame::whenFirstShown(QWidget *widget, std::function<void()> build)
         guardRead(this, build);
     else
         new FirstShow(widget, std::move(build));
-}
-
-void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header)
-{
-    SortedList *e = entry(list);
-    if (!e || header.isNull())
-        return;
-    const int column = header.index() - 1;
-    // A column without a sort field of its own is not a sort choice.
-    if (column < 0 || column >= static_cast<int>(e->columns.size()) || e->columns[column].sortField.isEmpty())
-        return;
-    const RowCells chosen = e->keepChoice ? rowCells(list->selectedItem()) : RowCells();
-    core::Column_Sort_Click(header, e->sortIndex);
-    m_Keeping = {list, chosen};
-    if (e->fill)
-        guardRead(this, e->fill);
-    m_Keeping = {};
-    keepChosenRow(list, chosen);
-}
-
-ListItem ListFrame::rowKeptBySort(const ListView *list) const
-{
-    return m_Keeping.list && m_Keeping.list == list ? findRow(m_Keeping.list, m_Keeping.chosen) : ListItem();
-}
-
-ListFrame::RowCells ListFrame::rowCells(const ListItem &item)
-{
-    RowCells row;
-    if (item.isNull())
-        return row;
-    if (ListView *list = item.listView(); list && list->currentIndex().row() == item.index() - 1)
-        row.column = list->currentIndex().column();
-    row.key = item.key();
-    row.cells << item.tag() << item.text();
-    const int cells = item.listSubItems().count();
-    for (int k = 1; k <= cells; ++k)
-        row.cells << item.subItem(k);
-    return row;
-}
-
-ListItem ListFrame::findRow(ListView *list, const RowCells &chosen)
-{
-    if (!list || chosen.cells.isEmpty())
-        return {};
-    // The same row: by its key, else by its cells; a cell the order itself gives (a place number) may
-    // differ in one column.
-    ListItem found;
-    if (!chosen.key.isEmpty())
-        found = list->listItems().item(chosen.key);
-    for (int tolerance = 0; found.isNull() && tolerance <= 1 && chosen.cells.size() > 2; ++tolerance)
-        for (ListItem item : list->listItems()) {
-            const RowCells row = rowCells(item);
-            if (row.cells.size() != chosen.cells.size())
-                continue;
-            int differ = 0;
-            for (qsizetype i = 0; i < row.cells.size() && differ <= tolerance; ++i)
-                differ += row.cells[i] != chosen.cells[i] ? 1 : 0;
-            if (differ <= tolerance) {
-                found = item;
-                break;
-            }
-        }
-    return found;
-}
-
-void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen)
-{
-    ListItem found = findRow(list, chosen);
-    if (found.isNull())
-        return;
-    list->setSelectedItem(found);
-    // The current cell stays in its column: a copy of the cell takes the same one as before the sort.
-    if (chosen.column > 0)
-        list->selectionModel()->setCurrentIndex(list->model()->index(found.index() - 1, chosen.column),
-                                                QItemSelectionModel::NoUpdate);
-    found.ensureVisible();
-    // What shows the chosen row's details follows it as after the user's own click.
-    guardRead(this, [&] { emit list->itemClick(found); });
 }
 
 QString ListFrame::sortClause(const ListView *list) const
@@ -391,6 +324,8 @@ ToolBar *ListFrame::addStandardToolbar(bool withPrint, ToolbarOwner *owner, QWid
     }
     connect(bar, &ToolBar::buttonClick, this,
             [this, bar](const ToolButton &button) { toolbarButtonClick(bar, button.key()); });
+    // Before the window's own handler of an arrow, made later: the menu is of the chosen game.
+    connect(bar, &ToolBar::buttonDropDown, this, [this, bar] { retakeGameRowFor(bar); });
     return bar;
 }
 
@@ -471,6 +406,8 @@ QString ListFrame::documentTitle() const
 
 void ListFrame::toolbarButtonClick(ToolBar *toolbar, const QString &key)
 {
+    // Another window may have made its own game the selected one meanwhile.
+    retakeGameRowFor(toolbar);
     ToolbarOwner *owner = ownerOf(toolbar);
     if (!qobject_cast<platform::GridView *>(owner->exportTarget(toolbar)))
         core::Play_Sound(9, 0);
@@ -617,7 +554,7 @@ void ListFrame::txtYear_Change()
         const bool changed = year != m_Year;
         m_Year = year;
         if (!m_YearSettingUp && (changed || m_Ready == 1))
-            guardRead(this, [this] {
+            refillKeepingRows([this] {
                 if (m_YearChanged)
                     m_YearChanged();
                 else
@@ -676,106 +613,6 @@ void ListFrame::unhookYearBox()
     }
 }
 
-// ---- the chosen row ----
-
-ListFrame::RowFollowers *ListFrame::followers(const ListView *list)
-{
-    for (auto &f : m_rowFollowers)
-        if (f.list == list)
-            return &f;
-    return nullptr;
-}
-
-void ListFrame::followChosenRow(ListView *list, RowStep step)
-{
-    if (!list || !step)
-        return;
-    if (RowFollowers *f = followers(list)) {
-        f->steps.push_back(std::move(step));
-        return;
-    }
-    m_rowFollowers.push_back({list, {std::move(step)}});
-    list->installEventFilter(this);
-    connect(list, &ListView::selectedItemChanged, this,
-            [this, list](const ListItem &item) { runRowSteps(list, item); });
-}
-
-void ListFrame::retakeChosenRow(ListView *list)
-{
-    if (list)
-        runRowSteps(list, list->selectedItem());
-}
-
-void ListFrame::runRowSteps(ListView *list, const ListItem &item)
-{
-    // A window on its way out leaves what its rows set (the matchup variables) as the user last chose.
-    const RowFollowers *f = followers(list);
-    if (!f || m_Unloaded)
-        return;
-    const std::vector<RowStep> steps = f->steps;
-    guardRead(this, [&] {
-        for (const RowStep &step : steps)
-            step(item);
-    });
-}
-
-// ---- selected game row ----
-
-void ListFrame::setGameList(ListView *list, bool opensHeadToHead)
-{
-    if (!list)
-        return;
-    m_gameList = list;
-    followChosenRow(list, [this](const ListItem &item) {
-        core::takeSelectedGame(item.isNull() ? QString() : item.tag());
-        updateGameButtons();
-    });
-    // The left button chooses the row itself; any other chooses it here, before the window's own menu.
-    connect(list, &ListView::mouseDown, this, [list](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &pos) {
-        ListItem item = list->hitTest(pos);
-        if (!item.isNull()) {
-            item.ensureVisible();
-            list->setSelectedItem(item);
-        }
-    });
-    m_GameListOpens = opensHeadToHead;
-    if (opensHeadToHead)
-        connect(list, &ListView::dblClick, this, [this] { openHeadToHead(); });
-}
-
-void ListFrame::updateGameButtons()
-{
-    const bool pair = core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0;
-    bool boxScore = false;
-    try {
-        boxScore = core::Has_Box_Score();
-    } catch (const db::DbError &) {
-    }
-    for (const auto &owned : m_toolbars) {
-        ToolBar *bar = owned.bar;
-        if (!bar)
-            continue;
-        for (const char *key : {"matchup", "head-to-head"}) {
-            ToolButton b = bar->buttons().item(QLatin1String(key));
-            if (!b.isNull())
-                b.setEnabled(pair);
-        }
-        ToolButton b = bar->buttons().item(QStringLiteral("boxscore"));
-        if (!b.isNull())
-            b.setEnabled(boxScore);
-    }
-}
-
-void ListFrame::openHeadToHead()
-{
-    if (m_gameList)
-        retakeChosenRow(m_gameList);
-    if (core::g_MatchupTeamID != 0 && core::g_MatchupOpponentID != 0)
-        guardRead(this, [] { core::Show_Matchup(); });
-    else
-        core::showMatchupsOnlyForFbsMessage();
-}
-
 // ---- closing ----
 
 void ListFrame::done(int result)
@@ -832,7 +669,7 @@ void ListFrame::connectCombo(QComboBox *combo, std::function<void()> refill, boo
         if (!clickSoundOnlyOnceLoaded || m_Ready == 1)
             core::Play_Sound(13, 0);
         if (m_Ready == 1 && refill)
-            guardRead(this, refill);
+            refillKeepingRows(refill);
     });
 }
 
@@ -854,7 +691,7 @@ void ListFrame::connectOption(QRadioButton *option, std::function<void()> action
         if (m_Ready == 1)
             core::Play_Sound(5, 0);
         if (action)
-            guardRead(this, action);
+            refillKeepingRows(action);
     });
 }
 
@@ -866,7 +703,7 @@ void ListFrame::connectCheck(QCheckBox *check, std::function<void()> action)
         if (m_Ready == 1)
             core::Play_Sound(6, 0);
         if (action)
-            guardRead(this, action);
+            refillKeepingRows(action);
     });
 }
 
@@ -886,13 +723,8 @@ bool ListFrame::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     }
     if (auto *list = qobject_cast<ListView *>(watched); list && followers(list)) {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn)
             retakeChosenRow(list);
-        } else if (event->type() == QEvent::KeyRelease && list == m_gameList && m_GameListOpens) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-                openHeadToHead();
-        }
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::ChildPolished && qobject_cast<QComboBox *>(watched)) {

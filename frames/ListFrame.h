@@ -56,6 +56,11 @@ namespace vtx::frames {
 // Which of the main window's team icon lists a list shows (with the team-icons option on).
 enum class TeamIcons { None, Small, Large };
 
+// How a game list opens the head-to-head window of its chosen game: not at all (a window that gives a
+// double-click and Enter meanings of its own connects them), on a double-click, or on a double-click and
+// Enter.
+enum class OpensHeadToHead { No, OnDoubleClick, OnDoubleClickAndEnter };
+
 class ListPane;
 
 // What a toolbar's standard buttons act on: the window, or the pane that owns the toolbar.
@@ -139,21 +144,32 @@ protected:
     explicit ListFrame(const QString &name, QWidget *parent = nullptr);
 
     // ---- lists ----
-    // While a header click refills its list: the row chosen before the click, found among the rows added
-    // so far; null otherwise. A fill that chooses a row itself (the next game) takes this one first.
-    platform::ListItem rowKeptBySort(const platform::ListView *list) const;
+    // While a header click or a refill runs (refillKeepingRows): the row chosen before it, found among the
+    // rows added so far; null otherwise. A fill that chooses a row itself (the next game, the first one)
+    // takes this one first.
+    platform::ListItem rowKept(const platform::ListView *list) const;
+    // Runs a refill by one of the window's options, views, years or check boxes: each list keeps its chosen
+    // row where the refill still lists it (the same key, the same cells, or the one row of the same tag).
+    // connectCombo, connectOption, connectCheck and the year picker run their refills so; a window's own
+    // handler of such a control runs its refill through it.
+    void refillKeepingRows(const std::function<void()> &refill);
     // Makes a list from its column table. `fill` is the list's fill routine, run again after a header
     // click. A list none of whose columns sorts gets flat headers.
     platform::ListView *addList(const QString &name, const std::vector<ListColumn> &columns, int initialSortIndex,
                                 std::function<void()> fill, TeamIcons icons = TeamIcons::None,
                                 const QString &listTag = QString());
     // A list whose columns change with its data (a category's own statistics) takes a new column table;
-    // its headers are rebuilt and the sort index is kept.
+    // its headers are rebuilt (buttons or flat as its new columns sort or not) and the sort index is kept.
     void replaceColumns(platform::ListView *list, const std::vector<ListColumn> &columns);
     void setTieBreaks(const platform::ListView *list, std::vector<TieBreak> tieBreaks);
     void setSortIndex(const platform::ListView *list, int sortIndex);
-    // A list whose fill chooses its row after every sort (the first one) and shows that row's details.
+    // A list whose fill chooses its row after every sort and refill (the first one) and shows that row's
+    // details.
     void setKeepsChoiceOnSort(const platform::ListView *list, bool keep);
+    // What a row of the list stands for whatever figures a refill shows beside it (a poll's team, whichever
+    // game it shows): a refill keeps the one row that stands for the same.
+    using RowIdentity = std::function<QString(const platform::ListItem &)>;
+    void setRowIdentity(const platform::ListView *list, RowIdentity identity);
     // Init_ListView on every list and the team icons the option asks for.
     void initLists();
     // The same for one list made after the load.
@@ -252,10 +268,12 @@ protected:
     // ---- selected game row ----
     // Rows of the list are game rows (GameRowTag): the chosen row is the selected game (the matchup
     // variables) and sets the matchup and box-score buttons; a press of any mouse button chooses the row
-    // under the pointer. With `opensHeadToHead` a double-click or Enter opens the head-to-head window; a
-    // window that gives them another meaning connects its own. The game actions take the chosen row's game
-    // when they run.
-    void setGameList(platform::ListView *list, bool opensHeadToHead = true);
+    // under the pointer. The game actions take the chosen row's game
+    // when they run: the head-to-head and box-score actions, the context menu, and every button and
+    // drop-down arrow of the toolbars of `owner` (the window, or the pane of the list), whatever another
+    // window made the selected game meanwhile.
+    void setGameList(platform::ListView *list, OpensHeadToHead opens = OpensHeadToHead::OnDoubleClickAndEnter,
+                     ToolbarOwner *owner = nullptr);
     // The chosen row of a game list taken again: its game and the row buttons.
     void selectGameRow(platform::ListView *list) { retakeChosenRow(list); }
     void openHeadToHead();
@@ -300,6 +318,7 @@ private:
         std::function<void()> fill;
         TeamIcons icons = TeamIcons::None;
         bool keepChoice = true;
+        RowIdentity identity;
     };
     SortedList *entry(const platform::ListView *list);
     const SortedList *entry(const platform::ListView *list) const;
@@ -308,15 +327,24 @@ private:
         QString key;
         QStringList cells; // tag, text, sub-items
         int column = 0;    // of the current cell: what a copy of the cell takes
+        QString identity;  // what the row stands for, where the list says
     };
-    static RowCells rowCells(const platform::ListItem &item);
-    static platform::ListItem findRow(platform::ListView *list, const RowCells &chosen);
-    void keepChosenRow(platform::ListView *list, const RowCells &chosen);
+    RowCells rowCells(const platform::ListItem &item) const;
+    // `sorted`: the rows are those of before in another order, so a cell the order gives (a place number)
+    // may differ.
+    platform::ListItem findRow(platform::ListView *list, const RowCells &chosen, bool sorted) const;
     struct KeptRow {
         QPointer<platform::ListView> list;
         RowCells chosen;
+        platform::ListItem row; // the row itself, still there when the list was not refilled
     };
-    KeptRow m_Keeping; // during a sort's refill
+    // Runs `refill` keeping the rows of `kept`; after a sort the kept row's details follow it as after a click.
+    void runKeepingRows(std::vector<KeptRow> kept, const std::function<void()> &refill, bool sorted);
+    void keepChosenRow(platform::ListView *list, const RowCells &chosen, bool sorted);
+    std::vector<KeptRow> m_Keeping; // during a sort or a refill
+    bool m_KeepingSorted = false;
+    // A game list's toolbar button or arrow: the game list's chosen row taken again first.
+    void retakeGameRowFor(platform::ToolBar *toolbar);
     void scrYear_Change();
     void txtYear_Change();
     bool txtYear_KeyEvent(QEvent *event);
@@ -355,7 +383,9 @@ private:
     std::function<void()> m_YearChanged;
     bool m_Unloaded = false;
     QPointer<platform::ListView> m_gameList;
-    bool m_GameListOpens = false;
+    ToolbarOwner *m_GameListOwner = nullptr;
+    OpensHeadToHead m_GameListOpens = OpensHeadToHead::No;
+    int m_KeepingDepth = 0;
     int m_YearEarliest = 0;
     int m_YearLatest = 0;
     bool m_YearMirror = true;

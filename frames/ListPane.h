@@ -49,7 +49,8 @@ protected:
     void resetSort(platform::ListView *list, int sortIndex);
     platform::db::Recordset openSorted(platform::db::QueryDef &query, const platform::ListView *list) const;
     void showSortArrow(platform::ListView *list) { m_window->showSortArrow(list); }
-    platform::ListItem rowKeptBySort(const platform::ListView *list) const { return m_window->rowKeptBySort(list); }
+    platform::ListItem rowKept(const platform::ListView *list) const { return m_window->rowKept(list); }
+    void refillKeepingRows(const std::function<void()> &refill) { m_window->refillKeepingRows(refill); }
     platform::ToolBar *addStandardToolbar(bool withPrint = true);
     void addToolbarSeparator(platform::ToolBar *toolbar) { m_window->addToolbarSeparator(toolbar); }
     platform::ToolButton addToolbarButton(platform::ToolBar *toolbar, const QString &key, int image,
@@ -62,7 +63,7 @@ protected:
     {
         m_window->followChosenRow(list, std::move(step));
     }
-    void setGameList(platform::ListView *list, bool opensHeadToHead) { m_window->setGameList(list, opensHeadToHead); }
+    void setGameList(platform::ListView *list, OpensHeadToHead opens) { m_window->setGameList(list, opens, this); }
     // The chosen row of a game list taken again: the matchup variables and the window's game buttons.
     void selectGameRow(platform::ListView *list) { m_window->selectGameRow(list); }
     // The year picker in this pane; a valid year runs the pane's Year_Changed.

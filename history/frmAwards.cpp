@@ -206,7 +206,8 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
             platform::setMousePointer(platform::MousePointer::Default);
         }
     });
-    connect(cboAwards, &QComboBox::currentIndexChanged, this, [this] { cboAwards_Click(); });
+    connect(cboAwards, &QComboBox::currentIndexChanged, this,
+            [this] { refillKeepingRows([this] { cboAwards_Click(); }); });
     // The vote below the winners is the chosen year's; the list's focus coming back leaves it standing.
     followChosenRow(lsvMain, [this](const platform::ListItem &item) {
         if ((item.isNull() ? 0 : item.subItem(1).toInt()) != m_VotingYear)

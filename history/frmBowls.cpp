@@ -91,6 +91,8 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.8);
     lblBowlName->setFont(bannerFont);
     lblBowlName->setTextFormat(Qt::PlainText);
+    // The banner takes the width the window gives it, whatever the bowl's name.
+    lblBowlName->setSizePolicy(QSizePolicy::Ignored, lblBowlName->sizePolicy().verticalPolicy());
 
     cboBowls = new QComboBox(this);
     cboBowls->setToolTip(QStringLiteral("Select Bowl"));
@@ -125,8 +127,9 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
 QWidget *frmBowls::makeFacts()
 {
     auto *box = new QWidget(this);
-    // Long facts wrap within a screen's width (the window takes its parts' own sizes).
-    box->setMaximumWidth(platform::twipsToPixelsX(14400));
+    // The facts take a screen's width whatever the chosen bowl's texts (cut short there, whole in their tool
+    // tips): the window keeps its size from bowl to bowl.
+    box->setFixedWidth(platform::twipsToPixelsX(14400));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     picLogo = new QLabel(box);

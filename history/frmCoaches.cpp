@@ -202,10 +202,13 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
             setPanelCaption(fraCoordinators, item.text(), QStringLiteral(" coordinators"));
         Open_Team_Window(QStringLiteral("frmTeamCoaches"));
     });
-    // The coordinators panel shows the chosen team's while the list has the focus.
-    followChosenRow(lsvMain, [this](const platform::ListItem &) {
+    // The coordinators panel shows the chosen team's while the list has the focus; the team buttons act on
+    // the chosen team once the list has had the focus, and on none when no team is chosen.
+    followChosenRow(lsvMain, [this](const platform::ListItem &item) {
         if (lsvMain->hasFocus())
             Fill_Coordinators();
+        for (QPushButton *b : {cmdAssistantCoaches, cmdHistoricCoaches})
+            b->setEnabled(m_ListFocused && !item.isNull());
     });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] {
         if (!alumni())
@@ -431,11 +434,10 @@ void frmCoaches::panelFocus(bool in)
 bool frmCoaches::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lsvMain && !alumni()) {
-        // The frame takes the chosen row again once the panel is shown.
+        // The frame takes the chosen row again once the panel is shown, and sets the team buttons.
         if (event->type() == QEvent::FocusIn) {
             panelFocus(true);
-            cmdAssistantCoaches->setEnabled(true);
-            cmdHistoricCoaches->setEnabled(true);
+            m_ListFocused = true;
         } else if (event->type() == QEvent::FocusOut) {
             panelFocus(false);
         }

@@ -55,6 +55,8 @@ private:
 
     QString m_Caption;
     int m_AlumniMode = 0;
+    // The list has had the focus: the team buttons wait for it.
+    bool m_ListFocused = false;
 };
 
 } // namespace vtx::history

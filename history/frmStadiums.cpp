@@ -98,8 +98,10 @@ frmStadiums::frmStadiums() : ReferenceWindow(QStringLiteral("frmStadiums"))
     lsvMain = addList(
         QStringLiteral("lsvMain"), kStadiumColumns, 0, [this] { Fill_Stadiums(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
-    // After every fill the first stadium is the chosen one, its chart and home games drawn for it.
+    // After every fill the first stadium is the chosen one, its chart and home games drawn for it; a stadium
+    // stays chosen until another is.
     setKeepsChoiceOnSort(lsvMain, false);
+    lsvMain->setRowAlwaysChosen(true);
     lsvMain->setMinimumHeight(platform::twipsToPixelsY(3300));
     lsvHomeGames = addList(
         QStringLiteral("lsvHomeGames"), kHomeGameColumns, 1, [this] { Fill_Home_Opponents(); }, frames::TeamIcons::None,

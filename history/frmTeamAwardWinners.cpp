@@ -172,6 +172,9 @@ void frmTeamAwardWinners::Fill_Talbrook_Runnerups()
 void frmTeamAwardWinners::Open_Award(int list)
 {
     const platform::ListItem winner = lsvMain[0]->selectedItem();
+    // No winner chosen (let go with Ctrl+click): no award to open.
+    if (list == 0 && winner.isNull())
+        return;
     c::g_SelectedAwardID = winner.isNull() ? 0 : winner.tag().toInt();
     if (list == 1) {
         const platform::ListItem finisher = lsvMain[1]->selectedItem();

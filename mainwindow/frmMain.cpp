@@ -156,6 +156,8 @@ void frmMain::buildFrame()
     lsvMain->setObjectName(QStringLiteral("lsvMain"));
     lsvMain->move(twipsToPixelsX(2045), 0);
     lsvMain->header()->setStretchLastSection(false);
+    // The selected row is the current team the window's commands act on: one is always chosen.
+    lsvMain->setRowAlwaysChosen(true);
     buildTeamListColumns();
 
     // Pointer resets over the parts of the frame that are no splitter.

@@ -278,6 +278,8 @@ private:
     void showTipOfTheDay();
     void setCountdownShown(bool shown);
     int listLeftTwips() const;
+    // The least width of the team list's last column, in twips: its caption whole.
+    int leastLastColumnWidth() const;
 
     platform::ElidedLabel *m_panel1;
     std::optional<QString> m_panel1BeforeTip; // the panel's text while a menu entry's status text shows

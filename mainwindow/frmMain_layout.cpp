@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "mainwindow/WindowPieces.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/ListFill.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -75,7 +76,8 @@ void frmMain::applyLayout()
     picXClose->setVisible(l.xCloseVisible);
     lsvMain->setGeometry(twipsToPixelsX(l.listLeft), 0, twipsToPixelsX(l.listWidth), twipsToPixelsY(l.listHeight));
 
-    // The toolbar takes the room its buttons need in our fonts and pictures; the date controls follow it.
+    // The toolbar takes the room its buttons need in our fonts and pictures, or what the date controls leave
+    // of a narrower window, where the buttons past it go to its overflow menu; the date controls follow it.
     picToolbarCont->resize(std::max(0, width() - picToolbarCont->x()), picToolbarCont->height());
     const int timeWidth = picTimeController->layout() ? picTimeController->layout()->sizeHint().width()
                                                       : picTimeController->width();
@@ -160,7 +162,13 @@ void frmMain::Fit_Last_Column()
         return;
     const int s = core::Has_Vertical_Scrollbar(lsvMain) ? core::g_VScrollWidth : 0;
     const int w = m_layout.listWidth - s - last.left() - 5 * pixelX();
-    last.setWidth(w > 0 ? w - 5 : 0);
+    // A list too narrow for the column keeps its caption whole and scrolls sideways to it.
+    last.setWidth(std::max(w - 5, leastLastColumnWidth()));
+}
+
+int frmMain::leastLastColumnWidth() const
+{
+    return platform::pixelsToTwipsX(platform::leastFillWidth(lsvMain, 14));
 }
 
 void frmMain::Apply_Default_Size()
@@ -234,7 +242,7 @@ void frmMain::Column_Widths_Reset()
         headers.item(i).setWidth(kDesignWidths[i - 1]);
         sum += kDesignWidths[i - 1];
     }
-    headers.item(14).setWidth(std::max(0, m_layout.listWidth - sum - 70));
+    headers.item(14).setWidth(std::max(m_layout.listWidth - sum - 70, leastLastColumnWidth()));
     for (int i = 1; i <= headers.count(); ++i)
         headers.item(i).setPosition(i);
     lsvMain->setVisible(true);

@@ -28,6 +28,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -95,10 +95,9 @@ bool webLinkTypeValid(const QString &type, int id)
 DisplayFacts currentDisplay()
 {
     DisplayFacts facts;
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        facts.widthPixels = screen->geometry().width();
-        facts.heightPixels = screen->geometry().height();
-    }
+    const QSize screen = platform::screenPixels();
+    facts.widthPixels = screen.width();
+    facts.heightPixels = screen.height();
     facts.colorDepth = core::g_ColorDepth;
     facts.smallFonts = core::Is_Small_Fonts();
     return facts;

@@ -249,6 +249,9 @@ void frmMain::Fill_Records(int sortOnly)
     headers.item(14).setText(ranks ? QStringLiteral("Next Opponent  [Poll Rank]") : QStringLiteral("Next Opponent"));
     for (int stat = 0; stat < 4; ++stat)
         headers.item(8 + stat).setText(QLatin1String(kStats[stat]) + perGame());
+    // A caption longer than the one the last column was fitted to is kept whole.
+    if (headers.item(14).width() < leastLastColumnWidth())
+        Fit_Last_Column();
 
     int selectedId = 0;
     QString legend;

@@ -1,6 +1,7 @@
 // The options dialog's pages and controls, with their captions and tool tips.
 #include "mainwindow/frmOptions.h"
 
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QButtonGroup>
@@ -443,6 +444,8 @@ void frmOptions::buildCustom(QWidget *page)
         lstCustom[k] = tip(new QListWidget, tips[k], ("lstCustom" + n).constData());
         lstCustom[k]->setSortingEnabled(true);
         lstCustom[k]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // The datafile's team names, one line each.
+        platform::showItemsOnOneLine(lstCustom[k]);
         lblTeams[k] = label(captions[k], ("lblTeams" + n).constData());
         lblTeams[k]->setBuddy(lstCustom[k]);
         layout->addWidget(lblTeams[k], 3, k * 2);

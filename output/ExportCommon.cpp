@@ -144,11 +144,18 @@ void refuseWordDocument()
                          "LibreOffice Writer, AbiWord, and other wordprocessors.")});
 }
 
-void finishWordDocument(const QString &path)
+QByteArray wordDocumentOrRichText(const QByteArray &rtf, QString *why)
 {
-    QString why = QStringLiteral("No word processor that writes Word documents is installed.");
-    if (wordDocumentsWritable() && platform::os::convertToWordDocument(path, &why))
-        return;
+    if (!wordDocumentsWritable()) {
+        *why = QStringLiteral("No word processor that writes Word documents is installed.");
+        return rtf;
+    }
+    std::optional<QByteArray> word = platform::os::wordDocumentFromRtf(rtf, why);
+    return word ? std::move(*word) : rtf;
+}
+
+void noticeRichTextUnderWordName(const QString &path, const QString &why)
+{
     if (g_WordRichTextNoticed == -1)
         return;
     g_WordRichTextNoticed = -1;

@@ -2,6 +2,7 @@
 // What the export and import routines share: the Save and Open dialog with the folder rules, the default
 // file name, the credit line and the failure message.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -55,8 +56,10 @@ bool wordDocumentsWritable();
 // Says that the Word kind cannot be written without such a word processor, and that rich text is the good
 // alternative.
 void refuseWordDocument();
-// Makes the rich text written under a .doc name a Word document. Where that cannot be done the file stays
-// rich text, and the user is told so the first time.
-void finishWordDocument(const QString &path);
+// The Word document the word processor makes of the rich text. Where that cannot be done it is the rich text
+// itself, `why` saying why: such a file keeps rich text under its .doc name.
+QByteArray wordDocumentOrRichText(const QByteArray &rtf, QString *why);
+// Tells the user, the first time, that the file written holds rich text under its .doc name, and why.
+void noticeRichTextUnderWordName(const QString &path, const QString &why);
 
 } // namespace vtx::output::exportcommon

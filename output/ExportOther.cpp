@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "output/ExportCommon.h"
 #include "output/ExportWriters.h"
+#include "platform/os/WholeFile.h"
 #include "platform/os/WordDocument.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/Chart.h"
@@ -26,7 +27,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -272,15 +272,22 @@ void Export_RTF(QTextEdit *box, const QString &dialogTitle, const QString &docTi
         return;
     }
     QByteArray bytes;
+    QString error;
     if (choice->filterIndex == 3) {
         bytes = box->document()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
     } else {
-        // The Word kind is the rich text made a Word document by the word processor.
         bytes = platform::rtf::writeRtf(*box->document());
     }
-    QString error;
-    if (!writeFileReplacing(choice->path, bytes, &error) ||
-        (choice->filterIndex == 1 && !platform::os::convertToWordDocument(choice->path, &error))) {
+    // The Word kind is the rich text made a Word document by the word processor, before the file is touched.
+    if (choice->filterIndex == 1) {
+        std::optional<QByteArray> word = platform::os::wordDocumentFromRtf(bytes, &error);
+        if (!word) {
+            exportFailed(QStringLiteral("Unable to export to the file:"), choice->path, error, true);
+            return;
+        }
+        bytes = std::move(*word);
+    }
+    if (!writeFileReplacing(choice->path, bytes, &error)) {
         exportFailed(QStringLiteral("Unable to export to the file:"), choice->path, error, true);
         return;
     }
@@ -309,22 +316,26 @@ void Import_RTF(QTextEdit *box, const QString &dialogTitle, int confirm, const Q
     auto failed = [&](const QString &error) {
         exportFailed(QStringLiteral("Unable to import file"), choice->path, error);
     };
-    QFile file(choice->path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(file.errorString());
-    if (file.size() > platform::rtf::kMaxInputSize)
-        return failed(QStringLiteral("The file is too large."));
-    const QByteArray bytes = file.readAll();
+    QString error;
+    const std::optional<QByteArray> read = platform::os::readWhole(choice->path, platform::rtf::kMaxInputSize, &error);
+    if (!read)
+        return failed(error);
+    const QByteArray &bytes = *read;
+    int broken = 0; // paragraphs broken for their length, as in a paste
     if (choice->filterIndex == 1) {
-        box->setPlainText(decodeText(bytes));
+        QString text = decodeText(bytes);
+        broken = platform::rtf::breakLongParagraphs(text);
+        box->setPlainText(text);
     } else {
         if (!platform::rtf::isRtf(bytes))
             return failed(QStringLiteral("The file is not in Rich Text Format."));
         // Into the box's own document, so that the box reports the change as after typing.
-        platform::rtf::readRtf(bytes, box->document());
+        platform::rtf::readRtf(bytes, box->document(), nullptr, &broken);
         box->document()->setModified(true);
     }
     remember(QStringLiteral("ImportFilterIndexRTF"), choice->filterIndex, g_ImportPath, choice->path);
+    if (broken > 0)
+        platform::MessageBox::show(platform::rtf::brokenParagraphsText(), platform::MessageBox::Information);
 }
 
 } // namespace vtx::output

@@ -121,15 +121,18 @@ std::optional<QByteArray> toWindows1252(const QString &text)
     return out;
 }
 
-// A path beside the target for the new file, so that the final rename stays on one file system.
-QString siblingTemporary(const QString &path, const QString &suffix)
+// A path beside the target for the new file, so that the final rename stays on one file system; empty,
+// with the reason in `error`, when no file can be made there.
+QString siblingTemporary(const QString &path, const QString &suffix, QString *error)
 {
     const QFileInfo info(path);
     QTemporaryFile probe(info.absolutePath() + QLatin1String("/.") + info.completeBaseName() +
                          QLatin1String(".XXXXXX") + suffix);
     probe.setAutoRemove(false);
-    if (!probe.open())
+    if (!probe.open()) {
+        *error = probe.errorString();
         return QString();
+    }
     const QString name = probe.fileName();
     probe.close();
     return name;
@@ -160,6 +163,97 @@ bool replaceWith(const QString &temporary, const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+// The reason SQLite gives for a failure. It words a full disk as its own ("database or disk is full"); the
+// box names it as the other kinds do, by the system's reason.
+QString sqliteFailure(sqlite3 *db)
+{
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    if (code == SQLITE_FULL)
+        return qt_error_string(ENOSPC);
+    const int osError = sqlite3_system_errno(db);
+    if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && osError != 0)
+        return qt_error_string(osError);
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The dBASE library says only that a record failed, and nothing of a failure to write the last record and
+// the header when it closes the table: its file calls are watched, and the system's reason for the first
+// that failed is kept for the table being written on this thread.
+thread_local int t_dbfFailure = 0;
+
+const SAHooks &systemHooks()
+{
+    static const SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        return h;
+    }();
+    return hooks;
+}
+
+void noteDbfFailure()
+{
+    if (t_dbfFailure == 0)
+        t_dbfFailure = errno != 0 ? errno : EIO;
+}
+
+SAFile dbfOpen(const char *name, const char *access)
+{
+    errno = 0;
+    SAFile file = systemHooks().FOpen(name, access);
+    if (!file)
+        noteDbfFailure();
+    return file;
+}
+
+SAOffset dbfWrite(void *p, SAOffset size, SAOffset count, SAFile file)
+{
+    errno = 0;
+    const SAOffset written = systemHooks().FWrite(p, size, count, file);
+    if (written != count)
+        noteDbfFailure();
+    return written;
+}
+
+// Seeking writes what the file holds in its buffer.
+SAOffset dbfSeek(SAFile file, SAOffset offset, int whence)
+{
+    errno = 0;
+    const SAOffset result = systemHooks().FSeek(file, offset, whence);
+    if (result != 0)
+        noteDbfFailure();
+    return result;
+}
+
+int dbfFlush(SAFile file)
+{
+    errno = 0;
+    const int result = systemHooks().FFlush(file);
+    if (result != 0)
+        noteDbfFailure();
+    return result;
+}
+
+int dbfClose(SAFile file)
+{
+    errno = 0;
+    const int result = systemHooks().FClose(file);
+    if (result != 0)
+        noteDbfFailure();
+    return result;
+}
+
+SAHooks watchedDbfHooks()
+{
+    SAHooks hooks = systemHooks();
+    hooks.FOpen = dbfOpen;
+    hooks.FWrite = dbfWrite;
+    hooks.FSeek = dbfSeek;
+    hooks.FFlush = dbfFlush;
+    hooks.FClose = dbfClose;
+    return hooks;
 }
 
 } // namespace
@@ -427,7 +521,7 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *e
     if (!mayReplace(path, error))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !platform::os::commitWhole(file)) {
+    if (!file.open(QIODevice::WriteOnly) || !platform::os::writeAll(file, bytes) || !platform::os::commitWhole(file)) {
         *error = file.errorString();
         return false;
     }
@@ -440,19 +534,16 @@ bool writeSqliteTable(const QString &path, const QString &table, const ExportDat
     // tables stay, and a failure changes nothing.
     if (!mayReplace(path, error))
         return false;
-    const QString temporary = siblingTemporary(path, QStringLiteral(".sqlite"));
-    if (temporary.isEmpty()) {
-        *error = QStringLiteral("The folder cannot be written to.");
+    const QString temporary = siblingTemporary(path, QStringLiteral(".sqlite"), error);
+    if (temporary.isEmpty())
         return false;
-    }
-    QFile::remove(temporary);
-    if (QFile::exists(path) && !QFile::copy(path, temporary)) {
-        *error = QStringLiteral("The existing database cannot be read.");
+    if (QFile::exists(path) && platform::os::copyWhole(path, temporary, error) != platform::os::CopyResult::Copied) {
+        QFile::remove(temporary);
         return false;
     }
     sqlite3 *db = nullptr;
     auto fail = [&](const QString &what) {
-        *error = what.isEmpty() && db ? QString::fromUtf8(sqlite3_errmsg(db)) : what;
+        *error = what.isEmpty() && db ? sqliteFailure(db) : what;
         sqlite3_close(db);
         QFile::remove(temporary);
         return false;
@@ -535,11 +626,9 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
 {
     if (!mayReplace(path, error))
         return false;
-    const QString temporary = siblingTemporary(path, QStringLiteral(".xlsx"));
-    if (temporary.isEmpty()) {
-        *error = QStringLiteral("The folder cannot be written to.");
+    const QString temporary = siblingTemporary(path, QStringLiteral(".xlsx"), error);
+    if (temporary.isEmpty())
         return false;
-    }
     lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
     if (!wb) {
         *error = QStringLiteral("The workbook cannot be created.");
@@ -588,9 +677,14 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
     if (columns > 0)
         worksheet_print_area(ws, 0, 0, creditRow, lxw_col_t(columns - 1));
     worksheet_center_horizontally(ws);
+    // The library's failures to create, read or write a file leave the system's reason in errno.
+    errno = 0;
     const lxw_error result = workbook_close(wb);
+    const int osError = errno;
     if (result != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(lxw_strerror(result));
+        const bool ofAFile = result == LXW_ERROR_CREATING_XLSX_FILE || result == LXW_ERROR_CREATING_TMPFILE ||
+                             result == LXW_ERROR_READING_TMPFILE || result == LXW_ERROR_ZIP_FILE_OPERATION;
+        *error = ofAFile && osError != 0 ? qt_error_string(osError) : QString::fromUtf8(lxw_strerror(result));
         QFile::remove(temporary);
         return false;
     }
@@ -705,11 +799,9 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
     const QString cpg = path.left(path.size() - QFileInfo(path).suffix().size() - 1) + QLatin1String(".cpg");
     if (!mayReplace(path, error) || !mayReplace(cpg, error))
         return false;
-    const QString temporary = siblingTemporary(path, QStringLiteral(".dbf"));
-    if (temporary.isEmpty()) {
-        *error = QStringLiteral("The folder cannot be written to.");
+    const QString temporary = siblingTemporary(path, QStringLiteral(".dbf"), error);
+    if (temporary.isEmpty())
         return false;
-    }
     // dBASE III readers expect Windows-1252, named by its language driver (87) in the header; a list it
     // cannot carry goes out as UTF-8, which only a .cpg file beside the table names.
     bool ansi = true;
@@ -719,7 +811,9 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
         if (!ansi)
             break;
     }
-    DBFHandle dbf = DBFCreateEx(QFile::encodeName(temporary).constData(), ansi ? "LDID/87" : "UTF-8");
+    t_dbfFailure = 0;
+    SAHooks hooks = watchedDbfHooks();
+    DBFHandle dbf = DBFCreateLL(QFile::encodeName(temporary).constData(), ansi ? "LDID/87" : "UTF-8", &hooks);
     const QString temporaryCpg = temporary.left(temporary.size() - 4) + QLatin1String(".cpg");
     if (dbf) {
         const QDate today = QDate::currentDate();
@@ -734,7 +828,7 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
         return false;
     };
     if (!dbf)
-        return fail(QStringLiteral("The table cannot be created."));
+        return fail(t_dbfFailure != 0 ? qt_error_string(t_dbfFailure) : QStringLiteral("The table cannot be created."));
     // dBASE field names are at most ten characters and must differ.
     QStringList names;
     for (const ExportColumn &c : data.columns) {
@@ -773,12 +867,15 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
                 ok = DBFWriteStringAttribute(dbf, record, c, bytes.constData());
             }
             if (!ok)
-                return fail(QStringLiteral("Record %1 cannot be written.").arg(record + 1));
+                return fail(t_dbfFailure != 0 ? qt_error_string(t_dbfFailure)
+                                              : QStringLiteral("Record %1 cannot be written.").arg(record + 1));
         }
         ++record;
     }
     DBFClose(dbf);
     dbf = nullptr;
+    if (t_dbfFailure != 0)
+        return fail(qt_error_string(t_dbfFailure));
     if (QFile::exists(temporaryCpg)) {
         if (!replaceWith(temporaryCpg, cpg, error))
             return fail(*error);

@@ -76,10 +76,14 @@ void exportOneGame(const CalendarGame &game)
     platform::setMousePointer(platform::MousePointer::Hourglass);
     const bool found = calendarGameFound(game);
     platform::setMousePointer(platform::MousePointer::Default);
-    if (found)
+    if (found) {
         exportGameCalendar({game}, true, QString());
-    else
-        QApplication::beep();
+        return;
+    }
+    // The one calendar writer, given no game, says why it writes no file, as the matchup's calendar does.
+    QApplication::beep();
+    QList<GameEvent> none;
+    Export_VCalendar(none, -1, QString());
 }
 
 QString teamWebLinkToolTip(const QString &text)

@@ -26,7 +26,8 @@ bool calendarGameFound(const CalendarGame &game);
 void exportGameCalendar(const QList<CalendarGame> &games, bool openAfter, const QString &fileName);
 // The game of a game row's tag: the school of its first team id, its second team and its Eastern kick-off.
 CalendarGame tagCalendarGame(const QString &tag);
-// Writes the one game as a calendar file and opens it; a beep when the datafile does not have it.
+// Writes the one game as a calendar file and opens it; a beep and a message saying why when the datafile
+// does not have it.
 void exportOneGame(const CalendarGame &game);
 
 // A toolbar button's tip, "&&" for each ampersand of the datafile's name: "<text>  (<short name of the default

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -86,8 +87,9 @@ struct PlacedItem {
     QRectF rect;      // device units
     int firstRow = 0; // table: body rows [firstRow, lastRow), 0-based
     int lastRow = 0;
-    double sliceTop = 0; // rich text: the slice of the document, in its own units
+    double sliceTop = 0; // rich text and pictures: the slice of the document or picture, in its own units
     double sliceHeight = 0;
+    double heading = 0; // picture: the height of its top drawn again above a continued slice, in its units
 };
 
 struct TableGeometry {
@@ -187,6 +189,38 @@ QFont fittedHeaderFont(const QFont &font, const QStringList &parts, double width
         fitted.setPointSizeF(std::max(font.pointSizeF() / 2, fitted.pointSizeF() * std::min(0.98, width / needed)));
     }
     return fitted;
+}
+
+// The device units one pixel of a picture takes at full size: a drawn picture's pixels are its bands'.
+QSizeF devicePerPicturePixel(const PrintPicture &pic, int dpiX, int dpiY)
+{
+    if (!pic.bands.empty() && pic.bands.front().drawing)
+        return QSizeF(double(dpiX) / pic.bands.front().drawing->logicalDpiX(),
+                      double(dpiY) / pic.bands.front().drawing->logicalDpiY());
+    return QSizeF(dpiX / 96.0, dpiY / 96.0);
+}
+
+// The part of the picture from `top`, `height` high (in its pixels), drawn into `target`: the bands within it,
+// or that part of the image.
+void paintPicturePart(QPainter &painter, const PrintPicture &pic, int dpiX, int dpiY, double top, double height,
+                      const QRectF &target)
+{
+    const QSize source = pic.image.size();
+    if (pic.bands.empty()) {
+        painter.drawImage(target, pic.image, QRectF(0, top, source.width(), height));
+        return;
+    }
+    // A drawing plays at its own size on any device: scaled from that to the target.
+    const QSizeF perPixel = devicePerPicturePixel(pic, dpiX, dpiY);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip); // for a band taller than a page, cut at its foot
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / (source.width() * perPixel.width()), target.height() / (height * perPixel.height()));
+    painter.translate(0, -top * perPixel.height());
+    for (const PictureBand &band : pic.bands)
+        if (band.drawing && band.top < top + height && band.top + band.height > top)
+            painter.drawPicture(QPointF(0, 0), *band.drawing);
+    painter.restore();
 }
 
 } // namespace
@@ -395,18 +429,67 @@ void PrintDocument::layOut(QPaintDevice *device)
                     newPage();
             }
         } else if (const auto *pic = std::get_if<PrintPicture>(&block)) {
-            if (pic->image.isNull())
+            const QSize source = pic->image.size();
+            if (source.isEmpty())
                 continue;
-            QSizeF size(pic->image.width() * pic->scale * dpiX / 96.0, pic->image.height() * pic->scale * dpiY / 96.0);
+            const QSizeF perPixel = devicePerPicturePixel(*pic, dpiX, dpiY);
+            QSizeF size(source.width() * pic->scale * perPixel.width(),
+                        source.height() * pic->scale * perPixel.height());
+            // Where a page may end across it, and how high its heading is.
+            std::vector<int> breaks;
+            int headingHeight = 0;
+            for (int i = 0; i < int(pic->bands.size()); ++i) {
+                const PictureBand &band = pic->bands[size_t(i)];
+                if (i < pic->headingBands)
+                    headingHeight = std::max(headingHeight, band.top + band.height);
+                else if (breaks.empty() || band.top + band.height > breaks.back())
+                    breaks.push_back(band.top + band.height);
+            }
             double left = pic->leftInches < 0 ? content.left() : pic->leftInches * dpiX;
             double top = std::max(pic->topInches * dpiY, y);
             const QSizeF fit(content.right() - left, content.bottom() - top);
-            if (fit.width() > 0 && fit.height() > 0 && (size.width() > fit.width() || size.height() > fit.height()))
-                size.scale(fit, Qt::KeepAspectRatio);
+            if (breaks.empty()) {
+                if (fit.width() > 0 && fit.height() > 0 && (size.width() > fit.width() || size.height() > fit.height()))
+                    size.scale(fit, Qt::KeepAspectRatio);
+            } else if (fit.width() > 0 && size.width() > fit.width()) {
+                size *= fit.width() / size.width(); // as tall as it is: the pages take what one cannot
+            }
             if (pic->leftInches < 0)
                 left = content.left() + (content.width() - size.width()) / 2;
-            pages.back().push_back({ItemKind::Picture, b, QRectF(QPointF(left, top), size)});
-            y = top + size.height();
+            const double k = size.height() / source.height(); // device units a picture pixel
+            double from = 0;
+            while (from < source.height()) {
+                // The top again over a continued part, unless it would take half the page.
+                double heading = from > 0 ? headingHeight : 0;
+                if (heading * k > content.height() / 2)
+                    heading = 0;
+                const double room = content.bottom() - top - heading * k;
+                double to = source.height();
+                if (!breaks.empty() && (to - from) * k > room + 0.5) {
+                    const double reach = from + room / k;
+                    const auto next = std::upper_bound(breaks.begin(), breaks.end(), int(std::floor(reach)));
+                    if (next != breaks.begin() && *(next - 1) > from) {
+                        to = *(next - 1);
+                    } else if (top > content.top() + 0.5) {
+                        newPage(); // not one part fits below what the page holds already
+                        top = content.top();
+                        continue;
+                    } else {
+                        to = std::max(from + 1, std::floor(reach)); // a part taller than a page is cut at its foot
+                    }
+                }
+                PlacedItem item{ItemKind::Picture, b, QRectF(left, top, size.width(), (heading + to - from) * k)};
+                item.sliceTop = from;
+                item.sliceHeight = to - from;
+                item.heading = heading;
+                pages.back().push_back(item);
+                y = top + item.rect.height();
+                from = to;
+                if (from < source.height()) {
+                    newPage();
+                    top = content.top();
+                }
+            }
         }
     }
     m_layout = std::move(layout);
@@ -557,7 +640,13 @@ void PrintDocument::paintPage(QPainter &painter, QPaintDevice *device, int page)
         }
         case ItemKind::Picture: {
             const auto &pic = std::get<PrintPicture>(block);
-            painter.drawImage(item.rect, pic.image);
+            const double k = item.rect.height() / (item.heading + item.sliceHeight);
+            if (item.heading > 0)
+                paintPicturePart(painter, pic, L.dpiX, L.dpiY, 0, item.heading,
+                                 QRectF(item.rect.left(), item.rect.top(), item.rect.width(), item.heading * k));
+            paintPicturePart(
+                painter, pic, L.dpiX, L.dpiY, item.sliceTop, item.sliceHeight,
+                QRectF(item.rect.left(), item.rect.top() + item.heading * k, item.rect.width(), item.sliceHeight * k));
             break;
         }
         }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPicture;
 class QPainter;
 class QPaintDevice;
 class QTextDocument;
@@ -103,10 +104,23 @@ struct PrintRichText {
     std::shared_ptr<QTextDocument> document;
 };
 
+// A band of a picture drawn as lines and text, at its place in the picture.
+struct PictureBand {
+    int top = 0, height = 0; // in the picture's pixels
+    std::shared_ptr<const QPicture> drawing;
+};
+
 struct PrintPicture {
     QImage image;
     double leftInches = 1, topInches = 1; // from the paper's corner; below 0 centres it across the page
     double scale = 1;                     // 1 is the picture's size at 96 dots an inch
+    // Where there are bands, the pages show them in place of the image: lines and text at the paper's
+    // resolution, the image's pixels taken at the bands' own resolution (the screen's). A page may end between
+    // two bands, so a picture taller than the room left goes on over as many pages as it needs, each continued
+    // part under the first `headingBands` bands again (a grid's rows and its fixed rows). Without bands the
+    // image is made smaller to fit the page. The web page and the rich text take the image.
+    std::vector<PictureBand> bands;
+    int headingBands = 0;
 };
 
 using PrintBlock = std::variant<PrintParagraph, PrintTable, PrintRichText, PrintPicture>;

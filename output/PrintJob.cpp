@@ -52,7 +52,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return writeWhole(
         path,
         [&bytes](QIODevice *device, QString *why) {
-            if (device->write(bytes) == bytes.size())
+            if (platform::os::writeAll(*device, bytes))
                 return true;
             *why = device->errorString();
             return false;
@@ -62,23 +62,25 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 
 } // namespace
 
-bool Save_As_PDF(PrintDocument &document, const QString &path, QString *error)
+bool Save_As_PDF(PrintDocument &document, const QString &path, QString *error, int fromPage, int toPage,
+                 const std::optional<QPageLayout> &paper)
 {
     return writeWhole(
         path,
-        [&document](QIODevice *device, QString *why) {
+        [&](QIODevice *device, QString *why) {
             QPdfWriter writer(device);
             writer.setResolution(600);
             writer.setTitle(document.name);
             writer.setCreator(QStringLiteral("Varsitex Football"));
-            writer.setPageLayout(
-                QPageLayout(document.pageLayout.pageSize(), document.pageLayout.orientation(), QMarginsF(0, 0, 0, 0)));
+            writer.setPageLayout(paper ? *paper
+                                       : QPageLayout(document.pageLayout.pageSize(), document.pageLayout.orientation(),
+                                                     QMarginsF(0, 0, 0, 0)));
             QPainter painter;
             if (!painter.begin(&writer)) {
                 *why = QStringLiteral("The PDF document could not be started.");
                 return false;
             }
-            const bool ok = document.paintAll(painter, &writer);
+            const bool ok = document.paintAll(painter, &writer, fromPage, toPage);
             if (!painter.end() || !ok) {
                 *why = QStringLiteral("The PDF document could not be completed.");
                 return false;
@@ -93,11 +95,15 @@ bool frmPrint::runHiddenJob(QString *error)
     if (g_ExportPDF == -1)
         return Save_As_PDF(m_Document, g_ExportPDFFile, error);
     if (g_ExportDOC == -1) {
-        // Written as rich text, then made a Word document where a word processor can; a failure of that last
-        // step leaves the rich text under the .doc name.
-        if (!writeBytes(g_ExportDOCFile, m_Document.toRtf(), error))
+        // A Word document where a word processor makes one, else the rich text under the .doc name; either is
+        // made whole before the file is written.
+        QString why;
+        const QByteArray rtf = m_Document.toRtf();
+        const QByteArray bytes = exportcommon::wordDocumentOrRichText(rtf, &why);
+        if (!writeBytes(g_ExportDOCFile, bytes, error))
             return false;
-        exportcommon::finishWordDocument(g_ExportDOCFile);
+        if (!why.isEmpty())
+            exportcommon::noticeRichTextUnderWordName(g_ExportDOCFile, why);
         return true;
     }
     if (g_ExportRTF == -1)

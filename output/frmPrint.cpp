@@ -743,18 +743,22 @@ bool frmPrint::printToPrinter(QString *error, bool *cancelled)
         return false;
     }
     m_Printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&m_Printer)) {
-        printerProblem(4);
-        *cancelled = true;
-        return false;
-    }
     int from = 1, to = 0;
     if (m_Printer.printRange() == QPrinter::PageRange) {
         from = m_Printer.fromPage();
         to = m_Printer.toPage();
     } else if (m_Printer.printRange() == QPrinter::CurrentPage) {
         from = to = std::max(1, vspMain->currentPage());
+    }
+    // Qt's printer to a PDF file reports no failed write (a full disk left an empty file, and no word): the
+    // file is written as every PDF export is, beside the old one, and put in its place once it is whole.
+    if (m_Printer.outputFormat() == QPrinter::PdfFormat)
+        return Save_As_PDF(m_Document, m_Printer.outputFileName(), error, from, to, m_Printer.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&m_Printer)) {
+        printerProblem(4);
+        *cancelled = true;
+        return false;
     }
     const bool ok = m_Document.paintAll(painter, &m_Printer, from, to);
     if (!painter.end() || !ok || m_Printer.printerState() == QPrinter::Error) {

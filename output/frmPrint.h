@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -123,8 +124,10 @@ private:
     bool m_Closed = false;
 };
 
-// Writes the finished document as a PDF file; the file is replaced whole or left as it was.
-bool Save_As_PDF(PrintDocument &document, const QString &path, QString *error);
+// Writes the finished document as a PDF file; the file is replaced whole or left as it was. Its pages
+// `fromPage` to `toPage` (0: the last), on `paper` where one is given, else on the document's own.
+bool Save_As_PDF(PrintDocument &document, const QString &path, QString *error, int fromPage = 1, int toPage = 0,
+                 const std::optional<QPageLayout> &paper = std::nullopt);
 
 // Windows paper codes as the Printing settings keep them, and the page sizes they stand for.
 QPageSize pageSizeOfCode(int code);

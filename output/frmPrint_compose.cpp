@@ -13,6 +13,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTextDocument>
@@ -260,15 +262,29 @@ void frmPrint::Do_FlexGrid()
         } else {
             picture.leftInches = -1; // centred, and made to fit the page
         }
-        // The whole grid, not only the part its window shows.
-        const QSize shown = grid->size();
-        const QSize whole(grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0,
-                          grid->horizontalHeader()->isVisible() ? grid->horizontalHeader()->height() : 0);
-        const QSize full(whole.width() + grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
-                         whole.height() + grid->verticalHeader()->length() + 2 * grid->frameWidth());
-        grid->resize(full);
-        picture.image = grid->grab().toImage();
-        grid->resize(shown);
+        // The whole grid, whatever part of it its window shows, drawn row by row as text and lines at the
+        // paper's resolution; a grid taller than its page goes on over the next, under its fixed rows again.
+        const QHeaderView *heights = grid->verticalHeader();
+        for (int r = 0; r < grid->rows(); ++r) {
+            if (grid->isRowHidden(r) || heights->sectionSize(r) <= 0)
+                continue;
+            picture.bands.push_back({heights->sectionPosition(r), heights->sectionSize(r),
+                                     std::make_shared<const QPicture>(grid->rowsPicture(r, r))});
+            if (r < grid->fixedRows())
+                picture.headingBands = int(picture.bands.size());
+        }
+        // The same as pixels, for the kinds of file that take a picture.
+        const int dpiX = picture.bands.empty() ? 96 : picture.bands.front().drawing->logicalDpiX();
+        const int dpiY = picture.bands.empty() ? 96 : picture.bands.front().drawing->logicalDpiY();
+        QImage image(grid->horizontalHeader()->length(), heights->length(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpiX / 0.0254)); // a pixel of the image a pixel of the drawing
+        image.setDotsPerMeterY(qRound(dpiY / 0.0254));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (const PictureBand &band : picture.bands)
+            painter.drawPicture(QPointF(0, 0), *band.drawing);
+        painter.end();
+        picture.image = std::move(image);
         m_Document.blocks.emplace_back(std::move(picture));
     }
     endDocument();

@@ -6,6 +6,7 @@
 #include "core/GameCells.h"
 #include "core/GameTime.h"
 #include "core/ImageLists.h"
+#include "core/ListTags.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
 #include "core/Settings.h"
@@ -127,9 +128,16 @@ frmCurrentPolls::frmCurrentPolls() : ListWindow(QStringLiteral("frmCurrentPolls"
                            {QStringLiteral("School"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(13540), platform::twipsToPixelsY(5600));
     // The chosen team's game is the selected game; the row buttons follow its team, its poll and the mode.
-    setGameList(lsvMain, false);
+    setGameList(lsvMain, frames::OpensHeadToHead::No);
+    // A row is a team of the poll, whichever of its games the mode shows.
+    setRowIdentity(lsvMain, [](const platform::ListItem &item) { return c::Get_Tag_Field(item.tag(), 1); });
     followChosenRow(lsvMain, [this](const platform::ListItem &) { updateRowButtons(); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { listDblClick(); });
+    // Enter acts as a double-click when it is let go, in the list where it was pressed.
+    connect(lsvMain, &platform::ListView::keyUp, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            listDblClick();
+    });
 }
 
 int frmCurrentPolls::currentPollWeek() const
@@ -635,6 +643,8 @@ void frmCurrentPolls::updateRowButtons()
 void frmCurrentPolls::listDblClick()
 {
     selectGameRow(lsvMain);
+    if (lsvMain->selectedItem().isNull())
+        return;
     if (m_GameMode == 0) {
         showLastBoxScore();
         return;
@@ -709,12 +719,6 @@ bool frmCurrentPolls::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == lsvMain) {
         switch (event->type()) {
-        case QEvent::KeyRelease: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-                listDblClick();
-            break;
-        }
         case QEvent::FocusOut:
             disableRowButtons();
             break;

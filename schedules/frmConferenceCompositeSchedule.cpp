@@ -123,6 +123,13 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     vsfMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vsfMain->installEventFilter(this);
     vsfMain->viewport()->installEventFilter(this);
+    // Keys act when let go, in the grid where they were pressed: Enter opens the game, any other takes the cell.
+    connect(vsfMain, &platform::GridView::keyUp, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            activateGrid(vsfMain);
+        else
+            selectCell();
+    });
     body()->addWidget(vsfMain);
 
     timTooltip = new QTimer(this);
@@ -725,13 +732,7 @@ bool frmConferenceCompositeSchedule::eventFilter(QObject *watched, QEvent *event
             mouseMoved(-1, -1);
         }
     } else if (vsfMain && watched == vsfMain) {
-        if (event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                activateGrid(vsfMain);
-            else
-                selectCell();
-        } else if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn) {
             selectCell();
         } else if (event->type() == QEvent::FocusOut) {
             setGameButtons(false, false);

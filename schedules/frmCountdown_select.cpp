@@ -48,6 +48,8 @@ void frmCountdown::buildPanel()
         lstCustom[i]->setObjectName(QStringLiteral("lstCustom%1").arg(i));
         lstCustom[i]->setToolTip(QLatin1String(tips[i]));
         lstCustom[i]->setGeometry(countdownRect(i == 0 ? 60 : 1720, 280, 1600, 1875));
+        // The datafile's team names, one line each.
+        platform::showItemsOnOneLine(lstCustom[i]);
         label->setBuddy(lstCustom[i]);
     }
     connect(lstCustom[0], &QListWidget::currentRowChanged, this, [this] { lstTeams_Click(); });

@@ -130,6 +130,11 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 list->installEventFilter(this);
                 followChosenRow(list, [this, list](const platform::ListItem &item) { rowChosen(list, item); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
+                // Enter acts as a double-click when it is let go, in the list where it was pressed.
+                connect(list, &platform::ListView::keyUp, this, [this, list](int key, Qt::KeyboardModifiers) {
+                    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                        doubleClickAction(list);
+                });
                 lsvMain.insert(id, list);
                 m_ListOrder << id;
                 col->addWidget(list);
@@ -672,7 +677,7 @@ void frmSportsPage::tbrTimeController_ButtonClick(const QString &key)
     c::Play_Sound(9);
     m_PageDate = c::stepStartDate(m_PageDate, key);
     c::Play_Sound(3);
-    Fill_Page();
+    refillKeepingRows([this] { Fill_Page(); });
     c::Play_Sound(4);
     setMousePointer(MousePointer::Default);
 }
@@ -682,7 +687,7 @@ void frmSportsPage::lblDate_DblClick()
     setMousePointer(MousePointer::Hourglass);
     m_PageDate = c::g_VarsitexDate.date();
     c::Play_Sound(3);
-    Fill_Page();
+    refillKeepingRows([this] { Fill_Page(); });
     c::Play_Sound(4);
     setMousePointer(MousePointer::Default);
 }
@@ -772,10 +777,6 @@ bool frmSportsPage::eventFilter(QObject *watched, QEvent *event)
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 leaveLists();
-        } else if (event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                doubleClickAction(list);
         }
     }
     return ListWindow::eventFilter(watched, event);

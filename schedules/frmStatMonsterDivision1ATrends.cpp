@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedLabel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,8 +45,13 @@ frmStatMonsterDivision1ATrends::frmStatMonsterDivision1ATrends()
     lblFootnote[0]->setText(QStringLiteral("Per game statistics are per team.  Record year shown in red bar on graph "
                                            "and in boldface font in list.  Right-click on any bar in graph for "
                                            "associated year and value."));
-    lblFootnote[1]->setMinimumHeight(platform::twipsToPixelsY(1000) / 2);
+    // The category's notes from the datafile take their room and no more, the list below the chart keeping its
+    // rows: as many lines as the room holds, cut short there with "...", whole in the tool tip.
+    const int room = platform::twipsToPixelsY(1000) / 2;
+    lblFootnote[1]->setMinimumHeight(room);
     lblFootnote[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *notes = static_cast<platform::WrappedLabel *>(lblFootnote[1]);
+    notes->setMostLines(notes->linesWithin(room));
 }
 
 QString frmStatMonsterDivision1ATrends::lastYear() const

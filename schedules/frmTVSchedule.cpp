@@ -66,7 +66,8 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
         QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Date & Time (UTC)"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
-    setGameList(lsvMain);
+    // Enter has no meaning of its own in these listings: it does not open the game.
+    setGameList(lsvMain, frames::OpensHeadToHead::OnDoubleClick);
     // Once the frame chose the row under it, the right button shows the game menu with the matchup only.
     connect(
         lsvMain, &platform::ListView::mouseDown, this,
@@ -108,7 +109,7 @@ void frmTVSchedule::Load_Window()
         if (m_Ready != 1)
             return;
         c::setGamePlanChannels(on);
-        Fill_TV_Listings();
+        refillKeepingRows([this] { Fill_TV_Listings(); });
     });
     c::Set_ImageList(lsvMain, &c::mainImageLists().imlTeamIcons, 0);
     fillWeeks();
@@ -118,7 +119,7 @@ void frmTVSchedule::Load_Window()
         if (m_Ready != 1)
             return;
         c::Play_Sound(13);
-        Fill_TV_Listings();
+        refillKeepingRows([this] { Fill_TV_Listings(); });
     });
 }
 
@@ -251,12 +252,6 @@ bool frmTVSchedule::eventFilter(QObject *watched, QEvent *event)
             platform::ToolButton matchup = tbrExportCopy->buttons().item(QStringLiteral("matchup"));
             if (!matchup.isNull())
                 matchup.setEnabled(false);
-        }
-        // Enter has no meaning of its own in these listings: it does not open the game.
-        if (event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                return false;
         }
     } else if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
         c::Play_Sound(13);

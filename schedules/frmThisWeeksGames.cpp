@@ -178,7 +178,7 @@ void frmThisWeeksGames::Load_Window()
         if (m_Ready != 1)
             return;
         c::setGamePlanChannels(on);
-        Fill_Games_List();
+        refillKeepingRows([this] { Fill_Games_List(); });
     });
 
     // The program's date, or the season's start when that is later.
@@ -204,7 +204,7 @@ void frmThisWeeksGames::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
         .setEnabled(false);
     addToolbarSeparator(toolbar);
     for (const auto &[key, tip] :
-         {std::pair{"wwwvisiting", "Visting Team WebLink"}, {"wwwhome", "Home Team WebLink"}}) {
+         {std::pair{"wwwvisiting", "Visiting Team WebLink"}, {"wwwhome", "Home Team WebLink"}}) {
         platform::ToolButton b =
             toolbar->buttons().add(QString::fromLatin1(key), QString(), platform::ButtonStyle::DropDown, 11);
         b.setToolTipText(QString::fromLatin1(tip));
@@ -244,7 +244,7 @@ void frmThisWeeksGames::cboPeriod_Click()
     lblStartDateLbl->setText(periodDays() == 1 ? QStringLiteral("of:") : QStringLiteral("Starting:"));
     if (m_Ready == 1) {
         c::Play_Sound(3);
-        Fill_Games_List();
+        refillKeepingRows([this] { Fill_Games_List(); });
         c::Play_Sound(4);
     }
     setMousePointer(MousePointer::Default);
@@ -256,7 +256,7 @@ void frmThisWeeksGames::tbrTimeController_ButtonClick(const QString &key)
     setMousePointer(MousePointer::Hourglass);
     m_StartDate = c::stepStartDate(m_StartDate, key);
     c::Play_Sound(3);
-    Fill_Games_List();
+    refillKeepingRows([this] { Fill_Games_List(); });
     c::Play_Sound(4);
     setMousePointer(MousePointer::Default);
 }
@@ -266,7 +266,7 @@ void frmThisWeeksGames::lblDate_DblClick()
     setMousePointer(MousePointer::Hourglass);
     m_StartDate = c::g_VarsitexDate.date();
     c::Play_Sound(3);
-    Fill_Games_List();
+    refillKeepingRows([this] { Fill_Games_List(); });
     c::Play_Sound(4);
     setMousePointer(MousePointer::Default);
 }
@@ -381,8 +381,9 @@ void frmThisWeeksGames::Fill_Games_List()
                              (fcs ? QStringLiteral("  Division I FCS teams in [brackets].") : QString()) +
                              QStringLiteral("  * Vegas Line and Over/Under (O/U) figures presented herein are "
                                             "intended for entertainment purposes only and are subject to change."));
-        // The first game is the chosen one: its game and buttons follow.
-        lsvMain->setSelectedItem(lsvMain->listItems().item(1));
+        // The game chosen before a refill where it is still listed, else the first: its game and buttons follow.
+        const platform::ListItem kept = rowKept(lsvMain);
+        lsvMain->setSelectedItem(kept.isNull() ? lsvMain->listItems().item(1) : kept);
         c::Column_Width_Fill(this, lsvMain, 3, 25, 3100);
     } else {
         platform::ListItem none = lsvMain->listItems().add(QString(), QStringLiteral("[No games]"));
@@ -409,8 +410,14 @@ int frmThisWeeksGames::sideId(const QString &key) const
 
 void frmThisWeeksGames::Set_WebLink_Buttons(const platform::ListItem &item)
 {
-    if (item.isNull())
+    // No game chosen (let go with Ctrl+click): no team to link to, no game to export.
+    if (item.isNull()) {
+        for (const char *key : {"vcalendar", "wwwvisiting", "wwwhome"})
+            setButton(key, false);
         return;
+    }
+    // The calendar button waits for the list.
+    setButton("vcalendar", lsvMain->hasFocus());
     const c::GameSides sides = c::gameSides(item.tag());
     if (!sides.known)
         return;
@@ -459,10 +466,6 @@ bool frmThisWeeksGames::eventFilter(QObject *watched, QEvent *event)
     const bool handled = ListWindow::eventFilter(watched, event);
     if (watched == lsvMain) {
         switch (event->type()) {
-        case QEvent::FocusIn:
-            // The frame took the chosen row again; the calendar button waits for the list.
-            setButton("vcalendar", true);
-            break;
         case QEvent::FocusOut:
             for (const char *key : {"matchup", "boxscore", "vcalendar", "wwwvisiting", "wwwhome"})
                 setButton(key, false);

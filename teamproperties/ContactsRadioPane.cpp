@@ -88,9 +88,12 @@ void setRadioNameColumn(QPlainTextEdit *box)
 } // namespace
 
 // Lines of the broadcast team's text box; "NA" counts as not stored.
-QStringList radioContactLines(const QString &playByPlay, const QString &analyst, const QString &sideline,
-                              const QString &host)
+QStringList radioContactLines(const QString &playByPlayText, const QString &analystText, const QString &sidelineText,
+                              const QString &hostText)
 {
+    // Each name on its line: its own breaks and tabs read as blanks.
+    const QString playByPlay = platform::oneLine(playByPlayText), analyst = platform::oneLine(analystText),
+                  sideline = platform::oneLine(sidelineText), host = platform::oneLine(hostText);
     auto storedText = [](const QString &v) { return !v.trimmed().isEmpty() && v != QLatin1String("NA"); };
     QStringList lines;
     if (storedText(playByPlay))
@@ -623,7 +626,7 @@ void ContactsRadioPane::Fill_Radio()
     }
     const QStringList lines = radioContactLines(r.text("Play-by-Play"), r.text("Color Analyst"),
                                                 r.text("Sideline Reporter"), r.text("Host"));
-    txtRadioContacts->setPlainText(lines.join(QLatin1Char('\n')));
+    platform::setBoxLines(txtRadioContacts, lines);
     static const int tops[] = {0, 800, 680, 580, 500};
     if (!lines.isEmpty())
         txtRadioContacts->move(txtRadioContacts->x(), twipsToPixelsY(tops[std::min<qsizetype>(lines.size(), 4)]));

@@ -242,6 +242,10 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     auto *heading = new QHBoxLayout;
     heading->addWidget(picOpponentIcon);
     heading->addWidget(lblOpponentScheduleLbl, 1);
+    // The headings take the width of the lists under them, whatever the chosen game's opponent: the window
+    // keeps its size from game to game.
+    for (QLabel *label : {lblOpponentScheduleLbl, lblHistoricMatchupsLbl})
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
     right->addLayout(heading);
     right->addWidget(lsvOpponentSchedule, 3);
     right->addWidget(lblHistoricMatchupsLbl);
@@ -254,7 +258,7 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
 
     // The chosen game is the selected one: the frame's game buttons, the opponent's web link, and (when the
     // user chooses another game) the opponent's schedule and the series.
-    setGameList(lsvMain, false);
+    setGameList(lsvMain, frames::OpensHeadToHead::No);
     followChosenRow(lsvMain, [this](const ListItem &item) { gameChosen(item); });
     connect(lsvMain, &platform::ListView::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
@@ -280,7 +284,7 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
         if (!m_Filled)
             return;
         c::setGamePlanChannels(on);
-        Fill_Schedule();
+        refillKeepingRows([this] { Fill_Schedule(); });
     });
     connect(tbrScheduleToolbar, &platform::ToolBar::buttonDropDown, this, [this](platform::ToolButton button) {
         c::g_WebLinksTeamID = c::g_MatchupOpponentID;
@@ -422,8 +426,8 @@ void ScheduleResultsPane::Fill_Schedule()
         }
     } catch (const DbError &) {
     }
-    // A sort keeps the game chosen; a fresh list starts at the next one.
-    ListItem selected = rowKeptBySort(lsvMain);
+    // A sort or a refill keeps the game chosen where it is still listed; a fresh list starts at the next one.
+    ListItem selected = rowKept(lsvMain);
     if (selected.isNull())
         selected = upcoming.isNull() ? first : upcoming;
     if (!selected.isNull()) {
@@ -466,10 +470,11 @@ void ScheduleResultsPane::Fill_Schedule()
 
 void ScheduleResultsPane::gameChosen(const ListItem &item)
 {
-    // After the frame's game step: the web link is the opponent's.
+    // After the frame's game step: the web link is the opponent's; the calendar is the chosen game's.
     tbrScheduleToolbar->buttons()
         .item(QStringLiteral("www"))
         .setEnabled(c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0);
+    tbrScheduleToolbar->buttons().item(QStringLiteral("vcalendar")).setEnabled(!item.isNull());
     if (m_Filling || item.isNull() || item == m_ShownGame)
         return;
     m_ShownGame = item;
@@ -660,6 +665,8 @@ void ScheduleResultsPane::lsvMain_DblClick()
 
 void ScheduleResultsPane::lsvMain_Enter()
 {
+    if (lsvMain->selectedItem().isNull())
+        return;
     selectGameRow(lsvMain);
     if (c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0)
         c::Show_Matchup();

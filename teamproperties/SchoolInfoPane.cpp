@@ -223,9 +223,12 @@ void SchoolInfoPane::buildControls()
         sa->addWidget(header, i == 0 ? 0 : i == 1 ? 2 : 8, 0, 1, 3);
     }
     QLabel *sat = row(sa, 1, QStringLiteral("SAT:"), QStringLiteral("lblSAT"));
-    Q_UNUSED(sat);
     auto *actCaption = addLabel(athletes.frame, QStringLiteral("lblACTLbl"), QStringLiteral("ACT:"));
     auto *act = addLabel(athletes.frame, QStringLiteral("lblACT"));
+    // A score range from the datafile asks no more than a range's room: a longer text is cut short there, whole
+    // in its tool tip, and leaves the bars beside it in the window.
+    for (QLabel *score : {sat, act})
+        score->setMaximumWidth(twipsToPixelsX(1200));
     auto *actLine = new QHBoxLayout;
     actLine->setSpacing(blanks);
     actLine->addWidget(actCaption);

@@ -264,7 +264,10 @@ bool makeEveryTextWordy(const QString &datafilePath, int length, int firstRowLen
 {
     return lengthenEveryText(
         datafilePath, wordyRun(std::max(length, firstRowLength) * 2).toUtf8(), length, firstRowLength, mostRows,
-        [](const QString &own, const QString &lengthHere) {
+        [](const QString &own, const QString &lengthAll) {
+            // Every other row's text as short as a name or caption: neighbouring rows' texts differ in length.
+            const QString lengthHere = QLatin1String("(CASE WHEN rowid % 2 = 0 AND ") + lengthAll +
+                                       QLatin1String(" = ?2 THEN ?2 / 4 ELSE ") + lengthAll + QLatin1String(" END)");
             // The own text, a blank and the words, cut where the text is long enough; an
             // empty text the words alone.
             return QLatin1String("(CASE WHEN ") + own + QLatin1String(" = '' THEN substr(?1, 1, ") + lengthHere +

@@ -20,8 +20,9 @@ bool makeEveryTextLong(const QString &datafilePath, int length, int firstRowLeng
 
 // Every text cell of every row made long in words: its own text, then a run of words in many scripts (accents,
 // Greek, Cyrillic, CJK, Arabic, an emoji) with "&", "<b>bold</b>", tabs and line breaks among them, to `length`
-// characters (`firstRowLength` in each table's first row). Equal texts stay equal and unique ones unique; a
-// text already longer is kept. The largest tables are cut as by makeEveryTextLong.
+// characters (`firstRowLength` in each table's first row, a quarter of `length` in every other row, as long as
+// a name or caption, so that texts of neighbouring rows differ in length). Equal texts stay equal and unique
+// ones unique; a text already longer is kept. The largest tables are cut as by makeEveryTextLong.
 bool makeEveryTextWordy(const QString &datafilePath, int length, int firstRowLength, int mostRows,
                         QString *error = nullptr);
 

@@ -6,7 +6,8 @@
 # (which read their settings over a message bus of the tests' own, dbus-daemon; marco's schemas include the
 # desktop's mouse settings, mate-settings-daemon-common), jwm (with its tray) and Window Maker (wmaker) let the
 # tests try the windows under the fonts and the window managers of ordinary desktops, and xrdb
-# (x11-xserver-utils) at their larger text sizes.
+# (x11-xserver-utils) at their larger text sizes; Droid Sans Fallback (which Ghostscript brings) draws Chinese
+# and Japanese in a line taller than the program's fonts', as on a desktop that prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +17,7 @@ packages=(cmake g++ make lld pkg-config qt6-base-dev libqt6opengl6-dev qt6-chart
     xvfb xauth poppler-utils fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme ccache python3-vobject
     zlib1g-dev python3-dbfread libglib2.0-bin gsettings-desktop-schemas
     libxcb1-dev fonts-liberation2 fonts-urw-base35 openbox icewm fluxbox xfwm4 dbus-daemon x11-xserver-utils
-    marco mate-settings-daemon-common jwm wmaker)
+    marco mate-settings-daemon-common jwm wmaker fonts-droid-fallback)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,12 +1,7 @@
 #include "platform/os/WordDocument.h"
 
-#include "platform/os/WholeFile.h"
-
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -21,11 +16,11 @@ bool isWordDocument(const QByteArray &bytes)
     return bytes.startsWith(QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
 }
 
-bool fail(QString *error, const QString &reason)
+std::optional<QByteArray> fail(QString *error, const QString &reason)
 {
     if (error)
         *error = reason;
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -36,7 +31,7 @@ std::optional<Command> wordDocumentWriter()
                            Command{QStringLiteral("lowriter"), {}}});
 }
 
-bool convertToWordDocument(const QString &path, QString *error)
+std::optional<QByteArray> wordDocumentFromRtf(const QByteArray &rtf, QString *error)
 {
     const std::optional<Command> writer = wordDocumentWriter();
     if (!writer)
@@ -47,8 +42,12 @@ bool convertToWordDocument(const QString &path, QString *error)
     // The word processor reads the file by its extension, and writes its result beside it.
     const QString source = work.filePath(QStringLiteral("document.rtf"));
     const QString made = work.filePath(QStringLiteral("document.doc"));
-    if (!QFile::copy(path, source))
-        return fail(error, QStringLiteral("The rich text could not be read from '%1'.").arg(path));
+    QFile rich(source);
+    if (!rich.open(QIODevice::WriteOnly) || rich.write(rtf) != rtf.size() || !rich.flush())
+        return fail(
+            error,
+            QStringLiteral("The rich text could not be written for the word processor: %1").arg(rich.errorString()));
+    rich.close();
     // A profile of its own, so that a word processor the user has open is neither asked nor disturbed.
     const QStringList arguments = {QStringLiteral("-env:UserInstallation=") +
                                        QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
@@ -70,13 +69,10 @@ bool convertToWordDocument(const QString &path, QString *error)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || result.size() == 0 ||
         !result.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("The word processor could not write the Word document."));
-    const QByteArray bytes = result.readAll();
+    QByteArray bytes = result.readAll();
     if (!isWordDocument(bytes))
         return fail(error, QStringLiteral("The word processor wrote no Word document."));
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !commitWhole(target))
-        return fail(error, target.errorString());
-    return true;
+    return bytes;
 }
 
 } // namespace vtx::platform::os

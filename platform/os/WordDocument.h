@@ -4,6 +4,7 @@
 
 #include "platform/os/Process.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -12,8 +13,8 @@ namespace vtx::platform::os {
 // The word processor that can write a Word document, as found on the PATH; none when there is none.
 std::optional<Command> wordDocumentWriter();
 
-// Turns the rich-text file at `path` into a Word document under the same name; the file is replaced only
-// by a finished document. False with the reason when there is no such word processor or it fails.
-bool convertToWordDocument(const QString &path, QString *error = nullptr);
+// The Word document the word processor makes of the rich text, in a folder of its own: no file of the user's
+// is touched. nullopt with the reason when there is no such word processor or it fails.
+std::optional<QByteArray> wordDocumentFromRtf(const QByteArray &rtf, QString *error = nullptr);
 
 } // namespace vtx::platform::os

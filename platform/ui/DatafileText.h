@@ -6,9 +6,12 @@
 // (ReadableToolTip), so a tip is given the datafile text as it is.
 
 #include <QString>
+#include <QStringList>
 
+class QAbstractItemView;
 class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace vtx::platform {
@@ -30,6 +33,15 @@ constexpr int kMenuEntryCharacters = 50;
 // line, cut short with "..." at the label's width and whole in its tool tip. A WrappedLabel, whose room is
 // lines, is given the text as plain text as it is.
 void setLineText(QLabel *label, const QString &text);
+
+// A tree or a plain list whose items are datafile texts (a ListView draws its own cells so): each item on one
+// line, cut short with "..." at its room and whole in the tool tip at the item, above the item's own tip.
+void showItemsOnOneLine(QAbstractItemView *view);
+
+// A read-only box of lines that does not scroll, its tab stops kept (a caption, a tab and a datafile text): each
+// line on one line, cut short with "..." at the box's width, and every line whole in the box's tool tip when
+// one is cut.
+void setBoxLines(QPlainTextEdit *box, const QStringList &lines);
 
 // Which letter of a menu entry's datafile text is its access key: none (a name: every "&" as typed), the
 // first, or the one the text marks itself (a caption made for a menu, "&Official Site": its first mark is

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -704,6 +705,37 @@ void GridView::sortRows(int col, Qt::SortOrder order)
             QTableView::setRowHeight(static_cast<int>(r), heights[moved[r]]);
 }
 
+QPicture GridView::rowsPicture(int firstRow, int lastRow) const
+{
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, rows() - 1);
+    QPicture picture;
+    if (firstRow > lastRow)
+        return picture;
+    const int top = verticalHeader()->sectionPosition(firstRow);
+    const int bottom = verticalHeader()->sectionPosition(lastRow) + verticalHeader()->sectionSize(lastRow);
+    picture.setBoundingRect(QRect(0, top, horizontalHeader()->length(), bottom - top));
+    QPainter painter(&picture);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (isRowHidden(r) || QTableView::rowHeight(r) <= 0)
+            continue;
+        for (int c = 0; c < cols(); ++c) {
+            if (isColumnHidden(c) || columnWidth(c) <= 0)
+                continue;
+            QStyleOptionViewItem cell = option;
+            cell.index = m_model->index(r, c);
+            cell.rect = QRect(horizontalHeader()->sectionPosition(c), verticalHeader()->sectionPosition(r),
+                              columnWidth(c), QTableView::rowHeight(r));
+            itemDelegate()->paint(&painter, cell, cell.index);
+        }
+    }
+    painter.end();
+    return picture;
+}
+
 int GridView::fixedWidth() const
 {
     int width = 0;
@@ -837,6 +869,29 @@ void GridView::mouseDoubleClickEvent(QMouseEvent *event)
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         runHandler(this, [&] { emit dblClick(); });
+}
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        m_pressedKey = event->key();
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && event->key() == m_pressedKey) {
+        m_pressedKey = 0;
+        runHandler(this, [&] { emit keyUp(event->key(), event->modifiers()); });
+    }
+    QTableView::keyReleaseEvent(event);
+}
+
+void GridView::focusOutEvent(QFocusEvent *event)
+{
+    // A key pressed here and let go elsewhere (in a window its press opened) is not let go here later.
+    m_pressedKey = 0;
+    QTableView::focusOutEvent(event);
 }
 
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

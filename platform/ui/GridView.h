@@ -6,6 +6,7 @@
 // wider or taller than its cell is cut short with "..." and shows whole in the cell's tool tip.
 
 #include <QColor>
+#include <QPicture>
 #include <QPixmap>
 #include <QString>
 #include <QTableView>
@@ -101,6 +102,12 @@ public:
 
     GridModel *gridModel() const { return m_model; }
 
+    // The cells of rows `firstRow` to `lastRow` drawn as the grid draws them, each in its place in the whole
+    // grid whatever part of it the view shows and wherever it is scrolled, with no scroll bar and no cell drawn
+    // as chosen: for printing. The text stays text, drawn at the resolution of whatever the picture is drawn
+    // on. Its bounding rectangle is the rows'.
+    QPicture rowsPicture(int firstRow, int lastRow) const;
+
     // Fixed cells stand where they are; a point over them finds them, whatever the scroll.
     QModelIndex indexAt(const QPoint &point) const override;
     QRect visualRect(const QModelIndex &index) const override;
@@ -113,6 +120,9 @@ signals:
     void currentCellChanged(int row, int col);
     void fixedCellClick(int row, int col);
     void dblClick();
+    // A key let go whose press the grid had: Return that closed a dialog on its press and is let go once
+    // the grid has the focus again is no key of the grid's.
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -120,6 +130,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
@@ -136,6 +149,8 @@ private:
     QString m_tag;
     int m_mouseRow = -1;
     int m_mouseCol = -1;
+    // The key last pressed in the grid and not yet let go.
+    int m_pressedKey = 0;
 };
 
 } // namespace vtx::platform

@@ -9,15 +9,26 @@
 
 namespace vtx::platform {
 
+int textLines(const QString &text)
+{
+    return int(text.count(QLatin1Char('\n')) + text.count(QChar::LineSeparator)) + 1;
+}
+
+int fontLinesHeight(const QFontMetrics &metrics, int lines, int flags)
+{
+    // Lines of a letter the font has itself.
+    const QString sample = QStringList(std::max(1, lines), QStringLiteral("X")).join(QLatin1Char('\n'));
+    return metrics.boundingRect(QRect(), flags & ~int(Qt::TextWordWrap), sample).height();
+}
+
 namespace {
 
 // The height a label needs for its text (or, empty, for the line its text will take) without wrapping.
 int lineHeight(const QLabel *label, const QString &shown)
 {
-    const QString text = shown.isEmpty() ? QStringLiteral("X") : shown;
     const int flags = Qt::AlignLeft | Qt::AlignTop | (label->buddy() ? Qt::TextShowMnemonic : 0);
     const QMargins m = label->contentsMargins();
-    return label->fontMetrics().boundingRect(QRect(), flags, text).height() + m.top() + m.bottom() +
+    return fontLinesHeight(label->fontMetrics(), textLines(shown), flags) + m.top() + m.bottom() +
            2 * label->margin();
 }
 

@@ -5,10 +5,20 @@
 // though never over a shown part above it: where the free room above is too little, it passes its
 // parent's bottom, and a window of fixed size makes room for it.
 
+#include <QString>
+
+class QFontMetrics;
 class QLabel;
 class QWidget;
 
 namespace vtx::platform {
+
+// How many lines a label lays a text out in without wrapping.
+int textLines(const QString &text);
+
+// The height of `lines` lines of the font, laid out as a label lays them out: a glyph drawn from another
+// face (a fallback font for Chinese, with a taller line) does not make a line taller.
+int fontLinesHeight(const QFontMetrics &metrics, int lines, int flags);
 
 void fitLabelHeight(QLabel *label);
 

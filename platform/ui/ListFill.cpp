@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace vtx::platform {
 
 namespace {
@@ -27,6 +29,8 @@ public:
         connect(model, &QAbstractItemModel::rowsInserted, this, &ListFill::fill);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &ListFill::fill);
         connect(model, &QAbstractItemModel::modelReset, this, &ListFill::fill);
+        // A longer caption needs more room.
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ListFill::fill);
     }
 
     int column = 0;
@@ -48,6 +52,7 @@ public:
         if (c < 0 || c >= h->count())
             return;
         const int others = othersWidth(h, c);
+        const int least = leastFillWidth(m_List, column);
         // The room inside the frame and below the header, less the scroll bars the rows and columns
         // need: the view lays its own scroll bars out for a new size only after this.
         QSize room = m_List->maximumViewportSize();
@@ -55,14 +60,16 @@ public:
             m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_List->verticalScrollBar());
         const int rows = m_List->listModel()->rowCount();
         const int rowsHeight = rows > 0 ? rows * m_List->sizeHintForRow(0) : 0;
-        const Qt::ScrollBarPolicy across = m_List->horizontalScrollBarPolicy();
-        if (across == Qt::ScrollBarAlwaysOn || (across == Qt::ScrollBarAsNeeded && others > room.width()))
-            room.rheight() -= extent;
         const Qt::ScrollBarPolicy down = m_List->verticalScrollBarPolicy();
-        const bool upright =
-            down == Qt::ScrollBarAlwaysOn || (down == Qt::ScrollBarAsNeeded && rowsHeight > room.height());
-        const int width = room.width() - (upright ? extent : 0) - others;
-        if (width >= 0 && width != h->sectionSize(c))
+        const auto upright = [&] {
+            return down == Qt::ScrollBarAlwaysOn || (down == Qt::ScrollBarAsNeeded && rowsHeight > room.height());
+        };
+        const Qt::ScrollBarPolicy across = m_List->horizontalScrollBarPolicy();
+        if (across == Qt::ScrollBarAlwaysOn ||
+            (across == Qt::ScrollBarAsNeeded && others + least > room.width() - (upright() ? extent : 0)))
+            room.rheight() -= extent;
+        const int width = std::max(room.width() - (upright() ? extent : 0) - others, least);
+        if (width != h->sectionSize(c))
             h->resizeSection(c, width);
     }
 
@@ -74,9 +81,8 @@ public:
         const int c = column - 1;
         if (c < 0 || c >= h->count())
             return;
-        const int others = othersWidth(h, c);
-        const int width = m_List->viewport()->width() - others;
-        if (width >= 0 && width != h->sectionSize(c))
+        const int width = std::max(m_List->viewport()->width() - othersWidth(h, c), leastFillWidth(m_List, column));
+        if (width != h->sectionSize(c))
             h->resizeSection(c, width);
     }
 
@@ -124,6 +130,23 @@ int fillColumn(const ListView *list)
 {
     const ListFill *f = fillOf(list);
     return f ? f->column : 0;
+}
+
+int leastFillWidth(ListView *list, int column)
+{
+    const QHeaderView *h = list->header();
+    if (column < 1 || column > h->count())
+        return 0;
+    int least = h->sectionSizeHint(column - 1);
+    // The sort arrow the header draws beside the caption takes its room too.
+    const ImageList *images = list->columnHeaderIcons();
+    const int icon = list->columnHeaders().item(column).icon();
+    if (images && icon > 0) {
+        const QPixmap arrow = images->picture(icon);
+        if (!arrow.isNull())
+            least += arrow.deviceIndependentSize().toSize().width() + 4;
+    }
+    return least;
 }
 
 } // namespace vtx::platform

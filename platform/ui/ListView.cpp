@@ -6,6 +6,8 @@
 #include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/ListModel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -205,6 +207,9 @@ ColumnHeaders ListView::columnHeaders()
 
 ListItem ListView::selectedItem() const
 {
+    // A list that has not met its model has had no row chosen; asking does not make it meet it.
+    if (!m_attached)
+        return {};
     m_model->flush();
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? ListItem() : ListItem(m_model->rowAt(rows.first().row()));
@@ -355,18 +360,64 @@ void ListView::mousePressEvent(QMouseEvent *event)
 void ListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
+    // A double-click is a row's action: with no row chosen (below the rows after Ctrl+click let it go) it
+    // acts on nothing.
+    if (event->button() == Qt::LeftButton && !selectedItem().isNull())
         runHandler(this, [&] { emit dblClick(); });
 }
 
 void ListView::keyPressEvent(QKeyEvent *event)
 {
+    if (!event->isAutoRepeat())
+        m_pressedKey = event->key();
     runHandler(this, [&] { emit keyDown(event->key(), event->modifiers()); });
+    if (event->matches(QKeySequence::Copy)) {
+        // The copy of a cell takes the chosen row's current cell, or its first shown cell where the current
+        // one is not shown (a row the program chose stands in a hidden first column); with no row chosen there
+        // is none to take (the current cell of a row let go or of a refilled list is not the user's choice).
+        const ListItem chosen = selectedItem();
+        if (!chosen.isNull()) {
+            const QModelIndex current = currentIndex();
+            int column = current.isValid() && current.row() == chosen.index() - 1 ? current.column() : -1;
+            const auto shown = [this](int c) { return c >= 0 && !isColumnHidden(c) && header()->sectionSize(c) > 0; };
+            for (int v = 0; !shown(column) && v < header()->count(); ++v)
+                column = header()->logicalIndex(v);
+            const QVariant text = model()->data(model()->index(chosen.index() - 1, column), Qt::DisplayRole);
+            if (text.canConvert<QString>())
+                QGuiApplication::clipboard()->setText(text.toString());
+        }
+        event->accept();
+        return;
+    }
     const QModelIndex before = currentIndex();
     QTreeView::keyPressEvent(event);
     const QModelIndex after = currentIndex();
     if (after.isValid() && after.row() != before.row())
         runHandler(this, [&] { emit itemClick(ListItem(m_model->rowAt(after.row()))); });
+}
+
+void ListView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && event->key() == m_pressedKey) {
+        m_pressedKey = 0;
+        runHandler(this, [&] { emit keyUp(event->key(), event->modifiers()); });
+    }
+    QTreeView::keyReleaseEvent(event);
+}
+
+void ListView::focusOutEvent(QFocusEvent *event)
+{
+    // A key pressed here and let go elsewhere (in a window its press opened) is not let go here later.
+    m_pressedKey = 0;
+    QTreeView::focusOutEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags flags = QTreeView::selectionCommand(index, event);
+    if (m_rowAlwaysChosen && (flags & QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return flags;
 }
 
 } // namespace vtx::platform

@@ -246,6 +246,10 @@ public:
 
     ListItem selectedItem() const;
     void setSelectedItem(const ListItem &item);
+    // A list whose rows stand for what its window shows (the current team) keeps a row chosen: Ctrl+click and
+    // Ctrl+Space on the chosen row do not let it go, as they do in other lists.
+    bool rowAlwaysChosen() const { return m_rowAlwaysChosen; }
+    void setRowAlwaysChosen(bool always) { m_rowAlwaysChosen = always; }
     // The row at a point of the list's viewport; null where there is none.
     ListItem hitTest(const QPoint &viewportPos) const;
 
@@ -290,9 +294,13 @@ signals:
     // The selected row is another one, whatever made it so: the user, the program, or a clear or removal
     // that took it away (a null item then). Raised once the list's rows stand as they are.
     void selectedItemChanged(vtx::platform::ListItem item);
+    // A double-click while a row is chosen.
     void dblClick();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &viewportPos);
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A key let go whose press the list had: Return that closed a dialog on its press and is let go once
+    // the list has the focus again is no key of the list's.
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -301,6 +309,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     friend class ColumnHeader;
@@ -321,6 +333,9 @@ private:
     // The selected row as last told, and whether rows are being removed (the selection is then in flux).
     ListItem m_toldItem;
     bool m_removingRows = false;
+    bool m_rowAlwaysChosen = false;
+    // The key last pressed in the list and not yet let go.
+    int m_pressedKey = 0;
 };
 
 } // namespace vtx::platform

@@ -1,6 +1,7 @@
 #include "platform/ui/PlainLabel.h"
 
 #include "platform/ui/ElidedText.h"
+#include "platform/ui/LabelFit.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -48,7 +49,10 @@ QRect PlainLabel::textBox(int room, int flags) const
     for (const Measure &m : m_Measures)
         if (m.room == key && m.flags == flags)
             return m.box;
-    const QRect box = fontMetrics().boundingRect(0, 0, room, 2000, flags, m_Text);
+    QRect box = fontMetrics().boundingRect(0, 0, room, 2000, flags, m_Text);
+    // Lines that do not wrap take the label's own font's line each, whatever face draws a glyph of them.
+    if (!(flags & Qt::TextWordWrap))
+        box.setHeight(fontLinesHeight(fontMetrics(), textLines(m_Text), flags));
     // A layout tries a handful of widths; a label resized by hand through many keeps the latest few.
     if (m_Measures.size() >= 16)
         m_Measures.erase(m_Measures.begin());

@@ -115,6 +115,26 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
             return;
         }
     }
+    if (control == CC_ScrollBar && (option->subControls & SC_ScrollBarSlider)) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            // The desktop style may draw the thumb lighter than its groove, where it reads as the groove and the
+            // groove as the thumb: the bar seems to run backwards. The thumb is drawn a shade toward the text's
+            // colour, standing out from the groove in a light scheme and a dark one.
+            QStyleOptionSlider track(*bar);
+            track.subControls &= ~SC_ScrollBarSlider;
+            QProxyStyle::drawComplexControl(control, &track, painter, widget);
+            QStyleOptionSlider thumb(*bar);
+            thumb.subControls = SC_ScrollBarSlider;
+            const QColor button = bar->palette.color(QPalette::Button);
+            const QColor text = bar->palette.color(QPalette::WindowText);
+            const auto mix = [](int from, int to) { return from + (to - from) * 3 / 10; };
+            thumb.palette.setColor(QPalette::Button,
+                                   QColor(mix(button.red(), text.red()), mix(button.green(), text.green()),
+                                          mix(button.blue(), text.blue())));
+            QProxyStyle::drawComplexControl(control, &thumb, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 

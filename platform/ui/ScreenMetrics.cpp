@@ -82,6 +82,27 @@ int logicalDotsPerInch()
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
 }
 
+QSize screenPixels()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    // The server knows them exactly; the program's pixels times their ratio may be one off, the program's
+    // size having been rounded from the screen's.
+    if (QGuiApplication::screens().size() == 1)
+        if (const auto pixels = x11ScreenPixels())
+            return *pixels;
+    const qreal ratio = screen->devicePixelRatio();
+    return QSize(static_cast<int>(std::lround(screen->size().width() * ratio)),
+                 static_cast<int>(std::lround(screen->size().height() * ratio)));
+}
+
+int desktopDotsPerInch()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX() * screen->devicePixelRatio())) : 96;
+}
+
 int screenDepth()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

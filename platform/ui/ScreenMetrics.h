@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <optional>
 
@@ -14,6 +15,12 @@ namespace vtx::platform {
 std::optional<QRect> workArea();
 
 int logicalDotsPerInch();
+// The primary screen's size in its own pixels, as the desktop's display settings give it: a desktop that
+// scales the program's pixels by its text size shows the program fewer, larger ones.
+QSize screenPixels();
+// The desktop's text size in dots an inch (96 at 100%, 120 at 125%, 156 at 162.5%), whether the desktop
+// scales the program's pixels by it or gives it to the fonts alone.
+int desktopDotsPerInch();
 // Bits per pixel of the primary screen; 0 without a screen.
 int screenDepth();
 

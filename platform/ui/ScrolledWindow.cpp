@@ -1,10 +1,12 @@
 #include "platform/ui/ScrolledWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -28,11 +30,10 @@ public:
         setWidgetResizable(true);
         // The window's controls take the focus, not the area round them.
         setFocusPolicy(Qt::NoFocus);
-        // Wherever the focus goes (Tab, a shortcut key, the program), the control it lands on is in view.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (now && widget() && widget()->isAncestorOf(now))
-                ensureWidgetVisible(now);
-        });
+        // The control the user moves the focus to (Tab, a shortcut key) is brought into view. The focus a
+        // window gives a control as it opens or refills leaves the view where it is: a window opens showing
+        // its top-left, and stays where the user scrolled it.
+        qApp->installEventFilter(&m_userFocus);
     }
 
     // What the bars round it take of its window's room: a main window's menu, toolbars and status bar.
@@ -71,7 +72,60 @@ public:
         return fitted(need.expandedTo(m_before)).size;
     }
 
+protected:
+    // The next control in the focus chain takes the focus without the view moving: a control the focus
+    // leaves as it is disabled or hidden passes it on this way too. The user's Tab key is followed by
+    // m_userFocus.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
 private:
+    // Follows the focus the user moves into the content: a Tab key or a shortcut key, whichever widget of the
+    // program it is pressed in.
+    class UserFocus : public QObject {
+    public:
+        explicit UserFocus(ContentScroller *scroller) : m_scroller(scroller) {}
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::KeyPress: {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                    keyPressed();
+                break;
+            }
+            case QEvent::Shortcut:
+                keyPressed();
+                break;
+            case QEvent::FocusIn: {
+                const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+                QWidget *content = m_scroller->widget();
+                auto *w = qobject_cast<QWidget *>(watched);
+                if (m_keyPressed && w && content && content->isAncestorOf(w) &&
+                    (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason))
+                    m_scroller->ensureWidgetVisible(w);
+                break;
+            }
+            default:
+                break;
+            }
+            return false;
+        }
+
+    private:
+        // The focus moves while the key is handled; the mark goes once it has been.
+        void keyPressed()
+        {
+            m_keyPressed = true;
+            QTimer::singleShot(0, this, [this] { m_keyPressed = false; });
+        }
+
+        ContentScroller *m_scroller;
+        bool m_keyPressed = false;
+    };
+
     // The least size of the content; laid out at `width`, as tall as texts that wrap there ask.
     QSize contentLeast(int width = -1) const
     {
@@ -119,6 +173,7 @@ private:
     QSize m_room;
     QSize m_before;
     KeptSize m_kept;
+    UserFocus m_userFocus{this};
 };
 
 // A main window keeps its bars round the part it shows between them: that part scrolls, in what the bars

@@ -52,12 +52,26 @@ ToolBar::ToolBar(QWidget *parent) : QToolBar(parent)
 
 namespace {
 
+bool inLayout(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && inLayout(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
 // A toolbar in a window's layout is never narrower than its buttons, whatever width the window gave it:
 // a button pushed into the overflow is one the user does not see. A main window's toolbar area gives
-// its toolbars their room itself.
+// its toolbars their room itself, and a toolbar the window places by hand takes the width it is given:
+// held wider, its buttons would lie under the window's next control or past its edge, where the
+// overflow menu lists them.
 void keepButtonsInView(QToolBar *bar)
 {
-    if (!bar->layout() || qobject_cast<QMainWindow *>(bar->parentWidget()))
+    const QWidget *parent = bar->parentWidget();
+    if (!bar->layout() || !parent || qobject_cast<const QMainWindow *>(parent) || !parent->layout() ||
+        !inLayout(parent->layout(), bar))
         return;
     const QSize needs = bar->layout()->sizeHint();
     if (bar->orientation() == Qt::Horizontal) {

@@ -597,4 +597,13 @@ bool heldInFrame(const QWidget *window)
     return isFramed(window);
 }
 
+std::optional<QSize> x11ScreenPixels()
+{
+    xcb_connection_t *c = connection();
+    const xcb_screen_t *screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+    if (!screen)
+        return std::nullopt;
+    return QSize(screen->width_in_pixels, screen->height_in_pixels);
+}
+
 } // namespace vtx::platform

@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <optional>
 
 class QWidget;
@@ -52,5 +53,9 @@ void placeFrameAt(QWidget *window, const QPoint &corner);
 // the window was before it was framed have all been heard by then. Without that hearing
 // (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.
 bool heldInFrame(const QWidget *window);
+
+// The X screen's size in the server's own pixels, as the desktop's display settings give it; nothing
+// without X11.
+std::optional<QSize> x11ScreenPixels();
 
 } // namespace vtx::platform

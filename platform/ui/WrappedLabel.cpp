@@ -251,6 +251,16 @@ int WrappedLabel::mostLines() const
     return std::max(2, height / 2 / std::max(1, QFontMetrics(font()).lineSpacing()));
 }
 
+int WrappedLabel::linesWithin(int height) const
+{
+    measure();
+    int lines = 0;
+    for (qreal bottom = nextLineTop(0) + m_Measured->lineHeight;
+         int(std::ceil(bottom)) + extraHeight() <= height; bottom = nextLineTop(bottom) + m_Measured->lineHeight)
+        ++lines;
+    return std::max(1, lines);
+}
+
 bool WrappedLabel::cutAt(int room) const
 {
     measure();

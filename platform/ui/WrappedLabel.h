@@ -45,6 +45,8 @@ public:
     // The most lines shown; 0 for as many as half the work area holds.
     void setMostLines(int lines);
     int mostLines() const;
+    // How many lines a label `height` pixels high shows whole in its font, its margins counted (one at least).
+    int linesWithin(int height) const;
     // Whether the text is drawn cut short at the label's width, its whole in the tool tip.
     bool isElided() const;
 

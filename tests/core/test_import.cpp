@@ -1,5 +1,6 @@
-// Importing a datafile and compacting one: every failure leaves the datafile in use intact and open, an
-// interrupted import never leaves a broken file, and a leftover compaction copy blocks nothing.
+// Importing a datafile and compacting one: every failure leaves the datafile in use intact and open (a
+// named pipe or a device chosen is refused without waiting on it), an interrupted import never leaves a
+// broken file, and a leftover compaction copy blocks nothing.
 
 #include "core/DatafileImport.h"
 #include "core/Datafiles.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "support/OpenDatafiles.h"
+#include "support/PipeWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +21,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vtx::core;
@@ -135,6 +139,15 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
         const char *name;
         std::function<void(const QString &)> spoil;
         const char *message;
+        bool pipe = false; // no program writes to it: opening it would wait for good
+    };
+    const auto replaceBy = [](const QString &f, const QString &target) {
+        QFile::remove(f);
+        ASSERT_TRUE(QFile::link(target, f));
+    };
+    const auto pipeAt = [](const QString &f) {
+        QFile::remove(f);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0);
     };
     const QString historic = m_folder.dataPath() + QLatin1String("/vtxmain.sdf");
     const Case cases[] = {
@@ -149,6 +162,13 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
              file.write(QByteArray(8192, '\x5a'));
          },
          "was NOT imported"},
+        {"a file that is not a database", "fb08rx15.sdf",
+         [](const QString &f) {
+             QFile file(f);
+             file.open(QIODevice::ReadWrite);
+             file.write(QByteArray(100, '\x5a'));
+         },
+         "Cannot open database 'fb08rx15.sdf'"},
         {"a file of the other kind", "fb08rx11.sdf",
          [historic](const QString &f) {
              QFile::remove(f);
@@ -170,18 +190,35 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
          "more than tables"},
         {"a view", "fb08rx14.sdf",
          [](const QString &f) { runSql(f, "CREATE VIEW v AS SELECT 1"); }, "more than tables"},
+        {"a named pipe", "fb08rx16.sdf", pipeAt, "not an ordinary file", true},
+        {"a link to a named pipe", "fb08rx17.sdf",
+         [&](const QString &f) {
+             pipeAt(f + QLatin1String(".pipe"));
+             replaceBy(f, f + QLatin1String(".pipe"));
+         },
+         "not an ordinary file", true},
+        {"a device without end", "fb08rx18.sdf", [&](const QString &f) { replaceBy(f, QStringLiteral("/dev/zero")); },
+         "not an ordinary file"},
     };
     for (const Case &c : cases) {
         MessageBox::clearShownMessages();
         const QString file = offered(c.name, QStringLiteral("bad"));
         if (c.spoil)
             c.spoil(file);
+        std::unique_ptr<vtx::test::PipeWatch> watch;
+        if (c.pipe)
+            watch = std::make_unique<vtx::test::PipeWatch>(file);
         EXPECT_FALSE(import(file)) << c.what;
+        if (watch) {
+            EXPECT_FALSE(watch->stop()) << c.what << ": the import waited for a program to write to the pipe";
+        }
         EXPECT_TRUE(g_WeeklyDatafile.isOpen()) << c.what;
         EXPECT_EQ(weeklyMark(), QString()) << c.what << ": the datafile in use is the old one";
         ASSERT_FALSE(MessageBox::shownMessages().isEmpty()) << c.what;
-        EXPECT_TRUE(MessageBox::shownMessages().constLast().text.contains(QLatin1String(c.message)))
-            << c.what << ": " << MessageBox::shownMessages().constLast().text.toStdString();
+        const QString text = MessageBox::shownMessages().constLast().text;
+        EXPECT_TRUE(text.contains(QLatin1String(c.message))) << c.what << ": " << text.toStdString();
+        // The file checked is the program's own copy of the chosen one; the box speaks of the chosen one.
+        EXPECT_FALSE(text.contains(QLatin1String(".import-"))) << c.what << ": " << text.toStdString();
     }
     vtx::platform::setNextFileDialogAnswers({std::nullopt});
     MessageBox::clearShownMessages();

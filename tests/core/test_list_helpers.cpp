@@ -470,6 +470,41 @@ TEST_F(ListOptions, StretchedColumnEndsAtTheListsEdgeAsTheListIsResizedAndFilled
     EXPECT_EQ(fillColumn(list), 0);
 }
 
+// A list narrower than its other columns and a stretched column's caption: the column keeps its caption
+// whole, and the list scrolls sideways to it.
+TEST_F(ListOptions, AStretchedColumnKeepsItsCaptionWholeAndTheListScrollsToIt)
+{
+    QWidget window;
+    ListView *list = teamList(&window, {{"Team", "", ColumnAlignment::Left},
+                                        {"W", "", ColumnAlignment::Right},
+                                        {"Next Opponent", "", ColumnAlignment::Left}});
+    list->columnHeaders().item(1).setWidth(1500); // 100 pixels
+    list->columnHeaders().item(2).setWidth(600);  // 40 pixels
+    list->listItems().add(QString(), QStringLiteral("one"));
+    list->resize(600, 300);
+    Column_Width_Fill(&window, list, 3, 10, 2200);
+    window.show();
+    QApplication::processEvents();
+    QHeaderView *h = list->header();
+    const int caption = h->sectionSizeHint(2);
+    const int frame = list->width() - list->viewport()->width();
+    // The room the other columns leave: none, part of the caption's, less than none.
+    for (int room : {0, caption / 2, caption - 1, -60}) {
+        SCOPED_TRACE(testing::Message() << room << " pixels left");
+        list->resize(frame + 140 + room, 300);
+        QApplication::processEvents();
+        EXPECT_GE(h->sectionSize(2), caption) << "the caption is cut";
+        EXPECT_TRUE(list->horizontalScrollBar()->isVisible()) << "the list does not scroll to the column";
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(),
+                  h->sectionSize(0) + h->sectionSize(1) + h->sectionSize(2) - list->viewport()->width());
+    }
+    // Room again: the column ends at the list's edge, and nothing scrolls.
+    list->resize(600, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(h->sectionSize(0) + h->sectionSize(1) + h->sectionSize(2), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
 TEST_F(ListOptions, CutOffCellsGetTheirTextAsToolTip)
 {
     QWidget window;

@@ -25,9 +25,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QScreen>
+#include <QScrollBar>
 #include <QFile>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
@@ -648,14 +651,15 @@ TEST_F(MainWindowLoadTest, WorkAreaArithmeticFollowsTheViewFlags)
     EXPECT_EQ(main->layoutTwips().xCloseLeft, main->layoutTwips().frameWidth - 360);
 
     // Reset: conference list 2095 wide or as wide as its longest name, design widths, last column takes the
-    // rest less 70.
+    // rest less 70, or what its caption needs.
     main->Column_Widths_Reset();
     const int fitted = std::max(2095, main->fittedConferenceListWidth());
     EXPECT_GT(fitted, 2095) << "names fit whole in the program's font";
     EXPECT_EQ(main->layoutTwips().frameWidth, fitted);
     EXPECT_EQ(setting("Columns", "ConferenceListWidth"), QString::number(fitted));
     const int last = main->lsvMain->columnHeaders().item(14).width();
-    EXPECT_NEAR(last, std::max(0, main->layoutTwips().listWidth - 9575 - 70), 15 * px);
+    const int caption = platform::pixelsToTwipsX(main->lsvMain->header()->sectionSizeHint(13));
+    EXPECT_NEAR(last, std::max(caption, main->layoutTwips().listWidth - 9575 - 70), 15 * px);
     EXPECT_EQ(setting("Columns", "Col14Position"), QStringLiteral("14"));
 
     // Hiding the conference list asks first; No changes nothing.
@@ -710,4 +714,125 @@ TEST_F(MainWindowLoadTest, TheWholeToolbarFitsBesideTheDateControlsAtTheFirstRun
                                                             : main->picTimeController->width();
     const int room = firstRunWidth - main->picToolbarCont->x() - timeWidth - 8;
     EXPECT_LE(main->tbrToolbar->sizeHint().width(), room) << "no button goes to the overflow menu";
+}
+
+TEST_F(MainWindowLoadTest, ANarrowWindowPutsTheToolbarButtonsItCannotShowInTheOverflowMenu)
+{
+    for (const char *strip : {"tools16.png", "tools32.png"})
+        QFile::copy(test::builtProgramDir() + QLatin1String("/System/") + QLatin1String(strip),
+                    m_folder->path() + QLatin1String("/System/") + QLatin1String(strip));
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    // As narrow as a laptop's screen leaves the window at larger text: the row of buttons does not fit.
+    main->resize(640, main->height());
+    QApplication::processEvents();
+    ASSERT_GT(main->tbrToolbar->sizeHint().width(), main->width() - main->picTimeController->width());
+
+    const QRect window = main->rect();
+    const QRect dates(main->picTimeController->mapTo(main, QPoint(0, 0)), main->picTimeController->size());
+    EXPECT_TRUE(window.contains(dates)) << "the date controls lie in the window";
+    QList<QAction *> shown;
+    for (QToolButton *button : main->tbrToolbar->findChildren<QToolButton *>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect place(button->mapTo(main, QPoint(0, 0)), button->size());
+        const QString name = button->objectName() == QLatin1String("qt_toolbar_ext_button")
+                                 ? QStringLiteral("the overflow")
+                                 : button->toolTip();
+        EXPECT_TRUE(window.contains(place)) << name.toStdString() << " lies past the window's edge";
+        EXPECT_FALSE(place.intersects(dates)) << name.toStdString() << " lies under the date controls";
+        if (button->defaultAction())
+            shown << button->defaultAction();
+    }
+    // Every button the row leaves out is in its overflow menu, by its words.
+    auto *more = main->tbrToolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isVisible()) << "the overflow button is shown";
+    ASSERT_NE(more->menu(), nullptr);
+    const QList<QAction *> listed = more->menu()->actions();
+    for (QAction *a : main->tbrToolbar->actions()) {
+        if (!a->isSeparator() && a->isVisible() && !shown.contains(a)) {
+            EXPECT_TRUE(listed.contains(a)) << a->text().toStdString() << " is neither on the row nor in the overflow";
+        }
+    }
+}
+
+// A 1600 x 900 laptop screen with the desktop's text at 125%, which scales the program's pixels: the advice
+// names the screen's own pixels, which are enough, and the desktop's larger text.
+TEST_F(MainWindowLoadTest, TheDisplayAdviceReadsTheScreensOwnPixelsAndTheDesktopsTextSize)
+{
+    if (!test::onScreenOfSize({1600, 900}, 120))
+        return;
+    setSetting("Alerts", "SysRecommendations", QStringLiteral("1"));
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::No});
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    QStringList titles;
+    for (const auto &m : MessageBox::shownMessages())
+        titles << m.title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("Display Properties Change Recommended")))
+        << "the start advises against the larger text";
+
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::No});
+    main->Show_Display_Recommendations();
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_GE(shown.size(), 1);
+    const QString text = shown[0].text;
+    EXPECT_TRUE(text.contains(QLatin1String("\tScreen Resolution:\t1600 x 900 pixels\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("\tDPI Setting:\tLarge (120 DPI) *\r\n"))) << text.toStdString();
+}
+
+// The laptop of the report: 1366 x 768 with the desktop's text at 162.5% (Xft.dpi 156), on X.
+TEST_F(MainWindowLoadTest, TheDisplayAdviceOnAnXDesktopWithLargerTextNamesItsScreensOwnPixels)
+{
+    QString missing;
+    if (!test::onXScreenOfSize({1366, 768}, 156, &missing)) {
+        if (!missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
+        return;
+    }
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    MessageBox::setNextAnswers({MessageBox::Yes, MessageBox::No});
+    main->Show_Display_Recommendations();
+    const auto shown = MessageBox::shownMessages();
+    ASSERT_GE(shown.size(), 1);
+    const QString text = shown[0].text;
+    EXPECT_TRUE(text.contains(QLatin1String("\tScreen Resolution:\t1366 x 768 pixels\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("\tDPI Setting:\tLarge (120 DPI) *\r\n"))) << text.toStdString();
+}
+
+// Where the team list is narrower than its columns, its last column keeps its caption whole and the list
+// scrolls sideways to it: a conference list as wide as the longest names make it (a third of the work area),
+// or a window as narrow as a laptop's screen leaves it at larger text.
+TEST_F(MainWindowLoadTest, TheTeamListsLastColumnKeepsItsCaptionWholeWhereTheListIsNarrow)
+{
+    const struct {
+        const char *what;
+        int conferenceList; // twips, 0 for the first-run width
+        int windowWidth;    // pixels, 0 for the first-run width
+    } cases[] = {
+        {"the conference list at its widest", Get_Work_Area_Width() / 3, 0},
+        {"a narrow window", 0, 640},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.conferenceList > 0)
+            setSetting("Columns", "ConferenceListWidth", c.conferenceList);
+        frmMain *main = start(QStringLiteral("/e"));
+        ASSERT_TRUE(main);
+        if (c.windowWidth > 0)
+            main->resize(c.windowWidth, main->height());
+        QApplication::processEvents();
+        QHeaderView *h = main->lsvMain->header();
+        const int last = h->count() - 1;
+        ASSERT_GT(h->length() - h->sectionSize(last), main->lsvMain->viewport()->width() - h->sectionSizeHint(last))
+            << "the list has room for the column";
+        EXPECT_GE(h->sectionSize(last), h->sectionSizeHint(last)) << "\"Next Opponent\" is cut";
+        QScrollBar *across = main->lsvMain->horizontalScrollBar();
+        EXPECT_TRUE(across->isVisible()) << "the list does not scroll to the column";
+        EXPECT_EQ(across->maximum(), h->length() - main->lsvMain->viewport()->width());
+        closeProgram();
+    }
 }

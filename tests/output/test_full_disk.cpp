@@ -1,9 +1,11 @@
-// Exports and saves to a disk that is full: each one fails (an export says so), a file it would have replaced
+// Exports, saves and prints to a disk that is full: each one fails (and says why), a file it would have replaced
 // stays as it was, and no file, empty or partial, is left behind.
 #include "core/Datafiles.h"
 #include "core/globals.h"
 #include "output/Capture.h"
 #include "output/Export.h"
+#include "output/PrintJob.h"
+#include "output/frmPrint.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ExportFixture.h"
@@ -13,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -29,13 +34,14 @@ namespace {
 
 constexpr char kOld[] = "keep these bytes";
 
-// A folder on a file system of 64 KB filled to its last byte, where the test may mount one.
+// A folder on a file system of 256 KB and 128 files, filled to its last byte or its last file, where the test
+// may mount one.
 class FullFolder {
 public:
     FullFolder() : m_path(m_dir.filePath(QStringLiteral("full")))
     {
         QDir().mkpath(m_path);
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=64k") == 0;
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=256k,nr_inodes=128") == 0;
     }
     ~FullFolder()
     {
@@ -55,8 +61,10 @@ public:
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
+        ASSERT_TRUE(f.flush()) << "no room for " << name.toStdString();
     }
-    void fill()
+    // Fills the disk, then gives back `leave` bytes of it.
+    void fill(off_t leave = 0)
     {
         const int fd =
             ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -65,7 +73,24 @@ public:
         for (size_t size = sizeof block; size > 0; size /= 2)
             while (::write(fd, block, size) == ssize_t(size)) {
             }
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        ASSERT_GE(end, leave);
+        ASSERT_EQ(::ftruncate(fd, end - leave), 0);
         ::close(fd);
+    }
+
+    // Takes every file the disk can hold, leaving bytes to spare but no room for another file.
+    void fillNames()
+    {
+        for (int n = 0;; ++n) {
+            const int fd = ::open(QFile::encodeName(path(QStringLiteral("name-%1").arg(n))).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0) {
+                ASSERT_EQ(errno, ENOSPC);
+                return;
+            }
+            ::close(fd);
+        }
     }
 
 private:
@@ -74,7 +99,34 @@ private:
     bool m_mounted = false;
 };
 
-using FullDiskTest = test::ExportFixture;
+// A list and User Notes to export or print.
+class FullDiskTest : public test::ExportFixture {
+protected:
+    void SetUp() override
+    {
+        test::ExportFixture::SetUp();
+        list.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+        list.columnHeaders().add({}, QStringLiteral("Wins"), 800, platform::ColumnAlignment::Right);
+        for (int r = 1; r <= 40; ++r)
+            list.listItems().add({}, QStringLiteral("Team %1").arg(r)).listSubItems().add(QString::number(r));
+        notes.setPlainText(QStringLiteral("The notes of a team, more than a buffer holds. ").repeated(100));
+    }
+
+    // The one message shown since the last clear, checked to say that `first` failed on `file` for want of room.
+    static void expectFullDiskSaid(const QString &first, const QString &file)
+    {
+        QStringList said;
+        for (const MessageBox::Shown &shown : MessageBox::shownMessages())
+            said << shown.text;
+        ASSERT_EQ(said.size(), 1) << "the failure is said, once: " << said.join(QLatin1String("\n---\n")).toStdString();
+        EXPECT_TRUE(said[0].startsWith(first)) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QFileInfo(file).fileName())) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QLatin1String("No space left on device"))) << said[0].toStdString();
+    }
+
+    platform::ListView list;
+    QTextEdit notes;
+};
 
 QByteArray storedBytes(const QString &path)
 {
@@ -83,53 +135,141 @@ QByteArray storedBytes(const QString &path)
 }
 
 // User Notes exported as rich text and as text, and a list in each of its kinds (the PDF through the print
-// job), each over a file that is there and as a new one.
+// job), each over a file that is there and as a new one, on a disk without a byte left and on one without room
+// for another file: each box names the full disk, whichever library wrote the file. A list of one row is held
+// by some writers until the file is closed, where a failure is easily missed.
 TEST_F(FullDiskTest, EveryExportSaysItFailedAndLeavesTheFolderAsItWas)
 {
-    platform::ListView list;
-    list.columnHeaders().add({}, QStringLiteral("Team"), 2000);
-    list.columnHeaders().add({}, QStringLiteral("Wins"), 800, platform::ColumnAlignment::Right);
-    for (int r = 1; r <= 40; ++r)
-        list.listItems().add({}, QStringLiteral("Team %1").arg(r)).listSubItems().add(QString::number(r));
-    QTextEdit notes;
-    notes.setPlainText(QStringLiteral("The notes of a team, more than a buffer holds. ").repeated(100));
-
+    platform::ListView row;
+    row.columnHeaders().add({}, QStringLiteral("Team"), 2000);
+    row.columnHeaders().add({}, QStringLiteral("Wins"), 800, platform::ColumnAlignment::Right);
+    row.listItems().add({}, QStringLiteral("Team 1")).listSubItems().add(QStringLiteral("1"));
     struct Case {
         const char *kind;
-        bool ofNotes;
+        const char *source; // "notes", "list" or "row"
     };
-    const Case cases[] = {{"rtf", true},  {"txt", true},   {"txt", false}, {"csv", false},
-                          {"xml", false}, {"xlsx", false}, {"dbf", false}, {"sqlite", false},
-                          {"htm", false}, {"rtf", false},  {"pdf", false}};
+    QList<Case> cases = {{"rtf", "notes"}, {"txt", "notes"}};
+    for (const char *kind : {"txt", "csv", "xml", "xlsx", "dbf", "sqlite", "htm", "rtf", "pdf"})
+        for (const char *source : {"list", "row"})
+            cases.append(Case{kind, source});
+
+    for (const bool noFileLeft : {false, true}) {
+        SCOPED_TRACE(noFileLeft ? "no room for another file" : "no byte left");
+        FullFolder folder;
+        if (!folder.mounted())
+            GTEST_SKIP() << "No file system of our own can be mounted here";
+        for (const Case &c : cases)
+            folder.put(QStringLiteral("old-%1.%2").arg(QLatin1String(c.source), QLatin1String(c.kind)), kOld);
+        if (noFileLeft)
+            folder.fillNames();
+        else
+            folder.fill();
+        const QStringList before = folder.entries();
+
+        for (const Case &c : cases) {
+            // Without room for a file, a writer fails before it writes a row.
+            if (noFileLeft && QLatin1String(c.source) == QLatin1String("row"))
+                continue;
+            for (const char *which : {"old", "new"}) {
+                const QString name = QStringLiteral("%1-%2.%3")
+                                         .arg(QLatin1String(which), QLatin1String(c.source), QLatin1String(c.kind));
+                SCOPED_TRACE(name.toStdString());
+                MessageBox::clearShownMessages();
+                choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name), QStringLiteral("Teams"));
+                if (QLatin1String(c.source) == QLatin1String("notes"))
+                    output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+                else
+                    output::Export_ListView(QLatin1String(c.source) == QLatin1String("row") ? &row : &list, 1, 0,
+                                            QStringLiteral("Team List"), 0);
+                expectFullDiskSaid(QStringLiteral("Unable to export"), folder.path(name));
+                const QString text = MessageBox::shownMessages().value(0).text;
+                EXPECT_TRUE(text.contains(folder.path(name))) << text.toStdString();
+                if (QLatin1String(which) == QLatin1String("old")) {
+                    EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
+                }
+                EXPECT_EQ(folder.entries().join(QLatin1Char(' ')).toStdString(),
+                          before.join(QLatin1Char(' ')).toStdString())
+                    << "no file is left behind";
+            }
+        }
+    }
+}
+
+// A Word document, made by the word processor from the rich text, that the disk has no room for although the
+// rich text would fit: the export says the disk is full and the old file stays whole, from User Notes and from
+// a list (through the print job). The word processor is a stand-in whose documents are large, so that the
+// same holds with LibreOffice installed or not.
+TEST_F(FullDiskTest, AWordDocumentTheDiskHasNoRoomForLeavesTheOldFileWhole)
+{
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    test::writeWordConverter(bin, true, 256 * 1024);
+    const test::ScopedEnv programs("PATH", bin);
     FullFolder folder;
     if (!folder.mounted())
         GTEST_SKIP() << "No file system of our own can be mounted here";
-    for (const Case &c : cases)
-        folder.put(QStringLiteral("old-%1.%2").arg(c.ofNotes ? "notes" : "list", c.kind), kOld);
-    folder.fill();
+    folder.put(QStringLiteral("old-notes.doc"), kOld);
+    folder.put(QStringLiteral("old-list.doc"), kOld);
+    folder.fill(16 * 1024); // room for the rich text, not for the Word document
     const QStringList before = folder.entries();
-
-    for (const Case &c : cases) {
+    for (const bool ofNotes : {true, false}) {
         for (const char *which : {"old", "new"}) {
-            const QString name = QStringLiteral("%1-%2.%3").arg(which, c.ofNotes ? "notes" : "list", c.kind);
+            const QString name = QStringLiteral("%1-%2.doc").arg(QLatin1String(which), ofNotes ? "notes" : "list");
             SCOPED_TRACE(name.toStdString());
             MessageBox::clearShownMessages();
-            choose(QStringLiteral("*.") + QLatin1String(c.kind), folder.path(name), QStringLiteral("Teams"));
-            if (c.ofNotes)
+            choose(QStringLiteral("*.doc"), folder.path(name), QStringLiteral("Teams"));
+            if (ofNotes)
                 output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
             else
                 output::Export_ListView(&list, 1, 0, QStringLiteral("Team List"), 0);
-            QStringList said;
-            for (const MessageBox::Shown &shown : MessageBox::shownMessages())
-                said << shown.text;
-            ASSERT_EQ(said.size(), 1) << "the failure is said, once: "
-                                      << said.join(QLatin1String("\n---\n")).toStdString();
-            const QString text = MessageBox::shownMessages()[0].text;
-            EXPECT_TRUE(text.startsWith(QLatin1String("Unable to export"))) << text.toStdString();
-            EXPECT_TRUE(text.contains(folder.path(name))) << text.toStdString();
+            expectFullDiskSaid(QStringLiteral("Unable to export"), folder.path(name));
             if (QLatin1String(which) == QLatin1String("old")) {
                 EXPECT_EQ(storedBytes(folder.path(name)), QByteArray(kOld)) << "the file is kept as it was";
             }
+            EXPECT_EQ(folder.entries(), before) << "no file is left behind";
+        }
+    }
+}
+
+// File > Print with no printer installed prints to a PDF file: on a full disk the print says it failed and
+// why, and the old file stays whole; from a list and from User Notes (printed without a preview) and from
+// the preview's Print button.
+TEST_F(FullDiskTest, PrintingToAPdfFileOnAFullDiskSaysSoAndLeavesTheOldFileWhole)
+{
+    FullFolder folder;
+    if (!folder.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    folder.put(QStringLiteral("old.pdf"), kOld);
+    folder.fill();
+    const QStringList before = folder.entries();
+    struct Case {
+        const char *what;
+        QWidget *source;
+        int preview;
+    };
+    const Case cases[] = {{"list", &list, 0}, {"notes", &notes, 0}, {"preview of the list", &list, -1}};
+    for (const Case &c : cases) {
+        for (const char *name : {"old.pdf", "new.pdf"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + name);
+            const QString target = folder.path(QLatin1String(name));
+            MessageBox::clearShownMessages();
+            platform::setModalHandler([&](QDialog *d) {
+                if (auto *preview = qobject_cast<output::frmPrint *>(d)) {
+                    preview->Print_Document();
+                    return int(QDialog::Rejected);
+                }
+                auto *dialog = qobject_cast<QPrintDialog *>(d);
+                if (!dialog)
+                    return int(QDialog::Rejected);
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(target);
+                return int(QDialog::Accepted);
+            });
+            output::Print_Object(c.source, QStringLiteral("Teams"), c.preview);
+            if (c.preview == 0) {
+                EXPECT_FALSE(output::Print_Succeeded());
+            }
+            expectFullDiskSaid(QStringLiteral("Unable to print at this time."), target);
+            EXPECT_EQ(storedBytes(folder.path(QStringLiteral("old.pdf"))), QByteArray(kOld)) << "the old file is kept";
             EXPECT_EQ(folder.entries(), before) << "no file is left behind";
         }
     }

@@ -7,6 +7,7 @@
 #include "output/frmPrint.h"
 #include "platform/os/Process.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,63 @@ TEST_F(PreviewLayoutTest, TwoPagesStandSideBySide)
         EXPECT_TRUE(viewport.adjusted(-1, -1, 1, 1).contains(left)) << "whole in view";
         EXPECT_TRUE(viewport.adjusted(-1, -1, 1, 1).contains(right)) << "whole in view";
     }
+}
+
+// A grid taller than its page goes on over as many pages as it needs, as many in the preview as in the PDF:
+// each row whole on one page and none twice, in their order, and every page under the grid's fixed row.
+TEST_F(PreviewLayoutTest, AGridTallerThanItsPageGoesOnOverPagesUnderItsFixedRow)
+{
+    if (vtx::platform::os::findProgram(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    vtx::platform::GridView grid;
+    grid.setCols(4);
+    grid.setRows(61);
+    grid.setTextMatrix(0, 0, QStringLiteral("Heading"));
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setRowHeight(r, 400);
+        for (int c = 1; r > 0 && c < grid.cols(); ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+        if (r > 0)
+            grid.setTextMatrix(r, 0, QStringLiteral("Row%1").arg(r));
+    }
+    int previewPages = 0;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        if (auto *window = qobject_cast<frmPrint *>(d))
+            previewPages = window->vspMain->pageCount();
+        return int(QDialog::Rejected);
+    });
+    Print_Object(&grid, QStringLiteral("Weeks"), -1);
+    const QTemporaryDir files;
+    g_ExportHTML = g_ExportRTF = g_ExportDOC = 0;
+    g_ExportPDF = -1;
+    g_ExportPDFFile = files.filePath(QStringLiteral("weeks.pdf"));
+    Print_Object(&grid, QStringLiteral("Weeks"), 0);
+    ASSERT_TRUE(Print_Succeeded());
+
+    QStringList rows;
+    int pages = 0;
+    for (int page = 1;; ++page) {
+        const QList<vtx::test::PdfWord> words = vtx::test::pdfWords(g_ExportPDFFile, page);
+        if (words.isEmpty())
+            break;
+        pages = page;
+        QSet<QString> onPage;
+        for (const auto &w : words)
+            onPage.insert(w.text);
+        EXPECT_TRUE(onPage.contains(QStringLiteral("Heading"))) << "page " << page;
+        for (const auto &w : words)
+            if (w.text.startsWith(QLatin1String("Row"))) {
+                rows << w.text;
+                const QString last = QStringLiteral("r%1c3").arg(w.text.mid(3));
+                EXPECT_TRUE(onPage.contains(last)) << qPrintable(w.text) << " and " << qPrintable(last) << " apart";
+            }
+    }
+    QStringList wanted;
+    for (int r = 1; r < grid.rows(); ++r)
+        wanted << QStringLiteral("Row%1").arg(r);
+    EXPECT_EQ(rows, wanted);
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(previewPages, pages);
 }
 
 // With no printer the button names none: no empty brackets.

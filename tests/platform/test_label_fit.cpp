@@ -1,10 +1,15 @@
 // Hand-placed labels given too little height for their font: they grow to what their text needs, stay
-// inside their parent, and a label tall enough keeps its place.
+// inside their parent, and a label tall enough keeps its place. A label of set lines keeps its font's line
+// whatever face draws a letter of it.
 #include "platform/ui/LabelFit.h"
+
+#include "platform/ui/ElidedLabel.h"
+#include "platform/ui/PlainLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using vtx::platform::fitLabelHeight;
@@ -114,4 +119,71 @@ TEST(LabelFit, AHandPlacedLabelHoldsTheLineOfEachFontItIsGiven)
         EXPECT_GE(label.y(), 0) << c.what;
         EXPECT_LE(label.geometry().bottom(), parent.height() - 1) << c.what;
     }
+}
+
+// A letter the label's face lacks is drawn from another face (Chinese from a fallback font, a chess piece
+// from DejaVu under Liberation Sans), whose line may be taller than the label's own. A label of one line,
+// or of a few set lines, keeps its own font's line: choosing a row with such a letter moves nothing.
+TEST(LabelFit, ALabelOfSetLinesKeepsItsFontsLineWhateverFaceDrawsALetterOfIt)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(40);
+    const QString plain = QStringLiteral("Tokyo");
+    const QString mixed = QStringLiteral("Tokyo \u6771\u4eac\u5927\u5b66 \u2654");
+    if (QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, mixed).height() <=
+        QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, plain).height())
+        GTEST_SKIP() << "no face here draws those letters in a line taller than the label's font's";
+
+    struct Case {
+        const char *what;
+        std::function<int(const QString &text)> height;
+    } cases[] = {
+        {"a plain label's size",
+         [&](const QString &text) {
+             vtx::platform::PlainLabel label(text);
+             label.setFont(font);
+             return label.sizeHint().height();
+         }},
+        {"a plain label's least size",
+         [&](const QString &text) {
+             vtx::platform::PlainLabel label(text);
+             label.setFont(font);
+             return label.minimumSizeHint().height();
+         }},
+        {"a plain label of two lines",
+         [&](const QString &text) {
+             vtx::platform::PlainLabel label(QStringLiteral("Line\n") + text);
+             label.setFont(font);
+             return label.sizeHint().height();
+         }},
+        {"a one-line label's size",
+         [&](const QString &text) {
+             vtx::platform::ElidedLabel label;
+             label.setFont(font);
+             label.setFullText(text);
+             return label.sizeHint().height();
+         }},
+        {"a hand-placed label fitted to its text",
+         [&](const QString &text) {
+             QWidget parent;
+             parent.resize(600, 400);
+             QLabel label(text, &parent);
+             label.setFont(font);
+             label.setGeometry(0, 10, 500, 1);
+             vtx::platform::fitLabelHeight(&label);
+             return label.height();
+         }},
+        {"a hand-placed label holding its font's line",
+         [&](const QString &text) {
+             QWidget parent;
+             parent.resize(600, 400);
+             QLabel label(text, &parent);
+             label.setFont(font);
+             label.setGeometry(0, 10, 500, 1);
+             vtx::platform::holdFontLine(&label);
+             return label.height();
+         }},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.height(mixed), c.height(plain)) << c.what;
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
@@ -223,4 +224,72 @@ TEST(ProgramStyle, ADropDownShowsEachItemOnOneLine)
         combo.hidePopup();
     }
     QApplication::setStyle(name);
+}
+
+namespace {
+
+// The middle of the part of a drawn scroll bar's track that stands out toward the text's colour (as a thumb
+// stands out from its groove), from 0 (the start) to 1 (the end); -1 when no part does.
+double markedPlace(const QImage &bar, Qt::Orientation orientation, int trackStart, int trackEnd, QRgb text)
+{
+    const bool across = orientation == Qt::Horizontal;
+    const auto shade = [&](int at) {
+        return qGray(across ? bar.pixel(at, bar.height() / 2) : bar.pixel(bar.width() / 2, at));
+    };
+    // The groove's shade is the one most of the track farthest from the text shows.
+    int lightest = -1, darkest = 256;
+    for (int at = trackStart; at < trackEnd; ++at) {
+        lightest = std::max(lightest, shade(at));
+        darkest = std::min(darkest, shade(at));
+    }
+    const bool darkText = qGray(text) < 128;
+    const int groove = darkText ? lightest : darkest;
+    long sum = 0, count = 0;
+    for (int at = trackStart; at < trackEnd; ++at)
+        if (darkText ? shade(at) < groove - 12 : shade(at) > groove + 12) {
+            sum += at;
+            ++count;
+        }
+    return count < (trackEnd - trackStart) / 4 ? -1 : (double(sum) / count - trackStart) / (trackEnd - trackStart);
+}
+
+} // namespace
+
+// The thumb reads as the thumb: it stands out from its groove toward the text's colour, where its value puts
+// it. A thumb lighter than its groove reads as the groove: at the end of its bar, the bar reads backwards.
+TEST(ProgramStyle, AScrollBarsThumbStandsOutFromItsGrooveWhereItsValuePutsIt)
+{
+    ProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (int value : {0, 100}) {
+            SCOPED_TRACE(testing::Message() << (orientation == Qt::Horizontal ? "across" : "down") << " at " << value);
+            QScrollBar bar(orientation);
+            bar.setStyle(&style);
+            bar.resize(orientation == Qt::Horizontal ? QSize(400, 16) : QSize(16, 400));
+            bar.setRange(0, 100);
+            bar.setPageStep(50);
+            bar.setValue(value);
+            const QImage drawn = bar.grab().toImage();
+            QStyleOptionSlider option;
+            option.initFrom(&bar);
+            option.orientation = orientation;
+            option.minimum = 0;
+            option.maximum = 100;
+            option.pageStep = 50;
+            option.sliderPosition = option.sliderValue = value;
+            if (orientation == Qt::Horizontal)
+                option.state |= QStyle::State_Horizontal;
+            const QRect groove = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+            const bool across = orientation == Qt::Horizontal;
+            const double place = markedPlace(drawn, orientation, across ? groove.left() : groove.top(),
+                                             across ? groove.right() + 1 : groove.bottom() + 1,
+                                             bar.palette().color(QPalette::WindowText).rgb());
+            ASSERT_GE(place, 0) << "no part of the track stands out from the rest toward the text";
+            if (value == 0)
+                EXPECT_LT(place, 0.5) << "the thumb reads at the far end of the bar";
+            else
+                EXPECT_GT(place, 0.5) << "the thumb reads at the near end of the bar";
+            bar.setStyle(nullptr);
+        }
+    }
 }

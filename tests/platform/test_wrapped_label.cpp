@@ -277,3 +277,26 @@ TEST(WrappedLabel, LaysOutOnlyWhatItsLinesCanShowOfALongText)
         }
     }
 }
+
+// A label given a room of so many pixels shows as many whole lines as fit there: the height it asks for with
+// that many lines is within the room, and one line more is not.
+TEST(WrappedLabel, CountsTheWholeLinesARoomHolds)
+{
+    WrappedLabel label;
+    QFont small = label.font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label.setFont(small);
+    label.setMargin(2);
+    const auto height = [&](int lines) {
+        label.setText(QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n')));
+        return label.heightForWidth(200);
+    };
+    for (int lines = 1; lines <= 6; ++lines) {
+        const int room = height(lines);
+        label.setText(QString());
+        EXPECT_EQ(label.linesWithin(room), lines) << lines << " lines in " << room << " pixels";
+        EXPECT_EQ(label.linesWithin(room + 1), lines) << lines;
+        EXPECT_EQ(label.linesWithin(height(lines + 1) - 1), lines) << lines;
+    }
+    EXPECT_EQ(label.linesWithin(1), 1) << "one line at the least";
+}

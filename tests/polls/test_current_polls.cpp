@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScrolledWindow.h"
 #include "platform/ui/ToolBar.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -317,3 +320,29 @@ TEST_F(CurrentPollsTest, PollVotersButtonOpensTheShownPollsVoters)
 }
 
 } // namespace
+
+TEST_F(CurrentPollsTest, OnAScreenTooNarrowForItTheWindowOpensAtItsTopLeftAndStaysThereAsTheWeekChanges)
+{
+    open();
+    QApplication::setActiveWindow(window.get());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QScrollArea *scroller = vtx::platform::contentScroller(window.get());
+    if (!scroller)
+        GTEST_SKIP() << "the window fits this screen: nothing scrolls";
+    const auto atTopLeft = [&] {
+        return scroller->horizontalScrollBar()->value() == 0 && scroller->verticalScrollBar()->value() == 0;
+    };
+    // "#" and "Team" in view, not the far corner where Close takes the focus.
+    EXPECT_TRUE(atTopLeft()) << "opened scrolled to " << scroller->horizontalScrollBar()->value() << ","
+                             << scroller->verticalScrollBar()->value();
+    EXPECT_GE(window->lsvMain->mapTo(scroller->viewport(), QPoint(0, 0)).x(), 0);
+    // A week back gives the poll box the focus: the view stays where it is.
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(0);
+    window->tbrTimeController_ButtonClick(QStringLiteral("bweek"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->cboPolls);
+    EXPECT_TRUE(atTopLeft()) << "moved to " << scroller->horizontalScrollBar()->value() << ","
+                             << scroller->verticalScrollBar()->value();
+}

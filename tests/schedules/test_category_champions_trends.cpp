@@ -8,12 +8,17 @@
 #include "StatsWindowFixture.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ReadableToolTip.h"
+#include "platform/ui/WrappedLabel.h"
 #include "support/ChartReading.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 using namespace vtx;
@@ -214,6 +219,34 @@ TEST_F(CategoryWindowsTest, TrendsShowTheRecordAndNotesOnce)
     choose(w->cboCategory, "Total Yards per Game");
     EXPECT_EQ(w->lsvMain->columnHeaders().item(3).text(), "Total Yards per Game");
     EXPECT_EQ(w->lblFootnote[1]->text(), "");
+}
+
+// Notes of thousands of characters in lines of their own take the notes' room and no more: cut short there
+// with "...", whole in the tool tip, and the list keeps the rows it shows with a note of one line.
+TEST_F(CategoryWindowsTest, LongTrendNotesTakeTheirRoomAndLeaveTheListItsRows)
+{
+    const auto shown = [this] {
+        auto w = open<frmStatMonsterDivision1ATrends>();
+        QApplication::processEvents();
+        return std::make_pair(w->lsvMain->viewport()->height(), w->lblFootnote[1]->height());
+    };
+    const auto [listHeight, notesHeight] = shown();
+    QString notes;
+    while (notes.size() < 3000)
+        notes += QStringLiteral("Averages of the made-up seasons,\nfigured per team\r\nand per game. ");
+    change(QStringLiteral("UPDATE \"Historic Statistics Trends Info\" SET \"Notes\" = ?"), {notes});
+
+    auto w = open<frmStatMonsterDivision1ATrends>();
+    QApplication::processEvents();
+    EXPECT_EQ(w->lsvMain->viewport()->height(), listHeight);
+    EXPECT_EQ(w->lblFootnote[1]->height(), notesHeight);
+    auto *label = dynamic_cast<platform::WrappedLabel *>(w->lblFootnote[1]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isElided());
+    QHelpEvent help(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &help);
+    EXPECT_EQ(platform::withoutBreaks(QToolTip::text()), QStringLiteral("* NOTES:   ") + notes);
+    QToolTip::hideText();
 }
 
 TEST_F(CategoryWindowsTest, TrendValuesFollowTheirDecimalPlaces)

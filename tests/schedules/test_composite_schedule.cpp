@@ -8,8 +8,11 @@
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/frmPrint.h"
 #include "platform/db/Database.h"
+#include "platform/os/Process.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
@@ -24,12 +27,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -356,6 +365,82 @@ TEST_F(CompositeSchedule, AHeaderClickSortsTheWeeksAndKeepsTheCurrentCellsText)
     // The corner refills in week order.
     window->Fill_Grid();
     EXPECT_EQ(text(1, 0), QStringLiteral("Sep 1"));
+}
+
+// The grid saved as a PDF and printed from its preview (to a PDF file, as with no printer installed) holds
+// every week and every team, whatever part of it the window shows: here a grid with room for a few weeks,
+// scrolled to its end, with a chosen cell. The pages show the cells, not the window: no chosen cell's colour.
+TEST_F(CompositeSchedule, ThePdfOfTheGridHoldsEveryWeekWhateverPartTheWindowShows)
+{
+    for (const char *reader : {"pdftotext", "pdftoppm"})
+        if (vtx::platform::os::findProgram(QLatin1String(reader)).isEmpty())
+            GTEST_SKIP() << reader << " (poppler-utils) is not installed";
+    open(40);
+    vtx::platform::GridView *grid = window->vsfMain;
+    grid->setFixedHeight(grid->height() / 3); // as a larger text leaves it
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Highlight, QColor(255, 0, 255));
+    grid->setPalette(palette);
+    grid->setCurrentCell(grid->rows() - 2, 3);
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), 0) << "the window shows only some of the weeks";
+    QStringList wanted;
+    for (int row = 1; row < grid->rows(); ++row)
+        wanted << text(row, 0);
+    for (int col = 1; col < grid->cols(); ++col)
+        wanted << text(0, col);
+    ASSERT_GE(wanted.size(), 20);
+
+    const QTemporaryDir files;
+    const QString exported = files.filePath(QStringLiteral("exported.pdf"));
+    const QString printed = files.filePath(QStringLiteral("printed.pdf"));
+    vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{exported, 1}});
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("export"));
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        if (auto *preview = qobject_cast<vtx::output::frmPrint *>(d)) {
+            preview->Print_Document();
+            return int(QDialog::Rejected);
+        }
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(printed);
+        return int(QDialog::Accepted);
+    });
+    window->toolbarButtonClick(window->tbrExportCopy, QStringLiteral("printpreview"));
+    vtx::platform::closeModalsAtOnce();
+    EXPECT_TRUE(vtx::platform::MessageBox::shownMessages().isEmpty())
+        << qPrintable(vtx::platform::MessageBox::shownMessages().value(0).text);
+
+    for (const QString &pdf : {exported, printed}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QString words =
+            vtx::platform::os::runForOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, 20000)
+                .value_or(QString())
+                .simplified();
+        for (const QString &each : std::as_const(wanted))
+            EXPECT_TRUE(words.contains(each.simplified()))
+                << qPrintable(each) << " is missing from: " << qPrintable(words);
+        const QString pages = files.filePath(QStringLiteral("page"));
+        ASSERT_TRUE(vtx::platform::os::runForOutput(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"), pdf, pages}, 20000));
+        int pageCount = 0, chosenColour = 0;
+        for (const QFileInfo &page : QDir(files.path()).entryInfoList({QStringLiteral("page*.png")})) {
+            ++pageCount;
+            const QImage image(page.filePath());
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    chosenColour += c.red() > 200 && c.green() < 80 && c.blue() > 200;
+                }
+            QFile::remove(page.filePath());
+        }
+        EXPECT_GE(pageCount, 1);
+        EXPECT_EQ(chosenColour, 0) << "the chosen cell is drawn as chosen";
+    }
 }
 
 TEST_F(CompositeSchedule, ShadedOpenDatesTakeTheirColourAndTheDashItsInverse)

@@ -151,6 +151,14 @@ TEST_F(ScheduleWindows, PeriodsAndStepsMoveTheStartDate)
     EXPECT_EQ(w->m_StartDate, QDate(2007, 9, 1));
 }
 
+TEST_F(ScheduleWindows, TheWebLinkButtonsNameTheSidesOfTheList)
+{
+    auto w = openGames(QDate(2007, 9, 1), 1);
+    const vtx::platform::ToolButtons buttons = w->tbrExportCopy->buttons();
+    EXPECT_EQ(buttons.item(QStringLiteral("wwwvisiting")).toolTipText(), QStringLiteral("Visiting Team WebLink"));
+    EXPECT_EQ(buttons.item(QStringLiteral("wwwhome")).toolTipText(), QStringLiteral("Home Team WebLink"));
+}
+
 TEST_F(ScheduleWindows, TvListingsOpenAtTheWeekOfTheUtcMomentAndListEachTelevisedGameOnce)
 {
     setPresentMoment(wall(2007, 9, 5, 12, 0));

@@ -13,8 +13,10 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vtx::test {
@@ -120,14 +122,15 @@ void writeScript(const QString &path, const QByteArray &content)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
-void writeWordConverter(const QString &folder, bool wordFile)
+void writeWordConverter(const QString &folder, bool wordFile, int padding)
 {
     writeScript(folder + QLatin1String("/soffice"),
                 QByteArray("#!/bin/sh\nPATH=/usr/bin:/bin\n"
                            "while [ $# -gt 0 ]; do case \"$1\" in --outdir) shift; out=\"$1\";; -*) ;; *) src=\"$1\";; "
                            "esac; shift; done\nn=\"${src##*/}\"\n{ ") +
-                    (wordFile ? "printf '\\320\\317\\021\\340\\241\\261\\032\\341'; " : "") +
-                    "cat \"$src\"; } > \"$out/${n%.*}.doc\"\n");
+                    (wordFile ? "printf '\\320\\317\\021\\340\\241\\261\\032\\341'; " : "") + "cat \"$src\"; " +
+                    (padding > 0 ? "head -c " + QByteArray::number(padding) + " /dev/zero; " : "") +
+                    "} > \"$out/${n%.*}.doc\"\n");
 }
 
 void writeArgvRecorder(const QString &path)
@@ -204,10 +207,15 @@ QString runThisTestAgain(QProcessEnvironment environment, const QString &launche
     return output;
 }
 
-bool onScreenOfSize(const QSize &size)
+bool onScreenOfSize(const QSize &size, int dpi, const QProcessEnvironment &more)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->size() == size)
-        return true;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const qreal ratio = screen->devicePixelRatio();
+        if (std::abs(screen->size().width() * ratio - size.width()) < ratio &&
+            std::abs(screen->size().height() * ratio - size.height()) < ratio &&
+            std::lround(screen->logicalDotsPerInchX() * ratio) == dpi)
+            return true;
+    }
     // A run made for its screen that did not get it must not start another.
     const char *const marker = "VTX_TEST_SCREEN";
     EXPECT_TRUE(qEnvironmentVariableIsEmpty(marker)) << "the offscreen platform did not take the screen size";
@@ -215,12 +223,44 @@ bool onScreenOfSize(const QSize &size)
         return false;
     QTemporaryDir folder;
     EXPECT_TRUE(folder.isValid());
-    const QString config = writeScreenConfig(folder.path(), size);
+    const QString config = writeScreenConfig(folder.path(), size, dpi);
     EXPECT_FALSE(config.isEmpty()) << "no screen file could be written";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + config);
-    environment.insert(QLatin1String(marker), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    environment.insert(QLatin1String(marker), QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(dpi));
+    environment.insert(more);
     runThisTestAgain(environment);
+    return false;
+}
+
+bool onXScreenOfSize(const QSize &size, int dpi, QString *missing)
+{
+    const char *const marker = "VTX_TEST_X_SCREEN";
+    if (!qEnvironmentVariableIsEmpty(marker)) {
+        // The desktop's text size reaches the program as the size of its pixels.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        EXPECT_TRUE(screen && screen->devicePixelRatio() == dpi / 96.0) << "Xft.dpi " << dpi << " was not taken";
+        return true;
+    }
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xrdb = QStandardPaths::findExecutable(QStringLiteral("xrdb"));
+    if (xvfbRun.isEmpty() || xrdb.isEmpty()) {
+        *missing = QStringLiteral("Not tried on an X screen: %1 is not installed")
+                       .arg(xvfbRun.isEmpty() ? QStringLiteral("xvfb-run (xvfb)")
+                                              : QStringLiteral("xrdb (x11-xserver-utils)"));
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QLatin1String(marker), QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(dpi));
+    // The server keeps the desktop's settings once xrdb, the client that set them, has gone.
+    runThisTestAgain(environment, xvfbRun,
+                     {QStringLiteral("--auto-servernum"),
+                      QStringLiteral("--server-args=-screen 0 %1x%2x24 -noreset").arg(size.width()).arg(size.height()),
+                      QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                      QStringLiteral("printf 'Xft.dpi: %s\\n' \"$1\" | xrdb -nocpp -merge && shift && exec \"$@\""),
+                      QStringLiteral("sh"), QString::number(dpi)});
     return false;
 }
 

@@ -76,15 +76,23 @@ QString writeScreenConfig(const QString &folder, const QSize &size, int dpi = 96
 QString runThisTestAgain(QProcessEnvironment environment, const QString &launcher = {},
                          const QStringList &launcherArguments = {});
 
-// Whether the test program runs on an offscreen screen of `size`. When it does not, the running test is run
-// again in a program of its own on such a screen, its result checked here: the caller then returns.
-bool onScreenOfSize(const QSize &size);
+// Whether the test program runs on an offscreen screen of `size`, in the screen's own pixels, with the
+// desktop's text at `dpi` dots an inch (which scales the program's pixels, as an X desktop's Xft.dpi does).
+// When it does not, the running test is run again in a program of its own on such a screen, with `more` added
+// to its environment, its result checked here: the caller then returns.
+bool onScreenOfSize(const QSize &size, int dpi = 96, const QProcessEnvironment &more = {});
+
+// The same on a virtual X screen of `size` without a window manager, the desktop's text at `dpi` dots an inch
+// as Xft.dpi sets it. Gives false, and names the missing programs in `missing` (the caller then skips), where
+// xvfb-run or xrdb is not installed.
+bool onXScreenOfSize(const QSize &size, int dpi, QString *missing);
 
 // Writes an executable script.
 void writeScript(const QString &path, const QByteArray &content);
 // A stand-in for LibreOffice's conversion, `soffice` in `folder`: its "Word document" is the rich text behind a
-// Word file's signature, or without one (as AbiWord's is) when `wordFile` is false.
-void writeWordConverter(const QString &folder, bool wordFile = true);
+// Word file's signature, or without one (as AbiWord's is) when `wordFile` is false, followed by `padding` zero
+// bytes.
+void writeWordConverter(const QString &folder, bool wordFile = true, int padding = 0);
 // An executable shell script that writes each argument it gets, NUL-terminated, to `<path>.argv`.
 void writeArgvRecorder(const QString &path);
 // The arguments a recorder got; empty until it has run.

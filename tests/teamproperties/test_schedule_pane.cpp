@@ -15,6 +15,7 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/SaveDialog.h"
 #include "platform/db/Database.h"
 
 #include "platform/registry/Registry.h"
@@ -202,6 +203,24 @@ TEST_F(SchedulePaneTest, GamesOutsideDivisionOneOfferNoMatchup)
         MessageBox::shownMessages().last().text,
         QStringLiteral("Head-to-Head Matchups are available only for games between two NCAA Division I FBS teams."));
     EXPECT_TRUE(matchups.isEmpty());
+}
+
+// A game the datafile no longer holds as listed (its texts changed since the list was filled): the
+// calendar button writes no file and asks for none, and says why, as the matchup's calendar does.
+TEST_F(SchedulePaneTest, TheCalendarOfAGameThatCannotBeFoundSaysWhy)
+{
+    ScheduleResultsPane *pane = open(kWestVirginia);
+    select(pane, row(pane, "Pittsburgh"));
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Schedule & Results\" SET \"Opponent\" = 'Pitt' "
+                                            "WHERE \"Team\" = 'West Virginia' AND \"Opponent\" = 'Pittsburgh'"));
+    vtx::output::setNextSaveDialogAnswers({});
+    MessageBox::clearShownMessages();
+    emit pane->tbrScheduleToolbar->buttonClick(pane->tbrScheduleToolbar->buttons().item(QStringLiteral("vcalendar")));
+    EXPECT_TRUE(vtx::output::saveDialogRequests().isEmpty());
+    const auto told = MessageBox::shownMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith(QStringLiteral("Unable to export a vCalendar file")))
+        << told[0].text.toStdString();
 }
 
 TEST_F(SchedulePaneTest, DoubleClickOpensTheBoxScoreOfCompletedGamesWhenAsked)

@@ -1,7 +1,7 @@
 // What a fan read across the Awards, Historic Polls, Team Ratings Systems, All-Americans, Hall of Fame, NFL
-// Drafts, Contacts and Radio, Bowls and Stadiums windows of the sample, and found to contradict itself: each
-// contradiction breaks its rule of vtxsample --check, which names the rows; the right rows beside them break
-// nothing.
+// Drafts, Contacts and Radio, Bowls, Stadiums, team statistics leaders and Stat Monster windows of the sample,
+// and found to contradict itself: each contradiction breaks its rule of vtxsample --check, which names the
+// rows; the right rows beside them break nothing.
 #include "tools/RuleFixture.h"
 
 #include <QTemporaryDir>
@@ -150,6 +150,49 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
     test::writeRuleTable(src, "weekly", "Historic Attendance",
                          "ID,1990,1992,2005\n8,88000,97666,90000\n9,60000,61000,62000\n5,25000,,29000\n");
 
+    // West Virginia's Touchdowns list of 2006 without its quarterback's six rushing touchdowns and with two
+    // receiving touchdowns of Brandon Myles as three; Steve Slaton's rushing and receiving touchdowns, Sam
+    // Moore's four and Darius Reynaud's return are right.
+    test::writeRuleTable(src, "historic", "Historic Team Stats Rushing",
+                         "year,teamid,First Name,Last Name,att,YDS,Avg,TDS\n2006,768,Steve,Slaton,200,1200,6.0,12\n"
+                         "2006,768,Sam,Moore,80,400,5.0,4\n2006,768,Curtis,James,90,500,5.6,6\n");
+    test::writeRuleTable(src, "historic", "Historic Team Stats Receiving",
+                         "year,teamid,First Name,Last Name,REC,YDS,Avg,TDS\n2006,768,Darius,Reynaud,40,600,15.0,5\n"
+                         "2006,768,Brandon,Myles,30,300,10.0,2\n2006,768,Steve,Slaton,10,100,10.0,1\n");
+    test::writeRuleTable(src, "historic", "Historic Team Stats Touchdowns",
+                         "year,teamid,First Name,Last Name,TDS,RUSH,REC,ret,PTS\n2006,768,Steve,Slaton,13,12,1,0,78\n"
+                         "2006,768,Sam,Moore,4,4,0,0,24\n2006,768,Darius,Reynaud,6,0,5,1,36\n"
+                         "2006,768,Brandon,Myles,3,0,3,0,18\n");
+    test::writeRuleTable(src, "historic", "Historic Team Stats Kicking",
+                         "year,teamid,First Name,Last Name,PAT,fg,PTS\n2006,768,Pat,McAfee,50,20,110\n");
+    // The Scoring leaders of 2006 without Slaton's 78 points in 13 games, with Reynaud's 36 as 30 and with a
+    // third-best scorer of 7.20 points a game; the kicker's points and a third of 9.10 in 2005 are right.
+    QByteArray results("Result ID,year,Team,Team ID,Opponent,Team Score,Opponent Score\n");
+    for (int game = 1; game <= 13; ++game)
+        results += QStringLiteral("%1,2006,West Virginia,768,Opponent %1,30,20\n").arg(game).toUtf8();
+    test::writeRuleTable(src, "historic", "Historic Results", results.constData());
+    test::writeRuleTable(src, "historic", "Historic Individual Scoring",
+                         "year,Rank,First,Last,pos,cl,GM,ID,TD,XPT,FG,Pts,PTSPG\n"
+                         "2006,1,Kevin,Runner,RB,SR,12,545,17,0,0,102,8.50\n"
+                         "2006,2,Pat,McAfee,K,JR,13,768,0,50,20,110,8.46\n"
+                         "2006,3,Lou,Carrier,RB,JR,12,8,12,0,0,72,7.20\n"
+                         "2006,4,Darius,Reynaud,WR,JR,13,768,5,0,0,30,2.31\n"
+                         "2005,3,Tom,Scorer,RB,SR,11,8,16,4,0,100,9.10\n");
+    // This season's Scoring leaders without Colt Hamilton's eleven touchdown catches, with Lou Russell's
+    // fifteen rushing touchdowns as fourteen and with Ray Ross third at 7.20 points a game; Clay Brooks's four
+    // touchdown catches score too little to be listed.
+    test::writeRuleTable(src, "weekly", "NCAA:  INDIVIDUAL RUSHING",
+                         "Rank,First,Last,pos,cl,GM,ID,Table ID,Att,Yards,Avg,TD,YDSPG\n"
+                         "1,Lou,Russell,RB,JR,10,518,1,268,1532,5.72,15,153.2\n"
+                         "2,Ray,Ross,RB,SR,10,768,1,250,1400,5.6,12,140\n");
+    test::writeRuleTable(src, "weekly", "NCAA:  INDIVIDUAL RECEIVING",
+                         "Rank,First,Last,pos,cl,GM,ID,Table ID,Rec,Yards,TD,YDSPG\n"
+                         "1,Colt,Hamilton,WR,SR,10,518,3,70,1100,11,110\n2,Clay,Brooks,WR,JR,10,768,3,60,900,4,90\n");
+    test::writeRuleTable(src, "weekly", "NCAA:  INDIVIDUAL SCORING",
+                         "Rank,First,Last,pos,cl,GM,ID,Table ID,TD,XPT,FG,Pts,PTSPG\n"
+                         "1,Lou,Russell,RB,JR,10,518,4,14,0,0,84,8.4\n2,Pat,Boot,K,SR,10,768,4,0,50,10,80,8\n"
+                         "3,Ray,Ross,RB,SR,10,768,4,12,0,0,72,7.2\n4,Joe,Leg,K,SO,10,5,4,0,30,10,60,6\n");
+
     const std::vector<RuleBreach> breaches = test::breachesOver(src);
     const QStringList want = {"the Pellow Trophy to a national champion",
                               "the Tolvar poll is the Tolvar rating's ranking",
@@ -163,7 +206,10 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
                               "the 2005 draft without Denver's third-round pick",
                               "a radio station's band named once",
                               "attendance within capacity",
-                              "bowl crowds within capacity"};
+                              "bowl crowds within capacity",
+                              "touchdown scorers with their touchdowns",
+                              "past scoring leaders rank every scorer",
+                              "scoring leaders rank every scorer"};
     EXPECT_EQ(test::brokenRules(breaches), test::sortedNames(want)) << describeBreaches(breaches).toStdString();
 
     test::NamedRows rows;
@@ -205,5 +251,18 @@ TEST(SampleAwardsAndPlayers, ContradictionsAcrossWindowsAreCaught)
     rows["bowl crowds within capacity"] = {
         {"Bowl=Las Vegas Bowl, Stadium=Sam Boyd Stadium, Capacity=40000, year=2006, Attendance=41900"},
         {"year=2005", "New Mexico", "Armed Forces"}};
+    rows["touchdown scorers with their touchdowns"] = {
+        {"First Name=Curtis, Last Name=James, Rushing TD=6, Receiving TD=0, RUSH=0",
+         "First Name=Brandon, Last Name=Myles, Rushing TD=0, Receiving TD=2, RUSH=0, REC=3"},
+        {"Slaton", "Moore", "Reynaud"}};
+    rows["past scoring leaders rank every scorer"] = {
+        {"year=2006, First Name=Steve, Last Name=Slaton, teamid=768, Games=13, Points=78, Scoring Pts=Null",
+         "First Name=Darius, Last Name=Reynaud, teamid=768, Games=13, Points=36, Scoring Pts=30",
+         "year=2006, First Name=Lou, Last Name=Carrier"},
+        {"McAfee", "Moore", "Myles", "year=2005", "Kevin"}};
+    rows["scoring leaders rank every scorer"] = {
+        {"First=Colt, Last=Hamilton, ID=518, GM=10, Touchdowns=11, Scoring TD=Null",
+         "First=Lou, Last=Russell, ID=518, GM=10, Touchdowns=15, Scoring TD=14", "First=Ray, Last=Ross"},
+        {"Brooks", "Boot", "Leg"}};
     test::expectNamedRows(breaches, rows);
 }

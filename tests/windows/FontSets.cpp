@@ -34,6 +34,13 @@ const FontSet &urwFonts()
     return set;
 }
 
+const FontSet &cjkFallbackFonts()
+{
+    static const FontSet set{"DejaVuLiberationAndDroid", "fonts-droid-fallback",
+                             liberationFonts().families + QStringList{QStringLiteral("Droid Sans Fallback")}};
+    return set;
+}
+
 namespace {
 
 // The folders of a family's installed files, as the machine's fontconfig lists them.

@@ -19,6 +19,9 @@ struct FontSet {
 const FontSet &dejaVuFonts();
 const FontSet &liberationFonts();
 const FontSet &urwFonts();
+// DejaVu and Liberation with Droid Sans Fallback (as Ghostscript brings it), whose Chinese and Japanese
+// letters stand in a line taller than the program's fonts' own.
+const FontSet &cjkFallbackFonts();
 
 // Writes `folder`/fonts.conf for the set and gives its path; an empty path when a family of the set is
 // not installed, with `missing` saying which.

@@ -4,6 +4,7 @@
 // label then shows its text whole, or cut short with "..." and the whole text in the tool tip the user
 // gets by resting the pointer on it.
 
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ProgramStyle.h"
@@ -17,6 +18,14 @@
 
 #include <QApplication>
 #include <QAbstractScrollArea>
+#include <QAbstractItemView>
+#include <QListView>
+#include <QTreeView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -32,6 +41,8 @@
 #include <QStringList>
 #include <QToolTip>
 #include <QWidget>
+#include <cmath>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -344,6 +355,122 @@ inline QStringList listsNotReadable(QWidget *window)
                              .arg(list->objectName())
                              .arg(first.height())
                              .arg(list->viewport()->height());
+        }
+    }
+    return found;
+}
+
+// One line per shown item of a tree or a plain list (a ListView is judged by its own rules) that takes more
+// than a line, or that is cut short without its whole text in the tool tip at the item.
+inline QStringList itemsNotOneLine(QWidget *window)
+{
+    QStringList found;
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        // A grid lays out its own cells, in lines where it means to.
+        if (!view->isVisible() || dynamic_cast<platform::ListView *>(view) || !view->model() ||
+            !(qobject_cast<QTreeView *>(view) || qobject_cast<QListView *>(view)))
+            continue;
+        const QAbstractItemModel *model = view->model();
+        const QFontMetrics metrics(view->font());
+        const QSize icon = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        // The first items of each level, as far as they are shown.
+        QList<QModelIndex> items;
+        const std::function<void(const QModelIndex &)> gather = [&](const QModelIndex &parent) {
+            for (int r = 0; r < std::min(model->rowCount(parent), 8) && items.size() < 40; ++r) {
+                const QModelIndex index = model->index(r, 0, parent);
+                items << index;
+                gather(index);
+            }
+        };
+        gather(QModelIndex());
+        for (const QModelIndex &index : std::as_const(items)) {
+            const QRect rect = view->visualRect(index);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (!rect.isValid() || text.isEmpty() || !view->viewport()->rect().intersects(rect))
+                continue;
+            const QString what =
+                QStringLiteral("%1's item \"%2\"").arg(view->objectName(), platform::oneLine(text).left(40));
+            const bool picture = !index.data(Qt::DecorationRole).isNull();
+            if (rect.height() >= std::max(picture ? icon.height() : 0, metrics.height()) + metrics.lineSpacing())
+                found << QStringLiteral("%1 is %2 pixels high, more than a line of %3")
+                             .arg(what)
+                             .arg(rect.height())
+                             .arg(metrics.height());
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.font = view->font();
+            option.fontMetrics = metrics;
+            option.rect = rect;
+            option.text = platform::oneLine(text);
+            option.features = QStyleOptionViewItem::HasDisplay;
+            if (picture) {
+                option.features |= QStyleOptionViewItem::HasDecoration;
+                option.decorationSize = icon;
+            }
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const int room =
+                view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view).width() - 2 * margin;
+            if (metrics.horizontalAdvance(option.text) <= room)
+                continue;
+            const QString tip = toolTipShownFor(view->viewport(), rect.intersected(view->viewport()->rect()).center());
+            if (!platform::oneLine(tip).contains(platform::oneLine(text)))
+                found << QStringLiteral("%1 is cut short; its tool tip holds %2 of its %3 characters")
+                             .arg(what)
+                             .arg(tip.size())
+                             .arg(text.size());
+        }
+    }
+    return found;
+}
+
+// One line per shown read-only text box that cannot scroll and cuts its text at its edge: a line wider than
+// the box not cut short with "...", more lines than it shows, or a line cut short whose whole its tool tip
+// does not hold.
+inline QStringList textBoxesCutAtTheirEdge(QWidget *window)
+{
+    QStringList found;
+    for (QAbstractScrollArea *box : window->findChildren<QAbstractScrollArea *>()) {
+        QTextDocument *document = nullptr;
+        bool readOnly = false;
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
+            document = plain->document();
+            readOnly = plain->isReadOnly() && plain->lineWrapMode() == QPlainTextEdit::NoWrap;
+        } else if (auto *rich = qobject_cast<QTextEdit *>(box)) {
+            document = rich->document();
+            readOnly = rich->isReadOnly() && rich->lineWrapMode() == QTextEdit::NoWrap;
+        }
+        if (!box->isVisible() || !document || !readOnly || document->isEmpty())
+            continue;
+        const bool sideways = box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const bool upDown = box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const QFontMetrics metrics(document->defaultFont());
+        const int room = box->viewport()->width() - 2 * int(document->documentMargin());
+        const QString what = partName(box);
+        if (!upDown && document->blockCount() * metrics.lineSpacing() >
+                           box->viewport()->height() - 2 * int(document->documentMargin()) + metrics.leading())
+            found << QStringLiteral("%1 holds %2 lines, more than its %3 pixels show")
+                         .arg(what)
+                         .arg(document->blockCount())
+                         .arg(box->viewport()->height());
+        const QString tip = platform::oneLine(toolTipShownFor(box->viewport()));
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextLayout line(block.text(), document->defaultFont());
+            line.setTextOption(document->defaultTextOption());
+            line.beginLayout();
+            QTextLine only = line.createLine();
+            line.endLayout();
+            const QString text = block.text();
+            // The part shown begins the whole line the tip holds.
+            if (text.endsWith(QChar(0x2026))) {
+                if (!tip.contains(platform::oneLine(text.chopped(1))))
+                    found << QStringLiteral("%1 cuts \"%2\" short; its tool tip does not hold its whole")
+                                 .arg(what, text.left(40));
+            } else if (!sideways && only.isValid() && only.naturalTextWidth() > room) {
+                found << QStringLiteral("%1 cuts \"%2\" at its edge without \"...\": it needs %3 pixels, has %4")
+                             .arg(what, text.left(40))
+                             .arg(int(std::ceil(only.naturalTextWidth())))
+                             .arg(room);
+            }
         }
     }
     return found;

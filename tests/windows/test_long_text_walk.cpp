@@ -1,13 +1,15 @@
-// The program started once over datafiles in which every text cell of every row is long, on a 1024 x 768
-// screen, with the Tip of the Day on, in two kinds: words without blanks (hundreds of characters, each table's
-// first row 10,000), and words with blanks in many scripts with "&", markup, tabs and line breaks among them
-// (200 characters, each table's first row 3,000). Then the main window with a row of its list chosen and each
-// of its menus popped up, every registered window and every Team Properties tab, each tab of a window shown,
-// a row chosen in each list and each drop-down changed once, and every message box and dialog they raise.
-// Nothing is wider than the work area, no window lies outside it or changes size after a choice, no part is
-// pushed out of its window, a list shows a row under a header of one line; every label, button, menu entry
-// and tool tip shows its text as text (never as markup or access keys), whole in its room or cut short with
-// "..." and whole in a tool tip (a menu entry's in its status text).
+// The program started once over datafiles in which every text cell of every row is long, on a 1024 x 768 screen,
+// with the Tip of the Day on, in two kinds: words without blanks (hundreds of characters, each table's first row
+// 10,000), and words with blanks in many scripts with "&", markup, tabs and line breaks among them (200 characters,
+// every other row 50 and each table's first row 3,000), the latter once more under fonts whose Chinese and Japanese
+// letters come from a fallback face with a taller line. Then the main window with a row of its list chosen and each
+// of its menus popped up, every registered window and every Team Properties tab, each tab of a window and of a tab
+// bar shown, a row chosen in each list and each drop-down changed once, and every message box and dialog they
+// raise. Nothing is wider than the work area, no window lies outside it or changes size after a choice, no part is
+// pushed out of its window, a list shows a row under a header of one line, a tree's or plain list's item takes one
+// line; every label, button, menu entry and tool tip shows its text as text (never as markup or access keys), whole
+// in its room or cut short with "..." and whole in a tool tip (a menu entry's in its status text), and a text box
+// that does not scroll cuts its lines so too.
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -23,6 +25,7 @@
 #include "support/StartupFixture.h"
 #include "tools/HostileRows.h"
 #include "windows/EveryWindow.h"
+#include "windows/FontSets.h"
 #include "windows/LongTextChecks.h"
 #include "windows/OpenedWindows.h"
 #include "windows/WindowPlaces.h"
@@ -39,10 +42,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -69,6 +75,12 @@ struct TextKind {
 };
 const TextKind kUnbrokenWords{"unbroken words", false, 300, 10000};
 const TextKind kMixedWords{"words in many scripts", true, 200, 3000};
+
+// A walk over one kind of text, under the machine's fonts or under a set of its own.
+struct WalkRun {
+    TextKind kind;
+    const test::FontSet *fonts = nullptr;
+};
 
 // The teams' full names by id, as a datafile holds them.
 std::map<int, QString> teamNames(const QString &path)
@@ -191,7 +203,8 @@ QStringList faultsOf(QWidget *window)
 {
     QStringList found = tooLarge(window) + test::cutWithoutWholeText(window) + test::textsNotShownAsText(window) +
                         test::ampersandFaults(window) + test::partsOutsideWindow(window) +
-                        test::listsNotReadable(window) + test::tipsNotPlain(window);
+                        test::listsNotReadable(window) + test::tipsNotPlain(window) +
+                        test::itemsNotOneLine(window) + test::textBoxesCutAtTheirEdge(window);
     for (platform::ListView *list : window->findChildren<platform::ListView *>())
         if (list->isVisible())
             found << cutCellsWithoutTip(list);
@@ -208,7 +221,7 @@ void settle()
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-class LongTextWalk : public test::StartupTest, public ::testing::WithParamInterface<TextKind> {
+class LongTextWalk : public test::StartupTest, public ::testing::WithParamInterface<WalkRun> {
 protected:
     void SetUp() override
     {
@@ -225,7 +238,7 @@ protected:
         for (const char *file : {"zezidudu.sdf", "vtxmain.sdf"}) {
             QString error;
             const QString path = m_folder->dataPath() + QLatin1Char('/') + QLatin1String(file);
-            const TextKind &kind = GetParam();
+            const TextKind &kind = GetParam().kind;
             ASSERT_TRUE(kind.words ? tools::makeEveryTextWordy(path, kind.length, kind.firstRowLength, kMostRows, &error)
                                    : tools::makeEveryTextLong(path, kind.length, kind.firstRowLength, kMostRows, &error))
                 << file << ": " << qPrintable(error);
@@ -364,7 +377,7 @@ protected:
         }
     }
 
-    // Each tab of the window's tab sets shown in turn, and the first again.
+    // Each tab of the window's tab sets and tab bars shown in turn, and the first again.
     void showEveryTab(QWidget *window, const QString &what)
     {
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
@@ -375,6 +388,17 @@ protected:
                     afterChoice(window, what + QStringLiteral(", its tab \"%1\" shown").arg(tabs->tabText(i)),
                                 [&] { tabs->setCurrentIndex(i); });
             tabs->setCurrentIndex(0);
+            settle();
+        }
+        // A tab bar of its own over pages the window turns.
+        for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+            if (!bar->isVisible() || qobject_cast<QTabWidget *>(bar->parentWidget()))
+                continue;
+            for (int i = 0; i < bar->count(); ++i)
+                if (i != bar->currentIndex() && bar->isTabEnabled(i))
+                    afterChoice(window, what + QStringLiteral(", its tab \"%1\" shown").arg(bar->tabText(i)),
+                                [&] { bar->setCurrentIndex(i); });
+            bar->setCurrentIndex(0);
             settle();
         }
     }
@@ -436,7 +460,19 @@ protected:
 
 TEST_P(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToolTip)
 {
-    if (!test::onScreenOfSize(QSize(1024, 768)))
+    // A run under a set of fonts runs again with only those installed.
+    QTemporaryDir fontFolder;
+    QProcessEnvironment fonts;
+    if (GetParam().fonts && !qEnvironmentVariableIsSet("VTX_TEST_SCREEN")) {
+        ASSERT_TRUE(fontFolder.isValid());
+        QString missing;
+        const QString config = test::writeFontConfig(*GetParam().fonts, fontFolder.path(), &missing);
+        if (config.isEmpty() && !missing.isEmpty())
+            GTEST_SKIP() << "Not tried under the fonts " << GetParam().fonts->name << ": " << qPrintable(missing);
+        ASSERT_FALSE(config.isEmpty()) << "no fontconfig file could be written";
+        fonts.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    }
+    if (!test::onScreenOfSize(QSize(1024, 768), 96, fonts))
         return;
     ASSERT_TRUE(m_started);
     QWidget *main = test::mainWindowWidget();
@@ -486,12 +522,16 @@ TEST_P(LongTextWalk, NoWindowGrowsPastTheScreenAndEveryCutTextReadsWholeInItsToo
     EXPECT_TRUE(m_faults.isEmpty()) << qPrintable(m_faults.join(QLatin1Char('\n')));
 }
 
-std::string kindName(const ::testing::TestParamInfo<TextKind> &info)
+std::string kindName(const ::testing::TestParamInfo<WalkRun> &info)
 {
-    return info.param.words ? "MixedWords" : "UnbrokenWords";
+    return info.param.kind.words ? "MixedWords" : "UnbrokenWords";
 }
 
-INSTANTIATE_TEST_SUITE_P(UnbrokenWords, LongTextWalk, ::testing::Values(kUnbrokenWords), kindName);
-INSTANTIATE_TEST_SUITE_P(MixedWords, LongTextWalk, ::testing::Values(kMixedWords), kindName);
+INSTANTIATE_TEST_SUITE_P(UnbrokenWords, LongTextWalk, ::testing::Values(WalkRun{kUnbrokenWords}), kindName);
+INSTANTIATE_TEST_SUITE_P(MixedWords, LongTextWalk, ::testing::Values(WalkRun{kMixedWords}), kindName);
+// The Chinese and Japanese words drawn from a fallback face with a taller line, as on a desktop with
+// Ghostscript's fonts.
+INSTANTIATE_TEST_SUITE_P(CjkFallback, LongTextWalk, ::testing::Values(WalkRun{kMixedWords, &test::cjkFallbackFonts()}),
+                         kindName);
 
 } // namespace long_text_walk

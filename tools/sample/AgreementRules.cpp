@@ -258,6 +258,69 @@ const std::vector<SampleRule> kAgreementRules = {
      "the 2005 draft's note says Denver forfeited its third-round pick, the 26th, and the later picks moved up a "
      "place: the third round keeps the second's order of the teams with Denver's turn left out, one pick fewer "
      "than the second"},
+
+    // ---- A player's touchdowns in every list that shows them -------------------------------------------
+    // A team's Touchdowns panel lists its scorers: a rushing or receiving touchdown of its other panels is there.
+    {"touchdown scorers with their touchdowns", "historic",
+     R"sql(SELECT "year", "teamid", "First Name", "Last Name", sum("Rush") AS "Rushing TD", sum("Rec") AS "Receiving TD",
+               sum("TD Rush") AS "RUSH", sum("TD Rec") AS "REC", sum("TD Ret") AS "ret", sum("TD") AS "TDS",
+               sum("TD Pts") AS "PTS"
+        FROM (SELECT "year", "teamid", "First Name", "Last Name", "TDS" AS "Rush", 0 AS "Rec", 0 AS "TD Rush",
+                     0 AS "TD Rec", 0 AS "TD Ret", 0 AS "TD", 0 AS "TD Pts" FROM "Historic Team Stats Rushing"
+              UNION ALL SELECT "year", "teamid", "First Name", "Last Name", 0, "TDS", 0, 0, 0, 0, 0
+              FROM "Historic Team Stats Receiving"
+              UNION ALL SELECT "year", "teamid", "First Name", "Last Name", 0, 0, "RUSH", "REC", "ret", "TDS", "PTS"
+              FROM "Historic Team Stats Touchdowns")
+        GROUP BY "year", "teamid", "First Name", "Last Name"
+        HAVING sum("Rush") <> sum("TD Rush") OR sum("Rec") <> sum("TD Rec")
+            OR sum("TD") <> sum("TD Rush") + sum("TD Rec") + sum("TD Ret") OR sum("TD Pts") < 6 * sum("TD"))sql",
+     "a team's Touchdowns list holds every player its Rushing and Receiving lists show scoring, with the same "
+     "rushing and receiving touchdowns, his touchdowns their sum and six points each: not a quarterback's six "
+     "rushing touchdowns missing while the second back's four are listed"},
+    // The Scoring leaders rank every player by the points a game his touchdowns and kicks give: nobody the other
+    // lists show scoring more is left out or listed with less, and the best of a season score like leaders.
+    {"scoring leaders rank every scorer", "weekly",
+     R"sql(SELECT k."First", k."Last", k."ID", k."GM", k."TD" AS "Touchdowns", l."TD" AS "Scoring TD",
+               round(k."TD" * 6.0 / k."GM", 2) AS "Points/G", f."Floor" AS "Last Listed Points/G"
+        FROM (SELECT "First", "Last", "ID", max("GM") AS "GM", sum("TD") AS "TD" FROM (
+                  SELECT "First", "Last", "ID", "GM", "TD" FROM "NCAA:  INDIVIDUAL RUSHING"
+                  UNION ALL SELECT "First", "Last", "ID", "GM", "TD" FROM "NCAA:  INDIVIDUAL RECEIVING"
+                  UNION ALL SELECT "First", "Last", "ID", "GM", "TD" FROM "NCAA:  INDIVIDUAL INTERCEPTIONS")
+              GROUP BY "First", "Last", "ID") AS k
+        JOIN (SELECT min("PTSPG") AS "Floor" FROM "NCAA:  INDIVIDUAL SCORING") AS f ON f."Floor" IS NOT NULL
+        LEFT JOIN (SELECT "First", "Last", "ID", sum("TD") AS "TD" FROM "NCAA:  INDIVIDUAL SCORING"
+                   GROUP BY "First", "Last", "ID") AS l ON l."First" = k."First" AND l."Last" = k."Last" AND l."ID" = k."ID"
+        WHERE k."GM" > 0 AND k."TD" > coalesce(l."TD", 0)
+          AND (l."TD" IS NOT NULL OR k."TD" * 6.0 / k."GM" > f."Floor" + 0.005)
+        UNION ALL
+        SELECT "First", "Last", "ID", "GM", "TD", "TD", "PTSPG", NULL FROM "NCAA:  INDIVIDUAL SCORING"
+        WHERE "Rank" = 3 AND "PTSPG" < 8)sql",
+     "the Scoring leaders rank every player by the points a game his touchdowns and kicks give: no receiver the "
+     "Receiving leaders show with 11 touchdowns is left out while 6.00 points a game are listed, and a season's "
+     "third-best scorer scores 8 points a game or more, not 7.20"},
+    {"past scoring leaders rank every scorer", "historic",
+     R"sql(SELECT k."year", k."First Name", k."Last Name", k."teamid", g."Games", k."Points", l."Pts" AS "Scoring Pts",
+               round(k."Points" * 1.0 / g."Games", 2) AS "Points/G", f."Floor" AS "Last Listed Points/G"
+        FROM (SELECT "year", "teamid", "First Name", "Last Name", sum("PTS") AS "Points" FROM (
+                  SELECT "year", "teamid", "First Name", "Last Name", "PTS" FROM "Historic Team Stats Touchdowns"
+                  UNION ALL SELECT "year", "teamid", "First Name", "Last Name", "PTS" FROM "Historic Team Stats Kicking")
+              GROUP BY "year", "teamid", "First Name", "Last Name") AS k
+        JOIN (SELECT "year", min("PTSPG") AS "Floor" FROM "Historic Individual Scoring" GROUP BY "year") AS f
+          ON f."year" = k."year"
+        JOIN (SELECT "year", "Team ID", count(*) AS "Games" FROM "Historic Results"
+              WHERE "Team Score" IS NOT NULL AND "year" >= (SELECT min("year") FROM "Historic Individual Scoring")
+              GROUP BY "year", "Team ID") AS g ON g."year" = k."year" AND g."Team ID" = k."teamid"
+        LEFT JOIN (SELECT "year", "ID", "First", "Last", sum("Pts") AS "Pts" FROM "Historic Individual Scoring"
+                   GROUP BY "year", "ID", "First", "Last") AS l
+          ON l."year" = k."year" AND l."ID" = k."teamid" AND l."First" = k."First Name" AND l."Last" = k."Last Name"
+        WHERE (l."Pts" IS NOT NULL AND l."Pts" <> k."Points")
+           OR (l."Pts" IS NULL AND k."Points" * 1.0 / g."Games" > f."Floor" + 0.005)
+        UNION ALL
+        SELECT "year", "First", "Last", "ID", "GM", "Pts", "Pts", "PTSPG", NULL FROM "Historic Individual Scoring"
+        WHERE "Rank" = 3 AND "PTSPG" < 8)sql",
+     "a season's Scoring leaders rank every player by the points a game his touchdowns and kicks give, as his "
+     "team's Touchdowns and Kicking lists show them: no back with more points a game than a listed kicker is "
+     "left out, and the third-best scorer scores 8 points a game or more"},
 };
 
 #undef VTX_FRANCHISES

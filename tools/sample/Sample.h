@@ -205,6 +205,7 @@ int paletteIndex(const QColor &c); // nearest of the 16-colour palette
 Person makePerson(Rng &rng);
 
 // Shared by the history and the current season.
+double eraPoints(int year); // a side's average points in a game of that season
 void playGame(Game &g, double homeStrength, double awayStrength, Rng &rng);
 double distanceKm(const Team &a, const Team &b);
 bool hasTitleGame(int conference, int year);
@@ -287,6 +288,9 @@ void assignEarlierJobs(World &w, Rng rng);
 void writeTeams(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeHistoryTables(World &w, Rng rng, std::vector<CsvTable> &out); // also records the national champions
+// The player and team statistics of earlier seasons, the category champions and the national trends: the last
+// tables writeHistoryTables writes, drawn on its stream.
+void writeHistoricStatistics(const World &w, Rng &rng, std::vector<CsvTable> &out);
 void writeReference(const World &w, Rng rng, std::vector<CsvTable> &out);
 void writeRegistry(const World &w, std::vector<CsvTable> &out);
 void writeUserNotes(const World &w, std::vector<CsvTable> &out);

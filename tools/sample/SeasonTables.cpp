@@ -784,8 +784,10 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         // The starters' shares of the team's totals.
         const Player &qb = byPos("QB", 0), &rb = byPos("RB", 0), &wr = byPos("WR", 0), &k = byPos("K", 0),
                      &cb = byPos("CB", 0);
-        // The lead back carries half the time and gains more a carry than the others.
-        const int rbYds = int(x.us.rushYds * 0.58), rbAtt = int(x.us.rushAtt * 0.48), rbTd = x.us.rushTd / 2;
+        // The lead back carries half the time, gains more a carry than the others and scores most of the
+        // rushing touchdowns; he catches a few touchdown passes too.
+        const int rbYds = int(x.us.rushYds * 0.58), rbAtt = int(x.us.rushAtt * 0.48), rbTd = x.us.rushTd * 3 / 5;
+        const int rbCatchTd = x.us.passTd / 8;
         const int qbRush = int(x.us.rushYds * 0.15);
         rushers.push_back(
             {t, rb, double(rbAtt), double(rbYds), div0(rbYds, rbAtt), double(rbTd), rbYds / double(g), 0, g});
@@ -800,11 +802,13 @@ void writeSeasonTables(const World &w, Rng rng, std::vector<CsvTable> &out)
         passers.push_back(
             {t, qb, double(qbAtt), double(qbCmp), div0(qbCmp, qbAtt), double(qbInt), double(qbYds), double(qbTd), g});
         passers.back().games = g;
-        const int rec = int(x.us.passComp * 0.3), recYds = int(x.us.passYds * 0.34);
-        receivers.push_back({t, wr, double(rec), double(recYds), double(x.us.passTd / 3), recYds / double(g), 0, 0, g});
-        const int kPts = x.us.pat + 3 * x.us.fg;
+        const int rec = int(x.us.passComp * 0.3), recYds = int(x.us.passYds * 0.34), recTd = x.us.passTd / 3;
+        receivers.push_back({t, wr, double(rec), double(recYds), double(recTd), recYds / double(g), 0, 0, g});
+        // The scoring list ranks every scorer: the kicker, the lead back and the leading receiver.
+        const int kPts = x.us.pat + 3 * x.us.fg, rbScored = rbTd + rbCatchTd;
         scorers.push_back({t, k, 0, double(x.us.pat), double(x.us.fg), double(kPts), kPts / double(g), 0, g});
-        scorers.push_back({t, rb, double(rbTd), 0, 0, double(rbTd * 6), rbTd * 6.0 / g, 0, g});
+        scorers.push_back({t, rb, double(rbScored), 0, 0, double(rbScored * 6), rbScored * 6.0 / g, 0, g});
+        scorers.push_back({t, wr, double(recTd), 0, 0, double(recTd * 6), recTd * 6.0 / g, 0, g});
         offense.push_back({t, qb, double(qbAtt + int(x.us.rushAtt * 0.12)), double(qbYds + qbRush),
                            (qbYds + qbRush) / double(g), 0, 0, 0, g});
         const int ints = x.them.passInt / 3;

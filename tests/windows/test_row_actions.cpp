@@ -1,0 +1,399 @@
+// Row actions act on the highlighted row or on none. In every list window with a row action, a row that is
+// not the first is clicked and the list is sorted by two columns; the window is refilled by each of its
+// options, views, years and check boxes (the row still listed stays chosen), the row is let go with
+// Ctrl+click, another window is opened over it, and Return that closed a dialog is let go over the list.
+// After each, what the row buttons offer and what each row action does (the buttons, the context menu,
+// Ctrl+C, a double-click, Enter) is what a fresh click on the highlighted row gives, or, with no row
+// highlighted, nothing. The main team list keeps its team; a list whose columns come with its data sorts.
+#include "core/WindowRegistry.h"
+#include "core/globals.h"
+#include "frames/ListFrame.h"
+#include "platform/ui/GridView.h"
+#include "support/ListReading.h"
+#include "windows/OpenedWindows.h"
+#include "windows/RowActions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace vtx::test {
+
+namespace {
+
+// A refill of the window by one of its options, views, years or check boxes.
+struct Refill {
+    QString name;
+    std::function<void(QWidget *)> change;
+    bool stillListed = false; // the chosen row is listed again (the case's row, whatever figures it shows)
+};
+
+struct RowActionCase {
+    QString window;
+    QString what;                     // Team Properties' tab, as the walk over every window names it
+    QString list;                     // "" for the first shown list with rows enough
+    QStringList rowBars;              // the toolbars of the row buttons
+    QString row;                      // a cell of the row to choose; "" for one two-thirds down
+    QStringList sortBy;               // the two headers to click; empty for the last two that sort
+    std::vector<Refill> refills = {}; // each of the window's refills
+    QStringList buttons = {};         // the window's push buttons that act on the row, by caption
+    QStringList over = {};            // "toolbar/key" of each button opening a window over this one
+};
+
+// The year picker a year earlier.
+void earlierYear(QWidget *window)
+{
+    for (QLineEdit *year : window->findChildren<QLineEdit *>(QStringLiteral("txtYear")))
+        if (year->isVisible()) {
+            year->setText(QString::number(year->text().toInt() - 1));
+            return;
+        }
+    ADD_FAILURE() << "no year picker";
+}
+
+// The row of a new fill that is the row chosen before it (from 1): the same key, the same cells, or the one
+// row of the same tag; 0 when it is no longer listed.
+int listedAgain(platform::ListView *list, const platform::ListItem &chosen, const QStringList &cells)
+{
+    if (!chosen.key().isEmpty())
+        if (const platform::ListItem same = list->listItems().item(chosen.key()); !same.isNull())
+            return same.index();
+    for (const platform::ListItem &item : list->listItems())
+        if (rowTexts(item) == cells)
+            return item.index();
+    int tagged = 0, found = 0;
+    for (const platform::ListItem &item : list->listItems())
+        if (!chosen.tag().trimmed().isEmpty() && item.tag() == chosen.tag()) {
+            ++tagged;
+            found = item.index();
+        }
+    return tagged == 1 ? found : 0;
+}
+
+// What each row action does now is what a fresh click on the highlighted row gives; with none highlighted,
+// nothing acts.
+void expectActionsOfTheHighlightedRow(platform::ListView *list, const std::vector<platform::ToolBar *> &bars,
+                                      const QStringList &buttons, const QString &where)
+{
+    const QStringList seen = rowActions(list, bars, {}, buttons);
+    if (list->selectedItem().isNull()) {
+        const QStringList acting = actingWithoutARow(seen);
+        EXPECT_TRUE(acting.isEmpty()) << qPrintable(where) << ", no row highlighted:\n  "
+                                      << qPrintable(acting.join(QLatin1String("\n  ")));
+        return;
+    }
+    ASSERT_TRUE(clickRow(list, list->selectedItem().index() - 1)) << qPrintable(where);
+    const QStringList fresh = rowActions(list, bars, {}, buttons);
+    EXPECT_TRUE(seen == fresh) << qPrintable(where) << "\n" << qPrintable(differences(seen, fresh));
+}
+
+// The toolbar of the list's window that exports it.
+platform::ToolBar *exportBar(QWidget *window)
+{
+    for (platform::ToolBar *bar : window->findChildren<platform::ToolBar *>())
+        if (bar->isVisible() && !bar->buttons().item(QStringLiteral("export")).isNull())
+            return bar;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAndOtherWindows)
+{
+    // The season's first week: its first game by date is one against a Division I FCS team.
+    test::setProgramDay(test::wall(2007, 8, 30));
+    // Each refill; `listed` where the chosen row is listed again after it.
+    const auto combo = [](const char *name, bool listed = false) {
+        return Refill{QLatin1String(name), [name](QWidget *w) { nextComboItem(w, QLatin1String(name)); }, listed};
+    };
+    const auto option = [](const char *text, bool listed = false) {
+        return Refill{QLatin1String(text), [text](QWidget *w) { checkOption(w, QLatin1String(text)); }, listed};
+    };
+    const auto check = [](const char *name, bool listed = true) {
+        return Refill{QLatin1String(name), [name](QWidget *w) { named<QCheckBox>(w, QLatin1String(name))->toggle(); },
+                      listed};
+    };
+    const auto step = [](const char *bar, const char *key, bool listed = false) {
+        return Refill{QLatin1String(key),
+                      [bar, key](QWidget *w) { stepToolbar(w, QLatin1String(bar), QLatin1String(key)); }, listed};
+    };
+    const Refill year{QStringLiteral("year"), earlierYear};
+    const QStringList toolbar{QStringLiteral("tbrExportCopy")};
+    const std::vector<RowActionCase> cases = {
+        {"frmThisWeeksGames",
+         "",
+         "lsvMain",
+         toolbar,
+         "Ohio State|at|MISSISSIPPI",
+         {"Time", "Line*"},
+         {combo("cboPeriod", true), check("chkESPNGamePlanChannels"), step("tbrTimeController1", "fday", true)}},
+        {"frmThisWeeksGames", "", "lsvMain", toolbar, "Mississippi State|at|GEORGIA TECH", {"TV", "Line*"}, {}},
+        {"frmCurrentPolls",
+         "",
+         "lsvMain",
+         toolbar,
+         "Hawaii",
+         {"Team", "Pctg"},
+         {option("P&revious", true), option("&Next", true), combo("cboPolls", true)}},
+        {"frmTVSchedule", "", "lsvMain", toolbar, "", {}, {check("chkESPNGamePlanChannels"), combo("cboWeek")}},
+        {"frmTeamProperties",
+         "tab 1",
+         "lsvMain",
+         {"tbrScheduleToolbar"},
+         "at Marshall",
+         {},
+         {check("chkESPNGamePlanChannels"), check("chkDoubleClickAction")},
+         {},
+         {"tbrScheduleToolbar/grid", "tbrScheduleToolbar/head-to-head"}},
+        {"frmTeamProperties", "tab 5", "lsvResults0", {}, "", {}, {year}},
+        {"frmBowlLineup", "", "lsvMain", toolbar, "", {}, {}},
+        {"frmCoaches",
+         "",
+         "lsvMain",
+         {},
+         "328|Kansas|",
+         {},
+         {option("Current &school", true), option("&Overall", true)},
+         {"&Assistant Coaches...", "&Historic Head Coaches..."}},
+        {"frmHallofFame", "", "lsvMain", {}, "", {}, {check("chkNameOrder")}},
+        {"frmNFLHallofFame", "", "lsvMain", {"tbrNFL"}, "", {}, {}},
+        {"frmStadiums",
+         "",
+         "lsvMain",
+         toolbar,
+         "",
+         {},
+         {option("&Road and/or satellite map", true), option("&Website at", true)}},
+        {"frmStudentAthletes", "", "lsvMain", {"tbrURL0"}, "", {}, {check("chkNotes")}},
+        {"frmTeamAwardWinners", "", "lsvMain0", {}, "", {}, {}},
+        {"frmTeamBowls", "", "lsvMain", toolbar, "", {}, {}},
+        {"frmTeamCoachingStaff", "", "lsvMain", {"tbrDial"}, "", {}, {}},
+        {"frmTeamPolls", "", "lsvMain", {}, "", {"Poll", "Ranking"}, {option("A&ll", true), option("&UPI")}},
+        {"frmAwards", "", "lsvMain", {}, "", {}, {check("chkShowTalbrookVoting"), combo("cboAwards")}},
+        {"frmProbation", "", "lsvMain", {}, "", {}, {}},
+        // The conferences' lists do not sort.
+        {"frmSportsPage", "", "", {"tbrURL0", "tbrURL1"}, "", {}, {step("tbrTimeController1", "fday", true)}},
+        {"frmHistoricMatchups", "", "lsvMain(1)", {}, "", {"Result", "Year"}, {combo("cboTeam(1)")}},
+    };
+    const auto walk = [](const RowActionCase &c) {
+        const QString where = c.window + QLatin1Char(' ') + c.what + QLatin1Char(' ') + c.row;
+        SCOPED_TRACE(qPrintable(where));
+        for (const test::OpenedWindow &s : test::openedWindows())
+            if (s.window == c.window && s.what == c.what)
+                s.setUp();
+        std::unique_ptr<QWidget> window(core::createWindow(c.window));
+        auto *frame = qobject_cast<frames::ListFrame *>(window.get());
+        ASSERT_NE(frame, nullptr);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        platform::ListView *list = visibleList(window.get(), c.list);
+        ASSERT_NE(list, nullptr);
+        std::vector<platform::ToolBar *> bars;
+        for (const QString &name : c.rowBars)
+            for (platform::ToolBar *bar : window->findChildren<platform::ToolBar *>(name))
+                if (bar->isVisible())
+                    bars.push_back(bar);
+        const auto choose = [&] { ASSERT_TRUE(chooseRow(list, c.row)) << "no row " << qPrintable(c.row); };
+
+        ASSERT_NO_FATAL_FAILURE(choose());
+        // A row the sorts left first would not tell it from the row a fill chooses; a list whose fill
+        // chooses its first row after every sort has that row highlighted.
+        if (!list->headersFlat()) {
+            EXPECT_EQ(sortTwice(frame, list, c.sortBy), 2);
+            if (frame->keepsChoiceOnSort(list)) {
+                ASSERT_GT(list->selectedItem().index(), 1);
+            }
+        }
+        expectActionsOfTheHighlightedRow(list, bars, c.buttons, QStringLiteral("after two sorts"));
+
+        // Each refill keeps the chosen row where it is still listed.
+        for (const Refill &refill : c.refills) {
+            if (list->selectedItem().isNull()) {
+                ASSERT_NO_FATAL_FAILURE(choose());
+            }
+            const platform::ListItem chosen = list->selectedItem();
+            const QStringList cells = rowTexts(chosen);
+            refill.change(window.get());
+            QApplication::processEvents();
+            const QString after = QLatin1String("after ") + refill.name;
+            const int again = listedAgain(list, chosen, cells);
+            if (again > 0) {
+                EXPECT_EQ(list->selectedItem().index(), again)
+                    << qPrintable(after) << ": " << qPrintable(cells.join(QLatin1Char('|'))) << " became "
+                    << qPrintable(chosenRow(list).join(QLatin1Char('|')));
+            } else if (refill.stillListed) {
+                EXPECT_FALSE(c.row.isEmpty()) << qPrintable(after) << ": the row is no longer listed";
+                EXPECT_TRUE(chosenRow(list).join(QLatin1Char('|')).contains(c.row))
+                    << qPrintable(after) << ": " << qPrintable(cells.join(QLatin1Char('|'))) << " became "
+                    << qPrintable(chosenRow(list).join(QLatin1Char('|')));
+            }
+            expectActionsOfTheHighlightedRow(list, bars, c.buttons, after);
+        }
+
+        // Ctrl+click lets the row go: nothing acts then.
+        if (list->selectedItem().isNull()) {
+            ASSERT_NO_FATAL_FAILURE(choose());
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          rowRect(list, list->selectedItem()).center());
+        QApplication::processEvents();
+        expectActionsOfTheHighlightedRow(list, bars, c.buttons, QStringLiteral("after Ctrl+click"));
+
+        // A window opened over this one and closed before each row button is clicked, the list without
+        // the focus: the button acts on this window's row.
+        for (const QString &opener : c.over) {
+            ASSERT_NO_FATAL_FAILURE(choose());
+            const auto clicks = [&](bool over) {
+                Outcomes outcomes;
+                QStringList seen;
+                for (platform::ToolBar *bar : bars)
+                    for (int i = 1; i <= bar->buttons().count(); ++i) {
+                        platform::ToolButton b = bar->buttons().item(i);
+                        if (!rowButton(b.key()))
+                            continue;
+                        if (over) {
+                            stepToolbar(window.get(), opener.section(QLatin1Char('/'), 0, 0),
+                                        opener.section(QLatin1Char('/'), 1));
+                            QApplication::processEvents();
+                            outcomes.take();
+                        }
+                        QApplication::setActiveWindow(window.get());
+                        list->clearFocus();
+                        QApplication::processEvents();
+                        if (!b.enabled())
+                            continue;
+                        b.action()->trigger();
+                        QApplication::processEvents();
+                        seen << QStringLiteral("click %1 -> %2").arg(b.key(), outcomes.take());
+                    }
+                return seen;
+            };
+            const QStringList over = clicks(true), fresh = clicks(false);
+            EXPECT_TRUE(over == fresh) << "after " << qPrintable(opener) << " opened over it\n"
+                                       << qPrintable(differences(over, fresh));
+        }
+
+        // Return pressed in a dialog the window opened closes it; its release, which then reaches the list,
+        // acts on nothing.
+        if (platform::ToolBar *bar = exportBar(window.get())) {
+            ASSERT_NO_FATAL_FAILURE(choose());
+            Outcomes outcomes;
+            QApplication::setActiveWindow(window.get());
+            list->setFocus();
+            bar->buttons().item(QStringLiteral("export")).action()->trigger();
+            QApplication::processEvents();
+            outcomes.take();
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(list, &release);
+            QApplication::processEvents();
+            const QString released = outcomes.take();
+            EXPECT_TRUE(released == QLatin1String("nothing"))
+                << "Return released after a dialog: " << qPrintable(released);
+        }
+        window->close();
+        window.reset();
+        QApplication::processEvents();
+    };
+    for (const RowActionCase &c : cases)
+        walk(c);
+}
+
+// The main window's team list always has a current team: Ctrl+click on it keeps it highlighted, and the
+// team commands act on it.
+TEST_F(SortKeepsChoiceTest, TheTeamListKeepsItsTeamThroughCtrlClick)
+{
+    QWidget *window = test::mainWindowWidget();
+    window->show();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    platform::ListView *list = visibleList(window, QStringLiteral("lsvMain"));
+    ASSERT_NE(list, nullptr);
+    auto *bar = named<platform::ToolBar>(window, QStringLiteral("tbrToolbar"));
+    ASSERT_NE(bar, nullptr);
+    const QStringList keys{"team-properties", "opponent-properties", "head-to-head"};
+    ASSERT_TRUE(clickRow(list, std::max(1, list->listItems().count() * 2 / 3)));
+    const platform::ListItem chosen = list->selectedItem();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowRect(list, chosen).center());
+    QApplication::processEvents();
+    EXPECT_EQ(list->selectedItem(), chosen);
+    const QStringList kept = rowActions(list, {bar}, keys);
+    ASSERT_TRUE(clickRow(list, chosen.index() - 1));
+    const QStringList fresh = rowActions(list, {bar}, keys);
+    EXPECT_TRUE(kept == fresh) << qPrintable(differences(kept, fresh));
+}
+
+// A list whose columns are replaced with its data (the BCS rankings' layout of the chosen week or year)
+// sorts by its headers: a click changes the order and shows the arrow where there is room for it.
+TEST_F(SortKeepsChoiceTest, AListWhoseColumnsAreReplacedSortsByItsHeaders)
+{
+    // As Historic Polls opens it for 2003.
+    core::g_BCSYear = 2003;
+    std::unique_ptr<QWidget> window(core::createWindow(QStringLiteral("frmBCS")));
+    auto *frame = qobject_cast<frames::ListFrame *>(window.get());
+    ASSERT_NE(frame, nullptr);
+    window->show();
+    QApplication::processEvents();
+    platform::ListView *list = visibleList(window.get(), QStringLiteral("lsvMain"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->listItems().count(), 3);
+    EXPECT_FALSE(list->headersFlat());
+    for (const QString &caption : {QStringLiteral("Sch"), QStringLiteral("Team")}) {
+        const int column = columnOf(list, caption);
+        ASSERT_GE(column, 0) << qPrintable(caption);
+        const QStringList before = test::columnTexts(list, column);
+        clickHeader(list, column);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->sortIndex(list), column) << qPrintable(caption);
+        EXPECT_TRUE(test::columnTexts(list, column) != before)
+            << qPrintable(caption) << " stays " << qPrintable(before.join(QLatin1Char('|')));
+        // The narrow "Sch" has no room for the arrow beside its caption.
+        if (caption == QLatin1String("Team")) {
+            EXPECT_GT(list->columnHeaders().item(column + 1).icon(), 0) << qPrintable(caption);
+        }
+    }
+}
+
+// Return that closed a dialog the composite schedule opened, let go once its grid has the focus again, opens
+// nothing; Return pressed and let go in the grid opens the game of its cell.
+TEST_F(SortKeepsChoiceTest, ReturnLetGoOverTheCompositeGridAfterADialogOpensNothing)
+{
+    for (const test::OpenedWindow &s : test::openedWindows())
+        if (s.window == QLatin1String("frmConferenceCompositeSchedule"))
+            s.setUp();
+    std::unique_ptr<QWidget> window(core::createWindow(QStringLiteral("frmConferenceCompositeSchedule")));
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    auto *grid = window->findChild<platform::GridView *>(QStringLiteral("vsfMain"));
+    ASSERT_NE(grid, nullptr);
+    // A cell with a game.
+    bool game = false;
+    for (int row = 1; row < grid->rows() && !game; ++row)
+        for (int col = 1; col < grid->cols() && !game; ++col)
+            if (grid->textMatrix(row, col).trimmed().size() > 1) {
+                grid->setCurrentCell(row, col);
+                game = true;
+            }
+    ASSERT_TRUE(game);
+    grid->setFocus();
+    QApplication::processEvents();
+    Outcomes outcomes;
+    stepToolbar(window.get(), QStringLiteral("tbrExportCopy"), QStringLiteral("export"));
+    QApplication::processEvents();
+    outcomes.take();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(grid, &release);
+    QApplication::processEvents();
+    const QString released = outcomes.take();
+    EXPECT_TRUE(released == QLatin1String("nothing")) << qPrintable(released);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QApplication::processEvents();
+    const QString entered = outcomes.take();
+    EXPECT_TRUE(entered.startsWith(QLatin1String("opened frmMatchup"))) << qPrintable(entered);
+}
+
+} // namespace vtx::test
