@@ -574,6 +574,17 @@ void placeFrameAt(QWidget *window, const QPoint &corner)
         window->setAttribute(Qt::WA_Resized, sized);
         return;
     }
+    if (!window->isVisible()) {
+        // Made but not shown: Qt, the X window and its hints all hold the frame's corner, as for a window
+        // not made yet, until the window manager tells where the inside is. An inside believed elsewhere
+        // is moved there as the window is shown, a place for the inside (static gravity) that a busy window
+        // manager could read before the frame's corner, and a title bar higher.
+        window->setGeometry(QRect(corner, window->size()));
+        window->setAttribute(Qt::WA_Resized, sized);
+        handle->setFramePosition(corner);
+        handle->setProperty(kFrameCorner, QVariant());
+        return;
+    }
     window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
     window->setAttribute(Qt::WA_Resized, sized);
     handle->setFramePosition(corner);
