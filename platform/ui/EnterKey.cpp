@@ -44,7 +44,10 @@ protected:
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || button->autoDefault())
             return false;
-        button->click();
+        // A key held down presses the button once: Return held over the menu item that opened the window
+        // does not close it again on the button that has the focus as it opens.
+        if (!key->isAutoRepeat())
+            button->click();
         return true;
     }
 };

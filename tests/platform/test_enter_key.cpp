@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -122,6 +123,20 @@ TEST(EnterKey, GoesWhereTheFocusIsAndToADefaultButtonOnlyWhereTheWindowMadeOne)
         EXPECT_TRUE(w.acted == c.acted) << "acted: " << qPrintable(w.acted.join(QLatin1String(", ")))
                                         << "; expected: " << qPrintable(c.acted.join(QLatin1String(", ")));
     }
+}
+
+// Return held down presses the push button with the focus once, not again at each repeat: held over the menu
+// item that opened a window, it does not close the window on its Close button.
+TEST(EnterKey, AKeyHeldDownPressesTheFocusedButtonOnce)
+{
+    ListBesideButtons w;
+    w.focus(w.two);
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(w.two, &press);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(w.acted == QStringList{QStringLiteral("&Two...")}) << qPrintable(w.acted.join(QLatin1String(", ")));
 }
 
 TEST(EnterKey, DialogsOverAListWindowKeepTheirDefaultButton)
