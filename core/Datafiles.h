@@ -19,7 +19,7 @@ void Link_Datafile_Tables();
 // Creates or refreshes one link; shows a message and returns when that fails.
 void Link_Table(const QString &datafilePath, const platform::db::Database &database, const QString &tableName);
 // Whether a datafile failure is that of a table whose link failed at the last linking: that box was shown,
-// and the reads that then fail on the table are not said again.
+// and the main window's reads that then fail on the table are not said again.
 bool Is_Said_Link_Failure(const QString &description);
 // The key/value table's "Value" for the key; "" for a missing key or a Null value, and "" when the weekly
 // datafile is not open or cannot answer (said once per opening when it is open but its table fails).

@@ -1,6 +1,7 @@
 #include "frames/ReadScope.h"
 
 #include "core/Datafiles.h"
+#include "core/MainWindowServices.h"
 #include "core/Startup.h"
 #include "core/globals.h"
 #include "platform/db/FailureListener.h"
@@ -86,8 +87,10 @@ ReadScope::~ReadScope()
     // A routine that said it already (a box with its own words since the failure) is not said twice.
     if (platform::messageBoxesAsked() != m_boxesAtFailure)
         return;
-    // A table whose link failed at start was said then.
-    if (core::Is_Said_Link_Failure(m_description))
+    // A table whose link failed at start was said then, as the main window opened; a window of its own
+    // says why it lacks what it shows.
+    if (m_owner && m_owner == dynamic_cast<const QObject *>(&core::mainWindow()) &&
+        core::Is_Said_Link_Failure(m_description))
         return;
     if (firstSaying(m_owner, m_description))
         showDatafileReadError(m_description);

@@ -321,16 +321,21 @@ void Import_RTF(QTextEdit *box, const QString &dialogTitle, int confirm, const Q
     if (!read)
         return failed(error);
     const QByteArray &bytes = *read;
+    int broken = 0; // paragraphs broken for their length, as in a paste
     if (choice->filterIndex == 1) {
-        box->setPlainText(decodeText(bytes));
+        QString text = decodeText(bytes);
+        broken = platform::rtf::breakLongParagraphs(text);
+        box->setPlainText(text);
     } else {
         if (!platform::rtf::isRtf(bytes))
             return failed(QStringLiteral("The file is not in Rich Text Format."));
         // Into the box's own document, so that the box reports the change as after typing.
-        platform::rtf::readRtf(bytes, box->document());
+        platform::rtf::readRtf(bytes, box->document(), nullptr, &broken);
         box->document()->setModified(true);
     }
     remember(QStringLiteral("ImportFilterIndexRTF"), choice->filterIndex, g_ImportPath, choice->path);
+    if (broken > 0)
+        platform::MessageBox::show(platform::rtf::brokenParagraphsText(), platform::MessageBox::Information);
 }
 
 } // namespace vtx::output

@@ -118,14 +118,18 @@ QString seasonStatisticsNote(int seasonYear, bool bowlsPlayed)
 
 QString currentStatisticsNote()
 {
-    // A statistics date that cannot be read leaves the season's own note: after the bowls.
+    // A statistics date or a games table that cannot be read leaves the season's own note: after the bowls.
+    // A failed read is skipped, so that the fill goes on; the window's frame says it.
     bool bowlsPlayed = true;
     const QDate stats = QLocale(QLocale::English).toDate(core::g_StatsDate, QStringLiteral("MMMM d, yyyy"));
     if (stats.isValid()) {
-        auto q = core::g_WeeklyDatafile.queryDef(QStringLiteral("SEE_IF_BOWL_GAMES_PLAYED"));
-        // The statistics' day ends at midnight Eastern, 5:00 AM UTC.
-        q.setParameter(QStringLiteral("Date"), QDateTime(stats.addDays(1), QTime(5, 0), Qt::UTC));
-        bowlsPlayed = !q.openRecordset(platform::db::RecordsetType::ForwardOnly).eof();
+        try {
+            auto q = core::g_WeeklyDatafile.queryDef(QStringLiteral("SEE_IF_BOWL_GAMES_PLAYED"));
+            // The statistics' day ends at midnight Eastern, 5:00 AM UTC.
+            q.setParameter(QStringLiteral("Date"), QDateTime(stats.addDays(1), QTime(5, 0), Qt::UTC));
+            bowlsPlayed = !q.openRecordset(platform::db::RecordsetType::ForwardOnly).eof();
+        } catch (const platform::db::DbError &) {
+        }
     }
     return seasonStatisticsNote(core::g_SeasonYear, bowlsPlayed);
 }

@@ -50,6 +50,7 @@ QString teamMonsterFootnote(int historicYear, int seasonYear, bool bowlsPlayed =
 // Which games this season's statistics include: the bowls once one was played.
 QString seasonStatisticsNote(int seasonYear, bool bowlsPlayed);
 // The note for this season's statistics as of their date (g_StatsDate): both Stat Monsters state it.
+// A games table that cannot be read is skipped: the note is then that of the season after its bowls.
 QString currentStatisticsNote();
 
 // The individual Stat Monster.

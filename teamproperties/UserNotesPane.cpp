@@ -324,24 +324,32 @@ void UserNotesPane::Fill_User_Notes()
 
 void UserNotesPane::showStoredNotes(const QString &stored)
 {
+    // A paragraph stored longer than the editor takes is shown broken, as when it first came in.
+    int broken = 0;
+    bool whole = true;
     const QByteArray bytes = platform::rtf::toBytes(stored);
     if (!platform::rtf::isRtf(bytes)) {
-        rtfNotes->setPlainText(stored); // text kept without markup still reads
-        return;
+        QString text = stored; // text kept without markup still reads
+        broken = platform::rtf::breakLongParagraphs(text);
+        rtfNotes->setPlainText(text);
+    } else {
+        bool reachedEnd = false;
+        whole = platform::rtf::readRtf(bytes, rtfNotes->document(), &reachedEnd, &broken) && reachedEnd;
     }
-    bool whole = false;
-    if (platform::rtf::readRtf(bytes, rtfNotes->document(), &whole) && whole)
-        return;
-    // What the editor shows is not the stored note: saving it would lose the rest, so nothing is saved
-    // until the user changes the notes.
-    m_Unreadable = true;
-    tbrRTFToolbar->buttons().item(QStringLiteral("save")).setEnabled(false);
-    MessageBox::show(QStringLiteral("The stored User Notes of ") + m_Window->TeamFullName +
-                         QStringLiteral(" could not be read whole.") + c::g_CrLf2 +
-                         QStringLiteral("They stay as stored in the User Notes datafile ") +
-                         QDir::toNativeSeparators(userNotesPath()) +
-                         QStringLiteral(" and are not saved over unless you change them here."),
-                     MessageBox::Exclamation);
+    if (!whole) {
+        // What the editor shows is not the stored note: saving it would lose the rest, so nothing is saved
+        // until the user changes the notes.
+        m_Unreadable = true;
+        tbrRTFToolbar->buttons().item(QStringLiteral("save")).setEnabled(false);
+        MessageBox::show(QStringLiteral("The stored User Notes of ") + m_Window->TeamFullName +
+                             QStringLiteral(" could not be read whole.") + c::g_CrLf2 +
+                             QStringLiteral("They stay as stored in the User Notes datafile ") +
+                             QDir::toNativeSeparators(userNotesPath()) +
+                             QStringLiteral(" and are not saved over unless you change them here."),
+                         MessageBox::Exclamation);
+    }
+    if (broken > 0)
+        MessageBox::show(platform::rtf::brokenParagraphsText(), MessageBox::Information);
 }
 
 void UserNotesPane::rtfNotes_Change()

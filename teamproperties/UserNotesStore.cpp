@@ -42,7 +42,10 @@ bool readNotes(const QString &stored, QTextDocument *doc)
 {
     const QByteArray bytes = platform::rtf::toBytes(stored);
     if (!platform::rtf::isRtf(bytes)) {
-        doc->setPlainText(stored);
+        // As the notes show it: a paragraph too long broken, as the rich text reader breaks it.
+        QString text = stored;
+        platform::rtf::breakLongParagraphs(text);
+        doc->setPlainText(text);
         return true;
     }
     bool whole = false;

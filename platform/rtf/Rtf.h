@@ -20,10 +20,11 @@ class QTextDocument;
 namespace vtx::platform::rtf {
 
 // Replaces the document's contents with the RTF's, in one edit of the document. False when the bytes are
-// not RTF (they do not begin with "{\rtf") or are larger than kMaxInputSize; the document is then left
+// not RTF (they do not begin with "{\rtf") or are larger than kMaxDocumentSize; the document is then left
 // empty. `whole` tells whether the reading reached the document's closing brace (false for RTF cut short or
-// damaged so that the rest of it is lost).
-bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole = nullptr);
+// damaged so that the rest of it is lost). A paragraph longer than kMaxParagraphLength is broken into
+// shorter ones; `broken` tells how many were.
+bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole = nullptr, int *broken = nullptr);
 
 // The document as RTF: 7-bit text, characters beyond ASCII as \uN with a "?" for readers without
 // Unicode.

@@ -308,7 +308,7 @@ void Reader::run()
 
 } // namespace reading
 
-bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole)
+bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole, int *broken)
 {
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
@@ -317,15 +317,19 @@ bool readRtf(const QByteArray &rtf, QTextDocument *doc, bool *whole)
     QTextCursor edit(doc);
     edit.beginEditBlock();
     doc->clear();
-    const bool read = rtf.size() <= kMaxInputSize && isRtf(rtf);
+    const bool read = rtf.size() <= kMaxDocumentSize && isRtf(rtf);
     if (whole)
         *whole = false;
+    int brokenHere = 0;
     if (read) {
         reading::Reader reader(rtf, doc);
         reader.run();
         if (whole)
             *whole = reader.reachedEnd();
+        brokenHere = breakLongParagraphs(doc);
     }
+    if (broken)
+        *broken = brokenHere;
     edit.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     return read;

@@ -119,8 +119,8 @@ void RtfTextEdit::insertFromMimeData(const QMimeData *source)
     Hourglass hourglass;
     bool tooLarge = false; // a text was left out for its size
     const auto fits = [&](qsizetype size) {
-        tooLarge = tooLarge || size > kMaxInsertSize;
-        return size <= kMaxInsertSize;
+        tooLarge = tooLarge || size > kMaxInputSize;
+        return size <= kMaxInputSize;
     };
     PastedDocument pasted;
     // The pasted text takes the box's font where the rich text names none.
@@ -129,10 +129,11 @@ void RtfTextEdit::insertFromMimeData(const QMimeData *source)
     // Rich text within the limits goes in with its formatting; beyond them its words go in plain.
     bool rich = false;
     bool beyondLimits = false;
+    int broken = 0; // paragraphs broken for their length
     if (acceptRichText()) {
         const QByteArray bytes = rtfOf(source);
         if (!bytes.isEmpty() && fits(bytes.size()))
-            rich = readRtf(bytes, &pasted);
+            rich = readRtf(bytes, &pasted, nullptr, &broken);
         if (!rich) {
             const QString html = htmlOf(source);
             if (!html.isEmpty() && fits(html.size())) {
@@ -155,7 +156,7 @@ void RtfTextEdit::insertFromMimeData(const QMimeData *source)
             if (tooLarge)
                 MessageBox::show(QStringLiteral("The text is too large to paste here: at most %1 MB of text can be "
                                                 "pasted or dropped at once.")
-                                     .arg(kMaxInsertSize / (1024 * 1024)),
+                                     .arg(kMaxInputSize / (1024 * 1024)),
                                  MessageBox::Exclamation);
             else if (beyondLimits)
                 MessageBox::show(QStringLiteral("The text cannot be pasted here: its tables or lists are nested "
@@ -166,10 +167,18 @@ void RtfTextEdit::insertFromMimeData(const QMimeData *source)
         }
     }
     QTextCursor at = textCursor();
+    // One edit: a paragraph made too long, by the text or by the text it joins at the caret, is broken
+    // before the editor lays it out, and one undo takes back both.
+    at.beginEditBlock();
+    const int from = at.selectionStart();
     // Plain words take the format at the caret.
     at.insertFragment(rich ? QTextDocumentFragment(&pasted) : QTextDocumentFragment::fromPlainText(text));
+    broken += breakLongParagraphs(document(), from, at.position());
+    at.endEditBlock();
     setTextCursor(at);
     ensureCursorVisible();
+    if (broken > 0)
+        MessageBox::show(brokenParagraphsText(), MessageBox::Information);
 }
 
 } // namespace vtx::platform::rtf

@@ -2,7 +2,8 @@
 // A rich-text box that also takes rich text as word processors put it on the clipboard or drop it
 // (text/rtf, application/rtf): read by the same reader as an RTF file, and inserted at the caret with what
 // the box keeps of its formatting. Whatever is pasted or dropped keeps to the limits of TextLimits.h: beyond
-// them its words go in plain, or nothing goes in and the user is told; pictures it names are left out.
+// them its words go in plain, or nothing goes in and the user is told; a paragraph too long is broken into
+// shorter ones and the user is told; pictures it names are left out.
 
 #include <QTextEdit>
 

@@ -1,6 +1,8 @@
 #include "platform/rtf/TextLimits.h"
 
+#include <QLocale>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
@@ -372,6 +374,32 @@ bool tablesFit(const QTextFrame *frame, int depth, qsizetype *cells)
     return true;
 }
 
+// Where a paragraph's text is broken so that no part is longer than kMaxParagraphLength: after the last blank
+// in the last quarter of each part, or at the part's end where that has none, never inside a surrogate pair.
+QList<qsizetype> paragraphBreaks(QStringView text)
+{
+    QList<qsizetype> breaks;
+    qsizetype start = 0;
+    while (text.size() - start > kMaxParagraphLength) {
+        qsizetype cut = start + kMaxParagraphLength;
+        qsizetype blank = cut - 1;
+        while (blank > cut - kMaxParagraphLength / 4 && !text[blank].isSpace())
+            --blank;
+        if (text[blank].isSpace())
+            cut = blank + 1;
+        else if (text[cut - 1].isHighSurrogate())
+            --cut;
+        breaks.append(cut);
+        start = cut;
+    }
+    return breaks;
+}
+
+bool endsParagraph(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
+}
+
 } // namespace
 
 bool htmlWithinLimits(QStringView html)
@@ -388,6 +416,71 @@ bool fitsAtCaret(const QTextDocument &doc)
         if (const QTextList *list = b.textList(); list && list->format().indent() > kMaxListLevel + 1)
             return false;
     return true;
+}
+
+int breakLongParagraphs(QTextDocument *doc, int from, int to)
+{
+    QTextBlock block = doc->findBlock(std::max(0, from));
+    const QTextBlock last = to < 0 ? doc->lastBlock() : doc->findBlock(to);
+    std::vector<int> breaks;
+    int broken = 0;
+    for (; block.isValid(); block = block.next()) {
+        if (block.length() - 1 > kMaxParagraphLength) {
+            ++broken;
+            for (const qsizetype at : paragraphBreaks(block.text()))
+                breaks.push_back(block.position() + int(at));
+        }
+        if (block == last)
+            break;
+    }
+    // From the end, so that the places before stay where they were; each new paragraph takes the format of
+    // the one it is broken from.
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (auto at = breaks.crbegin(); at != breaks.crend(); ++at) {
+        cursor.setPosition(*at);
+        cursor.insertBlock();
+    }
+    cursor.endEditBlock();
+    return broken;
+}
+
+int breakLongParagraphs(QString &text)
+{
+    if (text.size() <= kMaxParagraphLength)
+        return 0;
+    QString out;
+    int broken = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !endsParagraph(text[end]))
+            ++end;
+        const QStringView paragraph = QStringView(text).mid(start, end - start);
+        const QList<qsizetype> breaks = paragraphBreaks(paragraph);
+        broken += breaks.isEmpty() ? 0 : 1;
+        qsizetype from = 0;
+        for (const qsizetype at : breaks) {
+            out += paragraph.mid(from, at - from);
+            out += QLatin1Char('\n');
+            from = at;
+        }
+        out += paragraph.mid(from);
+        if (end < text.size())
+            out += text[end];
+        start = end + 1;
+    }
+    if (broken > 0)
+        text = out;
+    return broken;
+}
+
+QString brokenParagraphsText()
+{
+    const QString most = QLocale(QLocale::English).toString(kMaxParagraphLength);
+    return QStringLiteral("Paragraphs longer than %1 characters were broken into shorter ones: a paragraph here "
+                          "holds at most %1 characters.")
+        .arg(most);
 }
 
 } // namespace vtx::platform::rtf

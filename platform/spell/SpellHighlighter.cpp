@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace vtx::platform::spell {
 
 namespace {
@@ -29,7 +31,10 @@ const Marks *marksOf(const QTextBlock &block)
 
 // Each background slice stops after this long, so that keys and paints come in between.
 constexpr int kSliceMs = 8;
+// However busy the machine, a slice checks some paragraphs: this many, or as many as hold this many
+// characters, whichever comes first; at least one.
 constexpr int kSliceBlocks = 16;
+constexpr int kSliceCharacters = 4096;
 // More than the cells of a table row.
 constexpr int kRowSlack = 64;
 
@@ -198,14 +203,22 @@ std::optional<QRectF> SpellHighlighter::laidOutRect(const QTextBlock &block) con
     return m_document->documentLayout()->blockBoundingRect(block);
 }
 
+std::optional<QRectF> SpellHighlighter::view() const
+{
+    const QTextEdit *editor = viewer();
+    if (!editor || editor->document() != m_document || !editor->isVisible())
+        return std::nullopt;
+    return QRectF(editor->viewport()->rect())
+        .translated(editor->horizontalScrollBar()->value(), editor->verticalScrollBar()->value());
+}
+
 QList<QTextBlock> SpellHighlighter::visibleBlocks() const
 {
     QList<QTextBlock> blocks;
-    const QTextEdit *editor = viewer();
-    if (!editor || editor->document() != m_document || !editor->isVisible())
+    const std::optional<QRectF> shown = view();
+    if (!shown)
         return blocks;
-    const QRectF view = QRectF(editor->viewport()->rect())
-                            .translated(editor->horizontalScrollBar()->value(), editor->verticalScrollBar()->value());
+    const QRectF &view = *shown;
     // The first paragraph ending below the view's top; one not laid out yet lies below the view.
     int low = 0, high = m_document->blockCount() - 1;
     while (low < high) {
@@ -251,15 +264,43 @@ void SpellHighlighter::checkSome()
     QElapsedTimer clock;
     clock.start();
     checkVisible();
-    // Some paragraphs go each time, however busy the machine.
+    // Some text goes each time, however busy the machine; a long paragraph is much text.
     QTextBlock b = m_document->findBlock(m_next);
-    for (int n = 0; b.isValid() && (n < kSliceBlocks || clock.elapsed() < kSliceMs); b = b.next(), ++n)
-        if (!isChecked(b))
+    int characters = 0;
+    for (int n = 0; b.isValid() && ((n < kSliceBlocks && characters < kSliceCharacters) || clock.elapsed() < kSliceMs);
+         b = b.next(), ++n) {
+        if (!isChecked(b)) {
             checkBlock(b);
+            characters += b.length();
+        }
+    }
     if (b.isValid())
         m_next = b.position();
     else
         m_background.stop();
+}
+
+std::pair<int, int> SpellHighlighter::shownText(const QTextBlock &block, const QRectF &view) const
+{
+    // The lines run down the paragraph: the first ending below the view's top, then on to the view's bottom.
+    const QTextLayout *layout = block.layout();
+    const double top = m_document->documentLayout()->blockBoundingRect(block).top();
+    int low = 0, high = layout->lineCount();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        const QTextLine line = layout->lineAt(mid);
+        if (top + line.y() + line.height() >= view.top())
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    if (low == layout->lineCount())
+        return {0, 0};
+    int last = low;
+    while (last + 1 < layout->lineCount() && top + layout->lineAt(last + 1).y() <= view.bottom())
+        ++last;
+    const QTextLine end = layout->lineAt(last);
+    return {layout->lineAt(low).textStart(), end.textStart() + end.textLength()};
 }
 
 void SpellHighlighter::showMarks()
@@ -268,16 +309,22 @@ void SpellHighlighter::showMarks()
     if (!editor)
         return;
     QList<QTextEdit::ExtraSelection> marks;
-    if (canCheck()) {
+    const std::optional<QRectF> shown = view();
+    if (canCheck() && shown) {
         const QTextCharFormat format = markFormat();
         for (const QTextBlock &b : visibleBlocks()) {
             if (!isChecked(b))
                 continue;
-            for (const WordRange &w : marksOf(b)->words) {
+            // Only the words of the lines shown: a paragraph may run far beyond the view.
+            const auto [from, to] = shownText(b, *shown);
+            const QList<WordRange> &words = marksOf(b)->words;
+            auto w = std::partition_point(words.cbegin(), words.cend(),
+                                          [from](const WordRange &r) { return r.start + r.length < from; });
+            for (; w != words.cend() && w->start <= to; ++w) {
                 QTextEdit::ExtraSelection mark;
                 mark.cursor = QTextCursor(m_document);
-                mark.cursor.setPosition(b.position() + w.start);
-                mark.cursor.setPosition(b.position() + w.start + w.length, QTextCursor::KeepAnchor);
+                mark.cursor.setPosition(b.position() + w->start);
+                mark.cursor.setPosition(b.position() + w->start + w->length, QTextCursor::KeepAnchor);
                 mark.format = format;
                 marks.append(mark);
             }

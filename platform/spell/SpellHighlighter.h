@@ -2,7 +2,7 @@
 // Spelling as you type: the words of a document that the speller does not know are underlined with a red
 // wavy line. Only the look changes; the document's text, formatting and layout do not.
 //
-// The marks are kept beside the text, per paragraph, and drawn over the editor's visible part only: a
+// The marks are kept beside the text, per paragraph, and drawn over the lines in the editor's view only: a
 // mark put into the document itself makes the editor lay the paragraph out again and look over every
 // table of the document, which a long note with many tables cannot afford. A large change at once (a
 // long note opened, imported or pasted) is checked in the background in short slices, the part the
@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <optional>
+#include <utility>
 
 class QTextDocument;
 class QTextEdit;
@@ -58,8 +59,12 @@ private:
     void checkSome();
     void checkVisible();
     std::optional<QRectF> laidOutRect(const QTextBlock &block) const;
+    // The part of the document the viewer shows, in document coordinates; none while it shows nothing.
+    std::optional<QRectF> view() const;
     // The paragraphs in the viewer's view, of those laid out.
     QList<QTextBlock> visibleBlocks() const;
+    // The text (from, to) of a laid-out paragraph's lines in the view, as positions in the paragraph.
+    std::pair<int, int> shownText(const QTextBlock &block, const QRectF &view) const;
     void showMarks();
     // The viewer while it is a whole editor: none once its destruction has begun, when its scroll bars
     // and viewport still report in.

@@ -879,3 +879,66 @@ TEST(RtfLimits, HtmlBeyondTheLimitsIsToldApartHoweverItIsWritten)
         }
     }
 }
+
+// A paragraph longer than the limit is broken into parts within it, after a blank near each part's end where
+// there is one, never inside a surrogate pair, and no character is lost; plain text and a document break the
+// same text alike, so that notes read either way compare equal.
+TEST(RtfLimits, LongParagraphsBreakWithinTheLimitKeepingEveryCharacter)
+{
+    const int most = rtf::kMaxParagraphLength;
+    const QString x(most, u'x');
+    const QString smile = QStringLiteral("\U0001F600");
+    const struct Case {
+        const char *what;
+        QString text;
+        int broken;        // paragraphs broken
+        QStringList parts; // the paragraphs after, when the case names them
+    } cases[] = {
+        {"at the limit", x, 0, {x}},
+        {"one past it, without a blank", x + u'y', 1, {x, QStringLiteral("y")}},
+        {"a surrogate pair across the limit",
+         QString(most - 1, u'x') + smile + u'y',
+         1,
+         {QString(most - 1, u'x'), smile + u'y'}},
+        {"a blank near the limit",
+         QString(most - 10, u'x') + u' ' + QString(20, u'y'),
+         1,
+         {QString(most - 10, u'x') + u' ', QString(20, u'y')}},
+        {"a blank far before the limit",
+         QStringLiteral("a ") + x,
+         1,
+         {QStringLiteral("a ") + QString(most - 2, u'x'), QStringLiteral("xx")}},
+        {"short paragraphs parted by CR LF", QStringLiteral("one\r\ntwo\r\n").repeated(most / 5), 0, {}},
+        {"words three and a half limits long", QStringLiteral("abcd ").repeated(most * 7 / 10), 1, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString plain = c.text;
+        EXPECT_EQ(rtf::breakLongParagraphs(plain), c.broken);
+        QTextDocument doc;
+        doc.setPlainText(c.text);
+        EXPECT_EQ(rtf::breakLongParagraphs(&doc), c.broken);
+        QStringList parts;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            parts << b.text();
+        EXPECT_EQ(parts.join(QLatin1Char('\n')), QString(plain).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        if (!c.parts.isEmpty()) {
+            EXPECT_EQ(parts, c.parts);
+        }
+        for (const QString &p : std::as_const(parts)) {
+            EXPECT_LE(p.size(), most);
+            EXPECT_FALSE(!p.isEmpty() && p.front().isLowSurrogate());
+        }
+        EXPECT_EQ(QString(plain).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')),
+                  QString(c.text).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')));
+    }
+
+    // Inside a table cell, the cell's paragraph is broken within the cell.
+    QTextDocument doc;
+    QTextCursor at(&doc);
+    QTextTable *table = at.insertTable(1, 2);
+    table->cellAt(0, 1).firstCursorPosition().insertText(x + x);
+    EXPECT_EQ(rtf::breakLongParagraphs(&doc), 1);
+    EXPECT_EQ(table->rows() * table->columns(), 2);
+    EXPECT_EQ(table->cellAt(0, 1).lastPosition() - table->cellAt(0, 1).firstPosition(), 2 * most + 1);
+}

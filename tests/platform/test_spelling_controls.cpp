@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QTextLayout>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vtx::platform;
 using namespace vtx::platform::spell;
@@ -258,18 +261,24 @@ QStringList drawnMarks(const QTextEdit &box)
     return words;
 }
 
-// A shown 400x300 box checked by `speller`, holding `lines` paragraphs made from `form` and their number.
-SpellHighlighter *showChecked(QTextEdit &box, SpellingControl &speller, const QString &form, int lines)
+// A shown 400x300 box checked by `speller`, holding the text.
+SpellHighlighter *showChecked(QTextEdit &box, SpellingControl &speller, const QString &text)
 {
     box.resize(400, 300);
     box.show();
     auto *marks = new SpellHighlighter(box.document(), &speller);
     marks->setViewer(&box);
+    box.setPlainText(text);
+    return marks;
+}
+
+// The same holding `lines` paragraphs made from `form` and their number.
+SpellHighlighter *showChecked(QTextEdit &box, SpellingControl &speller, const QString &form, int lines)
+{
     QString text;
     for (int i = 0; i < lines; ++i)
         text += form.arg(i);
-    box.setPlainText(text);
-    return marks;
+    return showChecked(box, speller, text);
 }
 
 } // namespace
@@ -353,4 +362,79 @@ TEST(SpellHighlighter, marksFollowALargePasteAndGoWhenTheWordIsAccepted)
         EXPECT_TRUE(markedWords(n).isEmpty()) << n;
     QCoreApplication::processEvents();
     EXPECT_TRUE(drawnMarks(box).isEmpty());
+}
+
+// One long paragraph of unknown words, its end in view: the marks drawn at each repaint are those of the
+// lines shown, not of the whole paragraph, and each lies on a line in view.
+TEST(SpellHighlighter, marksOfALongParagraphAreThoseOfTheLinesShown)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    SpellHighlighter *marks = showChecked(box, speller, QStringLiteral("abcd ").repeated(24000));
+    QTextDocument *doc = box.document();
+    ASSERT_EQ(doc->blockCount(), 1);
+    box.moveCursor(QTextCursor::End);
+    box.ensureCursorVisible();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    QCoreApplication::processEvents();
+    box.viewport()->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(marks->misspelt(doc->firstBlock()).size(), 24000) << "every word is unknown";
+
+    // The text of the lines in view.
+    const QTextBlock block = doc->firstBlock();
+    const QTextLayout *layout = block.layout();
+    const double top = doc->documentLayout()->blockBoundingRect(block).top();
+    const QRectF view = QRectF(box.viewport()->rect()).translated(0, box.verticalScrollBar()->value());
+    int shownFrom = -1, shownTo = -1;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (top + line.y() + line.height() < view.top() || top + line.y() > view.bottom())
+            continue;
+        if (shownFrom < 0)
+            shownFrom = line.textStart();
+        shownTo = line.textStart() + line.textLength();
+    }
+    ASSERT_GE(shownFrom, 0);
+    ASSERT_GT(shownTo, doc->characterCount() - 100) << "the end is in view";
+
+    const QList<QTextEdit::ExtraSelection> drawn = box.extraSelections();
+    EXPECT_GT(drawn.size(), 0);
+    EXPECT_LE(drawn.size(), (shownTo - shownFrom) / 5 + 2)
+        << "marks drawn for " << drawn.size() << " words, " << (shownTo - shownFrom) / 5 << " words shown";
+    const auto outOfView = std::count_if(drawn.cbegin(), drawn.cend(), [&](const QTextEdit::ExtraSelection &s) {
+        return s.cursor.selectionEnd() < shownFrom || s.cursor.selectionStart() > shownTo;
+    });
+    EXPECT_EQ(outOfView, 0);
+}
+
+// Long paragraphs waiting for their check in the background: each slice of the check takes a bounded amount
+// of text, so that a key typed meanwhile waits for little. One slice is run here, by one pass of the events.
+TEST(SpellHighlighter, aSliceOfTheBackgroundCheckTakesABoundedAmountOfText)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    const int paragraphs = 40;
+    const QString paragraph = QStringLiteral("abcd ").repeated(2000);
+    SpellHighlighter *marks = showChecked(box, speller, (paragraph + QLatin1Char('\n')).repeated(paragraphs));
+    QTextDocument *doc = box.document();
+    // What the box shows is checked first.
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return marked(marks, doc->firstBlock()); }, 60000));
+    const auto checked = [&] {
+        int n = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            n += marked(marks, b) ? 1 : 0;
+        return n;
+    };
+    const int before = checked();
+    QCoreApplication::processEvents();
+    const int slice = checked() - before;
+    EXPECT_GE(slice, 1) << "each slice checks something";
+    EXPECT_LE(slice, 4) << slice << " paragraphs of " << paragraph.size() << " characters checked in one slice";
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    EXPECT_EQ(checked(), paragraphs);
 }

@@ -1,15 +1,18 @@
-// What the User Notes take in from the clipboard or a drop on the sample datafiles: rich text and HTML
-// within the limits go in with their formatting; tables spanning or nesting past them, or more cells than
-// can be laid out at once, go in as plain words; text too large to lay out at once does not go in, and the
-// user is told.
+// What the User Notes take in from the clipboard, a drop, an imported file or the stored notes on the sample
+// datafiles: rich text and HTML within the limits go in with their formatting; tables spanning or nesting
+// past them, or more cells than can be laid out at once, go in as plain words; text too large to lay out at
+// once does not go in, pasted or imported, and the user is told; a paragraph too long to lay out at each key
+// is broken into shorter ones, however it comes in, and the user is told.
 
 #include "teamproperties/UserNotesPane.h"
 #include "teamproperties/UserNotesStore.h"
 
 #include "core/globals.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "support/TeamPropertiesTest.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -119,7 +122,7 @@ class UserNotesPasteTest : public vtx::test::TeamPropertiesTest<> {};
 // freeze the editor shows as a table past the limits or notes grown large.
 TEST_F(UserNotesPasteTest, TextBeyondTheLimitsGoesInPlainOrNotAtAllAndTheUserIsTold)
 {
-    const int past = int(rtf::kMaxInsertSize) + 1;
+    const int past = int(rtf::kMaxInputSize) + 1;
     // A picture on this computer, named by pasted HTML.
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("picture.png"));
@@ -257,6 +260,144 @@ TEST_F(UserNotesPasteTest, TextBeyondTheLimitsGoesInPlainOrNotAtAllAndTheUserIsT
         QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
         const std::optional<QString> stored = vtx::teamproperties::loadUserNotes(vtx::test::kWestVirginia);
         EXPECT_LT(stored.value_or(QString()).size(), 20000);
+    }
+}
+
+// One paragraph three and a half times as long as a paragraph may be, its words unknown to the speller, comes
+// in every way the notes take text: it is broken into paragraphs within the limit at its blanks, keeping
+// every character, and the user is told. Text that joins a paragraph at the caret counts with it.
+TEST_F(UserNotesPasteTest, AParagraphTooLongIsBrokenHoweverItComesIn)
+{
+    const QString words = QStringLiteral("abcd ").repeated(rtf::kMaxParagraphLength * 7 / 10);
+    const QString half = QStringLiteral("efgh ").repeated(rtf::kMaxParagraphLength / 8);
+    QTemporaryDir folder;
+    const QString textFile = folder.filePath(QStringLiteral("notes.txt"));
+    const QString rtfFile = folder.filePath(QStringLiteral("notes.rtf"));
+    vtx::test::writeFile(textFile, words.toUtf8());
+    vtx::test::writeFile(rtfFile, "{\\rtf1\\ansi " + words.toLatin1() + "}");
+    const auto pasted = [](std::function<void(QMimeData *)> fill) {
+        return [fill](UserNotesPane *p) {
+            auto *d = new QMimeData;
+            fill(d);
+            QApplication::clipboard()->setMimeData(d);
+            QTest::keyClick(p->rtfNotes, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto imported = [](const QString &file, int filter) {
+        return [file, filter](UserNotesPane *p) {
+            vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{file, filter}});
+            MessageBox::setNextAnswers({MessageBox::Yes});
+            p->tbrRTFToolbar->buttons().item(QStringLiteral("import")).action()->trigger();
+        };
+    };
+    const struct Case {
+        const char *what;
+        QString before; // the notes before, the caret at their middle
+        std::function<void(UserNotesPane *)> bringIn;
+        QString after; // the notes' text after, its paragraphs joined
+    } cases[] = {
+        {"pasted as plain text", QString(), pasted([&](QMimeData *d) { d->setText(words); }), words},
+        {"pasted as HTML", QString(),
+         pasted([&](QMimeData *d) { d->setHtml(QStringLiteral("<p>") + words + QStringLiteral("</p>")); }), words},
+        {"pasted as rich text", QString(),
+         pasted([&](QMimeData *d) { d->setData(QStringLiteral("text/rtf"), "{\\rtf1 " + words.toLatin1() + "}"); }),
+         words},
+        {"dropped", QString(),
+         [&](UserNotesPane *p) {
+             QMimeData data;
+             data.setText(words);
+             drop(p->rtfNotes, &data);
+         },
+         words},
+        {"pasted into a paragraph it makes too long", half, pasted([&](QMimeData *d) { d->setText(half); }),
+         half + half},
+        {"imported as text", QStringLiteral("Old notes"), imported(textFile, 1), words},
+        {"imported as rich text", QStringLiteral("Old notes"), imported(rtfFile, 2), words},
+    };
+    auto *pane = openTab<UserNotesPane>(9);
+    ASSERT_NE(pane, nullptr);
+    window->show();
+    QTextEdit *box = pane->rtfNotes;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setPlainText(c.before);
+        QTextCursor middle(box->document());
+        middle.setPosition(int(c.before.size() / 2));
+        box->setTextCursor(middle);
+        box->setFocus();
+        MessageBox::clearShownMessages();
+        c.bringIn(pane);
+
+        const QTextDocument *doc = box->document();
+        int longest = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            longest = std::max(longest, b.length() - 1);
+        EXPECT_LE(longest, rtf::kMaxParagraphLength);
+        EXPECT_GT(doc->blockCount(), c.after.size() / rtf::kMaxParagraphLength);
+        EXPECT_EQ(doc->toPlainText().remove(QLatin1Char('\n')).trimmed(), c.after.trimmed());
+        QStringList told;
+        for (const MessageBox::Shown &m : MessageBox::shownMessages())
+            if (m.title != QLatin1String("Confirm Replacement"))
+                told << m.text;
+        EXPECT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(told.value(0).startsWith(QLatin1String("Paragraphs longer than 10,000 characters")))
+            << told.value(0).toStdString();
+    }
+}
+
+// Notes stored with such a paragraph, as rich text or as plain text, open with it broken, and the user is told.
+TEST_F(UserNotesPasteTest, StoredNotesWithAParagraphTooLongOpenWithItBroken)
+{
+    const QString words = QStringLiteral("Scouting notes without a break ").repeated(1000);
+    for (const QString &stored : {QStringLiteral("{\\rtf1\\ansi ") + words + QLatin1Char('}'), words}) {
+        vtx::teamproperties::saveUserNotes(vtx::test::kWestVirginia, stored);
+        MessageBox::clearShownMessages();
+        auto *pane = openTab<UserNotesPane>(9);
+        ASSERT_NE(pane, nullptr);
+        const QTextDocument *doc = pane->rtfNotes->document();
+        int longest = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            longest = std::max(longest, b.length() - 1);
+        EXPECT_LE(longest, rtf::kMaxParagraphLength);
+        EXPECT_EQ(doc->toPlainText().remove(QLatin1Char('\n')).trimmed(), words.trimmed());
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        EXPECT_EQ(MessageBox::shownMessages().first().text, vtx::platform::rtf::brokenParagraphsText());
+    }
+}
+
+// Pasted or imported, text larger than may come in at once is refused the same way: the notes keep what they
+// held and the user is told.
+TEST_F(UserNotesPasteTest, TextTooLargeIsRefusedPastedOrImported)
+{
+    // 6 MB of short paragraphs, as a long report copied from elsewhere may be.
+    const QByteArray large = "{\\rtf1\\ansi " + QByteArray("Large notes\\par ").repeated(6 * 1024 * 1024 / 16) + "}";
+    ASSERT_GT(large.size(), rtf::kMaxInputSize);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("large.rtf"));
+    vtx::test::writeFile(file, large);
+    auto *pane = openTab<UserNotesPane>(9);
+    ASSERT_NE(pane, nullptr);
+    window->show();
+    QTextEdit *box = pane->rtfNotes;
+    for (bool byImport : {false, true}) {
+        SCOPED_TRACE(byImport ? "imported" : "pasted");
+        box->setPlainText(QStringLiteral("Kept notes"));
+        box->setFocus();
+        MessageBox::clearShownMessages();
+        if (byImport) {
+            vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{file, 2}});
+            MessageBox::setNextAnswers({MessageBox::Yes});
+            pane->tbrRTFToolbar->buttons().item(QStringLiteral("import")).action()->trigger();
+        } else {
+            auto *d = new QMimeData;
+            d->setData(QStringLiteral("text/rtf"), large);
+            QApplication::clipboard()->setMimeData(d);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(box->toPlainText() == QLatin1String("Kept notes")) << box->toPlainText().left(80).toStdString();
+        ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+        EXPECT_TRUE(MessageBox::shownMessages().last().text.contains(QLatin1String("too large")))
+            << MessageBox::shownMessages().last().text.toStdString();
     }
 }
 

@@ -1,6 +1,8 @@
 // Damaged datafiles after a first start of the program: every registered window (and each tab of Team
-// Properties) opened with one of the tables it reads gone says so in one datafile message and leaves the
-// program running; a row whose texts run to 10,000 characters opens Team Properties and Stadiums whole.
+// Properties) opened with one of the tables it reads gone (a linked table's link failing too) says so in
+// one datafile message and leaves the program running; the Stat Monsters do so over a weekly datafile that
+// lacked its statistics and games tables at start, and open whole; a row whose texts run to 10,000
+// characters opens Team Properties and Stadiums whole.
 #include "core/Datafiles.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -32,6 +35,10 @@ using test::openedWindows;
 using test::teamPropertiesAt;
 
 namespace {
+
+// The weekly datafile's tables that the start links into the historic datafile.
+const QStringList kLinkedTables = {QStringLiteral("Conferences - Expanded"), QStringLiteral("Team Lookup"),
+                                   QStringLiteral("Schedule & Results")};
 
 // The tables a statement reads, by the schema it reads them from ("main", or an attached datafile).
 using TableReads = std::set<std::pair<QString, QString>>;
@@ -154,6 +161,15 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
                 db, QLatin1String("ALTER TABLE main.") + quoted(table) + QLatin1String(" RENAME TO ") + quoted(gone),
                 &error))
                 << qPrintable(table) << ": " << qPrintable(error);
+            // A linked table gone is missed by its linking at the next start as well.
+            const bool linked = db == weekly && kLinkedTables.contains(table);
+            const QString weeklyPath = core::g_DataPath + QLatin1String("/zezidudu.sdf");
+            if (linked) {
+                platform::MessageBox::clearShownMessages();
+                core::Link_Table(weeklyPath, core::g_HistoricDatafile, table);
+                EXPECT_TRUE(platform::MessageBox::shownMessages().value(0).text.startsWith(
+                    QLatin1String("Unable to link a table")));
+            }
             platform::MessageBox::clearShownMessages();
             {
                 // The window opens with what it could read, or (a load that could not finish) not at all.
@@ -173,6 +189,8 @@ TEST_F(DatafileFailureTest, EveryWindowWithATableItReadsGoneSaysSoOnceAndTheProg
                 db, QLatin1String("ALTER TABLE main.") + quoted(gone) + QLatin1String(" RENAME TO ") + quoted(table),
                 &error))
                 << qPrintable(table) << ": " << qPrintable(error);
+            if (linked)
+                core::Link_Table(weeklyPath, core::g_HistoricDatafile, table);
             // The key/value table read again: a later failure of it is said again.
             EXPECT_FALSE(core::Read_Datafile_Registry(QStringLiteral("SUPPORTTEXT")).isEmpty());
             ++dropped;
@@ -227,6 +245,51 @@ TEST_F(HostileRowTest, TeamPropertiesOnEveryTabAndStadiumsOpenWithTheLongTexts)
     }
     // The program is still there.
     EXPECT_NE(test::mainWindowWidget(), nullptr);
+}
+
+// The weekly datafile without its statistics tables and its games table when the program starts: the games
+// table's link into the historic datafile fails then, and is said then.
+class StatisticsGoneTest : public DatafileFailureTest {
+protected:
+    void changeDatafiles(const QString &dataPath) override
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((dataPath + QLatin1String("/zezidudu.sdf")).toUtf8().constData(), &db,
+                                  SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        for (const QString &table : tablesOf(db))
+            if (table.startsWith(QLatin1String("NCAA:")) || table.contains(QLatin1String("Statistics")) ||
+                table == QLatin1String("Schedule & Results")) {
+                EXPECT_TRUE(exec(db, QLatin1String("DROP TABLE ") + quoted(table))) << qPrintable(table);
+            }
+        sqlite3_close(db);
+    }
+};
+
+TEST_F(StatisticsGoneTest, TheStatMonstersSayWhatTheyCannotReadAndOpenWithTheirTitleListAndHeadings)
+{
+    for (const char *name : {"frmStatMonsterTeam", "frmStatMonsterIndividual"}) {
+        SCOPED_TRACE(name);
+        platform::MessageBox::clearShownMessages();
+        auto window = open({QLatin1String(name), QString(), [] { core::g_StatMonsterHistoric = 0; }});
+        ASSERT_NE(window, nullptr);
+        const QStringList boxes = test::errorBoxes();
+        EXPECT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes.value(0).startsWith(QLatin1String("Unable to read "))) << qPrintable(boxes.value(0));
+        EXPECT_TRUE(boxes.value(0).contains(QLatin1String("no such table"))) << qPrintable(boxes.value(0));
+        EXPECT_TRUE(window->windowTitle().contains(QLatin1String("Stat Monster"))) << qPrintable(window->windowTitle());
+        const auto *list = window->findChild<platform::ListView *>(QStringLiteral("lsvMain"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        // The group headings stand side by side over their columns.
+        if (const auto *headings = window->findChild<QWidget *>(QStringLiteral("picHeadings"))) {
+            QList<QLabel *> labels = headings->findChildren<QLabel *>();
+            std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+            for (qsizetype i = 1; i < labels.size(); ++i)
+                EXPECT_LE(labels[i - 1]->geometry().right(), labels[i]->x())
+                    << qPrintable(labels[i - 1]->text()) << " runs into " << qPrintable(labels[i]->text());
+        }
+    }
 }
 
 } // namespace
