@@ -17,6 +17,7 @@
 #include "core/GameCells.h"
 #include "output/Capture.h"
 #include "platform/db/Database.h"
+#include "platform/ui/EnterKey.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -58,6 +59,8 @@ ListFrame::ListFrame(const QString &name, QWidget *parent) : QDialog(parent)
 {
     setObjectName(name);
     setModal(true);
+    // Enter in a list is the list's own: a push button beside it takes the key only with the focus.
+    platform::enterFollowsTheFocus(this);
 }
 
 ListFrame::~ListFrame()

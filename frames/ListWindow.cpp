@@ -38,8 +38,6 @@ ListWindow::ListWindow(const QString &name, Kind kind, QWidget *parent) : ListFr
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setToolTip(QStringLiteral("Close Window"));
-    // Enter belongs to the lists (a game row's Enter opens the matchup), not to a default button.
-    cmdClose->setAutoDefault(false);
     bottomRow()->addWidget(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 }

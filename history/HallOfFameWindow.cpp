@@ -40,8 +40,6 @@ HallOfFameWindow::HallOfFameWindow(const QString &name, Hall hall, bool oneTeam)
     cmdOtherHall = new QPushButton(m_Hall.otherCaption, this);
     cmdOtherHall->setObjectName(QStringLiteral("cmdOtherHall"));
     cmdOtherHall->setToolTip(m_Hall.otherToolTip);
-    for (QPushButton *b : {cmdRequirements, cmdOtherHall})
-        b->setAutoDefault(false);
     m_Controls->addWidget(chkNameOrder);
     m_Controls->addStretch(1);
     m_Controls->addWidget(cmdRequirements);

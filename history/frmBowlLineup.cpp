@@ -91,7 +91,6 @@ frmBowlLineup::frmBowlLineup() : ReferenceWindow(QStringLiteral("frmBowlLineup")
     cmdBowlDetails[1] = new QPushButton(QStringLiteral("&Defunct Bowls..."), this);
     cmdBowlDetails[1]->setToolTip(QStringLiteral("View Details on Defunct Bowls"));
     for (int n = 0; n < 2; ++n) {
-        cmdBowlDetails[size_t(n)]->setAutoDefault(false);
         bottomRow()->insertWidget(n, cmdBowlDetails[size_t(n)]);
         connect(cmdBowlDetails[size_t(n)], &QPushButton::clicked, this, [n] {
             c::Play_Sound(9);

@@ -116,10 +116,8 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     cmdAssistantCoaches->setToolTip(QStringLiteral("View Selected Team's Assistant Coaches"));
     cmdHistoricCoaches = new QPushButton(QStringLiteral("&Historic Head Coaches..."), this);
     cmdHistoricCoaches->setToolTip(QStringLiteral("View Selected Team's Historic Head Coaches"));
-    for (QPushButton *b : {cmdAssistantCoaches, cmdHistoricCoaches}) {
-        b->setAutoDefault(false);
+    for (QPushButton *b : {cmdAssistantCoaches, cmdHistoricCoaches})
         b->setEnabled(false);
-    }
     row->addWidget(lblRecord);
     row->addWidget(optStatsOption[0]);
     row->addWidget(optStatsOption[1]);

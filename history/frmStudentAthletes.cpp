@@ -167,8 +167,6 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
     cmdMore = new QPushButton(QStringLiteral("&Academically Adjusted Football Rankings..."), this);
     cmdMore->setObjectName(QStringLiteral("cmdMore"));
     cmdMore->setToolTip(QStringLiteral("View Academically Adjusted Football Rankings"));
-    // Enter in the list is the list's: it does not press this button.
-    cmdMore->setAutoDefault(false);
     connect(cmdMore, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         // The rankings window cannot open this one again: its way back is disabled.

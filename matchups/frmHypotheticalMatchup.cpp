@@ -110,7 +110,6 @@ frmHypotheticalMatchup::frmHypotheticalMatchup() : ReferenceWindow(QStringLitera
     grid->addWidget(linLine, 0, 2, 5, 1);
     grid->addWidget(lblScheduled, 0, 3, 5, 1);
     cmdHeadtoHead = new QPushButton(QStringLiteral("View &Matchup..."), this);
-    cmdHeadtoHead->setAutoDefault(false);
     cmdHeadtoHead->setEnabled(false);
     grid->addWidget(cmdHeadtoHead, 5, 0, 1, 4, Qt::AlignRight);
     body()->addLayout(grid);

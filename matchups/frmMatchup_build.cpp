@@ -319,7 +319,6 @@ void frmMatchup::buildControls()
     for (int i = 0; i < 3; ++i) {
         cmdButton[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         place(cmdButton[i], 8820, tops[i], 2065, 390);
-        cmdButton[i]->setAutoDefault(false);
     }
     cmdButton[2]->setToolTip(QStringLiteral("Close Window"));
 

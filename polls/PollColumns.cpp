@@ -57,7 +57,6 @@ QPushButton *newBcsButton(QWidget *parent, std::function<int()> year)
     auto *button = new QPushButton(QStringLiteral("&BCS Rankings..."), parent);
     button->setObjectName(QStringLiteral("cmdBCS"));
     button->setToolTip(QStringLiteral("View BCS (Bowl Championship Series) Rankings"));
-    button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, parent, [year = std::move(year)] {
         core::Play_Sound(9);
         core::g_BCSYear = year();
@@ -76,7 +75,6 @@ std::array<QPushButton *, 3> addVotersButtons(QWidget *parent, QGridLayout *grid
     for (int i = 0; i < 3; ++i) {
         auto *button = new QPushButton(captions[i], parent);
         button->setObjectName(QStringLiteral("cmdVoters%1").arg(i));
-        button->setAutoDefault(false);
         QFont f = button->font();
         f.setPointSizeF(pointSize);
         button->setFont(f);

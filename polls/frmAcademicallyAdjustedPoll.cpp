@@ -74,7 +74,6 @@ frmAcademicallyAdjustedPoll::frmAcademicallyAdjustedPoll() : ReferenceWindow(QSt
     cmdMore = new QPushButton(QStringLiteral("&Student-Athlete Details..."), this);
     cmdMore->setObjectName(QStringLiteral("cmdMore"));
     cmdMore->setToolTip(QStringLiteral("View Student-Athletes Screen"));
-    cmdMore->setAutoDefault(false);
     connect(cmdMore, &QPushButton::clicked, this, [] {
         c::Play_Sound(9);
         // The student-athletes window's way back here is closed, so the two never nest deeper.

@@ -167,11 +167,9 @@ void frmCurrentPolls::Load_Window()
     cmdPollsters = new QPushButton(QStringLiteral("P&oll Voters..."), this);
     cmdPollsters->setObjectName(QStringLiteral("cmdPollsters"));
     cmdPollsters->setToolTip(QStringLiteral("View Listing of Poll Voters"));
-    cmdPollsters->setAutoDefault(false);
     cmdBCS = new QPushButton(QStringLiteral("&BCS Rankings..."), this);
     cmdBCS->setObjectName(QStringLiteral("cmdBCS"));
     cmdBCS->setToolTip(QStringLiteral("View BCS (Bowl Championship Series) Rankings"));
-    cmdBCS->setAutoDefault(false);
     connect(cmdPollsters, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         c::g_PollstersPollID = cboPolls->currentData().toInt();

@@ -176,7 +176,6 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
         picShadeColor[size_t(i)] = box;
         auto *proxy = new QPushButton(QStringLiteral("..."), picContainer);
         proxy->setObjectName(QStringLiteral("cmdProxy%1").arg(i));
-        proxy->setAutoDefault(false);
         proxy->setFixedWidth(platform::twipsToPixelsX(330));
         proxy->setToolTip(QString::fromLatin1(proxyTips[i]));
         cmdProxy[size_t(i)] = proxy;

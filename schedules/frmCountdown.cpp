@@ -182,7 +182,6 @@ void frmCountdown::buildControls()
     cmdButton[1]->setToolTip(QStringLiteral("Close Window"));
     for (int i = 0; i < 2; ++i) {
         cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-        cmdButton[i]->setAutoDefault(false);
         connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
     }
     // A double-click on a team or the operator opens the selection.

@@ -159,7 +159,6 @@ frmGraphics::frmGraphics() : ListWindow(QStringLiteral("frmGraphics"))
     }
     cmdAbout = new QPushButton(QStringLiteral("&About..."), fraType);
     cmdAbout->setToolTip(QStringLiteral("View Description of Varsitex Ratings System"));
-    cmdAbout->setAutoDefault(false);
     typeGrid->addWidget(cmdAbout, 8, 1);
     controls->addWidget(fraType);
 

@@ -288,7 +288,6 @@ void frmSportsPage::Load_Window()
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setToolTip(QStringLiteral("Close Window"));
-    cmdClose->setAutoDefault(false);
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
     bottom->addWidget(cmdClose);
     main->addLayout(bottom);

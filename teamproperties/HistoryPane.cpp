@@ -276,10 +276,8 @@ void HistoryPane::buildControls()
     lblYearAttendance = newLabel(QStringLiteral("lblYearAttendance"), QString(), this);
     cmdYearSummary = new QPushButton(QStringLiteral("Year &Summary..."), this);
     cmdYearSummary->setObjectName(QStringLiteral("cmdYearSummary"));
-    cmdYearSummary->setAutoDefault(false);
     cmdHistoricStats = new QPushButton(QStringLiteral("Team &Offensive Statistics..."), this);
     cmdHistoricStats->setObjectName(QStringLiteral("cmdHistoricStats1"));
-    cmdHistoricStats->setAutoDefault(false);
     connect(cmdYearSummary, &QPushButton::clicked, this, [this] { cmdYearSummary_Click(); });
     connect(cmdHistoricStats, &QPushButton::clicked, this, [this] { cmdHistoricStats_Click(); });
 

@@ -217,7 +217,6 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     cmdVoters = new QPushButton(QStringLiteral("&Details..."), this);
     cmdVoters->setObjectName(QStringLiteral("cmdVoters"));
     cmdVoters->setToolTip(QStringLiteral("View More Details of Historic Matchups"));
-    cmdVoters->setAutoDefault(false);
 
     chkDoubleClickAction = new QCheckBox(
         QStringLiteral("Double-clicking a completed game shows &Box Score instead of Head-to-Head Matchup"), this);

@@ -239,6 +239,69 @@ inline QStringList buttonActions(QWidget *window, const std::vector<platform::To
     return seen;
 }
 
+// The captions of the window's push buttons that `act` pressed.
+inline QStringList buttonsPressedBy(QWidget *window, const std::function<void()> &act)
+{
+    QStringList pressed;
+    std::vector<QMetaObject::Connection> watched;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        watched.push_back(QObject::connect(b, &QAbstractButton::clicked, [&pressed, b] { pressed << b->text(); }));
+    act();
+    for (const QMetaObject::Connection &c : watched)
+        QObject::disconnect(c);
+    return pressed;
+}
+
+// Return, then Enter on the keypad, pressed and let go in the list of the active window: what each did, and
+// where the key went on past the list, the push buttons it pressed and the window it closed.
+inline QStringList enterInList(platform::ListView *list, Outcomes &outcomes)
+{
+    QWidget *window = list->window();
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"enter", Qt::Key_Return, Qt::NoModifier}, {"enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier}};
+    QStringList seen;
+    for (const auto &k : keys) {
+        if (!window->isVisible())
+            break;
+        QApplication::setActiveWindow(window);
+        list->setFocus();
+        QApplication::processEvents();
+        const QStringList pressed = buttonsPressedBy(window, [&] {
+            QTest::keyClick(list, k.key, k.modifiers);
+            QApplication::processEvents();
+        });
+        QString line = QLatin1String(k.name) + QLatin1String(" -> ") + outcomes.take();
+        if (!pressed.isEmpty())
+            line += QLatin1String(", pressing ") + pressed.join(QLatin1String(", "));
+        if (!window->isVisible())
+            line += QLatin1String(", closing the window");
+        seen << line;
+    }
+    return seen;
+}
+
+// What Enter did amiss in the lines of enterInList(): a key that went on past the list to the window, and
+// Enter on the keypad acting otherwise than Return.
+inline QStringList enterAmiss(const QStringList &seen)
+{
+    QStringList amiss;
+    QString returned, keypad;
+    for (const QString &line : seen) {
+        if (!line.startsWith(QLatin1String("enter")))
+            continue;
+        if (line.contains(QLatin1String(", pressing ")) || line.endsWith(QLatin1String(", closing the window")))
+            amiss << line;
+        (line.startsWith(QLatin1String("enter on the keypad")) ? keypad : returned) =
+            line.section(QLatin1String(" -> "), 1);
+    }
+    if (keypad != returned)
+        amiss << QLatin1String("enter on the keypad -> ") + keypad + QLatin1String(" where Return -> ") + returned;
+    return amiss;
+}
+
 // A point of the list below its last row, scrolled to the end; null where the rows fill it.
 inline QPoint belowRows(platform::ListView *list)
 {
@@ -272,10 +335,7 @@ inline QStringList rowActions(platform::ListView *list, const std::vector<platfo
         QApplication::clipboard()->clear();
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         seen << QLatin1String("ctrl+c -> ") + QApplication::clipboard()->text();
-        activate();
-        QTest::keyClick(list, Qt::Key_Return);
-        QApplication::processEvents();
-        seen << QLatin1String("enter -> ") + outcomes.take();
+        seen << enterInList(list, outcomes);
         if (const QPoint below = belowRows(list); !below.isNull()) {
             activate();
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
@@ -308,10 +368,7 @@ inline QStringList rowActions(platform::ListView *list, const std::vector<platfo
     QApplication::clipboard()->clear();
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     seen << QLatin1String("ctrl+c -> ") + QApplication::clipboard()->text();
-    activate();
-    QTest::keyClick(list, Qt::Key_Return);
-    QApplication::processEvents();
-    seen << QLatin1String("enter -> ") + outcomes.take();
+    seen << enterInList(list, outcomes);
     activate();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowRect(list, list->selectedItem()).center());
     QApplication::processEvents();

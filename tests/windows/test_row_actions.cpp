@@ -3,8 +3,9 @@
 // options, views, years and check boxes (the row still listed stays chosen), the row is let go with
 // Ctrl+click, another window is opened over it, and Return that closed a dialog is let go over the list.
 // After each, what the row buttons offer and what each row action does (the buttons, the context menu,
-// Ctrl+C, a double-click, Enter) is what a fresh click on the highlighted row gives, or, with no row
-// highlighted, nothing. The main team list keeps its team; a list whose columns come with its data sorts.
+// Ctrl+C, a double-click, Return and Enter on the keypad) is what a fresh click on the highlighted row gives,
+// or, with no row highlighted, nothing; Enter presses no push button beside the list. The main team list
+// keeps its team; a list whose columns come with its data sorts.
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "frames/ListFrame.h"
@@ -40,6 +41,7 @@ struct RowActionCase {
     std::vector<Refill> refills = {}; // each of the window's refills
     QStringList buttons = {};         // the window's push buttons that act on the row, by caption
     QStringList over = {};            // "toolbar/key" of each button opening a window over this one
+    bool enterAsDoubleClick = true;   // Enter on a row does what a double-click does
 };
 
 // The year picker a year earlier.
@@ -73,11 +75,26 @@ int listedAgain(platform::ListView *list, const platform::ListItem &chosen, cons
 }
 
 // What each row action does now is what a fresh click on the highlighted row gives; with none highlighted,
-// nothing acts.
+// nothing acts. Return and Enter on the keypad act alike, on the row as a double-click does where the window
+// has them do so, and go no further than the list.
 void expectActionsOfTheHighlightedRow(platform::ListView *list, const std::vector<platform::ToolBar *> &bars,
-                                      const QStringList &buttons, const QString &where)
+                                      const RowActionCase &c, const QString &where)
 {
-    const QStringList seen = rowActions(list, bars, {}, buttons);
+    const QStringList seen = rowActions(list, bars, {}, c.buttons);
+    // Enter is the list's alone: it presses no push button of the window beside it, and acts on the row.
+    const QStringList amiss = enterAmiss(seen);
+    EXPECT_TRUE(amiss.isEmpty()) << qPrintable(where) << ":\n  " << qPrintable(amiss.join(QLatin1String("\n  ")));
+    const auto outcome = [&seen](const QString &action) {
+        for (const QString &line : seen)
+            if (line.startsWith(action + QLatin1String(" -> ")))
+                return line.mid(action.size() + 4);
+        return QString();
+    };
+    if (c.enterAsDoubleClick && !list->selectedItem().isNull()) {
+        const QString entered = outcome(QStringLiteral("enter")), clicked = outcome(QStringLiteral("double-click"));
+        EXPECT_TRUE(entered == clicked) << qPrintable(where) << ": Enter -> " << qPrintable(entered)
+                                        << "; double-click -> " << qPrintable(clicked);
+    }
     if (list->selectedItem().isNull()) {
         const QStringList acting = actingWithoutARow(seen);
         EXPECT_TRUE(acting.isEmpty()) << qPrintable(where) << ", no row highlighted:\n  "
@@ -85,7 +102,7 @@ void expectActionsOfTheHighlightedRow(platform::ListView *list, const std::vecto
         return;
     }
     ASSERT_TRUE(clickRow(list, list->selectedItem().index() - 1)) << qPrintable(where);
-    const QStringList fresh = rowActions(list, bars, {}, buttons);
+    const QStringList fresh = rowActions(list, bars, {}, c.buttons);
     EXPECT_TRUE(seen == fresh) << qPrintable(where) << "\n" << qPrintable(differences(seen, fresh));
 }
 
@@ -137,7 +154,17 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
          "Hawaii",
          {"Team", "Pctg"},
          {option("P&revious", true), option("&Next", true), combo("cboPolls", true)}},
-        {"frmTVSchedule", "", "lsvMain", toolbar, "", {}, {check("chkESPNGamePlanChannels"), combo("cboWeek")}},
+        // Enter means nothing in the television schedule.
+        {"frmTVSchedule",
+         "",
+         "lsvMain",
+         toolbar,
+         "",
+         {},
+         {check("chkESPNGamePlanChannels"), combo("cboWeek")},
+         {},
+         {},
+         false},
         {"frmTeamProperties",
          "tab 1",
          "lsvMain",
@@ -146,7 +173,9 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
          {},
          {check("chkESPNGamePlanChannels"), check("chkDoubleClickAction")},
          {},
-         {"tbrScheduleToolbar/grid", "tbrScheduleToolbar/head-to-head"}},
+         {"tbrScheduleToolbar/grid", "tbrScheduleToolbar/head-to-head"},
+         // The schedule's double-click follows its check box; Enter always opens the matchup.
+         false},
         {"frmTeamProperties", "tab 5", "lsvResults0", {}, "", {}, {year}},
         {"frmBowlLineup", "", "lsvMain", toolbar, "", {}, {}},
         {"frmCoaches",
@@ -207,7 +236,7 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
                 ASSERT_GT(list->selectedItem().index(), 1);
             }
         }
-        expectActionsOfTheHighlightedRow(list, bars, c.buttons, QStringLiteral("after two sorts"));
+        expectActionsOfTheHighlightedRow(list, bars, c, QStringLiteral("after two sorts"));
 
         // Each refill keeps the chosen row where it is still listed.
         for (const Refill &refill : c.refills) {
@@ -230,7 +259,7 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
                     << qPrintable(after) << ": " << qPrintable(cells.join(QLatin1Char('|'))) << " became "
                     << qPrintable(chosenRow(list).join(QLatin1Char('|')));
             }
-            expectActionsOfTheHighlightedRow(list, bars, c.buttons, after);
+            expectActionsOfTheHighlightedRow(list, bars, c, after);
         }
 
         // Ctrl+click lets the row go: nothing acts then.
@@ -240,7 +269,7 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           rowRect(list, list->selectedItem()).center());
         QApplication::processEvents();
-        expectActionsOfTheHighlightedRow(list, bars, c.buttons, QStringLiteral("after Ctrl+click"));
+        expectActionsOfTheHighlightedRow(list, bars, c, QStringLiteral("after Ctrl+click"));
 
         // A window opened over this one and closed before each row button is clicked, the list without
         // the focus: the button acts on this window's row.

@@ -1,8 +1,10 @@
-// A sort keeps what the user chose: in every registered window (and each tab of Team Properties), a row
-// clicked in a sortable list is still the chosen row after its column headers are clicked, in view, and
-// what the window shows about the chosen row (a vote, a game's award winners, details beside the list)
-// reads as it did before the sort; and what the window shows and its row actions follow a press slid to
-// another row. The row actions after refills, a row let go, other windows and keys: test_row_actions.cpp.
+// Enter in a list is the list's, and a sort keeps what the user chose: in every registered window (and each
+// tab of Team Properties), Return where the window puts the focus as it opens, and Return and Enter on the
+// keypad on a clicked row, press no push button beside the list; a row clicked in a sortable list is still
+// the chosen row after its column headers are clicked, in view, and what the window shows about the chosen
+// row (a vote, a game's award winners, details beside the list) reads as it did before the sort; and what
+// the window shows and its row actions follow a press slid to another row. The row actions after refills, a
+// row let go, other windows and keys: test_row_actions.cpp.
 #include "core/Datafiles.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
@@ -19,11 +21,11 @@ namespace vtx::test {
 
 namespace {
 
-TEST_F(SortKeepsChoiceTest, EveryListKeepsTheChosenRowAndItsDetailsThroughASort)
+TEST_F(SortKeepsChoiceTest, EveryListTakesItsEnterAndKeepsTheChosenRowAndItsDetailsThroughASort)
 {
     // The awards window shows the vote of the chosen year below its winners.
     core::Write_Setting(QStringLiteral("Options"), QStringLiteral("ShowTalbrookVoting"), QStringLiteral("1"));
-    int sorted = 0;
+    int sorted = 0, entered = 0;
     QStringList windowsChecked;
     for (const test::OpenedWindow &s : test::openedWindows()) {
         s.setUp();
@@ -32,10 +34,34 @@ TEST_F(SortKeepsChoiceTest, EveryListKeepsTheChosenRowAndItsDetailsThroughASort)
         if (!frame)
             continue;
         window->show();
+        QApplication::setActiveWindow(window.get());
         QApplication::processEvents();
         const QString name = s.window + QLatin1Char(' ') + s.what;
+        // Enter where the window puts the focus as it opens (a drop-down, a text box) presses no push button;
+        // a push button with the focus takes it itself.
+        if (QWidget *focus = window->focusWidget(); focus && !qobject_cast<QPushButton *>(focus)) {
+            Outcomes outcomes;
+            const QStringList pressed = buttonsPressedBy(window.get(), [focus] {
+                QTest::keyClick(focus, Qt::Key_Return);
+                QApplication::processEvents();
+            });
+            EXPECT_TRUE(pressed.isEmpty())
+                << qPrintable(name) << ": Return in " << qPrintable(focus->objectName()) << " pressed "
+                << qPrintable(pressed.join(QLatin1String(", "))) << " (" << qPrintable(outcomes.take()) << ")";
+        }
         for (platform::ListView *list : window->findChildren<platform::ListView *>()) {
             const int rows = list->listItems().count();
+            // Return and Enter on the keypad in a list with a row chosen are the list's: whatever its row
+            // action, neither presses a push button of the window nor closes it.
+            if (list->isVisible() && list->isEnabled() && rows > 0 && clickRow(list, rows * 2 / 3)) {
+                Outcomes outcomes;
+                const QStringList amiss = enterAmiss(enterInList(list, outcomes));
+                EXPECT_TRUE(amiss.isEmpty()) << qPrintable(name) << ' ' << qPrintable(list->objectName()) << ":\n  "
+                                             << qPrintable(amiss.join(QLatin1String("\n  ")));
+                ++entered;
+                if (!window->isVisible())
+                    break;
+            }
             if (!list->isVisible() || list->headersFlat() || rows < 3 || !list->isEnabled())
                 continue;
             // A row away from both ends, so that a sort moves it.
@@ -82,6 +108,7 @@ TEST_F(SortKeepsChoiceTest, EveryListKeepsTheChosenRowAndItsDetailsThroughASort)
         EXPECT_TRUE(windowsChecked.contains(QLatin1String(named))) << named;
     EXPECT_GT(windowsChecked.size(), 30) << qPrintable(windowsChecked.join(QLatin1Char(' ')));
     EXPECT_GT(sorted, 60);
+    EXPECT_GT(entered, 60);
 }
 
 } // namespace
