@@ -2,6 +2,7 @@
 // Every window of the program with what it shows when the walks open it, and the program started and
 // closed round them as a user starts and closes it.
 
+#include "platform/ui/MessageBox.h"
 #include "support/TestSupport.h"
 
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace vtx::test {
@@ -32,5 +34,18 @@ void settle();
 void startTheProgram(std::unique_ptr<ProgramFolder> &folder, bool longTexts = false);
 // The program closed, and the test program's clock and font as they were before it started.
 void stopTheProgram(const QFont &desktopFont);
+
+// A message box of `text` shown over the main window as the program shows one, given to `judge` once it is on
+// the screen, then closed with its first button; whether one was shown. `beforeShow` runs just before it
+// shows.
+bool judgeMessageBoxOverMain(const QString &text, platform::MessageBox::Icon icon,
+                             const std::function<void(QMessageBox *)> &judge,
+                             const std::function<void()> &beforeShow = {});
+
+// Each registered window of the samples once as its menu opens it over the main window, and with
+// `tallestTab` Team Properties again on its tallest tab, given to `judge` once shown. `beforeShow` runs just
+// before each shows.
+void openEachWindow(QWidget *main, bool tallestTab, const std::function<void(QWidget *, const Sample &)> &judge,
+                    const std::function<void()> &beforeShow = {});
 
 } // namespace vtx::test

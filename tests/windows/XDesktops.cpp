@@ -68,13 +68,6 @@ void startMessageBus(QProcessEnvironment &environment)
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
 }
 
-void writeFile(const QString &path, const QByteArray &text)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) << qPrintable(path);
-}
-
 // The program's own watches over a shown window, each a timer while it looks: its placing (a child of the
 // window while the window waits to be shown and placed) and its keeping of its frame as it comes back after
 // stepping aside.

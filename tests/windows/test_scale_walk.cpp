@@ -200,42 +200,17 @@ TEST_P(ScaleWalkTest, EveryWindowLiesInTheWorkAreaWithEveryButtonWithinReach)
     expectWithinReach(main, QStringLiteral("frmMain"));
 
     // A message box asked for over the main window.
-    bool boxShown = false;
-    QTimer::singleShot(0, [&] {
-        QMessageBox *box = nullptr;
-        test::waitOnScreen([&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible())
-                    box = shown;
-            return box != nullptr;
-        });
-        if (!box)
-            return;
-        boxShown = true;
-        expectWithinReach(box, QStringLiteral("a message box"));
-        box->buttons().first()->click();
-    });
-    platform::MessageBox::setUnattended(false);
-    platform::MessageBox::show(QStringLiteral("The datafile could not be read. Please check that it is there."),
-                               platform::MessageBox::Exclamation);
-    platform::MessageBox::setUnattended(true);
-    EXPECT_TRUE(boxShown) << "no message box was shown";
+    EXPECT_TRUE(test::judgeMessageBoxOverMain(
+        QStringLiteral("The datafile could not be read. Please check that it is there."),
+        platform::MessageBox::Exclamation,
+        [&](QMessageBox *box) { expectWithinReach(box, QStringLiteral("a message box")); }))
+        << "no message box was shown";
 
     // Every window as its menu opens it, and Team Properties on its tallest tab.
     test::setProgramDay(test::wall(2007, 11, 10));
-    std::set<QString> opened;
-    for (const test::Sample &s : test::samples()) {
-        const QString name = QLatin1String(s.window);
-        const bool tallestTab = QLatin1String(s.what).endsWith(QLatin1String("User Notes tab"));
-        if (!core::isWindowRegistered(name) || (!opened.insert(name).second && !tallestTab))
-            continue;
-        s.setUp();
-        main->activateWindow();
-        std::unique_ptr<QWidget> window(core::createWindow(name));
-        ASSERT_NE(window, nullptr) << s.window;
-        window->show();
-        expectWithinReach(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what));
-    }
+    test::openEachWindow(main, true, [&](QWidget *window, const test::Sample &s) {
+        expectWithinReach(window, QLatin1String(s.window) + QLatin1String(" for ") + QLatin1String(s.what));
+    });
 
     // The print preview of the team list, as the toolbar opens it.
     main->activateWindow();

@@ -9,8 +9,8 @@
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
 #include "windows/ShownFrames.h"
-#include "windows/WindowSamples.h"
 #include "windows/WindowPlaces.h"
+#include "windows/WindowSamples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -165,34 +165,15 @@ TEST_F(WindowFrameTest, EveryWindowAndMessageBoxHasItsTitleBarOnTheScreen)
     expectWholeFrame(main, QStringLiteral("frmMain"));
 
     // A message box asked for over the main window.
-    QString box;
-    QTimer::singleShot(0, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible()) {
-                expectWholeFrame(shown, QStringLiteral("a message box"));
-                box = shown->text();
-                shown->buttons().first()->click();
-            }
-    });
-    platform::MessageBox::setUnattended(false);
-    platform::MessageBox::show(QStringLiteral("A message over the main window."), platform::MessageBox::Information);
-    platform::MessageBox::setUnattended(true);
-    EXPECT_FALSE(box.isEmpty()) << "no message box was shown";
+    EXPECT_TRUE(test::judgeMessageBoxOverMain(
+        QStringLiteral("A message over the main window."), platform::MessageBox::Information,
+        [this](QMessageBox *box) { expectWholeFrame(box, QStringLiteral("a message box")); }))
+        << "no message box was shown";
 
+    // Each window once: its frame and place do not depend on what it shows.
     test::setProgramDay(test::wall(2007, 11, 10));
-    std::set<QString> opened;
-    for (const Sample &s : samples()) {
-        const QString name = QLatin1String(s.window);
-        // Each window once: its frame and place do not depend on what it shows.
-        if (!core::isWindowRegistered(name) || !opened.insert(name).second)
-            continue;
-        s.setUp();
-        main->activateWindow();
-        std::unique_ptr<QWidget> window(core::createWindow(name));
-        ASSERT_NE(window, nullptr) << s.window;
-        window->show();
-        expectWholeFrame(window.get(), name);
-    }
+    test::openEachWindow(
+        main, false, [this](QWidget *window, const Sample &s) { expectWholeFrame(window, QLatin1String(s.window)); });
 }
 
 // A window the user does not size (its layout fixes it at the size its parts ask for) that grows past the

@@ -302,43 +302,21 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     expectOpensWhereItStays(main, QStringLiteral("frmMain"), from);
 
     // A message box asked for over the main window.
-    bool boxShown = false;
-    QTimer::singleShot(0, [&] {
-        QMessageBox *box = nullptr;
-        test::waitOnScreen([&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible())
-                    box = shown;
-            return box != nullptr;
-        });
-        if (!box)
-            return;
-        boxShown = true;
-        expectOpensWhereItStays(box, QStringLiteral("a message box"), from);
-        box->buttons().first()->click();
-    });
-    from = m_shown->mark();
-    platform::MessageBox::setUnattended(false);
-    platform::MessageBox::show(QStringLiteral("A message over the main window."), platform::MessageBox::Information);
-    platform::MessageBox::setUnattended(true);
-    EXPECT_TRUE(boxShown) << "no message box was shown";
+    EXPECT_TRUE(test::judgeMessageBoxOverMain(
+        QStringLiteral("A message over the main window."), platform::MessageBox::Information,
+        [&](QMessageBox *box) { expectOpensWhereItStays(box, QStringLiteral("a message box"), from); },
+        [&] { from = m_shown->mark(); }))
+        << "no message box was shown";
 
+    // Each window once, and the Team Properties tab whose page is the tallest.
     test::setProgramDay(test::wall(2007, 11, 10));
-    std::set<QString> opened;
-    for (const test::Sample &s : test::samples()) {
-        const QString name = QLatin1String(s.window);
-        // Each window once, and the Team Properties tab whose page is the tallest.
-        const bool tallestTab = QLatin1String(s.what).endsWith(QLatin1String("User Notes tab"));
-        if (!core::isWindowRegistered(name) || (!opened.insert(name).second && !tallestTab))
-            continue;
-        s.setUp();
-        main->activateWindow();
-        std::unique_ptr<QWidget> window(core::createWindow(name));
-        ASSERT_NE(window, nullptr) << s.window;
-        from = m_shown->mark();
-        window->show();
-        expectOpensWhereItStays(window.get(), name + QLatin1String(" for ") + QLatin1String(s.what), from);
-    }
+    test::openEachWindow(
+        main, true,
+        [&](QWidget *window, const test::Sample &s) {
+            expectOpensWhereItStays(window, QLatin1String(s.window) + QLatin1String(" for ") + QLatin1String(s.what),
+                                    from);
+        },
+        [&] { from = m_shown->mark(); });
 
     // Opened as their menus open them: a list window of a fixed size and the document viewer, which the user
     // sizes.
