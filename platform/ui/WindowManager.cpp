@@ -562,9 +562,7 @@ void placeFrameAt(QWidget *window, const QPoint &corner)
     // Under a window manager the frame's corner is asked for (north-west gravity), not the inside: every
     // window manager puts the frame there as it maps the window, whatever frame it gives it, where Window
     // Maker takes a place asked for the inside (static gravity) as the frame's and maps the window a title
-    // bar lower. The program believes the inside where the frame it counts puts it, until the window
-    // manager tells where it is.
-    const QMargins frame = windowFrameMargins(window);
+    // bar lower.
     // Placing it is no sizing: a window not sized yet still takes its layout's size when shown.
     const bool sized = window->testAttribute(Qt::WA_Resized);
     QWindow *handle = window->windowHandle();
@@ -574,18 +572,17 @@ void placeFrameAt(QWidget *window, const QPoint &corner)
         window->setAttribute(Qt::WA_Resized, sized);
         return;
     }
-    if (!window->isVisible()) {
-        // Made but not shown: Qt, the X window and its hints all hold the frame's corner, as for a window
-        // not made yet, until the window manager tells where the inside is. An inside believed elsewhere
-        // is moved there as the window is shown, a place for the inside (static gravity) that a busy window
-        // manager could read before the frame's corner, and a title bar higher.
-        window->setGeometry(QRect(corner, window->size()));
-        window->setAttribute(Qt::WA_Resized, sized);
-        handle->setFramePosition(corner);
-        handle->setProperty(kFrameCorner, QVariant());
-        return;
+    // Shown, the program believes the inside where the frame it counts puts it, until the window manager
+    // tells where it is. Not shown yet, Qt, the X window and its hints all hold the frame's corner, as for a
+    // window not made yet: an inside believed elsewhere is moved there as the window is shown, a place for
+    // the inside (static gravity) that a busy window manager could read before the frame's corner, framing
+    // the window a title bar higher.
+    QPoint inside = corner;
+    if (window->isVisible()) {
+        const QMargins frame = windowFrameMargins(window);
+        inside += QPoint(frame.left(), frame.top());
     }
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+    window->setGeometry(QRect(inside, window->size()));
     window->setAttribute(Qt::WA_Resized, sized);
     handle->setFramePosition(corner);
     // Where it was seen is no longer where it is.
