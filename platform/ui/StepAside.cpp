@@ -1,14 +1,18 @@
 #include "platform/ui/StepAside.h"
 
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/WindowManager.h"
 
 #include <QEvent>
+#include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdlib>
+#include <optional>
 
 namespace vtx::platform {
 
@@ -40,7 +44,10 @@ private:
     {
         if (m_Blocked && m_Window->isVisible()) {
             m_Aside = true;
-            m_Frame = isFramed(m_Window) ? m_Window->frameGeometry() : QRect();
+            // Where the server last showed its frame; else as Qt has heard of it.
+            m_Corner = frameCorner(m_Window);
+            if (!m_Corner && isFramed(m_Window))
+                m_Corner = m_Window->frameGeometry().topLeft();
             m_Window->hide();
         } else if (!m_Blocked && m_Aside) {
             m_Aside = false;
@@ -57,7 +64,13 @@ private:
                 handle->setProperty(kWithoutActivating, true);
                 handle->setFlag(Qt::WindowDoesNotAcceptFocus);
             }
-            m_Window->show();
+            // Shown with its frame's corner where it stood, so that the window manager frames it there as it
+            // maps it, however long it takes.
+            const bool framing = m_Corner && framesComeAfterShowing();
+            if (framing)
+                showFrameAt(m_Window, *m_Corner);
+            else
+                m_Window->show();
             m_Window->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
             if (handle) {
                 handle->setProperty(kWithoutActivating, mark);
@@ -65,13 +78,14 @@ private:
                     QTimer::singleShot(kSettleMs, handle,
                                        [handle] { handle->setFlag(Qt::WindowDoesNotAcceptFocus, false); });
             }
-            if (m_Frame.isValid() && framesComeAfterShowing())
+            if (framing)
                 keepFrame();
         }
     }
 
-    // A window manager frames the window afresh when it comes back, and some (icewm) put the frame lower by
-    // its title bar, under a taskbar at the bottom: the frame is put back where it was, once it has come.
+    // A window manager that still puts the frame elsewhere has it put back, once the window is held in its
+    // frame and the frame has been seen: moved before, a window is placed by what the program guesses of a
+    // frame not there yet, and a busy window manager framed it a title bar higher and moved it back.
     void keepFrame()
     {
         delete m_Look;
@@ -86,8 +100,11 @@ private:
             if (!m_Window->isVisible() || m_Waited >= kWaitMs) {
                 m_Look->stop();
                 m_Look->deleteLater();
-            } else if (m_Window->frameGeometry().topLeft() != m_Frame.topLeft()) {
-                m_Window->move(m_Frame.topLeft());
+            } else if (const std::optional<QPoint> seen = heldInFrame(m_Window) ? frameCorner(m_Window) : std::nullopt;
+                       !seen) {
+                m_Still = 0;
+            } else if (std::abs(seen->x() - m_Corner->x()) > 1 || std::abs(seen->y() - m_Corner->y()) > 1) {
+                placeFrameAt(m_Window, *m_Corner);
                 m_Still = 0;
             } else if ((m_Still += kLookMs) >= kSettleMs) {
                 m_Look->stop();
@@ -105,8 +122,8 @@ private:
 
     QWidget *m_Window;
     bool m_Blocked = false;
-    bool m_Aside = false; // hidden by this, not closed
-    QRect m_Frame;        // the frame it had when it stepped aside
+    bool m_Aside = false;           // hidden by this, not closed
+    std::optional<QPoint> m_Corner; // its frame's corner when it stepped aside
     QPointer<QTimer> m_Look;
     int m_Waited = 0; // since it came back
     int m_Still = 0;  // since its frame was last put back

@@ -589,6 +589,34 @@ void placeFrameAt(QWidget *window, const QPoint &corner)
     handle->setProperty(kFrameCorner, QVariant());
 }
 
+void showFrameAt(QWidget *window, const QPoint &corner)
+{
+    QWindow *handle = window->windowHandle();
+    if (!window->isWindow() || !framesComeAfterShowing() || !handle || !handle->handle()) {
+        placeFrameAt(window, corner);
+        window->show();
+        return;
+    }
+    // Placed earlier, the widget would believe its inside at the corner, and a window manager that frames it
+    // where it was tells Qt of no move: the widget kept believing the corner.
+    struct AtShowing : QObject {
+        QPoint corner;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show) {
+                auto *shown = static_cast<QWindow *>(watched);
+                shown->setFramePosition(corner);
+                shown->setProperty(kFrameCorner, QVariant());
+            }
+            return false;
+        }
+    } atShowing;
+    atShowing.corner = corner;
+    handle->installEventFilter(&atShowing);
+    window->show();
+    handle->removeEventFilter(&atShowing);
+}
+
 bool heldInFrame(const QWidget *window)
 {
     if (!s_hearingFrames)

@@ -48,6 +48,11 @@ std::optional<bool> frameWholeInWorkArea(const QWidget *window);
 // frame is put there itself.
 void placeFrameAt(QWidget *window, const QPoint &corner);
 
+// Shows the hidden window with its frame's corner at `corner`, as placeFrameAt puts it, asked for as its
+// window is shown, once Qt has set the window where the widget believes it: a window shown before then
+// believes its inside where it was and is told of a move only where the window manager frames it elsewhere.
+void showFrameAt(QWidget *window, const QPoint &corner);
+
 // Whether the window manager holds the window in a frame, as the program has heard so far, and its frame is
 // known (told by a window manager that tells frames, else heard of by Qt): the notices of where and how large
 // the window was before it was framed have all been heard by then. Without that hearing

@@ -217,8 +217,16 @@ void startWindowManager(const char *name)
     }
 }
 
+void holdWindowManager(bool held)
+{
+    if (s_windowManager && s_windowManager->state() == QProcess::Running)
+        ::kill(pid_t(s_windowManager->processId()), held ? SIGSTOP : SIGCONT);
+}
+
 void stopWindowManager()
 {
+    // One held still would not hear that it is to end.
+    holdWindowManager(false);
     // The window manager first, while its settings are still there (Window Maker watches them).
     for (const auto *process : {&s_windowManager, &s_messageBus}) {
         if (*process && (*process)->state() != QProcess::NotRunning) {

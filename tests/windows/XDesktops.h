@@ -51,6 +51,10 @@ QString testPart(const QString &output, const QString &test, QString *end);
 void startWindowManager(const char *name);
 void stopWindowManager();
 
+// The window manager held still, as a busy one is, until it is let go: meanwhile it frames, moves and reads
+// nothing the program asks.
+void holdWindowManager(bool held);
+
 // Whether the program still watches over a shown window: its placing, until its frame has kept its place,
 // and its keeping of its frame as it comes back after stepping aside.
 bool watchedByTheProgram(const QWidget *window);

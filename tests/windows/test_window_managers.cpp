@@ -437,6 +437,32 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
     if (GetParam().windowManager) {
         EXPECT_EQ(QApplication::activeWindow(), main) << "the main window lost the focus";
     }
+
+    // Under a window manager too busy to frame it at once, it comes back where it stood and is seen nowhere
+    // else on the way: asked to move while no frame held it yet, it was framed a title bar higher and moved
+    // back.
+    if (!GetParam().windowManager)
+        return;
+    const std::optional<QRect> stood = settled(countdown);
+    ASSERT_TRUE(stood);
+    options->show();
+    test::waitOnScreen([&] { return !countdown->isVisible(); }, 5000);
+    settled(options.get());
+    const qsizetype from = m_shown->mark();
+    test::holdWindowManager(true);
+    options->reject();
+    test::waitOnScreen([&] { return countdown->isVisible(); }, 5000);
+    QTest::qWait(400); // as long as the program looks for the frame before it moves it again
+    test::holdWindowManager(false);
+    settled(countdown);
+    QStringList places;
+    bool elsewhere = false;
+    for (const QPoint &p : m_shown->placesShown(countdown, from)) {
+        places << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        elsewhere = elsewhere || std::abs(p.x() - stood->x()) > 1 || std::abs(p.y() - stood->y()) > 1;
+    }
+    EXPECT_FALSE(elsewhere) << "the countdown stood at " << qPrintable(placeText(*stood)) << " and came back by way of "
+                            << qPrintable(places.join(QLatin1String(", then ")));
 }
 
 // Asked which frame a window will get, a window manager may answer as openbox does: it frames the window in
