@@ -146,6 +146,7 @@ public:
     const LayoutTwips &layoutTwips() const { return m_layout; }
     // The window's outer width and height in twips, as the layout arithmetic counts them.
     int outerWidthTwips() const;
+    int leastOuterWidthTwips() const;
     int outerHeightTwips() const;
     // The conference list's width in twips that shows every conference and division name whole.
     int fittedConferenceListWidth() const;

@@ -108,16 +108,29 @@ int frmMain::fittedConferenceListWidth() const
     return std::clamp(platform::pixelsToTwipsX(pixels), 2000, std::max(2000, core::Get_Work_Area_Width() / 3));
 }
 
+int frmMain::leastOuterWidthTwips() const
+{
+    if (core::g_ShowToolbar == 0)
+        return 2000;
+    // The date controls whole after the toolbar's overflow button, at the desktop's text size.
+    const int timeWidth = picTimeController->layout() ? picTimeController->layout()->sizeHint().width()
+                                                      : picTimeController->width();
+    const int pixels =
+        picToolbarCont->x() + tbrToolbar->x() + tbrToolbar->minimumSizeHint().width() + 4 + timeWidth + 8;
+    return std::max(2000, platform::pixelsToTwipsX(pixels) + core::g_Border2X);
+}
+
 void frmMain::Size_Main_Form()
 {
     if (isMinimized())
         return;
-    // A window smaller than 2000 twips either way snaps back, with a beep for each.
+    // A window smaller than 2000 twips either way, or narrower than its date controls need, snaps back, with
+    // a beep for each.
     int w = outerWidthTwips();
     int h = outerHeightTwips();
-    if (w < 2000) {
+    if (const int least = leastOuterWidthTwips(); w < least) {
         QApplication::beep();
-        w = 2000;
+        w = least;
     }
     if (h < 2000) {
         QApplication::beep();

@@ -757,6 +757,33 @@ TEST_F(MainWindowLoadTest, ANarrowWindowPutsTheToolbarButtonsItCannotShowInTheOv
     }
 }
 
+// Sized narrower than its date controls and the toolbar's overflow button need, at any text size, the window
+// snaps back to their width with a beep, as it does below 2000 twips: every date control stays in it.
+TEST_F(MainWindowLoadTest, TheNarrowestWindowKeepsItsDateControlsWhole)
+{
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    for (const int width : {120, 300, 420}) {
+        main->resize(width, main->height());
+        QApplication::processEvents();
+        const QRect window = main->rect();
+        QStringList past;
+        for (QWidget *control : main->picTimeController->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(main) || control->isWindow())
+                continue;
+            const QRect place(control->mapTo(main, QPoint(0, 0)), control->size());
+            if (!window.contains(place))
+                past << control->objectName() + QLatin1Char(' ') + control->toolTip();
+        }
+        auto *more = main->tbrToolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        if (more && more->isVisibleTo(main) && !window.contains(QRect(more->mapTo(main, QPoint(0, 0)), more->size())))
+            past << QStringLiteral("the toolbar's overflow button");
+        EXPECT_TRUE(past.isEmpty()) << "sized to " << width << " pixels, the window is " << main->width()
+                                    << " wide and leaves past its edge: "
+                                    << past.join(QLatin1String(", ")).toStdString();
+    }
+}
+
 // A 1600 x 900 laptop screen with the desktop's text at 125%, which scales the program's pixels: the advice
 // names the screen's own pixels, which are enough, and the desktop's larger text.
 TEST_F(MainWindowLoadTest, TheDisplayAdviceReadsTheScreensOwnPixelsAndTheDesktopsTextSize)
