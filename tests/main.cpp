@@ -6,8 +6,24 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler s_defaultHandler = nullptr;
+
+// The offscreen platform says at every change of a window's sizes that it cannot tell them to a window
+// manager: thousands of lines in a failing test's output, and nothing a test reads.
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    s_defaultHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    s_defaultHandler = qInstallMessageHandler(withoutSizeHintNotes);
     // An offscreen platform asked for with its own options (a screen size) keeps them.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         !qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
