@@ -1,11 +1,10 @@
-// Every window of the team, schedule and statistics windows opened for a sample team or conference on
-// the sample datafiles, offscreen: the time to a filled, shown window against the bare work of the same
-// queries through the SQLite library, a bare model fill of the rows they give and that model shown in a
-// plain list view in a plain dialog, with a plain bar chart of the same values where the window draws a
-// chart. A Team Properties tab, a window of many kinds of widgets (captioned labels in group boxes, tabs,
-// buttons, tool bars), is set against plain widgets of its own kinds, texts, fonts and places instead,
-// made from its widget lines as a first opening's bare window is, with the same queries' models in its
-// lists. One line per window.
+// Every window of the team, schedule and statistics windows opened for a sample team or conference on the sample
+// datafiles, offscreen on a 1024x768 screen: the time to a filled, shown window against the bare work of the same
+// queries through the SQLite library, a bare model fill of the rows they give and that model shown in a plain list view
+// in a plain dialog, with a plain bar chart of the same values where the window draws a chart. A Team Properties tab, a
+// window of many kinds of widgets (captioned labels in group boxes, tabs, buttons, tool bars), is set against plain
+// widgets of its own kinds, texts, fonts and places instead, made from its widget lines as a first opening's bare
+// window is, with the same queries' models in its lists. One line per window.
 // Target: within 2x for every window, 1.4x for the median. Times vary with the machine's load; the
 // instruction counts of callgrind_windows.sh do not.
 //
@@ -36,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -126,6 +126,20 @@ ORDER BY r."year" DESC, r."Date" DESC, r."Game" DESC LIMIT 1)"};
 
 int main(int argc, char **argv)
 {
+    // Without a display, the windows open on an offscreen screen of 1024x768 at 96 dpi, the least screen
+    // the program is made for, rather than the offscreen platform's own 800x600, where windows too large for
+    // it scroll and their scroll areas are timed too. A platform asked for with its own options keeps them.
+    QTemporaryDir screenFolder;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")) {
+        QFile config(screenFolder.filePath(QStringLiteral("screen.json")));
+        if (screenFolder.isValid() && config.open(QIODevice::WriteOnly) &&
+            config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1024, "height": 768,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") > 0) {
+            config.close();
+            qputenv("QT_QPA_PLATFORM", (QLatin1String("offscreen:configfile=") + config.fileName()).toUtf8());
+        }
+    }
     QApplication app(argc, argv);
     const bench::SampleProgram sample;
     const QStringList args = QCoreApplication::arguments();
