@@ -1,5 +1,6 @@
 #include "windows/XDesktops.h"
 
+#include "platform/ui/WindowManager.h"
 #include "windows/ShownFrames.h"
 
 #include <QApplication>
@@ -200,7 +201,10 @@ void startWindowManager(const char *name)
     endsWithTheRun(*s_windowManager);
     s_windowManager->start(wm, arguments);
     ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
-    // The window manager is up once it frames a window; one shown before it was up is shown again.
+    // The window manager is up once it frames a window; one shown before it was up is shown again. Its size
+    // hints told as the program tells them: fluxbox read a base size Qt tells at larger text as one of 65,535
+    // pixels, and the probe, painted at that size, took gigabytes.
+    platform::keepSizeHintsSound();
     QWidget probe;
     probe.resize(200, 100);
     const bool up = waitOnScreen([&] {
