@@ -43,6 +43,9 @@ constexpr int kDefaultConferenceListWidth = 2095;
 
 int pixelX() { return static_cast<int>(std::lround(platform::twipsPerPixelX())); }
 
+// The width a box of controls asks for at the desktop's text size: its layout's, else the width it has.
+int laidOutWidth(const QWidget *box) { return box->layout() ? box->layout()->sizeHint().width() : box->width(); }
+
 constexpr int kDesignWidths[13] = {2700, 450, 390, 670, 470, 390, 670, 570, 580, 670, 670, 645, 700};
 
 } // namespace
@@ -79,8 +82,7 @@ void frmMain::applyLayout()
     // The toolbar takes the room its buttons need in our fonts and pictures, or what the date controls leave
     // of a narrower window, where the buttons past it go to its overflow menu; the date controls follow it.
     picToolbarCont->resize(std::max(0, width() - picToolbarCont->x()), picToolbarCont->height());
-    const int timeWidth = picTimeController->layout() ? picTimeController->layout()->sizeHint().width()
-                                                      : picTimeController->width();
+    const int timeWidth = laidOutWidth(picTimeController);
     const int barWidth = std::min(tbrToolbar->sizeHint().width(), std::max(0, picToolbarCont->width() - timeWidth - 8));
     tbrToolbar->resize(barWidth, tbrToolbar->height());
     picToolbarCont->raise();
@@ -113,8 +115,7 @@ int frmMain::leastOuterWidthTwips() const
     if (core::g_ShowToolbar == 0)
         return 2000;
     // The date controls whole after the toolbar's overflow button, at the desktop's text size.
-    const int timeWidth = picTimeController->layout() ? picTimeController->layout()->sizeHint().width()
-                                                      : picTimeController->width();
+    const int timeWidth = laidOutWidth(picTimeController);
     const int pixels =
         picToolbarCont->x() + tbrToolbar->x() + tbrToolbar->minimumSizeHint().width() + 4 + timeWidth + 8;
     return std::max(2000, platform::pixelsToTwipsX(pixels) + core::g_Border2X);
