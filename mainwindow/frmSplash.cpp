@@ -13,7 +13,10 @@
 namespace vtx::mainwindow {
 
 frmSplash::frmSplash(QWidget *parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    // Past the window manager: one that does not take a window's wish for no frame (twm) framed it, a title bar
+    // past the bottom of the screen.
+    : QDialog(parent,
+              Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     QPalette black = palette();

@@ -119,6 +119,8 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QFileDialog::showEvent(event);
+        // Over the window that asks, as the toolkit puts it, and whole in the work area as a box is.
+        holdWholeInWorkArea(this);
         auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         auto *grid = qobject_cast<QGridLayout *>(layout());
         if (m_nameTooLong || !edit || !grid)

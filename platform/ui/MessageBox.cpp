@@ -214,9 +214,7 @@ void holdTextToWorkArea(QMessageBox &box, const QString &text)
     grid->addWidget(shown, row, column, rows, columns);
 }
 
-// A box goes where the toolkit puts it, over the window that asks, moved as little as it takes to lie whole
-// in the work area with its frame: its title bar and buttons on the screen. It is moved as it is shown,
-// once it has its size and before it reaches the screen.
+// A box goes where the toolkit puts it, over the window that asks, held whole in the work area as it is shown.
 class HeldBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -225,23 +223,34 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        const auto area = workArea();
-        if (!area)
-            return;
-        const QMargins frame = windowFrameMargins(this);
-        const QRect outer = geometry().marginsAdded(frame);
-        const int left = std::max(area->left(), std::min(outer.left(), area->right() + 1 - outer.width()));
-        const int top = std::max(area->top(), std::min(outer.top(), area->bottom() + 1 - outer.height()));
-        if (left == outer.left() && top == outer.top())
-            return;
-        if (framesComeAfterShowing())
-            placeFrameAt(this, QPoint(left, top));
-        else
-            move(pos() + QPoint(left - outer.left(), top - outer.top()));
+        holdWholeInWorkArea(this);
     }
 };
 
 } // namespace
+
+void holdWholeInWorkArea(QWidget *dialog)
+{
+    const auto area = workArea();
+    if (!area)
+        return;
+    const QMargins frame = windowFrameMargins(dialog);
+    // No larger than the room the work area leaves inside its frame, where it can be made smaller.
+    const QSize room = area->size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    if (dialog->width() > room.width() || dialog->height() > room.height()) {
+        dialog->setMinimumSize(dialog->minimumSize().boundedTo(room));
+        dialog->resize(dialog->size().boundedTo(room));
+    }
+    const QRect outer = dialog->geometry().marginsAdded(frame);
+    const int left = std::max(area->left(), std::min(outer.left(), area->right() + 1 - outer.width()));
+    const int top = std::max(area->top(), std::min(outer.top(), area->bottom() + 1 - outer.height()));
+    if (left == outer.left() && top == outer.top())
+        return;
+    if (framesComeAfterShowing())
+        placeFrameAt(dialog, QPoint(left, top));
+    else
+        dialog->move(dialog->pos() + QPoint(left - outer.left(), top - outer.top()));
+}
 
 QWidget *dialogOwner()
 {

@@ -50,6 +50,12 @@ public:
     static void clearShownMessages();
 };
 
+// A box or dialog the toolkit places (a message box, a file dialog), held as the program's windows are as it is
+// shown, once it has its size: no larger than the room the work area leaves inside its frame where it can be
+// made smaller, and moved as little as it takes to lie whole in the work area with its frame, title bar and
+// buttons on the screen.
+void holdWholeInWorkArea(QWidget *dialog);
+
 // The window a box or dialog opens over and belongs to: the window that asks, or else the main window;
 // never a drop-down or utility window that closes itself, which would take the dialog with it.
 QWidget *dialogOwner();

@@ -84,12 +84,23 @@ bool supportingWindowManager(xcb_connection_t *c)
     return !fromItself.isEmpty() && fromItself.first() == fromRoot.first();
 }
 
+// Whether a window manager runs: one that names itself, or one that only redirects the root's children to
+// itself as ICCCM has it (twm), which only one program at a time may.
+bool windowManagerRunning(xcb_connection_t *c)
+{
+    if (supportingWindowManager(c))
+        return true;
+    Reply<xcb_get_window_attributes_reply_t> root(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, rootOf(c)), nullptr), &std::free);
+    return root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
 } // namespace
 
 bool x11WindowManagerRunning()
 {
     xcb_connection_t *c = connection();
-    return c && supportingWindowManager(c);
+    return c && windowManagerRunning(c);
 }
 
 namespace {
@@ -129,18 +140,67 @@ void releaseServer(xcb_connection_t *c)
     s_serverHeld = false;
 }
 
+// The window manager's own window that holds the window: the root's child above it (ICCCM's reparenting);
+// none where the window is a child of the root itself.
+xcb_window_t holdingFrame(xcb_connection_t *c, xcb_window_t id)
+{
+    const xcb_window_t root = rootOf(c);
+    xcb_window_t top = id;
+    for (int depth = 0; depth < 16; ++depth) {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr), &std::free);
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        if (tree->parent == root)
+            return top == id ? xcb_window_t(XCB_WINDOW_NONE) : top;
+        top = tree->parent;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+// The frame round the window as the X server has it, in its pixels (left, right, top, bottom, as
+// _NET_FRAME_EXTENTS): as the window manager tells it, else, where it tells no frames at all (twm, pekwm),
+// the window manager's own window that holds the window, the root's child above it, once it is mapped.
+QList<quint32> serverFrame(xcb_connection_t *c, xcb_window_t id)
+{
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    QList<quint32> told = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
+    if (told.size() == 4 || supported(c, extents))
+        return told;
+    const xcb_window_t root = rootOf(c);
+    const xcb_window_t top = holdingFrame(c, id);
+    if (top == XCB_WINDOW_NONE)
+        return {};
+    Reply<xcb_get_window_attributes_reply_t> state(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr), &std::free);
+    Reply<xcb_get_geometry_reply_t> frame(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr), &std::free);
+    Reply<xcb_get_geometry_reply_t> inside(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
+    if (!state || state->map_state != XCB_MAP_STATE_VIEWABLE || !frame || !inside || !at)
+        return {};
+    // The frame's own border (twm's) is part of it.
+    const int border = frame->border_width;
+    const int left = at->dst_x - frame->x;
+    const int above = at->dst_y - frame->y;
+    const int right = frame->x + frame->width + 2 * border - at->dst_x - inside->width;
+    const int bottom = frame->y + frame->height + 2 * border - at->dst_y - inside->height;
+    if (left < 0 || above < 0 || right < 0 || bottom < 0)
+        return {};
+    return {quint32(left), quint32(right), quint32(above), quint32(bottom)};
+}
+
 } // namespace
 
 std::optional<QMargins> frameExtents(QWidget *window, bool ask)
 {
     xcb_connection_t *c = connection();
     const xcb_window_t id = madeWindow(window);
-    if (!c || id == XCB_WINDOW_NONE || !supportingWindowManager(c))
+    if (!c || id == XCB_WINDOW_NONE || !windowManagerRunning(c))
         return std::nullopt;
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     auto read = [&]() -> std::optional<QMargins> {
         // Left, right, top, bottom.
-        const QList<quint32> e = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
+        const QList<quint32> e = serverFrame(c, id);
         if (e.size() != 4)
             return std::nullopt;
         // In the server's pixels; the program's are larger where the desktop's text is. A part of one of the
@@ -237,7 +297,7 @@ void recordFrameCorner(xcb_connection_t *c, QWindow *window)
         return;
     const qreal ratio = window->devicePixelRatio();
     // Left, right, top, bottom; else as Qt reckons the frame.
-    const QList<quint32> told = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    const QList<quint32> told = serverFrame(c, id);
     const QPoint frame = told.size() == 4 ? QPoint(int(told[0]), int(told[2]))
                                           : QPoint(qRound(window->frameMargins().left() * ratio),
                                                    qRound(window->frameMargins().top() * ratio));
@@ -438,7 +498,7 @@ protected:
             // Shown, before its own showing code and Qt map it; never held past this round of events.
             auto *window = qobject_cast<QWindow *>(watched);
             if (!window || !window->isTopLevel() || window->type() == Qt::Popup || window->type() == Qt::ToolTip ||
-                window->flags() & Qt::BypassWindowManagerHint || !supportingWindowManager(c))
+                window->flags() & Qt::BypassWindowManagerHint || !windowManagerRunning(c))
                 return false;
             holdServer(c);
             QTimer::singleShot(0, this, [] {
@@ -537,8 +597,8 @@ std::optional<bool> frameWholeInWorkArea(const QWidget *window)
         return std::nullopt;
     // Left, right, top, bottom; nothing frames a window without a window manager.
     QList<quint32> frame{0, 0, 0, 0};
-    if (supportingWindowManager(c)) {
-        frame = property(c, id, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (windowManagerRunning(c)) {
+        frame = serverFrame(c, id);
         if (frame.size() != 4)
             return std::nullopt;
     }
@@ -552,6 +612,25 @@ std::optional<bool> frameWholeInWorkArea(const QWidget *window)
     return screen ? std::optional<bool>(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels).contains(outer))
                   : std::nullopt;
 }
+
+namespace {
+
+// The X border of the window manager's own window round a framed window, in the program's pixels, where the
+// window manager tells no frames: twm moves a framed window's frame to a place asked for with its border outside
+// that place (as it maps a window, it puts the border's outer corner there).
+int frameBorderOutside(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || supported(c, atom(c, "_NET_FRAME_EXTENTS")))
+        return 0;
+    const xcb_window_t top = holdingFrame(c, xcb_window_t(window->winId()));
+    if (top == XCB_WINDOW_NONE)
+        return 0;
+    Reply<xcb_get_geometry_reply_t> frame(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr), &std::free);
+    return frame ? int(std::ceil(frame->border_width / window->devicePixelRatio() - 1e-6)) : 0;
+}
+
+} // namespace
 
 void placeFrameAt(QWidget *window, const QPoint &corner)
 {
@@ -584,7 +663,8 @@ void placeFrameAt(QWidget *window, const QPoint &corner)
     }
     window->setGeometry(QRect(inside, window->size()));
     window->setAttribute(Qt::WA_Resized, sized);
-    handle->setFramePosition(corner);
+    const int border = window->isVisible() ? frameBorderOutside(handle) : 0;
+    handle->setFramePosition(corner + QPoint(border, border));
     // Where it was seen is no longer where it is.
     handle->setProperty(kFrameCorner, QVariant());
 }

@@ -192,7 +192,9 @@ std::optional<QRect> ShownFrames::frameNow(const QWidget *window)
     if (own != top && told.size() == 4 && inside && size)
         return QRect(inside->x() - int(told[0]), inside->y() - int(told[2]), size->width() + int(told[0] + told[1]),
                      size->height() + int(told[2] + told[3]));
-    return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+    // The window manager's window round it, its own border (twm's) included.
+    const int border = 2 * geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
 }
 
 std::optional<QPoint> ShownFrames::insideNow(const QWidget *window)

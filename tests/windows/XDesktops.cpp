@@ -188,6 +188,12 @@ void startWindowManager(const char *name)
         // the run.
         ASSERT_NO_FATAL_FAILURE(startMessageBus(environment));
         arguments << QStringLiteral("--compositor=off");
+    } else if (wm == QLatin1String("twm")) {
+        // twm's own defaults, but a window mapped without a place of its own is put somewhere rather than held,
+        // with the whole server, until the user drags it out with the mouse.
+        QFile system(QStringLiteral("/etc/X11/twm/system.twmrc"));
+        const QByteArray defaults = system.open(QIODevice::ReadOnly) ? system.readAll() : QByteArray();
+        ASSERT_NO_FATAL_FAILURE(writeFile(config + QLatin1String("/.twmrc"), defaults + "\nRandomPlacement\n"));
     } else if (wm == QLatin1String("marco")) {
         // marco reads its settings as the desktop's settings store keeps them (the file the tests keep theirs
         // in): a theme it carries, rather than the desktop's own it would look for first.
@@ -206,17 +212,20 @@ void startWindowManager(const char *name)
     // pixels, and the probe, painted at that size, took gigabytes.
     platform::keepSizeHintsSound();
     QWidget probe;
-    probe.resize(200, 100);
+    // At a place of its own: twm has the user place a window that names none.
+    probe.setGeometry(40, 40, 200, 100);
     const bool up = waitOnScreen([&] {
         probe.hide();
         probe.show();
         return waitOnScreen([&] { return framedByQt(&probe); }, 500);
     });
     ASSERT_TRUE(up) << qPrintable(wm) << " framed no window";
-    if (wm == QLatin1String("icewm") || wm == QLatin1String("fluxbox") || wm == QLatin1String("jwm")) {
-        // Its taskbar (fluxbox's toolbar, jwm's tray) takes the bottom of the screen from the work area.
+    if (wm == QLatin1String("icewm") || wm == QLatin1String("fluxbox") || wm == QLatin1String("jwm") ||
+        wm == QLatin1String("fvwm")) {
+        // Its taskbar (fluxbox's toolbar, jwm's tray) takes the bottom of the screen from the work area, fvwm's
+        // panel its right.
         QScreen *screen = QGuiApplication::primaryScreen();
-        ASSERT_TRUE(waitOnScreen([&] { return screen->availableGeometry().height() < screen->size().height(); }))
+        ASSERT_TRUE(waitOnScreen([&] { return screen->availableGeometry().size() != screen->size(); }))
             << qPrintable(wm) << "'s taskbar took no room";
     }
 }

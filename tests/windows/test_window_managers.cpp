@@ -7,7 +7,8 @@
 // its whole frame, title bar included, lies in the work area, the screen less the taskbar; a window closed
 // and opened again lands where it was. Each is followed until the program and the window manager are done
 // with it, not for a time. The countdown, kept on top at the bottom right, steps aside while a modal window
-// is open, so that it covers none of that window's buttons.
+// is open, so that it covers none of that window's buttons. Under twm, which tells nothing of its frames, the
+// frame is the window manager's window round the program's; the save dialog is tried under fvwm at 208%.
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -51,8 +52,10 @@ struct Desktop {
     const char *name;
     const char *windowManager; // nullptr: none
     QSize screen;
-    bool longTexts = false; // datafiles whose texts run to thousands of characters
-    int dpi = 96;           // Xft.dpi: 120 for text at 125%, 132 at 137.5%, 144 at 150%, 168 at 175%
+    bool longTexts = false;     // datafiles whose texts run to thousands of characters
+    int dpi = 96;               // Xft.dpi: 120 for text at 125%, 132 at 137.5%, 144 at 150%, 168 at 175%
+    int reopenings = 2;         // how often each window of the reopen check is opened again
+    const char *only = nullptr; // the one test tried there, its name's start (nullptr: all but the save dialog's)
 };
 
 void PrintTo(const Desktop &d, std::ostream *out)
@@ -64,6 +67,9 @@ QString desktopRun(const Desktop &d)
 {
     return QStringLiteral("%1/%2x%3").arg(QLatin1String(d.name)).arg(d.screen.width()).arg(d.screen.height());
 }
+
+// The test of the save dialog, tried only on the desktop that names it.
+constexpr char kSaveDialogTest[] = "TheSaveDialogOpensWholeInTheWorkArea";
 
 // Set in the program run on the desktop it names.
 constexpr char kDesktopRun[] = "VTX_DESKTOP_RUN";
@@ -100,6 +106,10 @@ protected:
     void SetUp() override
     {
         StartupTest::SetUp();
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const char *only = GetParam().only;
+        if (only ? !test.starts_with(only) : test.starts_with(kSaveDialogTest))
+            GTEST_SKIP() << "not tried on this desktop";
         if (qEnvironmentVariable(kDesktopRun) != desktopRun(GetParam()))
             return; // the run on that desktop does the work
         m_started = true;
@@ -261,21 +271,28 @@ protected:
         return at;
     }
 
-    // Opened three times as the program opens it, it lands where it was closed the first time, as large as it
-    // was then: a pixel each reopening (Window Maker) or a frame's width (jwm) adds up. To the server's pixel,
-    // where a twip stored of the program's pixels maps back to the pixel it came from.
+    // Opened again and again as the program opens it, it lands where it was closed the first time, as large as
+    // it was then: a pixel each reopening (Window Maker) or a frame's width (jwm) adds up. To the server's
+    // pixel, where a twip stored of the program's pixels maps back to the pixel it came from; where it is opened
+    // again more often, once opened again it never moves by a pixel more.
     void expectReopensWhereItWasClosed(const QString &what, const std::function<void()> &open)
     {
         const std::optional<QRect> closedAt = openAndCloseWithEsc(what, open);
-        for (int again = 1; again <= 2; ++again) {
+        std::optional<QRect> firstAgain;
+        for (int again = 1; again <= GetParam().reopenings; ++again) {
             const std::optional<QRect> openedAt =
                 openAndCloseWithEsc(what + QStringLiteral(", opened again (%1)").arg(again), open);
+            if (again == 1)
+                firstAgain = openedAt;
             const bool same = closedAt && openedAt && std::abs(openedAt->x() - closedAt->x()) <= 1 &&
                               std::abs(openedAt->y() - closedAt->y()) <= 1 &&
                               std::abs(openedAt->width() - closedAt->width()) <= 1 &&
-                              std::abs(openedAt->height() - closedAt->height()) <= 1;
+                              std::abs(openedAt->height() - closedAt->height()) <= 1 &&
+                              (GetParam().reopenings <= 2 || openedAt->topLeft() == firstAgain->topLeft());
             EXPECT_TRUE(same) << qPrintable(what) << " was closed with its frame "
                               << qPrintable(closedAt ? placeText(*closedAt) : QStringLiteral("nowhere"))
+                              << ", opened again (1) at "
+                              << qPrintable(firstAgain ? placeText(*firstAgain) : QStringLiteral("no place"))
                               << ", opened again (" << again << ") at "
                               << qPrintable(openedAt ? placeText(*openedAt) : QStringLiteral("no place"));
             if (!same)
@@ -465,6 +482,23 @@ TEST_P(DesktopTest, TheCountdownCoversNoButtonOfAModalWindow)
                             << qPrintable(places.join(QLatin1String(", then ")));
 }
 
+// The save dialog the toolkit draws, asked for from the main window (File > Export), opens whole in the work
+// area with its frame, as the program's windows do, however large the desktop's text makes it.
+TEST_P(DesktopTest, TheSaveDialogOpensWholeInTheWorkArea)
+{
+    if (!m_started) {
+        runOnDesktop();
+        return;
+    }
+    QWidget *main = test::mainWindowWidget();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    settled(main);
+    main->activateWindow();
+    openAndCloseWithEsc(QStringLiteral("Export Data"),
+                        [main] { QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier); });
+}
+
 // Asked which frame a window will get, a window manager may answer as openbox does: it frames the window in
 // pretence and tells it, in a notice of its own, where that frame would hold it (the corner of the screen) and
 // at which size (the one it had as it asked). A busy window manager's notice comes after the program has
@@ -541,6 +575,9 @@ const Desktop kDesktops[] = {
     {"MarcoText162", "marco", {1366, 768}, false, 156},
     {"JWMText162", "jwm", {1024, 768}, false, 156},
     {"WindowMakerText112", "wmaker", {1024, 768}, false, 108},
+    {"TwmText125", "twm", {1366, 768}, false, 120, 5},
+    {"WindowMaker", "wmaker", {1024, 768}, false, 96, 2, "TheCountdown"},
+    {"FvwmText208", "fvwm", {1440, 900}, false, 200, 2, kSaveDialogTest},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -565,5 +602,13 @@ INSTANTIATE_TEST_SUITE_P(Xfwm4Text175, DesktopTest, ::testing::Values(kDesktops[
 INSTANTIATE_TEST_SUITE_P(MarcoText162, DesktopTest, ::testing::Values(kDesktops[11]), desktopName);
 INSTANTIATE_TEST_SUITE_P(JWMText162, DesktopTest, ::testing::Values(kDesktops[12]), desktopName);
 INSTANTIATE_TEST_SUITE_P(WindowMakerText112, DesktopTest, ::testing::Values(kDesktops[13]), desktopName);
+// A window manager that tells less than the others: twm tells neither its frames nor a work area, and nothing
+// names it on the root. Each frame is then the window manager's own window that holds the program's; windows
+// opened again there are opened five times each.
+INSTANTIATE_TEST_SUITE_P(TwmText125, DesktopTest, ::testing::Values(kDesktops[14]), desktopName);
+// Window Maker answers no request for a frame: the countdown at the program's start at 100% text.
+INSTANTIATE_TEST_SUITE_P(WindowMaker, DesktopTest, ::testing::Values(kDesktops[15]), desktopName);
+// fvwm with its panel at the right, at 208% text on 1440 x 900: the save dialog nearly as tall as the screen.
+INSTANTIATE_TEST_SUITE_P(FvwmText208, DesktopTest, ::testing::Values(kDesktops[16]), desktopName);
 
 } // namespace
