@@ -20,11 +20,11 @@ struct QuietWork {
 };
 
 // Events handled as they come for `ms`, nothing asked of the program meanwhile: its work then.
-QuietWork workWhileQuiet(int ms = 200);
+QuietWork workWhileQuiet(int ms = 100);
 
 // Whether the program is idle: a quiet time of `ms` in which it is, of up to `tries` (a piece of work the
 // last thing asked left, such as a delayed repaint, ends; work that feeds itself does not). Gives the work of
 // the last time measured.
-QuietWork idleOnceSettled(int ms = 200, int tries = 3);
+QuietWork idleOnceSettled(int ms = 100, int tries = 3);
 
 } // namespace vtx::test

@@ -6,7 +6,7 @@
 // screen, its tray along the bottom). Each pair of screen and frame comes once, at a text size of its own:
 // nine starts of the program in all. Each window lies whole in the work area with its frame, and every
 // button, check box and radio button lies in the window's visible part or in a scroll area that reaches it,
-// under no other part.
+// under no other part. Once each has settled, the program is idle.
 #include "core/WindowRegistry.h"
 #include "mainwindow/OpenMainWindow.h"
 #include "output/PrintJob.h"
@@ -160,6 +160,10 @@ protected:
         EXPECT_TRUE(found.isEmpty()) << qPrintable(what) << " at " << qPrintable(runName(GetParam())) << ", inside "
                                      << qPrintable(test::placeText(window->geometry())) << ":\n  "
                                      << qPrintable(found.join(QLatin1String("\n  ")));
+        // Settled, the window asks nothing more of the server and lays nothing out again.
+        const test::QuietWork work = test::workOnceEveryWindowSettled();
+        EXPECT_TRUE(work.idle()) << qPrintable(what) << " at " << qPrintable(runName(GetParam()))
+                                 << " keeps the program busy once settled: " << qPrintable(work.text());
         ++m_judged;
     }
 
