@@ -216,6 +216,11 @@ TEST_P(ScaleWalkTest, EveryWindowLiesInTheWorkAreaWithEveryButtonWithinReach)
         expectWithinReach(window, QLatin1String(s.window) + QLatin1String(" for ") + QLatin1String(s.what));
     });
 
+    // Team Properties' tabs shown in turn as the user clicks them.
+    test::showEachTeamPropertiesTab(main, [&](QWidget *window, const QString &tab) {
+        expectWithinReach(window, QStringLiteral("frmTeamProperties for Cincinnati, %1 tab").arg(tab));
+    });
+
     // The print preview of the team list, as the toolbar opens it.
     main->activateWindow();
     auto *teams = main->findChild<platform::ListView *>(QStringLiteral("lsvMain"));

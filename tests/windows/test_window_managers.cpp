@@ -322,6 +322,15 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
         },
         [&] { from = m_shown->mark(); });
 
+    // Team Properties' tabs shown in turn as the user clicks them: once each has settled, the program is idle
+    // (its content's layout requests took room and laid it out again for as long as the window was open).
+    test::showEachTeamPropertiesTab(main, [&](QWidget *window, const QString &tab) {
+        settled(window);
+        const test::QuietWork work = test::workOnceEveryWindowSettled();
+        EXPECT_TRUE(work.idle()) << "Team Properties on its " << qPrintable(tab)
+                                 << " tab keeps the program busy once settled: " << qPrintable(work.text());
+    });
+
     // Opened as their menus open them: a list window of a fixed size and the document viewer, which the user
     // sizes.
     main->activateWindow();
