@@ -33,8 +33,9 @@ protected:
     {
         if (event->type() == QEvent::LayoutRequest)
             ++layoutRequests;
-        const QString receiver = QLatin1String(watched->metaObject()->className()) +
-                                 (watched->objectName().isEmpty() ? QString() : QLatin1Char(' ') + watched->objectName());
+        const QString receiver =
+            QLatin1String(watched->metaObject()->className()) +
+            (watched->objectName().isEmpty() ? QString() : QLatin1Char(' ') + watched->objectName());
         ++counts[{int(event->type()), receiver}];
         return false;
     }

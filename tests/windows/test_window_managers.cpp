@@ -6,8 +6,8 @@
 // seen in one place and then moved to another), tells the window manager only sizes it cannot misread, and
 // its whole frame, title bar included, lies in the work area, the screen less the taskbar; a window closed
 // and opened again lands where it was. Each is followed until the program and the window manager are done
-// with it, not for a time; then the program is idle. The countdown, kept on top at the bottom right, steps aside while a modal window
-// is open, so that it covers none of that window's buttons.
+// with it, not for a time; then the program is idle. The countdown, kept on top at the bottom right, steps
+// aside while a modal window is open, so that it covers none of that window's buttons.
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -203,8 +203,8 @@ protected:
                                          << qPrintable(unreached.join(QLatin1String("\n  ")));
         // Settled, the window asks nothing more of the server and lays nothing out again.
         const test::QuietWork work = test::workOnceEveryWindowSettled();
-        EXPECT_TRUE(work.idle()) << qPrintable(what) << " keeps the program busy once settled: "
-                                 << qPrintable(work.text());
+        EXPECT_TRUE(work.idle()) << qPrintable(what)
+                                 << " keeps the program busy once settled: " << qPrintable(work.text());
     }
 
     // What the window tells the window manager of its sizes cannot be misread (fluxbox took a base size of
