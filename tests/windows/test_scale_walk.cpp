@@ -6,10 +6,11 @@
 // screen, its tray along the bottom). Each pair of screen and frame comes once, at a text size of its own:
 // nine starts of the program in all. Each window lies whole in the work area with its frame, and every
 // button, check box and radio button lies in the window's visible part or in a scroll area that reaches it,
-// under no other part. Once each has settled, the program is idle.
+// under no other part; each chart's value axis reads. Once each has settled, the program is idle.
 #include "core/WindowRegistry.h"
 #include "mainwindow/OpenMainWindow.h"
 #include "output/PrintJob.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
@@ -155,6 +156,15 @@ protected:
             area = QGuiApplication::primaryScreen()->availableGeometry();
         }
         QStringList found = test::unusableButtons(window);
+        // A chart keeps a height its value axis reads at: the window scrolls rather than squeeze it.
+        for (const platform::Chart *chart : window->findChildren<platform::Chart *>()) {
+            const QStringList values = chart->valueAxisTexts();
+            if (chart->isVisible() && !values.isEmpty() && values.size() < 3)
+                found << QStringLiteral("%1, %2 pixels high, reads only %3 on its value axis")
+                             .arg(chart->objectName())
+                             .arg(chart->height())
+                             .arg(values.join(QLatin1String(", ")));
+        }
         if (!area.contains(frame))
             found.prepend(test::outsideText(frame, area));
         EXPECT_TRUE(found.isEmpty()) << qPrintable(what) << " at " << qPrintable(runName(GetParam())) << ", inside "
