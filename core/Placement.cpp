@@ -454,18 +454,26 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The content a window scrolls asks for more height than the room: its lists give up rows again.
-        if (watched != m_Window && event->type() == QEvent::LayoutRequest)
+        // The content a window scrolls asks for more height than the room: its lists give up rows again. Only
+        // where what it asks has changed, once for the requests of a round: taking room lays the content out
+        // again, and the request that follows, changing nothing, asks the server for no frame and takes no room.
+        if (watched != m_Window && event->type() == QEvent::LayoutRequest && !m_Looking) {
+            m_Looking = true;
             QTimer::singleShot(0, this, [this] {
+                m_Looking = false;
                 const QScrollArea *scroller = platform::contentScroller(m_Window);
-                const auto room = roomFor(m_Window);
-                if (!scroller || !scroller->widget() || !room ||
+                if (!scroller || !scroller->widget() ||
                     m_Window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly))
                     return;
                 QWidget *content = scroller->widget();
-                if (leastHeightAtWidth(content) > room->height())
+                const auto asks = [content] { return QSize(content->width(), leastHeightAtWidth(content)); };
+                if (asks() == m_Asked)
+                    return;
+                if (const auto room = roomFor(m_Window); room && asks().height() > room->height())
                     takeRoom(m_Window);
+                m_Asked = asks();
             });
+        }
         // A window grows past the work area once shown: its layout asks for more, or its code sizes it.
         if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() &&
             largerThanWorkArea(m_Window))
@@ -485,6 +493,8 @@ private:
     QWidget *m_Window;
     bool m_AtCorner;
     QPointer<QWidget> m_Active;
+    bool m_Looking = false; // a look at what the content asks is due
+    QSize m_Asked;          // its width and least height there when last looked at
 };
 
 } // namespace

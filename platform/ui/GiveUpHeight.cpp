@@ -1,6 +1,7 @@
 #include "platform/ui/GiveUpHeight.h"
 
 #include <QAbstractScrollArea>
+#include <QChartView>
 #include <QLayout>
 #include <QScrollBar>
 #include <QSplitter>
@@ -47,12 +48,13 @@ bool laidOut(const QWidget *part, const QWidget *window)
     return true;
 }
 
-// The window's parts that scroll their own content.
+// The window's parts that scroll their own content. A chart draws all it holds at the height it has: lower,
+// it would scroll to nothing and squeeze its bars and its axis past reading.
 QList<QAbstractScrollArea *> scrollingParts(QWidget *window)
 {
     QList<QAbstractScrollArea *> parts;
     for (QAbstractScrollArea *part : window->findChildren<QAbstractScrollArea *>())
-        if (part->window() == window->window() && part->isVisibleTo(window) &&
+        if (part->window() == window->window() && part->isVisibleTo(window) && !qobject_cast<QChartView *>(part) &&
             !insideAnotherScrollingPart(part, window) && laidOut(part, window))
             parts << part;
     return parts;

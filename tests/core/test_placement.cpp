@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ScreenMetrics.h"
+#include "support/QuietWork.h"
 #include "support/TestSupport.h"
 #include "windows/OverlapChecks.h"
 
@@ -420,6 +421,54 @@ TEST_F(Placement, AWindowWhosePartsCannotGiveUpRoomScrollsToEveryControl)
             EXPECT_TRUE(scroller->viewport()->rect().contains(seen))
                 << "the focus is on a control out of view, at " << seen.x() << "," << seen.y();
         }
+    }
+}
+
+// A window that has settled does no work: its content, which scrolls in the room the work area leaves
+// (its parts cannot give up what it lacks, or its list has given up every row it can), is laid out once,
+// and its layout requests that change no size take no room again.
+TEST_F(Placement, ASettledWindowWhoseContentScrollsDoesNoWork)
+{
+    const QSize area(m_W / 15, m_H / 15);
+    const struct {
+        const char *what;
+        bool sizable; // the user sizes it; otherwise its layout fixes its size
+        bool list;    // a list beside the sheet, which gives up its rows first
+    } cases[] = {
+        {"a dialog taller than the work area", false, false},
+        {"a dialog whose list has given up its rows and still scrolls", false, true},
+        {"a window the user sizes, taller than the work area", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("frmSheet"));
+        auto *layout = new QVBoxLayout(window.get());
+        if (!c.sizable)
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto *sheet = new QLabel(QStringLiteral("Stadium, capacity, surface and the school's colours"));
+        sheet->setMinimumSize(300, area.height() * 3 / 2);
+        layout->addWidget(sheet);
+        if (c.list) {
+            auto *list = new QTableWidget(100, 3);
+            list->setMinimumHeight(area.height());
+            layout->addWidget(list);
+        }
+        layout->addWidget(new QPushButton(QStringLiteral("&Close")), 0, Qt::AlignRight);
+        Window_Position_Restore(window.get());
+        window->show();
+        const auto framed = [&] {
+            return window->geometry().marginsAdded(vtx::platform::windowFrameMargins(window.get()));
+        };
+        ASSERT_TRUE(vtx::test::waitUntil([&] {
+            return QRect(QPoint(0, 0), area).contains(framed()) &&
+                   window->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        })) << "the window does not scroll inside the work area";
+        // What its showing left to do done, nothing more is asked of it.
+        vtx::test::idleOnceSettled();
+        const vtx::test::QuietWork work = vtx::test::workWhileQuiet();
+        EXPECT_EQ(work.layoutRequests, 0) << qPrintable(work.text());
+        EXPECT_TRUE(work.idle()) << qPrintable(work.text());
     }
 }
 

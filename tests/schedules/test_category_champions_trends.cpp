@@ -9,8 +9,11 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ReadableToolTip.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
 #include "support/ChartReading.h"
+#include "windows/OverlapChecks.h"
+#include "windows/WindowPlaces.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -294,6 +297,32 @@ TEST_F(CategoryWindowsTest, ChartsShowEveryValueAndYearLabelWhole)
         EXPECT_GE(chart->valueAxisTexts().size(), 2) << "a value axis that reads";
         EXPECT_EQ(chart->axisLabels().pointStep % 5, 0) << "years by fives";
         EXPECT_FALSE(chart->pointAxisTexts().isEmpty());
+    }
+}
+
+// At large desktop text on a screen whose work area is lower than the windows (200% on 1920 x 1080), each
+// chart keeps the height it is drawn at, its value axis readable: the list under it gives up rows, and the
+// window scrolls to what still does not fit.
+TEST_F(CategoryWindowsTest, ChartsKeepTheirHeightWhereTheWorkAreaIsLow)
+{
+    if (!test::onScreenOfSize({1920, 1080}, 200))
+        return;
+    auto champions = open<frmStatMonsterTeamHistoric>();
+    auto trends = open<frmStatMonsterDivision1ATrends>();
+    for (ListWindow *w : {static_cast<ListWindow *>(champions.get()), static_cast<ListWindow *>(trends.get())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(50);
+        auto *chart = w->findChild<Chart *>("cfxChart");
+        ASSERT_TRUE(chart);
+        EXPECT_EQ(chart->height(), platform::twipsToPixelsY(2095));
+        EXPECT_GE(chart->valueAxisTexts().size(), 3) << "a value axis that reads";
+        EXPECT_EQ(test::axisLabelFaults(chart), std::string());
+        const QRect framed = test::frameOrMargins(w);
+        EXPECT_TRUE(platform::workArea()->contains(framed)) << qPrintable(test::placeText(framed));
+        EXPECT_EQ(test::overlap::reachableInWindow(chart, chart->rect(), w),
+                  QRect(chart->mapTo(w, QPoint(0, 0)), chart->size()))
+            << "the chart is out of reach";
     }
 }
 

@@ -1,12 +1,14 @@
-// The parts the walks over every window share: a message box over the main window and each window as its
-// menu opens it.
+// The parts the walks over every window share: a message box over the main window, each window as its menu
+// opens it, and Team Properties' tabs shown in turn.
 #include "core/WindowRegistry.h"
+#include "core/globals.h"
 #include "windows/WindowSamples.h"
 #include "windows/XDesktops.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
@@ -57,6 +59,24 @@ void openEachWindow(QWidget *main, bool tallestTab, const std::function<void(QWi
             beforeShow();
         window->show();
         judge(window.get(), s);
+    }
+}
+
+void showEachTeamPropertiesTab(QWidget *main, const std::function<void(QWidget *, const QString &)> &judge)
+{
+    // A team the other walks' samples do not open.
+    constexpr int cincinnati = 140;
+    core::g_PropertiesTeamID = cincinnati;
+    core::g_CurrentTeamID = cincinnati;
+    main->activateWindow();
+    std::unique_ptr<QWidget> window(core::createWindow(QStringLiteral("frmTeamProperties")));
+    ASSERT_NE(window, nullptr);
+    window->show();
+    auto *tabs = window->findChild<QTabBar *>(QStringLiteral("tabProperties"));
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        judge(window.get(), tabs->tabText(tab).remove(QLatin1Char('&')).trimmed());
     }
 }
 

@@ -48,4 +48,8 @@ bool judgeMessageBoxOverMain(const QString &text, platform::MessageBox::Icon ico
 void openEachWindow(QWidget *main, bool tallestTab, const std::function<void(QWidget *, const Sample &)> &judge,
                     const std::function<void()> &beforeShow = {});
 
+// Team Properties of Cincinnati opened over the main window as its menu opens it, then each of its tabs shown
+// as the user clicks it, given to `judge` with the tab's name once shown.
+void showEachTeamPropertiesTab(QWidget *main, const std::function<void(QWidget *, const QString &)> &judge);
+
 } // namespace vtx::test

@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/prctl.h>
@@ -262,6 +263,16 @@ bool watchedByTheProgram(const QWidget *window)
         if (look->isActive())
             return true;
     return false;
+}
+
+QuietWork workOnceEveryWindowSettled()
+{
+    // The countdown's coming back after a modal window closed is watched for up to a few seconds.
+    EXPECT_TRUE(waitOnScreen([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), watchedByTheProgram);
+    })) << "the program still places a window";
+    return idleOnceSettled();
 }
 
 std::optional<QRect> settledFrame(ShownFrames &shown, QWidget *window)

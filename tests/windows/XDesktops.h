@@ -3,6 +3,8 @@
 // screen of a size and a text size, the window manager that run starts, and the waits for the program and
 // the window manager to be done with a window.
 
+#include "support/QuietWork.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -58,6 +60,9 @@ void holdWindowManager(bool held);
 // Whether the program still watches over a shown window: its placing, until its frame has kept its place,
 // and its keeping of its frame as it comes back after stepping aside.
 bool watchedByTheProgram(const QWidget *window);
+
+// The program's work over a quiet time (see idleOnceSettled) once it watches over none of its windows.
+QuietWork workOnceEveryWindowSettled();
 
 // Until the program and the window manager are done with the window: the program's watches over it have
 // ended, and a round in which the window manager has caught up with all that was asked of it brings the

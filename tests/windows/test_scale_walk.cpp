@@ -6,10 +6,11 @@
 // screen, its tray along the bottom). Each pair of screen and frame comes once, at a text size of its own:
 // nine starts of the program in all. Each window lies whole in the work area with its frame, and every
 // button, check box and radio button lies in the window's visible part or in a scroll area that reaches it,
-// under no other part.
+// under no other part; each chart's value axis reads. Once each has settled, the program is idle.
 #include "core/WindowRegistry.h"
 #include "mainwindow/OpenMainWindow.h"
 #include "output/PrintJob.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "support/StartupFixture.h"
@@ -155,11 +156,24 @@ protected:
             area = QGuiApplication::primaryScreen()->availableGeometry();
         }
         QStringList found = test::unusableButtons(window);
+        // A chart keeps a height its value axis reads at: the window scrolls rather than squeeze it.
+        for (const platform::Chart *chart : window->findChildren<platform::Chart *>()) {
+            const QStringList values = chart->valueAxisTexts();
+            if (chart->isVisible() && !values.isEmpty() && values.size() < 3)
+                found << QStringLiteral("%1, %2 pixels high, reads only %3 on its value axis")
+                             .arg(chart->objectName())
+                             .arg(chart->height())
+                             .arg(values.join(QLatin1String(", ")));
+        }
         if (!area.contains(frame))
             found.prepend(test::outsideText(frame, area));
         EXPECT_TRUE(found.isEmpty()) << qPrintable(what) << " at " << qPrintable(runName(GetParam())) << ", inside "
                                      << qPrintable(test::placeText(window->geometry())) << ":\n  "
                                      << qPrintable(found.join(QLatin1String("\n  ")));
+        // Settled, the window asks nothing more of the server and lays nothing out again.
+        const test::QuietWork work = test::workOnceEveryWindowSettled();
+        EXPECT_TRUE(work.idle()) << qPrintable(what) << " at " << qPrintable(runName(GetParam()))
+                                 << " keeps the program busy once settled: " << qPrintable(work.text());
         ++m_judged;
     }
 
@@ -210,6 +224,11 @@ TEST_P(ScaleWalkTest, EveryWindowLiesInTheWorkAreaWithEveryButtonWithinReach)
     test::setProgramDay(test::wall(2007, 11, 10));
     test::openEachWindow(main, true, [&](QWidget *window, const test::Sample &s) {
         expectWithinReach(window, QLatin1String(s.window) + QLatin1String(" for ") + QLatin1String(s.what));
+    });
+
+    // Team Properties' tabs shown in turn as the user clicks them.
+    test::showEachTeamPropertiesTab(main, [&](QWidget *window, const QString &tab) {
+        expectWithinReach(window, QStringLiteral("frmTeamProperties for Cincinnati, %1 tab").arg(tab));
     });
 
     // The print preview of the team list, as the toolbar opens it.

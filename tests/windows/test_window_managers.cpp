@@ -6,9 +6,10 @@
 // seen in one place and then moved to another), tells the window manager only sizes it cannot misread, and
 // its whole frame, title bar included, lies in the work area, the screen less the taskbar; a window closed
 // and opened again lands where it was. Each is followed until the program and the window manager are done
-// with it, not for a time. The countdown, kept on top at the bottom right, steps aside while a modal window
-// is open, so that it covers none of that window's buttons. Under twm, which tells nothing of its frames, the
-// frame is the window manager's window round the program's; the save dialog is tried under fvwm at 208%.
+// with it, not for a time; then the program is idle. The countdown, kept on top at the bottom right, steps
+// aside while a modal window is open, so that it covers none of that window's buttons. Under twm, which tells
+// nothing of its frames, the frame is the window manager's window round the program's; the save dialog is
+// tried under fvwm at 208%.
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -211,6 +212,10 @@ protected:
         EXPECT_TRUE(unreached.isEmpty()) << qPrintable(what) << " at " << qPrintable(placeText(window->geometry()))
                                          << " leaves out of reach:\n  "
                                          << qPrintable(unreached.join(QLatin1String("\n  ")));
+        // Settled, the window asks nothing more of the server and lays nothing out again.
+        const test::QuietWork work = test::workOnceEveryWindowSettled();
+        EXPECT_TRUE(work.idle()) << qPrintable(what)
+                                 << " keeps the program busy once settled: " << qPrintable(work.text());
     }
 
     // What the window tells the window manager of its sizes cannot be misread (fluxbox took a base size of
@@ -334,6 +339,15 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
                                     from);
         },
         [&] { from = m_shown->mark(); });
+
+    // Team Properties' tabs shown in turn as the user clicks them: once each has settled, the program is idle
+    // (its content's layout requests took room and laid it out again for as long as the window was open).
+    test::showEachTeamPropertiesTab(main, [&](QWidget *window, const QString &tab) {
+        settled(window);
+        const test::QuietWork work = test::workOnceEveryWindowSettled();
+        EXPECT_TRUE(work.idle()) << "Team Properties on its " << qPrintable(tab)
+                                 << " tab keeps the program busy once settled: " << qPrintable(work.text());
+    });
 
     // Opened as their menus open them: a list window of a fixed size and the document viewer, which the user
     // sizes.
