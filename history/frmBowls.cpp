@@ -108,6 +108,8 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     fraMVPs = new BowlAwardPanel(
         lsvMain, gamePrompt(), [](const platform::ListItem &item) { return item.tag(); }, this);
     lblMVPs = fraMVPs->label();
+    // A row chosen in the list (a click, a key) and the list taking the focus show that game's winners.
+    followChosenRow(lsvMain, [this](const platform::ListItem &) { fraMVPs->showAward(lsvMain->hasFocus()); });
 
     lblNote = new QLabel(this);
     lblNote->setWordWrap(true);

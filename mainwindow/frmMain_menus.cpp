@@ -423,8 +423,10 @@ void frmMain::onMenuItem(const QString &array, int index)
         for (const auto &[item, window] : windows) {
             if (item != index)
                 continue;
-            if (item == 10)
+            if (item == 10) {
+                teamRowChosen(lsvMain->selectedItem());
                 c::g_VsConferencesTeamID = c::g_CurrentTeamID;
+            }
             open(window);
         }
     } else if (is("mnuTeamSub")) {
@@ -456,8 +458,10 @@ void frmMain::onMenuItem(const QString &array, int index)
         if (index < 2)
             return;
         c::g_TeamWebLinksType = index - 2;
-        if (is("mnuTeamWebLinksSub"))
+        if (is("mnuTeamWebLinksSub")) {
+            teamRowChosen(lsvMain->selectedItem());
             c::g_WebLinksTeamID = c::g_CurrentTeamID;
+        }
         openTeamWebLink(c::g_WebLinksTeamID, c::g_TeamWebLinksType);
         tbrToolbar->buttons().item(QStringLiteral("www")).setToolTipText(QStringLiteral("Team WebLink"));
     } else if (is("mnuLocalMediaSub")) {
@@ -546,6 +550,7 @@ void frmMain::onMenuItem(const QString &array, int index)
     } else if (is("mnuToolsSub")) {
         switch (index) {
         case 0:
+            teamRowChosen(lsvMain->selectedItem());
             c::g_WebLinksTeamID = c::g_CurrentTeamID;
             openTeamWebLink(c::g_CurrentTeamID, c::g_TeamWebLinksType);
             break;

@@ -192,6 +192,9 @@ void frmMain::timPopupFire_Timer()
 void frmMain::serveRequest(int code)
 {
     const auto open = [](const char *name) { c::Show_Window(QLatin1String(name)); };
+    // The team requests act on the team list's chosen team as it stands now.
+    if (code == 0 || code == 1 || code == 10)
+        teamRowChosen(lsvMain->selectedItem());
     switch (code) {
     case 0:
         c::g_PropertiesTeamID = c::g_CurrentTeamID;

@@ -524,6 +524,7 @@ void frmMain::lsvMain_DblClick(int viewportX)
     const platform::ListItem item = lsvMain->selectedItem();
     if (item.isNull())
         return;
+    teamRowChosen(item);
     const int xTwips = platform::pixelsToTwipsX(viewportX + lsvMain->horizontalScrollBar()->value());
     const bool onNextGame = xTwips > lsvMain->columnHeaders().item(13).left();
     if (c::g_SmartDoubleClick == 1 && onNextGame && !item.subItem(13).contains(QLatin1String("complete"))) {
@@ -581,6 +582,7 @@ void frmMain::lsvMain_DblClick(int viewportX)
 void frmMain::lsvMain_KeyDown(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        teamRowChosen(lsvMain->selectedItem());
         c::g_PropertiesTeamID = c::g_CurrentTeamID;
         c::Show_Team_Properties();
     }

@@ -236,9 +236,11 @@ void frmMain::tbrToolbar_ButtonClick(const QString &key)
                 refill();
             }
         } else if (key == QLatin1String("team-properties")) {
+            teamRowChosen(lsvMain->selectedItem());
             c::g_PropertiesTeamID = c::g_CurrentTeamID;
             c::Show_Team_Properties();
         } else if (key == QLatin1String("opponent-properties")) {
+            teamRowChosen(lsvMain->selectedItem());
             c::g_PropertiesTeamID = c::g_NextOpponentID;
             c::Show_Team_Properties();
         } else if (key == QLatin1String("head-to-head")) {
@@ -265,6 +267,7 @@ void frmMain::tbrToolbar_ButtonClick(const QString &key)
         } else if (key == QLatin1String("download")) {
             c::openInBrowser(c::Read_Datafile_Registry(QStringLiteral("TOLVARURL-DOWNLOAD_DATAFILE")));
         } else if (key == QLatin1String("www")) {
+            teamRowChosen(lsvMain->selectedItem());
             c::g_WebLinksTeamID = c::g_CurrentTeamID;
             openTeamWebLink(c::g_CurrentTeamID, c::g_TeamWebLinksType);
         } else if (key == QLatin1String("add-in")) {
@@ -290,6 +293,7 @@ void frmMain::tbrToolbar_ButtonDropDown(const QString &key)
     }
 
     if (key == QLatin1String("www")) {
+        teamRowChosen(lsvMain->selectedItem());
         c::g_WebLinksTeamID = c::g_CurrentTeamID;
         fillLocalMediaMenu(menu(QStringLiteral("mnuLocalMedia")), c::g_WebLinksTeamID);
         QMenu *links = menu(QStringLiteral("mnuPopupWebLinks"));

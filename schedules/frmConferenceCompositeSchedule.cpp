@@ -649,6 +649,14 @@ void frmConferenceCompositeSchedule::selectCell()
     setGameButtons(c::g_MatchupOpponentID != 0, boxScore);
 }
 
+void frmConferenceCompositeSchedule::Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key)
+{
+    Q_UNUSED(toolbar);
+    // The game buttons take the current cell's game as they act: another window may have chosen its own since.
+    if (key == QLatin1String("head-to-head") || key == QLatin1String("boxscore"))
+        selectCell();
+}
+
 void frmConferenceCompositeSchedule::vsfMain_DblClick()
 {
     const int row = vsfMain->row(), col = vsfMain->col();

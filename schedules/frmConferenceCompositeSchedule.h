@@ -55,6 +55,7 @@ protected:
     void Fill_Lists() override;
     void Save_Settings() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void Before_Toolbar_Action(platform::ToolBar *toolbar, const QString &key) override;
 
 private:
     void buildTeamColumns();

@@ -25,6 +25,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->installEventFilter(this);
-                followChosenRow(list, [this, list](const platform::ListItem &item) { rowChosen(list, item); });
+                followChosenRow(list, [this, list](const platform::ListItem &) { rowChosen(list); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
                 // Enter acts as a double-click when it is let go, in the list where it was pressed.
                 connect(list, &platform::ListView::keyUp, this, [this, list](int key, Qt::KeyboardModifiers) {
@@ -201,7 +202,10 @@ void frmSportsPage::Load_Window()
     url.setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));
     tbrTeam[1]->installEventFilter(this);
     connect(tbrTeam[1], &platform::ToolBar::buttonDropDown, this, [this](platform::ToolButton button) {
-        c::g_WebLinksTeamID = c::g_CurrentTeamID;
+        const int team = chosenTeam();
+        if (team == 0)
+            return;
+        c::g_WebLinksTeamID = team;
         QWidget *w = tbrTeam[1]->widgetForAction(button.action());
         output::showTeamWebLinksPopup(w ? w->mapToGlobal(w->rect().bottomLeft()) : QCursor::pos());
     });
@@ -551,14 +555,27 @@ void frmSportsPage::setButton(const char *key, bool enabled)
     }
 }
 
+int frmSportsPage::chosenTeam() const
+{
+    const platform::ListView *list = lsvMain.value(m_FocusedList);
+    const platform::ListItem item = list ? list->selectedItem() : platform::ListItem();
+    return item.isNull() ? 0 : c::Get_Tag_Field(item.tag(), 1).toInt();
+}
+
 void frmSportsPage::updateButtons(platform::ListView *list)
 {
     const platform::ListItem item = list->selectedItem();
-    if (item.isNull())
+    for (const char *key : {"print", "printpreview"})
+        setButton(key, true);
+    // A list with no row chosen: the team tools have no team to act on.
+    if (item.isNull()) {
+        for (const char *key : {"url", "boxscore", "properties", "head-to-head", "vcalendar"})
+            setButton(key, false);
         return;
+    }
     c::g_CurrentTeamID = c::Get_Tag_Field(item.tag(), 1).toInt();
     const int opponent = c::Get_Tag_Field(item.tag(), 2).toInt();
-    for (const char *key : {"print", "printpreview", "url", "properties"})
+    for (const char *key : {"url", "properties"})
         setButton(key, true);
     setButton("boxscore", m_Display == 0 && item.subItem(10) != kNoGames);
     const bool hasNext = item.subItem(8) != kSeasonComplete;
@@ -566,17 +583,12 @@ void frmSportsPage::updateButtons(platform::ListView *list)
     setButton("head-to-head", m_Display == 2 && hasNext && c::g_CurrentTeamID != 0 && opponent != 0);
 }
 
-void frmSportsPage::rowChosen(platform::ListView *list, const platform::ListItem &item)
+void frmSportsPage::rowChosen(platform::ListView *list)
 {
     // The team tools act on the focused list's chosen row; a refill that leaves none takes them away.
     if (m_FocusedList == 0 || lsvMain.value(m_FocusedList) != list)
         return;
-    if (!item.isNull()) {
-        updateButtons(list);
-        return;
-    }
-    for (const char *key : {"url", "boxscore", "properties", "head-to-head", "vcalendar"})
-        setButton(key, false);
+    updateButtons(list);
 }
 
 void frmSportsPage::focusList(platform::ListView *list)
@@ -653,8 +665,13 @@ void frmSportsPage::teamButtonClick(const QString &key)
 {
     platform::ListView *list = lsvMain.value(m_FocusedList);
     if (key == QLatin1String("url")) {
-        c::g_WebLinksTeamID = c::g_CurrentTeamID;
-        output::openTeamWebLink(c::g_CurrentTeamID);
+        const int team = chosenTeam();
+        if (team == 0) {
+            QApplication::beep();
+            return;
+        }
+        c::g_WebLinksTeamID = team;
+        output::openTeamWebLink(team);
     } else if (key == QLatin1String("properties")) {
         doubleClickAction(list, true);
     } else if (key == QLatin1String("boxscore") || key == QLatin1String("head-to-head")) {

@@ -71,7 +71,9 @@ private:
     void teamButtonClick(const QString &key);
     void setButton(const char *key, bool enabled);
     void updateButtons(platform::ListView *list);
-    void rowChosen(platform::ListView *list, const platform::ListItem &item);
+    // The team of the focused list's chosen row; 0 with none.
+    int chosenTeam() const;
+    void rowChosen(platform::ListView *list);
     void leaveLists();
     void fitHeights();
     // Shows pane 0 or 1, making its lists the first time.

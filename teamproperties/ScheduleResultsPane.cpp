@@ -297,7 +297,8 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     tbrScheduleToolbar->installEventFilter(this);
     connect(chkDoubleClickAction, &QCheckBox::toggled, window,
             [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
-    connect(this, &ScheduleResultsPane::opponentDoubleClicked, window, [window] { window->Open_Opponent(); });
+    connect(this, &ScheduleResultsPane::opponentDoubleClicked, window,
+            [window](int opponentId) { window->Open_Opponent(opponentId); });
 }
 
 std::function<void()> ScheduleResultsPane::sortRefill(void (ScheduleResultsPane::*fill)())
@@ -461,7 +462,7 @@ void ScheduleResultsPane::Fill_Schedule()
         "Satellite Radio services (subscription-based).");
     lblScheduleFootnote->setText(footnote);
 
-    m_ShownGame = lsvMain->selectedItem();
+    showGame(lsvMain->selectedItem());
     Fill_Opponent_Schedule();
     Fill_Historic_Matchups();
     showSortArrow(lsvMain);
@@ -476,7 +477,7 @@ void ScheduleResultsPane::gameChosen(const ListItem &item)
     tbrScheduleToolbar->buttons().item(QStringLiteral("vcalendar")).setEnabled(!item.isNull());
     if (m_Filling || item.isNull() || item == m_ShownGame)
         return;
-    m_ShownGame = item;
+    showGame(item);
     // Another game: the series starts again at the newest meeting.
     resetSort(lsvHistoricMatchups, 0);
     if (ready()) {
@@ -491,31 +492,37 @@ void ScheduleResultsPane::gameChosen(const ListItem &item)
     }
 }
 
+void ScheduleResultsPane::showGame(const ListItem &item)
+{
+    m_ShownGame = item;
+    m_ShownOpponent = item.isNull() ? QString() : c::Get_Tag_Field(item.key(), 2);
+    m_ShownKickOff = item.isNull() ? QString() : c::Get_Tag_Field(item.key(), 3);
+    m_ShownTeam = item.isNull() ? QString() : c::Get_Tag_Field(item.key(), 1);
+    m_ShownOpponentID = item.isNull() ? 0 : c::Get_Tag_Field(item.tag(), 2).toInt();
+}
+
 void ScheduleResultsPane::Fill_Opponent_Schedule()
 {
-    const ListItem game = lsvMain->selectedItem();
-    const QString opponentName = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 2);
-    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + platform::oneLine(opponentName) + QLatin1Char('\n') +
+    lblOpponentScheduleLbl->setText(QStringLiteral(" ") + platform::oneLine(m_ShownOpponent) + QLatin1Char('\n') +
                                     QStringLiteral("  %1 Schedule").arg(c::g_SeasonYear));
     try {
         QPalette pal = lblOpponentScheduleLbl->palette();
-        pal.setColor(QPalette::WindowText, platform::colorFromValue(c::Get_Team_Color1(c::g_MatchupOpponentID)));
-        pal.setColor(QPalette::Window, platform::colorFromValue(c::Get_Team_Color2(c::g_MatchupOpponentID)));
+        pal.setColor(QPalette::WindowText, platform::colorFromValue(c::Get_Team_Color1(m_ShownOpponentID)));
+        pal.setColor(QPalette::Window, platform::colorFromValue(c::Get_Team_Color2(m_ShownOpponentID)));
         lblOpponentScheduleLbl->setPalette(pal);
     } catch (const DbError &) {
     }
     picOpponentIcon->clear();
     try {
-        picOpponentIcon->setPixmap(
-            c::mainImageLists().imlTeamIcons.picture(m_Window->iconNumber(c::g_MatchupOpponentID)));
+        picOpponentIcon->setPixmap(c::mainImageLists().imlTeamIcons.picture(m_Window->iconNumber(m_ShownOpponentID)));
     } catch (const DbError &) {
     }
 
     lsvOpponentSchedule->listItems().clear();
-    const QString selectedEt = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 3);
+    const QString selectedEt = m_ShownKickOff;
     try {
         platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_SCHEDULE"));
-        q.setParameter(QStringLiteral("ID"), c::g_MatchupOpponentID);
+        q.setParameter(QStringLiteral("ID"), m_ShownOpponentID);
         Recordset rs = openSorted(q, lsvOpponentSchedule);
         if (rs.eof()) {
             // Not a Division I FBS team: its schedule is not in the datafile.
@@ -551,8 +558,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
 
 void ScheduleResultsPane::Fill_Historic_Matchups()
 {
-    const ListItem game = lsvMain->selectedItem();
-    const QString opponent = game.isNull() ? QString() : c::Get_Tag_Field(game.key(), 2);
+    const QString opponent = m_ShownOpponent;
     QString team;
     try {
         team = c::Get_School_Name(m_Team.TeamID);
@@ -570,7 +576,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
         int teamIcon = 120, opponentIcon = 120;
         try {
             teamIcon = m_Window->iconNumber(m_Team.TeamID);
-            opponentIcon = m_Window->iconNumber(c::g_MatchupOpponentID);
+            opponentIcon = m_Window->iconNumber(m_ShownOpponentID);
         } catch (const DbError &) {
         }
         for (; !rs.eof(); rs.moveNext()) {
@@ -613,7 +619,7 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
                     box.setToolTipText(QStringLiteral("Box Score Available (Double-Click to View)"));
                 }
             }
-            if (c::g_MatchupOpponentID != 0 && c::g_MatchupOpponentID == c::g_FavoriteTeamID)
+            if (m_ShownOpponentID != 0 && m_ShownOpponentID == c::g_FavoriteTeamID)
                 c::Highlight_Favorite_Team(item);
         }
     } catch (const DbError &) {
@@ -749,11 +755,10 @@ void ScheduleResultsPane::lsvHistoricMatchups_DblClick()
 
 void ScheduleResultsPane::showHistoricMatchups()
 {
-    const ListItem game = lsvMain->selectedItem();
-    if (game.isNull())
+    // The series shown: that of the game whose opponent the pane shows.
+    if (m_ShownOpponent.isEmpty())
         return;
-    c::g_HistoricMatchupPair =
-        c::Get_Tag_Field(game.key(), 2) + QLatin1Char('|') + c::Get_Tag_Field(game.key(), 1) + QStringLiteral("||");
+    c::g_HistoricMatchupPair = m_ShownOpponent + QLatin1Char('|') + m_ShownTeam + QStringLiteral("||");
     showWindowModally(QStringLiteral("frmHistoricMatchups"));
 }
 
@@ -832,7 +837,11 @@ bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)
             .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Opponent WebLink")));
     } else if ((watched == lblOpponentScheduleLbl || watched == picOpponentIcon) &&
                event->type() == QEvent::MouseButtonDblClick) {
-        emit opponentDoubleClicked();
+        // The team the heading shows; before any game is shown it shows none.
+        if (m_ShownOpponent.isEmpty())
+            QApplication::beep();
+        else
+            emit opponentDoubleClicked(m_ShownOpponentID);
         return true;
     } else if (watched == lblHistoricMatchupsLbl && event->type() == QEvent::MouseButtonDblClick) {
         showHistoricMatchups();

@@ -63,8 +63,9 @@ public:
     QString documentTitle() const override;
 
 signals:
-    // A double-click on the opponent's heading or icon: the window reopens for that opponent.
-    void opponentDoubleClicked();
+    // A double-click on the opponent's heading or icon: the window reopens for the opponent they show (0 for
+    // one outside Division I FBS).
+    void opponentDoubleClicked(int opponentId);
 
 protected:
     bool ready() const override;
@@ -88,8 +89,12 @@ private:
     ShownTeam m_Team;
     // While the schedule fills: the rows it clears and the game it chooses are not the user's choice.
     bool m_Filling = false;
-    // The game whose opponent's schedule and series are shown.
+    // The game whose opponent's schedule and series are shown, and what its row tells of it: the fills and
+    // the heading read these, not the selected game, which another window may have made its own since.
     platform::ListItem m_ShownGame;
+    QString m_ShownTeam, m_ShownOpponent, m_ShownKickOff;
+    int m_ShownOpponentID = 0;
+    void showGame(const platform::ListItem &item);
 };
 
 } // namespace vtx::teamproperties

@@ -496,15 +496,15 @@ void frmTeamProperties::cbxReload_Click()
     closeWindow();
 }
 
-void frmTeamProperties::Open_Opponent()
+void frmTeamProperties::Open_Opponent(int opponentId)
 {
-    if (c::g_MatchupOpponentID == 0) {
+    if (opponentId == 0) {
         MessageBox::show(QStringLiteral("The Team Properties screen is only available for NCAA Division I FBS teams."),
                          MessageBox::Information);
         return;
     }
     Reloading = 1;
-    c::g_ReloadPropertiesTeamID = c::g_MatchupOpponentID;
+    c::g_ReloadPropertiesTeamID = opponentId;
     setMousePointer(MousePointer::Hourglass);
     closeWindow();
 }

@@ -71,8 +71,9 @@ public:
     std::array<frames::ListPane *, kPaneCount> m_Panes{};
     // Saves the user notes (installed by the notes pane); false when nothing was stored.
     std::function<bool()> m_SaveUserNotes;
-    // The schedule's opponent label or icon double-clicked: reopen for g_MatchupOpponentID.
-    void Open_Opponent();
+    // The schedule's opponent label or icon double-clicked: reopen for that opponent (0: one outside Division
+    // I FBS, which has no Team Properties).
+    void Open_Opponent(int opponentId);
 
     // A team's icon number and the number of teams, from the team list the switch combo was filled from
     // (read from the datafile when that list was not read). iconNumber throws as core's look-up does.

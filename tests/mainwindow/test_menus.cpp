@@ -356,12 +356,14 @@ TEST_F(MenusTest, RequestTimerServesOneRequestAndStopsWhileItsWindowIsUp)
 {
     // The window stays up for a while; the timer must not open a second one meanwhile.
     m_whileOpen = [](QDialog *) { QTest::qWait(350); };
-    g_CurrentTeamID = 768;
+    // The request is for the team list's chosen team.
+    const int chosen = keyId(m_window->lsvMain->selectedItem().key());
+    ASSERT_NE(chosen, 0);
     m_window->menuItem(QStringLiteral("mnuTeamSub"), 0)->trigger();
     ASSERT_TRUE(vtx::test::waitUntil([&] { return !m_opened.empty(); }, 2000));
     QTest::qWait(300);
     ASSERT_EQ(m_opened.size(), 1u);
-    EXPECT_EQ(m_opened[0].propertiesTeam, 768);
+    EXPECT_EQ(m_opened[0].propertiesTeam, chosen);
     EXPECT_FALSE(m_window->timPopupFire->isActive());
 }
 

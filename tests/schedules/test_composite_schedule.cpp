@@ -6,6 +6,7 @@
 #include "core/GameTime.h"
 #include "core/Lookups.h"
 #include "core/Settings.h"
+#include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "output/frmPrint.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "schedules/CompositeCells.h"
 #include "schedules/RegisterWindows.h"
@@ -27,6 +29,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -351,6 +354,45 @@ TEST_F(CompositeSchedule, ACellSelectsItsGameAndAByeClearsIt)
     EXPECT_EQ(g_MatchupTeamID, 0);
     EXPECT_EQ(g_MatchupOpponentID, 0);
     EXPECT_TRUE(g_MatchupGameDate.isEmpty());
+}
+
+// The game buttons open the game of the grid's current cell, whatever game another window chose meanwhile.
+TEST_F(CompositeSchedule, TheGameButtonsOpenTheCurrentCellsGame)
+{
+    QStringList opened;
+    const auto game = [] {
+        return QStringLiteral("%1/%2 %3").arg(g_MatchupTeamID).arg(g_MatchupOpponentID).arg(g_MatchupGameDate);
+    };
+    registerWindow(QStringLiteral("frmMatchup"), [&] {
+        opened << QLatin1String("matchup ") + game();
+        return static_cast<QWidget *>(new QDialog);
+    });
+    setBoxScoreViewer([&] { opened << QLatin1String("box score ") + game(); });
+    vtx::platform::closeModalsAtOnce();
+    open(40);
+    auto *grid = window->vsfMain;
+    // West Virginia's last game played, at Cincinnati, then the one against Connecticut still to come.
+    const struct {
+        int row;
+        const char *key, *game;
+    } cases[] = {{11, "boxscore", "box score 768/140 11/10/2007 12:00 PM"},
+                 {13, "head-to-head", "matchup 768/164 11/24/2007 12:00 PM"}};
+    for (const auto &c : cases) {
+        grid->setFocus();
+        grid->setCurrentCell(c.row, kWestVirginiaColumn);
+        vtx::platform::ToolButton b = window->tbrExportCopy->buttons().item(QLatin1String(c.key));
+        ASSERT_TRUE(b.enabled()) << c.key;
+        // Another window's game.
+        g_MatchupTeamID = 234;
+        g_MatchupOpponentID = 457;
+        g_MatchupGameDate = QStringLiteral("11/17/2007 3:30 PM");
+        opened.clear();
+        b.action()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(opened.join(QLatin1String("; ")).toStdString(), c.game);
+    }
+    setBoxScoreViewer({});
+    unregisterWindow(QStringLiteral("frmMatchup"));
 }
 
 TEST_F(CompositeSchedule, AHeaderClickSortsTheWeeksAndKeepsTheCurrentCellsText)

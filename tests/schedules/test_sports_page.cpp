@@ -7,12 +7,15 @@
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/GameLinks.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ToolBar.h"
 #include "schedules/RegisterWindows.h"
 #include "schedules/SportsPageText.h"
 #include "schedules/frmSportsPage.h"
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
+#include "support/UrlCatcher.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -178,6 +181,47 @@ TEST_F(SportsPage, RankedTeamsCarryTheirCurrentPollPlace)
     }
     EXPECT_GT(ranked, 0);
     EXPECT_GT(unranked, 0);
+}
+
+// The team web-link button opens the page of the team of the focused list's chosen row, whatever team another
+// window made the current one; a list that takes the focus with no row chosen leaves the button off.
+TEST_F(SportsPage, TheWebLinkButtonOpensTheChosenRowsTeam)
+{
+    vtx::test::UrlCatcher urls({QStringLiteral("http"), QStringLiteral("https")});
+    QStringList &opened = urls.opened;
+    vtx::output::openTeamWebLink(768);
+    const QStringList westVirginiasPage = opened;
+    ASSERT_EQ(westVirginiasPage.size(), 1);
+    opened.clear();
+    open();
+    vtx::platform::ToolButton url = window->tbrTeam[1]->buttons().item(QStringLiteral("url"));
+    const auto click = [&] {
+        g_WebLinksTeamID = 0;
+        url.action()->trigger();
+        QCoreApplication::processEvents();
+    };
+    selectWestVirginia();
+    // Another window's team, as one opened meanwhile leaves the current team.
+    g_CurrentTeamID = 42;
+    ASSERT_TRUE(url.enabled());
+    click();
+    EXPECT_EQ(opened.join(' ').toStdString(), westVirginiasPage.join(' ').toStdString());
+    EXPECT_EQ(g_WebLinksTeamID, 768);
+    // The drop-down arrow's menu is the same team's.
+    g_CurrentTeamID = 42;
+    g_WebLinksTeamID = 0;
+    emit window->tbrTeam[1]->buttonDropDown(url);
+    EXPECT_EQ(g_WebLinksTeamID, 768);
+
+    // Another conference's list, with no row chosen, takes the focus.
+    opened.clear();
+    vtx::platform::ListView *other = window->lsvMain.value(20);
+    other->setSelectedItem(ListItem());
+    window->focusList(other);
+    EXPECT_FALSE(url.enabled());
+    EXPECT_FALSE(window->tbrTeam[0]->buttons().item(QStringLiteral("properties")).enabled());
+    click();
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(' ').toStdString();
 }
 
 TEST(SportsPageText, LastGameWordsAndScores)

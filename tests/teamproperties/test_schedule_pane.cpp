@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 using namespace vtx::core;
@@ -242,6 +243,69 @@ TEST_F(SchedulePaneTest, DoubleClickOpensTheBoxScoreOfCompletedGamesWhenAsked)
     pane->lsvMain_Enter();
     EXPECT_EQ(matchups, (QStringList{"11/10/2007 12:00 PM", "12/1/2007 7:45 PM", "11/10/2007 12:00 PM"}));
     EXPECT_EQ(boxScores.size(), 1);
+}
+
+// A double-click on the opponent's schedule heading or helmet opens the team that heading shows: the
+// opponent of the game chosen in this schedule, whatever game another window (the conference composite
+// schedule) chose since; with no game chosen it is still the team whose schedule is shown.
+TEST_F(SchedulePaneTest, TheOpponentsHeadingOpensTheTeamItShows)
+{
+    constexpr int kSyracuse = 688, kWashingtonState = 754;
+    const struct {
+        const char *what;
+        std::function<void(ScheduleResultsPane *)> before;
+    } cases[] = {
+        {"at once", [](ScheduleResultsPane *) {}},
+        // Another window's game: the composite schedule writes the game its own grid chose.
+        {"after another window chose its game", [](ScheduleResultsPane *) { g_MatchupOpponentID = kWashingtonState; }},
+        // Ctrl+click lets the game go: the heading still shows Syracuse's schedule.
+        {"with no game chosen",
+         [](ScheduleResultsPane *pane) {
+             const QModelIndex chosen = pane->lsvMain->model()->index(pane->lsvMain->selectedItem().index() - 1, 1);
+             QTest::mouseClick(pane->lsvMain->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                               pane->lsvMain->visualRect(chosen).center());
+             ASSERT_TRUE(pane->lsvMain->selectedItem().isNull());
+         }},
+    };
+    for (const auto &c : cases)
+        for (const bool helmet : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (helmet ? " on the helmet" : " on the heading"));
+            ScheduleResultsPane *pane = open(kWestVirginia);
+            window->show();
+            select(pane, row(pane, "Syracuse"));
+            ASSERT_TRUE(pane->lblOpponentScheduleLbl->text().startsWith(QStringLiteral(" Syracuse\n")));
+            g_ReloadPropertiesTeamID = 0;
+            MessageBox::clearShownMessages();
+            const QStringList schedule = vtx::test::columnTexts(pane->lsvOpponentSchedule, 2);
+            const QStringList series = vtx::test::columnTexts(pane->lsvHistoricMatchups, 0);
+            ASSERT_NO_FATAL_FAILURE(c.before(pane));
+            // The opponent's schedule and the series sorted anew stay Syracuse's.
+            for (vtx::platform::ListView *list : {pane->lsvOpponentSchedule, pane->lsvHistoricMatchups})
+                emit list->columnClick(list->columnHeaders().item(2));
+            EXPECT_EQ(vtx::test::columnTexts(pane->lsvOpponentSchedule, 2).size(), schedule.size());
+            EXPECT_TRUE(
+                vtx::test::columnTexts(pane->lsvOpponentSchedule, 2).contains(QStringLiteral("@ West Virginia")));
+            EXPECT_EQ(vtx::test::columnTexts(pane->lsvHistoricMatchups, 0).size(), series.size());
+            EXPECT_TRUE(pane->lblOpponentScheduleLbl->text().startsWith(QStringLiteral(" Syracuse\n")));
+            QTest::mouseDClick(helmet ? pane->picOpponentIcon : pane->lblOpponentScheduleLbl, Qt::LeftButton);
+            EXPECT_TRUE(MessageBox::shownMessages().isEmpty())
+                << MessageBox::shownMessages().value(0).text.toStdString();
+            EXPECT_EQ(window->Reloading, 1);
+            EXPECT_EQ(g_ReloadPropertiesTeamID, kSyracuse);
+        }
+    // A heading over a team outside Division I FBS says so, whatever game another window chose.
+    ScheduleResultsPane *kansas = open(kKansas);
+    window->show();
+    select(kansas, row(kansas, "Villanova"));
+    g_MatchupOpponentID = kWashingtonState;
+    g_ReloadPropertiesTeamID = 0;
+    MessageBox::clearShownMessages();
+    QTest::mouseDClick(kansas->lblOpponentScheduleLbl, Qt::LeftButton);
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+    EXPECT_EQ(MessageBox::shownMessages().last().text,
+              QStringLiteral("The Team Properties screen is only available for NCAA Division I FBS teams."));
+    EXPECT_EQ(window->Reloading, 0);
+    EXPECT_EQ(g_ReloadPropertiesTeamID, 0);
 }
 
 namespace {

@@ -108,8 +108,7 @@ TEST_F(TeamPropertiesTest, OpensForTheTeamOrAnOpponentWithItsHeader)
         EXPECT_EQ(w->TabFilled[0], -1);
         EXPECT_EQ(w->TabFilled[1], 0) << "panes fill on demand";
         EXPECT_TRUE(w->picPane[0]->isVisible());
-        g_MatchupOpponentID = 0; // the schedule's selected game is against a team outside Division I-A
-        w->Open_Opponent();
+        w->Open_Opponent(0); // the schedule's shown game is against a team outside Division I-A
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(MessageBox::shownMessages().last().text,
                   QStringLiteral("The Team Properties screen is only available for NCAA Division I FBS teams."));

@@ -354,6 +354,32 @@ TEST_F(SortKeepsChoiceTest, TheTeamListKeepsItsTeamThroughCtrlClick)
     EXPECT_TRUE(kept == fresh) << qPrintable(differences(kept, fresh));
 }
 
+// The team commands of the main window act on its team list's chosen team, whatever team and game another
+// window left in the program-wide variables.
+TEST_F(SortKeepsChoiceTest, TheTeamCommandsTakeTheTeamListsTeam)
+{
+    QWidget *window = test::mainWindowWidget();
+    window->show();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    platform::ListView *list = visibleList(window, QStringLiteral("lsvMain"));
+    ASSERT_NE(list, nullptr);
+    auto *bar = named<platform::ToolBar>(window, QStringLiteral("tbrToolbar"));
+    ASSERT_NE(bar, nullptr);
+    const QStringList keys{"team-properties", "opponent-properties", "head-to-head", "www"};
+    ASSERT_TRUE(clickRow(list, std::max(1, list->listItems().count() * 2 / 3)));
+    const QStringList fresh = buttonActions(window, {bar}, keys, {}, [] {});
+    // Another window's team and game, as one that does not put them back would leave them.
+    const QStringList others = buttonActions(window, {bar}, keys, {}, [] {
+        core::g_CurrentTeamID = 42;
+        core::g_NextOpponentID = 0;
+        core::g_MatchupTeamID = 234;
+        core::g_MatchupOpponentID = 457;
+        core::g_MatchupGameDate = QStringLiteral("11/17/2007 3:30 PM");
+    });
+    EXPECT_TRUE(others == fresh) << qPrintable(differences(others, fresh));
+}
+
 // A list whose columns are replaced with its data (the BCS rankings' layout of the chosen week or year)
 // sorts by its headers: a click changes the order and shows the arrow where there is room for it.
 TEST_F(SortKeepsChoiceTest, AListWhoseColumnsAreReplacedSortsByItsHeaders)

@@ -186,6 +186,7 @@ TEST_F(SortKeepsChoiceTest, RowDetailsAndActionsFollowAPressSlidToAnotherRow)
         {"frmProbation", "lsvMain", {}, {}, "", "", {}},
         {"frmAwards", "lsvMain", {}, {}, "", "", {}},
         {"frmTeamBowls", "lsvMain", toolbar, {}, "", "", {}},
+        {"frmBowls", "lsvMain", {}, {}, "", "", {}},
         {"frmMoreStats", "lsvMain(0)", {}, {}, "", "", {}},
         {"frmSportsPage", "", {"tbrURL0", "tbrURL1"}, {}, "", "", {}},
         {"frmThisWeeksGames", "lsvMain", toolbar, {}, "", "", {}},
