@@ -266,8 +266,8 @@ TEST_F(RefillWalkTest, TheRefillsOnceReportedKeepTheChosenRow)
              ASSERT_GE(bigEast, 0);
              box->setCurrentIndex(bigEast);
          }},
-        {"frmRatings", none, "lsvMain", "", "", firstBoxNext},
-        {"frmRatings", none, "lsvMain", "", "", earlierYearOf},
+        {"frmRatings", none, "lsvMain", "Hawaii", "", firstBoxNext},
+        {"frmRatings", none, "lsvMain", "Hawaii", "", earlierYearOf},
     };
     for (const ReportedRefill &c : cases) {
         SCOPED_TRACE(qPrintable(c.window + QLatin1Char(' ') + c.row));
@@ -294,7 +294,7 @@ TEST_F(RefillWalkTest, TheRefillsOnceReportedKeepTheChosenRow)
             QApplication::processEvents();
         }
         const QStringList after = chosenRow(list);
-        const bool same = c.same ? c.same(before, after) : after.join(QLatin1Char('|')).contains(c.row);
+        const bool same = c.same ? c.same(before, after) : !c.row.isEmpty() && after.contains(c.row);
         EXPECT_TRUE(same) << qPrintable(before.join(QLatin1Char('|'))) << " became "
                           << qPrintable(after.join(QLatin1Char('|')));
         window->close();
