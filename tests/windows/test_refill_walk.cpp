@@ -26,7 +26,7 @@ namespace vtx::test {
 
 namespace {
 
-// A control that may refill the window, with how the walk changes it.
+// A control that may refill the window, and its name in the messages.
 struct RefillControl {
     QPointer<QWidget> control;
     QString name;
@@ -71,7 +71,8 @@ void change(QWidget *control)
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         if (qobject_cast<QRadioButton *>(control) && button->isChecked()) {
             // The option chosen already: the first other one of its group.
-            for (QRadioButton *other : control->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            const auto options = control->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+            for (QRadioButton *other : options)
                 if (other != control && other->isVisible() && other->isEnabled() && !other->isChecked()) {
                     other->click();
                     return;
@@ -221,7 +222,7 @@ struct ReportedRefill {
     QString window;
     std::function<void()> setUp;
     QString list;
-    QString row; // a cell of the row; "" for one two-thirds down
+    QString row;    // a cell of the row; "" for one two-thirds down
     QString header; // a column to sort by first; "" for none
     std::function<void(QWidget *)> change;
     // The highlighted row after the change is the chosen one: it holds `row`, or, with no row named, this.
