@@ -162,6 +162,41 @@ void ListFrame::setRowIdentity(const ListView *list, RowIdentity identity)
         e->identity = std::move(identity);
 }
 
+void ListFrame::setRowKeyFields(const ListView *list, QStringList fields)
+{
+    if (SortedList *e = entry(list))
+        e->keyFields = std::move(fields);
+}
+
+QString ListFrame::recordKey(const ListView *list, const db::Recordset &rs) const
+{
+    const SortedList *e = entry(list);
+    if (!e || e->keyFields.isEmpty())
+        return {};
+    QStringList values;
+    try {
+        for (const QString &field : e->keyFields)
+            values << rs.value(field).toString();
+    } catch (const db::DbError &) {
+        return {};
+    }
+    return QLatin1Char('#') + values.join(QLatin1Char('|'));
+}
+
+QString ListFrame::rowIdentity(const ListItem &item) const
+{
+    if (item.isNull())
+        return {};
+    if (!item.key().isEmpty())
+        return QLatin1String("key ") + item.key();
+    if (const SortedList *e = entry(item.listView()); e && e->identity)
+        if (const QString identity = e->identity(item); !identity.isEmpty())
+            return QLatin1String("identity ") + identity;
+    if (!item.tag().trimmed().isEmpty())
+        return QLatin1String("tag ") + item.tag();
+    return {};
+}
+
 bool ListFrame::keepsChoiceOnSort(const ListView *list) const
 {
     const SortedList *e = entry(list);
@@ -260,8 +295,12 @@ bool ListFrame::fillList(ListView *list, db::QueryDef &query, const RowFiller &a
     bool ok = true;
     try {
         db::Recordset rs = openSorted(query, list);
-        for (; !rs.eof(); rs.moveNext())
-            addRow(rs, list->listItems().add());
+        for (; !rs.eof(); rs.moveNext()) {
+            ListItem item = list->listItems().add();
+            // A record whose key another row took already (a doubled record) leaves its row without one.
+            item.setKey(recordKey(list, rs));
+            addRow(rs, item);
+        }
     } catch (const db::DbError &) {
         ok = false;
     }

@@ -118,6 +118,9 @@ public:
     bool keepsChoiceOnSort(const platform::ListView *list) const;
     // "[Field] DIR, [Tie] DIR": the sorted column's field in its current direction and the tie-breaks.
     QString sortClause(const platform::ListView *list) const;
+    // What a row stands for, by which a refill finds it again whatever figures it then shows: its key, else
+    // what the list says its rows stand for, else its tag; "" when none tells.
+    QString rowIdentity(const platform::ListItem &item) const;
 
     // The standard toolbar; null until addStandardToolbar() made it.
     platform::ToolBar *tbrExportCopy = nullptr;
@@ -170,6 +173,11 @@ protected:
     // game it shows): a refill keeps the one row that stands for the same.
     using RowIdentity = std::function<QString(const platform::ListItem &)>;
     void setRowIdentity(const platform::ListView *list, RowIdentity identity);
+    // The fields of a record that tell what its row stands for (a team's id, a year and a player): fillList
+    // keys each row by them, and a refill finds the chosen row again by its key.
+    void setRowKeyFields(const platform::ListView *list, QStringList fields);
+    // The key of a record by the list's key fields; "" when the list has none or the record lacks one.
+    QString recordKey(const platform::ListView *list, const platform::db::Recordset &rs) const;
     // Init_ListView on every list and the team icons the option asks for.
     void initLists();
     // The same for one list made after the load.
@@ -319,6 +327,7 @@ private:
         TeamIcons icons = TeamIcons::None;
         bool keepChoice = true;
         RowIdentity identity;
+        QStringList keyFields;
     };
     SortedList *entry(const platform::ListView *list);
     const SortedList *entry(const platform::ListView *list) const;

@@ -44,6 +44,14 @@ protected:
                                 std::function<void()> fill, TeamIcons icons = TeamIcons::None,
                                 const QString &listTag = QString());
     void setTieBreaks(const platform::ListView *list, std::vector<TieBreak> tieBreaks);
+    void setRowKeyFields(const platform::ListView *list, QStringList fields)
+    {
+        m_window->setRowKeyFields(list, std::move(fields));
+    }
+    QString recordKey(const platform::ListView *list, const platform::db::Recordset &rs) const
+    {
+        return m_window->recordKey(list, rs);
+    }
     int sortIndex(const platform::ListView *list) const { return m_window->sortIndex(list); }
     // A new sort column in its first direction, as a fresh list starts.
     void resetSort(platform::ListView *list, int sortIndex);

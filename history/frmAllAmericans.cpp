@@ -166,6 +166,8 @@ void frmAllAmericans::Load_Window()
     platform::ListView *lsv = addList(QStringLiteral("lsvMain") + QString::number(m_Kind), columns, 2,
                                       [this] { Fill_All_Americans(); });
     lsvMain[size_t(m_Kind)] = lsv;
+    // A row is its player of its year.
+    setRowKeyFields(lsv, {QStringLiteral("year"), QStringLiteral("First"), QStringLiteral("Last")});
     if (m_Kind == 0)
         setTieBreaks(lsv, {{QStringLiteral("Year"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("O/D"), frames::TieBreak::Direction::Asc},
@@ -344,6 +346,7 @@ void frmAllAmericans::Fill_All_Americans()
             if (!m_TeamMode && m_IAOnly == 1 && rs.value(QStringLiteral("ID")).isNull())
                 continue;
             platform::ListItem item = lsv->listItems().add();
+            item.setKey(recordKey(lsv, rs));
             addRow(rs, item);
             ++shown;
             if (!m_TeamMode && c::g_FavoriteTeamID != 0 &&

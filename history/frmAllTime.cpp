@@ -59,6 +59,8 @@ frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
     lsvMain = addList(
         QStringLiteral("lsvMain"), kColumns, 6, [this] { Fill_All_Time_Records(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
+    // A row is its team, whatever suffix a conference's list gives its name.
+    setRowKeyFields(lsvMain, {QStringLiteral("ID")});
     const int width = frames::columnsTwips(kColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(6600));
 
@@ -71,7 +73,7 @@ frmAllTime::frmAllTime() : ReferenceWindow(QStringLiteral("frmAllTime"))
         if (m_Ready != 1)
             return;
         platform::setMousePointer(platform::MousePointer::Hourglass);
-        Fill_All_Time_Records();
+        refillKeepingRows([this] { Fill_All_Time_Records(); });
         platform::setMousePointer(platform::MousePointer::Default);
     });
 }

@@ -176,6 +176,8 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     body()->addWidget(fraAwards);
 
     lsvMain = addList(QStringLiteral("lsvMain"), winnerColumns(QString()), 1, [this] { Fill_Award_Winners(); });
+    // A row is its winner of its year.
+    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("First"), QStringLiteral("Last")});
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Full Player Name"), frames::TieBreak::Direction::Asc}});
     lsvMain->setFixedWidth(platform::twipsToPixelsX(8200));
@@ -400,6 +402,7 @@ void frmAwards::Fill_Award_Winners()
         fillDetails(rs);
         for (; !rs.eof(); rs.moveNext()) {
             platform::ListItem item = items.add(QString(), QStringLiteral(" "));
+            item.setKey(recordKey(lsvMain, rs));
             item.setSubItem(1, fieldText(rs, QStringLiteral("year")));
             const QString nickname = fieldText(rs, QStringLiteral("Nickname"));
             QString name =

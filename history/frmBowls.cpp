@@ -74,6 +74,8 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
 {
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), kBowlColumns, 1, [this] { Fill_Bowl_Details(); });
+    // A row is its game.
+    setRowKeyFields(lsvMain, {QStringLiteral("Date")});
     setTieBreaks(lsvMain, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
     const int width = frames::columnsTwips(kBowlColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));

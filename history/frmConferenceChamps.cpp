@@ -49,6 +49,8 @@ frmConferenceChamps::frmConferenceChamps() : ReferenceWindow(QStringLiteral("frm
         frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc},
                            {QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
+    // A row is its champion of its year.
+    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("ID"), QStringLiteral("Varsitex Full Name")});
     const int width = frames::columnsTwips(kConferenceChampColumns);
     lsvMain->setMinimumWidth(platform::twipsToPixelsX(width + 400));
 
@@ -60,7 +62,7 @@ frmConferenceChamps::frmConferenceChamps() : ReferenceWindow(QStringLiteral("frm
         if (m_Ready != 1)
             return;
         platform::setMousePointer(platform::MousePointer::Hourglass);
-        Fill_Conference_Champions();
+        refillKeepingRows([this] { Fill_Conference_Champions(); });
         platform::setMousePointer(platform::MousePointer::Default);
     });
 }

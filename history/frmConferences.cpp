@@ -82,7 +82,7 @@ frmConferences::frmConferences() : ReferenceWindow(QStringLiteral("frmConference
         if (m_Ready != 1)
             return;
         platform::setMousePointer(platform::MousePointer::Hourglass);
-        Fill_Conference_Information();
+        refillKeepingRows([this] { Fill_Conference_Information(); });
         platform::setMousePointer(platform::MousePointer::Default);
     });
 
@@ -406,7 +406,9 @@ void frmConferences::fillMembers(const QStringList &charter, const QStringList &
     int lastDivision = 0;
     for (int r = 0; r < kRows; ++r) {
         const QString first = charter.value(r), second = added.value(r), third = left.value(r);
-        platform::ListItem item = lsvMain->listItems().add(QString(), first);
+        // A row is a line of the chart, whose columns list their schools side by side: another conference's
+        // chart keeps the place.
+        platform::ListItem item = lsvMain->listItems().add(QStringLiteral("line %1").arg(r + 1), first);
         if (icons && !first.isEmpty())
             item.setSmallIcon(schoolIcon(first));
         item.setSubItem(1, second);

@@ -58,6 +58,8 @@ frmStandings::frmStandings() : ReferenceWindow(QStringLiteral("frmStandings"))
     lsvMain = addList(
         QStringLiteral("lsvMain"), kStandingsColumns, 4, [this] { Fill_Standings(); }, frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
+    // A row is its team, whichever season's standing it shows.
+    setRowKeyFields(lsvMain, {QStringLiteral("ID")});
 
     m_HeaderStrip = new QWidget(this);
     m_HeaderStrip->setObjectName(QStringLiteral("picHeaders"));
@@ -80,7 +82,7 @@ frmStandings::frmStandings() : ReferenceWindow(QStringLiteral("frmStandings"))
         if (m_Ready != 1)
             return;
         platform::setMousePointer(platform::MousePointer::Hourglass);
-        Fill_Standings();
+        refillKeepingRows([this] { Fill_Standings(); });
         platform::setMousePointer(platform::MousePointer::Default);
     });
 }

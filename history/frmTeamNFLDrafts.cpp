@@ -50,6 +50,9 @@ frmTeamNFLDrafts::frmTeamNFLDrafts() : ReferenceWindow(QStringLiteral("frmTeamNF
 {
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), kTeamDraftColumns, 1, [this] { Fill_Team_Drafts(); });
+    // A row is its player's pick.
+    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("Overall Pick"), QStringLiteral("Player First"),
+                              QStringLiteral("Player Last")});
     setTieBreaks(lsvMain, {{QStringLiteral("Overall Pick"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
     const int width = frames::columnsTwips(kTeamDraftColumns);

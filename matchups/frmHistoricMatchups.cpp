@@ -387,6 +387,9 @@ int frmHistoricMatchups::fillPass(platform::ListView *list, bool thisSeason, int
             const int year = v("year").toInt();
             const int ours = toInt(v("Team Score")), theirs = toInt(v("Opponent Score"));
             platform::ListItem item = list->listItems().add();
+            // A row is its game: the pair's meeting of its year with its score.
+            item.setKey(m_Team + QLatin1Char('|') + m_Opponent + QLatin1Char('|') + QString::number(year) +
+                        QLatin1Char('|') + QString::number(ours) + QLatin1Char('-') + QString::number(theirs));
             item.setText(QString::number(year) + QLatin1Char(' '));
             if (ours > theirs) {
                 item.setSubItem(1, QStringLiteral("Won"));

@@ -61,6 +61,8 @@ frmBCS::frmBCS() : ReferenceWindow(QStringLiteral("frmBCS"))
     lsvMain = addList(QStringLiteral("lsvMain"), frames::Columns{}, 1, [this] { Fill_BCS_Rankings(selectedKey()); },
                       frames::TeamIcons::None, QStringLiteral("Landscape"));
     setTieBreaks(lsvMain, {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
+    // A row is its team, whichever week's ranking it shows.
+    setRowKeyFields(lsvMain, {QStringLiteral("ID")});
     // Fifteen rows and more: the window with its key stays within a 1024 x 768 screen.
     lsvMain->setMinimumSize(platform::twipsToPixelsX(13400), platform::twipsToPixelsY(4700));
 

@@ -84,6 +84,8 @@ frmHistoricPolls::frmHistoricPolls() : ReferenceWindow(QStringLiteral("frmHistor
             sharePollSort(k);
             Fill_Historic_Polls();
         });
+        // A row is its team, whichever year's ranking it shows.
+        setRowKeyFields(lsvMain[k], {QStringLiteral("Team")});
         setTieBreaks(lsvMain[k], {{QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
         lsvMain[k]->setFixedSize(platform::twipsToPixelsX(kListWidth[k]), platform::twipsToPixelsY(6200));
         lblService[k] = banner(QString::fromLatin1(kServices[k]), 9, this);

@@ -59,6 +59,9 @@ frmPollsters::frmPollsters() : ReferenceWindow(QStringLiteral("frmPollsters"))
 {
     m_PollID = std::clamp(c::g_PollstersPollID, 0, 2);
     lsvMain = addList(QStringLiteral("lsvMain"), voterColumns(m_PollID), 0, [this] { Fill_Poll_Voters(); });
+    // A row is its voter, whichever year or poll lists him.
+    setRowKeyFields(lsvMain,
+                    {QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Organization")});
     setTieBreaks(lsvMain, {{QStringLiteral("FullName"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(kPollsterListWidth + kWidthChange[m_PollID]),
                             platform::twipsToPixelsY(6600));

@@ -43,6 +43,8 @@ frmRatings::frmRatings() : ReferenceWindow(QStringLiteral("frmRatings"))
 {
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), kRatingColumns, 0, [this] { Fill_Ratings_List(); });
+    // A row is its team, whichever system's or year's rating it shows.
+    setRowKeyFields(lsvMain, {QStringLiteral("ID")});
     setTieBreaks(lsvMain, {{QStringLiteral("Rank"), frames::TieBreak::Direction::Asc}});
     int width = 0;
     for (const auto &col : kRatingColumns)

@@ -52,6 +52,8 @@ enum { OptAP = 0, OptHarris = 4, OptAll = 5 };
 frmTeamPolls::frmTeamPolls() : ReferenceWindow(QStringLiteral("frmTeamPolls"))
 {
     lsvMain = addList(QStringLiteral("lsvMain"), kFinishColumns, 1, [this] { Fill_Team_Poll_Finishes(); });
+    // A row is its season's finish in its poll.
+    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("Poll")});
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc},
                            {QStringLiteral("Poll"), frames::TieBreak::Direction::Asc}});
     lsvMain->setMinimumSize(platform::twipsToPixelsX(3300), platform::twipsToPixelsY(6000));

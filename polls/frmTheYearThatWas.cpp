@@ -83,6 +83,8 @@ frmTheYearThatWas::frmTheYearThatWas() : ReferenceWindow(QStringLiteral("frmTheY
             Fill_Season_Polls();
         });
         setTieBreaks(lsvPolls[k], {{QStringLiteral("Ranking"), frames::TieBreak::Direction::Asc}});
+        // A row is its team, whichever year's ranking it shows.
+        setRowKeyFields(lsvPolls[k], {QStringLiteral("Team")});
         lsvPolls[k]->setFixedSize(platform::twipsToPixelsX(2700), platform::twipsToPixelsY(2500));
         lblService[k] = sectionLabel(QString::fromUtf8(kPollCaptions[k]), this);
         lblService[k]->setBuddy(lsvPolls[k]);
@@ -219,7 +221,9 @@ void frmTheYearThatWas::Fill_Season_Bowls()
             QString bowl = fieldText(rs, QStringLiteral("Historic Name"));
             bowl.replace(QStringLiteral(" National Championship Game"), QStringLiteral(" Nat'l Championship"));
             bowl.remove(QStringLiteral(" Bowl"));
+            // A row is its bowl, whichever year's game it shows.
             platform::ListItem item = lsvBowls->listItems().add(QString(), bowl);
+            item.setKey(fieldText(rs, QStringLiteral("Historic Name")));
             item.setSubItem(1, fieldText(rs, QStringLiteral("winner")));
             item.setSubItem(2, fieldText(rs, QStringLiteral("Winner Score")));
             item.setSubItem(3, fieldText(rs, QStringLiteral("loser")));
@@ -262,7 +266,9 @@ void frmTheYearThatWas::Fill_Season_Champions()
             if (!last.isNull() && last.text() == conference) {
                 last.setSubItem(1, last.subItem(1) + QStringLiteral(" / ") + champion);
             } else {
+                // A row is its conference, whichever year's champions it shows.
                 last = lsvChamps->listItems().add(QString(), conference);
+                last.setKey(conference);
                 last.setSubItem(1, champion);
             }
             markFirstFavorite(last, rs.value(QStringLiteral("ID")).toInt());
@@ -298,6 +304,8 @@ void frmTheYearThatWas::Fill_Season_Awards()
                     schools += QStringLiteral(", ") + fieldText(rs, QStringLiteral("School %1").arg(s));
             platform::ListItem item = lsvAwards->listItems().add(
                 QString(), award.left(3) == QLatin1String("D A") ? QStringLiteral("D'Arvelle") : award);
+            // A row is its award, whichever year's winner it shows.
+            item.setKey(award + QLatin1Char('|') + player);
             item.setToolTipText(award);
             item.setSubItem(1, player);
             item.setSubItem(2, schools);

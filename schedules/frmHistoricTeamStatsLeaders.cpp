@@ -391,6 +391,9 @@ void frmHistoricTeamStatsLeaders::Fill_Panel(int panel)
             if (!rank.isNull() && rank.isValid())
                 name += QStringLiteral("  (") + rank.toString() + QLatin1Char(')');
             platform::ListItem item = list->listItems().add(QString(), name);
+            // A row is its player, whichever year's figures and rank it shows.
+            item.setKey(rs.value(QStringLiteral("First Name")).toString() + QLatin1Char(' ') +
+                        rs.value(QStringLiteral("Last Name")).toString());
             for (size_t k = 0; k < def.columns.size(); ++k) {
                 const bool ratio = int(k) == def.ratioColumn;
                 const QVariant v = rs.value(QString::fromLatin1(def.fields[k]));

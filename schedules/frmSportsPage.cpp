@@ -303,7 +303,7 @@ void frmSportsPage::Load_Window()
                 return;
             if (m_Ready == 1)
                 c::Play_Sound(5);
-            showPane(i);
+            refillKeepingRows([this, i] { showPane(i); });
         });
     for (int i = 0; i < 3; ++i)
         connect(optDisplay[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {

@@ -116,6 +116,8 @@ void frmStatMonsterDivision1ATrends::Fill_Category_Trends()
             const QVariant year = rows.value(QStringLiteral("year"));
             const QVariant value = rows.value(QStringLiteral("Value"));
             platform::ListItem item = lsvMain->listItems().add(QString(), QString());
+            // A row is its season, whichever statistic's value it shows.
+            item.setKey(year.toString());
             item.setSubItem(1, year.toString());
             item.setSubItem(2, value.isNull() ? QStringLiteral("-")
                                               : QString::number(value.toDouble() * format.factor, 'f', format.decimals));

@@ -238,6 +238,10 @@ void frmStatMonsterIndividual::Fill_Player_Stats()
             const int first = m_Historic == 1 ? kFixedColumns + 1 : kFixedColumns;
             for (; !rs.eof(); rs.moveNext()) {
                 platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
+                // A row is its player, whichever figures and rank it shows.
+                item.setKey(rs.value(QStringLiteral("First")).toString() + QLatin1Char(' ') +
+                            rs.value(QStringLiteral("Last")).toString() + QLatin1Char('|') +
+                            rs.value(QStringLiteral("Varsitex Full Name")).toString());
                 auto cells = item.listSubItems();
                 cells.add(textOrBlank(rs.value(QStringLiteral("Rank"))));
                 cells.add(rs.value(QStringLiteral("First")).toString() + QLatin1Char(' ') +

@@ -208,6 +208,8 @@ void frmStatMonsterTeam::Fill_Team_Stats()
             }
             const int id = rs.value(idField).toInt();
             platform::ListItem item = lsvMain->listItems().add(QString(), team, rowTeamIcon(rs.value(iconField), id));
+            // A row is its team, whichever figures or rankings it shows.
+            item.setKey(QStringLiteral("T%1").arg(id));
             for (size_t k = 0; k < fields.size(); ++k) {
                 const QVariant v = fields[k] >= 0 ? rs.value(fields[k]) : QVariant();
                 QString text;
@@ -280,7 +282,7 @@ void frmStatMonsterTeam::optShow_Click(int index)
             }
     }
     m_DisplayMode = index;
-    Fill_Team_Stats();
+    refillKeepingRows([this] { Fill_Team_Stats(); });
 }
 
 void frmStatMonsterTeam::chkKey_Click()

@@ -93,6 +93,8 @@ void frmStatMonsterTeamHistoric::Fill_Category_Champions()
                 footnote = !tie;
             }
             platform::ListItem item = lsvMain->listItems().add(QString(), QString());
+            // A row is its season's leader, whichever statistic's figure it shows.
+            item.setKey(QString::number(year) + QLatin1Char('|') + team);
             item.setSubItem(1, QString::number(year));
             item.setSubItem(2, team);
             item.setSubItem(3, averageText);

@@ -541,6 +541,8 @@ void HistoryPane::Fill_Season()
             pointsAgainst += double(them);
             ++games;
             ListItem item = list->listItems().add(QString(), QStringLiteral(" "));
+            // A row is its game of its season.
+            item.setKey(QString::number(year) + QLatin1Char('|') + fieldText(rs, "Game"));
             auto subs = item.listSubItems();
             const QDateTime date = rs.value(QStringLiteral("Date")).toDateTime();
             if (datesKnown) {

@@ -300,7 +300,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
         if (!m_Filled)
             return;
         platform::setMousePointer(platform::MousePointer::Hourglass);
-        Fill_Roster();
+        refillKeepingRows([this] { Fill_Roster(); });
         platform::setMousePointer(platform::MousePointer::Default);
     });
     for (int i = 0; i < 2; ++i)
@@ -419,6 +419,9 @@ void RosterPane::Fill_Roster()
                            rs.value(QStringLiteral("class")), cell(rs, "State")};
             players.push_back(p);
             ListItem item = lsvRoster->listItems().add(QString(), blank);
+            // A row is its player, whichever way round it shows his name.
+            item.setKey(QLatin1Char('#') + rs.value(QStringLiteral("#")).toString() + QLatin1Char(' ') +
+                        cell(rs, "Player Full Name"));
             auto subs = item.listSubItems();
             const int number = rs.value(QStringLiteral("#")).toInt();
             if (rs.isNull(QStringLiteral("#")) || number == 255)

@@ -537,6 +537,9 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
             const QString opponent = fieldText(rs, "Opponent");
             const QString rank = ranks.shown(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             ListItem item = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
+            // A row is its game, whichever channel or rank it shows.
+            item.setKey(opponent + QLatin1Char('|') +
+                        c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()));
             auto subs = item.listSubItems();
             subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(d));
             platform::ListSubItem name = subs.add(c::opponentScheduleText(
@@ -586,6 +589,9 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
                 firstYear = firstYear == 0 ? year : std::min(firstYear, year);
             }
             ListItem item = lsvHistoricMatchups->listItems().add(QString(), fieldText(rs, "year") + QLatin1Char(' '));
+            // A row is its meeting of the pair.
+            item.setKey(fieldText(rs, "year") + QLatin1Char('|') + fieldText(rs, "Date") + QLatin1Char('|') +
+                        QString::number(result));
             if (!rs.isNull(QStringLiteral("Date")))
                 item.setToolTipText(c::usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
                                                             QStringLiteral("dddd, MMMM d, yyyy")));

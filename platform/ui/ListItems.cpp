@@ -235,6 +235,17 @@ QString ListItem::key() const
     return m_row ? m_row->key : QString();
 }
 
+bool ListItem::setKey(const QString &key)
+{
+    if (!m_row)
+        return false;
+    if (!m_row->model) {
+        m_row->key = key;
+        return true;
+    }
+    return m_row->model->setKey(m_row.data(), key);
+}
+
 QString ListItem::text() const
 {
     return m_row ? m_row->cells[0].text : QString();

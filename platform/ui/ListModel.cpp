@@ -171,6 +171,20 @@ ListRow *ListModel::insertRow(int position, const QString &key, const QString &t
     return row.data();
 }
 
+bool ListModel::setKey(ListRow *row, const QString &key)
+{
+    const QString folded = key.toCaseFolded();
+    if (!key.isEmpty())
+        if (const ListRow *other = m_keys.value(folded, nullptr); other && other != row)
+            return false;
+    if (!row->key.isEmpty())
+        m_keys.remove(row->key.toCaseFolded());
+    row->key = key;
+    if (!key.isEmpty())
+        m_keys.insert(folded, row);
+    return true;
+}
+
 bool ListModel::removeRowAt(int position)
 {
     if (position < 0 || position >= count())

@@ -89,6 +89,8 @@ public:
     ListRow *find(const QString &key) const;
     // position -1 appends; nullptr when the key is taken.
     ListRow *insertRow(int position, const QString &key, const QString &text, int icon);
+    // false when another row has the key.
+    bool setKey(ListRow *row, const QString &key);
     bool removeRowAt(int position);
     void clearRows();
     void flush();

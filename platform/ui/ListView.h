@@ -109,6 +109,8 @@ public:
     ListView *listView() const;
 
     QString key() const;
+    // False, and the key left as it was, when another row of the list has it (keys compare without case).
+    bool setKey(const QString &key);
     QString text() const;
     void setText(const QString &text);
     QString tag() const;

@@ -74,6 +74,13 @@ TEST(ListView, ItemsKeysTagsAndCellsReadBackAsShown)
     EXPECT_EQ(list->listItems().item(QStringLiteral("768A")), wvu);
     EXPECT_TRUE(list->listItems().add(QStringLiteral("545A"), QStringLiteral("again")).isNull());
     EXPECT_EQ(list->listItems().count(), 2);
+    // A key given to a row once it is added: another row's is refused, the row's own given up finds it no more.
+    EXPECT_FALSE(pitt.setKey(QStringLiteral("768A")));
+    EXPECT_EQ(pitt.key(), QStringLiteral("545a"));
+    EXPECT_TRUE(pitt.setKey(QStringLiteral("P545")));
+    EXPECT_EQ(list->listItems().item(QStringLiteral("p545")), pitt);
+    EXPECT_TRUE(list->listItems().item(QStringLiteral("545a")).isNull());
+    EXPECT_TRUE(pitt.setKey(QStringLiteral("545a")));
     EXPECT_EQ(wvu.listSubItems().item(QStringLiteral("next")).text(), QStringLiteral("at Pittsburgh"));
     EXPECT_EQ(wvu.tag().split(QLatin1Char('|')).value(2), QStringLiteral("545"));
     EXPECT_EQ(pitt.index(), 2);
