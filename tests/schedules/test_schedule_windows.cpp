@@ -11,6 +11,9 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "output/RegisterWindows.h"
+#include "output/WebLinks.h"
+#include "output/frmBoxScore.h"
 #include "schedules/RegisterWindows.h"
 #include "schedules/frmTVSchedule.h"
 #include "schedules/frmThisWeeksGames.h"
@@ -21,6 +24,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -157,6 +164,64 @@ TEST_F(ScheduleWindows, TheWebLinkButtonsNameTheSidesOfTheList)
     const vtx::platform::ToolButtons buttons = w->tbrExportCopy->buttons();
     EXPECT_EQ(buttons.item(QStringLiteral("wwwvisiting")).toolTipText(), QStringLiteral("Visiting Team WebLink"));
     EXPECT_EQ(buttons.item(QStringLiteral("wwwhome")).toolTipText(), QStringLiteral("Home Team WebLink"));
+}
+
+// A user reads a game's box score, grows its type twice, leaves with Esc and opens it again: it opens at the
+// size it was left at, and the next Grow takes it two points further.
+TEST_F(ScheduleWindows, ABoxScoreOpensAgainAtTheSizeItWasLeftAt)
+{
+    vtx::output::registerWindows();
+    vtx::output::installWebLinks();
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("RTFFontSize"), QStringLiteral("9"));
+    vtx::platform::db::Recordset game = g_WeeklyDatafile.openSql(
+        QStringLiteral("SELECT \"Team\", \"Date & Time (ET)\" FROM \"Schedule & Results\" WHERE \"Where\" = 'H' "
+                       "AND \"Box Score\" LIKE '{\\rtf%' ORDER BY \"Date & Time (UTC)\" DESC LIMIT 1"));
+    ASSERT_FALSE(game.eof()) << "the sample keeps its box scores as rich text";
+    const QString home = game.value(0).toString();
+    auto w = openGames(game.value(1).toDateTime().date(), 0);
+    const ListItem row = rowOf(w->lsvMain, home);
+    ASSERT_FALSE(row.isNull()) << home.toStdString();
+    w->lsvMain->setSelectedItem(row);
+
+    // The size the type is shown at: that of the box score's first letter.
+    const auto shownSize = [](vtx::output::frmBoxScore *viewer) {
+        QTextCursor at(viewer->rtfBoxScore->document());
+        at.movePosition(QTextCursor::NextCharacter);
+        return at.charFormat().font().pointSize();
+    };
+    struct Seen {
+        int shown = 0, kept = 0, afterGrow = 0;
+    };
+    QList<Seen> seen;
+    int grows = 2;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *viewer = static_cast<vtx::output::frmBoxScore *>(d);
+        Seen s;
+        s.shown = shownSize(viewer);
+        s.kept = viewer->fontSize();
+        for (int i = 0; i < grows; ++i)
+            emit viewer->tbrCopy->buttonClick(viewer->tbrCopy->buttons().item(QStringLiteral("growfont")));
+        s.afterGrow = shownSize(viewer);
+        seen << s;
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        return int(QDialog::Rejected);
+    });
+    const auto boxScore = [&] {
+        emit w->tbrExportCopy->buttonClick(w->tbrExportCopy->buttons().item(QStringLiteral("boxscore")));
+    };
+    boxScore();
+    ASSERT_EQ(seen.size(), 1) << "the box score opens";
+    EXPECT_EQ(seen[0].shown, 9);
+    EXPECT_EQ(seen[0].afterGrow, 13);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("RTFFontSize")), QStringLiteral("13"));
+
+    grows = 1;
+    boxScore();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].kept, 13);
+    EXPECT_EQ(seen[1].shown, 13) << "it opens at the size it was left at";
+    EXPECT_EQ(seen[1].afterGrow, 15);
+    vtx::platform::setModalHandler({});
 }
 
 TEST_F(ScheduleWindows, TvListingsOpenAtTheWeekOfTheUtcMomentAndListEachTelevisedGameOnce)
