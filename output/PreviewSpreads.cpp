@@ -60,4 +60,41 @@ void showPairOfPages(QPrintPreviewWidget *preview, int page)
     view->centerOn(pair.center());
 }
 
+bool onlyPageShown(QPrintPreviewWidget *preview, int page)
+{
+    QGraphicsView *view = nullptr;
+    const QList<QGraphicsItem *> pages = pageItems(preview, &view);
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages[i]->isVisible() != (i == page - 1))
+            return false;
+    return !pages.isEmpty();
+}
+
+void showOnePage(QPrintPreviewWidget *preview, int page)
+{
+    QGraphicsView *view = nullptr;
+    const QList<QGraphicsItem *> pages = pageItems(preview, &view);
+    if (pages.isEmpty())
+        return;
+    const int shown = std::clamp(page, 1, int(pages.size())) - 1;
+    for (int i = 0; i < pages.size(); ++i)
+        pages[i]->setVisible(i == shown);
+    // Nothing to scroll to past the page; the control's own fitting would look for the page most in view.
+    const QRectF rect = pages[shown]->sceneBoundingRect();
+    view->scene()->setSceneRect(rect);
+    preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view->fitInView(rect, Qt::KeepAspectRatio);
+    view->centerOn(rect.center());
+}
+
+void showEveryPage(QPrintPreviewWidget *preview)
+{
+    QGraphicsView *view = nullptr;
+    const QList<QGraphicsItem *> pages = pageItems(preview, &view);
+    for (QGraphicsItem *item : pages)
+        item->setVisible(true);
+    if (view && view->scene())
+        view->scene()->setSceneRect(view->scene()->itemsBoundingRect());
+}
+
 } // namespace vtx::output
