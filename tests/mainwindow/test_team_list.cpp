@@ -65,6 +65,7 @@ protected:
         g_DivisionIndicators = 1;
         g_HomeGamesInUpperCase = 0;
         g_ConferencesCollapsed = 0;
+        g_HighlightFavoriteConference = 0;
         g_HighlightFavoriteTeam = 1;
         g_FavoriteTeamID = 768;
         g_SmartDoubleClick = 1;
