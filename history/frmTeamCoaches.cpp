@@ -114,9 +114,8 @@ void frmTeamCoaches::Fill_Team_Coaches()
             const bool hasNotes = !rs.value(QStringLiteral("Notes")).isNull();
             QString name;
             QString note;
-            const CoachSeasonMerger::Merge merge =
-                merger.add(year, historicCoachName(first, fieldText(rs, "Middle/Nickname"), fieldText(rs, "Last")),
-                           notes, &name);
+            const CoachSeasonMerger::Merge merge = merger.add(
+                year, historicCoachName(first, fieldText(rs, "Middle/Nickname"), fieldText(rs, "Last")), notes, &name);
             if (merge == CoachSeasonMerger::Merge::None)
                 seasonWins = seasonLosses = seasonTies = 0;
             switch (merge) {

@@ -169,8 +169,9 @@ private:
                 text.truncate(screen);
             text = oneLine(text);
             const QVariant font = at.data(Qt::FontRole);
-            int width = font.isValid() ? QFontMetrics(font.value<QFont>().resolve(m_List->font())).horizontalAdvance(text)
-                                       : plain.horizontalAdvance(text);
+            int width = font.isValid()
+                            ? QFontMetrics(font.value<QFont>().resolve(m_List->font())).horizontalAdvance(text)
+                            : plain.horizontalAdvance(text);
             width += 2 * margin;
             if (!at.data(Qt::DecorationRole).isNull())
                 width += m_List->iconSize().width() + margin;

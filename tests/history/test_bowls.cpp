@@ -14,8 +14,8 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "support/ListReading.h"
-#include "support/WindowTest.h"
 #include "support/UrlCatcher.h"
+#include "support/WindowTest.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -241,13 +241,13 @@ TEST_F(CoachesTest, DirectoryRecordIsTheSumOfTheSchoolsSeasons)
             // A split season's row shows the whole season: his own games are his row of the datafile.
             ++split;
             vtx::platform::db::Recordset own = g_WeeklyDatafile.openSql(
-                QStringLiteral("SELECT c.\"w\", c.\"l\", c.\"t\" FROM \"Historic Coaches\" AS c JOIN \"Team Lookup\" AS "
-                               "s ON s.\"ID\" = c.\"ID\" WHERE s.\"Varsitex Full Name\" = 'Akron' AND c.\"year\" = ? "
-                               "AND c.\"Last\" = ?"),
+                QStringLiteral(
+                    "SELECT c.\"w\", c.\"l\", c.\"t\" FROM \"Historic Coaches\" AS c JOIN \"Team Lookup\" AS "
+                    "s ON s.\"ID\" = c.\"ID\" WHERE s.\"Varsitex Full Name\" = 'Akron' AND c.\"year\" = ? "
+                    "AND c.\"Last\" = ?"),
                 {item.subItem(1).toInt(), last});
             ASSERT_FALSE(own.eof()) << item.subItem(1).toStdString();
-            EXPECT_GT(item.subItem(3).toInt() + item.subItem(4).toInt(),
-                      own.value(0).toInt() + own.value(1).toInt())
+            EXPECT_GT(item.subItem(3).toInt() + item.subItem(4).toInt(), own.value(0).toInt() + own.value(1).toInt())
                 << "the row counts the games of the coach before him too";
             w += own.value(0).toInt();
             l += own.value(1).toInt();
