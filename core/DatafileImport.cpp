@@ -1,13 +1,14 @@
 #include "core/DatafileImport.h"
 
+#include "core/Conferences.h"
 #include "core/Datafiles.h"
 #include "core/Format.h"
 #include "core/MainWindowServices.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
+#include "core/Startup.h"
 #include "core/StatusBar.h"
 #include "core/StoredQueries.h"
-#include "core/Startup.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
@@ -243,6 +244,8 @@ bool Import_Datafile(int kind)
             step(6);
             if (kind == 1) {
                 Read_Datafile_Date();
+                // The new file names its conferences and divisions its own way.
+                Fill_Conference_Tree(mainWindow().conferenceTree());
                 g_RefillInProgress = -1;
                 mainWindow().Fill_Records(0);
                 g_RefillInProgress = 0;

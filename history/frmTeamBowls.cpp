@@ -52,10 +52,10 @@ frmTeamBowls::frmTeamBowls() : ReferenceWindow(QStringLiteral("frmTeamBowls"))
             openBowl();
     });
 
-    // The team's name from the datafile: the summary takes the row the list gives it, cut short there.
+    // The summary is read whole beside the toolbar, the window as wide as it needs; a datafile's name long
+    // past any line asks no more than the label's own share and is cut short with its text in the tool tip.
     lblSummary = new platform::PlainLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont summary = lblSummary->font();
     summary.setBold(true);
     summary.setPointSizeF(summary.pointSizeF() * 1.3);

@@ -1,5 +1,6 @@
 #include "history/frmTeamCoaches.h"
 
+#include "core/GameCells.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
 #include "core/NumberFormat.h"
@@ -100,6 +101,8 @@ void frmTeamCoaches::Fill_Team_Coaches()
     lblFootnote[1]->hide();
     CoachSeasonMerger merger;
     int lastYear = 0;
+    // The games of a season's coaches so far: a split season's row shows them all.
+    int seasonWins = 0, seasonLosses = 0, seasonTies = 0;
     try {
         platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_HISTORIC_COACHES_BY_TEAM"));
         q.setParameter(QStringLiteral("ID"), m_SchoolID);
@@ -111,8 +114,11 @@ void frmTeamCoaches::Fill_Team_Coaches()
             const bool hasNotes = !rs.value(QStringLiteral("Notes")).isNull();
             QString name;
             QString note;
-            switch (merger.add(year, historicCoachName(first, fieldText(rs, "Middle/Nickname"), fieldText(rs, "Last")),
-                               notes, &name)) {
+            const CoachSeasonMerger::Merge merge = merger.add(
+                year, historicCoachName(first, fieldText(rs, "Middle/Nickname"), fieldText(rs, "Last")), notes, &name);
+            if (merge == CoachSeasonMerger::Merge::None)
+                seasonWins = seasonLosses = seasonTies = 0;
+            switch (merge) {
             case CoachSeasonMerger::Merge::CoCoaches:
                 note = QStringLiteral("Co-Coaches");
                 break;
@@ -143,13 +149,26 @@ void frmTeamCoaches::Fill_Team_Coaches()
                 else if (year >= 1942 && year <= 1945)
                     note = QStringLiteral("WW II Hiatus");
             } else {
-                const int wins = rs.value(QStringLiteral("w")).toInt();
-                const int losses = rs.value(QStringLiteral("l")).toInt();
-                const int ties = rs.value(QStringLiteral("t")).toInt();
+                int wins = rs.value(QStringLiteral("w")).toInt();
+                int losses = rs.value(QStringLiteral("l")).toInt();
+                int ties = rs.value(QStringLiteral("t")).toInt();
+                // Each coach of a split season has his own games; co-coaches share one record.
+                if (merge == CoachSeasonMerger::Merge::Split) {
+                    wins += seasonWins;
+                    losses += seasonLosses;
+                    ties += seasonTies;
+                }
+                if (merge != CoachSeasonMerger::Merge::CoCoaches) {
+                    seasonWins = wins;
+                    seasonLosses = losses;
+                    seasonTies = ties;
+                }
                 w = QString::number(wins);
                 l = QString::number(losses);
                 t = QString::number(ties);
-                pct = c::Format_Number(rs.value(QStringLiteral("Percentage")), QStringLiteral("#.000"));
+                pct = merge == CoachSeasonMerger::Merge::Split
+                          ? c::winningPercentage(wins, losses, ties)
+                          : c::Format_Number(rs.value(QStringLiteral("Percentage")), QStringLiteral("#.000"));
                 const bool played = wins + losses + ties > 0;
                 if (losses == 0 && played && !isMarker(first)) {
                     note = note.isEmpty() ? QStringLiteral("Undefeated") : note + QLatin1String("; Undefeated");

@@ -155,6 +155,9 @@ void frmBoxScore::setDocumentRTF(const QString &rtf)
     const QByteArray bytes = platform::rtf::toBytes(rtf);
     if (!platform::rtf::readRtf(bytes, rtfBoxScore->document()))
         rtfBoxScore->setPlainText(rtf);
+    // A box score stored as rich text carries sizes of its own: it is shown at the user's size all the same.
+    if (m_DocKind == 1 || m_DocKind == 2)
+        applyFont();
     rtfBoxScore->moveCursor(QTextCursor::Start);
 }
 

@@ -183,9 +183,10 @@ void frmPrint::buildControls()
     connect(vspMain, &QPrintPreviewWidget::previewChanged, this, [this] {
         if (!scrPage)
             return;
-        // A new preview is laid out as a book again.
-        if (m_ZoomIndex == 10 && !pagesInPairs(vspMain))
-            showPairOfPages(vspMain, vspMain->currentPage());
+        // A new preview is laid out as a book again, every page drawn.
+        if ((m_ZoomIndex == 10 && !pagesInPairs(vspMain)) ||
+            (m_ZoomIndex == 9 && !onlyPageShown(vspMain, vspMain->currentPage())))
+            fitPages(vspMain->currentPage());
         const QSignalBlocker block(scrPage);
         scrPage->setMaximum(std::max(1, vspMain->pageCount()));
         scrPage->setValue(vspMain->currentPage());
@@ -204,9 +205,7 @@ void frmPrint::buildControls()
             return;
         sound(m_Ready, 9);
         scrPage->setPageStep(vspMain->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
-        vspMain->setCurrentPage(value);
-        if (m_ZoomIndex == 10)
-            showPairOfPages(vspMain, value);
+        showPage(value);
         refreshPageLabel();
     });
     cmdButton[0] = new QPushButton(QStringLiteral("&Go to Page..."), fra3D);
@@ -535,9 +534,7 @@ int frmPrint::currentPage() const
 
 void frmPrint::setCurrentPage(int page)
 {
-    vspMain->setCurrentPage(page);
-    if (m_ZoomIndex == 10)
-        showPairOfPages(vspMain, page);
+    showPage(page);
     const QSignalBlocker block(scrPage);
     scrPage->setValue(vspMain->currentPage());
     refreshPageLabel();
@@ -563,6 +560,23 @@ void frmPrint::Rebuild_Print_Document()
     }
 }
 
+void frmPrint::showPage(int page)
+{
+    // The page alone first: the control, told of its new page, finds no other in view to make current.
+    if (m_ZoomIndex == 9)
+        showOnePage(vspMain, page);
+    vspMain->setCurrentPage(page);
+    fitPages(page);
+}
+
+void frmPrint::fitPages(int page)
+{
+    if (m_ZoomIndex == 9)
+        showOnePage(vspMain, page);
+    else if (m_ZoomIndex == 10)
+        showPairOfPages(vspMain, page);
+}
+
 void frmPrint::setZoom(int index)
 {
     if (index < 0 || index > 11)
@@ -572,6 +586,8 @@ void frmPrint::setZoom(int index)
     const bool ready = m_Ready == 1;
     if (ready)
         platform::setMousePointer(platform::MousePointer::Hourglass);
+    if (index != 9)
+        showEveryPage(vspMain);
     if (index <= 7) {
         vspMain->setViewMode(QPrintPreviewWidget::SinglePageView);
         vspMain->setZoomMode(QPrintPreviewWidget::CustomZoom);
@@ -581,7 +597,7 @@ void frmPrint::setZoom(int index)
         vspMain->fitToWidth();
     } else if (index == 9) {
         vspMain->setViewMode(QPrintPreviewWidget::SinglePageView);
-        vspMain->fitInView();
+        showOnePage(vspMain, vspMain->currentPage());
     } else if (index == 10) {
         vspMain->setViewMode(QPrintPreviewWidget::FacingPagesView);
         showPairOfPages(vspMain, vspMain->currentPage());
@@ -849,8 +865,8 @@ bool frmPrint::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    if (event->type() == QEvent::Resize && m_ZoomIndex == 10)
-        showPairOfPages(vspMain, vspMain->currentPage());
+    if (event->type() == QEvent::Resize)
+        fitPages(vspMain->currentPage());
     if (event->type() == QEvent::MouseMove)
         vspMain->setToolTip(percentage ? QStringLiteral("Left Click to Zoom In or Right-Click to Zoom Out")
                                        : QString());

@@ -101,6 +101,10 @@ private:
     void addTitleBlock();
     void endDocument();
     void setZoom(int index);
+    // Makes the page current; "Whole Page" and "Two Pages" lay it out as they show it.
+    void showPage(int page);
+    // Lays the page out again as the zoom shows it, after the preview or its size changed.
+    void fitPages(int page);
     void refreshPageLabel();
     void Enable_Page_Navigation();
     void toolClick(int frame, const platform::ToolButton &button);

@@ -510,9 +510,11 @@ void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFil
                                                QStringLiteral("  (") + m_Zone + QLatin1Char(')'));
             platform::ListSubItem nextCell = subs.add(text);
             c::Set_SubItem_ToolTip(this, list, nextCell);
+            // The opponent as the schedule names it, by which its calendar finds the game: the short name
+            // shown for a team outside Division I-A is another text.
             item.setTag(id + QLatin1Char('|') + (n.isNull(QStringLiteral("ID")) ? QStringLiteral("0") : field(n, "ID")) +
                         QLatin1Char('|') + c::easternTimeText(n.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
-                        QLatin1Char('|') + field(n, "Abbreviated Opponent"));
+                        QLatin1Char('|') + field(n, "Opponent"));
         } else {
             subs.add(QStringLiteral(" "));
             subs.add(kSeasonComplete);

@@ -2,8 +2,8 @@
 // A list column stretched to the list's edge: it takes the room the other columns leave, less the
 // vertical scroll bar while the rows need one, now and whenever the list is resized or its rows come
 // and go, so that it is stretched on the list's final width and not the one it had while its window
-// loaded. Where the other columns leave it less than its caption needs, it keeps its caption whole and
-// the list scrolls sideways to it.
+// loaded. Where the other columns leave it less than its caption needs, the list scrolls sideways to it,
+// and it keeps its caption and its cells whole.
 
 namespace vtx::platform {
 

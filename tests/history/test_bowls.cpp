@@ -10,13 +10,15 @@
 #include "core/globals.h"
 #include "output/SaveDialog.h"
 #include "platform/db/Database.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "support/ListReading.h"
-#include "support/WindowTest.h"
 #include "support/UrlCatcher.h"
+#include "support/WindowTest.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -235,6 +237,24 @@ TEST_F(BowlsTest, ASchoolsBowlHistoryAndRecord)
     for (const QString &bowl : vtx::test::columnTexts(w->lsvMain, 2))
         EXPECT_FALSE(bowl.contains(QStringLiteral(" Bowl"))) << bowl.toStdString();
     EXPECT_EQ(w->lblMVPs->text(), bowlAwardPrompt());
+}
+
+// The school's record line beside the toolbar is there to read: a line high and its text whole.
+TEST_F(BowlsTest, ASchoolsBowlRecordLineIsShownWhole)
+{
+    g_FilterTeamName = QStringLiteral("West Virginia");
+    std::unique_ptr<frmTeamBowls> w(vtx::frames::ListWindow::create<frmTeamBowls>());
+    w->show();
+    QCoreApplication::processEvents();
+    const QString text = w->lblSummary->text();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("West Virginia has appeared in "))) << text.toStdString();
+    const QFontMetrics metrics(w->lblSummary->font());
+    EXPECT_TRUE(w->lblSummary->isVisible());
+    EXPECT_GE(w->lblSummary->height(), metrics.height()) << "the line is " << w->lblSummary->height() << " pixels high";
+    EXPECT_GE(w->lblSummary->contentsRect().width(), metrics.horizontalAdvance(text))
+        << "the line is " << w->lblSummary->width() << " pixels wide";
+    auto *plain = dynamic_cast<vtx::platform::PlainLabel *>(w->lblSummary);
+    EXPECT_TRUE(plain && !plain->isElided());
 }
 
 } // namespace

@@ -63,11 +63,13 @@ protected:
     {
         g_WeeklyDatafile.execute(QStringLiteral("DELETE FROM \"Historic Coaches\" WHERE \"ID\" = 768 AND \"year\" = ?"),
                                  {year});
-        for (int i = 0; i < rows.size(); i += 6)
+        for (int i = 0; i < rows.size(); i += 6) {
+            const double w = rows[i + 2].toDouble(), l = rows[i + 3].toDouble();
             g_WeeklyDatafile.execute(
                 QStringLiteral("INSERT INTO \"Historic Coaches\" (\"ID\", \"year\", \"First\", \"Last\", \"w\", \"l\", "
-                               "\"t\", \"Percentage\", \"Notes\") VALUES (768, ?, ?, ?, ?, ?, 0, 0.5, ?)"),
-                {year, rows[i], rows[i + 1], rows[i + 2], rows[i + 3], rows[i + 5]});
+                               "\"t\", \"Percentage\", \"Notes\") VALUES (768, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                {year, rows[i], rows[i + 1], rows[i + 2], rows[i + 3], w + l > 0 ? w / (w + l) : 0.0, rows[i + 5]});
+        }
     }
     // The cells of one season's row: coach and notes.
     static QStringList season(vtx::history::frmTeamCoaches *w, int year)
@@ -99,6 +101,40 @@ TEST_F(CoachesTest, SeasonsOfSeveralCoachesKeepEveryName)
     EXPECT_EQ(years.first(), QStringLiteral("2006"));
     EXPECT_EQ(years.count(QStringLiteral("2006")), 1);
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("West Virginia Historic Coaches (")));
+}
+
+// A season's row shows the season's whole record: the games of each coach who split it added up, the one
+// record co-coaches shared once.
+TEST_F(CoachesTest, ASeasonOfSeveralCoachesShowsTheWholeSeasonsRecord)
+{
+    replaceSeason(2006, {"Justin", "Thomas", 1, 2, 0, "first 03 games", "Ted", "Logan", 4, 2, 0, "final 06 games"});
+    replaceSeason(2005, {"Al", "Alpha", 2, 2, 0, "first 04 games", "Bo", "Beta", 3, 0, 0, "first 03 games", "Cy",
+                         "Gamma", 4, 1, 0, "final 05 games"});
+    replaceSeason(2004, {"Dan", "Delta", 5, 3, 0, "co-coach", "Ed", "Echo", 5, 3, 0, "co-coach"});
+    replaceSeason(2003, {"Fred", "Foxtrot", 3, 0, 0, "first 03 games", "Gus", "Golf", 8, 0, 0, "final 08 games"});
+    replaceSeason(2002, {"Hal", "Hotel", 1, 2, 0, "first 03 games", "Ike", "India", 8, 0, 0, "final 08 games"});
+    std::unique_ptr<vtx::history::frmTeamCoaches> w(vtx::frames::ListWindow::create<vtx::history::frmTeamCoaches>());
+    w->show();
+
+    struct Case {
+        int year;
+        const char *record; // W, L, T, % and notes
+    };
+    const Case cases[] = {
+        {2006, "5 | 4 | 0 | .556 | Split Coaches"},
+        {2005, "9 | 3 | 0 | .750 | Split Coaches"},
+        {2004, "5 | 3 | 0 | .625 | Co-Coaches"},
+        {2003, "11 | 0 | 0 | 1.000 | Split Coaches; Undefeated; Perfect Season"},
+        // The season had its losses before the second coach came.
+        {2002, "9 | 2 | 0 | .818 | Split Coaches"},
+    };
+    for (const Case &c : cases) {
+        QStringList shown;
+        for (const auto &item : w->lsvMain->listItems())
+            if (item.subItem(1) == QString::number(c.year))
+                shown = {item.subItem(3), item.subItem(4), item.subItem(5), item.subItem(6), item.subItem(7)};
+        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), c.record) << c.year;
+    }
 }
 
 TEST_F(CoachesTest, BornColumnTellsTheAgeOnEitherSideOfTheBirthday)
@@ -195,17 +231,34 @@ TEST_F(CoachesTest, DirectoryRecordIsTheSumOfTheSchoolsSeasons)
     g_FilterTeamName = QStringLiteral("Akron");
     std::unique_ptr<vtx::history::frmTeamCoaches> history(
         vtx::frames::ListWindow::create<vtx::history::frmTeamCoaches>());
-    int seasons = 0, w = 0, l = 0, t = 0;
+    int seasons = 0, w = 0, l = 0, t = 0, split = 0;
     for (const auto &item : history->lsvMain->listItems()) {
-        // A split season's row shows the record of the coach who finished it.
         const QString name = item.subItem(2).section(QStringLiteral(" / "), -1);
         if (!name.contains(last))
             continue;
         ++seasons;
+        if (item.subItem(2).contains(QStringLiteral(" / "))) {
+            // A split season's row shows the whole season: his own games are his row of the datafile.
+            ++split;
+            vtx::platform::db::Recordset own = g_WeeklyDatafile.openSql(
+                QStringLiteral(
+                    "SELECT c.\"w\", c.\"l\", c.\"t\" FROM \"Historic Coaches\" AS c JOIN \"Team Lookup\" AS "
+                    "s ON s.\"ID\" = c.\"ID\" WHERE s.\"Varsitex Full Name\" = 'Akron' AND c.\"year\" = ? "
+                    "AND c.\"Last\" = ?"),
+                {item.subItem(1).toInt(), last});
+            ASSERT_FALSE(own.eof()) << item.subItem(1).toStdString();
+            EXPECT_GT(item.subItem(3).toInt() + item.subItem(4).toInt(), own.value(0).toInt() + own.value(1).toInt())
+                << "the row counts the games of the coach before him too";
+            w += own.value(0).toInt();
+            l += own.value(1).toInt();
+            t += own.value(2).toInt();
+            continue;
+        }
         w += item.subItem(3).toInt();
         l += item.subItem(4).toInt();
         t += item.subItem(5).toInt();
     }
+    EXPECT_EQ(split, 1) << "the sample's coach finished one season another began";
     EXPECT_EQ(record,
               (QStringList{QString::number(seasons), QString::number(w), QString::number(l), QString::number(t)}));
     EXPECT_EQ(record,

@@ -1,5 +1,6 @@
-// National championships: every season with its one or two champions, the titles of a conference's
-// members and of one school, shared titles marked with the co-champion as a tool tip, and coach names.
+// National championships: every season with its one or two champions (the years whole after any sort), the
+// titles of a conference's members and of one school, shared titles marked with the co-champion as a tool
+// tip, and coach names.
 
 #include "history/NationalChampions.h"
 #include "history/frmChampions.h"
@@ -9,10 +10,13 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ListCellDelegate.h"
+#include "platform/ui/ListView.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -66,6 +70,25 @@ TEST_F(NationalChampionsTest, EverySeasonWithBothChampionsSideBySide)
     EXPECT_EQ(sorted.at(12), QStringLiteral(" "));
     EXPECT_EQ(w->lblNote[0]->text().split(QStringLiteral("\r\n")).size(), 4);
     EXPECT_TRUE(w->lblNote[1]->text().endsWith(QStringLiteral("T = USA Today  (1982 - present)")));
+}
+
+// The list is wider than its window and scrolls sideways: the stretched Year column keeps every year whole
+// after each sort, whichever header was clicked.
+TEST_F(NationalChampionsTest, TheYearsStayWholeAfterEverySort)
+{
+    std::unique_ptr<frmChampions> w(vtx::frames::ListWindow::create<frmChampions>());
+    w->show();
+    QApplication::processEvents();
+    const int margin = vtx::platform::ListCellDelegate::textMargin(w->lsvMain);
+    for (int column : {2, 3, 5, 9, 2}) {
+        vtx::test::clickColumnHeader(w->lsvMain, column);
+        QApplication::processEvents();
+        const int room = w->lsvMain->header()->sectionSize(1) - 2 * margin;
+        const QFontMetrics metrics(w->lsvMain->font());
+        for (const QString &year : vtx::test::columnTexts(w->lsvMain, 1))
+            ASSERT_LE(metrics.horizontalAdvance(year), room)
+                << year.toStdString() << " after a click on column " << column;
+    }
 }
 
 TEST_F(NationalChampionsTest, FavouriteIsMarkedAsEitherChampion)

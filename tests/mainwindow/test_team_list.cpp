@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -63,6 +65,7 @@ protected:
         g_DivisionIndicators = 1;
         g_HomeGamesInUpperCase = 0;
         g_ConferencesCollapsed = 0;
+        g_HighlightFavoriteConference = 0;
         g_HighlightFavoriteTeam = 1;
         g_FavoriteTeamID = 768;
         g_SmartDoubleClick = 1;
@@ -286,6 +289,44 @@ TEST_F(TeamListTest, SmartDoubleClickOpensTheMatchupOrExplainsWhyNot)
     ASSERT_EQ(m_opened.size(), 4u);
     EXPECT_EQ(m_opened[2].team, 200);
     EXPECT_EQ(m_opened[3].team, 200);
+}
+
+// A weekly datafile imported from the File menu names the conferences its own way: the tree takes its names
+// at once, as the team list takes its teams.
+TEST_F(TeamListTest, AnImportedWeeklyDatafileNamesTheConferenceTreeAtOnce)
+{
+    show(40);
+    QTreeWidget *tree = m_window->tvMain;
+    ASSERT_NE(findNode(tree, QStringLiteral("40a")), nullptr);
+    ASSERT_NE(findNode(tree, QStringLiteral("40a"))->text(0).toStdString(), "Big Least");
+
+    QTemporaryDir offers;
+    const QString offered = offers.filePath(QStringLiteral("fb08rx05.sdf"));
+    ASSERT_TRUE(QFile::copy(g_WeeklyDatafile.path(), offered));
+    {
+        db::Workspace ws(QStringLiteral("offer"));
+        db::Database file = ws.openDatabase(offered, false, false, datafileConnect());
+        file.execute(QStringLiteral("UPDATE \"Conferences - Expanded\" SET \"TreeView Name\" = 'Big Least' "
+                                    "WHERE \"ID\" = 40"));
+        // A weekly datafile tells its date.
+        file.execute(QStringLiteral("DELETE FROM \"Date\""));
+        file.execute(QStringLiteral("INSERT INTO \"Date\" (\"Date\") VALUES (?)"), {wall(2007, 11, 11, 0, 0)});
+        file.close();
+    }
+    g_NextSeasonYY = QStringLiteral("08");
+    vtx::platform::setNextFileDialogAnswers({vtx::platform::FileDialogAnswer{offered, 1}});
+    m_window->tbrToolbar_ButtonClick(QStringLiteral("import"));
+    vtx::platform::setNextFileDialogAnswers({});
+
+    ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+    EXPECT_TRUE(MessageBox::shownMessages().constLast().text.startsWith(QStringLiteral("A new Weekly")))
+        << MessageBox::shownMessages().constLast().text.toStdString();
+    QTreeWidgetItem *bigEast = findNode(tree, QStringLiteral("40a"));
+    ASSERT_NE(bigEast, nullptr);
+    EXPECT_EQ(bigEast->text(0).toStdString(), "Big Least");
+    // The list still shows the chosen conference, its node chosen in the tree.
+    EXPECT_EQ(nodeKey(tree->currentItem()).toStdString(), "40a");
+    EXPECT_FALSE(keys().isEmpty());
 }
 
 TEST_F(TeamListTest, CustomConferenceListsTheChosenTeamsOnly)

@@ -1,12 +1,17 @@
 // This week's games and the TV listings over the sample season: the games of a schedule day in Eastern
-// time and in another zone, TBA kick-offs, the period and its steps, the TV week the window opens at, and
-// the GamePlan switch.
+// time and in another zone, TBA kick-offs, the period and its steps, a game's box score at the size it was
+// left at, the week's print preview a whole page at a time, the TV week the window opens at, and the
+// GamePlan switch.
 
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "output/RegisterWindows.h"
+#include "output/WebLinks.h"
+#include "output/frmBoxScore.h"
+#include "output/frmPrint.h"
 #include "platform/db/Database.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
@@ -17,10 +22,19 @@
 #include "support/OpenDatafiles.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -157,6 +171,117 @@ TEST_F(ScheduleWindows, TheWebLinkButtonsNameTheSidesOfTheList)
     const vtx::platform::ToolButtons buttons = w->tbrExportCopy->buttons();
     EXPECT_EQ(buttons.item(QStringLiteral("wwwvisiting")).toolTipText(), QStringLiteral("Visiting Team WebLink"));
     EXPECT_EQ(buttons.item(QStringLiteral("wwwhome")).toolTipText(), QStringLiteral("Home Team WebLink"));
+}
+
+// A user reads a game's box score, grows its type twice, leaves with Esc and opens it again: it opens at the
+// size it was left at, and the next Grow takes it two points further.
+TEST_F(ScheduleWindows, ABoxScoreOpensAgainAtTheSizeItWasLeftAt)
+{
+    vtx::output::registerWindows();
+    vtx::output::installWebLinks();
+    Write_Setting(QStringLiteral("Options"), QStringLiteral("RTFFontSize"), QStringLiteral("9"));
+    vtx::platform::db::Recordset game = g_WeeklyDatafile.openSql(
+        QStringLiteral("SELECT \"Team\", \"Date & Time (ET)\" FROM \"Schedule & Results\" WHERE \"Where\" = 'H' "
+                       "AND \"Box Score\" LIKE '{\\rtf%' ORDER BY \"Date & Time (UTC)\" DESC LIMIT 1"));
+    ASSERT_FALSE(game.eof()) << "the sample keeps its box scores as rich text";
+    const QString home = game.value(0).toString();
+    auto w = openGames(game.value(1).toDateTime().date(), 0);
+    const ListItem row = rowOf(w->lsvMain, home);
+    ASSERT_FALSE(row.isNull()) << home.toStdString();
+    w->lsvMain->setSelectedItem(row);
+
+    // The size the type is shown at: that of the box score's first letter.
+    const auto shownSize = [](vtx::output::frmBoxScore *viewer) {
+        QTextCursor at(viewer->rtfBoxScore->document());
+        at.movePosition(QTextCursor::NextCharacter);
+        return at.charFormat().font().pointSize();
+    };
+    struct Seen {
+        int shown = 0, kept = 0, afterGrow = 0;
+    };
+    QList<Seen> seen;
+    int grows = 2;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *viewer = static_cast<vtx::output::frmBoxScore *>(d);
+        Seen s;
+        s.shown = shownSize(viewer);
+        s.kept = viewer->fontSize();
+        for (int i = 0; i < grows; ++i)
+            emit viewer->tbrCopy->buttonClick(viewer->tbrCopy->buttons().item(QStringLiteral("growfont")));
+        s.afterGrow = shownSize(viewer);
+        seen << s;
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        return int(QDialog::Rejected);
+    });
+    const auto boxScore = [&] {
+        emit w->tbrExportCopy->buttonClick(w->tbrExportCopy->buttons().item(QStringLiteral("boxscore")));
+    };
+    boxScore();
+    ASSERT_EQ(seen.size(), 1) << "the box score opens";
+    EXPECT_EQ(seen[0].shown, 9);
+    EXPECT_EQ(seen[0].afterGrow, 13);
+    EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("RTFFontSize")), QStringLiteral("13"));
+
+    grows = 1;
+    boxScore();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].kept, 13);
+    EXPECT_EQ(seen[1].shown, 13) << "it opens at the size it was left at";
+    EXPECT_EQ(seen[1].afterGrow, 15);
+    vtx::platform::setModalHandler({});
+}
+
+// The preview of a week's games at "Whole Page" opens on page 1, the one page drawn whole in view and no
+// other page beside, above or below it; the scroll bar then brings page 2 alone.
+TEST_F(ScheduleWindows, PrintPreviewAtWholePageShowsOnePageAtATime)
+{
+    Write_Setting(QStringLiteral("Printing"), QStringLiteral("ZoomMode"), QStringLiteral("9"));
+    auto w = openGames(QDate(2007, 9, 1), 1);
+    ASSERT_GT(w->lsvMain->listItems().count(), 30);
+    // The pages drawn in the preview's view, by number, each with the part of it in view.
+    const auto pagesInView = [](vtx::output::frmPrint *preview) {
+        QMap<int, QRect> shown;
+        auto *view = preview->vspMain->findChild<QGraphicsView *>();
+        const QRect viewport = view->viewport()->rect();
+        int number = 0;
+        for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder)) {
+            if (item->parentItem())
+                continue;
+            ++number;
+            const QRect at = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            if (item->isVisible() && at.intersects(viewport))
+                shown.insert(number, at);
+        }
+        return std::pair{shown, viewport};
+    };
+    int pages = 0;
+    QString label, laterLabel;
+    QMap<int, QRect> first, later;
+    QRect viewport;
+    vtx::platform::setModalHandler([&](QDialog *d) {
+        auto *preview = qobject_cast<vtx::output::frmPrint *>(d);
+        if (!preview)
+            return int(QDialog::Rejected);
+        preview->show();
+        QApplication::processEvents();
+        pages = preview->vspMain->pageCount();
+        label = preview->lblPage->text();
+        std::tie(first, viewport) = pagesInView(preview);
+        preview->scrPage->setValue(2);
+        QApplication::processEvents();
+        laterLabel = preview->lblPage->text();
+        later = pagesInView(preview).first;
+        preview->reject();
+        return int(QDialog::Rejected);
+    });
+    w->toolbarButtonClick(w->tbrExportCopy, QStringLiteral("printpreview"));
+    vtx::platform::setModalHandler({});
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(label.toStdString(), QStringLiteral("Page 1 of %1").arg(pages).toStdString());
+    EXPECT_EQ(first.keys(), QList<int>{1}) << "pages in view as it opens";
+    EXPECT_TRUE(viewport.adjusted(-1, -1, 1, 1).contains(first.value(1))) << "page 1 whole in view";
+    EXPECT_EQ(laterLabel.toStdString(), QStringLiteral("Page 2 of %1").arg(pages).toStdString());
+    EXPECT_EQ(later.keys(), QList<int>{2}) << "pages in view on page 2";
 }
 
 TEST_F(ScheduleWindows, TvListingsOpenAtTheWeekOfTheUtcMomentAndListEachTelevisedGameOnce)

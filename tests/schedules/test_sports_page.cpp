@@ -8,7 +8,10 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "output/GameLinks.h"
+#include "output/SaveDialog.h"
+#include "platform/db/Database.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "schedules/RegisterWindows.h"
 #include "schedules/SportsPageText.h"
@@ -122,6 +125,40 @@ TEST_F(SportsPage, ARowShowsRecordsNextAndLastGameAsOfThePageDate)
     // Back to the program's date.
     window->lblDate_DblClick();
     EXPECT_EQ(westVirginia().subItem(8), QStringLiteral("@ Cincinnati"));
+}
+
+// The calendar button of the next-game view finds each listed game, whether or not the schedule's short
+// name of the opponent is its full one (West Virginia's game at Cincinnati has a short name of its own).
+TEST_F(SportsPage, TheCalendarButtonFindsEveryListedNextGame)
+{
+    vtx::platform::db::Recordset names = g_WeeklyDatafile.openSql(
+        QStringLiteral("SELECT \"Opponent\", \"Abbreviated Opponent\" FROM \"Schedule & Results\" "
+                       "WHERE \"Team\" = 'West Virginia' AND \"Opponent\" = 'Cincinnati'"));
+    ASSERT_FALSE(names.eof());
+    ASSERT_NE(names.value(0).toString(), names.value(1).toString()) << "the fixture's game has a short name of its own";
+
+    open();
+    window->optDisplay[2]->setChecked(true);
+    auto *bigEast = window->lsvMain.value(40);
+    int games = 0;
+    for (const ListItem &item : bigEast->listItems()) {
+        if (item.subItem(8) == QLatin1String("Season complete"))
+            continue;
+        ++games;
+        bigEast->setSelectedItem(item);
+        window->focusList(bigEast);
+        auto calendar = window->tbrTeam[1]->buttons().item(QStringLiteral("vcalendar"));
+        ASSERT_TRUE(calendar.enabled()) << qPrintable(item.text());
+        vtx::platform::MessageBox::clearShownMessages();
+        vtx::output::setNextSaveDialogAnswers({std::nullopt});
+        emit window->tbrTeam[1]->buttonClick(calendar);
+        // Found: the Save dialog is asked for the calendar file, and nothing is said.
+        EXPECT_EQ(vtx::output::saveDialogRequests().size(), 1) << qPrintable(item.text());
+        EXPECT_TRUE(vtx::platform::MessageBox::shownMessages().isEmpty())
+            << qPrintable(item.text()) << ": " << qPrintable(vtx::platform::MessageBox::shownMessages().value(0).text);
+    }
+    EXPECT_GT(games, 0);
+    vtx::output::setNextSaveDialogAnswers({});
 }
 
 TEST_F(SportsPage, EachTeamDataViewShowsItsOwnColumnsAndIsKeptForTheNextOpening)
