@@ -301,13 +301,13 @@ void frmCountdown::Refresh_Countdown()
             l->setEnabled(false);
         return;
     }
-    const QDateTime shown = c::Get_Display_Time(m_KickoffUTC, m_KickoffET);
+    const c::Kickoff kickoff = c::Get_Kickoff(m_KickoffUTC, m_KickoffET);
+    const QDateTime &shown = kickoff.shown;
     lblGameInfo[1]->setText(c::usEnglish().toString(shown, QStringLiteral("dddd, MMMM d, yyyy")));
     lblGameInfo[1]->setToolTip(QStringLiteral("Game Date Info"));
-    const QString time = c::usEnglish().toString(shown, QStringLiteral("h:mm AP"));
-    QString text = time.contains(QLatin1String("59"))
-                       ? QStringLiteral("Game Time TBA")
-                       : time + QStringLiteral("  (") + c::Get_Time_Zone_Name(-1, -1, 0) + QLatin1Char(')');
+    QString text = kickoff.tba ? QStringLiteral("Game Time TBA")
+                               : c::kickoffTimeText(kickoff) + QStringLiteral("  (") +
+                                     c::Get_Time_Zone_Name(-1, -1, 0) + QLatin1Char(')');
     if (!m_TV.isEmpty()) {
         text += QStringLiteral("  -  ") + m_TV;
         lblGameInfo[2]->setToolTip(QStringLiteral("Game Time & TV Broadcast Info"));
