@@ -153,10 +153,16 @@ void frmCountdown::buildControls()
         lblGameInfo[i]->setFont(infoFont(i));
         lblGameInfo[i]->setTextFormat(Qt::PlainText);
     }
-    // The text labels hold a line of the face the desktop gives for their fonts.
+    // The text labels hold a line of the face the desktop gives for their fonts; the team names hold their two
+    // (the name and the nickname), which come later, with the game: a face of a taller line than the box was
+    // measured for (Noto Sans) would otherwise cut them.
+    for (int side = 0; side < 2; ++side)
+        lblTeamName[side]->setText(QStringLiteral("\n"));
     for (QLabel *l : {lblTeamName[0], lblTeamName[1], lblTeamName[2], lblTeamName[3], lblOperator, lblGameInfo[0],
                       lblGameInfo[1], lblGameInfo[2]})
         platform::holdFontLine(l);
+    for (int side = 0; side < 2; ++side)
+        lblTeamName[side]->clear();
     auto *lblBG = new QLabel(this);
     lblBG->setGeometry(countdownRect(45, 1710, 3300, 600));
     lblBG->setFrameShape(QFrame::Panel);

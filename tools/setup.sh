@@ -7,8 +7,10 @@
 # desktop's mouse settings, mate-settings-daemon-common), jwm (with its tray) and Window Maker (wmaker) let the
 # tests try the windows under the fonts and the window managers of ordinary desktops, and xrdb
 # (x11-xserver-utils) at their larger text sizes; Droid Sans Fallback (which Ghostscript brings) draws Chinese
-# and Japanese in a line taller than the program's fonts', as on a desktop that prints. The export tests run
-# once more under German settings (a comma before the decimals), whose locale is generated where it is missing.
+# and Japanese in a line taller than the program's fonts', as on a desktop that prints; Noto Sans
+# (fonts-noto-core), which GNOME's, KDE's and LibreOffice's packages bring, is the sans-serif of most desktops,
+# with a taller line than DejaVu's. The export tests run once more under German settings (a comma before the
+# decimals), whose locale is generated where it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +20,8 @@ packages=(cmake g++ make lld pkg-config qt6-base-dev libqt6opengl6-dev qt6-chart
     xvfb xauth poppler-utils fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme ccache python3-vobject
     zlib1g-dev python3-dbfread libglib2.0-bin gsettings-desktop-schemas
     libxcb1-dev fonts-liberation2 fonts-urw-base35 openbox icewm fluxbox xfwm4 dbus-daemon x11-xserver-utils
-    marco mate-settings-daemon-common jwm wmaker fonts-droid-fallback locales)
+    marco mate-settings-daemon-common jwm wmaker fonts-droid-fallback fonts-noto-core
+    locales)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
