@@ -1,11 +1,13 @@
 // Kick-offs still to be announced, in zones of half- and quarter-hour offsets, with times shown in Eastern
-// time and in the user's own: every window that shows a game time, and the tray's line of the favourite's
-// next game, says "TBA" for them and never the clock time they are stored at, turned into the user's zone.
+// time and in the user's own: every window that shows a game time (the main window's team list among them),
+// and the tray's line of the favourite's next game, says "TBA" for them and never the clock time they are
+// stored at, turned into the user's zone.
 #include "core/GameTime.h"
 #include "core/ProgramDate.h"
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
+#include "mainwindow/frmMain.h"
 #include "matchups/frmMatchup.h"
 #include "schedules/CountdownShared.h"
 #include "windows/OpenedWindows.h"
@@ -175,6 +177,15 @@ TEST_F(KickoffZonesTest, NoWindowShowsATimeForAKickoffStillToBeAnnounced)
                                                      "to be announced")
                                           .arg(where, what, text.left(80), m.captured());
             };
+
+            // The main window's team list, its next games' tool tips among them.
+            auto *main = dynamic_cast<mainwindow::frmMain *>(mainWindowWidget());
+            ASSERT_NE(main, nullptr);
+            main->Fill_Records(0);
+            const QStringList mainTexts = shownTexts(main);
+            judge(QStringLiteral("frmMain"), mainTexts);
+            if (!mainTexts.contains(QStringLiteral("Game Time TBA")))
+                faults << where + QLatin1String(", frmMain: no next game reads \"Game Time TBA\"");
 
             // The tray's line of the favourite's next game.
             core::g_FavoriteTeamID = kBuffalo;
