@@ -53,8 +53,8 @@ QDateTime utcToZone(const QDateTime &utc, const QTimeZone &zone);
 QDateTime zoneToUtc(const QDateTime &wallClock, const QTimeZone &zone);
 
 // A kick-off still to be announced is stored at an Eastern time whose minute ends in 9 (11:59 AM). It is
-// read there, never on the time shown: in another zone that minute moves (Kolkata's 10:29 PM, Kathmandu's
-// 10:44 PM), and a shown 9 would be an announced Eastern time.
+// read there, never on the time shown: in a zone of a quarter-hour offset that minute moves (Kathmandu shows
+// 11:59 AM Eastern as 10:44 PM), and an announced 12:14 PM shows there as 10:59 PM.
 bool isTbaEasternTime(const QDateTime &et);
 
 // A stored kick-off as the windows show it: the moment in the zone times are shown in, and whether its time
