@@ -103,7 +103,8 @@ function(vtx_test_code target)
 endfunction()
 
 # One GoogleTest executable per library, from tests/<folder>/*.cpp. VTX_SUITES_LEFT_OUT and VTX_LONG_SUITES
-# (regular expressions) name the suites this build does not run and those to start first.
+# (regular expressions) name the suites this build does not run and those to start first; VTX_GERMAN_SUITES
+# those that run once more under German settings.
 function(vtx_test name dir)
     file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     add_executable(${name} ${_srcs})
@@ -119,7 +120,7 @@ function(vtx_test name dir)
         COMMAND ${VTX_RUN_TOOL} ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${_suites}
             -DTIMEOUT=60 "-DTEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen|VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR}|\
 VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}${_sanitizer_env}"
-            "-DLEFT_OUT=${VTX_SUITES_LEFT_OUT}" "-DLONG=${VTX_LONG_SUITES}"
+            "-DLEFT_OUT=${VTX_SUITES_LEFT_OUT}" "-DLONG=${VTX_LONG_SUITES}" "-DGERMAN=${VTX_GERMAN_SUITES}"
             -P ${CMAKE_SOURCE_DIR}/cmake/VtxTestSuites.cmake
         BYPRODUCTS ${_suites}
         VERBATIM)

@@ -250,11 +250,10 @@ QString compactDate(const QDate &date)
            QString::number(date.day());
 }
 
-QString weekdayAndTime(const QDateTime &shown)
+QString weekdayAndTime(const Kickoff &kickoff)
 {
-    const QString time = isTbaTime(shown) ? QStringLiteral("Game Time TBA")
-                                          : usEnglish().toString(shown.time(), QStringLiteral("h:mm AP"));
-    return usEnglish().toString(shown.date(), QStringLiteral("dddd")) + QStringLiteral("  (") + time + QLatin1Char(')');
+    const QString time = kickoff.tba ? QStringLiteral("Game Time TBA") : kickoffTimeText(kickoff);
+    return usEnglish().toString(kickoff.shown.date(), QStringLiteral("dddd")) + QStringLiteral("  (") + time + QLatin1Char(')');
 }
 
 GameCell weeklyTvCell(const QVariant &tv, const QVariant &tvFullName, const QVariant &gpAbbreviation,

@@ -3,6 +3,8 @@
 // dates, periods and TV weeks. Pure functions over the values of one game row, so that the schedule
 // windows and Team Properties show a game alike and the rules are tested without a window.
 
+#include "core/GameTime.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -78,7 +80,7 @@ GameCell scheduleRadioCell(const QString &radioFullName, const QVariant &radioIc
 // "S 13" and "S   6": the month's first letter and the day, lined up.
 QString compactDate(const QDate &date);
 // "Saturday  (7:00 PM)" or "Saturday  (Game Time TBA)".
-QString weekdayAndTime(const QDateTime &shown);
+QString weekdayAndTime(const Kickoff &kickoff);
 
 // ---- This week's games ----------------------------------------------------------------------------------
 

@@ -236,16 +236,22 @@ QDateTime zoneToUtc(const QDateTime &wallClock, const QTimeZone &zone)
     return wallFromMSecs(wall - qint64(before) * 1000);
 }
 
-bool isTbaTime(const QDateTime &shown)
+bool isTbaEasternTime(const QDateTime &et)
 {
-    return shown.isValid() && shown.time().minute() % 10 == 9;
+    return et.isValid() && et.time().minute() % 10 == 9;
 }
 
-QString kickoffTimeText(const QDateTime &shown)
+Kickoff Get_Kickoff(const QDateTime &utc, const QDateTime &et)
 {
-    if (isTbaTime(shown))
+    const QDateTime eastern = et.isValid() ? et : utcToZone(utc, easternTimeZone());
+    return {Get_Display_Time(utc, et), isTbaEasternTime(eastern)};
+}
+
+QString kickoffTimeText(const Kickoff &kickoff)
+{
+    if (kickoff.tba)
         return QStringLiteral("TBA");
-    return usEnglish().toString(shown.time(), QStringLiteral("h:mm AP"));
+    return usEnglish().toString(kickoff.shown.time(), QStringLiteral("h:mm AP"));
 }
 
 QDateTime scheduleDayStartUtc(const QDate &date)

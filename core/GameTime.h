@@ -52,10 +52,21 @@ QDateTime presentMoment();
 QDateTime utcToZone(const QDateTime &utc, const QTimeZone &zone);
 QDateTime zoneToUtc(const QDateTime &wallClock, const QTimeZone &zone);
 
-// A kick-off whose shown minute ends in 9 is still to be announced.
-bool isTbaTime(const QDateTime &shown);
+// A kick-off still to be announced is stored at an Eastern time whose minute ends in 9 (11:59 AM). It is
+// read there, never on the time shown: in a zone of a quarter-hour offset that minute moves (Kathmandu shows
+// 11:59 AM Eastern as 10:44 PM), and an announced 12:14 PM shows there as 10:59 PM.
+bool isTbaEasternTime(const QDateTime &et);
+
+// A stored kick-off as the windows show it: the moment in the zone times are shown in, and whether its time
+// is still to be announced. The Eastern time, when not given (invalid), is the UTC one turned into Eastern.
+struct Kickoff {
+    QDateTime shown;
+    bool tba = false;
+};
+Kickoff Get_Kickoff(const QDateTime &utc, const QDateTime &et = QDateTime());
+
 // "h:mm AM/PM", or "TBA" for a time still to be announced.
-QString kickoffTimeText(const QDateTime &shown);
+QString kickoffTimeText(const Kickoff &kickoff);
 
 // A schedule day runs from 5:00 AM of its date to 4:59 AM of the next, in the zone times are shown in.
 // The UTC moment the day of `date` starts.

@@ -64,8 +64,9 @@ QString Get_Next_Game_Text()
     }
 
     const QDateTime et = rs.value(QStringLiteral("Date & Time (ET)")).toDateTime();
-    const QDateTime t = Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(), et);
-    const QString time = kickoffTimeText(t);
+    const Kickoff kickoff = Get_Kickoff(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(), et);
+    const QDateTime &t = kickoff.shown;
+    const QString time = kickoffTimeText(kickoff);
 
     const QDateTime now = presentMoment();
     QString day;

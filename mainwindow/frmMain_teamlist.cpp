@@ -364,10 +364,11 @@ void frmMain::Fill_Records(int sortOnly)
             QString opponentText;
             if (!utc.isNull()) {
                 const QDateTime et = rs.value(QStringLiteral("Date & Time (ET)")).toDateTime();
-                const QDateTime shown = c::Get_Display_Time(utc.toDateTime(), et);
+                const c::Kickoff kickoff = c::Get_Kickoff(utc.toDateTime(), et);
+                const QDateTime &shown = kickoff.shown;
                 item.setTag(usDateTime(et) + QLatin1Char('|') + official + QLatin1Char('|') + opponentId);
                 setCell(item, 13, nextGameDateText(shown),
-                        c::isTbaTime(shown) ? QStringLiteral("Game Time TBA")
+                        kickoff.tba ? QStringLiteral("Game Time TBA")
                                             : QLocale::c().toString(shown, QStringLiteral("h:mm AP")) +
                                                   QStringLiteral("  (") + zone + QLatin1Char(')'));
                 const QString where = rs.value(QStringLiteral("Where")).toString().toUpper();

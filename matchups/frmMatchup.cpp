@@ -444,11 +444,12 @@ void frmMatchup::Fill_Date_Time()
     }
     if (m_Game.isEmpty())
         return;
-    const QDateTime shownTime = c::Get_Display_Time(m_Game.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
-                                                    m_Game.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+    const c::Kickoff kickoff = c::Get_Kickoff(m_Game.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                              m_Game.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+    const QDateTime &shownTime = kickoff.shown;
     const QLocale english(QLocale::English);
     const QString dateText = english.toString(shownTime.date(), QStringLiteral("dddd, MMMM d, yyyy"));
-    lblTime->setText(c::kickoffTimeText(shownTime));
+    lblTime->setText(c::kickoffTimeText(kickoff));
     alignRight(lblTime);
     // The playing surface keeps the room it was given; the date line has the banner left of it.
     const int surfaceRoom = lblSurface->width();

@@ -1,6 +1,7 @@
 #include "output/ExportWriters.h"
 
 #include "output/XlsxFormats.h"
+#include "platform/os/CNumbers.h"
 #include "platform/os/WholeFile.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListModel.h"
@@ -629,6 +630,8 @@ bool writeXlsx(const QString &path, const ExportData &data, const QString &credi
     const QString temporary = siblingTemporary(path, QStringLiteral(".xlsx"), error);
     if (temporary.isEmpty())
         return false;
+    // The library prints numbers and column widths with the C library, which follows the user's locale.
+    const platform::CNumbers pointDecimals;
     lxw_workbook *wb = workbook_new(QFile::encodeName(temporary).constData());
     if (!wb) {
         *error = QStringLiteral("The workbook cannot be created.");
@@ -812,6 +815,8 @@ bool writeDbf(const QString &path, const ExportData &data, QString *error)
             break;
     }
     t_dbfFailure = 0;
+    // The library prints numbers with the C library, which follows the user's locale.
+    const platform::CNumbers pointDecimals;
     SAHooks hooks = watchedDbfHooks();
     DBFHandle dbf = DBFCreateLL(QFile::encodeName(temporary).constData(), ansi ? "LDID/87" : "UTF-8", &hooks);
     const QString temporaryCpg = temporary.left(temporary.size() - 4) + QLatin1String(".cpg");

@@ -464,7 +464,7 @@ void Build_Game_Event(GameEvent &event, const QString &team1, const QString &tea
                          QLatin1Char(')');
 
     const QDateTime et = rs.value(QStringLiteral("Date & Time (ET)")).toDateTime();
-    if (et.time().minute() % 10 == 9) {
+    if (core::isTbaEasternTime(et)) {
         // A kick-off still to be announced: noon of the game day, as shown, for both ends.
         const QDateTime noon(et.date(), QTime(12, 0));
         event.StartTime = core::Display_Time_To_UTC(noon);

@@ -44,11 +44,11 @@ QString nextGameDateText(const QDateTime &shown, const QDate &programDate, const
     return us.toString(shown.date(), QStringLiteral("M/d"));
 }
 
-QString nextGameTimeTip(const QDateTime &shown, const QString &zoneName)
+QString nextGameTimeTip(const core::Kickoff &kickoff, const QString &zoneName)
 {
-    if (core::isTbaTime(shown))
+    if (kickoff.tba)
         return QStringLiteral("Game Time TBA");
-    return core::usEnglish().toString(shown.time(), QStringLiteral("h:mm AP")) + QStringLiteral("  (") + zoneName +
+    return core::kickoffTimeText(kickoff) + QStringLiteral("  (") + zoneName +
            QLatin1Char(')');
 }
 

@@ -2,6 +2,8 @@
 // The cells of a current poll's rows: the movement since last week and the game columns in next-game and
 // previous-game mode. Pure functions of one row's values, so that the rules are tested without a window.
 
+#include "core/GameTime.h"
+
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -28,7 +30,7 @@ MovementCell movementCell(const QVariant &change, int place, int lastWeekRanked)
 // near today, else "m/d".
 QString nextGameDateText(const QDateTime &shown, const QDate &programDate, const QDate &today);
 // "3:30 PM  (Eastern Time)", or "Game Time TBA" for a kick-off still to be announced.
-QString nextGameTimeTip(const QDateTime &shown, const QString &zoneName);
+QString nextGameTimeTip(const core::Kickoff &kickoff, const QString &zoneName);
 // "vs. " / "at " / nothing by the site code, the opponent (in capitals for a home game when asked), the
 // rank suffix, the site and the homecoming mark.
 QString nextGameOpponentText(const QString &where, const QString &opponent, bool homeInCapitals,

@@ -538,10 +538,10 @@ void frmCurrentPolls::Fill_Current_Polls()
             QString gameCell;
             if (next) {
                 if (!et.isNull() && !isNoTeamMarker(et)) {
-                    const QDateTime t =
-                        c::Get_Display_Time(rs.value(QStringLiteral("Date (UTC)")).toDateTime(), et.toDateTime());
-                    dateCell = nextGameDateText(t, programDate, today);
-                    dateTip = nextGameTimeTip(t, m_TimeZoneName);
+                    const c::Kickoff kickoff =
+                        c::Get_Kickoff(rs.value(QStringLiteral("Date (UTC)")).toDateTime(), et.toDateTime());
+                    dateCell = nextGameDateText(kickoff.shown, programDate, today);
+                    dateTip = nextGameTimeTip(kickoff, m_TimeZoneName);
                     QString rank;
                     if (c::g_ShowTeamRankings == 1) {
                         try {

@@ -52,8 +52,8 @@ CompositeText compositeText(const CompositeGame &game, const QDate &weekShown, b
     const QString prefix = game.where == QLatin1String("A")   ? QStringLiteral("@ ")
                            : game.where == QLatin1String("N") ? QStringLiteral("vs. ")
                                                               : QString();
-    const QString day = core::usEnglish().toString(game.shown.date(), QStringLiteral("M/d"));
-    if (game.shown.isValid() && day != core::usEnglish().toString(weekShown, QStringLiteral("M/d"))) {
+    const QString day = core::usEnglish().toString(game.kickoff.shown.date(), QStringLiteral("M/d"));
+    if (game.kickoff.shown.isValid() && day != core::usEnglish().toString(weekShown, QStringLiteral("M/d"))) {
         note += QStringLiteral("  (") + day + QLatin1Char(')');
         cell.offDay = true;
     }
@@ -67,13 +67,13 @@ CompositeText compositeText(const CompositeGame &game, const QDate &weekShown, b
     return cell;
 }
 
-QString withKickoffTime(const QString &toolTip, const QDateTime &shown)
+QString withKickoffTime(const QString &toolTip, const core::Kickoff &kickoff)
 {
     QString out = toolTip;
-    if (core::isTbaTime(shown))
+    if (kickoff.tba)
         out += toolTip.isEmpty() ? QStringLiteral("  Game Time TBA") : QStringLiteral("  (TBA)");
     else {
-        const QString time = core::usEnglish().toString(shown.time(), QStringLiteral("h:mm AP"));
+        const QString time = core::kickoffTimeText(kickoff);
         out += toolTip.isEmpty() ? QStringLiteral("  ") + time : QStringLiteral("  (") + time + QLatin1Char(')');
     }
     return out.trimmed();
@@ -112,8 +112,8 @@ CompositeFit compositeFit(const CompositeText &cell, int columnTwips, const QFon
     return fit;
 }
 
-CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<QDateTime> &shown, int columnTwips,
-                            const QFont &font)
+CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<core::Kickoff> &kickoffs,
+                            int columnTwips, const QFont &font)
 {
     CompositeCell cell;
     if (games.isEmpty())
@@ -123,7 +123,7 @@ CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<Q
         const CompositeFit fit = compositeFit(g, columnTwips, font);
         cell.text = g.text();
         cell.small = fit.small;
-        cell.toolTip = g.score.isEmpty() ? withKickoffTime(fit.toolTip, shown.value(0)) : g.score;
+        cell.toolTip = g.score.isEmpty() ? withKickoffTime(fit.toolTip, kickoffs.value(0)) : g.score;
         cell.picture = g.picture;
         return cell;
     }
@@ -134,7 +134,7 @@ CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<Q
         const CompositeText &g = games[i];
         lines << g.line1;
         const QString whole = g.note.isEmpty() ? g.line1 : g.line1 + QStringLiteral("  ") + g.note;
-        tips << (g.score.isEmpty() ? withKickoffTime(whole, shown.value(i)) : whole + QStringLiteral(": ") + g.score);
+        tips << (g.score.isEmpty() ? withKickoffTime(whole, kickoffs.value(i)) : whole + QStringLiteral(": ") + g.score);
         if (g.picture >= 0)
             cell.picture = g.picture;
     }

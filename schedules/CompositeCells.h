@@ -3,6 +3,8 @@
 // result picture of a completed game, the time added to a tool tip, and whether the cell needs the small
 // font or a tool tip to be read whole. Pure functions, so that the rules are tested without a grid.
 
+#include "core/GameTime.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
@@ -17,7 +19,7 @@ struct CompositeGame {
     QString opponent;
     QVariant site;    // Null at the home team's stadium
     bool homecoming = false;
-    QDateTime shown;  // the kick-off as the user sees it
+    core::Kickoff kickoff; // as the user sees it
     QVariant result;  // > 0 won, < 0 lost, 0 tied, Null not played
     QVariant we, they;
     int overtimes = 0;
@@ -40,7 +42,7 @@ QString compositeScore(int result, int we, int they, int overtimes);
 
 // The time after a tool tip: "  (7:00 PM)" or, with no tool tip yet, "  7:00 PM"; a time still to be
 // announced gives "  (TBA)" or "  Game Time TBA". Trimmed.
-QString withKickoffTime(const QString &toolTip, const QDateTime &shown);
+QString withKickoffTime(const QString &toolTip, const core::Kickoff &kickoff);
 
 // Whether the cell is drawn at 6 points and the tool tip that reads it whole (empty when it fits), for a
 // team column `columnTwips` wide in `font`.
@@ -58,8 +60,8 @@ struct CompositeCell {
     bool small = false;
     int picture = -1;
 };
-CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<QDateTime> &shown, int columnTwips,
-                            const QFont &font);
+CompositeCell compositeCell(const QVector<CompositeText> &games, const QVector<core::Kickoff> &kickoffs,
+                            int columnTwips, const QFont &font);
 
 // A week's moments as the grid keeps them in its rows, "11/10/2007 7:30 PM", and read back in UTC; a
 // text of another form reads as no moment.

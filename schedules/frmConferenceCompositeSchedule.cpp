@@ -493,7 +493,7 @@ void frmConferenceCompositeSchedule::fillCells()
     }
     struct Cell {
         QVector<CompositeText> games;
-        QVector<QDateTime> shown;
+        QVector<c::Kickoff> kickoffs;
         QString opponentId, gameDate;
         bool conferenceGame = false, favorite = false;
     };
@@ -523,8 +523,8 @@ void frmConferenceCompositeSchedule::fillCells()
                             g.opponent = rs.value(QStringLiteral("Opponent")).toString();
                             g.site = rs.value(QStringLiteral("site"));
                             g.homecoming = rs.value(QStringLiteral("Homecoming")).toBool();
-                            g.shown =
-                                c::Get_Display_Time(utc, rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+                            g.kickoff =
+                                c::Get_Kickoff(utc, rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
                             g.result = rs.value(QStringLiteral("Result"));
                             g.we = rs.value(QStringLiteral("we"));
                             g.they = rs.value(QStringLiteral("they"));
@@ -539,7 +539,7 @@ void frmConferenceCompositeSchedule::fillCells()
                             lblFootnote[1]->show();
                         }
                         cell.games << text;
-                        cell.shown << g.shown;
+                        cell.kickoffs << g.kickoff;
                         // The cell's game is its first of the week.
                         if (cell.games.size() == 1) {
                             cell.opponentId = rs.isNull(QStringLiteral("OpponentID"))
@@ -573,7 +573,7 @@ void frmConferenceCompositeSchedule::fillCells()
                 }
                 continue;
             }
-            const CompositeCell cell = compositeCell(games.games, games.shown, width, font);
+            const CompositeCell cell = compositeCell(games.games, games.kickoffs, width, font);
             vsfMain->setTextMatrix(row, col, cell.text);
             if (cell.small)
                 vsfMain->setCellFontSize(row, col, 6);

@@ -153,10 +153,16 @@ void frmCountdown::buildControls()
         lblGameInfo[i]->setFont(infoFont(i));
         lblGameInfo[i]->setTextFormat(Qt::PlainText);
     }
-    // The text labels hold a line of the face the desktop gives for their fonts.
+    // The text labels hold a line of the face the desktop gives for their fonts; the team names hold their two
+    // (the name and the nickname), which come later, with the game: a face of a taller line than the box was
+    // measured for (Noto Sans) would otherwise cut them.
+    for (int side = 0; side < 2; ++side)
+        lblTeamName[side]->setText(QStringLiteral("\n"));
     for (QLabel *l : {lblTeamName[0], lblTeamName[1], lblTeamName[2], lblTeamName[3], lblOperator, lblGameInfo[0],
                       lblGameInfo[1], lblGameInfo[2]})
         platform::holdFontLine(l);
+    for (int side = 0; side < 2; ++side)
+        lblTeamName[side]->clear();
     auto *lblBG = new QLabel(this);
     lblBG->setGeometry(countdownRect(45, 1710, 3300, 600));
     lblBG->setFrameShape(QFrame::Panel);
@@ -301,13 +307,13 @@ void frmCountdown::Refresh_Countdown()
             l->setEnabled(false);
         return;
     }
-    const QDateTime shown = c::Get_Display_Time(m_KickoffUTC, m_KickoffET);
+    const c::Kickoff kickoff = c::Get_Kickoff(m_KickoffUTC, m_KickoffET);
+    const QDateTime &shown = kickoff.shown;
     lblGameInfo[1]->setText(c::usEnglish().toString(shown, QStringLiteral("dddd, MMMM d, yyyy")));
     lblGameInfo[1]->setToolTip(QStringLiteral("Game Date Info"));
-    const QString time = c::usEnglish().toString(shown, QStringLiteral("h:mm AP"));
-    QString text = time.contains(QLatin1String("59"))
-                       ? QStringLiteral("Game Time TBA")
-                       : time + QStringLiteral("  (") + c::Get_Time_Zone_Name(-1, -1, 0) + QLatin1Char(')');
+    QString text = kickoff.tba ? QStringLiteral("Game Time TBA")
+                               : c::kickoffTimeText(kickoff) + QStringLiteral("  (") +
+                                     c::Get_Time_Zone_Name(-1, -1, 0) + QLatin1Char(')');
     if (!m_TV.isEmpty()) {
         text += QStringLiteral("  -  ") + m_TV;
         lblGameInfo[2]->setToolTip(QStringLiteral("Game Time & TV Broadcast Info"));

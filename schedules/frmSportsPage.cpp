@@ -485,9 +485,9 @@ void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFil
         next.setParameter(QStringLiteral("WhichTeam"), team);
         db::Recordset n = next.openRecordset(db::RecordsetType::ForwardOnly);
         if (!n.eof()) {
-            const QDateTime shown =
-                c::Get_Display_Time(n.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
-                                    n.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const c::Kickoff kickoff = c::Get_Kickoff(n.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                      n.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const QDateTime &shown = kickoff.shown;
             const QString where = field(n, "Where");
             const bool home = where == QLatin1String("H");
             const QString prefix = where == QLatin1String("A")   ? QStringLiteral("@ ")
@@ -505,7 +505,7 @@ void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFil
                                       ? ranks.shown(name, QStringLiteral("Suffix_Brace_2_Space_Lead"))
                                       : note);
             subs.add(sportsPageDateText(shown.date(), programDate, today), QString(), 0,
-                     c::isTbaTime(shown) ? QStringLiteral("Game Time TBA")
+                     kickoff.tba ? QStringLiteral("Game Time TBA")
                                          : c::usEnglish().toString(shown.time(), QStringLiteral("h:mm AP")) +
                                                QStringLiteral("  (") + m_Zone + QLatin1Char(')'));
             platform::ListSubItem nextCell = subs.add(text);

@@ -192,9 +192,10 @@ void frmTVSchedule::Fill_TV_Listings()
             const QVariant tv = rs.value(QStringLiteral("TV"));
             if (tv.isNull() || tv.toString() == QLatin1String("Z"))
                 continue;
-            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime());
+            const c::Kickoff kickoff = c::Get_Kickoff(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime());
+            const QDateTime &d = kickoff.shown;
             const QString dateText = c::usEnglish().toString(d.date(), QStringLiteral("M/d/yyyy"));
-            const QString timeText = c::kickoffTimeText(d);
+            const QString timeText = c::kickoffTimeText(kickoff);
             const QString team = fieldText(rs, "Team"), opponent = fieldText(rs, "Opponent");
             // A game returned once from each side is listed once.
             if (listed.contains(dateText + team + opponent + timeText) ||

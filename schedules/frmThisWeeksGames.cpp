@@ -315,8 +315,9 @@ void frmThisWeeksGames::Fill_Games_List()
         const QDate programDate = c::g_VarsitexDate.date();
         c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
-            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
-                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const c::Kickoff kickoff = c::Get_Kickoff(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                      rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const QDateTime &d = kickoff.shown;
             // Rankings stand only beside games from the rankings' own date on.
             auto rank = [&](const QString &name) {
                 return !asOf.isValid() || d.date() < asOf ? QString()
@@ -344,7 +345,7 @@ void frmThisWeeksGames::Fill_Games_List()
             platform::ListSubItem homeCell = subs.add(home);
             subs.add(c::gameDateText(d, programDate, today), QString(), 0,
                      c::usEnglish().toString(d.date(), QStringLiteral("dddd")));
-            subs.add(c::kickoffTimeText(d), QString(), 0, zone);
+            subs.add(c::kickoffTimeText(kickoff), QString(), 0, zone);
             const c::GameCell tv = c::weeklyTvCell(
                 rs.value(QStringLiteral("TV")), rs.value(QStringLiteral("TV Full Name")),
                 rs.value(QStringLiteral("ESPN GP TV ABBREVIATION")), rs.value(QStringLiteral("ESPN GP TV FULL NAME")),

@@ -361,8 +361,9 @@ void ScheduleResultsPane::Fill_Schedule()
             lsvMain->columnHeaders().item(12).setText(fieldText(rs, "Abbreviated Name"));
         c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
-            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
-                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const c::Kickoff kickoff = c::Get_Kickoff(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                      rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const QDateTime &d = kickoff.shown;
             const QString opponent = fieldText(rs, "Opponent"), where = fieldText(rs, "Where");
             const bool fbs = !rs.isNull(QStringLiteral("OpponentID"));
             const QString rank = ranks.shown(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
@@ -395,7 +396,7 @@ void ScheduleResultsPane::Fill_Schedule()
                      night ? QStringLiteral("Night Game") : QString());
             subs.add(c::usEnglish().toString(d.date(), QStringLiteral("MMMM d")), QString(), 0,
                      c::usEnglish().toString(d.date(), QStringLiteral("dddd")));
-            subs.add(c::kickoffTimeText(d), QString(), 0, zone);
+            subs.add(c::kickoffTimeText(kickoff), QString(), 0, zone);
             const c::GameCell tv = c::scheduleTvCell(
                 rs.value(QStringLiteral("TV")), rs.value(QStringLiteral("TV Full Name")),
                 rs.value(QStringLiteral("TV Icon ID")), rs.value(QStringLiteral("ESPN GP TV FULL NAME")),
@@ -532,8 +533,9 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
         }
         c::PollRanks ranks;
         for (; !rs.eof(); rs.moveNext()) {
-            const QDateTime d = c::Get_Display_Time(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
-                                                    rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const c::Kickoff kickoff = c::Get_Kickoff(rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
+                                                      rs.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+            const QDateTime &d = kickoff.shown;
             const QString opponent = fieldText(rs, "Opponent");
             const QString rank = ranks.shown(opponent, QStringLiteral("Suffix_Brace_2_Space_Lead"));
             ListItem item = lsvOpponentSchedule->listItems().add(QString(), QStringLiteral(" "));
@@ -541,7 +543,7 @@ void ScheduleResultsPane::Fill_Opponent_Schedule()
             item.setKey(opponent + QLatin1Char('|') +
                         c::easternTimeText(rs.value(QStringLiteral("Date & Time (ET)")).toDateTime()));
             auto subs = item.listSubItems();
-            subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(d));
+            subs.add(c::compactDate(d.date()), QString(), 0, c::weekdayAndTime(kickoff));
             platform::ListSubItem name = subs.add(c::opponentScheduleText(
                 fieldText(rs, "Where"), opponent, c::g_HomeGamesInUpperCase == 1, rank,
                 rs.value(QStringLiteral("site")), rs.value(QStringLiteral("Homecoming")).toBool()));

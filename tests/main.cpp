@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +19,22 @@ void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext &context, con
         return;
     s_defaultHandler(type, context, message);
 }
+
+// A run asked for under a locale (VTX_TEST_LOCALE, with LANG and LC_ALL naming it) that the machine lacks
+// would run under "C" and prove nothing: its tests are skipped with a line saying so.
+class AskedLocale : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const QByteArray asked = qgetenv("VTX_TEST_LOCALE");
+        if (asked.isEmpty())
+            return;
+        const char *numeric = std::setlocale(LC_NUMERIC, nullptr);
+        if (!numeric || qstrcmp(numeric, asked) != 0)
+            GTEST_SKIP() << "the locale " << asked.constData()
+                         << " is not installed (tools/setup.sh generates it with locale-gen)";
+    }
+};
 
 } // namespace
 
@@ -41,6 +58,7 @@ int main(int argc, char **argv)
     vtx::platform::MessageBox::setUnattended(true);
     vtx::platform::closeModalsAtOnce();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new AskedLocale);
     const int failed = RUN_ALL_TESTS();
     // A runner that starts the program once a suite learns so when every test of the run skipped.
     const ::testing::UnitTest *unit = ::testing::UnitTest::GetInstance();

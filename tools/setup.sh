@@ -8,7 +8,10 @@
 # tells nothing of its frames nor a work area) and fvwm (with its panel) let the
 # tests try the windows under the fonts and the window managers of ordinary desktops, and xrdb
 # (x11-xserver-utils) at their larger text sizes; Droid Sans Fallback (which Ghostscript brings) draws Chinese
-# and Japanese in a line taller than the program's fonts', as on a desktop that prints.
+# and Japanese in a line taller than the program's fonts', as on a desktop that prints; Noto Sans
+# (fonts-noto-core), which GNOME's, KDE's and LibreOffice's packages bring, is the sans-serif of most desktops,
+# with a taller line than DejaVu's. The export tests run once more under German settings (a comma before the
+# decimals), whose locale is generated where it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,17 +21,25 @@ packages=(cmake g++ make lld pkg-config qt6-base-dev libqt6opengl6-dev qt6-chart
     xvfb xauth poppler-utils fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme ccache python3-vobject
     zlib1g-dev python3-dbfread libglib2.0-bin gsettings-desktop-schemas
     libxcb1-dev fonts-liberation2 fonts-urw-base35 openbox icewm fluxbox xfwm4 dbus-daemon x11-xserver-utils
-    marco mate-settings-daemon-common jwm wmaker twm fvwm fonts-droid-fallback)
+    marco mate-settings-daemon-common jwm wmaker twm fvwm fonts-droid-fallback fonts-noto-core
+    locales)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" >/dev/null

@@ -136,8 +136,8 @@ TEST_F(GameCellsTest, DatesAndTimesOfRows)
 {
     EXPECT_EQ(compactDate(QDate(2007, 9, 13)), "S 13");
     EXPECT_EQ(compactDate(QDate(2007, 9, 6)), "S   6");
-    EXPECT_EQ(weekdayAndTime(wall(2007, 9, 1, 19, 0)), "Saturday  (7:00 PM)");
-    EXPECT_EQ(weekdayAndTime(wall(2007, 9, 1, 20, 59)), "Saturday  (Game Time TBA)");
+    EXPECT_EQ(weekdayAndTime({wall(2007, 9, 1, 19, 0), false}), "Saturday  (7:00 PM)");
+    EXPECT_EQ(weekdayAndTime({wall(2007, 9, 1, 20, 59), true}), "Saturday  (Game Time TBA)");
     const QDate today(2007, 11, 10);
     EXPECT_EQ(gameDateText(wall(2007, 11, 10, 12, 0), today, today), "Today");
     EXPECT_EQ(gameDateText(wall(2007, 11, 10, 12, 0), today.addDays(-1), today), "11/10");

@@ -177,7 +177,7 @@ TEST_F(GameTimeTest, ZoneNamesFollowTheSeasonTheWordAndTheStandardOffset)
 TEST_F(GameTimeTest, KickoffMinuteEndingInNineIsToBeAnnounced)
 {
     const struct {
-        const char *shown;
+        const char *et;
         const char *text;
     } cases[] = {
         {"2007-11-10 15:29", "TBA"},      {"2007-11-10 15:30", "3:30 PM"}, {"2007-11-10 12:09", "TBA"},
@@ -185,20 +185,53 @@ TEST_F(GameTimeTest, KickoffMinuteEndingInNineIsToBeAnnounced)
         {"2007-11-10 12:00", "12:00 PM"}, {"2007-11-10 21:45", "9:45 PM"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.shown);
-        EXPECT_EQ(kickoffTimeText(wall(c.shown)), QString::fromLatin1(c.text));
-        EXPECT_EQ(isTbaTime(wall(c.shown)), QString::fromLatin1(c.text) == QLatin1String("TBA"));
+        SCOPED_TRACE(c.et);
+        const QDateTime utc = zoneToUtc(wall(c.et), easternTimeZone());
+        EXPECT_EQ(kickoffTimeText(Get_Kickoff(utc, wall(c.et))), QString::fromLatin1(c.text));
+        // Without the Eastern time given, it is the UTC one's.
+        EXPECT_EQ(kickoffTimeText(Get_Kickoff(utc)), QString::fromLatin1(c.text));
+        EXPECT_EQ(isTbaEasternTime(wall(c.et)), QString::fromLatin1(c.text) == QLatin1String("TBA"));
     }
 }
 
-TEST_F(GameTimeTest, TbaFollowsTheShownMinuteNotTheStoredOne)
+TEST_F(GameTimeTest, TbaIsReadOnTheStoredEasternTimeInEveryZone)
 {
-    // 3:29 PM Eastern is 20:29 UTC; in Kolkata that is 1:59 AM, still to be announced.
-    useZone("Asia/Kolkata");
-    g_ShowMyTimes = -1;
-    EXPECT_EQ(kickoffTimeText(Get_Display_Time(wall("2007-11-10 20:29"), wall("2007-11-10 15:29"))),
-              QStringLiteral("TBA"));
-    EXPECT_EQ(kickoffTimeText(Get_Display_Time(wall("2007-11-10 20:30"))), QStringLiteral("2:00 AM"));
+    // 11:59 AM Eastern is still to be announced; 3:30 PM and 12:14 PM are announced, the latter showing a
+    // minute ending in 9 in Kathmandu and on the Chatham Islands.
+    const char *const tba = "2007-11-17 11:59", *const announced = "2007-11-17 15:30", *const odd = "2007-11-17 12:14";
+    const struct {
+        const char *zone;
+        int showMyTimes;
+        const char *et;
+        const char *shown; // date and time as shown, "TBA" for the time
+    } cases[] = {
+        {"Asia/Kolkata", 0, tba, "2007-11-17 TBA"},         {"Asia/Kolkata", -1, tba, "2007-11-17 TBA"},
+        {"Asia/Kolkata", 0, announced, "2007-11-17 3:30 PM"}, {"Asia/Kolkata", -1, announced, "2007-11-18 2:00 AM"},
+        {"Asia/Kolkata", -1, odd, "2007-11-17 10:44 PM"},
+        {"Asia/Kathmandu", 0, tba, "2007-11-17 TBA"},       {"Asia/Kathmandu", -1, tba, "2007-11-17 TBA"},
+        {"Asia/Kathmandu", 0, announced, "2007-11-17 3:30 PM"},
+        {"Asia/Kathmandu", -1, announced, "2007-11-18 2:15 AM"},
+        {"Asia/Kathmandu", 0, odd, "2007-11-17 12:14 PM"},  {"Asia/Kathmandu", -1, odd, "2007-11-17 10:59 PM"},
+        {"Pacific/Chatham", 0, tba, "2007-11-17 TBA"},      {"Pacific/Chatham", -1, tba, "2007-11-18 TBA"},
+        {"Pacific/Chatham", 0, announced, "2007-11-17 3:30 PM"},
+        {"Pacific/Chatham", -1, announced, "2007-11-18 10:15 AM"},
+        {"Pacific/Chatham", -1, odd, "2007-11-18 6:59 AM"},
+        {"America/St_Johns", 0, tba, "2007-11-17 TBA"},     {"America/St_Johns", -1, tba, "2007-11-17 TBA"},
+        {"America/St_Johns", 0, announced, "2007-11-17 3:30 PM"},
+        {"America/St_Johns", -1, announced, "2007-11-17 5:00 PM"},
+        {"America/St_Johns", -1, odd, "2007-11-17 1:44 PM"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + (c.showMyTimes ? " own time " : " Eastern ") + c.et);
+        useZone(c.zone);
+        g_ShowMyTimes = c.showMyTimes;
+        const QDateTime utc = zoneToUtc(wall(c.et), easternTimeZone());
+        for (const Kickoff &k : {Get_Kickoff(utc, wall(c.et)), Get_Kickoff(utc)}) {
+            const QString shown = k.shown.toString(QStringLiteral("yyyy-MM-dd ")) + kickoffTimeText(k);
+            EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+            EXPECT_EQ(k.tba, c.et == tba);
+        }
+    }
 }
 
 TEST_F(GameTimeTest, ScheduleDayStartsAtFiveInTheZoneTimesAreShownIn)

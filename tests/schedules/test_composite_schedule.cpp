@@ -696,7 +696,7 @@ TEST(CompositeCells, ScoresPutTheWinnerFirstAndNameOvertimes)
 TEST(CompositeCells, KickoffTimesAndTimesToBeAnnounced)
 {
     using vtx::schedules::withKickoffTime;
-    const QDateTime seven = wall(2007, 9, 1, 19, 0), tba = wall(2007, 9, 1, 19, 59);
+    const vtx::core::Kickoff seven{wall(2007, 9, 1, 19, 0), false}, tba{wall(2007, 9, 1, 19, 59), true};
     EXPECT_EQ(withKickoffTime(QString(), seven), QStringLiteral("7:00 PM"));
     EXPECT_EQ(withKickoffTime(QStringLiteral("@ Miami (Ohio)"), seven), QStringLiteral("@ Miami (Ohio)  (7:00 PM)"));
     EXPECT_EQ(withKickoffTime(QString(), tba), QStringLiteral("Game Time TBA"));

@@ -149,12 +149,24 @@ TEST_F(CardTabsTest, TheDirectorsCardShowsCopiesMailsAndExportsAsAVCard)
     EXPECT_FALSE(pane->tbrEMail[1]->buttons().item(QStringLiteral("e-mail")).enabled())
         << "a stored address with headers is no address";
 
-    // Dial: letters become keypad digits and nothing but digits reaches the telephone service.
-    MessageBox::clearShownMessages();
-    click(pane->tbrDial[3], "dial");
-    ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
-    EXPECT_TRUE(MessageBox::shownMessages().last().text.contains(QStringLiteral("(800) 359-9881")))
-        << MessageBox::shownMessages().last().text.toStdString();
+    // Dial: letters become keypad digits and nothing but digits reaches the telephone service. The desktop
+    // is the test's own, with no program for tel: links (a machine's own, KDE Connect's, is never started).
+    {
+        QTemporaryDir desktop;
+        const QString bin = desktop.filePath(QStringLiteral("bin"));
+        vtx::test::writeScript(bin + QLatin1String("/xdg-mime"), "#!/bin/sh\nexit 0\n");
+        const QString opener = bin + QLatin1String("/xdg-open");
+        vtx::test::writeArgvRecorder(opener);
+        vtx::test::ScopedEnv path("PATH", bin);
+        vtx::test::ScopedEnv dataDirs("XDG_DATA_DIRS", desktop.filePath(QStringLiteral("system-data")));
+        vtx::test::ScopedEnv configDirs("XDG_CONFIG_DIRS", desktop.filePath(QStringLiteral("system-config")));
+        MessageBox::clearShownMessages();
+        click(pane->tbrDial[3], "dial");
+        ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+        EXPECT_EQ(MessageBox::shownMessages().last().text,
+                  QStringLiteral("Unable to dial (800) 359-9881 because a call-manager is unavailable."));
+        EXPECT_FALSE(QFile::exists(opener + QLatin1String(".argv"))) << "the desktop's opener was started";
+    }
 
     // vCard: the file is read back by a real parser.
     QTemporaryDir dir;

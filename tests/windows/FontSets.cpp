@@ -12,7 +12,8 @@ const FontSet &dejaVuFonts()
 {
     static const FontSet set{"DejaVu",
                              "fonts-dejavu-core and fonts-dejavu-extra",
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed")}};
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed")},
+                             {}};
     return set;
 }
 
@@ -21,7 +22,8 @@ const FontSet &liberationFonts()
     static const FontSet set{"DejaVuAndLiberation", "fonts-liberation2",
                              dejaVuFonts().families + QStringList{QStringLiteral("Liberation Sans"),
                                                                   QStringLiteral("Liberation Serif"),
-                                                                  QStringLiteral("Liberation Mono")}};
+                                                                  QStringLiteral("Liberation Mono")},
+                             {}};
     return set;
 }
 
@@ -30,14 +32,24 @@ const FontSet &urwFonts()
     static const FontSet set{"DejaVuAndURW", "fonts-urw-base35",
                              dejaVuFonts().families + QStringList{QStringLiteral("Nimbus Sans"),
                                                                   QStringLiteral("Nimbus Roman"),
-                                                                  QStringLiteral("Nimbus Mono PS")}};
+                                                                  QStringLiteral("Nimbus Mono PS")},
+                             {}};
     return set;
 }
 
 const FontSet &cjkFallbackFonts()
 {
     static const FontSet set{"DejaVuLiberationAndDroid", "fonts-droid-fallback",
-                             liberationFonts().families + QStringList{QStringLiteral("Droid Sans Fallback")}};
+                             liberationFonts().families + QStringList{QStringLiteral("Droid Sans Fallback")},
+                             {}};
+    return set;
+}
+
+const FontSet &notoFonts()
+{
+    static const FontSet set{"DejaVuLiberationAndNoto", "fonts-noto-core",
+                             liberationFonts().families + QStringList{QStringLiteral("Noto Sans")},
+                             QStringLiteral("Noto Sans")};
     return set;
 }
 
@@ -92,6 +104,10 @@ QString writeFontConfig(const FontSet &set, const QString &folder, QString *miss
             .arg(escaped(machine));
     for (const QString &f : folders)
         config += QStringLiteral("  <dir>%1</dir>\n").arg(escaped(f));
+    if (!set.sansSerif.isEmpty())
+        config += QStringLiteral("  <alias binding=\"strong\">\n    <family>sans-serif</family>\n"
+                                 "    <prefer><family>%1</family></prefer>\n  </alias>\n")
+                      .arg(escaped(set.sansSerif));
     QDir(folder).mkpath(QStringLiteral("fontcache"));
     config +=
         QStringLiteral("  <cachedir>%1</cachedir>\n</fontconfig>\n").arg(escaped(folder + QLatin1String("/fontcache")));

@@ -12,6 +12,7 @@ struct FontSet {
     const char *name;     // a test suite's prefix: letters only
     const char *packages; // what installs the fonts, named when they are missing
     QStringList families; // each must be installed
+    QString sansSerif;    // the family the set makes the desktop's sans-serif; empty: the machine's rules say
 };
 
 // DejaVu alone (a fresh machine), with Liberation (metric-compatible faces), with URW's base fonts
@@ -22,6 +23,9 @@ const FontSet &urwFonts();
 // DejaVu and Liberation with Droid Sans Fallback (as Ghostscript brings it), whose Chinese and Japanese
 // letters stand in a line taller than the program's fonts' own.
 const FontSet &cjkFallbackFonts();
+// DejaVu and Liberation with Noto Sans as the sans-serif, as GNOME's, KDE's and LibreOffice's packages bring
+// it: the face of every font the machine has no closer match for, with a taller line than DejaVu's.
+const FontSet &notoFonts();
 
 // Writes `folder`/fonts.conf for the set and gives its path; an empty path when a family of the set is
 // not installed, with `missing` saying which.

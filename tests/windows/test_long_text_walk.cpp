@@ -533,5 +533,11 @@ INSTANTIATE_TEST_SUITE_P(MixedWords, LongTextWalk, ::testing::Values(WalkRun{kMi
 // Ghostscript's fonts.
 INSTANTIATE_TEST_SUITE_P(CjkFallback, LongTextWalk, ::testing::Values(WalkRun{kMixedWords, &test::cjkFallbackFonts()}),
                          kindName);
+// Noto Sans as the desktop's sans-serif, as GNOME's and KDE's desktops make it: its line is taller than the
+// faces the windows were measured with.
+INSTANTIATE_TEST_SUITE_P(Noto, LongTextWalk,
+                         ::testing::Values(WalkRun{kUnbrokenWords, &test::notoFonts()},
+                                           WalkRun{kMixedWords, &test::notoFonts()}),
+                         kindName);
 
 } // namespace long_text_walk

@@ -981,6 +981,8 @@ INSTANTIATE_TEST_SUITE_P(DejaVu, WindowFitTest, ::testing::ValuesIn(runsUnder(te
 INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, WindowFitTest, ::testing::ValuesIn(runsUnder(test::liberationFonts())),
                          fitRunName);
 INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, WindowFitTest, ::testing::ValuesIn(runsUnder(test::urwFonts())), fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuLiberationAndNoto, WindowFitTest, ::testing::ValuesIn(runsUnder(test::notoFonts())),
+                         fitRunName);
 INSTANTIATE_TEST_SUITE_P(LongTexts, WindowFitTest, ::testing::ValuesIn(longTextRuns()), fitRunName);
 INSTANTIATE_TEST_SUITE_P(LargerText, WindowFitTest, ::testing::ValuesIn(largerTextRuns()), fitRunName);
 
@@ -1030,5 +1032,7 @@ INSTANTIATE_TEST_SUITE_P(DejaVuAndLiberation, LabelSpacingTest,
                          ::testing::ValuesIn(sheetSpacingRuns(test::liberationFonts())), fitRunName);
 INSTANTIATE_TEST_SUITE_P(DejaVuAndURW, LabelSpacingTest, ::testing::ValuesIn(sheetSpacingRuns(test::urwFonts())),
                          fitRunName);
+INSTANTIATE_TEST_SUITE_P(DejaVuLiberationAndNoto, LabelSpacingTest,
+                         ::testing::ValuesIn(sheetSpacingRuns(test::notoFonts())), fitRunName);
 
 } // namespace
