@@ -226,6 +226,11 @@ void Reader::formatTable(TableLevel &t, const RowDef &def, int room)
             if (lengths.size() == t.table->columns())
                 tf.setColumnWidthConstraints(lengths);
         }
+        // A table as wide as the page (as a web page's often is) stays so, whatever its columns say.
+        if (def.widthType == 2 && def.widthValue > 0)
+            tf.setWidth(QTextLength(QTextLength::PercentageLength, std::min(def.widthValue / 50.0, 100.0)));
+        else if (def.widthType == 3 && def.widthValue > 0)
+            tf.setWidth(QTextLength(QTextLength::FixedLength, def.widthValue / double(kTwipsPerPixel)));
         if (def.gap >= 0)
             tf.setCellPadding(def.gap / double(kTwipsPerPixel));
         if (def.align != 0)

@@ -85,6 +85,8 @@ struct RowDef {
     bool header = false; // the row repeats at the top of every page
     int align = 0;
     int gap = -1; // half the space between cells' texts, in twips
+    int widthType = 0; // \trftsWidth: the table's own width, as \clftsWidth gives a cell's (2 a share, 3 fixed)
+    int widthValue = 0;
 };
 
 // A table being read, at one depth.
