@@ -437,6 +437,52 @@ TEST_F(UserNotesPasteTest, AWordProcessorsWebPageReadsBackAsItWasPasted)
     }
 }
 
+// A drop the notes refuse is refused to its source, so that a word processor's move-drag keeps its text; a
+// drop that goes in tells its source the action it proposed.
+TEST_F(UserNotesPasteTest, ADropThatDoesNotGoInIsRefusedToItsSource)
+{
+    const QByteArray large = "{\\rtf1\\ansi " + QByteArray("Dragged notes\\par ").repeated(260000) + "}";
+    ASSERT_GT(large.size(), rtf::kMaxInputSize);
+    const struct Case {
+        const char *what;
+        QByteArray rtf;
+        bool goesIn;
+    } cases[] = {
+        {"rich text too large", large, false},
+        {"rich text within the limits", "{\\rtf1\\ansi Dragged notes\\par}", true},
+    };
+    auto *pane = openTab<UserNotesPane>(9);
+    ASSERT_NE(pane, nullptr);
+    window->show();
+    QTextEdit *box = pane->rtfNotes;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setPlainText(QStringLiteral("Kept notes"));
+        MessageBox::clearShownMessages();
+        QMimeData data;
+        data.setData(QStringLiteral("text/rtf"), c.rtf);
+        const QPoint at = box->viewport()->rect().center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &move);
+        QDropEvent dropped(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        dropped.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(box->viewport(), &dropped);
+        EXPECT_EQ(box->toPlainText().contains(QLatin1String("Dragged notes")), c.goesIn);
+        EXPECT_EQ(dropped.isAccepted(), c.goesIn);
+        if (c.goesIn) {
+            EXPECT_NE(dropped.dropAction(), Qt::IgnoreAction);
+            EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+        } else {
+            EXPECT_EQ(dropped.dropAction(), Qt::IgnoreAction) << "the source is told nothing moved";
+            ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+            EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("The text is too large")));
+        }
+    }
+}
+
 // Pasted or imported, text larger than may come in at once is refused the same way: the notes keep what they
 // held and the user is told.
 TEST_F(UserNotesPasteTest, TextTooLargeIsRefusedPastedOrImported)
