@@ -278,9 +278,17 @@ void Export_RTF(QTextEdit *box, const QString &dialogTitle, const QString &docTi
     } else {
         bytes = platform::rtf::writeRtf(*box->document());
     }
-    // The Word kind is the rich text made a Word document by the word processor, before the file is touched.
+    // The Word kind is the rich text made a Word document by the word processor, before the file is touched;
+    // a file that cannot be written is refused before the word processor is asked.
     if (choice->filterIndex == 1) {
-        std::optional<QByteArray> word = platform::os::wordDocumentFromRtf(bytes, &error);
+        if (!mayWriteTo(choice->path, &error)) {
+            exportFailed(QStringLiteral("Unable to export to the file:"), choice->path, error, true);
+            return;
+        }
+        bool cancelled = false;
+        std::optional<QByteArray> word = platform::os::wordDocumentFromRtf(bytes, &error, &cancelled);
+        if (cancelled)
+            return;
         if (!word) {
             exportFailed(QStringLiteral("Unable to export to the file:"), choice->path, error, true);
             return;
