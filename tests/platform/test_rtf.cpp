@@ -995,3 +995,28 @@ TEST(Rtf, ATableKeepsItsOwnWidthAndAPageWideCellFillsIt)
         EXPECT_EQ(back->format().columnWidthConstraints(), c.columns);
     }
 }
+
+// An empty paragraph keeps its own size through writing and reading, whatever the text around it: an empty
+// line between lines of small type stays a small line.
+TEST(Rtf, AnEmptyParagraphKeepsItsSize)
+{
+    for (const double size : {9.0, 20.0}) {
+        SCOPED_TRACE(size);
+        QTextDocument doc;
+        QTextCursor at(&doc);
+        QTextCharFormat f;
+        f.setFontPointSize(size);
+        at.insertText(QStringLiteral("Before"), f);
+        at.insertBlock(QTextBlockFormat(), f);
+        at.insertBlock(QTextBlockFormat(), f);
+        at.insertText(QStringLiteral("After"), f);
+        ASSERT_EQ(doc.blockCount(), 3);
+
+        QTextDocument back;
+        ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(doc), &back));
+        ASSERT_EQ(back.blockCount(), 3);
+        EXPECT_EQ(back.findBlockByNumber(1).text(), QString());
+        EXPECT_EQ(back.findBlockByNumber(1).charFormat().fontPointSize(), size);
+        EXPECT_EQ(formatOf(back, QStringLiteral("After")).fontPointSize(), size);
+    }
+}
