@@ -278,9 +278,17 @@ void Export_RTF(QTextEdit *box, const QString &dialogTitle, const QString &docTi
     } else {
         bytes = platform::rtf::writeRtf(*box->document());
     }
-    // The Word kind is the rich text made a Word document by the word processor, before the file is touched.
+    // The Word kind is the rich text made a Word document by the word processor, before the file is touched;
+    // a file that cannot be written is refused before the word processor is asked.
     if (choice->filterIndex == 1) {
-        std::optional<QByteArray> word = platform::os::wordDocumentFromRtf(bytes, &error);
+        if (!mayWriteTo(choice->path, &error)) {
+            exportFailed(QStringLiteral("Unable to export to the file:"), choice->path, error, true);
+            return;
+        }
+        bool cancelled = false;
+        std::optional<QByteArray> word = platform::os::wordDocumentFromRtf(bytes, &error, &cancelled);
+        if (cancelled)
+            return;
         if (!word) {
             exportFailed(QStringLiteral("Unable to export to the file:"), choice->path, error, true);
             return;
@@ -305,6 +313,17 @@ void Import_RTF(QTextEdit *box, const QString &dialogTitle, int confirm, const Q
     if (!choice)
         return;
     platform::Hourglass hourglass;
+    auto failed = [&](const QString &error) {
+        exportFailed(QStringLiteral("Unable to import file"), choice->path, error);
+    };
+    // The file is read and checked before the user is asked to give up the notes for it.
+    QString error;
+    const std::optional<QByteArray> read = platform::os::readWhole(choice->path, platform::rtf::kMaxInputSize, &error);
+    if (!read)
+        return failed(error);
+    const QByteArray &bytes = *read;
+    if (choice->filterIndex != 1 && !platform::rtf::isRtf(bytes))
+        return failed(QStringLiteral("The file is not in Rich Text Format."));
     if (confirm == -1) {
         const auto answer = platform::MessageBox::show(
             QLatin1String("WARNING:  ") + warning + QLatin1Char('.') + crLf2() +
@@ -313,27 +332,24 @@ void Import_RTF(QTextEdit *box, const QString &dialogTitle, int confirm, const Q
         if (answer != platform::MessageBox::Yes)
             return;
     }
-    auto failed = [&](const QString &error) {
-        exportFailed(QStringLiteral("Unable to import file"), choice->path, error);
-    };
-    QString error;
-    const std::optional<QByteArray> read = platform::os::readWhole(choice->path, platform::rtf::kMaxInputSize, &error);
-    if (!read)
-        return failed(error);
-    const QByteArray &bytes = *read;
     int broken = 0; // paragraphs broken for their length, as in a paste
+    bool whole = true;
     if (choice->filterIndex == 1) {
         QString text = decodeText(bytes);
         broken = platform::rtf::breakLongParagraphs(text);
         box->setPlainText(text);
     } else {
-        if (!platform::rtf::isRtf(bytes))
-            return failed(QStringLiteral("The file is not in Rich Text Format."));
         // Into the box's own document, so that the box reports the change as after typing.
-        platform::rtf::readRtf(bytes, box->document(), nullptr, &broken);
+        platform::rtf::readRtf(bytes, box->document(), &whole, &broken);
         box->document()->setModified(true);
     }
     remember(QStringLiteral("ImportFilterIndexRTF"), choice->filterIndex, g_ImportPath, choice->path);
+    if (!whole)
+        platform::MessageBox::show(QStringLiteral("Only part of the file could be imported:") + crLf2() + choice->path +
+                                       crLf2() +
+                                       QStringLiteral("The file is damaged or cut short: the rest of it could not "
+                                                      "be read."),
+                                   platform::MessageBox::Exclamation);
     if (broken > 0)
         platform::MessageBox::show(platform::rtf::brokenParagraphsText(), platform::MessageBox::Information);
 }

@@ -273,6 +273,17 @@ bool mayReplace(const QString &path, QString *error)
     return false;
 }
 
+bool mayWriteTo(const QString &path, QString *error)
+{
+    if (!mayReplace(path, error))
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return true;
+    *error = QStringLiteral("Folder %1 is not writable: %2").arg(folder, QString::fromLocal8Bit(::strerror(errno)));
+    return false;
+}
+
 ExportData listExportData(platform::ListView *list, bool forTable)
 {
     ExportData data;

@@ -50,6 +50,9 @@ std::optional<double> exportNumber(const QString &text);
 // is not writable" in `error`, for a file that is not writable by its permission bits, whoever runs the
 // program. Every writer of an export checks it first; a replaced file keeps its permissions.
 bool mayReplace(const QString &path, QString *error);
+// The same, and for a new file whether its folder takes one (it exists and is writable, not on a read-only
+// disk): for an export that works long before it writes.
+bool mayWriteTo(const QString &path, QString *error);
 
 // Writers; false with a description of the failure in `error`.
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error);

@@ -1,5 +1,7 @@
 #include "platform/os/WordDocument.h"
 
+#include "platform/ui/ProgramWait.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -31,8 +33,10 @@ std::optional<Command> wordDocumentWriter()
                            Command{QStringLiteral("lowriter"), {}}});
 }
 
-std::optional<QByteArray> wordDocumentFromRtf(const QByteArray &rtf, QString *error)
+std::optional<QByteArray> wordDocumentFromRtf(const QByteArray &rtf, QString *error, bool *cancelled)
 {
+    if (cancelled)
+        *cancelled = false;
     const std::optional<Command> writer = wordDocumentWriter();
     if (!writer)
         return fail(error, QStringLiteral("No word processor that writes Word documents is installed."));
@@ -57,12 +61,21 @@ std::optional<QByteArray> wordDocumentFromRtf(const QByteArray &rtf, QString *er
                                    QStringLiteral("--outdir"),
                                    work.path(),
                                    source};
+    // The window stays responsive while the word processor works, and the user may stop it.
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(writer->program, arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished(2000);
+    startInOwnGroup(process, writer->program, arguments);
+    switch (waitForProgram(process, QStringLiteral("Please wait while the word processor makes the Word document..."),
+                           120000)) {
+    case ProgramWaitResult::Finished:
+        break;
+    case ProgramWaitResult::FailedToStart:
+        return fail(error, QStringLiteral("The word processor could not be started: %1").arg(process.errorString()));
+    case ProgramWaitResult::Cancelled:
+        if (cancelled)
+            *cancelled = true;
+        return fail(error, QStringLiteral("The Word document was cancelled."));
+    case ProgramWaitResult::TimedOut:
         return fail(error, QStringLiteral("The word processor did not finish the Word document."));
     }
     QFile result(made);

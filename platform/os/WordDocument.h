@@ -14,7 +14,10 @@ namespace vtx::platform::os {
 std::optional<Command> wordDocumentWriter();
 
 // The Word document the word processor makes of the rich text, in a folder of its own: no file of the user's
-// is touched. nullopt with the reason when there is no such word processor or it fails.
-std::optional<QByteArray> wordDocumentFromRtf(const QByteArray &rtf, QString *error = nullptr);
+// is touched. While it works a wait window with Cancel shows and the program's windows stay responsive.
+// nullopt with the reason when there is no such word processor, it fails or the user cancels
+// (`cancelled` then true).
+std::optional<QByteArray> wordDocumentFromRtf(const QByteArray &rtf, QString *error = nullptr,
+                                              bool *cancelled = nullptr);
 
 } // namespace vtx::platform::os

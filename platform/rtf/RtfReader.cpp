@@ -144,6 +144,7 @@ void Reader::flushRun()
     openPendingParagraph();
     m_cursor.insertText(m_run, charFormat());
     m_run.clear();
+    m_emptyMark.reset();
 }
 
 void Reader::openPendingParagraph()
@@ -172,9 +173,15 @@ void Reader::applyParagraph()
     f.setTopMargin(p.before / double(kTwipsPerPixel));
     f.setBottomMargin(p.after / double(kTwipsPerPixel));
     m_cursor.setBlockFormat(f);
-    // An empty paragraph takes the size of the text around it.
-    if (m_cursor.block().length() <= 1)
+    // An empty paragraph takes the size of the text around it, or the one its own group gave it.
+    if (m_cursor.block().length() <= 1) {
+        const CharState around = m_g.chars;
+        if (m_emptyMark)
+            m_g.chars = *m_emptyMark;
         m_cursor.setBlockCharFormat(charFormat());
+        m_g.chars = around;
+    }
+    m_emptyMark.reset();
 
     if (kind == ListKind::None) {
         m_lists.clear();
@@ -221,6 +228,8 @@ void Reader::run()
             ++p;
             flushRun();
             const Dest was = m_g.dest;
+            if (was == Dest::Text && (m_parPending || m_cursor.block().length() <= 1))
+                m_emptyMark = m_g.chars;
             if (m_extraDepth > 0) {
                 --m_extraDepth;
             } else if (m_stack.size() > 1) {

@@ -223,9 +223,28 @@ void Reader::formatTable(TableLevel &t, const RowDef &def, int room)
                             [](const QTextLength &l) { return l.type() == QTextLength::FixedLength; }))
                 for (QTextLength &l : lengths)
                     l = QTextLength(QTextLength::FixedLength, l.rawValue() * room / def.cellDefs.back().right);
+            // A table that takes a share of the page, its columns told only by their edges (as a word
+            // processor writes them for its own page): the columns share the table in proportion, so that
+            // a page-wide cell fills its row rather than standing narrow beside an empty one.
+            const int right = def.cellDefs.back().right;
+            if (def.widthType == 2 && right > 0 && lengths.size() == t.table->columns() &&
+                std::all_of(def.cellDefs.begin(), def.cellDefs.end(),
+                            [](const CellDef &d) { return d.widthType == 0; })) {
+                int from = 0;
+                for (size_t i = 0; i < def.cellDefs.size(); ++i) {
+                    lengths[qsizetype(i)] =
+                        QTextLength(QTextLength::PercentageLength, (def.cellDefs[i].right - from) * 100.0 / right);
+                    from = def.cellDefs[i].right;
+                }
+            }
             if (lengths.size() == t.table->columns())
                 tf.setColumnWidthConstraints(lengths);
         }
+        // A table as wide as the page (as a web page's often is) stays so, whatever its columns say.
+        if (def.widthType == 2 && def.widthValue > 0)
+            tf.setWidth(QTextLength(QTextLength::PercentageLength, std::min(def.widthValue / 50.0, 100.0)));
+        else if (def.widthType == 3 && def.widthValue > 0)
+            tf.setWidth(QTextLength(QTextLength::FixedLength, def.widthValue / double(kTwipsPerPixel)));
         if (def.gap >= 0)
             tf.setCellPadding(def.gap / double(kTwipsPerPixel));
         if (def.align != 0)

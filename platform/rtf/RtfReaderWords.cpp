@@ -302,6 +302,10 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         rowDef().cellDef.widthType = std::clamp(param, 0, 3);
     } else if (w == "clwWidth") {
         rowDef().cellDef.widthValue = std::clamp(param, 0, 1 << 20);
+    } else if (w == "trftsWidth") {
+        rowDef().widthType = std::clamp(param, 0, 3);
+    } else if (w == "trwWidth") {
+        rowDef().widthValue = std::clamp(param, 0, 1 << 20);
     } else if (w == "trhdr") {
         rowDef().header = true;
     } else if (w == "trql") {

@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,8 @@ struct RowDef {
     bool header = false; // the row repeats at the top of every page
     int align = 0;
     int gap = -1; // half the space between cells' texts, in twips
+    int widthType = 0; // \trftsWidth: the table's own width, as \clftsWidth gives a cell's (2 a share, 3 fixed)
+    int widthValue = 0;
 };
 
 // A table being read, at one depth.
@@ -170,6 +173,9 @@ private:
     // A \par ends its paragraph at once, but the next one is made only when something goes into it: a
     // closing \par leaves no empty paragraph, and a table after it takes its place.
     bool m_parPending = false;
+    // The characters' format a paragraph without text was given in a group of its own, which ends before
+    // its \par: the paragraph mark keeps it (an empty line keeps its size).
+    std::optional<CharState> m_emptyMark;
 
     // Lists: the list of each level the last list paragraph continues; an item ends the lists below it.
     std::vector<std::pair<QTextList *, ListKind>> m_lists;

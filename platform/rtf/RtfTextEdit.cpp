@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -113,8 +114,23 @@ bool RtfTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void RtfTextEdit::insertFromMimeData(const QMimeData *source)
 {
+    m_inserted = insert(source);
+}
+
+void RtfTextEdit::dropEvent(QDropEvent *event)
+{
+    m_inserted = false;
+    QTextEdit::dropEvent(event);
+    if (event->isAccepted() && !m_inserted) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    }
+}
+
+bool RtfTextEdit::insert(const QMimeData *source)
+{
     if (!source)
-        return;
+        return false;
     // What goes in at the caret is laid out whole before the editor takes another key.
     Hourglass hourglass;
     bool tooLarge = false; // a text was left out for its size
@@ -163,7 +179,7 @@ void RtfTextEdit::insertFromMimeData(const QMimeData *source)
                                                 "too deep or are too large to be shown, and it holds no plain "
                                                 "text to paste instead."),
                                  MessageBox::Exclamation);
-            return;
+            return false;
         }
     }
     QTextCursor at = textCursor();
@@ -179,6 +195,7 @@ void RtfTextEdit::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
     if (broken > 0)
         MessageBox::show(brokenParagraphsText(), MessageBox::Information);
+    return true;
 }
 
 } // namespace vtx::platform::rtf

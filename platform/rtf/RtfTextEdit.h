@@ -7,6 +7,7 @@
 
 #include <QTextEdit>
 
+class QDropEvent;
 class QMimeData;
 
 namespace vtx::platform::rtf {
@@ -22,6 +23,15 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    // A drop whose text does not go in is refused to its source: a source told that its text moved would
+    // delete it.
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Whether the text went in; false when it was refused (and the user told why) or there was none.
+    bool insert(const QMimeData *source);
+
+    bool m_inserted = false; // what the last insert from the clipboard or a drop did
 };
 
 } // namespace vtx::platform::rtf

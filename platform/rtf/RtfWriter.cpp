@@ -18,6 +18,13 @@ namespace {
 
 constexpr int kTableWidthTwips = 9360; // a letter page less one-inch margins
 
+// Whether a brush gives a colour: a transparent one (as web pages give "background: transparent") is no
+// colour at all, and RTF, which has no transparency, would make it black.
+bool showsColour(const QBrush &brush)
+{
+    return brush.style() != Qt::NoBrush && brush.color().alpha() > 0;
+}
+
 class Writer {
 public:
     explicit Writer(const QTextDocument &doc) : m_doc(doc) {}
@@ -158,9 +165,9 @@ void Writer::writeBlock(const QTextBlock &block, int depth)
             m_out.append("\\ul");
         if (f.fontStrikeOut())
             m_out.append("\\strike");
-        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && showsColour(f.foreground()))
             m_out.append("\\cf").append(QByteArray::number(colorIndex(f.foreground().color())));
-        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && showsColour(f.background()))
             m_out.append("\\highlight").append(QByteArray::number(colorIndex(f.background().color())));
         m_out.append(' ');
     };
@@ -264,11 +271,11 @@ void Writer::writeCellDefinition(const QTextTable *table, int row, int column)
                 m_out.append("\\brdrw").append(
                     QByteArray::number(std::clamp(qRound(f.doubleProperty(e.width) * kTwipsPerPixel), 1, 255)));
             const QBrush brush = f.brushProperty(e.brush);
-            if (f.hasProperty(e.brush) && brush.style() != Qt::NoBrush)
+            if (f.hasProperty(e.brush) && showsColour(brush))
                 m_out.append("\\brdrcf").append(QByteArray::number(colorIndex(brush.color())));
         }
     }
-    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && showsColour(f.background()))
         m_out.append("\\clcbpat").append(QByteArray::number(colorIndex(f.background().color())));
 }
 
@@ -313,6 +320,10 @@ void Writer::writeRowDefinition(const QTextTable *table, int row, const QList<in
                                ? QByteArray::number(qRound(tf.cellPadding() * kTwipsPerPixel))
                                : QByteArray("108");
     m_out.append("\\trowd\\trgaph").append(gap);
+    if (const QTextLength width = tf.width(); width.type() == QTextLength::PercentageLength)
+        m_out.append("\\trftsWidth2\\trwWidth").append(QByteArray::number(qRound(width.rawValue() * 50)));
+    else if (width.type() == QTextLength::FixedLength)
+        m_out.append("\\trftsWidth3\\trwWidth").append(QByteArray::number(qRound(width.rawValue() * kTwipsPerPixel)));
     if (align & Qt::AlignHCenter)
         m_out.append("\\trqc");
     else if (align & Qt::AlignRight)

@@ -17,11 +17,16 @@ namespace vtx::platform::spell {
 
 namespace {
 
-// The misspelt words of a paragraph, and the generation of the check that found them.
+// The misspelt words of a paragraph, and the generation of the check that found them. A long paragraph is
+// checked only in the part the view shows, [from, to): typing in it must not have the speller read all of it
+// at each key, however the paragraph came to be long.
 class Marks : public QTextBlockUserData {
 public:
     int generation = 0;
     QList<WordRange> words;
+    bool partial = false;
+    int from = 0;
+    int to = 0;
 };
 
 const Marks *marksOf(const QTextBlock &block)
@@ -37,6 +42,11 @@ constexpr int kSliceBlocks = 16;
 constexpr int kSliceCharacters = 4096;
 // More than the cells of a table row.
 constexpr int kRowSlack = 64;
+// A paragraph longer than this (longer than a paste or an import leaves one) is checked in its lines in
+// view only.
+constexpr int kLongParagraph = 10000;
+// How far a part checked reaches back and on for the word cut at its edge.
+constexpr int kWordSlack = 128;
 
 QTextCharFormat markFormat()
 {
@@ -153,11 +163,41 @@ void SpellHighlighter::checkBlock(QTextBlock block)
     }
     marks->generation = m_generation;
     marks->words.clear();
+    marks->partial = block.length() - 1 > kLongParagraph;
+    marks->from = marks->to = 0;
+    if (marks->partial)
+        return; // checked as its lines come into view
     const QString text = block.text();
     const SpellChecker &checker = m_speller->checker();
     for (const WordRange &w : SpellChecker::words(text))
         if (!checker.isCorrect(text.mid(w.start, w.length)))
             marks->words.append(w);
+}
+
+void SpellHighlighter::checkShown(const QTextBlock &block, int from, int to)
+{
+    auto *marks = dynamic_cast<Marks *>(block.userData());
+    if (!marks || !marks->partial || (from >= marks->from && to <= marks->to))
+        return;
+    const QString text = block.text();
+    // Out to the blanks around, so that no word is taken cut.
+    const auto blank = [&](int i) { return text[i].isSpace(); };
+    from = std::clamp(from, 0, int(text.size()));
+    to = std::clamp(to, from, int(text.size()));
+    for (int n = 0; from > 0 && !blank(from - 1) && n < kWordSlack; ++n)
+        --from;
+    for (int n = 0; to < text.size() && !blank(to) && n < kWordSlack; ++n)
+        ++to;
+    marks->words.clear();
+    const SpellChecker &checker = m_speller->checker();
+    const QString part = text.mid(from, to - from);
+    for (WordRange w : SpellChecker::words(part))
+        if (!checker.isCorrect(part.mid(w.start, w.length))) {
+            w.start += from;
+            marks->words.append(w);
+        }
+    marks->from = from;
+    marks->to = to;
 }
 
 void SpellHighlighter::changed(int position, int removed, int added)
@@ -317,6 +357,7 @@ void SpellHighlighter::showMarks()
                 continue;
             // Only the words of the lines shown: a paragraph may run far beyond the view.
             const auto [from, to] = shownText(b, *shown);
+            checkShown(b, from, to);
             const QList<WordRange> &words = marksOf(b)->words;
             auto w = std::partition_point(words.cbegin(), words.cend(),
                                           [from](const WordRange &r) { return r.start + r.length < from; });

@@ -2,6 +2,8 @@
 // Spelling as you type: the words of a document that the speller does not know are underlined with a red
 // wavy line. Only the look changes; the document's text, formatting and layout do not.
 //
+// A long paragraph is checked in its lines in view only, as they come into view.
+//
 // The marks are kept beside the text, per paragraph, and drawn over the lines in the editor's view only: a
 // mark put into the document itself makes the editor lay the paragraph out again and look over every
 // table of the document, which a long note with many tables cannot afford. A large change at once (a
@@ -41,7 +43,7 @@ public:
     // or been told to ignore words.
     void recheck();
     // The misspelt words of a paragraph, as last checked; none while it waits for its check or when
-    // spelling is off.
+    // spelling is off. Of a long paragraph, those of the lines last in view.
     QList<WordRange> misspelt(const QTextBlock &block) const;
 
     // A change adding at least this many characters is checked in the background.
@@ -54,6 +56,8 @@ private:
     bool canCheck() const;
     bool isChecked(const QTextBlock &block) const;
     void checkBlock(QTextBlock block);
+    // Checks the text (from, to) of a long paragraph, the lines in view, unless it was checked already.
+    void checkShown(const QTextBlock &block, int from, int to);
     void changed(int position, int removed, int added);
     void checkLater(int from);
     void checkSome();

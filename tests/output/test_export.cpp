@@ -16,6 +16,7 @@
 #include "support/OrdinaryUser.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -40,6 +41,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <grp.h>
 #include <sqlite3.h>
@@ -654,6 +656,123 @@ TEST_F(ExportTest, WordDocumentsComeFromTheWordProcessorAndRichTextUnderTheirNam
         ASSERT_EQ(MessageBox::shownMessages().size(), 1);
         EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("Unable to export to the file:")));
     }
+}
+
+namespace {
+
+// A word processor that takes its time: as it begins it notes its own process and the one it starts in `ran`,
+// and it makes its document only once the file `go` is there (giving up after some seconds, so that a program
+// that waits for it without answering fails rather than hangs).
+void writeSlowWordConverter(const QString &bin, const QString &quick, const QString &ran, const QString &go)
+{
+    test::writeWordConverter(quick);
+    test::writeScript(
+        bin + QLatin1String("/soffice"),
+        "#!/bin/sh\nPATH=/usr/bin:/bin\nsleep 60 &\nchild=$!\necho $$ $child > '" + QFile::encodeName(ran) +
+            ".part'\nmv '" + QFile::encodeName(ran) + ".part' '" + QFile::encodeName(ran) + "'\ni=0\nwhile [ ! -e '" +
+            QFile::encodeName(go) + "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\nkill $child\n[ -e '" +
+            QFile::encodeName(go) + "' ] || exit 1\nexec '" + QFile::encodeName(quick) + "/soffice' \"$@\"\n");
+}
+
+// Whether the process has ended (it may wait for its parent to collect it).
+bool ended(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) == "Z";
+}
+
+} // namespace
+
+// While the word processor makes the notes' Word document the windows answer, and a wait window says what
+// is waited for: finished meanwhile, the document is written; cancelled, the word processor and what it
+// started are ended, nothing is written and nothing more is said.
+TEST_F(ExportTest, TheWindowsAnswerWhileTheWordProcessorWorksAndCancelEndsIt)
+{
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    const QString ran = path("ran"), go = path("go");
+    writeSlowWordConverter(bin, m_dir.filePath(QStringLiteral("quick")), ran, go);
+    test::ScopedEnv programs("PATH", bin);
+    QTextEdit notes;
+    notes.setPlainText(QStringLiteral("Notes"));
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "finished");
+        QFile::remove(go);
+        QFile::remove(ran);
+        const QString target = path(cancel ? "cancelled.doc" : "finished.doc");
+        MessageBox::clearShownMessages();
+        QString waitText;
+        QTimer user;
+        user.setInterval(10);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                // The user reads the window once the word processor is at work.
+                if (w->objectName() != QLatin1String("frmProgramWait") || !w->isVisible() || !waitText.isEmpty() ||
+                    !QFile::exists(ran))
+                    continue;
+                waitText = w->findChild<QLabel *>(QStringLiteral("lblMsg"))->text();
+                if (cancel)
+                    w->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+                else
+                    test::writeFile(go, "go");
+            }
+        });
+        user.start();
+        choose(QStringLiteral("*.doc"), target);
+        output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+        user.stop();
+        EXPECT_EQ(waitText.toStdString(), "Please wait while the word processor makes the Word document...")
+            << "the wait window was seen while the word processor worked";
+        if (cancel) {
+            EXPECT_FALSE(QFile::exists(target));
+            EXPECT_TRUE(MessageBox::shownMessages().isEmpty())
+                << MessageBox::shownMessages().value(0).text.toStdString();
+            const QList<QByteArray> pids = readAll(ran).trimmed().split(' ');
+            ASSERT_EQ(pids.size(), 2);
+            for (const QByteArray &pid : pids)
+                EXPECT_TRUE(test::waitUntil([&] { return ended(pid.toLongLong()); })) << "process " << pid.constData();
+        } else {
+            EXPECT_TRUE(readAll(target).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+            EXPECT_TRUE(MessageBox::shownMessages().isEmpty())
+                << MessageBox::shownMessages().value(0).text.toStdString();
+        }
+    }
+}
+
+// A Word document whose file cannot be written is refused before the word processor is asked: an existing
+// file made read-only, and a folder that is not there.
+TEST_F(ExportTest, AWordDocumentThatCannotBeWrittenIsRefusedBeforeTheWordProcessorWorks)
+{
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    const QString ran = path("ran"), go = path("go");
+    writeSlowWordConverter(bin, m_dir.filePath(QStringLiteral("quick")), ran, go);
+    test::writeFile(go, "go");
+    test::ScopedEnv programs("PATH", bin);
+    QTextEdit notes;
+    notes.setPlainText(QStringLiteral("Notes"));
+    const QString locked = path("locked.doc");
+    test::writeFile(locked, "keep these bytes");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0444), 0);
+    const struct Case {
+        QString target;
+        const char *said;
+    } cases[] = {{locked, "is not writable"}, {path("missing/notes.doc"), "is not writable"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        QFile::remove(ran);
+        MessageBox::clearShownMessages();
+        choose(QStringLiteral("*.doc"), c.target);
+        output::Export_RTF(&notes, QStringLiteral("Export User Notes"), QStringLiteral("Notes"));
+        EXPECT_FALSE(QFile::exists(ran)) << "the word processor was asked";
+        ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+        const QString text = MessageBox::shownMessages()[0].text;
+        EXPECT_TRUE(text.startsWith(QLatin1String("Unable to export to the file:"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.said))) << text.toStdString();
+    }
+    EXPECT_EQ(readAll(locked), QByteArray("keep these bytes"));
 }
 
 // ---- read-only files and typed names ----

@@ -942,3 +942,81 @@ TEST(RtfLimits, LongParagraphsBreakWithinTheLimitKeepingEveryCharacter)
     EXPECT_EQ(table->rows() * table->columns(), 2);
     EXPECT_EQ(table->cellAt(0, 1).lastPosition() - table->cellAt(0, 1).firstPosition(), 2 * most + 1);
 }
+
+// A table's own width: a page-wide table read from a word processor's rich text fills the page, its cells,
+// told only by their edges, sharing it in proportion (a single page-wide cell is one full-width cell, not a
+// narrow one beside an empty space); a table of the editor's own keeps its width through writing and reading.
+TEST(Rtf, ATableKeepsItsOwnWidthAndAPageWideCellFillsIt)
+{
+    using L = QTextLength;
+    const struct Case {
+        const char *what;
+        QByteArray rtf;
+        L width;
+        QList<L> columns;
+    } cases[] = {
+        {"one page-wide cell",
+         "{\\rtf1\\ansi\\trowd\\trftsWidth2\\trwWidth5000\\cellx4796\\pard\\intbl Full width cell\\cell\\row"
+         "\\pard After\\par}",
+         L(L::PercentageLength, 100),
+         {L(L::PercentageLength, 100)}},
+        {"two cells of a page-wide row",
+         "{\\rtf1\\ansi\\trowd\\trftsWidth2\\trwWidth5000\\cellx2000\\cellx8000\\pard\\intbl Full width cell\\cell"
+         " Wide\\cell\\row\\pard After\\par}",
+         L(L::PercentageLength, 100),
+         {L(L::PercentageLength, 25), L(L::PercentageLength, 75)}},
+        {"a table of a fixed width",
+         "{\\rtf1\\ansi\\trowd\\trftsWidth3\\trwWidth7200\\cellx4800\\pard\\intbl Full width cell\\cell\\row}",
+         L(L::FixedLength, 480),
+         {L(L::FixedLength, 320)}},
+        {"a table whose width is not told",
+         "{\\rtf1\\ansi\\trowd\\cellx4796\\pard\\intbl Full width cell\\cell\\row}",
+         L(),
+         {L(L::FixedLength, 4796 / 15.0)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument doc;
+        ASSERT_TRUE(rtf::readRtf(c.rtf, &doc));
+        QTextTable *table = firstTable(doc);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rows(), 1);
+        EXPECT_EQ(table->columns(), int(c.columns.size()));
+        EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("Full width cell"));
+        EXPECT_EQ(table->format().width(), c.width);
+        EXPECT_EQ(table->format().columnWidthConstraints(), c.columns);
+
+        // Written and read again, it is the same.
+        QTextDocument again;
+        ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(doc), &again));
+        QTextTable *back = firstTable(again);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->format().width(), c.width);
+        EXPECT_EQ(back->format().columnWidthConstraints(), c.columns);
+    }
+}
+
+// An empty paragraph keeps its own size through writing and reading, whatever the text around it: an empty
+// line between lines of small type stays a small line.
+TEST(Rtf, AnEmptyParagraphKeepsItsSize)
+{
+    for (const double size : {9.0, 20.0}) {
+        SCOPED_TRACE(size);
+        QTextDocument doc;
+        QTextCursor at(&doc);
+        QTextCharFormat f;
+        f.setFontPointSize(size);
+        at.insertText(QStringLiteral("Before"), f);
+        at.insertBlock(QTextBlockFormat(), f);
+        at.insertBlock(QTextBlockFormat(), f);
+        at.insertText(QStringLiteral("After"), f);
+        ASSERT_EQ(doc.blockCount(), 3);
+
+        QTextDocument back;
+        ASSERT_TRUE(rtf::readRtf(rtf::writeRtf(doc), &back));
+        ASSERT_EQ(back.blockCount(), 3);
+        EXPECT_EQ(back.findBlockByNumber(1).text(), QString());
+        EXPECT_EQ(back.findBlockByNumber(1).charFormat().fontPointSize(), size);
+        EXPECT_EQ(formatOf(back, QStringLiteral("After")).fontPointSize(), size);
+    }
+}

@@ -11,10 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -381,7 +382,7 @@ TEST(SpellHighlighter, marksOfALongParagraphAreThoseOfTheLinesShown)
     QCoreApplication::processEvents();
     box.viewport()->repaint();
     QCoreApplication::processEvents();
-    ASSERT_EQ(marks->misspelt(doc->firstBlock()).size(), 24000) << "every word is unknown";
+    ASSERT_FALSE(marks->misspelt(doc->firstBlock()).isEmpty()) << "the words in view are unknown";
 
     // The text of the lines in view.
     const QTextBlock block = doc->firstBlock();
@@ -408,6 +409,58 @@ TEST(SpellHighlighter, marksOfALongParagraphAreThoseOfTheLinesShown)
         return s.cursor.selectionEnd() < shownFrom || s.cursor.selectionStart() > shownTo;
     });
     EXPECT_EQ(outOfView, 0);
+}
+
+// A paragraph the user makes long by joining paragraphs with BackSpace, its end in view: typing in it has the
+// speller read the words of the lines in view, not the whole paragraph, and the marks there are drawn; scrolled
+// to its start, the words there are checked and drawn.
+TEST(SpellHighlighter, aParagraphMadeLongIsCheckedInTheLinesInView)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    const int paragraphs = 15;
+    const int wordsEach = 2000;
+    SpellHighlighter *marks = showChecked(
+        box, speller, (QStringLiteral("abcd ").repeated(wordsEach) + QLatin1Char('\n')).repeated(paragraphs));
+    QTextDocument *doc = box.document();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    box.setFocus();
+    while (doc->blockCount() > 2) {
+        QTextCursor start(doc->findBlockByNumber(1));
+        box.setTextCursor(start);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    }
+    const QTextBlock block = doc->firstBlock();
+    ASSERT_GT(block.length(), (paragraphs - 1) * wordsEach * 5);
+    box.moveCursor(QTextCursor::End);
+    box.moveCursor(QTextCursor::PreviousBlock);
+    box.moveCursor(QTextCursor::EndOfBlock);
+    QTest::keyClicks(&box, QStringLiteral(" wxyz"));
+    QCoreApplication::processEvents();
+    box.viewport()->repaint();
+    QCoreApplication::processEvents();
+
+    const auto wordsOf = [&](const QList<QTextEdit::ExtraSelection> &drawn) {
+        QStringList words;
+        for (const QTextEdit::ExtraSelection &s : drawn)
+            words << s.cursor.selectedText();
+        return words;
+    };
+    const int checked = int(marks->misspelt(block).size());
+    EXPECT_GT(checked, 0);
+    EXPECT_LT(checked, wordsEach) << checked << " words of the paragraph checked after a key";
+    EXPECT_TRUE(wordsOf(box.extraSelections()).contains(QStringLiteral("wxyz"))) << "the word typed is marked";
+
+    box.verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    box.viewport()->repaint();
+    QCoreApplication::processEvents();
+    const QList<QTextEdit::ExtraSelection> drawn = box.extraSelections();
+    ASSERT_FALSE(drawn.isEmpty()) << "the start's words are marked once in view";
+    EXPECT_EQ(drawn.first().cursor.selectionStart(), 0);
+    EXPECT_LT(marks->misspelt(block).size(), wordsEach);
 }
 
 // Long paragraphs waiting for their check in the background: each slice of the check takes a bounded amount

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -362,6 +363,123 @@ TEST_F(UserNotesPasteTest, StoredNotesWithAParagraphTooLongOpenWithItBroken)
         EXPECT_EQ(doc->toPlainText().remove(QLatin1Char('\n')).trimmed(), words.trimmed());
         ASSERT_EQ(MessageBox::shownMessages().size(), 1);
         EXPECT_EQ(MessageBox::shownMessages().first().text, vtx::platform::rtf::brokenParagraphsText());
+    }
+}
+
+// What a reader sees of a document: its paragraphs and table cells in order, each fragment's words with the
+// colours they show (a transparent colour shows none), each cell's shading, and the tables' columns and width.
+QStringList looks(const QTextDocument *doc)
+{
+    const auto shown = [](const QBrush &b) {
+        return b.style() != Qt::NoBrush && b.color().alpha() > 0 ? b.color().name() : QStringLiteral("-");
+    };
+    QStringList out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QString line;
+        if (QTextTable *t = QTextCursor(b).currentTable()) {
+            const QTextTableCell cell = t->cellAt(b.position());
+            const QTextLength width = t->format().width();
+            line = QStringLiteral("cell %1,%2 of %3 in a table %4 wide, shaded %5: ")
+                       .arg(cell.row())
+                       .arg(cell.column())
+                       .arg(t->columns())
+                       .arg(width.type() == QTextLength::PercentageLength ? QString::number(width.rawValue()) + u'%'
+                            : width.type() == QTextLength::FixedLength
+                                ? QString::number(width.rawValue()) + QStringLiteral("px")
+                                : QStringLiteral("its text's"))
+                       .arg(shown(cell.format().background()));
+        }
+        line += QStringLiteral("paragraph shaded %1:").arg(shown(b.blockFormat().background()));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString words = it.fragment().text().trimmed();
+            if (!words.isEmpty())
+                line += QStringLiteral(" [%1 in %2 on %3]").arg(words, shown(f.foreground()), shown(f.background()));
+        }
+        out << line;
+    }
+    return out;
+}
+
+// A page LibreOffice wrote as HTML (its paragraphs and headings with transparent backgrounds, a table), pasted
+// into the notes, saved and opened again, and again: it reads back as it was pasted, with its colours, its
+// table as wide as the page and its paragraphs, and nowhere a colour it did not show.
+TEST_F(UserNotesPasteTest, AWordProcessorsWebPageReadsBackAsItWasPasted)
+{
+    QFile page(vtx::test::sourceDir() + QLatin1String("/tests/data/rtf/libreoffice.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    auto *data = new QMimeData;
+    data->setHtml(QString::fromUtf8(page.readAll()));
+    data->setText(QStringLiteral("Scouting report"));
+    auto *pane = openTab<UserNotesPane>(9);
+    ASSERT_NE(pane, nullptr);
+    window->show();
+    pane->rtfNotes->setFocus();
+    pane->rtfNotes->selectAll();
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(pane->rtfNotes, Qt::Key_V, Qt::ControlModifier);
+    const QStringList pasted = looks(pane->rtfNotes->document());
+    const QString all = pasted.join(QLatin1Char('\n'));
+    ASSERT_TRUE(all.contains(QLatin1String("[kick-off at noon in #c9211e on -]"))) << all.toStdString();
+    ASSERT_TRUE(all.contains(QLatin1String("[349 in #2a6099 on -]"))) << all.toStdString();
+    ASSERT_TRUE(all.contains(QLatin1String("of 2 in a table 100% wide"))) << all.toStdString();
+    ASSERT_TRUE(all.contains(QLatin1String("on #ffff00]"))) << all.toStdString();
+    for (int reopened = 1; reopened <= 2; ++reopened) {
+        SCOPED_TRACE(reopened == 1 ? "saved and opened again" : "saved and opened a second time");
+        QTest::keyClick(pane->rtfNotes, Qt::Key_S, Qt::ControlModifier);
+        pane = openTab<UserNotesPane>(9);
+        ASSERT_NE(pane, nullptr);
+        window->show();
+        pane->rtfNotes->setFocus();
+        const QStringList back = looks(pane->rtfNotes->document());
+        EXPECT_EQ(back.join(QLatin1Char('\n')).toStdString(), all.toStdString());
+        EXPECT_FALSE(back.join(QLatin1Char('\n')).contains(QLatin1String("#000000")));
+    }
+}
+
+// A drop the notes refuse is refused to its source, so that a word processor's move-drag keeps its text; a
+// drop that goes in tells its source the action it proposed.
+TEST_F(UserNotesPasteTest, ADropThatDoesNotGoInIsRefusedToItsSource)
+{
+    const QByteArray large = "{\\rtf1\\ansi " + QByteArray("Dragged notes\\par ").repeated(260000) + "}";
+    ASSERT_GT(large.size(), rtf::kMaxInputSize);
+    const struct Case {
+        const char *what;
+        QByteArray rtf;
+        bool goesIn;
+    } cases[] = {
+        {"rich text too large", large, false},
+        {"rich text within the limits", "{\\rtf1\\ansi Dragged notes\\par}", true},
+    };
+    auto *pane = openTab<UserNotesPane>(9);
+    ASSERT_NE(pane, nullptr);
+    window->show();
+    QTextEdit *box = pane->rtfNotes;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setPlainText(QStringLiteral("Kept notes"));
+        MessageBox::clearShownMessages();
+        QMimeData data;
+        data.setData(QStringLiteral("text/rtf"), c.rtf);
+        const QPoint at = box->viewport()->rect().center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &move);
+        QDropEvent dropped(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        dropped.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(box->viewport(), &dropped);
+        EXPECT_EQ(box->toPlainText().contains(QLatin1String("Dragged notes")), c.goesIn);
+        EXPECT_EQ(dropped.isAccepted(), c.goesIn);
+        if (c.goesIn) {
+            EXPECT_NE(dropped.dropAction(), Qt::IgnoreAction);
+            EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
+        } else {
+            EXPECT_EQ(dropped.dropAction(), Qt::IgnoreAction) << "the source is told nothing moved";
+            ASSERT_EQ(MessageBox::shownMessages().size(), 1);
+            EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("The text is too large")));
+        }
     }
 }
 
