@@ -5,23 +5,25 @@
 # Courier New); URW's base fonts, openbox, icewm (a window manager with a taskbar), fluxbox, xfwm4 and marco
 # (which read their settings over a message bus of the tests' own, dbus-daemon; marco's schemas include the
 # desktop's mouse settings, mate-settings-daemon-common), jwm (with its tray), Window Maker (wmaker), twm (which
-# tells nothing of its frames nor a work area) and fvwm (with its panel) let the
+# tells nothing of its frames nor a work area), fvwm (with its panel) and pekwm (which tells a work area but no
+# frames, and reads no gravity) let the
 # tests try the windows under the fonts and the window managers of ordinary desktops, and xrdb
 # (x11-xserver-utils) at their larger text sizes; Droid Sans Fallback (which Ghostscript brings) draws Chinese
 # and Japanese in a line taller than the program's fonts', as on a desktop that prints; Noto Sans
 # (fonts-noto-core), which GNOME's, KDE's and LibreOffice's packages bring, is the sans-serif of most desktops,
 # with a taller line than DejaVu's. The export tests run once more under German settings (a comma before the
-# decimals), whose locale is generated where it is missing.
+# decimals), whose locale is generated where it is missing. Qt's private headers (qt6-base-private-dev) let a
+# window be resized without its place being told again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make lld pkg-config qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6
-    libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libhunspell-dev hunspell-en-us
+    qt6-base-private-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libhunspell-dev hunspell-en-us
     libmythes-dev mythes-en-us libxlsxwriter-dev libshp-dev libasound2-dev
     xvfb xauth poppler-utils fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme ccache python3-vobject
     zlib1g-dev python3-dbfread libglib2.0-bin gsettings-desktop-schemas
     libxcb1-dev fonts-liberation2 fonts-urw-base35 openbox icewm fluxbox xfwm4 dbus-daemon x11-xserver-utils
-    marco mate-settings-daemon-common jwm wmaker twm fvwm fonts-droid-fallback fonts-noto-core
+    marco mate-settings-daemon-common jwm wmaker twm fvwm pekwm fonts-droid-fallback fonts-noto-core
     locales)
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHash>
 #include <QGuiApplication>
 #include <QSet>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qwindow_p.h>
 #include <xcb/xcb.h>
 
 #include <cmath>
@@ -38,9 +40,23 @@ template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
+    // An atom stands for its name as long as the server runs: asked for once (the frame's measure is read at
+    // each layout request of a window being held).
+    static QHash<QByteArray, xcb_atom_t> known;
+    static xcb_connection_t *knownFor = nullptr;
+    if (knownFor != c) {
+        known.clear();
+        knownFor = c;
+    }
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    known.insert(key, reply->atom);
+    return reply->atom;
 }
 
 xcb_window_t rootOf(xcb_connection_t *c)
@@ -117,6 +133,22 @@ bool supported(xcb_connection_t *c, xcb_atom_t what)
 {
     // As many atoms as any window manager names.
     return property(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024).contains(what);
+}
+
+// Whether the window manager tells no frames (twm, ctwm, pekwm): their measure is then the X tree's alone, and
+// the place a window asks for is not always read by the gravity it names.
+bool framesUntold(xcb_connection_t *c)
+{
+    return !supported(c, atom(c, "_NET_FRAME_EXTENTS"));
+}
+
+// Qt tells a window's place along with each new size once a place has been asked for it. pekwm takes any place
+// told for a framed window as its frame's, whatever the gravity, and moved the window by its frame's border and
+// title bar at each resize. While framed by a window manager that tells no frames, a window's sizes go without
+// its place, which is asked for only to move it; hidden, it is mapped again at its place.
+void tellPlaceWithSizes(QWindow *window, bool tell)
+{
+    qt_window_private(window)->positionAutomatic = !tell;
 }
 
 // Whether the program holds the X server while a window it shows is mapped (see SoundSizeHints): the window
@@ -269,6 +301,10 @@ namespace {
 
 const char kPlaceChecked[] = "vtxPlaceChecked";
 
+// Whether Qt has asked for the window to be mapped since it was last hidden: a window being shown is visible to
+// Qt before.
+const char kMapAsked[] = "vtxMapAsked";
+
 // Where the window's inside lies on the screen, as the X server has it, in the program's pixels.
 std::optional<QPoint> serverPlace(xcb_connection_t *c, const QWindow *window)
 {
@@ -288,6 +324,21 @@ std::optional<QPoint> serverPlace(xcb_connection_t *c, const QWindow *window)
 // could stand a pixel off where the window manager put it: a window reopened there crept a pixel each time.
 const char kFrameCorner[] = "vtxFrameCorner";
 
+// The frames last seen round the program's windows, in the server's pixels, by the kind of window (its type,
+// and whether the user sizes it): a window made anew is mapped where its frame will stand by them.
+using ServerFrameKind = std::pair<int, bool>;
+
+ServerFrameKind serverFrameKind(const QWindow *window)
+{
+    return {int(window->type()), window->minimumSize() != window->maximumSize()};
+}
+
+QHash<ServerFrameKind, QList<quint32>> &serverFramesSeen()
+{
+    static QHash<ServerFrameKind, QList<quint32>> seen;
+    return seen;
+}
+
 void recordFrameCorner(xcb_connection_t *c, QWindow *window)
 {
     const xcb_window_t id = xcb_window_t(window->winId());
@@ -298,11 +349,14 @@ void recordFrameCorner(xcb_connection_t *c, QWindow *window)
     const qreal ratio = window->devicePixelRatio();
     // Left, right, top, bottom; else as Qt reckons the frame.
     const QList<quint32> told = serverFrame(c, id);
+    if (told.size() == 4)
+        serverFramesSeen().insert(serverFrameKind(window), told);
     const QPoint frame = told.size() == 4 ? QPoint(int(told[0]), int(told[2]))
                                           : QPoint(qRound(window->frameMargins().left() * ratio),
                                                    qRound(window->frameMargins().top() * ratio));
     window->setProperty(kFrameCorner,
                         QPoint(qRound((at->dst_x - frame.x()) / ratio), qRound((at->dst_y - frame.y()) / ratio)));
+
 }
 
 // A notice to the window of where its inside is on the screen and how large, as a window manager sends one:
@@ -328,6 +382,13 @@ void tellWhereItIs(xcb_connection_t *c, QWindow *window)
     xcb_flush(c);
 }
 
+// A window framed by a window manager that tells no frames is resized without its place (tellPlaceWithSizes).
+void sizesAlone(xcb_connection_t *c, QWindow *window)
+{
+    if (framesUntold(c) && holdingFrame(c, xcb_window_t(window->winId())) != XCB_WINDOW_NONE)
+        tellPlaceWithSizes(window, false);
+}
+
 class PlaceCheck : public QObject {
 public:
     using QObject::QObject;
@@ -335,6 +396,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ShowToParent) {
+            // Sent to a window once Qt has asked for it to be mapped.
+            if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow() && widget->windowHandle())
+                widget->windowHandle()->setProperty(kMapAsked, true);
+            return false;
+        }
         auto *window = qobject_cast<QWindow *>(watched);
         // Only windows a window manager frames: a tray icon's window lies in the panel that holds it.
         if (!window || !window->isTopLevel() ||
@@ -344,6 +411,8 @@ protected:
         if (event->type() == QEvent::Hide) {
             // Shown again, it is framed again.
             window->setProperty(kPlaceChecked, false);
+            window->setProperty(kMapAsked, false);
+            tellPlaceWithSizes(window, true);
         } else if (event->type() == QEvent::Expose && window->isExposed() &&
                    !window->property(kPlaceChecked).toBool()) {
             window->setProperty(kPlaceChecked, true);
@@ -354,12 +423,16 @@ protected:
             // down and back. A pixel apart is the rounding between the server's pixels and the program's.
             if (server && (*server - window->geometry().topLeft()).manhattanLength() > 2)
                 tellWhereItIs(c, window);
-            if (c)
+            if (c) {
                 recordFrameCorner(c, window);
+                sizesAlone(c, window);
+            }
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window->isExposed() &&
                    window->property(kPlaceChecked).toBool()) {
-            if (xcb_connection_t *c = connection())
+            if (xcb_connection_t *c = connection()) {
                 recordFrameCorner(c, window);
+                sizesAlone(c, window);
+            }
         }
         return false;
     }
@@ -632,6 +705,35 @@ int frameBorderOutside(QWindow *window)
 
 } // namespace
 
+namespace {
+
+// Where the inside of a window not mapped yet is asked for, where the window manager tells no frames: its
+// frame's corner and the frame it wears, or will wear. Those window managers read a place asked for as a
+// window is mapped each their own way with north-west gravity (twm and ctwm as the frame's, pekwm as the
+// inside's, whatever the gravity), and alike with static gravity: as the inside's.
+std::optional<QPoint> insideToMapAt(QWidget *window, const QPoint &corner)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !framesUntold(c))
+        return std::nullopt;
+    // Reckoned in the server's pixels where a frame of the kind has been seen: the program's pixels are larger
+    // where the desktop's text is, and a frame of 22 of the server's pixels counted as 17 of the program's at
+    // 135% put the window a pixel lower each time it was opened again.
+    const QWindow *handle = window->windowHandle();
+    const ServerFrameKind kind = handle ? serverFrameKind(handle)
+                                        : ServerFrameKind{int(window->windowType()),
+                                                          window->minimumSize() != window->maximumSize()};
+    if (const auto seen = serverFramesSeen().constFind(kind); seen != serverFramesSeen().cend()) {
+        const qreal ratio = handle ? handle->devicePixelRatio() : qGuiApp->devicePixelRatio();
+        const QPoint inside(qRound(corner.x() * ratio) + int((*seen)[0]), qRound(corner.y() * ratio) + int((*seen)[2]));
+        return QPoint(qRound(inside.x() / ratio), qRound(inside.y() / ratio));
+    }
+    const QMargins frame = windowFrameMargins(window);
+    return corner + QPoint(frame.left(), frame.top());
+}
+
+} // namespace
+
 void placeFrameAt(QWidget *window, const QPoint &corner)
 {
     if (!window->isWindow() || !framesComeAfterShowing()) {
@@ -639,16 +741,40 @@ void placeFrameAt(QWidget *window, const QPoint &corner)
         return;
     }
     // Under a window manager the frame's corner is asked for (north-west gravity), not the inside: every
-    // window manager puts the frame there as it maps the window, whatever frame it gives it, where Window
-    // Maker takes a place asked for the inside (static gravity) as the frame's and maps the window a title
-    // bar lower.
+    // window manager that tells its frames puts the frame there as it maps the window, whatever frame it gives
+    // it, where Window Maker takes a place asked for the inside (static gravity) as the frame's and maps the
+    // window a title bar lower.
     // Placing it is no sizing: a window not sized yet still takes its layout's size when shown.
     const bool sized = window->testAttribute(Qt::WA_Resized);
     QWindow *handle = window->windowHandle();
+    // Until Qt has asked for it to be mapped (a window being shown is not yet), its place is the one it is
+    // mapped at.
+    const bool mapAsked = handle && handle->property(kMapAsked).toBool();
+    if (!mapAsked) {
+        if (const auto inside = insideToMapAt(window, corner)) {
+            // Not made yet, Qt makes it there with static gravity; made, it is asked there so.
+            window->setGeometry(QRect(*inside, window->size()));
+            window->setAttribute(Qt::WA_Resized, sized);
+            if (handle && handle->handle()) {
+                handle->setPosition(*inside);
+                handle->setProperty(kFrameCorner, QVariant());
+            }
+            return;
+        }
+    }
     if (!handle || !handle->handle()) {
         // Not made yet: Qt places a window moved before it is made by its frame as it makes it.
         window->move(corner);
         window->setAttribute(Qt::WA_Resized, sized);
+        return;
+    }
+    const int border = window->isVisible() ? frameBorderOutside(handle) : 0;
+    if (mapAsked && connection() && framesUntold(connection())) {
+        // A window mapped, or about to be, is moved by its frame's corner, which all of them read alike for a
+        // window they frame (twm's border outside it): asked for its inside too, pekwm would move its frame
+        // there first.
+        handle->setFramePosition(corner + QPoint(border, border));
+        handle->setProperty(kFrameCorner, QVariant());
         return;
     }
     // Shown, the program believes the inside where the frame it counts puts it, until the window manager
@@ -663,7 +789,6 @@ void placeFrameAt(QWidget *window, const QPoint &corner)
     }
     window->setGeometry(QRect(inside, window->size()));
     window->setAttribute(Qt::WA_Resized, sized);
-    const int border = window->isVisible() ? frameBorderOutside(handle) : 0;
     handle->setFramePosition(corner + QPoint(border, border));
     // Where it was seen is no longer where it is.
     handle->setProperty(kFrameCorner, QVariant());
@@ -681,17 +806,22 @@ void showFrameAt(QWidget *window, const QPoint &corner)
     // where it was tells Qt of no move: the widget kept believing the corner.
     struct AtShowing : QObject {
         QPoint corner;
+        std::optional<QPoint> inside;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Show) {
                 auto *shown = static_cast<QWindow *>(watched);
-                shown->setFramePosition(corner);
+                if (inside)
+                    shown->setPosition(*inside);
+                else
+                    shown->setFramePosition(corner);
                 shown->setProperty(kFrameCorner, QVariant());
             }
             return false;
         }
     } atShowing;
     atShowing.corner = corner;
+    atShowing.inside = handle->property(kMapAsked).toBool() ? std::nullopt : insideToMapAt(window, corner);
     handle->installEventFilter(&atShowing);
     window->show();
     handle->removeEventFilter(&atShowing);
@@ -705,12 +835,10 @@ bool heldInFrame(const QWidget *window)
     if (id == XCB_WINDOW_NONE || !framedWindows().contains(id))
         return false;
     // Its frame known: as the window manager tells it, where it tells frames (fluxbox tells it only some time
-    // after framing the window, and Qt may not hear of it, or reckon one of its own before); else as Qt has
-    // heard of it.
-    xcb_connection_t *c = connection();
-    if (c && supported(c, atom(c, "_NET_FRAME_EXTENTS")))
-        return frameExtents(const_cast<QWidget *>(window), false).has_value();
-    return isFramed(window);
+    // after framing the window, and Qt may not hear of it, or reckon one of its own before); else as the X
+    // tree has it once the window is mapped in it (Qt may have measured the frame before the window manager
+    // put the window inside it, and measure it again only at the next notice).
+    return frameExtents(const_cast<QWidget *>(window), false).has_value();
 }
 
 std::optional<QSize> x11ScreenPixels()

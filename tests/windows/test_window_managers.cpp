@@ -8,8 +8,9 @@
 // and opened again lands where it was. Each is followed until the program and the window manager are done
 // with it, not for a time; then the program is idle. The countdown, kept on top at the bottom right, steps
 // aside while a modal window is open, so that it covers none of that window's buttons. Under twm, which tells
-// nothing of its frames, the frame is the window manager's window round the program's; the save dialog is
-// tried under fvwm at 208%.
+// nothing of its frames, the frame is the window manager's window round the program's; pekwm tells no frames
+// either and reads no gravity, and windows that size themselves again as the user asks are tried there; the save
+// dialog is tried under fvwm at 208%.
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -26,8 +27,11 @@
 #include "windows/XDesktops.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
 #include <QResizeEvent>
@@ -56,7 +60,8 @@ struct Desktop {
     bool longTexts = false;     // datafiles whose texts run to thousands of characters
     int dpi = 96;               // Xft.dpi: 120 for text at 125%, 132 at 137.5%, 144 at 150%, 168 at 175%
     int reopenings = 2;         // how often each window of the reopen check is opened again
-    const char *only = nullptr; // the one test tried there, its name's start (nullptr: all but the save dialog's)
+    const char *only = nullptr; // the one test tried there, its name's start (nullptr: all but those named below)
+    const char *also = nullptr; // a test tried there besides, of those only some desktops try
 };
 
 void PrintTo(const Desktop &d, std::ostream *out)
@@ -69,8 +74,14 @@ QString desktopRun(const Desktop &d)
     return QStringLiteral("%1/%2x%3").arg(QLatin1String(d.name)).arg(d.screen.width()).arg(d.screen.height());
 }
 
-// The test of the save dialog, tried only on the desktop that names it.
+// Tests tried only on the desktops that name them: the save dialog's, and that of windows sized again.
 constexpr char kSaveDialogTest[] = "TheSaveDialogOpensWholeInTheWorkArea";
+constexpr char kSizedAgainTest[] = "AWindowSizedAgainStaysWhereItStood";
+
+bool triedOnlyWhereNamed(const std::string &test)
+{
+    return test.starts_with(kSaveDialogTest) || test.starts_with(kSizedAgainTest);
+}
 
 // Set in the program run on the desktop it names.
 constexpr char kDesktopRun[] = "VTX_DESKTOP_RUN";
@@ -109,7 +120,10 @@ protected:
         StartupTest::SetUp();
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const char *only = GetParam().only;
-        if (only ? !test.starts_with(only) : test.starts_with(kSaveDialogTest))
+        const char *also = GetParam().also;
+        const bool tried = only ? test.starts_with(only)
+                                : !triedOnlyWhereNamed(test) || (also && test.starts_with(also));
+        if (!tried)
             GTEST_SKIP() << "not tried on this desktop";
         if (qEnvironmentVariable(kDesktopRun) != desktopRun(GetParam()))
             return; // the run on that desktop does the work
@@ -248,7 +262,8 @@ protected:
 
     // The window opened as the program opens it (`open` shows it modally and returns once it is closed),
     // followed until settled and closed with Esc as a user closes it; gives where its frame was.
-    std::optional<QRect> openAndCloseWithEsc(const QString &what, const std::function<void()> &open)
+    std::optional<QRect> openAndCloseWithEsc(const QString &what, const std::function<void()> &open,
+                                             const std::function<void(QWidget *)> &whileOpen = {})
     {
         std::optional<QRect> at;
         bool shown = false;
@@ -260,6 +275,8 @@ protected:
                 if (shown) {
                     expectOpensWhereItStays(dialog, what, from);
                     at = m_shown->frameNow(dialog);
+                    if (whileOpen)
+                        whileOpen(dialog);
                 }
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 if (dialog->isVisible()) {
@@ -372,6 +389,21 @@ TEST_P(DesktopTest, EveryWindowOpensWhereItStaysInsideTheWorkArea)
     ASSERT_NE(teams, nullptr);
     expectReopensWhereItWasClosed(QStringLiteral("Print Preview"),
                                   [teams] { output::Print_Object(teams, QStringLiteral("Teams"), -1); });
+    // Team Properties as its key (Ctrl+T) opens it for the team chosen in the main window.
+    main->activateWindow();
+    QAction *properties = nullptr;
+    for (QAction *action : main->findChildren<QAction *>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T))
+            properties = action;
+    ASSERT_NE(properties, nullptr) << "no command of the main window answers Ctrl+T";
+    // The command is served once the main window's request timer fires; the window is closed before it ends.
+    auto *requests = main->findChild<QTimer *>(QStringLiteral("timPopupFire"));
+    ASSERT_NE(requests, nullptr);
+    expectReopensWhereItWasClosed(QStringLiteral("frmTeamProperties (Ctrl+T)"), [properties, requests] {
+        properties->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([requests] { return !requests->isActive(); }, 20000))
+            << "the main window never served Ctrl+T";
+    });
 
     // Sized past the work area by whoever sizes it (fluxbox made windows 65,535 pixels square), a window is
     // held back into the work area.
@@ -513,6 +545,93 @@ TEST_P(DesktopTest, TheSaveDialogOpensWholeInTheWorkArea)
                         [main] { QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier); });
 }
 
+// A window that sizes itself again as the user asks keeps its frame where it stood, whole in the work area:
+// the explanatory notes of Student-Athletes and of the Academically Adjusted Rankings shown and hidden ten
+// times. Shown at its first size again, the window stands where it stood (pekwm moves a framed
+// window's frame to the place asked for as the window is resized, whatever the gravity: the window crept a
+// title bar down at each). Team Properties, opened again for each team chosen in its box, opens where it stood.
+TEST_P(DesktopTest, AWindowSizedAgainStaysWhereItStood)
+{
+    if (!m_started) {
+        runOnDesktop();
+        return;
+    }
+    QWidget *main = test::mainWindowWidget();
+    ASSERT_NE(main, nullptr);
+    main->show();
+    settled(main);
+    auto sizedAgain = [&](const QString &what, const std::function<void(QWidget *, int)> &act) {
+        return [&, what, act](QWidget *window) {
+            const std::optional<QRect> stood = settled(window);
+            for (int time = 1; time <= 10; ++time) {
+                act(window, time);
+                const std::optional<QRect> now = settled(window);
+                const bool whole = now && m_shown->workArea().contains(*now);
+                const bool back = time % 2 == 1 || (now && stood && std::abs(now->x() - stood->x()) <= 1 &&
+                                                     std::abs(now->y() - stood->y()) <= 1);
+                EXPECT_TRUE(whole && back)
+                    << qPrintable(what) << " stood at "
+                    << qPrintable(stood ? placeText(*stood) : QStringLiteral("no place")) << ", then (" << time
+                    << ") at " << qPrintable(now ? placeText(*now) : QStringLiteral("no place")) << " in the work area "
+                    << qPrintable(placeText(m_shown->workArea()));
+                if (!whole || !back)
+                    return;
+            }
+        };
+    };
+    // The check box of the notes clicked.
+    const auto clickNotes = [](QWidget *window, int) {
+        auto *notes = window->findChild<QCheckBox *>(QStringLiteral("chkNotes"));
+        ASSERT_NE(notes, nullptr);
+        const bool was = notes->isChecked();
+        QTest::mouseClick(notes, Qt::LeftButton, {}, QPoint(8, notes->height() / 2));
+        EXPECT_NE(notes->isChecked(), was) << "the click did not reach the check box";
+    };
+    main->activateWindow();
+    openAndCloseWithEsc(
+        QStringLiteral("frmStudentAthletes"), [] { core::Show_Window(QStringLiteral("frmStudentAthletes")); },
+        sizedAgain(QStringLiteral("frmStudentAthletes, Show explanatory notes"), clickNotes));
+    main->activateWindow();
+    openAndCloseWithEsc(
+        QStringLiteral("frmAcademicallyAdjustedPoll"),
+        [] { core::Show_Window(QStringLiteral("frmAcademicallyAdjustedPoll")); },
+        sizedAgain(QStringLiteral("frmAcademicallyAdjustedPoll, Show explanatory notes"), clickNotes));
+    // Team Properties closes as another team is chosen in its box, and the main window opens it again for that
+    // team: where it stood.
+    main->activateWindow();
+    QList<std::optional<QRect>> frames;
+    constexpr int kOpenings = 6;
+    platform::setModalHandler([&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+            frames << settled(dialog);
+            auto *box = dialog->findChild<QComboBox *>(QStringLiteral("cbxReload"));
+            if (frames.size() < kOpenings && box && box->count() > 2)
+                box->setCurrentIndex(box->currentIndex() == 1 ? 2 : 1);
+            else
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        return dialog->exec();
+    });
+    core::g_PropertiesTeamID = 140;
+    core::Show_Window(QStringLiteral("frmTeamProperties"));
+    auto *reload = main->findChild<QTimer *>(QStringLiteral("timReloadTeamProperties"));
+    ASSERT_NE(reload, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames.size() >= kOpenings && !reload->isActive(); }, 60000))
+        << "the main window never served the team chosen";
+    platform::closeModalsAtOnce();
+    ASSERT_EQ(frames.size(), kOpenings) << "Team Properties was not opened again for each team chosen in its box";
+    for (int opening = 1; opening < frames.size(); ++opening) {
+        const std::optional<QRect> &first = frames.first();
+        const std::optional<QRect> &now = frames[opening];
+        EXPECT_TRUE(first && now && std::abs(now->x() - first->x()) <= 1 && std::abs(now->y() - first->y()) <= 1 &&
+                    m_shown->workArea().contains(*now))
+            << "Team Properties stood at " << qPrintable(first ? placeText(*first) : QStringLiteral("no place"))
+            << ", and opened for another team (" << opening << ") at "
+            << qPrintable(now ? placeText(*now) : QStringLiteral("no place"));
+    }
+}
+
 // Asked which frame a window will get, a window manager may answer as openbox does: it frames the window in
 // pretence and tells it, in a notice of its own, where that frame would hold it (the corner of the screen) and
 // at which size (the one it had as it asked). A busy window manager's notice comes after the program has
@@ -592,6 +711,7 @@ const Desktop kDesktops[] = {
     {"TwmText125", "twm", {1366, 768}, false, 120, 5},
     {"WindowMaker", "wmaker", {1024, 768}, false, 96, 2, "TheCountdown"},
     {"FvwmText208", "fvwm", {1440, 900}, false, 200, 2, kSaveDialogTest},
+    {"PekwmText135", "pekwm", {1440, 900}, false, 130, 5, nullptr, kSizedAgainTest},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -624,5 +744,9 @@ INSTANTIATE_TEST_SUITE_P(TwmText125, DesktopTest, ::testing::Values(kDesktops[14
 INSTANTIATE_TEST_SUITE_P(WindowMaker, DesktopTest, ::testing::Values(kDesktops[15]), desktopName);
 // fvwm with its panel at the right, at 208% text on 1440 x 900: the save dialog nearly as tall as the screen.
 INSTANTIATE_TEST_SUITE_P(FvwmText208, DesktopTest, ::testing::Values(kDesktops[16]), desktopName);
+// pekwm tells a work area but not its frames, and takes no heed of where a window asks to be placed from: it
+// maps a window with its inside at the place asked for, and moves a mapped one with its frame there. Windows
+// opened again there are opened five times each, and windows sized again as the user asks are tried there.
+INSTANTIATE_TEST_SUITE_P(PekwmText135, DesktopTest, ::testing::Values(kDesktops[17]), desktopName);
 
 } // namespace
