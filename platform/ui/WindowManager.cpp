@@ -351,6 +351,8 @@ void recordFrameCorner(xcb_connection_t *c, QWindow *window)
     const QList<quint32> told = serverFrame(c, id);
     if (told.size() == 4)
         serverFramesSeen().insert(serverFrameKind(window), told);
+    else if (windowManagerRunning(c))
+        return; // not framed yet, or no longer: its inside is not where its frame stands
     const QPoint frame = told.size() == 4 ? QPoint(int(told[0]), int(told[2]))
                                           : QPoint(qRound(window->frameMargins().left() * ratio),
                                                    qRound(window->frameMargins().top() * ratio));
@@ -650,7 +652,12 @@ void keepSizeHintsSound()
 
 std::optional<QPoint> frameCorner(const QWidget *window)
 {
-    const QWindow *handle = window->windowHandle();
+    QWindow *handle = window->windowHandle();
+    // Read again where it is shown: a frame read while the window manager was still putting it together
+    // (pekwm's title bar) stood a part of a title bar off, and the countdown came back there.
+    if (xcb_connection_t *c = connection();
+        c && handle && handle->isExposed() && handle->property(kPlaceChecked).toBool())
+        recordFrameCorner(c, handle);
     const QVariant corner = handle ? handle->property(kFrameCorner) : QVariant();
     if (!corner.isValid())
         return std::nullopt;
