@@ -385,10 +385,14 @@ void tellWhereItIs(xcb_connection_t *c, QWindow *window)
 }
 
 // A window framed by a window manager that tells no frames is resized without its place (tellPlaceWithSizes).
+const char kSizesAlone[] = "vtxSizesAlone";
+
 void sizesAlone(xcb_connection_t *c, QWindow *window)
 {
-    if (framesUntold(c) && holdingFrame(c, xcb_window_t(window->winId())) != XCB_WINDOW_NONE)
+    if (framesUntold(c) && holdingFrame(c, xcb_window_t(window->winId())) != XCB_WINDOW_NONE) {
         tellPlaceWithSizes(window, false);
+        window->setProperty(kSizesAlone, true);
+    }
 }
 
 class PlaceCheck : public QObject {
@@ -414,7 +418,10 @@ protected:
             // Shown again, it is framed again.
             window->setProperty(kPlaceChecked, false);
             window->setProperty(kMapAsked, false);
-            tellPlaceWithSizes(window, true);
+            if (window->property(kSizesAlone).toBool()) {
+                window->setProperty(kSizesAlone, false);
+                tellPlaceWithSizes(window, true);
+            }
         } else if (event->type() == QEvent::Expose && window->isExposed() &&
                    !window->property(kPlaceChecked).toBool()) {
             window->setProperty(kPlaceChecked, true);
@@ -653,10 +660,12 @@ void keepSizeHintsSound()
 std::optional<QPoint> frameCorner(const QWidget *window)
 {
     QWindow *handle = window->windowHandle();
-    // Read again where it is shown: a frame read while the window manager was still putting it together
-    // (pekwm's title bar) stood a part of a title bar off, and the countdown came back there.
-    if (xcb_connection_t *c = connection();
-        c && handle && handle->isExposed() && handle->property(kPlaceChecked).toBool())
+    // Read again where it is shown and has not been moved since it was seen: a frame read while the window
+    // manager was still putting it together (pekwm's title bar) stood a part of a title bar off, and the
+    // countdown came back there. One moved since goes by where it was asked to go until it is seen there.
+    if (xcb_connection_t *c = connection(); c && handle && handle->isExposed() &&
+                                            handle->property(kPlaceChecked).toBool() &&
+                                            handle->property(kFrameCorner).isValid())
         recordFrameCorner(c, handle);
     const QVariant corner = handle ? handle->property(kFrameCorner) : QVariant();
     if (!corner.isValid())
