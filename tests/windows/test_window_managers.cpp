@@ -178,6 +178,17 @@ protected:
 
     std::optional<QRect> settled(QWidget *window) { return test::settledFrame(*m_shown, window); }
 
+    // The program's main window, shown and settled.
+    QWidget *settledMainWindow()
+    {
+        QWidget *main = test::mainWindowWidget();
+        if (main) {
+            main->show();
+            settled(main);
+        }
+        return main;
+    }
+
     // Follows a window shown after `from` (a mark in the server's log) until it is settled: every place the
     // server showed its frame at, and whether that frame lay whole in the work area.
     void expectOpensWhereItStays(QWidget *window, const QString &what, qsizetype from)
@@ -536,10 +547,8 @@ TEST_P(DesktopTest, TheSaveDialogOpensWholeInTheWorkArea)
         runOnDesktop();
         return;
     }
-    QWidget *main = test::mainWindowWidget();
+    QWidget *main = settledMainWindow();
     ASSERT_NE(main, nullptr);
-    main->show();
-    settled(main);
     main->activateWindow();
     openAndCloseWithEsc(QStringLiteral("Export Data"),
                         [main] { QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier); });
@@ -556,10 +565,8 @@ TEST_P(DesktopTest, AWindowSizedAgainStaysWhereItStood)
         runOnDesktop();
         return;
     }
-    QWidget *main = test::mainWindowWidget();
+    QWidget *main = settledMainWindow();
     ASSERT_NE(main, nullptr);
-    main->show();
-    settled(main);
     auto sizedAgain = [&](const QString &what, const std::function<void(QWidget *, int)> &act) {
         return [&, what, act](QWidget *window) {
             const std::optional<QRect> stood = settled(window);
