@@ -333,6 +333,12 @@ ServerFrameKind serverFrameKind(const QWindow *window)
     return {int(window->type()), window->minimumSize() != window->maximumSize()};
 }
 
+// A widget's window carries its type and sizes; one not made yet is known by the widget's own.
+ServerFrameKind serverFrameKind(const QWidget *window)
+{
+    return {int(window->windowType()), window->minimumSize() != window->maximumSize()};
+}
+
 QHash<ServerFrameKind, QList<quint32>> &serverFramesSeen()
 {
     static QHash<ServerFrameKind, QList<quint32>> seen;
@@ -736,10 +742,7 @@ std::optional<QPoint> insideToMapAt(QWidget *window, const QPoint &corner)
     // where the desktop's text is, and a frame of 22 of the server's pixels counted as 17 of the program's at
     // 135% put the window a pixel lower each time it was opened again.
     const QWindow *handle = window->windowHandle();
-    const ServerFrameKind kind = handle ? serverFrameKind(handle)
-                                        : ServerFrameKind{int(window->windowType()),
-                                                          window->minimumSize() != window->maximumSize()};
-    if (const auto seen = serverFramesSeen().constFind(kind); seen != serverFramesSeen().cend()) {
+    if (const auto seen = serverFramesSeen().constFind(serverFrameKind(window)); seen != serverFramesSeen().cend()) {
         const qreal ratio = handle ? handle->devicePixelRatio() : qGuiApp->devicePixelRatio();
         const QPoint inside(qRound(corner.x() * ratio) + int((*seen)[0]), qRound(corner.y() * ratio) + int((*seen)[2]));
         return QPoint(qRound(inside.x() / ratio), qRound(inside.y() / ratio));
