@@ -14,6 +14,7 @@
 # with a taller line than DejaVu's. The export tests run once more under German settings (a comma before the
 # decimals), whose locale is generated where it is missing. Qt's private headers (qt6-base-private-dev) let a
 # window be resized without its place being told again.
+# tests/README.md tells which tests use which of these.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
