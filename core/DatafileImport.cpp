@@ -16,6 +16,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/ProgramWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,10 +61,21 @@ void step(int n)
         stepHook()(n);
 }
 
+std::function<void(qint64)> &copyHook()
+{
+    static std::function<void(qint64)> hook;
+    return hook;
+}
+
 struct ImportFailure {
     int number;
     QString description;
 };
+
+struct ImportCancelled {};
+
+// Far more than any datafile, far less than a disk: a file chosen in error is refused unread.
+constexpr qint64 kMaxDatafileSize = qint64(1) << 30;
 
 platform::db::Database &handleOf(int kind)
 {
@@ -75,19 +87,41 @@ QString dataFile(const Kind &k)
     return QDir(g_DataPath).filePath(QLatin1String(k.base) + QLatin1String(".sdf"));
 }
 
-// Only an ordinary file is read: a named pipe chosen would hold the program until something wrote to it, and
-// a device may never end.
-void copyWhole(const QString &from, const QString &to)
+void throwFailure(platform::os::CopyResult result, const QString &from, const QString &to, const QString &reason)
 {
-    QString reason;
-    switch (platform::os::copyWhole(from, to, &reason)) {
+    switch (result) {
     case platform::os::CopyResult::Copied:
         return;
     case platform::os::CopyResult::ReadFailed:
         throw ImportFailure{75, QStringLiteral("Cannot read '%1': %2").arg(from, reason)};
     case platform::os::CopyResult::WriteFailed:
         throw ImportFailure{75, QStringLiteral("Cannot write '%1': %2").arg(to, reason)};
+    case platform::os::CopyResult::Stopped:
+        throw ImportCancelled{};
     }
+}
+
+// Only an ordinary file is read: a named pipe chosen would hold the program until something wrote to it, and
+// a device may never end. The file is taken as it stood when the copy began; while it is copied the windows
+// repaint, and a long copy can be cancelled.
+void copyIn(const QString &from, const QString &to, const QString &text)
+{
+    platform::os::CopyOptions options;
+    options.limit = kMaxDatafileSize;
+    if (const std::function<void(qint64)> hook = copyHook())
+        options.progress = [hook](qint64 copied, qint64) {
+            hook(copied);
+            return true;
+        };
+    QString reason;
+    throwFailure(platform::copyWaiting(from, to, text, options, &reason), from, to, reason);
+}
+
+// The program's own datafile, closed, into the backup folder and back.
+void copyWhole(const QString &from, const QString &to)
+{
+    QString reason;
+    throwFailure(platform::os::copyWhole(from, to, &reason), from, to, reason);
 }
 
 // Files an interrupted import may have left behind, with the lock files that opening a copy leaves beside it.
@@ -143,6 +177,11 @@ bool isImportFileName(const QString &fileName, int kind)
 void setImportStepHook(std::function<void(int)> hook)
 {
     stepHook() = std::move(hook);
+}
+
+void setImportCopyHook(std::function<void(qint64 copied)> hook)
+{
+    copyHook() = std::move(hook);
 }
 
 bool Import_Datafile(int kind)
@@ -202,7 +241,7 @@ bool Import_Datafile(int kind)
     bool closed = false;
     bool replaced = false;
     try {
-        copyWhole(chosenPath, incoming);
+        copyIn(chosenPath, incoming, QLatin1String("Importing ") + label + QLatin1String("..."));
         step(1);
         try {
             checkNewFile(incoming, k);
@@ -257,6 +296,14 @@ bool Import_Datafile(int kind)
         Show_Progress(100);
         Link_Datafile_Tables();
         removeStaleImportCopies();
+    } catch (const ImportCancelled &) {
+        // Only the copy in can be cancelled: nothing else has changed yet.
+        QFile::remove(incoming);
+        removeStaleImportCopies();
+        Show_Status_Text(QStringLiteral("User canceled import"));
+        Show_Progress(100);
+        platform::setMousePointer(platform::MousePointer::Default);
+        return false;
     } catch (const ImportFailure &e) {
         QFile::remove(incoming);
         removeStaleImportCopies();

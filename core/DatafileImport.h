@@ -5,6 +5,7 @@
 // file is back in place and open, so the program never runs without its datafiles.
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 namespace vtx::core {
@@ -19,5 +20,9 @@ bool isImportFileName(const QString &fileName, int kind);
 // Tests: called with the number of each step the import reaches (1 copied in, 2 checked, 3 closed,
 // 4 backed up, 5 replaced, 6 reopened).
 void setImportStepHook(std::function<void(int step)> hook);
+
+// Tests: called on the copying thread after each block of the chosen file is copied in, with the bytes
+// copied so far.
+void setImportCopyHook(std::function<void(qint64 copied)> hook);
 
 } // namespace vtx::core

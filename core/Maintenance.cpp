@@ -10,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace vtx::core {
@@ -26,22 +24,20 @@ struct MaintenanceError {
 
 QString datafilePath(const QString &fileName) { return QDir(g_DataPath).filePath(fileName); }
 
-// A plain copy that replaces the target.
+// A plain copy that replaces the target, of the file as it stood when the copy began.
 void copyReplacing(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw MaintenanceError{QStringLiteral("Cannot read '%1': %2").arg(from, source.errorString())};
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        throw MaintenanceError{QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
-    char buffer[1 << 16];
-    qint64 n;
-    while ((n = source.read(buffer, sizeof buffer)) > 0)
-        if (target.write(buffer, n) != n)
-            throw MaintenanceError{QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
-    if (n < 0 || !platform::os::commitWhole(target))
-        throw MaintenanceError{QStringLiteral("Cannot write '%1': %2").arg(to, target.errorString())};
+    QString reason;
+    switch (platform::os::copyWhole(from, to, &reason)) {
+    case platform::os::CopyResult::Copied:
+        return;
+    case platform::os::CopyResult::ReadFailed:
+        throw MaintenanceError{QStringLiteral("Cannot read '%1': %2").arg(from, reason)};
+    case platform::os::CopyResult::WriteFailed:
+    case platform::os::CopyResult::Stopped:
+        break;
+    }
+    throw MaintenanceError{QStringLiteral("Cannot write '%1': %2").arg(to, reason)};
 }
 
 // The backup folder is not part of a fresh installation; without it every backup would fail.

@@ -34,25 +34,20 @@ int failureCode(const QFileDevice &file)
     return code != 0 ? code : static_cast<int>(QFileDevice::UnspecifiedError);
 }
 
-// Streams the source into the target and replaces the target only once all of it is written.
+// The source as it stood when opened, in place of the target only once all of it is written.
 int copyFile(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
-        return failureCode(in);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return failureCode(out);
-    char buffer[64 * 1024];
-    for (qint64 n; (n = in.read(buffer, sizeof buffer)) > 0;) {
-        if (out.write(buffer, n) != n)
-            return failureCode(out);
+    QString reason;
+    switch (platform::os::copyWhole(source, target, &reason)) {
+    case platform::os::CopyResult::Copied:
+        return 0;
+    case platform::os::CopyResult::ReadFailed:
+        return static_cast<int>(QFileDevice::ReadError);
+    case platform::os::CopyResult::WriteFailed:
+    case platform::os::CopyResult::Stopped:
+        break;
     }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return failureCode(in);
-    }
-    return platform::os::commitWhole(out) ? 0 : failureCode(out);
+    return static_cast<int>(QFileDevice::WriteError);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/audio/WaveFile.h"
 
-#include <QFile>
+#include "platform/os/WholeFile.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -109,10 +110,11 @@ std::optional<Wave> readWave(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize)
+    // A named pipe or a device named in the settings is neither waited on nor read without end.
+    const std::optional<QByteArray> bytes = os::readWhole(path, kMaxFileSize, nullptr);
+    if (!bytes)
         return std::nullopt;
-    return parseWave(f.readAll());
+    return parseWave(*bytes);
 }
 
 } // namespace vtx::platform::audio

@@ -92,7 +92,22 @@ bool openOrdinary(QFile &file, QString *error)
     return true;
 }
 
-CopyResult copyWhole(const QString &from, const QString &to, QString *error)
+namespace {
+
+QString changed()
+{
+    return QStringLiteral("The file changed while it was being copied: another program is still writing it.");
+}
+
+bool unchanged(const struct stat &now, const struct stat &then)
+{
+    return now.st_size == then.st_size && now.st_mtim.tv_sec == then.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == then.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+CopyResult copyWhole(const QString &from, const QString &to, QString *error, const CopyOptions &options)
 {
     const auto failed = [error](CopyResult result, const QString &reason) {
         if (error)
@@ -103,17 +118,39 @@ CopyResult copyWhole(const QString &from, const QString &to, QString *error)
     QString reason;
     if (!openOrdinary(source, &reason))
         return failed(CopyResult::ReadFailed, reason);
+    struct stat opened {};
+    if (::fstat(source.handle(), &opened) != 0)
+        return failed(CopyResult::ReadFailed, qt_error_string(errno));
+    const qint64 whole = opened.st_size;
+    if (whole > options.limit)
+        return failed(CopyResult::ReadFailed, tooLarge());
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
         return failed(CopyResult::WriteFailed, target.errorString());
-    char buffer[1 << 16];
-    qint64 n;
-    while ((n = source.read(buffer, sizeof buffer)) > 0)
-        if (!writeAll(target, QByteArrayView(buffer, n)))
-            break;
-    if (n < 0)
+    // The file as it stood when opened: a file still growing would otherwise be copied until the disk is
+    // full. Whether it stands so is asked after each block, so that a file being written is refused at once.
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    struct stat now {};
+    for (qint64 copied = 0; copied < whole;) {
+        const qint64 got = source.read(buffer.data(), std::min<qint64>(buffer.size(), whole - copied));
+        if (got < 0)
+            return failed(CopyResult::ReadFailed, source.errorString());
+        if (got == 0 || ::fstat(source.handle(), &now) != 0 || !unchanged(now, opened))
+            return failed(CopyResult::ReadFailed, changed());
+        if (!writeAll(target, QByteArrayView(buffer.constData(), qsizetype(got))))
+            return failed(CopyResult::WriteFailed, target.errorString());
+        copied += got;
+        if (options.progress && !options.progress(copied, whole))
+            return CopyResult::Stopped;
+    }
+    // Grown or written to since the last block.
+    char more;
+    const qint64 past = source.read(&more, 1);
+    if (past < 0)
         return failed(CopyResult::ReadFailed, source.errorString());
-    if (n != 0 || !commitWhole(target))
+    if (past > 0 || ::fstat(source.handle(), &now) != 0 || !unchanged(now, opened))
+        return failed(CopyResult::ReadFailed, changed());
+    if (!commitWhole(target))
         return failed(CopyResult::WriteFailed, target.errorString());
     return CopyResult::Copied;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+#include <limits>
 #include <optional>
 
 class QFile;
@@ -29,10 +31,21 @@ bool commitWhole(QSaveFile &file);
 // without end. False with the reason otherwise.
 bool openOrdinary(QFile &file, QString *error);
 
+// How much a copy may take, and who watches it. A file larger than `limit` is refused unread. `progress`,
+// when set, is called after each block, on the thread that copies, with the bytes copied and the whole;
+// false stops the copy.
+struct CopyOptions {
+    qint64 limit = std::numeric_limits<qint64>::max();
+    std::function<bool(qint64 copied, qint64 whole)> progress;
+};
+
 // Copies the ordinary file `from` to `to` in blocks, as openOrdinary opens it, and puts the copy in place as
-// commitWhole does. On a failure, which side failed, with the reason in `error`.
-enum class CopyResult { Copied, ReadFailed, WriteFailed };
-CopyResult copyWhole(const QString &from, const QString &to, QString *error);
+// commitWhole does. What is copied is the file as it stood when opened, its size then and no more: a file
+// that changes meanwhile (another program still writing it) is refused, since the copy would be of no one
+// moment of it. On a failure or when stopped, `to` is as it was; which side failed, with the reason in
+// `error`.
+enum class CopyResult { Copied, ReadFailed, WriteFailed, Stopped };
+CopyResult copyWhole(const QString &from, const QString &to, QString *error, const CopyOptions &options = {});
 
 // The bytes of an ordinary file of at most `limit` bytes. A named pipe, a device or a socket is refused
 // without being opened, so that nothing waits on it, and no more than the limit is read whatever the file

@@ -14,16 +14,25 @@
 #include "support/OpenDatafiles.h"
 #include "support/PipeWatch.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace vtx::core;
@@ -75,6 +84,59 @@ QString markOf(const QString &dataPath)
     return rs.eof() ? QString() : rs.value(0).toString();
 }
 
+// Appends blocks of zeros to a file from a thread of its own, as a download or a copy still under way does,
+// until stopped or until `cap` bytes are written.
+class Appender {
+public:
+    Appender(const QString &path, qint64 cap)
+        : m_thread([this, cap, name = QFile::encodeName(path)] {
+              const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+              const QByteArray block(256 * 1024, '\0');
+              while (fd >= 0 && !m_stop.load() && m_written.load() < cap) {
+                  if (::write(fd, block.constData(), size_t(block.size())) != block.size())
+                      break;
+                  m_written += block.size();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    ~Appender() { stop(); }
+    Appender(const Appender &) = delete;
+    Appender &operator=(const Appender &) = delete;
+
+    qint64 written() const { return m_written.load(); }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_written{0};
+    std::thread m_thread;
+};
+
+// Each file of a folder with its size and the time it was last written.
+std::string folderState(const QString &path)
+{
+    std::string state;
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &info : entries) {
+        state += (info.fileName() + QLatin1Char(' ') + QString::number(info.size()) + QLatin1Char(' ') +
+                  QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n'))
+                     .toStdString();
+        if (info.isDir())
+            state += folderState(info.filePath());
+    }
+    return state;
+}
+
 class ImportTest : public vtx::test::OpenDatafilesTest {
 protected:
     void SetUp() override
@@ -85,6 +147,7 @@ protected:
     void TearDown() override
     {
         setImportStepHook({});
+        setImportCopyHook({});
         vtx::platform::setNextFileDialogAnswers({});
         OpenDatafilesTest::TearDown();
     }
@@ -199,7 +262,13 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
          "not an ordinary file", true},
         {"a device without end", "fb08rx18.sdf", [&](const QString &f) { replaceBy(f, QStringLiteral("/dev/zero")); },
          "not an ordinary file"},
+        {"an empty file", "fb08rx22.sdf", [](const QString &f) { ASSERT_TRUE(QFile::resize(f, 0)); }, "has no table"},
+        {"a file cut short", "fb08rx23.sdf", [](const QString &f) { ASSERT_TRUE(QFile::resize(f, 1 << 20)); },
+         "Cannot open database 'fb08rx23.sdf'"},
+        {"a file larger than any datafile", "fb08rx19.sdf",
+         [](const QString &f) { ASSERT_TRUE(QFile::resize(f, (qint64(1) << 30) + 1)); }, "The file is too large."},
     };
+    const std::string before = folderState(m_folder.dataPath());
     for (const Case &c : cases) {
         MessageBox::clearShownMessages();
         const QString file = offered(c.name, QStringLiteral("bad"));
@@ -214,6 +283,7 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
         }
         EXPECT_TRUE(g_WeeklyDatafile.isOpen()) << c.what;
         EXPECT_EQ(weeklyMark(), QString()) << c.what << ": the datafile in use is the old one";
+        EXPECT_EQ(folderState(m_folder.dataPath()), before) << c.what;
         ASSERT_FALSE(MessageBox::shownMessages().isEmpty()) << c.what;
         const QString text = MessageBox::shownMessages().constLast().text;
         EXPECT_TRUE(text.contains(QLatin1String(c.message))) << c.what << ": " << text.toStdString();
@@ -224,6 +294,77 @@ TEST_F(ImportTest, EveryFaultLeavesTheDatafileInUseIntactAndOpen)
     MessageBox::clearShownMessages();
     EXPECT_FALSE(Import_Datafile(1));
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "a cancelled dialog is silent";
+}
+
+// A file another program is still writing is refused with the reason, and the data folder stays as it was.
+TEST_F(ImportTest, AFileStillBeingWrittenIsRefused)
+{
+    const QString file = offered("fb08rx20.sdf", QStringLiteral("growing"));
+    // Zeros past its pages leave a datafile whole; they make the copy long enough for the file to grow
+    // while it runs.
+    ASSERT_TRUE(QFile::resize(file, 64 << 20));
+    const std::string before = folderState(m_folder.dataPath());
+    // Bounded, should the import follow the file as it grows.
+    Appender appender(file, 64 << 20);
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return appender.written() > 0; }));
+    const bool imported = import(file);
+    appender.stop();
+    EXPECT_FALSE(imported) << "imported " << QFileInfo(m_folder.dataPath() + QLatin1String("/zezidudu.sdf")).size()
+                           << " bytes of a file that grew to " << QFileInfo(file).size();
+    ASSERT_FALSE(MessageBox::shownMessages().isEmpty());
+    const QString text = MessageBox::shownMessages().constLast().text;
+    EXPECT_TRUE(text.contains(QLatin1String("fb08rx20.sdf was NOT imported"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("The file changed while it was being copied"))) << text.toStdString();
+    EXPECT_TRUE(g_WeeklyDatafile.isOpen());
+    EXPECT_EQ(weeklyMark(), QString());
+    EXPECT_EQ(folderState(m_folder.dataPath()), before);
+}
+
+// While a long copy runs the windows answer, and a wait window says so, with a Cancel that stops it:
+// nothing is said and nothing has changed.
+TEST_F(ImportTest, TheWindowsAnswerWhileALongCopyRunsAndCancelStopsIt)
+{
+    const QString file = offered("fb08rx21.sdf", QStringLiteral("new"));
+    const std::string before = folderState(m_folder.dataPath());
+    // The copy stalls after its first block, as on a slow disk, until the user cancels: only windows that
+    // answer meanwhile let it end.
+    std::atomic<bool> cancelled{false};
+    setImportCopyHook([&](qint64) {
+        for (int i = 0; i < 4000 && !cancelled.load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    QString waitText;
+    int shownValue = -1;
+    bool modal = false;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("frmCopyWait") || !w->isVisible() || cancelled.load())
+                continue;
+            auto *bar = w->findChild<QProgressBar *>(QStringLiteral("prgProgress"));
+            // Shown with how far the copy has come.
+            if (!bar || bar->value() <= 0)
+                continue;
+            waitText = w->findChild<QLabel *>(QStringLiteral("lblMsg"))->text();
+            shownValue = bar->value();
+            modal = w->isModal();
+            w->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+            cancelled = true;
+        }
+    });
+    user.start();
+    const bool imported = import(file);
+    user.stop();
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(waitText.toStdString(), "Importing Weekly Statistics Datafile...");
+    EXPECT_GT(shownValue, 0);
+    EXPECT_LT(shownValue, 1000);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << MessageBox::shownMessages().value(0).text.toStdString();
+    EXPECT_TRUE(g_WeeklyDatafile.isOpen());
+    EXPECT_EQ(weeklyMark(), QString());
+    EXPECT_EQ(folderState(m_folder.dataPath()), before);
 }
 
 // Run in a child process by the test below: imports the file named in the environment and dies at the

@@ -1,6 +1,7 @@
 // Wave files and their playback through ALSA, observed without a speaker.
 #include "platform/audio/SoundPlayer.h"
 #include "platform/audio/WaveFile.h"
+#include "support/PipeWatch.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace vtx::platform::audio;
 
@@ -124,6 +126,21 @@ TEST(WaveFile, readsTheSampleFormatsAndRejectsWhatCannotBePlayed)
         EXPECT_EQ(w->channels, c.channels);
         EXPECT_EQ(w->frameCount(), c.frames);
     }
+}
+
+// A sound's file is named in the settings: a named pipe there is not waited on, and a device is not read
+// without end.
+TEST(WaveFile, aPipeOrADeviceNamedAsASoundIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    vtx::test::PipeWatch watch(pipe);
+    EXPECT_FALSE(readWave(pipe).has_value());
+    EXPECT_FALSE(watch.stop()) << "the pipe was opened, and waited on until something wrote to it";
+    const QString zero = dir.filePath(QStringLiteral("zero.wav"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    EXPECT_FALSE(readWave(zero).has_value());
 }
 
 TEST_F(PlayerTest, everyRequestNamesItsFileToTheObserver)
