@@ -110,7 +110,7 @@ ListView *ListFrame::addList(const QString &name, const std::vector<ListColumn> 
         h.setTag(c.sortTag);
         sorts = sorts || !c.sortField.isEmpty();
     }
-    m_lists.push_back({lsv, columns, initialSortIndex, {}, std::move(fill), icons, true, {}});
+    m_lists.push_back({lsv, columns, initialSortIndex, {}, std::move(fill), icons, true, {}, {}, {}});
     if (!sorts)
         core::Flatten_Column_Headers(lsv);
     connect(lsv, &ListView::columnClick, this,
@@ -162,10 +162,12 @@ void ListFrame::setRowIdentity(const ListView *list, RowIdentity identity)
         e->identity = std::move(identity);
 }
 
-void ListFrame::setRowKeyFields(const ListView *list, QStringList fields)
+void ListFrame::setRowKeyFields(const ListView *list, QStringList fields, std::function<QString()> choice)
 {
-    if (SortedList *e = entry(list))
+    if (SortedList *e = entry(list)) {
         e->keyFields = std::move(fields);
+        e->keyChoice = std::move(choice);
+    }
 }
 
 QString ListFrame::recordKey(const ListView *list, const db::Recordset &rs) const
@@ -174,6 +176,8 @@ QString ListFrame::recordKey(const ListView *list, const db::Recordset &rs) cons
     if (!e || e->keyFields.isEmpty())
         return {};
     QStringList values;
+    if (e->keyChoice)
+        values << e->keyChoice();
     try {
         for (const QString &field : e->keyFields)
             values << rs.value(field).toString();

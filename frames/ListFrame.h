@@ -152,9 +152,10 @@ protected:
     // takes this one first.
     platform::ListItem rowKept(const platform::ListView *list) const;
     // Runs a refill by one of the window's options, views, years or check boxes: each list keeps its chosen
-    // row where the refill still lists it (the same key, the same cells, or the one row of the same tag).
-    // connectCombo, connectOption, connectCheck and the year picker run their refills so; a window's own
-    // handler of such a control runs its refill through it.
+    // row where the refill still lists it (the same key; a row without one, the same cells or the one row of
+    // the same tag), else the row the fill chose itself, if any. connectCombo, connectOption, connectCheck and
+    // the year picker run their refills so; a window's own handler of such a control runs its refill through
+    // it.
     void refillKeepingRows(const std::function<void()> &refill);
     // Makes a list from its column table. `fill` is the list's fill routine, run again after a header
     // click. A list none of whose columns sorts gets flat headers.
@@ -174,9 +175,12 @@ protected:
     using RowIdentity = std::function<QString(const platform::ListItem &)>;
     void setRowIdentity(const platform::ListView *list, RowIdentity identity);
     // The fields of a record that tell what its row stands for (a team's id, a year and a player): fillList
-    // keys each row by them, and a refill finds the chosen row again by its key.
-    void setRowKeyFields(const platform::ListView *list, QStringList fields);
-    // The key of a record by the list's key fields; "" when the list has none or the record lacks one.
+    // keys each row by them, and a refill finds the chosen row again by its key. Where the window's own choice
+    // tells the rest (the bowl whose games, the statistic whose leaders the list shows), `choice` gives it and
+    // leads every key: a refill for another choice keeps no row.
+    void setRowKeyFields(const platform::ListView *list, QStringList fields, std::function<QString()> choice = {});
+    // The key of a record by the list's choice and key fields; "" when the list has no key fields or the record
+    // lacks one.
     QString recordKey(const platform::ListView *list, const platform::db::Recordset &rs) const;
     // Init_ListView on every list and the team icons the option asks for.
     void initLists();
@@ -328,6 +332,7 @@ private:
         bool keepChoice = true;
         RowIdentity identity;
         QStringList keyFields;
+        std::function<QString()> keyChoice;
     };
     SortedList *entry(const platform::ListView *list);
     const SortedList *entry(const platform::ListView *list) const;

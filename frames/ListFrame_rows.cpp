@@ -111,13 +111,15 @@ ListItem ListFrame::findRow(ListView *list, const RowCells &chosen, bool sorted)
 {
     if (!list || chosen.cells.isEmpty())
         return {};
-    // The same row: by its key, else by its cells; after a sort a cell the order itself gives (a place
-    // number) may differ in one column. A refill may show the row's other figures (another record, another
-    // channel, a name last name first): then the one row that stands for the same (where the list says what
-    // its rows stand for), else the one row of the same tag, is it.
-    ListItem found;
+    // A keyed row is the row of its key, or none is: its key names what it stands for, and a row of other
+    // cells or the same tag that a refill lists (another bowl's game of the same date) stands for another.
     if (!chosen.key.isEmpty())
-        found = list->listItems().item(chosen.key);
+        return list->listItems().item(chosen.key);
+    // Else the same row by its cells; after a sort a cell the order itself gives (a place number) may differ
+    // in one column. A refill may show the row's other figures (another record, another channel, a name last
+    // name first): then the one row that stands for the same (where the list says what its rows stand for),
+    // else the one row of the same tag, is it.
+    ListItem found;
     const int mostDiffering = sorted ? 1 : 0;
     for (int tolerance = 0; found.isNull() && tolerance <= mostDiffering && chosen.cells.size() > 2; ++tolerance)
         for (ListItem item : list->listItems()) {

@@ -176,8 +176,9 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     body()->addWidget(fraAwards);
 
     lsvMain = addList(QStringLiteral("lsvMain"), winnerColumns(QString()), 1, [this] { Fill_Award_Winners(); });
-    // A row is its winner of its year.
-    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("First"), QStringLiteral("Last")});
+    // A row is its winner of the award in its year (a player may win several awards a year).
+    setRowKeyFields(lsvMain, {QStringLiteral("Historic Awards.Award"), QStringLiteral("year"), QStringLiteral("First"),
+                              QStringLiteral("Last")});
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Asc},
                            {QStringLiteral("Full Player Name"), frames::TieBreak::Direction::Asc}});
     lsvMain->setFixedWidth(platform::twipsToPixelsX(8200));

@@ -74,8 +74,8 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
 {
     m_IconID = 206;
     lsvMain = addList(QStringLiteral("lsvMain"), kBowlColumns, 1, [this] { Fill_Bowl_Details(); });
-    // A row is its game.
-    setRowKeyFields(lsvMain, {QStringLiteral("Date")});
+    // A row is its game: the chosen bowl's game of its date (several bowls are played on a date).
+    setRowKeyFields(lsvMain, {QStringLiteral("Date")}, [this] { return cboBowls->currentData().toString(); });
     setTieBreaks(lsvMain, {{QStringLiteral("Date"), frames::TieBreak::Direction::Desc}});
     const int width = frames::columnsTwips(kBowlColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
@@ -97,6 +97,7 @@ frmBowls::frmBowls() : ReferenceWindow(QStringLiteral("frmBowls"))
     lblBowlName->setSizePolicy(QSizePolicy::Ignored, lblBowlName->sizePolicy().verticalPolicy());
 
     cboBowls = new QComboBox(this);
+    cboBowls->setObjectName(QStringLiteral("cboBowls"));
     cboBowls->setToolTip(QStringLiteral("Select Bowl"));
     connectCombo(cboBowls, [this] {
         platform::setMousePointer(platform::MousePointer::Hourglass);

@@ -49,8 +49,9 @@ frmConferenceChamps::frmConferenceChamps() : ReferenceWindow(QStringLiteral("frm
         frames::TeamIcons::Small);
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc},
                            {QStringLiteral("Varsitex Full Name"), frames::TieBreak::Direction::Asc}});
-    // A row is its champion of its year.
-    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("ID"), QStringLiteral("Varsitex Full Name")});
+    // A row is its champion of the chosen conference in its year.
+    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("ID"), QStringLiteral("Varsitex Full Name")},
+                    [this] { return QString::number(cbxConference->conferenceId()); });
     const int width = frames::columnsTwips(kConferenceChampColumns);
     lsvMain->setMinimumWidth(platform::twipsToPixelsX(width + 400));
 

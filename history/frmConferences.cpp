@@ -406,9 +406,10 @@ void frmConferences::fillMembers(const QStringList &charter, const QStringList &
     int lastDivision = 0;
     for (int r = 0; r < kRows; ++r) {
         const QString first = charter.value(r), second = added.value(r), third = left.value(r);
-        // A row is a line of the chart, whose columns list their schools side by side: another conference's
-        // chart keeps the place.
-        platform::ListItem item = lsvMain->listItems().add(QStringLiteral("line %1").arg(r + 1), first);
+        // A row is a line of the conference's chart, whose columns list its schools side by side: another
+        // conference's line is another row.
+        platform::ListItem item =
+            lsvMain->listItems().add(QStringLiteral("%1 line %2").arg(m_Conference).arg(r + 1), first);
         if (icons && !first.isEmpty())
             item.setSmallIcon(schoolIcon(first));
         item.setSubItem(1, second);

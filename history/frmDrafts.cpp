@@ -61,9 +61,9 @@ frmDrafts::frmDrafts() : ReferenceWindow(QStringLiteral("frmDrafts"))
     m_IconID = 206;
     m_PrintButtons = false;
     lsvMain = addList(QStringLiteral("lsvMain"), kDraftColumns, 1, [this] { Fill_Draft_Year(); });
-    // A row is its player's pick.
-    setRowKeyFields(lsvMain,
-                    {QStringLiteral("Overall Pick"), QStringLiteral("Player First"), QStringLiteral("Player Last")});
+    // A row is its player's pick in its year's draft.
+    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("Overall Pick"), QStringLiteral("Player First"),
+                              QStringLiteral("Player Last")});
     setTieBreaks(lsvMain, {{QStringLiteral("Overall Pick"), frames::TieBreak::Direction::Asc}});
     const int width = frames::columnsTwips(kDraftColumns);
     lsvMain->setMinimumSize(platform::twipsToPixelsX(width + 400), platform::twipsToPixelsY(7000));

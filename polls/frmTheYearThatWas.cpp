@@ -221,9 +221,9 @@ void frmTheYearThatWas::Fill_Season_Bowls()
             QString bowl = fieldText(rs, QStringLiteral("Historic Name"));
             bowl.replace(QStringLiteral(" National Championship Game"), QStringLiteral(" Nat'l Championship"));
             bowl.remove(QStringLiteral(" Bowl"));
-            // A row is its bowl, whichever year's game it shows.
+            // A row is its bowl's game of the year: another year's game of the bowl is another row.
             platform::ListItem item = lsvBowls->listItems().add(QString(), bowl);
-            item.setKey(fieldText(rs, QStringLiteral("Historic Name")));
+            item.setKey(QString::number(m_Year) + QLatin1Char('|') + fieldText(rs, QStringLiteral("Historic Name")));
             item.setSubItem(1, fieldText(rs, QStringLiteral("winner")));
             item.setSubItem(2, fieldText(rs, QStringLiteral("Winner Score")));
             item.setSubItem(3, fieldText(rs, QStringLiteral("loser")));
@@ -266,9 +266,9 @@ void frmTheYearThatWas::Fill_Season_Champions()
             if (!last.isNull() && last.text() == conference) {
                 last.setSubItem(1, last.subItem(1) + QStringLiteral(" / ") + champion);
             } else {
-                // A row is its conference, whichever year's champions it shows.
+                // A row is its conference's title of the year, whoever holds it.
                 last = lsvChamps->listItems().add(QString(), conference);
-                last.setKey(conference);
+                last.setKey(QString::number(m_Year) + QLatin1Char('|') + conference);
                 last.setSubItem(1, champion);
             }
             markFirstFavorite(last, rs.value(QStringLiteral("ID")).toInt());
@@ -304,8 +304,8 @@ void frmTheYearThatWas::Fill_Season_Awards()
                     schools += QStringLiteral(", ") + fieldText(rs, QStringLiteral("School %1").arg(s));
             platform::ListItem item = lsvAwards->listItems().add(
                 QString(), award.left(3) == QLatin1String("D A") ? QStringLiteral("D'Arvelle") : award);
-            // A row is its award, whichever year's winner it shows.
-            item.setKey(award + QLatin1Char('|') + player);
+            // A row is its winner of the award in the year.
+            item.setKey(QString::number(m_Year) + QLatin1Char('|') + award + QLatin1Char('|') + player);
             item.setToolTipText(award);
             item.setSubItem(1, player);
             item.setSubItem(2, schools);

@@ -42,6 +42,8 @@ frmStatMonsterDivision1ATrends::frmStatMonsterDivision1ATrends()
                             QStringLiteral("Statistical Category Trends"), columns(QString()), 9210)
 {
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Desc}});
+    // A row is its season's figure of the chosen statistic.
+    setRowKeyFields(lsvMain, {QStringLiteral("year")}, [this] { return cboCategory->currentData().toString(); });
     lblFootnote[0]->setText(QStringLiteral("Per game statistics are per team.  Record year shown in red bar on graph "
                                            "and in boldface font in list.  Right-click on any bar in graph for "
                                            "associated year and value."));
@@ -116,8 +118,7 @@ void frmStatMonsterDivision1ATrends::Fill_Category_Trends()
             const QVariant year = rows.value(QStringLiteral("year"));
             const QVariant value = rows.value(QStringLiteral("Value"));
             platform::ListItem item = lsvMain->listItems().add(QString(), QString());
-            // A row is its season, whichever statistic's value it shows.
-            item.setKey(year.toString());
+            item.setKey(recordKey(lsvMain, rows));
             item.setSubItem(1, year.toString());
             item.setSubItem(2, value.isNull() ? QStringLiteral("-")
                                               : QString::number(value.toDouble() * format.factor, 'f', format.decimals));

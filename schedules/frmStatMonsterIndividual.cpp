@@ -65,6 +65,9 @@ frmStatMonsterIndividual::frmStatMonsterIndividual() : ListWindow(QStringLiteral
     m_IconID = 207;
     lsvMain =
         addList(QStringLiteral("lsvMain"), personalColumns(QString(), {0, 0, 0}), 1, [this] { Fill_Player_Stats(); });
+    // A row is its player among the chosen statistic's leaders, whichever season's figures and rank it shows.
+    setRowKeyFields(lsvMain, {QStringLiteral("First"), QStringLiteral("Last"), QStringLiteral("Varsitex Full Name")},
+                    [this] { return QString::number(categoryId()); });
 
     lblCategory = new QLabel(QStringLiteral("Ca&tegory:"), this);
     cboCategory = new QComboBox(this);
@@ -238,10 +241,7 @@ void frmStatMonsterIndividual::Fill_Player_Stats()
             const int first = m_Historic == 1 ? kFixedColumns + 1 : kFixedColumns;
             for (; !rs.eof(); rs.moveNext()) {
                 platform::ListItem item = lsvMain->listItems().add(QString(), QStringLiteral(" "));
-                // A row is its player, whichever figures and rank it shows.
-                item.setKey(rs.value(QStringLiteral("First")).toString() + QLatin1Char(' ') +
-                            rs.value(QStringLiteral("Last")).toString() + QLatin1Char('|') +
-                            rs.value(QStringLiteral("Varsitex Full Name")).toString());
+                item.setKey(recordKey(lsvMain, rs));
                 auto cells = item.listSubItems();
                 cells.add(textOrBlank(rs.value(QStringLiteral("Rank"))));
                 cells.add(rs.value(QStringLiteral("First")).toString() + QLatin1Char(' ') +

@@ -31,6 +31,9 @@ frmStatMonsterTeamHistoric::frmStatMonsterTeamHistoric()
                             QStringLiteral("Statistical Category Champions"), kHistoricColumns, 8730)
 {
     setTieBreaks(lsvMain, {{QStringLiteral("Year"), frames::TieBreak::Direction::Asc}});
+    // A row is its season's leader in the chosen statistic: a team leads several in a season.
+    setRowKeyFields(lsvMain, {QStringLiteral("year"), QStringLiteral("Team")},
+                    [this] { return cboCategory->currentText(); });
     lblFootnote[0]->setText(QStringLiteral("Record year(s) shown in red bar on graph (except where value is 0) and "
                                            "in boldface font in list.  Right-click on any bar in graph for "
                                            "associated year and value."));
@@ -93,8 +96,7 @@ void frmStatMonsterTeamHistoric::Fill_Category_Champions()
                 footnote = !tie;
             }
             platform::ListItem item = lsvMain->listItems().add(QString(), QString());
-            // A row is its season's leader, whichever statistic's figure it shows.
-            item.setKey(QString::number(year) + QLatin1Char('|') + team);
+            item.setKey(recordKey(lsvMain, rows));
             item.setSubItem(1, QString::number(year));
             item.setSubItem(2, team);
             item.setSubItem(3, averageText);

@@ -591,9 +591,10 @@ void ScheduleResultsPane::Fill_Historic_Matchups()
                 firstYear = firstYear == 0 ? year : std::min(firstYear, year);
             }
             ListItem item = lsvHistoricMatchups->listItems().add(QString(), fieldText(rs, "year") + QLatin1Char(' '));
-            // A row is its meeting of the pair.
-            item.setKey(fieldText(rs, "year") + QLatin1Char('|') + fieldText(rs, "Date") + QLatin1Char('|') +
-                        QString::number(result));
+            // A row is its meeting of the pair: the pair is part of it, a meeting of old without its date
+            // being told from another opponent's of the same year by it alone.
+            item.setKey(team + QLatin1Char('|') + opponent + QLatin1Char('|') + fieldText(rs, "year") +
+                        QLatin1Char('|') + fieldText(rs, "Date") + QLatin1Char('|') + QString::number(result));
             if (!rs.isNull(QStringLiteral("Date")))
                 item.setToolTipText(c::usEnglish().toString(rs.value(QStringLiteral("Date")).toDate(),
                                                             QStringLiteral("dddd, MMMM d, yyyy")));

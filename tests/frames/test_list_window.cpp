@@ -56,8 +56,16 @@ public:
     ListView *lsvMain;
     int fills = 0;
     int yearFills = 0;
+    // The conference whose teams the rows are, when they are keyed by it; shown in the Note column.
+    QString conference;
+    using ListFrame::refillKeepingRows;
     using ListFrame::selectGameRow;
+    using ListFrame::setRowKeyFields;
     using ListFrame::sortClause;
+    void refill()
+    {
+        refillKeepingRows([this] { Fill_Teams(); });
+    }
 
 protected:
     QString caption() const override { return QStringLiteral("Sample Teams"); }
@@ -83,6 +91,7 @@ private:
             const int id = rs.value(QStringLiteral("ID")).toInt();
             item.setText(rs.value(QStringLiteral("Varsitex Full Name")).toString());
             item.setSubItem(1, QString::number(id));
+            item.setSubItem(2, conference);
             // Odd ids play a Division I-A opponent, even ones a team outside it.
             item.setTag(QStringLiteral("%1|%2|9/1/2007 7:00 PM").arg(id).arg(id % 2 ? 1 : 0));
             markFavoriteTeam(item, id, true);
@@ -160,6 +169,41 @@ TEST_F(ListWindowTest, HeaderClicksRequeryInTheColumnsOrder)
     clickHeader(3); // a column without a sort field is no sort choice
     EXPECT_EQ(window->fills, fills);
     EXPECT_EQ(window->lsvMain->columnHeaders().item(1).icon(), kSortArrowAscending);
+}
+
+// A keyed row is kept by its key alone: a refill for another choice of the window lists the rows of that
+// choice, and one with the chosen row's tag (or cells) stands for another thing.
+TEST_F(ListWindowTest, ARefillKeepsAKeyedRowOnlyByItsKey)
+{
+    frmSampleTeams &w = *window;
+    w.setRowKeyFields(w.lsvMain, {QStringLiteral("ID")}, [&w] { return w.conference; });
+    w.conference = QStringLiteral("Big East");
+    w.refill();
+    const auto rowOf = [&w](const QString &team) {
+        for (const auto &item : w.lsvMain->listItems())
+            if (item.text() == team)
+                return item;
+        return vtx::platform::ListItem();
+    };
+    w.lsvMain->setSelectedItem(rowOf(QStringLiteral("Syracuse")));
+    ASSERT_FALSE(w.lsvMain->selectedItem().isNull());
+    // Its sort and a refill for the same choice keep it.
+    clickHeader(2);
+    EXPECT_EQ(w.lsvMain->selectedItem().text().toStdString(), "Syracuse");
+    w.refill();
+    EXPECT_EQ(w.lsvMain->selectedItem().text().toStdString(), "Syracuse");
+    // Another conference's Syracuse row (the same tag) is another row: the fill's own choice, the favourite
+    // team, stands.
+    w.conference = QStringLiteral("ACC");
+    w.refill();
+    EXPECT_EQ(w.lsvMain->selectedItem().text().toStdString(), "West Virginia");
+    // A row without a key is still found by its tag.
+    w.setRowKeyFields(w.lsvMain, {});
+    w.refill();
+    w.lsvMain->setSelectedItem(rowOf(QStringLiteral("Syracuse")));
+    w.conference = QStringLiteral("Big East");
+    w.refill();
+    EXPECT_EQ(w.lsvMain->selectedItem().text().toStdString(), "Syracuse");
 }
 
 TEST_F(ListWindowTest, YearPickerKeepsItsRange)

@@ -1,9 +1,14 @@
-// A refill keeps the chosen row where it is still listed: in every list window (and each tab of Team
-// Properties), a row two-thirds down each shown list is chosen, and each of the window's options, views,
-// years, drop-down boxes and check boxes is changed in turn. A list the change leaves as it is keeps its row;
-// a list it refills tells what its rows stand for (a key, the list's own identity, a tag) whatever figures
-// the refill shows beside them, and the row that stands for the chosen one is the highlighted row. A refilled
-// list whose rows tell nothing fails the walk, as a list that loses a row still listed does.
+// A refill keeps the chosen row where it is still listed, and only a row that stands for the same thing: in
+// every list window (and each tab of Team Properties), each of the window's options, views, years, drop-down
+// boxes and check boxes is changed in turn. Before each change the walk tries it once with no row chosen and
+// puts it back: it learns the row the window chooses on its own, and chooses a row whose key or tag the
+// change lists again (else one two-thirds down), the row a refill is most tempted to keep. After the change a
+// list the change leaves as it is keeps its row; a list it refills tells what its rows stand for (a key, the
+// list's own identity, a tag), and the row that stands for the chosen one is the highlighted row. Whatever the
+// list's key says, the highlighted row then stands for what the chosen row stood for as the window shows it
+// (its own cells and the window's choice they belong to: the bowl, the award, the category), or is the row
+// the window chooses on its own. A refilled list whose rows tell nothing fails the walk, as a list that loses
+// a row still listed does.
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "frames/ConferencePicker.h"
@@ -15,12 +20,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <sqlite3.h>
 
 namespace vtx::test {
 
@@ -39,6 +47,11 @@ QString controlName(QWidget *control)
     return control->objectName();
 }
 
+bool isYearBox(QWidget *w)
+{
+    return qobject_cast<QLineEdit *>(w) && w->objectName() == QLatin1String("txtYear");
+}
+
 // The window's own controls as they are shown: its option buttons, check boxes, drop-down boxes and the
 // year box.
 std::vector<RefillControl> refillControls(QWidget *window)
@@ -51,8 +64,7 @@ std::vector<RefillControl> refillControls(QWidget *window)
         const bool option = qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w);
         auto *combo = qobject_cast<QComboBox *>(w);
         const bool box = combo && combo->count() > 1;
-        const bool year = qobject_cast<QLineEdit *>(w) && w->objectName() == QLatin1String("txtYear");
-        if (option || box || year)
+        if (option || box || isYearBox(w))
             controls.push_back({w, controlName(w)});
     }
     // The options and check boxes first, then the year, then the boxes: a box may choose another team or
@@ -66,26 +78,58 @@ std::vector<RefillControl> refillControls(QWidget *window)
 }
 
 // The change the user makes: a click on an option or a check box, the next item of a box, a year earlier.
-void change(QWidget *control)
+// Gives what puts the control back as it was.
+std::function<void()> change(QWidget *control)
 {
+    std::function<void()> undo = [] {};
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        if (qobject_cast<QRadioButton *>(control) && button->isChecked()) {
-            // The option chosen already: the first other one of its group.
+        if (qobject_cast<QRadioButton *>(control)) {
+            // The option chosen already: the first other one of its group; back to the one chosen before.
+            QPointer<QAbstractButton> before, next = button;
             const auto options = control->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-            for (QRadioButton *other : options)
-                if (other != control && other->isVisible() && other->isEnabled() && !other->isChecked()) {
-                    other->click();
-                    return;
-                }
-            return;
+            for (QRadioButton *option : options)
+                if (option->isChecked())
+                    before = option;
+            if (button->isChecked()) {
+                next = nullptr;
+                for (QRadioButton *other : options)
+                    if (!next && other != control && other->isVisible() && other->isEnabled())
+                        next = other;
+            }
+            if (next && next != before) {
+                next->click();
+                undo = [before] {
+                    if (before)
+                        before->click();
+                };
+            }
+        } else {
+            button->click();
+            undo = [again = QPointer<QAbstractButton>(button)] {
+                if (again)
+                    again->click();
+            };
         }
-        button->click();
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        const int before = combo->currentIndex();
+        combo->setCurrentIndex((before + 1) % combo->count());
+        undo = [box = QPointer<QComboBox>(combo), before] {
+            if (box)
+                box->setCurrentIndex(before);
+        };
     } else if (auto *year = qobject_cast<QLineEdit *>(control)) {
-        year->setText(QString::number(year->text().toInt() - 1));
+        const QString before = year->text();
+        year->setText(QString::number(before.toInt() - 1));
+        undo = [box = QPointer<QLineEdit>(year), before] {
+            if (box)
+                box->setText(before);
+        };
     }
     QApplication::processEvents();
+    return [undo] {
+        undo();
+        QApplication::processEvents();
+    };
 }
 
 // The year box a year earlier.
@@ -99,11 +143,186 @@ void earlierYearOf(QWidget *window)
     ADD_FAILURE() << "no year box";
 }
 
+// ---- what a row stands for, as the window shows it ----
+
+// What the rows of a list stand for, read from what the window shows: the cells under these headers (a
+// header that begins so), with what these controls or labels show, the part the rows have in common (the
+// bowl whose games they are). A list not described stands for all of its cells and every choice of the
+// window: a change that refills it keeps no row.
+struct RowMeaning {
+    QString window; // as walked: "frmTeamProperties tab 3"
+    QString list;   // a list whose name begins so
+    QStringList columns;
+    QStringList common;
+};
+
+const std::vector<RowMeaning> &rowMeanings()
+{
+    static const std::vector<RowMeaning> meanings = {
+        {"frmAcademicallyAdjustedPoll", "lsvMain", {"Team"}, {}},
+        {"frmAllAmericans", "lsvMain", {"Year", "Player"}, {}},
+        {"frmAllTime", "lsvMain", {"Team"}, {}},
+        {"frmAwards", "lsvMain", {"Year", "Player/Coach"}, {"cboAwards"}},
+        {"frmBCS", "lsvMain", {"Team"}, {}},
+        {"frmBowls", "lsvMain", {"Date"}, {"cboBowls"}},
+        {"frmBowls defunct", "lsvMain", {"Date"}, {"cboBowls"}},
+        {"frmCoaches", "lsvMain", {"Team", "Coach"}, {}},
+        {"frmConferenceChamps", "lsvMain", {"Year", "Champion"}, {"cbxConference"}},
+        {"frmCurrentPolls", "lsvMain", {"Team"}, {}},
+        {"frmHallofFame", "lsvMain", {"Member"}, {}},
+        {"frmHistoricPolls", "lsvMain", {"Team"}, {}},
+        {"frmHistoricTeamStatsLeaders", "lsvMain", {"Player"}, {}},
+        {"frmNFLHallofFame", "lsvMain", {"Member"}, {}},
+        {"frmPollsters", "lsvMain", {"Name", "Organization"}, {}},
+        {"frmRatings", "lsvMain", {"Team"}, {}},
+        {"frmSportsPage", "lsvMain", {"Team"}, {}},
+        {"frmStandings", "lsvMain", {"Team"}, {}},
+        {"frmStatMonsterDivision1ATrends", "lsvMain", {"Year"}, {"cboCategory"}},
+        {"frmStatMonsterIndividual", "lsvMain", {"Player", "School"}, {"cboCategory"}},
+        {"frmStatMonsterIndividual historic", "lsvMain", {"Player", "School"}, {"cboCategory"}},
+        {"frmStatMonsterTeam", "lsvMain", {"Team"}, {}},
+        {"frmStatMonsterTeam historic", "lsvMain", {"Team"}, {}},
+        {"frmStatMonsterTeamHistoric", "lsvMain", {"Year", "Team"}, {"cboCategory"}},
+        {"frmStudentAthletes", "lsvMain", {"School"}, {}},
+        {"frmTVSchedule", "lsvMain", {"Date", "Matchup"}, {}},
+        {"frmTeamPolls", "lsvMain", {"Year", "Poll"}, {}},
+        {"frmTeamProperties tab 1", "lsvMain", {"Opponent", "Date"}, {"cbxReload"}},
+        {"frmTeamProperties tab 1", "lsvOpponentSchedule", {"Date", "Opponent"}, {"lblOpponentScheduleLbl"}},
+        {"frmTeamProperties tab 1", "lsvHistoricMatchups", {"Year", "R", "Score"}, {"lblHistoricMatchupsLbl"}},
+        {"frmTeamProperties tab 3", "lsvRoster", {"#", "Player"}, {"cbxReload"}},
+        {"frmTheYearThatWas", "lsvBowls", {"Bowl"}, {"txtYear"}},
+        {"frmTheYearThatWas", "lsvChamps", {"Conference", "Champion"}, {"txtYear"}},
+        {"frmTheYearThatWas", "lsvAwards", {"Award", "Player"}, {"txtYear"}},
+        {"frmTheYearThatWas", "lsvPolls", {"Team"}, {}},
+        {"frmThisWeeksGames", "lsvMain", {"Visiting Team", "Home Team", "Date"}, {}},
+    };
+    return meanings;
+}
+
+const RowMeaning *meaningOf(const QString &where, const platform::ListView *list)
+{
+    for (const RowMeaning &m : rowMeanings())
+        if (m.window == where && list->objectName().startsWith(m.list))
+            return &m;
+    return nullptr;
+}
+
+// A control's or label's name: its object name, else its text or tool tip.
+QString choiceName(QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text().remove(QLatin1Char('&'));
+    return w->toolTip();
+}
+
+// What a choice shows: an option or check box on or off, a box's item, the year, a label's text; a null
+// string for any other widget.
+QString shownBy(QWidget *w)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(w);
+        button && (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)))
+        return QLatin1String(button->isChecked() ? "on" : "off");
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->currentText();
+    if (isYearBox(w))
+        return static_cast<QLineEdit *>(w)->text();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    return {};
+}
+
+// What the window's choices show now (not its labels), by name.
+std::map<QString, QString> choicesOf(QWidget *window)
+{
+    std::map<QString, QString> choices;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (qobject_cast<QLabel *>(w))
+            continue;
+        const QString state = shownBy(w);
+        if (state.isNull())
+            continue;
+        QString name = choiceName(w);
+        while (choices.count(name))
+            name += QLatin1Char('\'');
+        choices[name] = state;
+    }
+    return choices;
+}
+
+// A cell as it names its thing: without the marks after two spaces ("Virginia  (C)", "Pittsburgh  [#18]"),
+// a name either way round ("Peters, Derek").
+QString namingPart(QString cell)
+{
+    if (const qsizetype marks = cell.indexOf(QLatin1String("  ")); marks > 0)
+        cell.truncate(marks);
+    QStringList words = cell.remove(QLatin1Char(',')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.sort();
+    return words.join(QLatin1Char(' '));
+}
+
+// What the row stands for as the window shows it; "" for no row.
+QString standsFor(QWidget *window, const QString &where, platform::ListView *list, const platform::ListItem &item)
+{
+    if (item.isNull())
+        return {};
+    const QStringList cells = rowTexts(item);
+    QStringList parts;
+    const RowMeaning *meaning = meaningOf(where, list);
+    if (!meaning) {
+        for (const auto &[name, state] : choicesOf(window))
+            parts << name + QLatin1Char('=') + state;
+        return parts.join(QLatin1Char(';')) + QLatin1String(" | ") + cells.join(QLatin1Char('|'));
+    }
+    for (const QString &name : meaning->common) {
+        QWidget *w = window->findChild<QWidget *>(name);
+        if (!w)
+            for (QWidget *other : window->findChildren<QWidget *>())
+                if (choiceName(other) == name)
+                    w = other;
+        if (!w) {
+            ADD_FAILURE() << qPrintable(where) << ": no " << qPrintable(name);
+            continue;
+        }
+        parts << name + QLatin1Char('=') + shownBy(w);
+    }
+    for (const QString &column : meaning->columns) {
+        // "Player/Coach": the header reads one of them, with its marks ("Member  (Last, First)", "Team*").
+        int found = 0;
+        for (int k = 1; k <= list->columnHeaders().count() && found == 0; ++k) {
+            const QString header = list->columnHeaders().item(k).text();
+            for (const QString &caption : column.split(QLatin1Char('/')))
+                if (header.startsWith(caption) &&
+                    (header.size() == caption.size() || !header.at(caption.size()).isLetterOrNumber()))
+                    found = k;
+        }
+        if (found == 0)
+            ADD_FAILURE() << qPrintable(where) << ' ' << qPrintable(list->objectName()) << ": no column "
+                          << qPrintable(column);
+        else
+            parts << column + QLatin1Char('=') + namingPart(cells.value(found));
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+// The one row of the list that stands for `meaning`; a null item when none or more than one does.
+platform::ListItem listedAs(QWidget *window, const QString &where, platform::ListView *list, const QString &meaning)
+{
+    platform::ListItem found;
+    int count = 0;
+    for (const platform::ListItem &item : list->listItems())
+        if (standsFor(window, where, list, item) == meaning && ++count == 1)
+            found = item;
+    return count == 1 ? found : platform::ListItem();
+}
+
 struct ChosenRow {
     QPointer<platform::ListView> list;
     platform::ListItem item;
     QString identity;
     QStringList cells;
+    QString meaning;
 };
 
 // The row of the list that stands for `identity`; a null item when none or more than one does.
@@ -117,6 +336,55 @@ platform::ListItem standingFor(frames::ListFrame *frame, platform::ListView *lis
     return count == 1 ? found : platform::ListItem();
 }
 
+// The shown lists whose chosen row a refill keeps, with rows enough to choose from.
+std::vector<platform::ListView *> choosingLists(frames::ListFrame *frame)
+{
+    std::vector<platform::ListView *> lists;
+    for (platform::ListView *list : frame->findChildren<platform::ListView *>())
+        if (list->isVisible() && list->isEnabled() && list->listItems().count() >= 2 && frame->keepsChoiceOnSort(list))
+            lists.push_back(list);
+    return lists;
+}
+
+// What a row the walk may choose is to the program: its key and its tag.
+QStringList programNames(const platform::ListItem &item)
+{
+    QStringList names;
+    if (!item.key().isEmpty())
+        names << QLatin1String("key ") + item.key();
+    if (!item.tag().trimmed().isEmpty())
+        names << QLatin1String("tag ") + item.tag();
+    return names;
+}
+
+// What a try of a change showed, list by list: the row the window chose on its own (no row chosen before),
+// and the keys and tags it listed.
+struct Tried {
+    std::map<QString, QString> ownChoice;
+    std::map<QString, std::set<QString>> listed;
+};
+
+// The sample with two things seasons often bring, which tempt a refill to keep a row of another award or
+// statistic: the outstanding player of 2003 was its outstanding quarterback too, and a quarterback is among
+// the rushing leaders.
+bool twoListsShareAPlayer(const QString &path)
+{
+    const char *const updates[] = {
+        "UPDATE \"Historic Awards\" SET (\"First\", \"Last\", \"Nickname\", \"School\", \"teamid\", \"position\", "
+        "\"class\") = (SELECT \"First\", \"Last\", \"Nickname\", \"School\", \"teamid\", \"position\", \"class\" "
+        "FROM \"Historic Awards\" WHERE \"AwardID\" = 1 AND \"year\" = 2003) WHERE \"AwardID\" = 3 AND \"year\" = 2003",
+        "UPDATE \"NCAA:  INDIVIDUAL RUSHING\" SET (\"First\", \"Last\", \"pos\", \"cl\", \"ID\") = (SELECT \"First\", "
+        "\"Last\", \"pos\", \"cl\", \"ID\" FROM \"NCAA:  INDIVIDUAL PASSING EFFICIENCY\" ORDER BY \"Rank\" LIMIT 1) "
+        "WHERE rowid = (SELECT rowid FROM \"NCAA:  INDIVIDUAL RUSHING\" ORDER BY \"Rank\" LIMIT 1 OFFSET 59)",
+    };
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
+    for (const char *sql : updates)
+        ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) == 1;
+    sqlite3_close(db);
+    return ok;
+}
+
 struct WalkedWindow {
     QString window;
     QString what;
@@ -125,7 +393,13 @@ struct WalkedWindow {
 
 } // namespace
 
-class RefillWalkTest : public SortKeepsChoiceTest {};
+class RefillWalkTest : public SortKeepsChoiceTest {
+protected:
+    void changeDatafiles(const QString &dataPath) override
+    {
+        ASSERT_TRUE(twoListsShareAPlayer(dataPath + QLatin1String("/zezidudu.sdf")));
+    }
+};
 
 TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillListed)
 {
@@ -133,9 +407,13 @@ TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillL
     std::vector<WalkedWindow> windows;
     for (const test::OpenedWindow &s : test::openedWindows())
         windows.push_back({s.window, s.what, s.setUp});
-    // The statistics of past seasons, with their year box.
+    // The statistics of past seasons, with their year box; the defunct bowls.
     for (const char *name : {"frmStatMonsterTeam", "frmStatMonsterIndividual"})
         windows.push_back({QLatin1String(name), QStringLiteral("historic"), [] { core::g_StatMonsterHistoric = 1; }});
+    windows.push_back({QStringLiteral("frmBowls"), QStringLiteral("defunct"), [] {
+                           core::g_SelectedBowlID = 102;
+                           core::g_BowlsDefunctMode = 1;
+                       }});
     int kept = 0;
     std::map<QString, int> keptIn; // by window, how often a refill listed the chosen row again
 
@@ -151,25 +429,53 @@ TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillL
         QApplication::setActiveWindow(window.get());
         QApplication::processEvents();
         Outcomes outcomes;
+        const auto meaning = [&](platform::ListView *list, const platform::ListItem &item) {
+            return standsFor(window.get(), where, list, item);
+        };
         const std::vector<RefillControl> controls = refillControls(window.get());
         QStringList withoutIdentity;
         for (const RefillControl &control : controls) {
             if (!control.control || !control.control->isVisible() || !control.control->isEnabled())
                 continue;
-            // A row two-thirds down each shown list that keeps its choice, where none is chosen.
-            std::vector<ChosenRow> chosen;
-            for (platform::ListView *list : window->findChildren<platform::ListView *>()) {
-                if (!list->isVisible() || !list->isEnabled() || list->listItems().count() < 2 ||
-                    !frame->keepsChoiceOnSort(list))
+            // The change tried with no row chosen, and put back (a box that shows no item yet cannot be).
+            Tried tried;
+            auto *box = qobject_cast<QComboBox *>(control.control.data());
+            if (!box || box->currentIndex() >= 0) {
+                for (platform::ListView *list : choosingLists(frame))
+                    list->setSelectedItem(platform::ListItem());
+                const std::function<void()> putBack = change(control.control);
+                for (platform::ListView *list : choosingLists(frame)) {
+                    tried.ownChoice[list->objectName()] = meaning(list, list->selectedItem());
+                    for (const platform::ListItem &item : list->listItems())
+                        for (const QString &name : programNames(item))
+                            tried.listed[list->objectName()].insert(name);
+                }
+                putBack();
+                outcomes.take();
+                if (!control.control || !control.control->isVisible() || !control.control->isEnabled())
                     continue;
-                if (list->selectedItem().isNull() && !clickRow(list, list->listItems().count() * 2 / 3))
+            }
+            // In each shown list that keeps its choice, a row the change lists again, else one two-thirds down.
+            std::vector<ChosenRow> chosen;
+            for (platform::ListView *list : choosingLists(frame)) {
+                const int count = list->listItems().count();
+                int row = count * 2 / 3;
+                const std::set<QString> &again = tried.listed[list->objectName()];
+                for (int k = 0; k < count; ++k) {
+                    const QStringList names = programNames(list->listItems().item((count * 2 / 3 + k) % count + 1));
+                    if (std::any_of(names.begin(), names.end(), [&](const QString &n) { return again.count(n); })) {
+                        row = (count * 2 / 3 + k) % count;
+                        break;
+                    }
+                }
+                if (!clickRow(list, row))
                     continue;
                 const platform::ListItem item = list->selectedItem();
                 QString identity = frame->rowIdentity(item);
                 // An identity that more rows share tells none of them.
                 if (standingFor(frame, list, identity) != item)
                     identity.clear();
-                chosen.push_back({list, item, identity, rowTexts(item)});
+                chosen.push_back({list, item, identity, rowTexts(item), meaning(list, item)});
             }
             change(control.control);
             outcomes.take();
@@ -182,6 +488,24 @@ TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillL
                     EXPECT_EQ(c.list->selectedItem(), c.item) << qPrintable(what);
                     continue;
                 }
+                // The highlighted row stands for what the chosen one stood for, or is the window's own choice;
+                // the one row that stands for it is highlighted.
+                const platform::ListItem now = c.list->selectedItem();
+                const QString nowMeaning = meaning(c.list, now);
+                if (!now.isNull()) {
+                    EXPECT_TRUE(nowMeaning == c.meaning || nowMeaning == tried.ownChoice[c.list->objectName()])
+                        << qPrintable(where) << ' ' << qPrintable(what) << ": "
+                        << qPrintable(c.cells.join(QLatin1Char('|'))) << " stood for " << qPrintable(c.meaning)
+                        << ", the highlighted " << qPrintable(rowTexts(now).join(QLatin1Char('|'))) << " for "
+                        << qPrintable(nowMeaning);
+                }
+                const platform::ListItem same = listedAs(window.get(), where, c.list, c.meaning);
+                if (!same.isNull()) {
+                    EXPECT_EQ(now, same) << qPrintable(where) << ' ' << qPrintable(what) << ": "
+                                         << qPrintable(c.meaning) << " is listed as "
+                                         << qPrintable(rowTexts(same).join(QLatin1Char('|'))) << ", highlighted "
+                                         << qPrintable(rowTexts(now).join(QLatin1Char('|')));
+                }
                 if (c.identity.isEmpty()) {
                     if (!withoutIdentity.contains(c.list->objectName()))
                         withoutIdentity << c.list->objectName();
@@ -192,11 +516,10 @@ TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillL
                     continue;
                 ++kept;
                 ++keptIn[where];
-                EXPECT_EQ(c.list->selectedItem(), again)
-                    << qPrintable(where) << ' ' << qPrintable(what) << ": "
-                    << qPrintable(c.cells.join(QLatin1Char('|'))) << " is listed as "
-                    << qPrintable(rowTexts(again).join(QLatin1Char('|'))) << ", highlighted "
-                    << qPrintable(chosenRow(c.list).join(QLatin1Char('|')));
+                EXPECT_EQ(now, again) << qPrintable(where) << ' ' << qPrintable(what) << ": "
+                                      << qPrintable(c.cells.join(QLatin1Char('|'))) << " is listed as "
+                                      << qPrintable(rowTexts(again).join(QLatin1Char('|'))) << ", highlighted "
+                                      << qPrintable(chosenRow(c.list).join(QLatin1Char('|')));
             }
         }
         EXPECT_TRUE(withoutIdentity.isEmpty())
