@@ -141,7 +141,7 @@ void frmTVSchedule::fillWeeks()
         const QDate seasonEnd = c::usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONEND")),
                                                       QStringLiteral("M/d/yyyy"));
         // The stored ranges are UTC: they are compared with the UTC moment, not the local clock.
-        const int current = c::currentTvWeekIndex(weeks, c::presentUtcMoment(), c::presentMoment(), seasonEnd);
+        const int current = c::currentTvWeekIndex(weeks, c::presentInstant(), c::presentMoment(), seasonEnd);
         if (current >= 0)
             cboWeek->setCurrentIndex(current);
     } catch (const DbError &) {
