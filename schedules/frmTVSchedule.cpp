@@ -248,13 +248,7 @@ void frmTVSchedule::Fill_TV_Listings()
 
 bool frmTVSchedule::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain) {
-        if (event->type() == QEvent::FocusOut) {
-            platform::ToolButton matchup = tbrExportCopy->buttons().item(QStringLiteral("matchup"));
-            if (!matchup.isNull())
-                matchup.setEnabled(false);
-        }
-    } else if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
+    if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
         c::Play_Sound(13);
     }
     return ListWindow::eventFilter(watched, event);

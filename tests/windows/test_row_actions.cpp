@@ -112,6 +112,40 @@ void expectActionsOfTheHighlightedRow(platform::ListView *list, const std::vecto
     EXPECT_TRUE(seen == fresh) << qPrintable(where) << "\n" << qPrintable(differences(seen, fresh));
 }
 
+// The row buttons as a window leaves them, the list without the focus (as the window opened, or after a refill
+// through a control that took the focus): what a fresh click on the highlighted row gives, or, with no row
+// highlighted, all off.
+void expectButtonsOfTheHighlightedRow(platform::ListView *list, const std::vector<platform::ToolBar *> &bars,
+                                      const RowActionCase &c, const QString &where)
+{
+    const auto states = [&] {
+        QStringList seen;
+        for (platform::ToolBar *bar : bars)
+            for (int i = 1; i <= bar->buttons().count(); ++i) {
+                const platform::ToolButton b = bar->buttons().item(i);
+                if (rowButton(b.key()))
+                    seen << bar->objectName() + QLatin1Char('/') + b.key() +
+                                QLatin1String(b.enabled() && bar->isEnabled() ? " on" : " off");
+            }
+        for (const QString &caption : c.buttons) {
+            const QPushButton *b = pushButton(list->window(), caption);
+            seen << caption + QLatin1String(b && b->isEnabled() ? " on" : " off");
+        }
+        return seen;
+    };
+    const QStringList left = states();
+    if (list->selectedItem().isNull()) {
+        EXPECT_TRUE(left.filter(QLatin1String(" on")).isEmpty())
+            << qPrintable(where) << ", no row highlighted: " << qPrintable(left.join(QLatin1String(", ")));
+        return;
+    }
+    ASSERT_TRUE(clickRow(list, list->selectedItem().index() - 1)) << qPrintable(where);
+    const QStringList fresh = states();
+    EXPECT_TRUE(left == fresh) << qPrintable(where) << ", row " << qPrintable(chosenRow(list).join(QLatin1Char('|')))
+                               << "\n"
+                               << qPrintable(differences(left, fresh));
+}
+
 // The toolbar of the list's window that exports it.
 platform::ToolBar *exportBar(QWidget *window)
 {
@@ -233,6 +267,7 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
                     bars.push_back(bar);
         const auto choose = [&] { ASSERT_TRUE(chooseRow(list, c.row)) << "no row " << qPrintable(c.row); };
 
+        expectButtonsOfTheHighlightedRow(list, bars, c, QStringLiteral("as the window opened"));
         ASSERT_NO_FATAL_FAILURE(choose());
         // A row the sorts left first would not tell it from the row a fill chooses; a list whose fill
         // chooses its first row after every sort has that row highlighted.
@@ -251,9 +286,13 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
             }
             const platform::ListItem chosen = list->selectedItem();
             const QStringList cells = rowTexts(chosen);
+            // The control that refills takes the focus from the list.
+            list->clearFocus();
+            QApplication::processEvents();
             refill.change(window.get());
             QApplication::processEvents();
             const QString after = QLatin1String("after ") + refill.name;
+            expectButtonsOfTheHighlightedRow(list, bars, c, after);
             const int again = listedAgain(list, chosen, cells);
             if (again > 0) {
                 EXPECT_EQ(list->selectedItem().index(), again)
@@ -267,6 +306,14 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
             }
             expectActionsOfTheHighlightedRow(list, bars, c, after);
         }
+
+        // The focus leaving the list leaves the row highlighted, and its buttons on.
+        if (list->selectedItem().isNull()) {
+            ASSERT_NO_FATAL_FAILURE(choose());
+        }
+        list->clearFocus();
+        QApplication::processEvents();
+        expectButtonsOfTheHighlightedRow(list, bars, c, QStringLiteral("with the focus gone from the list"));
 
         // Ctrl+click lets the row go: nothing acts then.
         if (list->selectedItem().isNull()) {
