@@ -129,6 +129,8 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->installEventFilter(this);
+                // Its chosen row shows once the tools act on it.
+                list->setSelectionShown(false);
                 followChosenRow(list, [this, list](const platform::ListItem &) { rowChosen(list); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
                 // Enter acts as a double-click when it is let go, in the list where it was pressed.
@@ -603,10 +605,9 @@ void frmSportsPage::rowChosen(platform::ListView *list)
 void frmSportsPage::focusList(platform::ListView *list)
 {
     m_FocusedList = lsvMain.key(list, 0);
-    // One row shows highlighted, the one the tools act on: another list's chosen row is let go.
+    // One row shows highlighted, the one the tools act on; the other lists keep theirs unseen.
     for (platform::ListView *other : std::as_const(lsvMain))
-        if (other != list && !other->selectedItem().isNull())
-            other->setSelectedItem(platform::ListItem());
+        other->setSelectionShown(other == list);
     updateButtons(list);
 }
 
@@ -614,7 +615,7 @@ void frmSportsPage::leaveLists()
 {
     // No row of a list out of sight is the tools' own, nor shown highlighted when it comes back.
     if (platform::ListView *list = lsvMain.value(m_FocusedList))
-        list->setSelectedItem(platform::ListItem());
+        list->setSelectionShown(false);
     m_FocusedList = 0;
     for (const char *key : {"url", "boxscore", "properties", "head-to-head", "vcalendar", "print", "printpreview"})
         setButton(key, false);

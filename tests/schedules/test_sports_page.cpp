@@ -263,9 +263,10 @@ TEST_F(SportsPage, TheWebLinkButtonOpensTheChosenRowsTeam)
 }
 
 // A row shown highlighted is the row the team tools act on, and where they act on none, no row is shown
-// highlighted: a row chosen in a second list takes the highlight from the first; the focus leaving the lists for
-// a team-data option keeps the row and its tools, whichever data the lists then show; the other conferences'
-// pane, without the row, shows none and leaves the tools off.
+// highlighted: a row chosen in a second list takes the highlight from the first, which keeps its row unseen
+// until it takes the focus again; the focus leaving the lists for a team-data option keeps the row and its
+// tools, whichever data the lists then show; the other conferences' pane, without the row, shows none and leaves
+// the tools off.
 TEST_F(SportsPage, ARowShownHighlightedIsTheRowTheTeamToolsActOn)
 {
     open();
@@ -273,7 +274,7 @@ TEST_F(SportsPage, ARowShownHighlightedIsTheRowTheTeamToolsActOn)
     const auto highlighted = [&] {
         QStringList rows;
         for (auto it = window->lsvMain.cbegin(); it != window->lsvMain.cend(); ++it)
-            if (it.value()->isVisible() && !it.value()->selectedItem().isNull())
+            if (it.value()->isVisible() && it.value()->selectionShown() && !it.value()->selectedItem().isNull())
                 rows << QString::number(it.key()) + QLatin1Char(' ') + it.value()->selectedItem().text();
         rows.sort();
         return rows.join(QLatin1String(", ")).toStdString();
@@ -297,6 +298,12 @@ TEST_F(SportsPage, ARowShownHighlightedIsTheRowTheTeamToolsActOn)
     choose(40, 2);
     choose(20, 3);
     const std::string chosen = "20 " + window->lsvMain.value(20)->listItems().item(3).text().toStdString();
+    EXPECT_EQ(highlighted(), chosen);
+    window->lsvMain.value(40)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(highlighted(), "40 " + window->lsvMain.value(40)->listItems().item(2).text().toStdString());
+    window->lsvMain.value(20)->setFocus();
+    QCoreApplication::processEvents();
     EXPECT_EQ(highlighted(), chosen);
     for (int data : {0, 1, 2, 0}) {
         SCOPED_TRACE(data);
