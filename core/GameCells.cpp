@@ -10,7 +10,6 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <QUrl>
 #include <cmath>
 #include <limits>
@@ -70,14 +69,6 @@ QString opponentWithMarks(const QString &prefix, const QString &where, const QSt
 QDate datafileDate()
 {
     return usEnglish().toDate(g_DatafileDate.trimmed(), QStringLiteral("MMMM d, yyyy"));
-}
-
-QDateTime presentUtcMoment()
-{
-    const QTimeZone zone = userTimeZone();
-    if (!zone.isValid())
-        return QDateTime::currentDateTimeUtc();
-    return zoneToUtc(presentMoment(), zone);
 }
 
 QString easternTimeText(const QDateTime &et)

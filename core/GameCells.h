@@ -38,8 +38,6 @@ SplitRadioIcons readSplitRadioIcons();
 
 // g_DatafileDate ("mmmm d, yyyy") as a date; invalid when it reads as none.
 QDate datafileDate();
-// The present moment as UTC, on the same clock as presentMoment() (which tests may fix).
-QDateTime presentUtcMoment();
 
 // A stored Eastern kick-off as the tags and parameters carry it: "9/1/2007 3:30 PM".
 QString easternTimeText(const QDateTime &et);

@@ -18,10 +18,16 @@ std::optional<QTimeZone> &userZoneOverride()
     return zone;
 }
 
-QDateTime &clockOverride()
+// The clock a test set: a wall-clock value on the user's clock, or an instant.
+struct TestClock {
+    QDateTime wall;
+    QDateTime utc;
+};
+
+TestClock &clockOverride()
 {
-    static QDateTime wall;
-    return wall;
+    static TestClock clock;
+    return clock;
 }
 
 QDateTime wallFromMSecs(qint64 ms)
@@ -44,15 +50,6 @@ void turnOffMyTimes()
 {
     g_ShowMyTimes = 0;
     Write_Setting(QStringLiteral("Options"), QStringLiteral("ShowMyTimes"), QStringLiteral("0"));
-}
-
-QDateTime presentUtc()
-{
-    if (clockOverride().isValid()) {
-        const QTimeZone zone = userTimeZone();
-        return zone.isValid() ? zoneToUtc(clockOverride(), zone) : clockOverride();
-    }
-    return QDateTime::currentDateTimeUtc();
 }
 
 void removeWord(QString &name, const QString &word)
@@ -136,7 +133,7 @@ QString Get_Time_Zone_Name(int etOnly, int stripWord, int withOffset)
     const QTimeZone zone = userTimeZone();
     if (!zone.isValid())
         return QStringLiteral("[Invalid Time Zone]");
-    const QDateTime now = presentUtc();
+    const QDateTime now = presentInstant();
     // A zone without daylight time (UTC, Arizona, India) is named by its standard name like any other.
     const auto period = zone.isDaylightTime(now) ? QTimeZone::DaylightTime : QTimeZone::StandardTime;
     QString name = zone.displayName(period, QTimeZone::LongName, usEnglish()).trimmed();
@@ -196,18 +193,36 @@ void resetUserTimeZone()
 
 QDateTime presentMoment()
 {
-    if (clockOverride().isValid())
-        return clockOverride();
+    if (clockOverride().wall.isValid())
+        return clockOverride().wall;
+    const QDateTime utc = clockOverride().utc.isValid() ? clockOverride().utc : QDateTime::currentDateTimeUtc();
     const QTimeZone zone = userTimeZone();
     if (zone.isValid())
-        return utcToZone(QDateTime::currentDateTimeUtc(), zone);
-    const QDateTime local = QDateTime::currentDateTime();
+        return utcToZone(utc, zone);
+    const QDateTime local = utc.toLocalTime();
     return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+QDateTime presentInstant()
+{
+    const TestClock &clock = clockOverride();
+    if (clock.utc.isValid())
+        return clock.utc;
+    if (clock.wall.isValid()) {
+        const QTimeZone zone = userTimeZone();
+        return zone.isValid() ? zoneToUtc(clock.wall, zone) : clock.wall;
+    }
+    return QDateTime::currentDateTimeUtc();
 }
 
 void setPresentMoment(const QDateTime &wallClock)
 {
-    clockOverride() = wallClock.isValid() ? QDateTime(wallClock.date(), wallClock.time(), Qt::UTC) : QDateTime();
+    clockOverride() = {wallClock.isValid() ? QDateTime(wallClock.date(), wallClock.time(), Qt::UTC) : QDateTime(), {}};
+}
+
+void setPresentInstant(const QDateTime &utc)
+{
+    clockOverride() = {{}, utc.isValid() ? utc.toUTC() : QDateTime()};
 }
 
 QDateTime utcToZone(const QDateTime &utc, const QTimeZone &zone)

@@ -44,8 +44,13 @@ QString Get_Time_Zone_Name(int etOnly, int stripWord, int withOffset);
 QTimeZone easternTimeZone();
 QTimeZone userTimeZone();
 
-// The present moment on the user's clock (wall-clock value); tests may fix it (setPresentMoment).
+// The present moment on the user's clock (wall-clock value): what the program's date and "today" are read
+// from. Tests may fix the clock (setPresentMoment, setPresentInstant).
 QDateTime presentMoment();
+// The present instant, in UTC, as the computer's clock keeps it: every span to or from a moment (a kick-off,
+// a week's range) is counted from this, never from the user's clock read back, which names the repeated
+// hour of a change to standard time twice.
+QDateTime presentInstant();
 
 // Conversions with the zone's real rules. A clock time that a zone skips or repeats is read with the
 // offset in force before the change (the earlier of two repeated moments).

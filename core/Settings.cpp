@@ -47,8 +47,8 @@ QString supportText()
     }
 }
 
-// The writes of the defaults while they are gathered into one replacement of the store, so that each can
-// be reported if the replacement fails.
+// The writes of the defaults while they are gathered into one replacement of the store, so that the first
+// can be named if the replacement fails.
 struct PendingWrite {
     QString key;
     QString text;
@@ -60,8 +60,9 @@ void showStoreFailure(const QString &opening, const QString &where, long error)
     const QString crlf2 = QStringLiteral("\r\n\r\n");
     const QString file = Registry::storeFile(RootKey::CurrentUser);
     const QString text = opening + file + QLatin1String(":  [") + where + crlf2 +
-                         QLatin1String("Possible explanation:  '") + Registry::errorText(error) + QLatin1String("'.") +
-                         crlf2 + QLatin1String("Please check that the settings file ") + file +
+                         QLatin1String("Possible explanation:  '") +
+                         Registry::failureText(RootKey::CurrentUser, error) + QLatin1String("'.") + crlf2 +
+                         QLatin1String("Please check that the settings file ") + file +
                          QLatin1String(" can be read and written.") + crlf2 + supportText();
     MessageBox::show(text, MessageBox::Exclamation, MessageBox::Ok, programTitle());
 }
@@ -138,10 +139,13 @@ void showWriteFailure(const QString &key, const QString &text, long error)
 bool Write_Setting(const QString &section, const QString &key, const QVariant &value)
 {
     const QString text = settingText(value);
+    // A store that cannot be written says so once; the writes after it fail alike until one succeeds.
+    const bool failing = Registry::writesFailing(RootKey::CurrentUser);
     const long error =
         Registry::writeString(RootKey::CurrentUser, settingsAreaKey() + QLatin1Char('\\') + section, key, text);
     if (error != Registry::Success) {
-        showWriteFailure(key, text, error);
+        if (!failing)
+            showWriteFailure(key, text, error);
         return false;
     }
     if (pendingWrites)
@@ -346,10 +350,10 @@ void Initialize_Default_Settings()
 
     if (batched) {
         pendingWrites = nullptr;
+        const bool failing = Registry::writesFailing(RootKey::CurrentUser);
         const long error = Registry::commitBatch(RootKey::CurrentUser);
-        if (error != Registry::Success)
-            for (const PendingWrite &p : std::as_const(pending))
-                showWriteFailure(p.key, p.text, error);
+        if (error != Registry::Success && !failing && !pending.isEmpty())
+            showWriteFailure(pending.first().key, pending.first().text, error);
     }
 }
 

@@ -17,9 +17,10 @@ namespace vtx::core {
 
 struct ProgramVersion;
 
-// The clock (core/GameTime): the present moment on the user's clock, as a wall-clock value; an invalid
-// value returns to the real clock.
+// The clock (core/GameTime): the present moment on the user's clock, as a wall-clock value, or as an
+// instant (UTC), which names either moment of a repeated hour; an invalid value returns to the real clock.
 void setPresentMoment(const QDateTime &wallClock);
+void setPresentInstant(const QDateTime &utc);
 
 // The time zone (core/GameTime): the user's zone in place of the system's, until resetUserTimeZone().
 void setUserTimeZone(const QTimeZone &zone);

@@ -67,7 +67,6 @@ frmBowlLineup::frmBowlLineup() : ReferenceWindow(QStringLiteral("frmBowlLineup")
                            {QStringLiteral("Short Name"), frames::TieBreak::Direction::Asc}});
     const int width = frames::columnsTwips(kLineupColumns);
     lsvMain->setFixedWidth(platform::twipsToPixelsX(width + 400));
-    lsvMain->installEventFilter(this);
     followChosenRow(lsvMain, [this](const platform::ListItem &item) { rowChosen(item); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openBowl(); });
     connect(lsvMain, &platform::ListView::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
@@ -148,14 +147,6 @@ void frmBowlLineup::enableRowButtons(bool on)
     }
 }
 
-bool frmBowlLineup::eventFilter(QObject *watched, QEvent *event)
-{
-    // The row buttons wait for the list; its focus coming back takes the chosen bowl again.
-    if (watched == lsvMain && event->type() == QEvent::FocusOut)
-        enableRowButtons(false);
-    return ReferenceWindow::eventFilter(watched, event);
-}
-
 void frmBowlLineup::rowChosen(const platform::ListItem &item)
 {
     if (!tbrExportCopy)
@@ -174,7 +165,7 @@ void frmBowlLineup::rowChosen(const platform::ListItem &item)
         }
     }
     www.setTag(address);
-    enableRowButtons(!item.isNull() && lsvMain->hasFocus());
+    enableRowButtons(!item.isNull());
 }
 
 void frmBowlLineup::ownButtonClick(const QString &key)

@@ -34,7 +34,6 @@ protected:
     void Fill_Lists() override { Fill_Bowl_Lineup(); }
     void Add_Window_Buttons(platform::ToolBar *toolbar) override;
     void ownButtonClick(const QString &key) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static QString c_Caption();

@@ -193,7 +193,6 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
 
     followChosenRow(lsvMain, [this](const platform::ListItem &item) { selectRow(item); });
     connect(lsvMain, &platform::ListView::dblClick, this, [this] { openLink(); });
-    lsvMain->installEventFilter(this);
 }
 
 void frmStudentAthletes::Load_Window()
@@ -291,16 +290,10 @@ void frmStudentAthletes::selectRow(const platform::ListItem &item)
         } catch (const platform::db::DbError &) {
         }
     }
-    if (!tbrURL.isEmpty() && tbrURL[0])
-        tbrURL[0]->setAddress(m_Link);
-    updateLinkButton(lsvMain->hasFocus());
-}
-
-void frmStudentAthletes::updateLinkButton(bool listHasFocus)
-{
     if (!m_LinksOn || tbrURL.isEmpty() || !tbrURL[0])
         return;
-    tbrURL[0]->setEnabled(listHasFocus && !m_Link.isEmpty());
+    tbrURL[0]->setAddress(m_Link);
+    tbrURL[0]->setEnabled(!m_Link.isEmpty());
 }
 
 void frmStudentAthletes::openLink()
@@ -311,10 +304,7 @@ void frmStudentAthletes::openLink()
 
 bool frmStudentAthletes::eventFilter(QObject *watched, QEvent *event)
 {
-    // The link waits for the list; its focus coming back takes the chosen team again.
-    if (watched == lsvMain && event->type() == QEvent::FocusOut)
-        updateLinkButton(false);
-    else if (watched == chkNotes && event->type() == QEvent::Enter)
+    if (watched == chkNotes && event->type() == QEvent::Enter)
         chkNotes->setToolTip(chkNotes->isChecked() ? QStringLiteral("Uncheck to Hide Explanatory Notes")
                                                    : QStringLiteral("Check to Show Explanatory Notes"));
     return ReferenceWindow::eventFilter(watched, event);

@@ -58,7 +58,6 @@ protected:
 
 private:
     void selectRow(const platform::ListItem &item);
-    void updateLinkButton(bool listHasFocus);
     void openLink();
     void Arrange_Notes();
     void placeGroups();

@@ -90,7 +90,6 @@ frmTeamCoachingStaff::frmTeamCoachingStaff() : ReferenceWindow(QStringLiteral("f
     bottomRow()->insertWidget(bottomRow()->count() - 1, tbrDial[0]);
 
     followChosenRow(lsvMain, [this](const platform::ListItem &) { updateAssistantDial(); });
-    lsvMain->installEventFilter(this);
 }
 
 void frmTeamCoachingStaff::Load_Window()
@@ -178,21 +177,14 @@ void frmTeamCoachingStaff::Fill_Coaching_Staff()
     showSortArrow(lsvMain);
 }
 
-bool frmTeamCoachingStaff::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lsvMain && event->type() == QEvent::FocusOut && m_DialAssistants)
-        tbrDial[0]->buttons().item(1).setEnabled(false);
-    return ReferenceWindow::eventFilter(watched, event);
-}
-
 void frmTeamCoachingStaff::updateAssistantDial()
 {
     if (!m_DialAssistants)
         return;
-    // The assistant's dial button waits for the list.
+    // The chosen assistant's telephone, where the row has one.
     const platform::ListItem item = lsvMain->selectedItem();
     const QString cell = item.isNull() ? QString() : item.subItem(4);
-    tbrDial[0]->buttons().item(1).setEnabled(lsvMain->hasFocus() && !cell.isEmpty() && cell != QLatin1String("NA") &&
+    tbrDial[0]->buttons().item(1).setEnabled(!cell.isEmpty() && cell != QLatin1String("NA") &&
                                              cell != QLatin1String(" "));
 }
 

@@ -29,7 +29,6 @@ protected:
     QString caption() const override { return m_Caption; }
     void Load_Window() override;
     void Fill_Lists() override { Fill_Coaching_Staff(); }
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateAssistantDial();

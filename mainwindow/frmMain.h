@@ -260,11 +260,13 @@ private:
     void showPopup(QMenu *popup, QAction *defaultItem, const QPoint &globalPos);
     void onMenuItem(const QString &menuArray, int index);
     QMenu *addMenuArray(QWidget *owner, const QString &array, const QString &title, const QStringList &captions);
+    // A request of the main window: its chosen team taken again, then the window opened.
     void serveRequest(int code);
+    // The window of a request code, for the game and team as they stand.
+    void openRequested(int code);
     void hoverQuickLink(int index);
     bool quickLinksEvent(QObject *watched, QEvent *event);
     bool dateBoxEvent(QObject *watched, QEvent *event);
-    void readSelectedMatchup();
     QHash<QString, QVector<QAction *>> m_menuArrays;
     QHash<QString, QMenu *> m_menus;
     bool m_servingRequest = false;

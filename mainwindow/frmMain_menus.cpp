@@ -371,6 +371,12 @@ void frmMain::onMenuItem(const QString &array, int index)
         c::g_NFLHOFFromTeam = mode;
         open(window);
     };
+    // The window's own menus act on its team list's chosen team as it stands now; a popup another window
+    // borrowed acts on what that window chose.
+    QWidget *active = QApplication::activeWindow();
+    const bool own = !active || active == this;
+    if (own)
+        teamRowChosen(lsvMain->selectedItem());
 
     if (is("mnuFileSub")) {
         switch (index) {
@@ -423,29 +429,26 @@ void frmMain::onMenuItem(const QString &array, int index)
         for (const auto &[item, window] : windows) {
             if (item != index)
                 continue;
-            if (item == 10) {
-                teamRowChosen(lsvMain->selectedItem());
+            if (item == 10)
                 c::g_VsConferencesTeamID = c::g_CurrentTeamID;
-            }
             open(window);
         }
     } else if (is("mnuTeamSub")) {
         if (isTeamRequest(index))
             request(index);
     } else if (is("mnuPopupSub")) {
-        QWidget *active = QApplication::activeWindow();
-        if (!active || active == this) {
+        if (own) {
             if (isTeamRequest(index))
                 request(index);
             return;
         }
-        // Borrowed by another window: the item acts at once, over that window.
+        // Borrowed by another window: the item acts at once, over that window, on its game.
         switch (index) {
         case 3:
         case 5:
         case 7:
         case 9:
-            serveRequest(index);
+            openRequested(index);
             break;
         case 10:
             c::g_VsConferencesTeamID = c::g_NextOpponentID;
@@ -458,10 +461,6 @@ void frmMain::onMenuItem(const QString &array, int index)
         if (index < 2)
             return;
         c::g_TeamWebLinksType = index - 2;
-        if (is("mnuTeamWebLinksSub")) {
-            teamRowChosen(lsvMain->selectedItem());
-            c::g_WebLinksTeamID = c::g_CurrentTeamID;
-        }
         openTeamWebLink(c::g_WebLinksTeamID, c::g_TeamWebLinksType);
         tbrToolbar->buttons().item(QStringLiteral("www")).setToolTipText(QStringLiteral("Team WebLink"));
     } else if (is("mnuLocalMediaSub")) {
@@ -550,8 +549,6 @@ void frmMain::onMenuItem(const QString &array, int index)
     } else if (is("mnuToolsSub")) {
         switch (index) {
         case 0:
-            teamRowChosen(lsvMain->selectedItem());
-            c::g_WebLinksTeamID = c::g_CurrentTeamID;
             openTeamWebLink(c::g_CurrentTeamID, c::g_TeamWebLinksType);
             break;
         case 1:

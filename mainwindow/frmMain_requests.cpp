@@ -191,10 +191,15 @@ void frmMain::timPopupFire_Timer()
 
 void frmMain::serveRequest(int code)
 {
+    // The main window's requests act on its team list's chosen team as it stands now, whatever team and game
+    // another window chose since.
+    teamRowChosen(lsvMain->selectedItem());
+    openRequested(code);
+}
+
+void frmMain::openRequested(int code)
+{
     const auto open = [](const char *name) { c::Show_Window(QLatin1String(name)); };
-    // The team requests act on the team list's chosen team as it stands now.
-    if (code == 0 || code == 1 || code == 10)
-        teamRowChosen(lsvMain->selectedItem());
     switch (code) {
     case 0:
         c::g_PropertiesTeamID = c::g_CurrentTeamID;
@@ -272,31 +277,12 @@ void frmMain::timReloadTeamProperties_Timer()
     m_servingReload = false;
 }
 
-void frmMain::readSelectedMatchup()
-{
-    const platform::ListItem item = lsvMain->selectedItem();
-    const QString opponent = item.isNull() ? QString() : c::Get_Tag_Field(item.tag(), 3);
-    if (!opponent.isEmpty()) {
-        c::g_CurrentTeamID = c::keyId(item.key());
-        c::g_NextOpponentID = opponent.toInt();
-        c::g_MatchupOpponentID = c::g_NextOpponentID;
-        c::g_MatchupTeamID = c::g_CurrentTeamID;
-        c::g_MatchupGameDate = c::Get_Tag_Field(item.tag(), 1);
-    } else {
-        c::g_MatchupTeamID = 0;
-        c::g_MatchupOpponentID = 0;
-        c::g_MatchupGameDate.clear();
-    }
-}
-
 void frmMain::mnuTeam_Click()
 {
-    readSelectedMatchup();
+    teamRowChosen(lsvMain->selectedItem());
     menuItem(QStringLiteral("mnuTeamSub"), 1)->setEnabled(c::g_MatchupOpponentID != 0);
     menuItem(QStringLiteral("mnuTeamSub"), 3)->setEnabled(c::g_MatchupOpponentID != 0);
-    c::g_WebLinksTeamID = c::g_MatchupTeamID;
     fillLocalMediaMenu(menu(QStringLiteral("mnuLocalMedia")), c::g_WebLinksTeamID);
-    c::g_TicketsTeamID = c::g_MatchupTeamID;
     fillTicketsMenu(menu(QStringLiteral("mnuTeamTickets")), c::g_TicketsTeamID);
 }
 

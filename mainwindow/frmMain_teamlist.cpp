@@ -481,20 +481,6 @@ void frmMain::Enable_National_Rank_Commands()
 
 namespace {
 
-// The matchup of the selected row: cleared when the row has no next game.
-void readMatchup(const platform::ListItem &item)
-{
-    if (!item.isNull() && !c::Get_Tag_Field(item.tag(), 3).isEmpty()) {
-        c::g_MatchupTeamID = c::keyId(item.key());
-        c::g_MatchupOpponentID = c::Get_Tag_Field(item.tag(), 3).toInt();
-        c::g_MatchupGameDate = c::Get_Tag_Field(item.tag(), 1);
-    } else {
-        c::g_MatchupTeamID = 0;
-        c::g_MatchupOpponentID = 0;
-        c::g_MatchupGameDate.clear();
-    }
-}
-
 void showSelectedStatus(const platform::ListItem &item)
 {
     if (!item.isNull())
@@ -507,15 +493,15 @@ void showSelectedStatus(const platform::ListItem &item)
 void frmMain::teamRowChosen(const platform::ListItem &item)
 {
     Enable_Team_Commands();
-    if (item.isNull())
-        return;
-    c::g_CurrentTeamID = c::keyId(item.key());
-    c::g_NextOpponentID = c::Get_Tag_Field(item.tag(), 3).toInt();
+    // Every command of the window takes its team and game from here, none from what another window left.
+    c::g_CurrentTeamID = item.isNull() ? 0 : c::keyId(item.key());
+    c::g_NextOpponentID = item.isNull() ? 0 : c::Get_Tag_Field(item.tag(), 3).toInt();
     c::g_MatchupTeamID = c::g_CurrentTeamID;
     c::g_MatchupOpponentID = c::g_NextOpponentID;
-    c::g_MatchupGameDate = c::Get_Tag_Field(item.tag(), 1);
-    c::g_TicketsTeamID = c::g_MatchupTeamID;
-    if (lsvMain->hasFocus())
+    c::g_MatchupGameDate = item.isNull() ? QString() : c::Get_Tag_Field(item.tag(), 1);
+    c::g_TicketsTeamID = c::g_CurrentTeamID;
+    c::g_WebLinksTeamID = c::g_CurrentTeamID;
+    if (!item.isNull() && lsvMain->hasFocus())
         showSelectedStatus(item);
 }
 
@@ -598,9 +584,7 @@ void frmMain::lsvMain_MouseDown(Qt::MouseButton button, const QPoint &viewportPo
         if (!item.isNull()) {
             item.ensureVisible();
             lsvMain->setSelectedItem(item);
-            readMatchup(item);
-            c::g_WebLinksTeamID = c::g_MatchupTeamID;
-            c::g_TicketsTeamID = c::g_MatchupTeamID;
+            teamRowChosen(item);
             fillLocalMediaMenu(menu(QStringLiteral("mnuLocalMedia")), c::g_MatchupTeamID);
             QAction *separator = menuItem(QStringLiteral("mnuPopupSub"), 6);
             QAction *boxScore = menuItem(QStringLiteral("mnuPopupSub"), 7);
@@ -733,12 +717,7 @@ void frmMain::mnuView_OpenTeamList()
     for (size_t i = 2; i < mnuViewConferenceSub.size(); ++i)
         if (mnuViewConferenceSub[i]->isVisible())
             c::Set_Menu_Radio(mnuViewConferenceSub[i]);
-    const platform::ListItem item = lsvMain->selectedItem();
-    if (!item.isNull() && !c::Get_Tag_Field(item.tag(), 3).isEmpty()) {
-        c::g_CurrentTeamID = c::keyId(item.key());
-        c::g_NextOpponentID = c::Get_Tag_Field(item.tag(), 3).toInt();
-    }
-    readMatchup(item);
+    teamRowChosen(lsvMain->selectedItem());
 }
 
 } // namespace vtx::mainwindow

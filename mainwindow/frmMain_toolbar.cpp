@@ -178,6 +178,8 @@ void frmMain::tbrToolbar_ButtonClick(const QString &key)
     }
     title += QStringLiteral(" Standings");
     tbrToolbar->setEnabled(false);
+    // The buttons act on the team list's chosen team as it stands now.
+    teamRowChosen(lsvMain->selectedItem());
 
     const auto refill = [this] {
         c::Play_Sound(3);
@@ -236,15 +238,12 @@ void frmMain::tbrToolbar_ButtonClick(const QString &key)
                 refill();
             }
         } else if (key == QLatin1String("team-properties")) {
-            teamRowChosen(lsvMain->selectedItem());
             c::g_PropertiesTeamID = c::g_CurrentTeamID;
             c::Show_Team_Properties();
         } else if (key == QLatin1String("opponent-properties")) {
-            teamRowChosen(lsvMain->selectedItem());
             c::g_PropertiesTeamID = c::g_NextOpponentID;
             c::Show_Team_Properties();
         } else if (key == QLatin1String("head-to-head")) {
-            teamRowChosen(lsvMain->selectedItem());
             c::Show_Matchup();
         } else if (key == QLatin1String("hypothetical")) {
             onMenuItem(QStringLiteral("mnuTeamSub"), 5);
@@ -267,8 +266,6 @@ void frmMain::tbrToolbar_ButtonClick(const QString &key)
         } else if (key == QLatin1String("download")) {
             c::openInBrowser(c::Read_Datafile_Registry(QStringLiteral("TOLVARURL-DOWNLOAD_DATAFILE")));
         } else if (key == QLatin1String("www")) {
-            teamRowChosen(lsvMain->selectedItem());
-            c::g_WebLinksTeamID = c::g_CurrentTeamID;
             openTeamWebLink(c::g_CurrentTeamID, c::g_TeamWebLinksType);
         } else if (key == QLatin1String("add-in")) {
             output::Run_AddIn();
@@ -292,9 +289,8 @@ void frmMain::tbrToolbar_ButtonDropDown(const QString &key)
             at = w->mapToGlobal(QPoint(0, w->height() + platform::twipsToPixelsY(30)));
     }
 
+    teamRowChosen(lsvMain->selectedItem());
     if (key == QLatin1String("www")) {
-        teamRowChosen(lsvMain->selectedItem());
-        c::g_WebLinksTeamID = c::g_CurrentTeamID;
         fillLocalMediaMenu(menu(QStringLiteral("mnuLocalMedia")), c::g_WebLinksTeamID);
         QMenu *links = menu(QStringLiteral("mnuPopupWebLinks"));
         showPopup(links, menuItem(QStringLiteral("mnuPopupWebLinksSub"), c::g_TeamWebLinksType + 2), at);
@@ -404,10 +400,9 @@ void frmMain::lblQuickLinks_Click(int index)
         showPopup(mnuConference, nullptr, at);
         break;
     case 1: {
-        readSelectedMatchup();
+        teamRowChosen(lsvMain->selectedItem());
         menuItem(QStringLiteral("mnuPopupSub"), 1)->setEnabled(c::g_MatchupOpponentID != 0);
         menuItem(QStringLiteral("mnuPopupSub"), 3)->setEnabled(c::g_MatchupOpponentID != 0);
-        c::g_WebLinksTeamID = c::g_MatchupTeamID;
         fillLocalMediaMenu(menu(QStringLiteral("mnuLocalMedia")), c::g_WebLinksTeamID);
         QAction *separator = menuItem(QStringLiteral("mnuPopupSub"), 6);
         QAction *boxScore = menuItem(QStringLiteral("mnuPopupSub"), 7);

@@ -10,6 +10,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "tray/frmSysTray.h"
 
@@ -44,10 +45,15 @@ void frmMain::Add_SystemTray_Icon()
     const bool fresh = !m_frmSysTray;
     if (fresh) {
         m_frmSysTray = std::make_unique<tray::frmSysTray>(windowIcon(), c::programTitle());
+        // The icon's commands run as the window's own handlers do: a datafile they cannot read is said and ends
+        // the command, never the program.
         connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayDoubleClick, this,
-                &frmMain::m_frmSysTray_SysTrayDoubleClick);
-        connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayMouseUp, this, &frmMain::m_frmSysTray_SysTrayMouseUp);
-        connect(m_frmSysTray.get(), &tray::frmSysTray::MenuClick, this, &frmMain::m_frmSysTray_MenuClick);
+                [this](int button) { platform::runHandler(this, [&] { m_frmSysTray_SysTrayDoubleClick(button); }); });
+        connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayMouseUp, this,
+                [this](int button) { platform::runHandler(this, [&] { m_frmSysTray_SysTrayMouseUp(button); }); });
+        connect(m_frmSysTray.get(), &tray::frmSysTray::MenuClick, this, [this](int index, const QString &key) {
+            platform::runHandler(this, [&] { m_frmSysTray_MenuClick(index, key); });
+        });
     }
 
     QString tip;

@@ -122,7 +122,6 @@ frmHypotheticalMatchup::frmHypotheticalMatchup() : ReferenceWindow(QStringLitera
 
 void frmHypotheticalMatchup::Load_Window()
 {
-    c::g_HypotheticalMatchup = 1;
     cmdHeadtoHead->setIcon(c::mainImageLists().imlToolbarIcons.icon(36));
     cboWhere->addItems({QStringLiteral("    hosting"), QStringLiteral("        at"), QStringLiteral("vs. (neutral)")});
     bool ok = false;
@@ -211,7 +210,11 @@ void frmHypotheticalMatchup::View_Matchup()
     c::g_MatchupOpponentID = pkrTeams->teamId(1 - first);
     c::g_MatchupGameDate = m_ScheduledTime.isEmpty() ? QString() : m_ScheduledET;
     c::g_HypotheticalSite = site;
+    // The matchup is a hypothetical one only while it is shown from here: a matchup another window opens
+    // later is its own.
+    c::g_HypotheticalMatchup = 1;
     c::Show_Matchup();
+    c::g_HypotheticalMatchup = 0;
 }
 
 void frmHypotheticalMatchup::Save_Settings()

@@ -603,12 +603,6 @@ void frmCurrentPolls::setButton(const char *key, bool enabled)
         b.setEnabled(enabled);
 }
 
-void frmCurrentPolls::disableRowButtons()
-{
-    for (const char *key : {"matchup", "boxscore", "vcalendar", "www"})
-        setButton(key, false);
-}
-
 void frmCurrentPolls::updateRowButtons()
 {
     if (!tbrExportCopy)
@@ -714,15 +708,6 @@ bool frmCurrentPolls::eventFilter(QObject *watched, QEvent *event)
         tbrExportCopy->buttons()
             .item(QStringLiteral("www"))
             .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));
-    }
-    if (watched == lsvMain) {
-        switch (event->type()) {
-        case QEvent::FocusOut:
-            disableRowButtons();
-            break;
-        default:
-            break;
-        }
     }
     return ListWindow::eventFilter(watched, event);
 }

@@ -58,7 +58,6 @@ private:
     void optGame_Click(int index);
     void updateRowButtons();
     void setButton(const char *key, bool enabled);
-    void disableRowButtons();
     void listDblClick();
     void showLastBoxScore();
     void exportNextGame();

@@ -739,11 +739,9 @@ bool frmConferenceCompositeSchedule::eventFilter(QObject *watched, QEvent *event
             mouseMoved(-1, -1);
         }
     } else if (vsfMain && watched == vsfMain) {
-        if (event->type() == QEvent::FocusIn) {
+        // The game buttons follow the current cell, which stays shown when the focus leaves the grid.
+        if (event->type() == QEvent::FocusIn)
             selectCell();
-        } else if (event->type() == QEvent::FocusOut) {
-            setGameButtons(false, false);
-        }
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 3; ++i)
             if (watched == picShadeColor[size_t(i)] && picShadeColor[size_t(i)]->isEnabled()) {

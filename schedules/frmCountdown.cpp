@@ -27,7 +27,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimeZone>
 #include <QTimer>
 
 namespace vtx::schedules {
@@ -53,15 +52,6 @@ void setColours(QWidget *w, const QColor &fore, const QColor &back)
     p.setColor(QPalette::Window, back);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// The moment now, in UTC, from the user's clock and zone.
-QDateTime utcNow()
-{
-    const QTimeZone zone = c::userTimeZone();
-    if (!zone.isValid())
-        return QDateTime::currentDateTimeUtc();
-    return c::zoneToUtc(c::presentMoment(), zone);
 }
 
 // The game's three lines: location, date, and kick-off with its zone and network.
@@ -388,7 +378,7 @@ void frmCountdown::timTickTock_Timer()
 {
     if (m_HasGame && m_KickoffUTC.isValid()) {
         // The stored UTC kick-off against the UTC clock: zero at the real kick-off in any zone.
-        const qint64 toKickoff = utcNow().secsTo(m_KickoffUTC);
+        const qint64 toKickoff = c::presentInstant().secsTo(m_KickoffUTC);
         const CountdownFace face = countdownFace(toKickoff);
         platform::setWindowTitleText(this, countdownCaption(face.phase));
         if (face.phase == CountdownPhase::KickOff) {

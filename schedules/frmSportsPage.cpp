@@ -129,6 +129,8 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 list->installEventFilter(this);
+                // Its chosen row shows once the tools act on it.
+                list->setSelectionShown(false);
                 followChosenRow(list, [this, list](const platform::ListItem &) { rowChosen(list); });
                 connect(list, &platform::ListView::dblClick, this, [this, list] { doubleClickAction(list); });
                 // Enter acts as a double-click when it is let go, in the list where it was pressed.
@@ -346,6 +348,10 @@ void frmSportsPage::showPane(int pane)
         }
     }
     picPane->setCurrentIndex(pane);
+    // The chosen row goes out of sight with its pane, and the tools with it.
+    if (const platform::ListView *list = lsvMain.value(m_FocusedList);
+        list && !picPane->currentWidget()->isAncestorOf(list))
+        leaveLists();
 }
 
 void frmSportsPage::showDisplayColumns(platform::ListView *list)
@@ -365,6 +371,9 @@ void frmSportsPage::setDisplay(int view)
         showDisplayColumns(list);
         list->show();
     }
+    // The tools of the chosen row follow the data the lists now show.
+    if (platform::ListView *list = lsvMain.value(m_FocusedList))
+        updateButtons(list);
 }
 
 void frmSportsPage::fitHeights()
@@ -596,11 +605,17 @@ void frmSportsPage::rowChosen(platform::ListView *list)
 void frmSportsPage::focusList(platform::ListView *list)
 {
     m_FocusedList = lsvMain.key(list, 0);
+    // One row shows highlighted, the one the tools act on; the other lists keep theirs unseen.
+    for (platform::ListView *other : std::as_const(lsvMain))
+        other->setSelectionShown(other == list);
     updateButtons(list);
 }
 
 void frmSportsPage::leaveLists()
 {
+    // No row of a list out of sight is the tools' own, nor shown highlighted when it comes back.
+    if (platform::ListView *list = lsvMain.value(m_FocusedList))
+        list->setSelectionShown(false);
     m_FocusedList = 0;
     for (const char *key : {"url", "boxscore", "properties", "head-to-head", "vcalendar", "print", "printpreview"})
         setButton(key, false);
@@ -787,16 +802,10 @@ bool frmSportsPage::eventFilter(QObject *watched, QEvent *event)
             .setToolTipText(list ? QStringLiteral("Print Preview  (") + conference + QLatin1Char(')')
                                  : QStringLiteral("Print Preview (Select Conference to Enable)"));
     }
-    if (auto *list = qobject_cast<platform::ListView *>(watched); list && lsvMain.key(list, 0) != 0) {
-        if (event->type() == QEvent::FocusIn) {
-            focusList(list);
-        } else if (event->type() == QEvent::FocusOut) {
-            // A click on a toolbar keeps the list as the one its buttons act on.
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                leaveLists();
-        }
-    }
+    // The list last given the focus stays the one the tools act on while the focus is elsewhere in the window.
+    if (auto *list = qobject_cast<platform::ListView *>(watched);
+        list && lsvMain.key(list, 0) != 0 && event->type() == QEvent::FocusIn)
+        focusList(list);
     return ListWindow::eventFilter(watched, event);
 }
 

@@ -141,7 +141,7 @@ void frmTVSchedule::fillWeeks()
         const QDate seasonEnd = c::usEnglish().toDate(c::Read_Datafile_Registry(QStringLiteral("DATESEASONEND")),
                                                       QStringLiteral("M/d/yyyy"));
         // The stored ranges are UTC: they are compared with the UTC moment, not the local clock.
-        const int current = c::currentTvWeekIndex(weeks, c::presentUtcMoment(), c::presentMoment(), seasonEnd);
+        const int current = c::currentTvWeekIndex(weeks, c::presentInstant(), c::presentMoment(), seasonEnd);
         if (current >= 0)
             cboWeek->setCurrentIndex(current);
     } catch (const DbError &) {
@@ -248,13 +248,7 @@ void frmTVSchedule::Fill_TV_Listings()
 
 bool frmTVSchedule::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain) {
-        if (event->type() == QEvent::FocusOut) {
-            platform::ToolButton matchup = tbrExportCopy->buttons().item(QStringLiteral("matchup"));
-            if (!matchup.isNull())
-                matchup.setEnabled(false);
-        }
-    } else if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
+    if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
         c::Play_Sound(13);
     }
     return ListWindow::eventFilter(watched, event);

@@ -417,8 +417,7 @@ void frmThisWeeksGames::Set_WebLink_Buttons(const platform::ListItem &item)
             setButton(key, false);
         return;
     }
-    // The calendar button waits for the list.
-    setButton("vcalendar", lsvMain->hasFocus());
+    setButton("vcalendar", true);
     const c::GameSides sides = c::gameSides(item.tag());
     if (!sides.known)
         return;
@@ -464,18 +463,7 @@ bool frmThisWeeksGames::eventFilter(QObject *watched, QEvent *event)
         c::Play_Sound(12);
         return false;
     }
-    const bool handled = ListWindow::eventFilter(watched, event);
-    if (watched == lsvMain) {
-        switch (event->type()) {
-        case QEvent::FocusOut:
-            for (const char *key : {"matchup", "boxscore", "vcalendar", "wwwvisiting", "wwwhome"})
-                setButton(key, false);
-            break;
-        default:
-            break;
-        }
-    }
-    return handled;
+    return ListWindow::eventFilter(watched, event);
 }
 
 void frmThisWeeksGames::resizeEvent(QResizeEvent *event)

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -269,9 +270,11 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     row("% In-state:", lblInState, "lblInState");
     lblModal[0] = valueLabel(QStringLiteral("lblModal0"), fraProfile);
     lblModal[1] = valueLabel(QStringLiteral("lblModal1"), fraProfile);
-    // The three home states most players come from, one a line, from the fill.
+    // The three home states most players come from, one a line, from the fill. A state's name from the datafile
+    // asks no more room than the longest state's name, and is cut short there.
     for (QLabel *l : lblModal)
         platform::keepLines(l, 3);
+    lblModal[1]->setMaximumWidth(lblModal[1]->fontMetrics().horizontalAdvance(QStringLiteral("District of Columbia")));
     auto *states = new QHBoxLayout;
     states->addWidget(lblModal[0]);
     states->addWidget(lblModal[1], 1);
@@ -496,7 +499,8 @@ void RosterPane::Fill_Top_States()
                 const QString state = rs.value(0).toString();
                 if (state.isEmpty() || state.compare(QLatin1String("ZZ"), Qt::CaseInsensitive) == 0)
                     continue;
-                states << state;
+                // Each state on its line, beside its count, whatever breaks its name holds.
+                states << platform::oneLine(state);
                 counts << rs.value(1).toString();
             }
         }

@@ -16,8 +16,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +80,8 @@ struct Store {
     int batchDepth = 0;
     bool dirty = false;
     std::unique_ptr<FileLock> batchLock;
+    // Since the last write failed and until one succeeds: what the system said went wrong ("" when nothing).
+    std::optional<QString> failure;
 };
 
 QString &folderOverride()
@@ -236,21 +240,33 @@ Key *findKey(Store &store, const QString &keyPath)
     return it == store.keys.end() ? nullptr : &it.value();
 }
 
-// Takes the store's lock. Called with the store's mutex held.
-long takeLock(RootKey root, std::unique_ptr<FileLock> *lock)
+// The system's words for the last failed call.
+QString systemReason()
 {
-    if (!QDir().mkpath(Registry::storeFolder()))
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Takes the store's lock, or says why not in `reason`. Called with the store's mutex held.
+long takeLock(RootKey root, std::unique_ptr<FileLock> *lock, QString *reason)
+{
+    if (!QDir().mkpath(Registry::storeFolder())) {
+        *reason = QStringLiteral("The folder %1 cannot be made.").arg(Registry::storeFolder());
         return Registry::AccessDenied;
+    }
     const QByteArray path = QFile::encodeName(Registry::storeFile(root) + QLatin1String(".lock"));
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        *reason = systemReason();
         return Registry::AccessDenied;
+    }
     auto l = std::make_unique<FileLock>(fd);
     // A write holds the lock for a few milliseconds: ask often rather than back off.
     QDeadlineTimer deadline(kLockWaitMs);
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            *reason = systemReason();
             return Registry::AccessDenied;
+        }
         if (deadline.hasExpired())
             return Registry::Busy;
         QThread::msleep(2);
@@ -259,16 +275,21 @@ long takeLock(RootKey root, std::unique_ptr<FileLock> *lock)
     return Registry::Success;
 }
 
-// Replaces the file with `keys`. Called with the lock held.
+// Replaces the file with `keys`, or keeps the system's reason it could not. Called with the lock held.
 long save(RootKey root, Store &store, Keys keys)
 {
     const QString path = Registry::storeFile(root);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    bool written = out.open(QIODevice::WriteOnly);
+    if (written) {
+        out.write(serialize(keys));
+        written = os::commitWhole(out);
+    }
+    if (!written) {
+        store.failure = out.errorString();
         return Registry::AccessDenied;
-    out.write(serialize(keys));
-    if (!os::commitWhole(out))
-        return Registry::AccessDenied;
+    }
+    store.failure.reset();
     // The lock is still held, so the file on disk is the one just written.
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
@@ -295,12 +316,14 @@ template <typename Change> long modify(RootKey root, Change change)
     if (store.aside == Aside::Held)
         return change(store.keys);
     std::unique_ptr<FileLock> lock;
-    long rc = takeLock(root, &lock);
-    if (rc != Registry::Success)
+    QString reason;
+    long rc = takeLock(root, &lock, &reason);
+    if (rc == Registry::Success)
+        rc = refresh(root, store);
+    if (rc != Registry::Success) {
+        store.failure = reason;
         return rc;
-    rc = refresh(root, store);
-    if (rc != Registry::Success)
-        return rc;
+    }
     Keys keys = store.keys;
     rc = change(keys);
     if (rc != Registry::Success)
@@ -426,7 +449,8 @@ long Registry::beginBatch(RootKey root)
         return Success;
     }
     std::unique_ptr<FileLock> lock;
-    long rc = takeLock(root, &lock);
+    QString reason;
+    long rc = takeLock(root, &lock, &reason);
     if (rc != Success)
         return rc;
     rc = refresh(root, store);
@@ -511,6 +535,20 @@ QString Registry::errorText(long error)
     }
 }
 
+QString Registry::failureText(RootKey root, long error)
+{
+    Store &store = storeFor(root);
+    QMutexLocker guard(&store.mutex);
+    return store.failure && !store.failure->isEmpty() ? *store.failure : errorText(error);
+}
+
+bool Registry::writesFailing(RootKey root)
+{
+    Store &store = storeFor(root);
+    QMutexLocker guard(&store.mutex);
+    return store.failure.has_value();
+}
+
 QString Registry::storeFile(RootKey root)
 {
     return storeFolder() + QLatin1Char('/') + fileName(root);
@@ -532,6 +570,7 @@ void Registry::setStoreFolder(const QString &folder)
         store.cached = false;
         store.keys.clear();
         store.aside = Aside::None;
+        store.failure.reset();
     }
 }
 

@@ -55,6 +55,12 @@ public:
 
     // What a result code means, for messages.
     static QString errorText(long error);
+    // What went wrong with a write of the root key's store that gave `error`, for messages: the system's own
+    // reason where it gave one ("No space left on device"), else errorText.
+    static QString failureText(RootKey root, long error);
+    // Whether the last write of the root key's store failed and none succeeded since (a value written again
+    // unchanged writes nothing, and tells nothing).
+    static bool writesFailing(RootKey root);
     // The file that holds a root key, for messages.
     static QString storeFile(RootKey root);
     // The folder of the store; tests point it at a temporary folder (empty goes back to the default).

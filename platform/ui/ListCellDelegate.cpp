@@ -121,8 +121,12 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
-void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &given, const QModelIndex &index) const
 {
+    // A list that hides its chosen row draws it as any other.
+    QStyleOptionViewItem option(given);
+    if (!m_view->selectionShown())
+        option.state &= ~QStyle::State_Selected;
     const ListModel *model = m_view->listModel();
     const ListRow *row = model->rowAt(index.row());
     const ListCell *cell = row ? row->cellIf(index.column()) : nullptr;

@@ -269,6 +269,14 @@ void ListView::setGridLines(bool on)
     viewport()->update();
 }
 
+void ListView::setSelectionShown(bool shown)
+{
+    if (m_selectionShown == shown)
+        return;
+    m_selectionShown = shown;
+    viewport()->update();
+}
+
 void ListView::setHeadersFlat(bool flat)
 {
     m_headersFlat = flat;

@@ -252,6 +252,10 @@ public:
     // Ctrl+Space on the chosen row do not let it go, as they do in other lists.
     bool rowAlwaysChosen() const { return m_rowAlwaysChosen; }
     void setRowAlwaysChosen(bool always) { m_rowAlwaysChosen = always; }
+    // Whether the chosen row is drawn highlighted. A window of several lists whose tools act on one of them
+    // shows that one's row alone; the others keep theirs unseen until they are the one again.
+    bool selectionShown() const { return m_selectionShown; }
+    void setSelectionShown(bool shown);
     // The row at a point of the list's viewport; null where there is none.
     ListItem hitTest(const QPoint &viewportPos) const;
 
@@ -336,6 +340,7 @@ private:
     ListItem m_toldItem;
     bool m_removingRows = false;
     bool m_rowAlwaysChosen = false;
+    bool m_selectionShown = true;
     // The key last pressed in the list and not yet let go.
     int m_pressedKey = 0;
 };

@@ -258,6 +258,35 @@ TEST_F(GameTimeTest, ScheduleDayStartsAtFiveInTheZoneTimesAreShownIn)
         EXPECT_EQ(scheduleDay(wall(d.shown)), d.day) << d.shown;
 }
 
+// The present instant is the computer's clock as it stands, never the user's clock read back: both moments of a
+// repeated hour keep their own instant while the user's clock reads alike for them.
+TEST_F(GameTimeTest, ThePresentInstantKeepsEachMomentOfARepeatedHour)
+{
+    const struct {
+        const char *zone;
+        QDateTime utc;
+        const char *shown;
+    } cases[] = {
+        {"America/New_York", QDateTime(QDate(2007, 11, 4), QTime(5, 29, 30), Qt::UTC), "2007-11-04 01:29"},
+        {"America/New_York", QDateTime(QDate(2007, 11, 4), QTime(6, 29, 30), Qt::UTC), "2007-11-04 01:29"},
+        {"Australia/Sydney", QDateTime(QDate(2008, 4, 5), QTime(15, 30), Qt::UTC), "2008-04-06 02:30"},
+        {"Australia/Sydney", QDateTime(QDate(2008, 4, 5), QTime(16, 30), Qt::UTC), "2008-04-06 02:30"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + text(c.utc).toStdString());
+        useZone(c.zone);
+        setPresentInstant(c.utc);
+        EXPECT_EQ(presentInstant(), c.utc);
+        EXPECT_EQ(text(presentMoment()), QLatin1String(c.shown));
+    }
+    // The real clock, once no test clock is set.
+    setPresentMoment(QDateTime());
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const QDateTime now = presentInstant();
+    EXPECT_LE(before.secsTo(now), 1);
+    EXPECT_GE(before.secsTo(now), 0);
+}
+
 TEST_F(GameTimeTest, TransitionRulesFindTheNthOrLastWeekday)
 {
     const struct {

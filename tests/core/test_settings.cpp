@@ -229,25 +229,31 @@ TEST_F(SettingsTest, NeverWrittenReadsMinusOneAndEveryDefaultReadsBack)
     EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
 }
 
-TEST_F(SettingsTest, DefaultsAreWrittenInTableOrderEndingWithTheFirstRunMark)
+TEST_F(SettingsTest, DefaultsTheStoreRefusesAreSaidOnceNamingTheFirst)
 {
-    // A store that refuses every write shows one message per value, in the order they are written.
+    // A store that refuses every write says so once, naming the first value written; the rest fail alike.
     QDir().mkpath(platform::Registry::storeFile(platform::RootKey::CurrentUser));
 
     Initialize_Default_Settings();
 
     const auto shown = MessageBox::shownMessages();
     const std::vector<Default> expected = expectedDefaults();
-    ASSERT_EQ(size_t(shown.size()), expected.size());
+    ASSERT_EQ(shown.size(), 1);
     static const QRegularExpression written(QStringLiteral("\\\\([^\\\\\\]]+)\\] = (.*)\\.\r\n\r\nPossible"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const auto m = written.match(shown[qsizetype(i)].text);
-        ASSERT_TRUE(m.hasMatch()) << shown[qsizetype(i)].text.toStdString();
-        EXPECT_EQ(m.captured(1), expected[i].key) << "write " << i;
-        EXPECT_EQ(m.captured(2), expected[i].value) << expected[i].key.toStdString();
-    }
-    EXPECT_EQ(expected.back().key, QStringLiteral("UseSoundEffects"));
+    const auto m = written.match(shown[0].text);
+    ASSERT_TRUE(m.hasMatch()) << shown[0].text.toStdString();
+    EXPECT_EQ(m.captured(1), expected.front().key);
+    EXPECT_EQ(m.captured(2), expected.front().value);
+    // Once the store can be written, the next write is saved, and a refusal after it is said again.
+    QDir().rmdir(platform::Registry::storeFile(platform::RootKey::CurrentUser));
+    EXPECT_TRUE(Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), 2));
+    MessageBox::clearShownMessages();
+    QFile::remove(platform::Registry::storeFile(platform::RootKey::CurrentUser));
+    QDir().mkpath(platform::Registry::storeFile(platform::RootKey::CurrentUser));
+    EXPECT_FALSE(Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), 3));
+    EXPECT_FALSE(Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), 4));
+    EXPECT_EQ(MessageBox::shownMessages().size(), 1);
 }
 
 TEST_F(SettingsTest, RefusedWriteAndUnreadableStoreShowTheirMessages)

@@ -8,31 +8,34 @@
 #include "mainwindow/RegisterWindows.h"
 #include "mainwindow/StartupAlerts.h"
 #include "mainwindow/frmMain.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
+#include "support/FullFolder.h"
 #include "support/StartupFixture.h"
 
 #include "OpenMainWindow.h"
 #include "StoredSettings.h"
 
 #include <QAction>
-#include <QWindow>
 #include <QApplication>
-#include <QLayout>
 #include <QDialog>
 #include <QDir>
-#include <QScreen>
-#include <QScrollBar>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cmath>
 
 using namespace vtx;
@@ -541,6 +544,62 @@ TEST_F(MainWindowLoadTest, AWeeklyDatafileWithoutItsKeyValueTableStartsAndSaysSo
     main->Set_Data_Driven_Menus();
     setSetting("Options", "UseReadyrun", 0);
     EXPECT_THROW(Exit_Program(), platform::ProcessEnded);
+}
+
+// The settings store on a disk that fills while the program runs: quitting, which saves a dozen settings,
+// says in one box that they cannot be saved, with the system's reason; once the disk has room again a setting
+// is saved, and a disk full again is said again.
+TEST_F(MainWindowLoadTest, QuittingWithTheSettingsOnAFullDiskSaysSoInOneBox)
+{
+    test::FullFolder full;
+    if (!full.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    frmMain *main = start(QStringLiteral("/e"));
+    ASSERT_TRUE(main);
+    setSetting("Options", "UseReadyrun", 0);
+    const QString store = platform::Registry::storeFile(platform::RootKey::CurrentUser);
+    const QString moved = full.folder() + QLatin1Char('/') + QFileInfo(store).fileName();
+    ASSERT_TRUE(QFile::copy(store, moved));
+    const QString before = platform::Registry::storeFolder();
+    platform::Registry::setStoreFolder(full.folder());
+    const auto unableToSave = [] {
+        QStringList boxes;
+        for (const auto &m : MessageBox::shownMessages())
+            if (m.text.startsWith(QLatin1String("Unable to write")))
+                boxes << m.text;
+        return boxes;
+    };
+    const auto saysTheFullDisk = [](const QString &box) {
+        EXPECT_TRUE(box.contains(QLatin1String("No space left on device"))) << box.toStdString();
+        EXPECT_FALSE(box.contains(QLatin1String("Access is denied"))) << box.toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(full.fill());
+    MessageBox::clearShownMessages();
+    EXPECT_FALSE(Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("7")));
+    EXPECT_FALSE(Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("8")));
+    ASSERT_EQ(unableToSave().size(), 1) << unableToSave().join(QLatin1String("\n---\n")).toStdString();
+    saysTheFullDisk(unableToSave()[0]);
+
+    // Room again: the setting is saved; full again: said again, once.
+    QFile::remove(full.path(QStringLiteral("filler")));
+    EXPECT_TRUE(Write_Setting(QStringLiteral("Options"), QStringLiteral("MUNL"), QStringLiteral("9")));
+    ASSERT_NO_FATAL_FAILURE(full.fill());
+    MessageBox::clearShownMessages();
+    // What quitting saves differs from what is stored.
+    g_StatsPerGame = 1 - g_StatsPerGame;
+    g_NationalRank = 1 - g_NationalRank;
+    g_CountdownAtStartup = 1;
+    main->resize(main->width() - 40, main->height() - 30);
+    main->move(main->pos() + QPoint(20, 10));
+    auto headers = main->lsvMain->columnHeaders();
+    for (int k = 2; k <= 6; ++k)
+        headers.item(k).setWidth(headers.item(k).width() + 15 * k);
+    EXPECT_THROW(Exit_Program(), platform::ProcessEnded);
+    const QStringList boxes = unableToSave();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1String("\n---\n")).toStdString();
+    saysTheFullDisk(boxes[0]);
+    closeProgram();
+    platform::Registry::setStoreFolder(before);
 }
 
 // A weekly table missing at start is said in one box, whichever table it is: the tables the start reads

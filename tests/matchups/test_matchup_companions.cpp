@@ -231,7 +231,8 @@ TEST_F(CompanionsTest, HypotheticalPairingAtEachSite)
     g_CurrentTeamID = kNorthCarolina;
     std::unique_ptr<vtx::matchups::frmHypotheticalMatchup> w(
         vtx::frames::ListWindow::create<vtx::matchups::frmHypotheticalMatchup>());
-    EXPECT_EQ(g_HypotheticalMatchup, 1);
+    // Only the matchup shown from the window is a hypothetical one, not one another window opens meanwhile.
+    EXPECT_EQ(g_HypotheticalMatchup, 0);
     EXPECT_EQ(w->cboTeam[0]->currentText(), "North Carolina");
     EXPECT_EQ(w->cboTeam[1]->currentIndex(), -1);
     EXPECT_FALSE(w->cmdHeadtoHead->isEnabled());
@@ -274,6 +275,7 @@ TEST_F(CompanionsTest, HypotheticalPairingAtEachSite)
         EXPECT_EQ(g_MatchupGameDate, c.date);
         EXPECT_EQ(caption, c.matchupCaption) << caption.toStdString();
         EXPECT_TRUE(banner.contains(c.site == 2 ? "vs." : "at")) << banner.toStdString();
+        EXPECT_EQ(g_HypotheticalMatchup, 0);
     }
     EXPECT_EQ(w->picTeam[1]->toolTip(), "Team 2");
 

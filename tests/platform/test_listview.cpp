@@ -541,6 +541,40 @@ TEST(ListView, ShadedBandAndGridLinesArePainted)
     EXPECT_NE(lines.pixel(lineX, rowY), plain.pixel(lineX, rowY));
 }
 
+// A list that hides its chosen row draws it as the rows beside it, and keeps it chosen; shown again, it is
+// highlighted again.
+TEST(ListView, AHiddenChosenRowIsDrawnAsAnyOtherAndStaysChosen)
+{
+    QWidget window;
+    window.resize(400, 300);
+    ListView *list = makeList(&window, {QStringLiteral("A"), QStringLiteral("B")});
+    list->resize(400, 300);
+    for (const char *text : {"one", "two"})
+        list->listItems().add(QString(), QLatin1String(text));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const ListItem chosen = list->listItems().item(1);
+    list->setSelectedItem(chosen);
+    // The focus is in another part of the window, as it is when a list's row goes unseen.
+    list->clearFocus();
+    QCoreApplication::processEvents();
+    // Right of the row's text, in both rows.
+    const int x = list->header()->sectionViewportPosition(1) + 20;
+    const auto rowY = [&](int row) { return list->visualRect(list->model()->index(row, 0)).center().y(); };
+    const auto pixels = [&] {
+        const QImage shot = list->viewport()->grab().toImage();
+        return std::pair{QColor(shot.pixel(x, rowY(0))), QColor(shot.pixel(x, rowY(1)))};
+    };
+    const auto [highlighted, other] = pixels();
+    EXPECT_NE(highlighted, other);
+    list->setSelectionShown(false);
+    const auto [hidden, besideHidden] = pixels();
+    EXPECT_EQ(hidden, besideHidden);
+    EXPECT_EQ(list->selectedItem(), chosen);
+    list->setSelectionShown(true);
+    EXPECT_EQ(pixels().first, highlighted);
+}
+
 TEST(ListView, ACellCutShortShowsItsWholeTextInTheToolTip)
 {
     const QString longName = QString(300, QLatin1Char('W')) + QStringLiteral(" State");

@@ -356,7 +356,8 @@ TEST_F(CompositeSchedule, ACellSelectsItsGameAndAByeClearsIt)
     EXPECT_TRUE(g_MatchupGameDate.isEmpty());
 }
 
-// The game buttons open the game of the grid's current cell, whatever game another window chose meanwhile.
+// The game buttons open the game of the grid's current cell, whatever game another window chose meanwhile, and
+// stay on for it when the focus leaves the grid.
 TEST_F(CompositeSchedule, TheGameButtonsOpenTheCurrentCellsGame)
 {
     QStringList opened;
@@ -378,8 +379,10 @@ TEST_F(CompositeSchedule, TheGameButtonsOpenTheCurrentCellsGame)
     } cases[] = {{11, "boxscore", "box score 768/140 11/10/2007 12:00 PM"},
                  {13, "head-to-head", "matchup 768/164 11/24/2007 12:00 PM"}};
     for (const auto &c : cases) {
+        QApplication::setActiveWindow(window.get());
         grid->setFocus();
         grid->setCurrentCell(c.row, kWestVirginiaColumn);
+        grid->clearFocus();
         vtx::platform::ToolButton b = window->tbrExportCopy->buttons().item(QLatin1String(c.key));
         ASSERT_TRUE(b.enabled()) << c.key;
         // Another window's game.

@@ -161,6 +161,47 @@ TEST_F(CountdownTest, OutsideEasternTimeTheCountReachesZeroAtTheRealKickoff)
     EXPECT_EQ(w->digitCells(), cells(13, {B, B, 0, B, 3, 0, 0, 0, 0}));
 }
 
+// The count is a span between two instants: at either moment of the hour a change to standard time repeats,
+// and on either side of the hour a change to daylight time skips, it is the time left to the real kick-off
+// (or since it), to the second, in the user's own zone and in Eastern display.
+TEST_F(CountdownTest, TheCountIsTheSpanBetweenInstantsAtTheRepeatedAndTheSkippedHour)
+{
+    struct Case {
+        const char *zone;
+        const char *utc; // the computer's clock
+        const char *what;
+    } cases[] = {
+        {"America/New_York", "2007-11-04 05:29:30", "1:29:30 AM EDT, the first of the repeated hour"},
+        {"America/New_York", "2007-11-04 06:29:30", "1:29:30 AM EST, the second of the repeated hour"},
+        {"America/New_York", "2008-03-09 06:59:30", "1:59:30 AM EST, before the skipped hour"},
+        {"America/New_York", "2008-03-09 07:00:30", "3:00:30 AM EDT, after the skipped hour"},
+        {"Europe/Berlin", "2007-10-28 00:30:00", "2:30 AM CEST, the first of the repeated hour"},
+        {"Europe/Berlin", "2007-10-28 01:30:00", "2:30 AM CET, the second of the repeated hour"},
+        {"Europe/Berlin", "2008-03-30 00:59:30", "1:59:30 AM CET, before the skipped hour"},
+        {"Europe/Berlin", "2008-03-30 01:00:30", "3:00:30 AM CEST, after the skipped hour"},
+    };
+    for (int showMyTimes : {0, -1}) {
+        g_ShowMyTimes = showMyTimes;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.zone) + ", " + c.what + (showMyTimes ? ", own times" : ", Eastern times"));
+            setUserTimeZone(QTimeZone(QByteArray(c.zone)));
+            auto w = open();
+            const QDateTime read = QDateTime::fromString(QLatin1String(c.utc), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QDateTime clock(read.date(), read.time(), Qt::UTC);
+            setPresentInstant(clock);
+            w->timTickTock_Timer();
+            EXPECT_EQ(w->digitCells(), countdownFace(clock.secsTo(w->kickoffUtc())).cells);
+        }
+    }
+    // As the user saw it: 27 days, 18 hours, 15 minutes and 30 seconds before Pittsburgh at West Virginia.
+    setUserTimeZone(QTimeZone(QByteArrayLiteral("America/New_York")));
+    g_ShowMyTimes = 0;
+    auto w = open();
+    setPresentInstant(QDateTime(QDate(2007, 11, 4), QTime(6, 29, 30), Qt::UTC));
+    w->timTickTock_Timer();
+    EXPECT_EQ(w->digitCells(), cells(0, {B, 2, 7, 1, 8, 1, 5, 3, 0}));
+}
+
 TEST_F(CountdownTest, TheShownDateAndTimeAreTheDisplayZonesWhileTheCountGoesToTheTrueKickoff)
 {
     const QTimeZone tokyo(QByteArrayLiteral("Asia/Tokyo"));

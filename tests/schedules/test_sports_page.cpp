@@ -20,11 +20,12 @@
 #include "support/TestSupport.h"
 #include "support/UrlCatcher.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace vtx::core;
@@ -259,6 +260,70 @@ TEST_F(SportsPage, TheWebLinkButtonOpensTheChosenRowsTeam)
     EXPECT_FALSE(window->tbrTeam[0]->buttons().item(QStringLiteral("properties")).enabled());
     click();
     EXPECT_TRUE(opened.isEmpty()) << opened.join(' ').toStdString();
+}
+
+// A row shown highlighted is the row the team tools act on, and where they act on none, no row is shown
+// highlighted: a row chosen in a second list takes the highlight from the first, which keeps its row unseen
+// until it takes the focus again; the focus leaving the lists for a team-data option keeps the row and its
+// tools, whichever data the lists then show; the other conferences' pane, without the row, shows none and leaves
+// the tools off.
+TEST_F(SportsPage, ARowShownHighlightedIsTheRowTheTeamToolsActOn)
+{
+    open();
+    QApplication::setActiveWindow(window.get());
+    const auto highlighted = [&] {
+        QStringList rows;
+        for (auto it = window->lsvMain.cbegin(); it != window->lsvMain.cend(); ++it)
+            if (it.value()->isVisible() && it.value()->selectionShown() && !it.value()->selectedItem().isNull())
+                rows << QString::number(it.key()) + QLatin1Char(' ') + it.value()->selectedItem().text();
+        rows.sort();
+        return rows.join(QLatin1String(", ")).toStdString();
+    };
+    const auto tools = [&] {
+        QStringList states;
+        for (vtx::platform::ToolBar *bar : {window->tbrTeam[0], window->tbrTeam[1], window->tbrTools})
+            for (int i = 1; i <= bar->buttons().count(); ++i) {
+                const vtx::platform::ToolButton b = bar->buttons().item(i);
+                if (!b.key().isEmpty())
+                    states << b.key() + QLatin1String(b.enabled() ? " on" : " off");
+            }
+        return states.join(QLatin1String(", ")).toStdString();
+    };
+    const auto choose = [&](int id, int row) {
+        vtx::platform::ListView *list = window->lsvMain.value(id);
+        list->setSelectedItem(list->listItems().item(row));
+        list->setFocus();
+        QCoreApplication::processEvents();
+    };
+    choose(40, 2);
+    choose(20, 3);
+    const std::string chosen = "20 " + window->lsvMain.value(20)->listItems().item(3).text().toStdString();
+    EXPECT_EQ(highlighted(), chosen);
+    window->lsvMain.value(40)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(highlighted(), "40 " + window->lsvMain.value(40)->listItems().item(2).text().toStdString());
+    window->lsvMain.value(20)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(highlighted(), chosen);
+    for (int data : {0, 1, 2, 0}) {
+        SCOPED_TRACE(data);
+        window->optDisplay[size_t(data)]->setFocus();
+        window->optDisplay[size_t(data)]->setChecked(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(highlighted(), chosen);
+        const std::string left = tools();
+        EXPECT_NE(left.find("properties on"), std::string::npos) << left;
+        window->lsvMain.value(20)->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(left, tools());
+    }
+    window->optView[1]->setFocus();
+    window->optView[1]->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(highlighted(), "");
+    // The wallpaper button takes the page, not a row.
+    EXPECT_EQ(tools(), "boxscore off, properties off, head-to-head off, vcalendar off, url off, print off, "
+                       "printpreview off, wallpaper on");
 }
 
 TEST(SportsPageText, LastGameWordsAndScores)

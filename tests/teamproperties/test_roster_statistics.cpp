@@ -12,7 +12,9 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/DatafileText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PlainLabel.h"
 #include "support/ListReading.h"
 #include "support/TeamPropertiesTest.h"
 #include "support/TestSupport.h"
@@ -20,7 +22,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -117,6 +121,34 @@ TEST_F(RosterStatisticsTest, TheRosterAndItsProfileMatchTheSampleTeam)
     EXPECT_TRUE(first.contains(QStringLiteral(", "))) << first.toStdString();
     EXPECT_EQ(window->m_RosterLastFirst, 1);
     EXPECT_EQ(before.size(), pane->lsvRoster->listItems().count());
+}
+
+// A home state's name with line breaks in the datafile takes one line of "Top states", beside its count: cut
+// short with "..." where it is longer than its room, and whole in the tool tip.
+TEST_F(RosterStatisticsTest, ATopStateWithLineBreaksTakesOneLineBesideItsCount)
+{
+    const QString state =
+        QStringLiteral("North\nCarolina, the Old North State,\r\nfirst in flight, where the longleaf pines grow tall");
+    vtx::teamproperties::rosterDatafile().execute(
+        QStringLiteral("UPDATE \"Roster\" SET \"State\" = ? WHERE \"ID\" = ? AND \"State\" = (SELECT \"State\" "
+                       "FROM \"Roster\" WHERE \"ID\" = ? AND \"State\" <> 'ZZ' GROUP BY \"State\" "
+                       "ORDER BY COUNT(*) DESC, \"State\" LIMIT 1)"),
+        {state, kWestVirginia, kWestVirginia});
+    RosterPane *pane = openTab<RosterPane>(3);
+    ASSERT_TRUE(pane);
+    window->show();
+    QApplication::processEvents();
+    auto *states = dynamic_cast<vtx::platform::PlainLabel *>(pane->lblModal[1]);
+    ASSERT_NE(states, nullptr);
+    const QStringList lines = states->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), pane->lblModal[0]->text().split(QLatin1Char('\n')).size()) << states->text().toStdString();
+    EXPECT_EQ(lines.value(0).toStdString(), vtx::platform::oneLine(state).toStdString());
+    ASSERT_TRUE(states->isElided()) << "the name is longer than the profile's room";
+    const QPoint at = states->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, states->mapToGlobal(at));
+    QApplication::sendEvent(states, &help);
+    EXPECT_TRUE(QToolTip::text().contains(vtx::platform::oneLine(state))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 TEST_F(RosterStatisticsTest, ACutOffRosterCellShowsItsWholeTextAsATipOnceTheTabIsShown)

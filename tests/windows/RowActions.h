@@ -143,6 +143,8 @@ public:
                           .arg(core::g_PropertiesTeamID)
                           .arg(core::g_SelectedBowlID)
                           .arg(core::g_FilterTeamName, core::g_HistoricMatchupPair);
+            m_seen.last() +=
+                QStringLiteral(" current %1 records %2").arg(core::g_CurrentTeamID).arg(core::g_VsConferencesTeamID);
             if (auto *files = qobject_cast<QFileDialog *>(dialog))
                 m_seen.last() += QLatin1String(" file ") + files->selectedFiles().join(QLatin1Char(','));
             return int(QDialog::Rejected);

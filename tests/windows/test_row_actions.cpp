@@ -6,9 +6,14 @@
 // Ctrl+C, a double-click, Return and Enter on the keypad) is what a fresh click on the highlighted row gives,
 // or, with no row highlighted, nothing; Enter presses no push button beside the list. The main team list
 // keeps its team; a list whose columns come with its data sorts.
+#include "core/Conferences.h"
+#include "core/ListTags.h"
+#include "core/ProgramDate.h"
+#include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "frames/ListFrame.h"
+#include "mainwindow/frmMain.h"
 #include "platform/ui/GridView.h"
 #include "support/ListReading.h"
 #include "windows/OpenedWindows.h"
@@ -19,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace vtx::test {
 
@@ -104,6 +110,40 @@ void expectActionsOfTheHighlightedRow(platform::ListView *list, const std::vecto
     ASSERT_TRUE(clickRow(list, list->selectedItem().index() - 1)) << qPrintable(where);
     const QStringList fresh = rowActions(list, bars, {}, c.buttons);
     EXPECT_TRUE(seen == fresh) << qPrintable(where) << "\n" << qPrintable(differences(seen, fresh));
+}
+
+// The row buttons as a window leaves them, the list without the focus (as the window opened, or after a refill
+// through a control that took the focus): what a fresh click on the highlighted row gives, or, with no row
+// highlighted, all off.
+void expectButtonsOfTheHighlightedRow(platform::ListView *list, const std::vector<platform::ToolBar *> &bars,
+                                      const RowActionCase &c, const QString &where)
+{
+    const auto states = [&] {
+        QStringList seen;
+        for (platform::ToolBar *bar : bars)
+            for (int i = 1; i <= bar->buttons().count(); ++i) {
+                const platform::ToolButton b = bar->buttons().item(i);
+                if (rowButton(b.key()))
+                    seen << bar->objectName() + QLatin1Char('/') + b.key() +
+                                QLatin1String(b.enabled() && bar->isEnabled() ? " on" : " off");
+            }
+        for (const QString &caption : c.buttons) {
+            const QPushButton *b = pushButton(list->window(), caption);
+            seen << caption + QLatin1String(b && b->isEnabled() ? " on" : " off");
+        }
+        return seen;
+    };
+    const QStringList left = states();
+    if (list->selectedItem().isNull()) {
+        EXPECT_TRUE(left.filter(QLatin1String(" on")).isEmpty())
+            << qPrintable(where) << ", no row highlighted: " << qPrintable(left.join(QLatin1String(", ")));
+        return;
+    }
+    ASSERT_TRUE(clickRow(list, list->selectedItem().index() - 1)) << qPrintable(where);
+    const QStringList fresh = states();
+    EXPECT_TRUE(left == fresh) << qPrintable(where) << ", row " << qPrintable(chosenRow(list).join(QLatin1Char('|')))
+                               << "\n"
+                               << qPrintable(differences(left, fresh));
 }
 
 // The toolbar of the list's window that exports it.
@@ -227,6 +267,7 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
                     bars.push_back(bar);
         const auto choose = [&] { ASSERT_TRUE(chooseRow(list, c.row)) << "no row " << qPrintable(c.row); };
 
+        expectButtonsOfTheHighlightedRow(list, bars, c, QStringLiteral("as the window opened"));
         ASSERT_NO_FATAL_FAILURE(choose());
         // A row the sorts left first would not tell it from the row a fill chooses; a list whose fill
         // chooses its first row after every sort has that row highlighted.
@@ -245,9 +286,13 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
             }
             const platform::ListItem chosen = list->selectedItem();
             const QStringList cells = rowTexts(chosen);
+            // The control that refills takes the focus from the list.
+            list->clearFocus();
+            QApplication::processEvents();
             refill.change(window.get());
             QApplication::processEvents();
             const QString after = QLatin1String("after ") + refill.name;
+            expectButtonsOfTheHighlightedRow(list, bars, c, after);
             const int again = listedAgain(list, chosen, cells);
             if (again > 0) {
                 EXPECT_EQ(list->selectedItem().index(), again)
@@ -261,6 +306,14 @@ TEST_F(SortKeepsChoiceTest, RowActionsActOnTheHighlightedRowAfterSortsRefillsAnd
             }
             expectActionsOfTheHighlightedRow(list, bars, c, after);
         }
+
+        // The focus leaving the list leaves the row highlighted, and its buttons on.
+        if (list->selectedItem().isNull()) {
+            ASSERT_NO_FATAL_FAILURE(choose());
+        }
+        list->clearFocus();
+        QApplication::processEvents();
+        expectButtonsOfTheHighlightedRow(list, bars, c, QStringLiteral("with the focus gone from the list"));
 
         // Ctrl+click lets the row go: nothing acts then.
         if (list->selectedItem().isNull()) {
@@ -354,30 +407,108 @@ TEST_F(SortKeepsChoiceTest, TheTeamListKeepsItsTeamThroughCtrlClick)
     EXPECT_TRUE(kept == fresh) << qPrintable(differences(kept, fresh));
 }
 
-// The team commands of the main window act on its team list's chosen team, whatever team and game another
-// window left in the program-wide variables.
-TEST_F(SortKeepsChoiceTest, TheTeamCommandsTakeTheTeamListsTeam)
+// Every command of the main window acts on its team list's chosen team as it runs, whatever game another window
+// chose meanwhile: each shortcut of its menus, each item of the Team menu and each team button of its toolbar
+// (those asking for their window by a request the timer serves once the menu closed), and the tray icon's
+// commands on the favourite team's game, do, with the list without the focus, after This Week's Games chose
+// another game and closed, what they do after a fresh click on the team.
+TEST_F(SortKeepsChoiceTest, EveryMainWindowCommandActsOnTheTeamListsTeamAfterAnotherWindowChoseAGame)
 {
-    QWidget *window = test::mainWindowWidget();
+    // The list shows each team's next game from the program's date on.
+    core::Set_Varsitex_Date(test::wall(2007, 11, 10));
+    // The add-in command opens nothing here.
+    core::Write_Setting(QStringLiteral("Add-In"), QStringLiteral("CurrentNumber"), QStringLiteral("-1"));
+    mainwindow::frmMain *window = test::mainWindowWidget();
     window->show();
-    QApplication::setActiveWindow(window);
     QApplication::processEvents();
-    platform::ListView *list = visibleList(window, QStringLiteral("lsvMain"));
-    ASSERT_NE(list, nullptr);
-    auto *bar = named<platform::ToolBar>(window, QStringLiteral("tbrToolbar"));
-    ASSERT_NE(bar, nullptr);
-    const QStringList keys{"team-properties", "opponent-properties", "head-to-head", "www"};
-    ASSERT_TRUE(clickRow(list, std::max(1, list->listItems().count() * 2 / 3)));
-    const QStringList fresh = buttonActions(window, {bar}, keys, {}, [] {});
-    // Another window's team and game, as one that does not put them back would leave them.
-    const QStringList others = buttonActions(window, {bar}, keys, {}, [] {
-        core::g_CurrentTeamID = 42;
-        core::g_NextOpponentID = 0;
-        core::g_MatchupTeamID = 234;
-        core::g_MatchupOpponentID = 457;
-        core::g_MatchupGameDate = QStringLiteral("11/17/2007 3:30 PM");
+    platform::ListView *list = window->lsvMain;
+    // A team with a next game against a Division I FBS team, two-thirds down.
+    int row = list->listItems().count() * 2 / 3;
+    while (row > 0 && core::Get_Tag_Field(list->listItems().item(row + 1).tag(), 3).toInt() == 0)
+        --row;
+    ASSERT_TRUE(clickRow(list, row));
+    const QString team = QString::number(core::keyId(list->selectedItem().key()));
+    const QString opponent = core::Get_Tag_Field(list->selectedItem().tag(), 3);
+
+    std::vector<std::pair<QString, std::function<void()>>> commands;
+    for (QAction *action : window->findChildren<QAction *>())
+        if (!action->shortcut().isEmpty())
+            commands.emplace_back(QLatin1String("key ") + action->shortcut().toString(),
+                                  [window, action] { QTest::keySequence(window, action->shortcut()); });
+    for (int i = 0; i <= 10; ++i)
+        if (QAction *item = window->menuItem(QStringLiteral("mnuTeamSub"), i); item && !item->isSeparator())
+            commands.emplace_back(QStringLiteral("Team menu %1").arg(i), [item] {
+                if (item->isVisible() && item->isEnabled())
+                    item->trigger();
+            });
+    for (const char *key :
+         {"team-properties", "opponent-properties", "head-to-head", "hypothetical", "vsteams", "vsconferences", "www"})
+        commands.emplace_back(QLatin1String("button ") + QLatin1String(key), [window, key] {
+            const platform::ToolButton b = window->tbrToolbar->buttons().item(QLatin1String(key));
+            if (b.enabled())
+                b.action()->trigger();
+        });
+    // The tray icon's menu and double-click act on the favourite team's next game.
+    for (const char *key : {"opponentproperties", "matchup"})
+        commands.emplace_back(QLatin1String("tray ") + QLatin1String(key),
+                              [window, key] { window->m_frmSysTray_MenuClick(0, QLatin1String(key)); });
+    commands.emplace_back(QStringLiteral("tray double-click"),
+                          [window] { window->m_frmSysTray_SysTrayDoubleClick(1); });
+    ASSERT_GT(commands.size(), 15u);
+    // Each command, after `before`, with the main window active and its list without the focus.
+    const auto outcomes = [&](const std::function<void()> &before) {
+        Outcomes seen;
+        QStringList lines;
+        for (const auto &[name, act] : commands) {
+            // What a command sets for the window it opens, so that each line tells what this one set.
+            core::g_PropertiesTeamID = 0;
+            core::g_VsConferencesTeamID = 0;
+            before();
+            QApplication::setActiveWindow(window);
+            list->clearFocus();
+            QApplication::processEvents();
+            act();
+            test::waitUntil([&] { return !window->timPopupFire->isActive(); }, 2000);
+            QApplication::processEvents();
+            lines << name + QLatin1String(" -> ") + seen.take();
+        }
+        return lines;
+    };
+    const QStringList fresh = outcomes([&] { clickRow(list, row); });
+    // The team's own game is what the matchup takes.
+    EXPECT_TRUE(fresh.filter(QLatin1String("key Ctrl+M -> opened frmMatchup"))
+                    .join(QString())
+                    .contains(QStringLiteral("game %1/%2").arg(team, opponent)))
+        << qPrintable(fresh.join(QLatin1Char('\n')));
+
+    // This Week's Games chooses a game of other teams and closes; what it left stands before each command.
+    list->clearFocus();
+    {
+        std::unique_ptr<QWidget> games(core::createWindow(QStringLiteral("frmThisWeeksGames")));
+        games->show();
+        QApplication::setActiveWindow(games.get());
+        QApplication::processEvents();
+        platform::ListView *gameList = visibleList(games.get(), QStringLiteral("lsvMain"));
+        ASSERT_NE(gameList, nullptr);
+        bool chosen = false;
+        for (const platform::ListItem &item : gameList->listItems())
+            if (!chosen && core::Get_Tag_Field(item.tag(), 1) != team && core::Get_Tag_Field(item.tag(), 2) != team &&
+                core::Get_Tag_Field(item.tag(), 2).toInt() != 0)
+                chosen = clickRow(gameList, item.index() - 1);
+        ASSERT_TRUE(chosen);
+        games->close();
+        games.reset();
+        QApplication::processEvents();
+    }
+    const int leftTeam = core::g_MatchupTeamID, leftOpponent = core::g_MatchupOpponentID;
+    const QString leftDate = core::g_MatchupGameDate;
+    ASSERT_NE(QString::number(leftTeam), team);
+    const QStringList after = outcomes([&] {
+        core::g_MatchupTeamID = leftTeam;
+        core::g_MatchupOpponentID = leftOpponent;
+        core::g_MatchupGameDate = leftDate;
     });
-    EXPECT_TRUE(others == fresh) << qPrintable(differences(others, fresh));
+    EXPECT_TRUE(after == fresh) << qPrintable(differences(after, fresh));
 }
 
 // A list whose columns are replaced with its data (the BCS rankings' layout of the chosen week or year)

@@ -4,6 +4,7 @@
 // lacked its statistics and games tables at start, and open whole; a row whose texts run to 10,000
 // characters opens Team Properties and Stadiums whole.
 #include "core/Datafiles.h"
+#include "core/ProgramDate.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowRegistry.h"
@@ -11,18 +12,23 @@
 #include "frames/ListFrame.h"
 #include "history/NationalChampions.h"
 #include "mainwindow/OpenMainWindow.h"
+#include "mainwindow/frmMain.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/StartupFixture.h"
 #include "tools/HostileRows.h"
+#include "tray/frmSysTray.h"
 #include "windows/EveryWindow.h"
 #include "windows/OpenedWindows.h"
 #include "windows/RunningProgram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -215,6 +221,49 @@ TEST_F(DatafileFailureTest, TheMainWindowsListWithItsTableGoneSaysSo)
     const QStringList boxes = test::errorBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().startsWith(QLatin1String("Unable to read "))) << qPrintable(boxes.first());
+    EXPECT_TRUE(boxes.first().contains(QLatin1String("no such table"))) << qPrintable(boxes.first());
+}
+
+// The tray icon's commands with the schedules' table gone: what they cannot read is said, and the program goes on.
+TEST_F(DatafileFailureTest, TheTrayIconsCommandsWithTheSchedulesGoneSaySoAndGoOn)
+{
+    // The favourite team's next game on the icon, its commands on.
+    core::Set_Varsitex_Date(test::wall(2007, 11, 10));
+    mainwindow::frmMain *main = test::mainWindowWidget();
+    tray::frmSysTray *icon = main->systemTrayIcon();
+    ASSERT_NE(icon, nullptr);
+    main->show();
+    QApplication::setActiveWindow(main);
+    QApplication::processEvents();
+    sqlite3 *weekly = core::g_WeeklyDatafile.handle();
+    ASSERT_TRUE(exec(weekly, QStringLiteral("ALTER TABLE main.\"Schedule & Results\" RENAME TO \"Schedule (gone)\"")));
+    const auto item = [icon](const char *key) {
+        for (QAction *a : icon->menu()->actions())
+            if (a->data().toString() == QLatin1String(key))
+                return a;
+        return static_cast<QAction *>(nullptr);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> act;
+    } commands[] = {
+        {"Opponent Properties", [&] { item("opponentproperties")->trigger(); }},
+        {"Head-to-Head Matchup", [&] { item("matchup")->trigger(); }},
+        {"double-click", [icon] { icon->simulateActivation(QSystemTrayIcon::DoubleClick); }},
+    };
+    for (const char *key : {"opponentproperties", "matchup"}) {
+        ASSERT_NE(item(key), nullptr) << key;
+        ASSERT_TRUE(item(key)->isEnabled()) << key;
+    }
+    platform::MessageBox::clearShownMessages();
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NO_THROW(c.act());
+        QApplication::processEvents();
+    }
+    // Said once, as the main window says a failure it meets again.
+    const QStringList boxes = test::errorBoxes();
+    ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().contains(QLatin1String("no such table"))) << qPrintable(boxes.first());
 }
 

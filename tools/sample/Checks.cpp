@@ -105,6 +105,11 @@ const std::vector<SampleRule> kRules = {
                OR coalesce(a."site", '') <> coalesce(b."site", '') OR a."Date & Time (ET)" <> b."Date & Time (ET)"))sql",
      "a game between two Division I-A schools is on both schedules, one at home and one away (or both at the "
      "same neutral site), at the same time"},
+    {"kick-offs to be announced are day games", "weekly",
+     R"sql(SELECT "Team", "Opponent", "Date & Time (ET)", "Night Game" FROM "Schedule & Results"
+        WHERE substr(strftime('%M', "Date & Time (ET)"), 2, 1) = '9' AND "Night Game" <> 0)sql",
+     "a game whose kick-off is still to be announced counts as a day game, as the schedule's footnote says, so it "
+     "shows no night game's moon"},
     {"season dates this season", "weekly",
      R"sql(SELECT "Team", "Opponent", "Date & Time (ET)", "Postseason" FROM "Schedule & Results"
         WHERE ("Postseason" = 0 AND date("Date & Time (ET)") NOT BETWEEN '2007-08-25' AND '2007-12-10')

@@ -537,8 +537,11 @@ private:
         }
         // Times of the last weeks are mostly still to be announced: the minute is set to end in 9.
         const bool future = !g.played() && QDateTime(g.date, g.etTime).date() >= kDatafileDate;
-        if (future && !fixed && (g.week >= 13 || (g.week == 12 && m_rng.chance(0.12))) && m_rng.chance(0.7))
+        if (future && !fixed && (g.week >= 13 || (g.week == 12 && m_rng.chance(0.12))) && m_rng.chance(0.7)) {
             g.etTime = g.etTime.addSecs(-60);
+            // A kick-off still to be announced counts as a day game.
+            g.night = false;
+        }
         for (const Named &nm : kNamedGames) {
             const int a = m_w.indexOf(nm.a), b = m_w.indexOf(nm.b);
             if ((g.home == a && g.away == b) || (g.home == b && g.away == a))
