@@ -391,7 +391,8 @@ void ScheduleResultsPane::Fill_Schedule()
             subs.add(rs.isNull(QStringLiteral("Rating"))
                          ? QStringLiteral("NA")
                          : QString::number(rs.value(QStringLiteral("Rating")).toDouble(), 'f', 1));
-            const bool night = rs.value(QStringLiteral("Night Game")).toBool();
+            // A kick-off still to be announced is taken as a day game, as the footnote says, whatever the flag.
+            const bool night = rs.value(QStringLiteral("Night Game")).toBool() && !kickoff.tba;
             subs.add(QString(), QString(), night ? c::kNightGameIcon : 0,
                      night ? QStringLiteral("Night Game") : QString());
             subs.add(c::usEnglish().toString(d.date(), QStringLiteral("MMMM d")), QString(), 0,

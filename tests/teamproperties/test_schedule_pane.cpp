@@ -224,6 +224,26 @@ TEST_F(SchedulePaneTest, TheCalendarOfAGameThatCannotBeFoundSaysWhy)
         << told[0].text.toStdString();
 }
 
+// A kick-off still to be announced is a day game, as the footnote says, even where the datafile marks it a
+// night game: only announced night games show the moon.
+TEST_F(SchedulePaneTest, AKickoffToBeAnnouncedShowsNoNightGamesMoon)
+{
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Schedule & Results\" SET \"Night Game\" = -1 "
+                                            "WHERE \"Team\" = 'West Virginia'"));
+    g_WeeklyDatafile.execute(QStringLiteral("UPDATE \"Schedule & Results\" SET \"Date & Time (ET)\" = "
+                                            "'2007-11-24 11:59:00', \"Date & Time (UTC)\" = '2007-11-24 16:59:00' "
+                                            "WHERE \"Team\" = 'West Virginia' AND \"Opponent\" = 'Connecticut'"));
+    ScheduleResultsPane *pane = open(kWestVirginia);
+    ASSERT_TRUE(pane);
+    const ListItem tba = row(pane, "Connecticut"), announced = row(pane, "Marshall");
+    ASSERT_FALSE(tba.isNull());
+    EXPECT_EQ(tba.subItem(7), QStringLiteral("TBA"));
+    EXPECT_EQ(tba.listSubItems().item(5).reportIcon(), 0);
+    EXPECT_EQ(tba.listSubItems().item(5).toolTipText(), QString());
+    EXPECT_EQ(announced.listSubItems().item(5).reportIcon(), kNightGameIcon);
+    EXPECT_EQ(announced.listSubItems().item(5).toolTipText(), QStringLiteral("Night Game"));
+}
+
 TEST_F(SchedulePaneTest, DoubleClickOpensTheBoxScoreOfCompletedGamesWhenAsked)
 {
     ScheduleResultsPane *pane = open(kWestVirginia);
