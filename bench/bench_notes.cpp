@@ -9,6 +9,12 @@
 // Target: the 2 MB note under a second and the 50 MB one under ten of processor time (the wall clock of a
 // busy machine counts its waits too); loading grows with the text (the large note's time per MB is at most
 // twice the small one's).
+//
+// First, a note of one paragraph of 10,000 characters (the longest a paste leaves whole), its end in view:
+// the processor time of a key typed at its end and of the idle window (the caret blinking) when its words
+// are names the speller does not know, each marked, against the same paragraph of words it knows, in the
+// same run. Target: a key within twice the known words' (the marks in view cost, not the paragraph's).
+// `bench_notes paragraph` runs this part alone.
 
 #include "bench/SampleProgram.h"
 #include "core/Datafiles.h"
@@ -19,6 +25,7 @@
 #include "core/globals.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/spell/SpellHighlighter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "teamproperties/RegisterWindows.h"
@@ -30,6 +37,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -38,6 +46,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <ctime>
@@ -211,6 +220,135 @@ KeyTimes openBare(const QString &html)
     return ms;
 }
 
+constexpr int kParagraph = 10000;
+constexpr int kParagraphKeys = 20;
+constexpr int kIdleMs = 2000;
+
+// Made-up surnames, as a list of players pasted in: none of them in the dictionary.
+QStringList unknownNames(const platform::spell::SpellChecker &checker)
+{
+    const QStringList first = {QStringLiteral("Kov"), QStringLiteral("Zub"),  QStringLiteral("Trem"),
+                               QStringLiteral("Ny"),  QStringLiteral("Quel"), QStringLiteral("Barsh")};
+    const QStringList middle = {QStringLiteral("ar"), QStringLiteral("il"), QStringLiteral("odz"), QStringLiteral("uv"),
+                                QStringLiteral("enk")};
+    const QStringList last = {QStringLiteral("ski"), QStringLiteral("ak"), QStringLiteral("owicz"),
+                              QStringLiteral("ueth"), QStringLiteral("imba")};
+    QStringList names;
+    for (const QString &a : first)
+        for (const QString &b : middle)
+            for (const QString &c : last)
+                if (!checker.isCorrect(a + b + c))
+                    names << a + b + c;
+    return names;
+}
+
+// Words of the same lengths the dictionary knows.
+QStringList knownWords(const platform::spell::SpellChecker &checker)
+{
+    QStringList words;
+    for (const char *w : {"Anderson", "quarterback", "Robinson", "defensive", "Thompson", "receiver", "Williams",
+                          "linebacker", "Jackson", "tailback", "Harrison", "kicker"})
+        if (checker.isCorrect(QLatin1String(w)))
+            words << QLatin1String(w);
+    return words;
+}
+
+// One paragraph of the words in turn, `kParagraph` characters long, as RTF.
+QString paragraphRtf(const QStringList &words)
+{
+    QString text;
+    for (int i = 0; text.size() < kParagraph; ++i)
+        text += words[i % words.size()] + QLatin1Char(' ');
+    text.truncate(kParagraph);
+    return QStringLiteral("{\\rtf1 ") + text + QLatin1Char('}');
+}
+
+struct ParagraphCost {
+    double keyCpu = 1e99;  // processor milliseconds per key typed
+    double idleCpu = 1e99; // processor milliseconds per second of the window left alone
+    int marked = 0;        // words marked in the paragraph
+    bool typed = false;
+};
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The note of one paragraph opened in Team Properties, the caret at its end; keys typed there, each with
+// its repaint, then the window left alone.
+ParagraphCost typeInParagraph(const QString &rtf)
+{
+    teamproperties::saveUserNotes(kTeam, rtf);
+    ParagraphCost cost;
+    platform::setModalHandler([&](QDialog *dialog) {
+        auto *w = qobject_cast<teamproperties::frmTeamProperties *>(dialog);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->show();
+        QApplication::processEvents();
+        auto *pane = static_cast<teamproperties::UserNotesPane *>(w->m_Panes[8]);
+        QTextEdit *box = pane ? pane->rtfNotes : nullptr;
+        if (box) {
+            // The caret blinks in the active window's focus.
+            QApplication::setActiveWindow(w);
+            box->setFocus();
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::End);
+            box->setTextCursor(end);
+            box->ensureCursorVisible();
+            settle(300);
+            if (pane->m_SpellMarks)
+                cost.marked = int(pane->m_SpellMarks->misspelt(box->document()->firstBlock()).size());
+            const int characters = box->document()->characterCount();
+            const double cpu0 = cpuMs();
+            for (int i = 0; i < kParagraphKeys; ++i)
+                typeKey(box);
+            cost.keyCpu = (cpuMs() - cpu0) / kParagraphKeys;
+            settle(300);
+            const double idle0 = cpuMs();
+            settle(kIdleMs);
+            cost.idleCpu = (cpuMs() - idle0) * 1000 / kIdleMs;
+            cost.typed = box->document()->characterCount() == characters + kParagraphKeys;
+            box->document()->setModified(false);
+        }
+        w->NotesChanged = 0;
+        w->close();
+        return int(QDialog::Rejected);
+    });
+    core::g_PropertiesTeamID = kTeam;
+    core::Show_Team_Properties();
+    return cost;
+}
+
+void paragraphOfNames()
+{
+    const platform::spell::SpellChecker checker;
+    if (!checker.isLoaded()) {
+        std::printf("no en_US dictionary: the paragraph of names is not timed\n");
+        return;
+    }
+    const QString names = paragraphRtf(unknownNames(checker));
+    const QString words = paragraphRtf(knownWords(checker));
+    ParagraphCost unknown, known;
+    for (int i = 0; i < 3; ++i) {
+        const ParagraphCost u = typeInParagraph(names);
+        const ParagraphCost k = typeInParagraph(words);
+        unknown = {std::min(unknown.keyCpu, u.keyCpu), std::min(unknown.idleCpu, u.idleCpu), u.marked, u.typed};
+        known = {std::min(known.keyCpu, k.keyCpu), std::min(known.idleCpu, k.idleCpu), k.marked, k.typed};
+    }
+    const double ratio = unknown.keyCpu / known.keyCpu;
+    std::printf("%d-character paragraph, key at its end (processor ms; idle: ms per second of the window left alone)\n",
+                kParagraph);
+    std::printf("%14s %8s %10s %10s\n", "words", "marked", "key ms", "idle ms/s");
+    std::printf("%14s %8d %10.2f %10.2f\n", "unknown names", unknown.marked, unknown.keyCpu, unknown.idleCpu);
+    std::printf("%14s %8d %10.2f %10.2f\n", "known words", known.marked, known.keyCpu, known.idleCpu);
+    std::printf("ratio key %.2f (target <= 2)%s%s\n\n", ratio, ratio <= 2 ? "" : "  (over target)",
+                unknown.typed && known.typed ? "" : "  [A TYPED KEY DID NOT REACH THE NOTE]");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -230,8 +368,16 @@ int main(int argc, char **argv)
     core::Write_Setting(QStringLiteral("Language"), QStringLiteral("SpellCheckAsYouType"), QStringLiteral("1"));
 
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QByteArray(argv[i]).toInt();
+    bool paragraphOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "paragraph")
+            paragraphOnly = true;
+        else
+            sizes << QByteArray(argv[i]).toInt();
+    }
+    paragraphOfNames();
+    if (paragraphOnly)
+        return 0;
     if (sizes.isEmpty())
         sizes = {2, 50};
     std::printf("%8s %24s %24s %10s %10s %12s %14s\n", "note MB", "notes tab ms cpu open/end",
