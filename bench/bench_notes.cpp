@@ -13,8 +13,8 @@
 // First, a note of one paragraph of 10,000 characters (the longest a paste leaves whole), its end in view:
 // the processor time of a key typed at its end and of the idle window (the caret blinking) when its words
 // are names the speller does not know, each marked, against the same paragraph of words it knows, in the
-// same run. Target: a key within twice the known words' (the marks in view cost, not the paragraph's).
-// `bench_notes paragraph` runs this part alone.
+// same run; then ten such paragraphs joined into one with Delete. Target: a key within twice the known
+// words' (the marks in view cost, not the paragraph's). `bench_notes paragraph` runs this part alone.
 
 #include "bench/SampleProgram.h"
 #include "core/Datafiles.h"
@@ -253,21 +253,32 @@ QStringList knownWords(const platform::spell::SpellChecker &checker)
     return words;
 }
 
-// One paragraph of the words in turn, `kParagraph` characters long, as RTF.
-QString paragraphRtf(const QStringList &words)
+// Paragraphs of the words in turn, each `kParagraph` characters long, as RTF.
+QString paragraphsRtf(const QStringList &words, int paragraphs)
 {
     QString text;
     for (int i = 0; text.size() < kParagraph; ++i)
         text += words[i % words.size()] + QLatin1Char(' ');
     text.truncate(kParagraph);
-    return QStringLiteral("{\\rtf1 ") + text + QLatin1Char('}');
+    QStringList all(paragraphs, text);
+    return QStringLiteral("{\\rtf1 ") + all.join(QStringLiteral("\\par ")) + QLatin1Char('}');
 }
 
 struct ParagraphCost {
     double keyCpu = 1e99;  // processor milliseconds per key typed
     double idleCpu = 1e99; // processor milliseconds per second of the window left alone
-    int marked = 0;        // words marked in the paragraph
-    bool typed = false;
+    int characters = 0;
+    int marked = 0; // words marked in the paragraph
+    bool typed = true;
+
+    void add(const ParagraphCost &run)
+    {
+        keyCpu = std::min(keyCpu, run.keyCpu);
+        idleCpu = std::min(idleCpu, run.idleCpu);
+        characters = run.characters;
+        marked = run.marked;
+        typed = typed && run.typed;
+    }
 };
 
 void settle(int ms)
@@ -277,12 +288,20 @@ void settle(int ms)
     loop.exec();
 }
 
-// The note of one paragraph opened in Team Properties, the caret at its end; keys typed there, each with
-// its repaint, then the window left alone.
+void press(QTextEdit *box, Qt::Key key, const QString &text)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &event);
+    QApplication::processEvents();
+}
+
+// The note opened in Team Properties, its paragraphs joined into one with Delete, the caret at its end;
+// keys typed there, each with its repaint, then the window left alone.
 ParagraphCost typeInParagraph(const QString &rtf)
 {
     teamproperties::saveUserNotes(kTeam, rtf);
     ParagraphCost cost;
+    cost.typed = false;
     platform::setModalHandler([&](QDialog *dialog) {
         auto *w = qobject_cast<teamproperties::frmTeamProperties *>(dialog);
         if (!w)
@@ -295,14 +314,21 @@ ParagraphCost typeInParagraph(const QString &rtf)
             // The caret blinks in the active window's focus.
             QApplication::setActiveWindow(w);
             box->setFocus();
-            QTextCursor end(box->document());
+            QTextDocument *doc = box->document();
+            while (doc->blockCount() > 1) {
+                QTextCursor join(doc);
+                join.movePosition(QTextCursor::EndOfBlock);
+                box->setTextCursor(join);
+                press(box, Qt::Key_Delete, QString());
+            }
+            QTextCursor end(doc);
             end.movePosition(QTextCursor::End);
             box->setTextCursor(end);
             box->ensureCursorVisible();
             settle(300);
             if (pane->m_SpellMarks)
-                cost.marked = int(pane->m_SpellMarks->misspelt(box->document()->firstBlock()).size());
-            const int characters = box->document()->characterCount();
+                cost.marked = int(pane->m_SpellMarks->misspelt(doc->firstBlock()).size());
+            cost.characters = doc->characterCount() - 1;
             const double cpu0 = cpuMs();
             for (int i = 0; i < kParagraphKeys; ++i)
                 typeKey(box);
@@ -311,8 +337,8 @@ ParagraphCost typeInParagraph(const QString &rtf)
             const double idle0 = cpuMs();
             settle(kIdleMs);
             cost.idleCpu = (cpuMs() - idle0) * 1000 / kIdleMs;
-            cost.typed = box->document()->characterCount() == characters + kParagraphKeys;
-            box->document()->setModified(false);
+            cost.typed = doc->blockCount() == 1 && doc->characterCount() - 1 == cost.characters + kParagraphKeys;
+            doc->setModified(false);
         }
         w->NotesChanged = 0;
         w->close();
@@ -330,23 +356,25 @@ void paragraphOfNames()
         std::printf("no en_US dictionary: the paragraph of names is not timed\n");
         return;
     }
-    const QString names = paragraphRtf(unknownNames(checker));
-    const QString words = paragraphRtf(knownWords(checker));
-    ParagraphCost unknown, known;
-    for (int i = 0; i < 3; ++i) {
-        const ParagraphCost u = typeInParagraph(names);
-        const ParagraphCost k = typeInParagraph(words);
-        unknown = {std::min(unknown.keyCpu, u.keyCpu), std::min(unknown.idleCpu, u.idleCpu), u.marked, u.typed};
-        known = {std::min(known.keyCpu, k.keyCpu), std::min(known.idleCpu, k.idleCpu), k.marked, k.typed};
+    std::printf("A paragraph of names against one of known words: processor ms per key typed at its end, and per\n"
+                "second of the window left alone\n");
+    std::printf("%12s %8s %10s %10s %14s %10s %10s\n", "characters", "marked", "key ms", "idle ms/s", "known: key ms",
+                "idle ms/s", "ratio key");
+    for (const int paragraphs : {1, 10}) {
+        const QString names = paragraphsRtf(unknownNames(checker), paragraphs);
+        const QString words = paragraphsRtf(knownWords(checker), paragraphs);
+        ParagraphCost unknown, known;
+        for (int i = 0; i < 3; ++i) {
+            unknown.add(typeInParagraph(names));
+            known.add(typeInParagraph(words));
+        }
+        const double ratio = unknown.keyCpu / known.keyCpu;
+        std::printf("%12d %8d %10.2f %10.2f %14.2f %10.2f %10.2f%s%s\n", unknown.characters, unknown.marked,
+                    unknown.keyCpu, unknown.idleCpu, known.keyCpu, known.idleCpu, ratio,
+                    ratio <= 2 ? "" : "  (over target 2)",
+                    unknown.typed && known.typed ? "" : "  [A TYPED KEY DID NOT REACH THE NOTE]");
     }
-    const double ratio = unknown.keyCpu / known.keyCpu;
-    std::printf("%d-character paragraph, key at its end (processor ms; idle: ms per second of the window left alone)\n",
-                kParagraph);
-    std::printf("%14s %8s %10s %10s\n", "words", "marked", "key ms", "idle ms/s");
-    std::printf("%14s %8d %10.2f %10.2f\n", "unknown names", unknown.marked, unknown.keyCpu, unknown.idleCpu);
-    std::printf("%14s %8d %10.2f %10.2f\n", "known words", known.marked, known.keyCpu, known.idleCpu);
-    std::printf("ratio key %.2f (target <= 2)%s%s\n\n", ratio, ratio <= 2 ? "" : "  (over target)",
-                unknown.typed && known.typed ? "" : "  [A TYPED KEY DID NOT REACH THE NOTE]");
+    std::printf("\n");
 }
 
 } // namespace
