@@ -177,6 +177,10 @@ void SpellHighlighter::recheck()
     ++m_generation;
     m_background.stop();
     checkLater(0);
+    // What shows is checked at once and drawn again: the marks on the screen are of the earlier check.
+    checkVisible();
+    if (QTextEdit *editor = viewer())
+        editor->viewport()->update();
 }
 
 QTextEdit *SpellHighlighter::viewer() const
@@ -217,7 +221,7 @@ bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
         const QScopedValueRollback<bool> painting(m_painting, true);
         QCoreApplication::sendEvent(watched, event);
     }
-    // What the editor laid out as it painted.
+    // Paragraphs the editor laid out only as it painted are measured now.
     if (notLaidOut.isValid())
         placeMarks(exposed, notLaidOut, waves);
     if (const std::optional<QRectF> shown = view(); shown && !waves.isEmpty()) {
@@ -234,7 +238,7 @@ bool SpellHighlighter::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (m_repaint.isActive())
-        m_painted += exposed;
+        m_painted += static_cast<QPaintEvent *>(event)->region();
     return true;
 }
 

@@ -542,3 +542,29 @@ TEST(SpellHighlighter, marksAfterAnEditAreThoseOfTheWholeText)
         }
     }
 }
+
+// What the check in the background finds, or takes away once a word is accepted, shows without anything
+// else repainting the box: the last paint drew the marks as they are.
+TEST(SpellHighlighter, marksTheCheckChangesAreDrawnOfThemselves)
+{
+    SpellingControl speller;
+    if (!speller.checker().isLoaded())
+        GTEST_SKIP() << "no en_US dictionary installed";
+    QTextEdit box;
+    SpellHighlighter *marks = showChecked(box, speller, QStringLiteral("Typed first."));
+    QCoreApplication::processEvents();
+    // A paste long enough to be checked in the background, after the box has shown it.
+    QTextCursor(box.document()).insertText(QStringLiteral("Line has a mispeled word.\n").repeated(300));
+    ASSERT_TRUE(marks->checkPending());
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    QCoreApplication::processEvents();
+    const QStringList drawn = wordsAt(box.document(), marks->drawn());
+    EXPECT_GE(drawn.size(), 5);
+    EXPECT_EQ(drawn, QStringList(drawn.size(), QStringLiteral("mispeled")));
+
+    speller.checker().ignoreAlways(QStringLiteral("mispeled"));
+    marks->recheck();
+    ASSERT_TRUE(vtx::test::waitUntil([&] { return !marks->checkPending(); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(marks->drawn().isEmpty()) << marks->drawn().size() << " marks left drawn";
+}
