@@ -9,6 +9,12 @@
 // Target: the 2 MB note under a second and the 50 MB one under ten of processor time (the wall clock of a
 // busy machine counts its waits too); loading grows with the text (the large note's time per MB is at most
 // twice the small one's).
+//
+// First, a note of one paragraph of 10,000 characters (the longest a paste leaves whole), its end in view:
+// the processor time of a key typed at its end and of the idle window (the caret blinking) when its words
+// are names the speller does not know, each marked, against the same paragraph of words it knows, in the
+// same run; then ten such paragraphs joined into one with Delete. Target: a key within twice the known
+// words' (the marks in view cost, not the paragraph's). `bench_notes paragraph` runs this part alone.
 
 #include "bench/SampleProgram.h"
 #include "core/Datafiles.h"
@@ -19,6 +25,7 @@
 #include "core/globals.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/spell/SpellHighlighter.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "teamproperties/RegisterWindows.h"
@@ -30,6 +37,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -38,6 +46,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <ctime>
@@ -211,6 +220,163 @@ KeyTimes openBare(const QString &html)
     return ms;
 }
 
+constexpr int kParagraph = 10000;
+constexpr int kParagraphKeys = 20;
+constexpr int kIdleMs = 2000;
+
+// Made-up surnames, as a list of players pasted in: none of them in the dictionary.
+QStringList unknownNames(const platform::spell::SpellChecker &checker)
+{
+    const QStringList first = {QStringLiteral("Kov"), QStringLiteral("Zub"),  QStringLiteral("Trem"),
+                               QStringLiteral("Ny"),  QStringLiteral("Quel"), QStringLiteral("Barsh")};
+    const QStringList middle = {QStringLiteral("ar"), QStringLiteral("il"), QStringLiteral("odz"), QStringLiteral("uv"),
+                                QStringLiteral("enk")};
+    const QStringList last = {QStringLiteral("ski"), QStringLiteral("ak"), QStringLiteral("owicz"),
+                              QStringLiteral("ueth"), QStringLiteral("imba")};
+    QStringList names;
+    for (const QString &a : first)
+        for (const QString &b : middle)
+            for (const QString &c : last)
+                if (!checker.isCorrect(a + b + c))
+                    names << a + b + c;
+    return names;
+}
+
+// Words of the same lengths the dictionary knows.
+QStringList knownWords(const platform::spell::SpellChecker &checker)
+{
+    QStringList words;
+    for (const char *w : {"Anderson", "quarterback", "Robinson", "defensive", "Thompson", "receiver", "Williams",
+                          "linebacker", "Jackson", "tailback", "Harrison", "kicker"})
+        if (checker.isCorrect(QLatin1String(w)))
+            words << QLatin1String(w);
+    return words;
+}
+
+// Paragraphs of the words in turn, each `kParagraph` characters long, as RTF.
+QString paragraphsRtf(const QStringList &words, int paragraphs)
+{
+    QString text;
+    for (int i = 0; text.size() < kParagraph; ++i)
+        text += words[i % words.size()] + QLatin1Char(' ');
+    text.truncate(kParagraph);
+    QStringList all(paragraphs, text);
+    return QStringLiteral("{\\rtf1 ") + all.join(QStringLiteral("\\par ")) + QLatin1Char('}');
+}
+
+struct ParagraphCost {
+    double keyCpu = 1e99;  // processor milliseconds per key typed
+    double idleCpu = 1e99; // processor milliseconds per second of the window left alone
+    int characters = 0;
+    int marked = 0; // words marked in the paragraph
+    bool typed = true;
+
+    void add(const ParagraphCost &run)
+    {
+        keyCpu = std::min(keyCpu, run.keyCpu);
+        idleCpu = std::min(idleCpu, run.idleCpu);
+        characters = run.characters;
+        marked = run.marked;
+        typed = typed && run.typed;
+    }
+};
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void press(QTextEdit *box, Qt::Key key, const QString &text)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &event);
+    QApplication::processEvents();
+}
+
+// The note opened in Team Properties, its paragraphs joined into one with Delete, the caret at its end;
+// keys typed there, each with its repaint, then the window left alone.
+ParagraphCost typeInParagraph(const QString &rtf)
+{
+    teamproperties::saveUserNotes(kTeam, rtf);
+    ParagraphCost cost;
+    cost.typed = false;
+    platform::setModalHandler([&](QDialog *dialog) {
+        auto *w = qobject_cast<teamproperties::frmTeamProperties *>(dialog);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->show();
+        QApplication::processEvents();
+        auto *pane = static_cast<teamproperties::UserNotesPane *>(w->m_Panes[8]);
+        QTextEdit *box = pane ? pane->rtfNotes : nullptr;
+        if (box) {
+            // The caret blinks in the active window's focus.
+            QApplication::setActiveWindow(w);
+            box->setFocus();
+            QTextDocument *doc = box->document();
+            while (doc->blockCount() > 1) {
+                QTextCursor join(doc);
+                join.movePosition(QTextCursor::EndOfBlock);
+                box->setTextCursor(join);
+                press(box, Qt::Key_Delete, QString());
+            }
+            QTextCursor end(doc);
+            end.movePosition(QTextCursor::End);
+            box->setTextCursor(end);
+            box->ensureCursorVisible();
+            settle(300);
+            if (pane->m_SpellMarks)
+                cost.marked = int(pane->m_SpellMarks->misspelt(doc->firstBlock()).size());
+            cost.characters = doc->characterCount() - 1;
+            const double cpu0 = cpuMs();
+            for (int i = 0; i < kParagraphKeys; ++i)
+                typeKey(box);
+            cost.keyCpu = (cpuMs() - cpu0) / kParagraphKeys;
+            settle(300);
+            const double idle0 = cpuMs();
+            settle(kIdleMs);
+            cost.idleCpu = (cpuMs() - idle0) * 1000 / kIdleMs;
+            cost.typed = doc->blockCount() == 1 && doc->characterCount() - 1 == cost.characters + kParagraphKeys;
+            doc->setModified(false);
+        }
+        w->NotesChanged = 0;
+        w->close();
+        return int(QDialog::Rejected);
+    });
+    core::g_PropertiesTeamID = kTeam;
+    core::Show_Team_Properties();
+    return cost;
+}
+
+void paragraphOfNames()
+{
+    const platform::spell::SpellChecker checker;
+    if (!checker.isLoaded()) {
+        std::printf("no en_US dictionary: the paragraph of names is not timed\n");
+        return;
+    }
+    std::printf("A paragraph of names against one of known words: processor ms per key typed at its end, and per\n"
+                "second of the window left alone\n");
+    std::printf("%12s %8s %10s %10s %14s %10s %10s\n", "characters", "marked", "key ms", "idle ms/s", "known: key ms",
+                "idle ms/s", "ratio key");
+    for (const int paragraphs : {1, 10}) {
+        const QString names = paragraphsRtf(unknownNames(checker), paragraphs);
+        const QString words = paragraphsRtf(knownWords(checker), paragraphs);
+        ParagraphCost unknown, known;
+        for (int i = 0; i < 3; ++i) {
+            unknown.add(typeInParagraph(names));
+            known.add(typeInParagraph(words));
+        }
+        const double ratio = unknown.keyCpu / known.keyCpu;
+        std::printf("%12d %8d %10.2f %10.2f %14.2f %10.2f %10.2f%s%s\n", unknown.characters, unknown.marked,
+                    unknown.keyCpu, unknown.idleCpu, known.keyCpu, known.idleCpu, ratio,
+                    ratio <= 2 ? "" : "  (over target 2)",
+                    unknown.typed && known.typed ? "" : "  [A TYPED KEY DID NOT REACH THE NOTE]");
+    }
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -230,8 +396,16 @@ int main(int argc, char **argv)
     core::Write_Setting(QStringLiteral("Language"), QStringLiteral("SpellCheckAsYouType"), QStringLiteral("1"));
 
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QByteArray(argv[i]).toInt();
+    bool paragraphOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "paragraph")
+            paragraphOnly = true;
+        else
+            sizes << QByteArray(argv[i]).toInt();
+    }
+    paragraphOfNames();
+    if (paragraphOnly)
+        return 0;
     if (sizes.isEmpty())
         sizes = {2, 50};
     std::printf("%8s %24s %24s %10s %10s %12s %14s\n", "note MB", "notes tab ms cpu open/end",

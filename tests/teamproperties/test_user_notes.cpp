@@ -916,9 +916,10 @@ TEST_F(UserNotesTest, SpellingAsYouTypeMarksAMisspeltWordAndOffersSuggestions)
         }
         EXPECT_TRUE(markedWord);
         EXPECT_FALSE(markedThe);
+        p->rtfNotes->viewport()->repaint();
         QStringList drawn;
-        for (const QTextEdit::ExtraSelection &s : p->rtfNotes->extraSelections())
-            drawn << s.cursor.selectedText();
+        for (const vtx::platform::spell::WordRange &w : p->m_SpellMarks->drawn())
+            drawn << block.text().mid(w.start - block.position(), w.length);
         EXPECT_EQ(drawn, QStringList{QStringLiteral("quarterbak")}) << "the mark is drawn in the editor";
 
         // A word of the automatic corrections is put right as it is typed.
