@@ -27,25 +27,35 @@
 #include "windows/XDesktops.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractNativeEventFilter>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <xcb/xcb.h>
 
 using namespace vtx;
@@ -77,10 +87,11 @@ QString desktopRun(const Desktop &d)
 // Tests tried only on the desktops that name them: the save dialog's, and that of windows sized again.
 constexpr char kSaveDialogTest[] = "TheSaveDialogOpensWholeInTheWorkArea";
 constexpr char kSizedAgainTest[] = "AWindowSizedAgainStaysWhereItStood";
+constexpr char kBoxOverModalTest[] = "ABoxOverTeamPropertiesIsAnswered";
 
 bool triedOnlyWhereNamed(const std::string &test)
 {
-    return test.starts_with(kSaveDialogTest) || test.starts_with(kSizedAgainTest);
+    return test.starts_with(kSaveDialogTest) || test.starts_with(kSizedAgainTest) || test.starts_with(kBoxOverModalTest);
 }
 
 // Set in the program run on the desktop it names.
@@ -109,6 +120,24 @@ bool samePlace(const QPoint &server, const QPoint &program)
 {
     const qreal ratio = serverPixelsPerPixel();
     return std::abs(server.x() - program.x() * ratio) < ratio && std::abs(server.y() - program.y() * ratio) < ratio;
+}
+
+// The program's window the X server gives the keyboard to, as it gives a user's keys; nothing where it gives
+// them to none of them.
+QWindow *keyboardWindow()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return nullptr;
+    xcb_connection_t *c = x11->connection();
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    if (!focus)
+        return nullptr;
+    for (QWindow *window : QGuiApplication::allWindows())
+        if (window->handle() && xcb_window_t(window->winId()) == focus->focus)
+            return window;
+    return nullptr;
 }
 
 class DesktopTest : public test::StartupTest, public ::testing::WithParamInterface<Desktop> {
@@ -284,6 +313,10 @@ protected:
                 shown =
                     test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
                 if (shown) {
+                    // Held over a window of the program, never left to the program as a whole.
+                    const QWidget *owner = dialog->parentWidget();
+                    EXPECT_TRUE(owner && dialog->windowHandle()->transientParent() == owner->window()->windowHandle())
+                        << qPrintable(what) << " belongs to no window of the program";
                     expectOpensWhereItStays(dialog, what, from);
                     at = m_shown->frameNow(dialog);
                     if (whileOpen)
@@ -639,6 +672,118 @@ TEST_P(DesktopTest, AWindowSizedAgainStaysWhereItStood)
     }
 }
 
+// A box over a modal window is answered from the keyboard as the user answers it: the key goes to the window the
+// X server gives the keyboard to. Team Properties of Cincinnati on its User Notes tab, "Hello" typed and Esc
+// pressed, asks "Save changes to User Notes?"; answered by Return it saves and closes, by Esc it stays. Under
+// matchbox a modal window that belonged to no window of the program passed the keyboard back and forth with
+// its box without end: the box answered nothing and the program kept a processor busy.
+TEST_P(DesktopTest, ABoxOverTeamPropertiesIsAnsweredFromTheKeyboard)
+{
+    if (!m_started) {
+        runOnDesktop();
+        return;
+    }
+    QWidget *main = settledMainWindow();
+    ASSERT_NE(main, nullptr);
+    // A program caught in the toolkit's handling of the window manager's events never comes back to the test:
+    // the run ends, saying why, rather than wait for its time to run out.
+    std::mutex ending;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock lock(ending);
+        if (!ended.wait_for(lock, std::chrono::seconds(90), [&] { return done; })) {
+            std::cout << "Failure: with the box over Team Properties up, the program has answered nothing for 90 "
+                         "seconds"
+                      << std::endl;
+            std::_Exit(1);
+        }
+    });
+    const auto endWatch = qScopeGuard([&] {
+        {
+            std::lock_guard lock(ending);
+            done = true;
+        }
+        ended.notify_one();
+        watch.join();
+    });
+    for (const auto &[key, name, answer] : {std::tuple{Qt::Key_Return, "Return", platform::MessageBox::Yes},
+                                            std::tuple{Qt::Key_Escape, "Esc", platform::MessageBox::Cancel}}) {
+        SCOPED_TRACE(name);
+        bool asked = false;
+        bool answered = false;
+        bool stayed = false;
+        platform::setModalHandler([&](QDialog *dialog) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+                settled(dialog);
+                auto *tabs = dialog->findChild<QTabBar *>(QStringLiteral("tabProperties"));
+                for (int tab = 0; tabs && tab < tabs->count(); ++tab)
+                    if (tabs->tabText(tab).trimmed() == QLatin1String("User Notes"))
+                        tabs->setCurrentIndex(tab);
+                auto *notes = dialog->findChild<QTextEdit *>(QStringLiteral("rtfNotes"));
+                if (!notes || !notes->isVisible()) {
+                    ADD_FAILURE() << "no notes shown on the User Notes tab";
+                    dialog->reject();
+                    return;
+                }
+                notes->setFocus();
+                QTest::keyClicks(notes, QStringLiteral("Hello"));
+                // The box, once up and settled, answered with the key where the keyboard is.
+                QTimer::singleShot(0, dialog, [&, dialog] {
+                    QMessageBox *box = nullptr;
+                    asked = test::waitOnScreen([&] {
+                        for (QWidget *w : QApplication::topLevelWidgets())
+                            if (auto *open = qobject_cast<QMessageBox *>(w); open && open->isVisible())
+                                box = open;
+                        return box != nullptr;
+                    });
+                    if (!box)
+                        return;
+                    EXPECT_EQ(box->text(), QStringLiteral("Save changes to User Notes?"));
+                    EXPECT_TRUE(box->parentWidget() && box->parentWidget()->window() == dialog)
+                        << "the box does not belong to Team Properties";
+                    // Each wait bounded: a box that never gets the keyboard is what is looked for.
+                    test::waitOnScreen([&] { return keyboardWindow() == box->windowHandle(); }, 5000);
+                    const test::QuietWork work = test::idleOnceSettled(200, 5);
+                    EXPECT_TRUE(work.idle()) << "with the box up, the program is busy: " << qPrintable(work.text());
+                    QWindow *keyboard = keyboardWindow();
+                    EXPECT_EQ(keyboard, box->windowHandle())
+                        << "the keyboard is with "
+                        << qPrintable(keyboard ? keyboard->objectName() : QStringLiteral("no window of the program"))
+                        << ", not the box";
+                    if (keyboard)
+                        QTest::keyClick(keyboard, key);
+                    answered = test::waitOnScreen([&] { return !box->isVisible(); }, 5000);
+                    if (!answered)
+                        box->reject(); // ended by the test, not left up for ever
+                });
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                stayed = dialog->isVisible();
+                if (stayed) {
+                    platform::MessageBox::setNextAnswers({platform::MessageBox::No});
+                    dialog->reject();
+                }
+            });
+            return dialog->exec();
+        });
+        platform::MessageBox::clearShownMessages();
+        platform::MessageBox::setUnattended(false);
+        core::g_PropertiesTeamID = 140;
+        core::Show_Team_Properties();
+        platform::MessageBox::setUnattended(true);
+        platform::closeModalsAtOnce();
+        EXPECT_TRUE(asked) << "Esc on the notes asked nothing";
+        EXPECT_TRUE(answered) << "the box did not answer " << name;
+        if (answered) {
+            EXPECT_EQ(platform::MessageBox::shownMessages().value(0).answer, answer);
+            EXPECT_EQ(stayed, answer == platform::MessageBox::Cancel)
+                << "Team Properties " << (stayed ? "stayed open" : "closed");
+        }
+        platform::MessageBox::clearShownMessages();
+    }
+}
+
 // Asked which frame a window will get, a window manager may answer as openbox does: it frames the window in
 // pretence and tells it, in a notice of its own, where that frame would hold it (the corner of the screen) and
 // at which size (the one it had as it asked). A busy window manager's notice comes after the program has
@@ -719,6 +864,7 @@ const Desktop kDesktops[] = {
     {"WindowMaker", "wmaker", {1024, 768}, false, 96, 2, "TheCountdown"},
     {"FvwmText208", "fvwm", {1440, 900}, false, 200, 2, kSaveDialogTest},
     {"PekwmText135", "pekwm", {1440, 900}, false, 130, 5, nullptr, kSizedAgainTest},
+    {"Matchbox", "matchbox-window-manager", {1024, 768}, false, 96, 2, nullptr, kBoxOverModalTest},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -755,5 +901,6 @@ INSTANTIATE_TEST_SUITE_P(FvwmText208, DesktopTest, ::testing::Values(kDesktops[1
 // maps a window with its inside at the place asked for, and moves a mapped one with its frame there. Windows
 // opened again there are opened five times each, and windows sized again as the user asks are tried there.
 INSTANTIATE_TEST_SUITE_P(PekwmText135, DesktopTest, ::testing::Values(kDesktops[17]), desktopName);
+INSTANTIATE_TEST_SUITE_P(Matchbox, DesktopTest, ::testing::Values(kDesktops[18]), desktopName);
 
 } // namespace
