@@ -213,8 +213,7 @@ TEST(ModalShow, AModalWindowMadeWithoutAParentBelongsToTheWindowItOpensOver)
         EXPECT_TRUE(s.heldOver) << name << " is not held over the window it belongs to";
         EXPECT_EQ(s.type, Qt::Dialog) << name << " changed its kind";
     }
-    EXPECT_EQ(boxOwner.toStdString(), "Team Properties")
-        << "the box does not belong to Team Properties, which asked";
+    EXPECT_EQ(boxOwner.toStdString(), "Team Properties") << "the box does not belong to Team Properties, which asked";
 }
 
 // A box's text wraps at a readable width, a word longer than a line included, and the box scrolls rather
