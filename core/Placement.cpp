@@ -386,9 +386,10 @@ private:
     {
         if (m_Window->isMaximized() || m_Window->isMinimized())
             return;
-        if (m_Centre)
+        if (m_Centre) {
+            takeRoom(m_Window);
             Center_In_Work_Area(m_Window);
-        else
+        } else
             place(m_Window, m_AtCorner, m_Active);
     }
     void placeTwice()
@@ -575,14 +576,17 @@ private:
             return;
         const auto area = workArea();
         if (area && !area->contains(windowFrame(m_Window).topLeft())) {
-            if (largerThanWorkArea(m_Window))
+            if (largerThanWorkArea(m_Window) || !wholeInWorkArea(m_Window))
                 place(m_Window, m_AtCorner, m_Active);
             return;
         }
-        // Made smaller than its parts ask (a window manager that keeps a dialog below its main window's title
-        // bar), it takes that room as well.
-        if (const auto room = roomWhereItStands(m_Window);
-            room && (largerThan(m_Window, *room) || layoutAsksMore(m_Window, m_Window->size().boundedTo(*room))))
+        // Sized past the work area, it takes the room where it stands; made smaller than it can be (a window
+        // manager that keeps a dialog below its main window's title bar), it takes that room. Where a window
+        // manager has it on the way to a place of its own (jwm keeps a frame off the work area's bottom), the
+        // window is left to it.
+        const bool squeezed =
+            m_Window->width() < m_Window->minimumWidth() || m_Window->height() < m_Window->minimumHeight();
+        if (const auto room = roomWhereItStands(m_Window); room && (squeezed || largerThanWorkArea(m_Window)))
             resizeWhereItStands(m_Window, [&] { takeRoom(m_Window, room->boundedTo(m_Window->size())); });
     }
 
@@ -665,8 +669,6 @@ void Center_In_Work_Area(QWidget *window)
         return;
     if (window->isMaximized())
         window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
-    // No larger than the room the work area leaves it, as a window placed at its stored place.
-    takeRoom(window);
 
     const auto area = workAreaTwips();
     if (!area)
