@@ -248,8 +248,10 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
         const auto framed = [&] {
             return tall->geometry().marginsAdded(vtx::platform::windowFrameMargins(tall.get()));
         };
-        vtx::test::waitUntil(
-            [&] { return QRect(QPoint(0, 0), area).contains(framed()) && list->height() < area.height(); });
+        vtx::test::waitUntil([&] {
+            return QRect(QPoint(0, 0), area).contains(framed()) && list->height() < area.height() &&
+                   vtx::test::unusableButtons(tall.get()).isEmpty();
+        });
         EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
             << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
         if (c.onceShown) {
