@@ -1,8 +1,9 @@
 // A header click moves no window: at a large text size (Xft.dpi 182 on a 1920 x 1080 screen under fvwm with
 // its panel at the right), each list window is opened as its menu opens it, closed with Esc and opened again,
-// and each header of its sortable lists is clicked in turn. Each click leaves the window's frame where it
-// stood, as large as it was and whole in the work area, and no part of it lies on another (a list that asks
-// for more rows scrolls within its room); the program is idle once the window has settled again.
+// and each header of its sortable lists is clicked in turn. Each click leaves the window's frame's corner where
+// it stood, the frame whole in the work area, and no part of it lies on another (a list that asks for more rows
+// gives them up again, or scrolls, within the room where the window stands); the program is idle once the
+// window has settled again. Each window belongs to a window of the program.
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
@@ -152,6 +153,11 @@ TEST_F(HeaderWalkTest, AHeaderClickMovesNoWindowAndLaysNoPartOnAnother)
                 QTimer::singleShot(0, dialog, [&, dialog] {
                     test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
                     if (opening == 2) {
+                        // Held over a window of the program, never left to the program as a whole.
+                        const QWidget *owner = dialog->parentWidget();
+                        EXPECT_TRUE(owner &&
+                                    dialog->windowHandle()->transientParent() == owner->window()->windowHandle())
+                            << qPrintable(what) << " belongs to no window of the program";
                         const std::optional<QRect> stood = test::settledFrame(*m_shown, dialog);
                         ++windows;
                         clicks += expectEachHeaderClickKeepsTheWindow(dialog, what, stood);
