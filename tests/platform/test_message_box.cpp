@@ -1,5 +1,6 @@
 // Where a message box opens: over the window that asks, and above a window kept on top (the kick-off
 // countdown in the screen's corner) without opening over it; the window a modal window belongs to.
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "tests/support/TestSupport.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -160,9 +162,9 @@ TEST(ModalShow, ADialogOnTheStackOutlivesTheDropDownItWasGiven)
 }
 
 // A modal window made without a parent, as the program makes its windows, belongs to the window it opens over
-// (the main window, or the modal window that opens it) and keeps its kind; a box over it belongs to it. A
-// window manager handed the keyboard back and forth without end between a box and a modal window that belonged
-// to the program as a whole (matchbox).
+// (the main window, or the modal window that opens it) and keeps its kind; a box or a file dialog over it
+// belongs to it. A window manager handed the keyboard back and forth without end between a box and a modal
+// window that belonged to the program as a whole (matchbox).
 TEST(ModalShow, AModalWindowMadeWithoutAParentBelongsToTheWindowItOpensOver)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -184,15 +186,21 @@ TEST(ModalShow, AModalWindowMadeWithoutAParentBelongsToTheWindowItOpensOver)
     vtx::platform::setModalHandler([&](QDialog *dialog) {
         QTimer::singleShot(0, dialog, [&, dialog] {
             const QWidget *owner = dialog->parentWidget();
-            seen[dialog->objectName()] = {owner ? owner->windowTitle() : QStringLiteral("none"),
-                                          owner && dialog->windowHandle() &&
-                                              dialog->windowHandle()->transientParent() == owner->windowHandle(),
-                                          dialog->windowType()};
+            const QString name =
+                qobject_cast<QFileDialog *>(dialog) ? QStringLiteral("File dialog") : dialog->objectName();
+            seen[name] = {owner ? owner->windowTitle() : QStringLiteral("none"),
+                          owner && dialog->windowHandle() &&
+                              dialog->windowHandle()->transientParent() == owner->windowHandle(),
+                          dialog->windowType()};
             if (dialog->objectName() == QLatin1String("Team Properties")) {
                 QDialog matchup;
                 matchup.setObjectName(QStringLiteral("Matchup"));
                 matchup.setWindowTitle(QStringLiteral("Matchup"));
                 vtx::platform::showModal(&matchup);
+                vtx::platform::FileDialogRequest import;
+                import.kind = vtx::platform::FileDialogRequest::Open;
+                import.title = QStringLiteral("Import");
+                vtx::platform::showFileDialog(import);
                 const QWidget *asked = showAndRead().parent;
                 boxOwner = asked ? asked->windowTitle() : QStringLiteral("none");
             }
@@ -207,7 +215,8 @@ TEST(ModalShow, AModalWindowMadeWithoutAParentBelongsToTheWindowItOpensOver)
         vtx::platform::showModal(&properties);
     }
     vtx::platform::closeModalsAtOnce();
-    for (const auto &[name, owner] : {std::pair{"Team Properties", "Main"}, {"Matchup", "Team Properties"}}) {
+    for (const auto &[name, owner] :
+         {std::pair{"Team Properties", "Main"}, {"Matchup", "Team Properties"}, {"File dialog", "Team Properties"}}) {
         const Seen &s = seen[QLatin1String(name)];
         EXPECT_EQ(s.owner.toStdString(), owner) << name << " does not belong to the window it opened over";
         EXPECT_TRUE(s.heldOver) << name << " is not held over the window it belongs to";
