@@ -193,6 +193,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     resize(platform::twipsToPixelsX(6495), platform::twipsToPixelsY(5940));
     c::Center_In_Work_Area(this);
+    // In the middle of the work area again as it is shown, on the frame it gets.
+    c::placeAgainWhenShown(this, true);
     c::Apply_Display_Font(this, 1);
     if (c::g_UseSoundEffects == 1)
         c::Play_Sound(0);
