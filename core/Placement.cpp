@@ -129,12 +129,24 @@ std::optional<QSize> roomWhereItStands(const QWidget *window)
     return (outer - (frame.size() - window->size())).boundedTo(*room).expandedTo(QSize(1, 1));
 }
 
-// Whether the window's layout asks for more than the room at the size it has: its parts would lie on one
-// another.
+// Whether the window's layout asks for more than the room: at the size it has, its parts would lie on one
+// another. A layout that fixes the window at the size its parts ask for (`fixes`, as it does unless held) asks
+// for that size.
+bool layoutAsksMore(const QWidget *window, const QSize &room, bool fixes)
+{
+    const QLayout *layout = window->layout();
+    if (!layout)
+        return false;
+    QSize asks(layout->totalMinimumSize().width(), leastHeightAtWidth(window));
+    if (fixes)
+        asks = asks.expandedTo(layout->totalSizeHint());
+    return asks.width() > room.width() || asks.height() > room.height();
+}
+
 bool layoutAsksMore(const QWidget *window, const QSize &room)
 {
     const QLayout *layout = window->layout();
-    return layout && (layout->totalMinimumSize().width() > room.width() || leastHeightAtWidth(window) > room.height());
+    return layoutAsksMore(window, room, layout && layout->sizeConstraint() == QLayout::SetFixedSize);
 }
 
 // Whether the window is larger than its room. One not shown yet will be as large as its layout asks as it is
@@ -257,8 +269,11 @@ void takeRoom(QWidget *window, std::optional<QSize> room = std::nullopt)
         return;
     }
     // The size it is to keep where it can: one its code has not sized is shown at the size its layout asks.
-    const QSize shownSize =
-        window->isVisible() || window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    // One its layout fixes at what its parts ask (a list grown once shown) is to be that size, within the room.
+    const bool fixed = layout->sizeConstraint() == QLayout::SetFixedSize;
+    const QSize shownSize = !fixed && (window->isVisible() || window->testAttribute(Qt::WA_Resized))
+                                ? window->size()
+                                : window->sizeHint().boundedTo(*room);
     // A least size its code gave one the user sizes (This Week's Games' 932 pixels at 162.5% text) is no
     // more than the room: its layout's keeps what its parts need.
     if (sizable)
@@ -544,7 +559,7 @@ private:
         const QLayout::SizeConstraint constraint = layout->sizeConstraint();
         layout->setSizeConstraint(QLayout::SetNoConstraint);
         giveUpScrollingHeight(m_Window, leastHeightAtWidth(m_Window) - room->height());
-        const bool stillMore = layoutAsksMore(m_Window, *room);
+        const bool stillMore = layoutAsksMore(m_Window, *room, constraint == QLayout::SetFixedSize);
         layout->setSizeConstraint(constraint);
         if (stillMore)
             resizeWhereItStands(m_Window, [&] { takeRoom(m_Window, room); });
