@@ -1,12 +1,13 @@
 #include "platform/ui/WindowManager.h"
 
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/X11Tree.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -23,93 +24,12 @@
 
 namespace vtx::platform {
 
+using namespace x11;
+
 namespace {
 
 // How long a window manager has to answer for a window's frame; it answers at once when it is not busy.
 constexpr int kFrameAnswerMs = 200;
-
-xcb_connection_t *connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    // An atom stands for its name as long as the server runs: asked for once (the frame's measure is read at
-    // each layout request of a window being held).
-    static QHash<QByteArray, xcb_atom_t> known;
-    static xcb_connection_t *knownFor = nullptr;
-    if (knownFor != c) {
-        known.clear();
-        knownFor = c;
-    }
-    const QByteArray key(name);
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    known.insert(key, reply->atom);
-    return reply->atom;
-}
-
-xcb_window_t rootOf(xcb_connection_t *c)
-{
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-// A window property of 32-bit values, as many as it holds up to `count`.
-QList<quint32> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, uint32_t count)
-{
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, count), nullptr), &std::free);
-    QList<quint32> values;
-    if (!reply || reply->format != 32 || reply->type != type)
-        return values;
-    const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
-        values << data[i];
-    return values;
-}
-
-// Whether the X window is one of the program's top-level windows.
-bool isTopLevelOfTheProgram(xcb_window_t id)
-{
-    for (const QWindow *window : QGuiApplication::topLevelWindows())
-        if (window->handle() && xcb_window_t(window->winId()) == id)
-            return true;
-    return false;
-}
-
-// The window the window manager names itself by, checked to name itself back: a stale value left by a
-// window manager that has exited names a window that is gone.
-bool supportingWindowManager(xcb_connection_t *c)
-{
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const QList<quint32> fromRoot = property(c, rootOf(c), check, XCB_ATOM_WINDOW, 1);
-    if (fromRoot.isEmpty())
-        return false;
-    const QList<quint32> fromItself = property(c, fromRoot.first(), check, XCB_ATOM_WINDOW, 1);
-    return !fromItself.isEmpty() && fromItself.first() == fromRoot.first();
-}
-
-// Whether a window manager runs: one that names itself, or one that only redirects the root's children to
-// itself as ICCCM has it (twm), which only one program at a time may.
-bool windowManagerRunning(xcb_connection_t *c)
-{
-    if (supportingWindowManager(c))
-        return true;
-    Reply<xcb_get_window_attributes_reply_t> root(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, rootOf(c)), nullptr), &std::free);
-    return root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-}
 
 } // namespace
 
@@ -121,27 +41,6 @@ bool x11WindowManagerRunning()
 
 namespace {
 
-// The window's own X window, only once it is made: asking a widget for it would make it.
-xcb_window_t madeWindow(const QWidget *window)
-{
-    if (!window->isWindow() || !window->testAttribute(Qt::WA_WState_Created))
-        return XCB_WINDOW_NONE;
-    return xcb_window_t(window->internalWinId());
-}
-
-bool supported(xcb_connection_t *c, xcb_atom_t what)
-{
-    // As many atoms as any window manager names.
-    return property(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024).contains(what);
-}
-
-// Whether the window manager tells no frames (twm, ctwm, pekwm): their measure is then the X tree's alone, and
-// the place a window asks for is not always read by the gravity it names.
-bool framesUntold(xcb_connection_t *c)
-{
-    return !supported(c, atom(c, "_NET_FRAME_EXTENTS"));
-}
-
 // Qt tells a window's place along with each new size once a place has been asked for it. pekwm takes any place
 // told for a framed window as its frame's, whatever the gravity, and moved the window by its frame's border and
 // title bar at each resize. While framed by a window manager that tells no frames, a window's sizes go without
@@ -149,76 +48,6 @@ bool framesUntold(xcb_connection_t *c)
 void tellPlaceWithSizes(QWindow *window, bool tell)
 {
     qt_window_private(window)->positionAutomatic = !tell;
-}
-
-// Whether the program holds the X server while a window it shows is mapped (see SoundSizeHints): the window
-// manager does nothing meanwhile.
-bool s_serverHeld = false;
-
-void holdServer(xcb_connection_t *c)
-{
-    if (s_serverHeld)
-        return;
-    xcb_grab_server(c);
-    s_serverHeld = true;
-}
-
-void releaseServer(xcb_connection_t *c)
-{
-    if (!s_serverHeld)
-        return;
-    xcb_ungrab_server(c);
-    xcb_flush(c);
-    s_serverHeld = false;
-}
-
-// The window manager's own window that holds the window: the root's child above it (ICCCM's reparenting);
-// none where the window is a child of the root itself.
-xcb_window_t holdingFrame(xcb_connection_t *c, xcb_window_t id)
-{
-    const xcb_window_t root = rootOf(c);
-    xcb_window_t top = id;
-    for (int depth = 0; depth < 16; ++depth) {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr), &std::free);
-        if (!tree)
-            return XCB_WINDOW_NONE;
-        if (tree->parent == root)
-            return top == id ? xcb_window_t(XCB_WINDOW_NONE) : top;
-        top = tree->parent;
-    }
-    return XCB_WINDOW_NONE;
-}
-
-// The frame round the window as the X server has it, in its pixels (left, right, top, bottom, as
-// _NET_FRAME_EXTENTS): as the window manager tells it, else, where it tells no frames at all (twm, pekwm),
-// the window manager's own window that holds the window, the root's child above it, once it is mapped.
-QList<quint32> serverFrame(xcb_connection_t *c, xcb_window_t id)
-{
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    QList<quint32> told = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
-    if (told.size() == 4 || supported(c, extents))
-        return told;
-    const xcb_window_t root = rootOf(c);
-    const xcb_window_t top = holdingFrame(c, id);
-    if (top == XCB_WINDOW_NONE)
-        return {};
-    Reply<xcb_get_window_attributes_reply_t> state(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr), &std::free);
-    Reply<xcb_get_geometry_reply_t> frame(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr), &std::free);
-    Reply<xcb_get_geometry_reply_t> inside(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
-    Reply<xcb_translate_coordinates_reply_t> at(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
-    if (!state || state->map_state != XCB_MAP_STATE_VIEWABLE || !frame || !inside || !at)
-        return {};
-    // The frame's own border (twm's) is part of it.
-    const int border = frame->border_width;
-    const int left = at->dst_x - frame->x;
-    const int above = at->dst_y - frame->y;
-    const int right = frame->x + frame->width + 2 * border - at->dst_x - inside->width;
-    const int bottom = frame->y + frame->height + 2 * border - at->dst_y - inside->height;
-    if (left < 0 || above < 0 || right < 0 || bottom < 0)
-        return {};
-    return {quint32(left), quint32(right), quint32(above), quint32(bottom)};
 }
 
 } // namespace
@@ -257,7 +86,7 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
     // corner of the screen. The window goes back where it was: asking moves nothing.
     Reply<xcb_get_geometry_reply_t> before(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
     // The window manager answers only while the server is not held for a window being shown.
-    const bool held = s_serverHeld;
+    const bool held = serverHeld();
     releaseServer(c);
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);
@@ -364,7 +193,6 @@ void recordFrameCorner(xcb_connection_t *c, QWindow *window)
                                                    qRound(window->frameMargins().top() * ratio));
     window->setProperty(kFrameCorner,
                         QPoint(qRound((at->dst_x - frame.x()) / ratio), qRound((at->dst_y - frame.y()) / ratio)));
-
 }
 
 // A notice to the window of where its inside is on the screen and how large, as a window manager sends one:
@@ -517,150 +345,6 @@ void keepWindowPlacesTrue()
     static FramelessNotices notices;
     qGuiApp->installNativeEventFilter(&notices);
     s_hearingFrames = true;
-}
-
-namespace {
-
-// WM_NORMAL_HINTS as the window tells them: 18 values, the first its flags.
-constexpr uint32_t kResizeStep = 64;
-constexpr uint32_t kBaseSize = 256;
-constexpr int kStepWidth = 9, kStepHeight = 10, kBaseWidth = 15, kBaseHeight = 16;
-
-// The window's size hints told again with a step of one pixel and no base size below nothing, where Qt told
-// otherwise.
-void soundSizeHints(xcb_connection_t *c, xcb_window_t window)
-{
-    const xcb_atom_t hints = XCB_ATOM_WM_NORMAL_HINTS;
-    QList<quint32> values = property(c, window, hints, XCB_ATOM_WM_SIZE_HINTS, 18);
-    if (values.size() != 18)
-        return;
-    bool changed = false;
-    if ((values[0] & kResizeStep) && (values[kStepWidth] != 1 || values[kStepHeight] != 1)) {
-        values[kStepWidth] = values[kStepHeight] = 1;
-        changed = true;
-    }
-    if (values[0] & kBaseSize) {
-        for (const int at : {kBaseWidth, kBaseHeight}) {
-            if (qint32(values[at]) < 0) {
-                values[at] = 0;
-                changed = true;
-            }
-        }
-    }
-    if (!changed)
-        return;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, hints, XCB_ATOM_WM_SIZE_HINTS, 32, 18, values.constData());
-    xcb_flush(c);
-}
-
-// Qt tells a window's size hints each time its sizes change, and once more as it maps it: they are told again
-// whenever Qt tells them anew, and right after it maps the window, before the window manager reads them for
-// the window it maps (jwm decides then whether a window of a fixed size is a full-screen one): the server is
-// held from the window's showing until then.
-class SoundSizeHints : public QObject, public QAbstractNativeEventFilter {
-public:
-    using QObject::QObject;
-
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
-    {
-        if (type != QByteArrayLiteral("xcb_generic_event_t"))
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *e = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (e->atom == XCB_ATOM_WM_NORMAL_HINTS && e->state == XCB_PROPERTY_NEW_VALUE &&
-            isTopLevelOfTheProgram(e->window))
-            if (xcb_connection_t *c = connection())
-                soundSizeHints(c, e->window);
-        return false;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        xcb_connection_t *c = connection();
-        if (!c)
-            return false;
-        if (event->type() == QEvent::Show) {
-            // Shown, before its own showing code and Qt map it; never held past this round of events.
-            auto *window = qobject_cast<QWindow *>(watched);
-            if (!window || !window->isTopLevel() || window->type() == Qt::Popup || window->type() == Qt::ToolTip ||
-                window->flags() & Qt::BypassWindowManagerHint || !windowManagerRunning(c))
-                return false;
-            holdServer(c);
-            QTimer::singleShot(0, this, [] {
-                if (xcb_connection_t *c = connection())
-                    releaseServer(c);
-            });
-        } else if (event->type() == QEvent::ShowToParent) {
-            // Sent to a window once it has been asked to be mapped (to its parts as they are shown).
-            auto *widget = qobject_cast<QWidget *>(watched);
-            QWindow *window = widget && widget->isWindow() ? widget->windowHandle() : nullptr;
-            if (!window || !window->handle() || !s_serverHeld)
-                return false;
-            soundSizeHints(c, xcb_window_t(window->winId()));
-            if (window->flags() & Qt::WindowStaysOnTopHint && takeOffTop(c, xcb_window_t(window->winId())))
-                window->setProperty(kOnTopOnceMapped, true);
-            releaseServer(c);
-        } else if (event->type() == QEvent::Expose) {
-            auto *window = qobject_cast<QWindow *>(watched);
-            if (window && window->isExposed() && window->property(kOnTopOnceMapped).toBool()) {
-                window->setProperty(kOnTopOnceMapped, QVariant());
-                putOnTop(c, xcb_window_t(window->winId()));
-            }
-        }
-        return false;
-    }
-
-private:
-    // A window kept on top is mapped as an ordinary one and put on top once mapped: jwm keeps a window it
-    // maps on top from the whole screen's bottom, its panel not counted, and the countdown at the bottom of
-    // the work area was mapped over the panel.
-    static constexpr char kOnTopOnceMapped[] = "vtxOnTopOnceMapped";
-
-    static xcb_atom_t above(xcb_connection_t *c) { return atom(c, "_NET_WM_STATE_ABOVE"); }
-
-    // Takes the state of being on top from the state the window is mapped with; gives whether it had it.
-    static bool takeOffTop(xcb_connection_t *c, xcb_window_t window)
-    {
-        const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-        QList<quint32> states = vtx::platform::property(c, window, state, XCB_ATOM_ATOM, 64);
-        if (!states.removeAll(above(c)))
-            return false;
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
-                            states.constData());
-        return true;
-    }
-
-    static void putOnTop(xcb_connection_t *c, xcb_window_t window)
-    {
-        xcb_client_message_event_t message;
-        std::memset(&message, 0, sizeof message);
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = atom(c, "_NET_WM_STATE");
-        message.data.data32[0] = 1; // added
-        message.data.data32[1] = above(c);
-        message.data.data32[3] = 1; // asked by a program
-        xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char *>(&message));
-        xcb_flush(c);
-    }
-};
-
-} // namespace
-
-void keepSizeHintsSound()
-{
-    static const QString name = QStringLiteral("vtxSoundSizeHints");
-    if (!connection() || qGuiApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto *sound = new SoundSizeHints(qGuiApp);
-    sound->setObjectName(name);
-    qGuiApp->installEventFilter(sound);
-    qGuiApp->installNativeEventFilter(sound);
 }
 
 std::optional<QPoint> frameCorner(const QWidget *window)
