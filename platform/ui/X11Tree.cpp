@@ -157,9 +157,26 @@ xcb_window_t holdingFrame(xcb_connection_t *c, xcb_window_t id)
     return XCB_WINDOW_NONE;
 }
 
+namespace {
+
+bool viewable(xcb_connection_t *c, xcb_window_t id)
+{
+    Reply<xcb_get_window_attributes_reply_t> state(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    return state && state->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+} // namespace
+
+bool mappedUnframed(xcb_connection_t *c, xcb_window_t id)
+{
+    return holdingFrame(c, id) == XCB_WINDOW_NONE && viewable(c, id);
+}
+
 // The frame round the window as the X server has it, in its pixels (left, right, top, bottom, as
 // _NET_FRAME_EXTENTS): as the window manager tells it, else, where it tells no frames at all (twm, pekwm),
-// the window manager's own window that holds the window, the root's child above it, once it is mapped.
+// the window manager's own window that holds the window, the root's child above it, once it is mapped; where
+// the window manager maps the window in no window of its own (cwm), the window's own X border it gives it.
 QList<quint32> serverFrame(xcb_connection_t *c, xcb_window_t id)
 {
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
@@ -168,8 +185,13 @@ QList<quint32> serverFrame(xcb_connection_t *c, xcb_window_t id)
         return told;
     const xcb_window_t root = rootOf(c);
     const xcb_window_t top = holdingFrame(c, id);
-    if (top == XCB_WINDOW_NONE)
-        return {};
+    if (top == XCB_WINDOW_NONE) {
+        Reply<xcb_get_geometry_reply_t> own(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+        if (!own || !viewable(c, id))
+            return {};
+        const quint32 border = own->border_width;
+        return {border, border, border, border};
+    }
     Reply<xcb_get_window_attributes_reply_t> state(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr), &std::free);
     Reply<xcb_get_geometry_reply_t> frame(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr), &std::free);

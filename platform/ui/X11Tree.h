@@ -41,6 +41,9 @@ void releaseServer(xcb_connection_t *c);
 // The window manager's own window that holds the window: the root's child above it; none where the window is
 // a child of the root itself.
 xcb_window_t holdingFrame(xcb_connection_t *c, xcb_window_t id);
+// Whether the window is mapped as a child of the root itself: a window manager that frames nothing (cwm) has
+// mapped it.
+bool mappedUnframed(xcb_connection_t *c, xcb_window_t id);
 // The frame round the window as the X server has it, in its pixels (left, right, top, bottom).
 QList<quint32> serverFrame(xcb_connection_t *c, xcb_window_t id);
 
