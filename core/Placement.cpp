@@ -10,6 +10,7 @@
 #include "platform/ui/WindowManager.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -114,6 +115,28 @@ std::optional<QSize> roomFor(const QWidget *window)
                  std::max(1, area->height() - frame.top() - frame.bottom()));
 }
 
+// The room the work area leaves a shown window where it stands, from its frame's corner to the work area's far
+// edges, inside its frame: a settled window keeps its place, and what it asks for later comes out of this room.
+// The whole room where its corner lies outside the work area.
+std::optional<QSize> roomWhereItStands(const QWidget *window)
+{
+    const auto room = roomFor(window);
+    const auto area = workArea();
+    const QRect frame = windowFrame(window);
+    if (!room || !area || !area->contains(frame.topLeft()))
+        return room;
+    const QSize outer(area->right() + 1 - frame.left(), area->bottom() + 1 - frame.top());
+    return (outer - (frame.size() - window->size())).boundedTo(*room).expandedTo(QSize(1, 1));
+}
+
+// Whether the window's layout asks for more than the room at the size it has: its parts would lie on one
+// another.
+bool layoutAsksMore(const QWidget *window, const QSize &room)
+{
+    const QLayout *layout = window->layout();
+    return layout && (layout->totalMinimumSize().width() > room.width() || leastHeightAtWidth(window) > room.height());
+}
+
 // Whether the window is larger than its room. One not shown yet will be as large as its layout asks as it is
 // shown: held now, it shows so at once.
 bool largerThan(const QWidget *window, const QSize &room)
@@ -199,9 +222,10 @@ void scrollInRoom(QWidget *window, const QSize &room, bool sizable, const QSize 
 // made smaller where its parts allow; else its lists and grids give up rows, which they scroll to, and its
 // content goes into a scroll area within the room, which shows a scroll bar each way its parts still do not
 // fit and takes what they ask for later within the room. Every control is within reach.
-void takeRoom(QWidget *window)
+void takeRoom(QWidget *window, std::optional<QSize> room = std::nullopt)
 {
-    const auto room = roomFor(window);
+    if (!room)
+        room = roomFor(window);
     if (!room)
         return;
     leaveLeastToLayout(window);
@@ -218,7 +242,7 @@ void takeRoom(QWidget *window)
         scrollInRoom(window, *room, sizable, window->size());
         return;
     }
-    if (!largerThan(window, *room))
+    if (!largerThan(window, *room) && !layoutAsksMore(window, *room))
         return;
     QLayout *layout = window->layout();
     if (!layout) {
@@ -443,8 +467,10 @@ private:
     int m_Still = 0; // how long it has stood there, once framed
 };
 
-// A placed window that grows past the work area later (a row chosen shows a long text) is held to it and
-// placed again.
+// A placed window keeps its place once shown: what it asks for later (a list filled again asks for all its
+// rows, a row chosen shows a long text) comes out of the room the work area leaves it where it stands. Its
+// lists give up rows again and what still does not fit scrolls, so that no part lies on another; only a window
+// whose corner has left the work area is placed again.
 class HoldToWorkArea : public QObject {
 public:
     HoldToWorkArea(QWidget *window, bool atCorner, QWidget *active)
@@ -452,50 +478,125 @@ public:
     {
         setObjectName(kHoldToWorkArea);
         window->installEventFilter(this);
+        qApp->installEventFilter(&m_BeforeLayout);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The content a window scrolls asks for more height than the room: its lists give up rows again. Only
-        // where what it asks has changed, once for the requests of a round: taking room lays the content out
-        // again, and the request that follows, changing nothing, asks the server for no frame and takes no room.
+        // The content a window scrolls laid out again. Looked at once for the requests of a round, and only
+        // where what it asks has changed: taking room lays it out again, and the request that follows, changing
+        // nothing, asks the server for no frame and takes no room.
         if (watched != m_Window && event->type() == QEvent::LayoutRequest && !m_Looking) {
             m_Looking = true;
             QTimer::singleShot(0, this, [this] {
                 m_Looking = false;
-                const QScrollArea *scroller = platform::contentScroller(m_Window);
-                if (!scroller || !scroller->widget() ||
-                    m_Window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly))
-                    return;
-                QWidget *content = scroller->widget();
-                const auto asks = [content] { return QSize(content->width(), leastHeightAtWidth(content)); };
-                if (asks() == m_Asked)
-                    return;
-                if (const auto room = roomFor(m_Window); room && asks().height() > room->height())
-                    takeRoom(m_Window);
-                m_Asked = asks();
+                lookAtWhatTheContentAsks();
             });
         }
-        // A window grows past the work area once shown: its layout asks for more, or its code sizes it.
-        if (watched == m_Window && event->type() == QEvent::Resize && m_Window->isVisible() &&
-            largerThanWorkArea(m_Window))
-            // Once the resize is done: a window is not resized from inside its own resize.
-            QTimer::singleShot(0, this, [this] {
-                // While it is shown and framed, the window is placed, held included, as its frame comes: two
-                // placings at once would take a size the server reports late for a growth and move it twice.
-                if (m_Window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly))
-                    return;
-                if (largerThanWorkArea(m_Window))
-                    place(m_Window, m_AtCorner, m_Active);
-            });
+        // The window grows once shown: its code or a window manager sizes it. Once the resize is done: a window
+        // is not resized from inside its own resize. Once placed as it was shown, it holds the size it was given.
+        const bool placed = event->type() == QEvent::ChildRemoved &&
+                            static_cast<QChildEvent *>(event)->child()->objectName() == kPlaceWhenShown;
+        if (watched == m_Window && ((event->type() == QEvent::Resize && m_Window->isVisible()) || placed))
+            QTimer::singleShot(0, this, [this] { holdWhereItStands(); });
         return false;
     }
 
 private:
+    // The window's own layout requests, seen before its layout takes them: laid out at what its parts ask, it
+    // would grow past the room where it stands, and a window manager asked for a window taller than the screen
+    // moves it.
+    class BeforeLayout : public QObject {
+    public:
+        explicit BeforeLayout(HoldToWorkArea *hold) : m_Hold(hold) {}
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::LayoutRequest && watched == m_Hold->m_Window)
+                m_Hold->giveUpBeforeGrowing();
+            return false;
+        }
+
+    private:
+        HoldToWorkArea *m_Hold;
+    };
+
+    // While it is shown and framed, the window is placed, held included, as its frame comes: two placings at
+    // once would take a size the server reports late for a growth and move it twice.
+    bool settled() const
+    {
+        return m_Window->isVisible() && !m_Window->isMaximized() && !m_Window->isMinimized() &&
+               !m_Window->findChild<QObject *>(kPlaceWhenShown, Qt::FindDirectChildrenOnly);
+    }
+    void giveUpBeforeGrowing()
+    {
+        // Only a request its layout waits to take (it has forgotten where it laid its parts out): one the
+        // layout has taken already lays nothing out again.
+        QLayout *layout = m_Window->layout();
+        if (!layout || layout->geometry().isValid() || !settled() || platform::contentScroller(m_Window))
+            return;
+        // What it asks for now: the layouts inside its own still hold what their parts asked before. Their
+        // window's layout waits to be laid out, so they ask for nothing themselves as they forget it.
+        forgetLeastSizes(layout);
+        const auto room = roomWhereItStands(m_Window);
+        if (!room || !layoutAsksMore(m_Window, *room))
+            return;
+        // Held at its size while its lists give up rows.
+        const QLayout::SizeConstraint constraint = layout->sizeConstraint();
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        giveUpScrollingHeight(m_Window, leastHeightAtWidth(m_Window) - room->height());
+        const bool stillMore = layoutAsksMore(m_Window, *room);
+        layout->setSizeConstraint(constraint);
+        if (stillMore)
+            resizeWhereItStands(m_Window, [&] { takeRoom(m_Window, room); });
+    }
+    static void forgetLeastSizes(QLayout *layout)
+    {
+        for (int i = 0; i < layout->count(); ++i)
+            if (QLayout *inner = layout->itemAt(i)->layout()) {
+                forgetLeastSizes(inner);
+                inner->invalidate();
+            }
+    }
+    void lookAtWhatTheContentAsks()
+    {
+        const QScrollArea *scroller = platform::contentScroller(m_Window);
+        if (!scroller || !scroller->widget() || !settled())
+            return;
+        QWidget *content = scroller->widget();
+        const auto asks = [content] { return QSize(content->width(), leastHeightAtWidth(content)); };
+        if (asks() == m_Asked)
+            return;
+        if (const auto room = roomWhereItStands(m_Window); room && asks().height() > room->height())
+            resizeWhereItStands(m_Window, [&] { takeRoom(m_Window, room); });
+        m_Asked = asks();
+    }
+    void holdWhereItStands()
+    {
+        if (!settled())
+            return;
+        const auto area = workArea();
+        if (area && !area->contains(windowFrame(m_Window).topLeft())) {
+            if (largerThanWorkArea(m_Window) || !wholeInWorkArea(m_Window))
+                place(m_Window, m_AtCorner, m_Active);
+            return;
+        }
+        // Sized past the work area, it takes the room where it stands; made smaller than it can be (a window
+        // manager that keeps a dialog below its main window's title bar), it takes that room. Where a window
+        // manager has it on the way to a place of its own (jwm keeps a frame off the work area's bottom), the
+        // window is left to it.
+        const bool squeezed =
+            m_Window->width() < m_Window->minimumWidth() || m_Window->height() < m_Window->minimumHeight();
+        if (const auto room = roomWhereItStands(m_Window); room && (squeezed || largerThanWorkArea(m_Window)))
+            resizeWhereItStands(m_Window, [&] { takeRoom(m_Window, room->boundedTo(m_Window->size())); });
+    }
+
     QWidget *m_Window;
     bool m_AtCorner;
     QPointer<QWidget> m_Active;
+    BeforeLayout m_BeforeLayout{this};
     bool m_Looking = false; // a look at what the content asks is due
     QSize m_Asked;          // its width and least height there when last looked at
 };

@@ -3,6 +3,7 @@
 #include "output/Export.h"
 #include "output/PrintJob.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -33,7 +34,7 @@ QToolBar *addChartCommands(platform::Chart *chart, std::function<QString()> titl
     auto command = [&](const QString &text, const QString &tip, std::function<void()> act) {
         QAction *a = bar->addAction(text);
         a->setToolTip(tip);
-        QObject::connect(a, &QAction::triggered, bar, std::move(act));
+        platform::connectHandler(a, &QAction::triggered, bar, std::move(act));
         return a;
     };
     auto toggle = [&](const QString &text, const QString &tip, bool on, std::function<void(bool)> set) {
@@ -41,7 +42,7 @@ QToolBar *addChartCommands(platform::Chart *chart, std::function<QString()> titl
         a->setToolTip(tip);
         a->setCheckable(true);
         a->setChecked(on);
-        QObject::connect(a, &QAction::toggled, bar, [chart, set = std::move(set)](bool checked) {
+        platform::connectHandler(a, &QAction::toggled, bar, [chart, set = std::move(set)](bool checked) {
             set(checked);
             chart->refresh();
         });

@@ -2,13 +2,14 @@
 
 #include "core/Conferences.h"
 #include "core/SoundEvents.h"
+#include "platform/ui/HandlerGuard.h"
 
 namespace vtx::frames {
 
 ConferencePicker::ConferencePicker(QWidget *parent) : QComboBox(parent)
 {
     setObjectName(QStringLiteral("cbxConference"));
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    platform::connectHandler(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_filling || index < 0)
             return;
         core::Play_Sound(13);

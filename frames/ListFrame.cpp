@@ -5,6 +5,7 @@
 
 #include "core/Controls.h"
 #include "core/Datafiles.h"
+#include "core/GameCells.h"
 #include "core/ImageLists.h"
 #include "core/ListTags.h"
 #include "core/ListViews.h"
@@ -14,10 +15,10 @@
 #include "core/Toolbars.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
-#include "core/GameCells.h"
 #include "output/Capture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/EnterKey.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -544,8 +545,8 @@ QWidget *ListFrame::setupYearPicker(const YearRangeRule &rule, int startYear)
         row->addWidget(txtYear);
         row->addWidget(scrYear);
         txtYear->installEventFilter(this);
-        connect(scrYear, &QScrollBar::valueChanged, this, [this] { scrYear_Change(); });
-        connect(txtYear, &QLineEdit::textChanged, this, [this] { txtYear_Change(); });
+        platform::connectHandler(scrYear, &QScrollBar::valueChanged, this, [this] { scrYear_Change(); });
+        platform::connectHandler(txtYear, &QLineEdit::textChanged, this, [this] { txtYear_Change(); });
     }
     core::Subclass_TextBox(txtYear, 0);
     m_YearHooked = true;
@@ -711,12 +712,13 @@ void ListFrame::connectCombo(QComboBox *combo, std::function<void()> refill, boo
     combo->installEventFilter(this);
     for (QWidget *child : combo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         watchComboPopup(child);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, refill = std::move(refill), clickSoundOnlyOnceLoaded] {
-        if (!clickSoundOnlyOnceLoaded || m_Ready == 1)
-            core::Play_Sound(13, 0);
-        if (m_Ready == 1 && refill)
-            refillKeepingRows(refill);
-    });
+    platform::connectHandler(combo, &QComboBox::currentIndexChanged, this,
+                             [this, refill = std::move(refill), clickSoundOnlyOnceLoaded] {
+                                 if (!clickSoundOnlyOnceLoaded || m_Ready == 1)
+                                     core::Play_Sound(13, 0);
+                                 if (m_Ready == 1 && refill)
+                                     refillKeepingRows(refill);
+                             });
 }
 
 void ListFrame::watchComboPopup(QWidget *child)
@@ -731,7 +733,7 @@ void ListFrame::connectOption(QRadioButton *option, std::function<void()> action
 {
     if (!option)
         return;
-    connect(option, &QRadioButton::toggled, this, [this, action = std::move(action)](bool on) {
+    platform::connectHandler(option, &QRadioButton::toggled, this, [this, action = std::move(action)](bool on) {
         if (!on)
             return;
         if (m_Ready == 1)
@@ -745,7 +747,7 @@ void ListFrame::connectCheck(QCheckBox *check, std::function<void()> action)
 {
     if (!check)
         return;
-    connect(check, &QCheckBox::stateChanged, this, [this, action = std::move(action)] {
+    platform::connectHandler(check, &QCheckBox::stateChanged, this, [this, action = std::move(action)] {
         if (m_Ready == 1)
             core::Play_Sound(6, 0);
         if (action)
@@ -755,31 +757,33 @@ void ListFrame::connectCheck(QCheckBox *check, std::function<void()> action)
 
 bool ListFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (txtYear && watched == txtYear) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return txtYear_KeyEvent(event);
-        case QEvent::FocusIn:
-            core::Select_All_Text(txtYear);
-            break;
-        default:
-            break;
+    return platform::runFilter(this, [&]() -> bool {
+        if (txtYear && watched == txtYear) {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return txtYear_KeyEvent(event);
+            case QEvent::FocusIn:
+                core::Select_All_Text(txtYear);
+                break;
+            default:
+                break;
+            }
+            return QDialog::eventFilter(watched, event);
         }
+        if (auto *list = qobject_cast<ListView *>(watched); list && followers(list)) {
+            if (event->type() == QEvent::FocusIn)
+                retakeChosenRow(list);
+            return QDialog::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::ChildPolished && qobject_cast<QComboBox *>(watched)) {
+            if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+                watchComboPopup(static_cast<QWidget *>(child));
+        }
+        if (event->type() == QEvent::Show && watched->property("vtxComboPopup").toBool())
+            core::Play_Sound(12, 0);
         return QDialog::eventFilter(watched, event);
-    }
-    if (auto *list = qobject_cast<ListView *>(watched); list && followers(list)) {
-        if (event->type() == QEvent::FocusIn)
-            retakeChosenRow(list);
-        return QDialog::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::ChildPolished && qobject_cast<QComboBox *>(watched)) {
-        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
-            watchComboPopup(static_cast<QWidget *>(child));
-    }
-    if (event->type() == QEvent::Show && watched->property("vtxComboPopup").toBool())
-        core::Play_Sound(12, 0);
-    return QDialog::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::frames

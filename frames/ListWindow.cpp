@@ -9,6 +9,7 @@
 #include "core/Toolbars.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/StepAside.h"
 #include "platform/ui/ToolBar.h"
@@ -39,7 +40,7 @@ ListWindow::ListWindow(const QString &name, Kind kind, QWidget *parent) : ListFr
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setToolTip(QStringLiteral("Close Window"));
     bottomRow()->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    platform::connectHandler(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void ListWindow::makeLayout()

@@ -76,8 +76,9 @@ ReadScope::~ReadScope()
     innermost = m_outer;
     if (m_description.isNull())
         return;
-    // A step inside a larger step of the same window is said with it.
-    if (m_outer && m_outer->m_owner == m_owner) {
+    // A step inside a larger step of the same window is said with it; so is a step of a window still being
+    // made (its controls answering the fills of its load), which is said with the making.
+    if (m_outer && (m_outer->m_owner == m_owner || !m_outer->m_owner)) {
         if (m_outer->m_description.isNull()) {
             m_outer->m_description = m_description;
             m_outer->m_boxesAtFailure = m_boxesAtFailure;

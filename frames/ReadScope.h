@@ -1,11 +1,12 @@
 #pragma once
 // A datafile that cannot be read (a table missing or damaged) while a window loads, refills, fills a pane
-// or runs a toolbar action is said once, in the datafile message, and the window stays open with what it
-// could fill. The frame runs each such step in a ReadScope: a failure that escapes the window's routine
-// ends the step there; one that the window skipped itself (a failing step is skipped and the fill goes
-// on) is heard from the engine all the same. Steps nested in one window's step are said together, at the
-// end of the outermost; a window opened from inside a step says its own. The reads of a step share one
-// read transaction per datafile (a ReadSpan), held until the outermost step ends.
+// or runs the handler of one of its controls is said once, in the datafile message, and the window stays
+// open with what it could fill. The frame runs each such step in a ReadScope: a failure that escapes the
+// window's routine ends the step there; one that the window skipped itself (a failing step is skipped and
+// the fill goes on) is heard from the engine all the same. Steps nested in one window's step (or in the
+// making of a window) are said together, at the end of the outermost; a window opened from inside a step
+// says its own. The reads of a step share one read transaction per datafile (a ReadSpan), held until the
+// outermost step ends.
 //
 //   frames::guardRead(this, [this] { Fill_Lists(); });   // false when a failure ended the step
 //
@@ -26,7 +27,7 @@ namespace vtx::frames {
 
 class ReadScope {
 public:
-    // `owner` is the window (or the main window) the step belongs to.
+    // `owner` is the window (or the main window) the step belongs to; none for the making of a window.
     explicit ReadScope(const QObject *owner);
     ~ReadScope();
     ReadScope(const ReadScope &) = delete;

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/rtf/RtfTextEdit.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -143,7 +144,7 @@ QCheckBox *RichTextPane::addShowSwitch(const QString &caption, const QString &to
     box->installEventFilter(new SwitchTip(box));
     box->setToolTip(toolTip);
     setVisible(false);
-    connect(box, &QCheckBox::toggled, this, [this, ready](bool on) {
+    platform::connectHandler(box, &QCheckBox::toggled, this, [this, ready](bool on) {
         if (ready && ready())
             core::Play_Sound(6);
         setVisible(on);

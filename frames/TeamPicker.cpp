@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 
@@ -84,7 +85,7 @@ TeamPicker::TeamPicker(int combos, QWidget *parent) : QWidget(parent)
         cboTeam[n]->setObjectName(QStringLiteral("cboTeam(%1)").arg(n));
         cboTeam[n]->setMaxVisibleItems(20);
         layout->addWidget(cboTeam[n]);
-        connect(cboTeam[n], &QComboBox::currentIndexChanged, this, [this, n] { chosen(n); });
+        platform::connectHandler(cboTeam[n], &QComboBox::currentIndexChanged, this, [this, n] { chosen(n); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "history/BowlAwardPanel.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/WrappedLabel.h"
@@ -36,9 +37,11 @@ void BowlAwardPanel::showAward(bool on)
 
 bool BowlAwardPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list && event->type() == QEvent::FocusOut)
-        showAward(false);
-    return QGroupBox::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == m_list && event->type() == QEvent::FocusOut)
+            showAward(false);
+        return QGroupBox::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::history

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -53,14 +54,14 @@ HallOfFameWindow::HallOfFameWindow(const QString &name, Hall hall, bool oneTeam)
         Fill_Members();
         platform::setMousePointer(platform::MousePointer::Default);
     });
-    connect(cmdRequirements, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdRequirements, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9, 0);
         c::g_ViewerIconID = 100;
         c::g_ViewerDocKind = 0;
         c::Show_Datafile_Document(m_Hall.designedCaption + QLatin1String(" Induction Requirements"),
                                   m_Hall.requirementsKey, 100);
     });
-    connect(cmdOtherHall, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdOtherHall, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9, 0);
         // The other hall opens in this one's mode and for the same school, and cannot open this one again.
         const int mode = m_OneTeam ? -1 : 0;

@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/DatafileText.h"
 #include "platform/ui/ElidedLabel.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -209,8 +210,8 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
             platform::setMousePointer(platform::MousePointer::Default);
         }
     });
-    connect(cboAwards, &QComboBox::currentIndexChanged, this,
-            [this] { refillKeepingRows([this] { cboAwards_Click(); }); });
+    platform::connectHandler(cboAwards, &QComboBox::currentIndexChanged, this,
+                             [this] { refillKeepingRows([this] { cboAwards_Click(); }); });
     // The vote below the winners is the chosen year's; the list's focus coming back leaves it standing.
     followChosenRow(lsvMain, [this](const platform::ListItem &item) {
         if ((item.isNull() ? 0 : item.subItem(1).toInt()) != m_VotingYear)

@@ -16,6 +16,7 @@
 #include "output/VCalendar.h"
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -91,7 +92,7 @@ frmBowlLineup::frmBowlLineup() : ReferenceWindow(QStringLiteral("frmBowlLineup")
     cmdBowlDetails[1]->setToolTip(QStringLiteral("View Details on Defunct Bowls"));
     for (int n = 0; n < 2; ++n) {
         bottomRow()->insertWidget(n, cmdBowlDetails[size_t(n)]);
-        connect(cmdBowlDetails[size_t(n)], &QPushButton::clicked, this, [n] {
+        platform::connectHandler(cmdBowlDetails[size_t(n)], &QPushButton::clicked, this, [n] {
             c::Play_Sound(9);
             c::g_SelectedBowlID = 0;
             c::g_BowlsDefunctMode = n;

@@ -20,6 +20,7 @@
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
@@ -297,16 +298,18 @@ void frmBowls::Load_Window()
 
 bool frmBowls::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == picLogo && !tbrURL.isEmpty() && tbrURL[0]) {
-        const bool link = tbrURL[0]->buttons().item(QStringLiteral("www")).enabled();
-        if (event->type() == QEvent::Enter)
-            c::Set_Hand_Cursor(this, link ? -1 : 0);
-        else if (event->type() == QEvent::Leave)
-            c::Set_Hand_Cursor(this, 0);
-        else if (event->type() == QEvent::MouseButtonRelease && link)
-            output::Launch_Browser(picLogo->property("tag").toString());
-    }
-    return ReferenceWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == picLogo && !tbrURL.isEmpty() && tbrURL[0]) {
+            const bool link = tbrURL[0]->buttons().item(QStringLiteral("www")).enabled();
+            if (event->type() == QEvent::Enter)
+                c::Set_Hand_Cursor(this, link ? -1 : 0);
+            else if (event->type() == QEvent::Leave)
+                c::Set_Hand_Cursor(this, 0);
+            else if (event->type() == QEvent::MouseButtonRelease && link)
+                output::Launch_Browser(picLogo->property("tag").toString());
+        }
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 void frmBowls::fillBroadcast(const platform::db::Recordset &rs)

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -168,9 +169,10 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
     QAction *assistants = mnuCoachPopup->addAction(QStringLiteral("&Assistant Coaches"));
     QAction *historic = mnuCoachPopup->addAction(QStringLiteral("&Historic Head Coaches"));
     mnuCoachPopup->setDefaultAction(assistants);
-    connect(assistants, &QAction::triggered, this,
-            [this] { Open_Team_Window(QStringLiteral("frmTeamCoachingStaff")); });
-    connect(historic, &QAction::triggered, this, [this] { Open_Team_Window(QStringLiteral("frmTeamCoaches")); });
+    platform::connectHandler(assistants, &QAction::triggered, this,
+                             [this] { Open_Team_Window(QStringLiteral("frmTeamCoachingStaff")); });
+    platform::connectHandler(historic, &QAction::triggered, this,
+                             [this] { Open_Team_Window(QStringLiteral("frmTeamCoaches")); });
 
     for (int i = 0; i < 2; ++i)
         connectOption(optStatsOption[size_t(i)], [this, i] {
@@ -188,11 +190,11 @@ frmCoaches::frmCoaches() : ReferenceWindow(QStringLiteral("frmCoaches"))
             Fill_Coaches();
             platform::setMousePointer(platform::MousePointer::Default);
         });
-    connect(cmdAssistantCoaches, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdAssistantCoaches, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9, 0);
         Open_Team_Window(QStringLiteral("frmTeamCoachingStaff"));
     });
-    connect(cmdHistoricCoaches, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdHistoricCoaches, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9, 0);
         const platform::ListItem item = lsvMain->selectedItem();
         fraCoordinators->setEnabled(true);
@@ -431,16 +433,18 @@ void frmCoaches::panelFocus(bool in)
 
 bool frmCoaches::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && !alumni()) {
-        // The frame takes the chosen row again once the panel is shown, and sets the team buttons.
-        if (event->type() == QEvent::FocusIn) {
-            panelFocus(true);
-            m_ListFocused = true;
-        } else if (event->type() == QEvent::FocusOut) {
-            panelFocus(false);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == lsvMain && !alumni()) {
+            // The frame takes the chosen row again once the panel is shown, and sets the team buttons.
+            if (event->type() == QEvent::FocusIn) {
+                panelFocus(true);
+                m_ListFocused = true;
+            } else if (event->type() == QEvent::FocusOut) {
+                panelFocus(false);
+            }
         }
-    }
-    return ReferenceWindow::eventFilter(watched, event);
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 void frmCoaches::Open_Team_Window(const QString &window)

@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -94,7 +95,7 @@ frmConferences::frmConferences() : ReferenceWindow(QStringLiteral("frmConference
     auto makeButton = [this](const char *caption, const char *window) {
         auto *button = new QPushButton(QString::fromLatin1(caption), this);
         const QString name = QString::fromLatin1(window);
-        connect(button, &QPushButton::clicked, this, [this, name] { openForConference(name); });
+        platform::connectHandler(button, &QPushButton::clicked, this, [this, name] { openForConference(name); });
         return button;
     };
     cmdCompositeSchedule = makeButton("C&omposite Schedule...", "frmConferenceCompositeSchedule");
@@ -199,32 +200,34 @@ QString frmConferences::documentTitle() const
 
 bool frmConferences::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblChampsLbl) {
-        const bool link = lblChampsLbl->isEnabled();
-        switch (event->type()) {
-        case QEvent::Enter:
-            if (link) {
-                c::Set_Hand_Cursor(this, -1);
-                platform::setTextColour(lblChampsLbl, platform::colorFromValue(c::g_LinkHoverColor));
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == lblChampsLbl) {
+            const bool link = lblChampsLbl->isEnabled();
+            switch (event->type()) {
+            case QEvent::Enter:
+                if (link) {
+                    c::Set_Hand_Cursor(this, -1);
+                    platform::setTextColour(lblChampsLbl, platform::colorFromValue(c::g_LinkHoverColor));
+                }
+                break;
+            case QEvent::Leave:
+                c::Set_Hand_Cursor(this, 0);
+                if (link)
+                    platform::setTextColour(lblChampsLbl, platform::colorFromValue(c::g_LinkColor));
+                break;
+            case QEvent::MouseButtonRelease:
+                if (link) {
+                    g_NationalChampsConferenceID = m_Conference;
+                    c::Play_Sound(9);
+                    c::Show_Window(QStringLiteral("frmConferenceNationalChampions"));
+                }
+                return true;
+            default:
+                break;
             }
-            break;
-        case QEvent::Leave:
-            c::Set_Hand_Cursor(this, 0);
-            if (link)
-                platform::setTextColour(lblChampsLbl, platform::colorFromValue(c::g_LinkColor));
-            break;
-        case QEvent::MouseButtonRelease:
-            if (link) {
-                g_NationalChampsConferenceID = m_Conference;
-                c::Play_Sound(9);
-                c::Show_Window(QStringLiteral("frmConferenceNationalChampions"));
-            }
-            return true;
-        default:
-            break;
         }
-    }
-    return ReferenceWindow::eventFilter(watched, event);
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 void frmConferences::showLogo()

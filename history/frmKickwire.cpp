@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -216,7 +217,7 @@ frmKickwire::frmKickwire() : ReferenceWindow(QStringLiteral("frmKickwire"))
     page->addLayout(bottom);
 
     connectCombo(cboPubDate, nullptr);
-    connect(cboPubDate, &QComboBox::currentIndexChanged, this, [this] { issueChosen(); });
+    platform::connectHandler(cboPubDate, &QComboBox::currentIndexChanged, this, [this] { issueChosen(); });
 }
 
 frmKickwire::~frmKickwire() = default;
@@ -331,28 +332,30 @@ void frmKickwire::sectionClick(int section, const QString &key)
 
 bool frmKickwire::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == picClose) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            picClose->setPixmap(c::mainImageLists().imlMisc32.picture(8));
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            picClose->setPixmap(c::mainImageLists().imlMisc32.picture(7));
-            close();
-            return true;
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == picClose) {
+            if (event->type() == QEvent::MouseButtonPress) {
+                picClose->setPixmap(c::mainImageLists().imlMisc32.picture(8));
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                picClose->setPixmap(c::mainImageLists().imlMisc32.picture(7));
+                close();
+                return true;
+            }
+        } else if (watched == lblGames) {
+            QPalette p = lblGames->palette();
+            if (event->type() == QEvent::Enter) {
+                p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkHoverColor));
+                lblGames->setPalette(p);
+            } else if (event->type() == QEvent::Leave) {
+                p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkColor));
+                lblGames->setPalette(p);
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                c::Show_Window(QStringLiteral("frmThisWeeksGames"));
+                return true;
+            }
         }
-    } else if (watched == lblGames) {
-        QPalette p = lblGames->palette();
-        if (event->type() == QEvent::Enter) {
-            p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkHoverColor));
-            lblGames->setPalette(p);
-        } else if (event->type() == QEvent::Leave) {
-            p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkColor));
-            lblGames->setPalette(p);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            c::Show_Window(QStringLiteral("frmThisWeeksGames"));
-            return true;
-        }
-    }
-    return ReferenceWindow::eventFilter(watched, event);
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::history

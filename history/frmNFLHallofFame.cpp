@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ToolBar.h"
@@ -189,9 +190,11 @@ void frmNFLHallofFame::showCareer(bool focused)
 
 bool frmNFLHallofFame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lsvMain && event->type() == QEvent::FocusOut)
-        showCareer(false);
-    return HallOfFameWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == lsvMain && event->type() == QEvent::FocusOut)
+            showCareer(false);
+        return HallOfFameWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::history

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/MessageBox.h"
@@ -86,9 +87,9 @@ frmOfficialSignals::frmOfficialSignals() : ReferenceWindow(QStringLiteral("frmOf
         platform::keepRoomWhenHidden(t);
     timDance = new QTimer(this);
     timDance->setInterval(0);
-    connect(timDance, &QTimer::timeout, this, [this] { danceStep(); });
+    platform::connectHandler(timDance, &QTimer::timeout, this, [this] { danceStep(); });
     connectCombo(cboSignals, nullptr);
-    connect(cboSignals, &QComboBox::currentIndexChanged, this, [this] { signalChosen(); });
+    platform::connectHandler(cboSignals, &QComboBox::currentIndexChanged, this, [this] { signalChosen(); });
 }
 
 void frmOfficialSignals::Load_Window()
@@ -248,9 +249,11 @@ void frmOfficialSignals::Save_Settings()
 
 bool frmOfficialSignals::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == picSignalPicture && event->type() == QEvent::MouseButtonDblClick)
-        pictureDoubleClicked();
-    return ReferenceWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == picSignalPicture && event->type() == QEvent::MouseButtonDblClick)
+            pictureDoubleClicked();
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::history

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
@@ -178,14 +179,16 @@ void frmProbation::Show_Case_Details()
 
 bool frmProbation::eventFilter(QObject *watched, QEvent *event)
 {
-    // The frame takes the chosen row again once the details are enabled.
-    if (watched == lsvMain && event->type() == QEvent::FocusIn) {
-        if (lsvMain->listItems().count() > 0)
-            Enable_Case_Details(true);
-    } else if (watched == lsvMain && event->type() == QEvent::FocusOut) {
-        Enable_Case_Details(false);
-    }
-    return ReferenceWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        // The frame takes the chosen row again once the details are enabled.
+        if (watched == lsvMain && event->type() == QEvent::FocusIn) {
+            if (lsvMain->listItems().count() > 0)
+                Enable_Case_Details(true);
+        } else if (watched == lsvMain && event->type() == QEvent::FocusOut) {
+            Enable_Case_Details(false);
+        }
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::history

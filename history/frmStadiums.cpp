@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -546,22 +547,24 @@ void frmStadiums::Save_Settings()
 
 bool frmStadiums::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *label = qobject_cast<QLabel *>(watched);
-    const bool link =
-        label && (label == lblWebLink || label == lblDerivationProvider[1] || label == lblDerivationProvider[3]);
-    if (link && event->type() == QEvent::MouseButtonRelease) {
-        const QString tag = label->property("Tag").toString();
-        if (!tag.isEmpty())
-            output::Launch_Browser(tag);
-        return true;
-    }
-    if (link && event->type() == QEvent::Enter)
-        setTextColour(label, platform::colorFromValue(c::g_LinkHoverColor));
-    else if (link && event->type() == QEvent::Leave)
-        setTextColour(label, platform::colorFromValue(c::g_LinkColor));
-    if (watched == tbrExportCopy && event->type() == QEvent::Enter)
-        refreshMapToolTip();
-    return ReferenceWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        auto *label = qobject_cast<QLabel *>(watched);
+        const bool link =
+            label && (label == lblWebLink || label == lblDerivationProvider[1] || label == lblDerivationProvider[3]);
+        if (link && event->type() == QEvent::MouseButtonRelease) {
+            const QString tag = label->property("Tag").toString();
+            if (!tag.isEmpty())
+                output::Launch_Browser(tag);
+            return true;
+        }
+        if (link && event->type() == QEvent::Enter)
+            setTextColour(label, platform::colorFromValue(c::g_LinkHoverColor));
+        else if (link && event->type() == QEvent::Leave)
+            setTextColour(label, platform::colorFromValue(c::g_LinkColor));
+        if (watched == tbrExportCopy && event->type() == QEvent::Enter)
+            refreshMapToolTip();
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::history

@@ -12,6 +12,7 @@
 #include "output/SafeLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 
@@ -167,7 +168,7 @@ frmStudentAthletes::frmStudentAthletes() : ReferenceWindow(QStringLiteral("frmSt
     cmdMore = new QPushButton(QStringLiteral("&Academically Adjusted Football Rankings..."), this);
     cmdMore->setObjectName(QStringLiteral("cmdMore"));
     cmdMore->setToolTip(QStringLiteral("View Academically Adjusted Football Rankings"));
-    connect(cmdMore, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdMore, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         // The rankings window cannot open this one again: its way back is disabled.
         QWidget *other = c::createWindow(QStringLiteral("frmAcademicallyAdjustedPoll"));
@@ -304,10 +305,12 @@ void frmStudentAthletes::openLink()
 
 bool frmStudentAthletes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == chkNotes && event->type() == QEvent::Enter)
-        chkNotes->setToolTip(chkNotes->isChecked() ? QStringLiteral("Uncheck to Hide Explanatory Notes")
-                                                   : QStringLiteral("Check to Show Explanatory Notes"));
-    return ReferenceWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == chkNotes && event->type() == QEvent::Enter)
+            chkNotes->setToolTip(chkNotes->isChecked() ? QStringLiteral("Uncheck to Hide Explanatory Notes")
+                                                       : QStringLiteral("Check to Show Explanatory Notes"));
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::history

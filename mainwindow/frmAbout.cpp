@@ -13,6 +13,7 @@
 #include "output/SafeLinks.h"
 #include "output/WebLinks.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -137,17 +138,17 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblMessage->setFont(addressFont);
     timAnimation = new QTimer(this);
     timAnimation->setInterval(250);
-    connect(timAnimation, &QTimer::timeout, this, &frmAbout::timAnimation_Timer);
+    platform::connectHandler(timAnimation, &QTimer::timeout, this, &frmAbout::timAnimation_Timer);
 
     cmdButton[0] = new QPushButton(QStringLiteral("&Close"), this);
     cmdButton[1] = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdButton[1]->setToolTip(QStringLiteral("Show System Information"));
     cmdButton[0]->setDefault(true);
-    connect(cmdButton[0], &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdButton[0], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         reject();
     });
-    connect(cmdButton[1], &QPushButton::clicked, this, [] {
+    platform::connectHandler(cmdButton[1], &QPushButton::clicked, this, [] {
         c::Play_Sound(9);
         output::Run_System_Info();
     });
@@ -192,6 +193,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     resize(platform::twipsToPixelsX(6495), platform::twipsToPixelsY(5940));
     c::Center_In_Work_Area(this);
+    // In the middle of the work area again as it is shown, on the frame it gets.
+    c::placeAgainWhenShown(this, true);
     c::Apply_Display_Font(this, 1);
     if (c::g_UseSoundEffects == 1)
         c::Play_Sound(0);
@@ -255,20 +258,22 @@ void frmAbout::setLinkHover(QLabel *hovered)
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == lblURL || watched == lblEMail)
-            setLinkHover(static_cast<QLabel *>(watched));
-        else
-            setLinkHover(nullptr);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblURL)
-            lblURL_Click();
-        else if (watched == lblEMail)
-            lblEMail_Click();
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == lblMessage) {
-        lblMessage_DblClick();
-    }
-    return QDialog::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+            if (watched == lblURL || watched == lblEMail)
+                setLinkHover(static_cast<QLabel *>(watched));
+            else
+                setLinkHover(nullptr);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (watched == lblURL)
+                lblURL_Click();
+            else if (watched == lblEMail)
+                lblEMail_Click();
+        } else if (event->type() == QEvent::MouseButtonDblClick && watched == lblMessage) {
+            lblMessage_DblClick();
+        }
+        return QDialog::eventFilter(watched, event);
+    });
 }
 
 void frmAbout::done(int result)

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
@@ -127,11 +128,11 @@ frmCalendar::frmCalendar(QWidget *owner) : QDialog(owner, Qt::Tool | Qt::Framele
     lblJump[1]->setToolTip(QStringLiteral("Jump to Start of Season  (") +
                            (seasonStart.isValid() ? usDay(seasonStart.date()) : QString()) + QLatin1Char(')'));
 
-    connect(mvwCalendar, &QCalendarWidget::clicked, this,
-            [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
-    connect(mvwCalendar, &QCalendarWidget::activated, this,
-            [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
-    connect(mvwCalendar, &QCalendarWidget::currentPageChanged, this, [this] { refreshBoldDays(); });
+    platform::connectHandler(mvwCalendar, &QCalendarWidget::clicked, this,
+                             [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
+    platform::connectHandler(mvwCalendar, &QCalendarWidget::activated, this,
+                             [this](QDate day) { chooseDate(QDateTime(day, c::g_VarsitexDate.time())); });
+    platform::connectHandler(mvwCalendar, &QCalendarWidget::currentPageChanged, this, [this] { refreshBoldDays(); });
     for (QWidget *w : {static_cast<QWidget *>(this), picContainer, static_cast<QWidget *>(mvwCalendar),
                        static_cast<QWidget *>(lblFootnote)}) {
         w->setMouseTracking(true);
@@ -229,32 +230,34 @@ bool frmCalendar::event(QEvent *e)
 
 bool frmCalendar::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i = 0; i < 2; ++i) {
-        if (watched != lblJump[i])
-            continue;
+    return platform::runFilter(this, [&]() -> bool {
+        for (int i = 0; i < 2; ++i) {
+            if (watched != lblJump[i])
+                continue;
+            if (event->type() == QEvent::MouseMove) {
+                c::Set_Hand_Cursor(this, 1);
+                paintLink(lblJump[i], c::g_LinkHoverColor);
+                paintLink(lblJump[1 - i], c::g_LinkColor);
+            } else if (event->type() == QEvent::MouseButtonPress) {
+                lblJump_Click(i);
+                return true;
+            }
+            return false;
+        }
         if (event->type() == QEvent::MouseMove) {
-            c::Set_Hand_Cursor(this, 1);
-            paintLink(lblJump[i], c::g_LinkHoverColor);
-            paintLink(lblJump[1 - i], c::g_LinkColor);
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            lblJump_Click(i);
-            return true;
+            c::Set_Hand_Cursor(this, 0);
+            paintLink(lblJump[0], c::g_LinkColor);
+            paintLink(lblJump[1], c::g_LinkColor);
         }
-        return false;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        c::Set_Hand_Cursor(this, 0);
-        paintLink(lblJump[0], c::g_LinkColor);
-        paintLink(lblJump[1], c::g_LinkColor);
-    }
-    if (event->type() == QEvent::KeyPress && (watched == mvwCalendar || watched == m_days)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Space) {
-            chooseDate(QDateTime(mvwCalendar->selectedDate(), c::g_VarsitexDate.time()));
-            return true;
+        if (event->type() == QEvent::KeyPress && (watched == mvwCalendar || watched == m_days)) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space) {
+                chooseDate(QDateTime(mvwCalendar->selectedDate(), c::g_VarsitexDate.time()));
+                return true;
+            }
         }
-    }
-    return QDialog::eventFilter(watched, event);
+        return QDialog::eventFilter(watched, event);
+    });
 }
 
 void frmCalendar::keyPressEvent(QKeyEvent *event)

@@ -6,6 +6,7 @@
 #include "core/SoundEvents.h"
 #include "core/Startup.h"
 #include "core/globals.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
@@ -71,18 +72,18 @@ frmFind::frmFind(QWidget *parent) : QDialog(parent)
                              QLatin1String("1"));
     chkMatchCase->setChecked(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("FindMatchCase")) ==
                              QLatin1String("1"));
-    connect(txtFind, &QLineEdit::textChanged, this, [this](const QString &text) {
+    platform::connectHandler(txtFind, &QLineEdit::textChanged, this, [this](const QString &text) {
         cmdButton[0]->setEnabled(!text.isEmpty());
         // Another word is a new search: a pass of the last word must not hide it behind its start.
         m_StartPosition = -1;
         m_HitEnd = false;
     });
-    connect(txtFind, &QLineEdit::textEdited, this, [] { c::Play_Sound(7); });
+    platform::connectHandler(txtFind, &QLineEdit::textEdited, this, [] { c::Play_Sound(7); });
     txtFind->installEventFilter(this);
     for (QCheckBox *box : {chkWholeWord, chkMatchCase})
-        connect(box, &QCheckBox::clicked, this, [] { c::Play_Sound(6); });
-    connect(cmdButton[0], &QPushButton::clicked, this, &frmFind::cmdFindNext_Click);
-    connect(cmdButton[1], &QPushButton::clicked, this, [this] {
+        platform::connectHandler(box, &QCheckBox::clicked, this, [] { c::Play_Sound(6); });
+    platform::connectHandler(cmdButton[0], &QPushButton::clicked, this, &frmFind::cmdFindNext_Click);
+    platform::connectHandler(cmdButton[1], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         reject();
     });
@@ -152,9 +153,11 @@ void frmFind::cmdFindNext_Click()
 
 bool frmFind::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFind && event->type() == QEvent::FocusIn)
-        c::Select_All_Text(txtFind);
-    return QDialog::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == txtFind && event->type() == QEvent::FocusIn)
+            c::Select_All_Text(txtFind);
+        return QDialog::eventFilter(watched, event);
+    });
 }
 
 void frmFind::done(int result)

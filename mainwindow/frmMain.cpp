@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 #include "core/globals.h"
 #include "platform/ui/ElidedLabel.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ToolBar.h"
@@ -85,7 +86,7 @@ void frmMain::buildFrame()
         item->setObjectName(QStringLiteral("mnuViewSub%1").arg(i));
         item->setCheckable(true);
         // The handler sets the check mark itself, as the flags say.
-        connect(item, &QAction::triggered, this, [this, i] { mnuViewSub_Click(i); });
+        platform::connectHandler(item, &QAction::triggered, this, [this, i] { mnuViewSub_Click(i); });
         mnuViewSub[i] = item;
     }
 

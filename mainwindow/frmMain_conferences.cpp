@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MousePointer.h"
@@ -36,9 +37,10 @@ namespace c = core;
 
 namespace {
 
-// Hands the events of one widget to the window's handlers of that control, while the window is whole: its
-// controls report on (a focus leaving a list as it goes) while the window is destroyed, when the part
-// destroyed first is no main window any more and its meta-object says so.
+// Hands the events of one widget to the window's handlers of that control (through the guard, as its
+// signals are), while the window is whole: its controls report on (a focus leaving a list as it goes)
+// while the window is destroyed, when the part destroyed first is no main window any more and its
+// meta-object says so.
 class EventRelay : public QObject {
 public:
     EventRelay(QObject *target, frmMain *window, std::function<bool(QEvent *)> handler)
@@ -48,7 +50,11 @@ public:
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
-        return qobject_cast<frmMain *>(m_window.data()) && m_handler(event);
+        auto *window = qobject_cast<frmMain *>(m_window.data());
+        bool handled = false;
+        if (window)
+            platform::runHandler(window, [&] { handled = m_handler(event); });
+        return handled;
     }
 
 private:
@@ -97,12 +103,14 @@ void frmMain::Init_Conference_Tree_And_Team_List()
         return false;
     });
 
-    connect(tvMain, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+    platform::connectHandler(tvMain, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (current)
             tvMain_NodeClick();
     });
-    connect(tvMain, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *node) { tvMain_Collapse(node); });
-    connect(tvMain, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *node) { tvMain_Expand(node); });
+    platform::connectHandler(tvMain, &QTreeWidget::itemCollapsed, this,
+                             [this](QTreeWidgetItem *node) { tvMain_Collapse(node); });
+    platform::connectHandler(tvMain, &QTreeWidget::itemExpanded, this,
+                             [this](QTreeWidgetItem *node) { tvMain_Expand(node); });
     new EventRelay(tvMain->viewport(), this, [this](QEvent *event) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(event);
@@ -143,12 +151,14 @@ void frmMain::Init_Conference_Tree_And_Team_List()
     for (int i = 0; i < 4; ++i) {
         if (i < 2)
             mnuViewConferenceViewSub[i]->setCheckable(true);
-        connect(mnuViewConferenceViewSub[i], &QAction::triggered, this, [this, i] { mnuViewConferenceViewSub_Click(i); });
+        platform::connectHandler(mnuViewConferenceViewSub[i], &QAction::triggered, this,
+                                 [this, i] { mnuViewConferenceViewSub_Click(i); });
     }
     for (int i = 2; i < 31; ++i) {
         mnuViewConferenceSub[i]->setCheckable(true);
         mnuViewConferenceSub[i]->setVisible(false);
-        connect(mnuViewConferenceSub[i], &QAction::triggered, this, [this, i] { mnuViewConferenceSub_Click(i); });
+        platform::connectHandler(mnuViewConferenceSub[i], &QAction::triggered, this,
+                                 [this, i] { mnuViewConferenceSub_Click(i); });
     }
     mnuConference = makeMenu(this, QStringLiteral("&Conference"), mnuConferenceSub.data(), 12,
                              {QStringLiteral("&Information"), QStringLiteral("-"), QStringLiteral("Composite &Schedule"),
@@ -156,7 +166,7 @@ void frmMain::Init_Conference_Tree_And_Team_List()
                               QStringLiteral("Historic &Champions"), QStringLiteral("&Historic Standings"),
                               QStringLiteral("&All-Time Team Records"), QStringLiteral("-"),
                               QStringLiteral("vs. Current &Team"), QStringLiteral("vs. C&onferences")});
-    connect(mnuConference, &QMenu::aboutToShow, this, [this] { Apply_Conference_Menu_Rule(); });
+    platform::connectHandler(mnuConference, &QMenu::aboutToShow, this, [this] { Apply_Conference_Menu_Rule(); });
 
     QStringList arrange;
     for (const char *name : {"by &Team", "by Conference &Wins", "by Conference &Losses", "by Conference Winning &%",
@@ -166,7 +176,8 @@ void frmMain::Init_Conference_Tree_And_Team_List()
     mnuViewArrangeTeams = makeMenu(this, QStringLiteral("Arrange &Teams"), mnuViewArrangeTeamsSub.data(), 14, arrange);
     for (int i = 0; i < 14; ++i) {
         mnuViewArrangeTeamsSub[i]->setCheckable(true);
-        connect(mnuViewArrangeTeamsSub[i], &QAction::triggered, this, [this, i] { mnuViewArrangeTeamsSub_Click(i); });
+        platform::connectHandler(mnuViewArrangeTeamsSub[i], &QAction::triggered, this,
+                                 [this, i] { mnuViewArrangeTeamsSub_Click(i); });
     }
     mnuViewStatisticsMode = makeMenu(this, QStringLiteral("&Statistics Mode"), mnuViewStatisticsModeSub.data(), 6,
                                      {QStringLiteral("&Conference Statistics"), QStringLiteral("&Overall Statistics"),
@@ -174,7 +185,8 @@ void frmMain::Init_Conference_Tree_And_Team_List()
                                       QStringLiteral("&National Rankings")});
     for (int i : {0, 1, 3, 5}) {
         mnuViewStatisticsModeSub[i]->setCheckable(true);
-        connect(mnuViewStatisticsModeSub[i], &QAction::triggered, this, [this, i] { mnuViewStatisticsModeSub_Click(i); });
+        platform::connectHandler(mnuViewStatisticsModeSub[i], &QAction::triggered, this,
+                                 [this, i] { mnuViewStatisticsModeSub_Click(i); });
     }
 }
 

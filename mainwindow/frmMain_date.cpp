@@ -13,6 +13,7 @@
 #include "mainwindow/frmCalendar.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -87,7 +88,7 @@ void frmMain::buildDateControls()
         connect(bar, &platform::ToolBar::buttonClick, this,
                 [this](platform::ToolButton button) { tbrTimeController_ButtonClick(button.key()); });
         bar->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint &pos) {
+        platform::connectHandler(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint &pos) {
             menu(QStringLiteral("mnuEditVarsitexDate"))->popup(bar->mapToGlobal(pos));
         });
         tbrTimeController[side] = bar;
@@ -109,7 +110,7 @@ void frmMain::buildDateControls()
     timDayTurnover = new QTimer(this);
     timDayTurnover->setObjectName(QStringLiteral("timDayTurnover"));
     timDayTurnover->setInterval(61000);
-    connect(timDayTurnover, &QTimer::timeout, this, &frmMain::timDayTurnover_Timer);
+    platform::connectHandler(timDayTurnover, &QTimer::timeout, this, &frmMain::timDayTurnover_Timer);
     timDayTurnover->start();
     clockWatch().steady.start();
     clockWatch().wall = QDateTime::currentDateTimeUtc();

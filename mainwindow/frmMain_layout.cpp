@@ -9,6 +9,7 @@
 #include "core/WindowRegistry.h"
 #include "core/globals.h"
 #include "mainwindow/WindowPieces.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListFill.h"
 #include "platform/ui/ListView.h"
@@ -414,30 +415,33 @@ void frmMain::dragSplitterTo(int xTwips)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (quickLinksEvent(watched, event) || dateBoxEvent(watched, event))
-        return true;
-    if (watched == picToolbar && event->type() == QEvent::Resize)
-        for (QFrame *line : picToolbar->findChildren<QFrame *>(QStringLiteral("linToolbar"), Qt::FindDirectChildrenOnly))
-            line->resize(picToolbar->width(), line->height());
-    if (event->type() == QEvent::MouseMove) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (watched == picMainBack) {
-            core::Set_Hand_Cursor(this, 0);
-            const int y = platform::pixelsToTwipsY(mouse->position().toPoint().y());
-            if (y <= 0 || y >= m_layout.listHeight - core::g_BorderY) {
-                Set_Splitter_Cursor(0);
-            } else {
-                Set_Splitter_Cursor(-1);
-                if (mouse->buttons() & Qt::LeftButton)
-                    dragSplitterTo(platform::pixelsToTwipsX(mouse->position().toPoint().x()));
-            }
-        } else {
-            Set_Splitter_Cursor(0);
-            if (watched == fraTreeView || watched == tvMain || watched == lsvMain)
+    return platform::runFilter(this, [&]() -> bool {
+        if (quickLinksEvent(watched, event) || dateBoxEvent(watched, event))
+            return true;
+        if (watched == picToolbar && event->type() == QEvent::Resize)
+            for (QFrame *line :
+                 picToolbar->findChildren<QFrame *>(QStringLiteral("linToolbar"), Qt::FindDirectChildrenOnly))
+                line->resize(picToolbar->width(), line->height());
+        if (event->type() == QEvent::MouseMove) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (watched == picMainBack) {
                 core::Set_Hand_Cursor(this, 0);
+                const int y = platform::pixelsToTwipsY(mouse->position().toPoint().y());
+                if (y <= 0 || y >= m_layout.listHeight - core::g_BorderY) {
+                    Set_Splitter_Cursor(0);
+                } else {
+                    Set_Splitter_Cursor(-1);
+                    if (mouse->buttons() & Qt::LeftButton)
+                        dragSplitterTo(platform::pixelsToTwipsX(mouse->position().toPoint().x()));
+                }
+            } else {
+                Set_Splitter_Cursor(0);
+                if (watched == fraTreeView || watched == tvMain || watched == lsvMain)
+                    core::Set_Hand_Cursor(this, 0);
+            }
         }
-    }
-    return QMainWindow::eventFilter(watched, event);
+        return QMainWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::mainwindow

@@ -21,6 +21,7 @@
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/db/DateText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -95,7 +96,7 @@ QMenu *frmMain::addMenuArray(QWidget *owner, const QString &array, const QString
             if (!shortcut.isEmpty())
                 item->setShortcut(QKeySequence(shortcut));
             item->setVisible(!hidden);
-            connect(item, &QAction::triggered, this, [this, array, i] { onMenuItem(array, i); });
+            platform::connectHandler(item, &QAction::triggered, this, [this, array, i] { onMenuItem(array, i); });
         }
         item->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(i));
         items.push_back(item);
@@ -167,7 +168,7 @@ void frmMain::buildMenus()
     mnuView->addMenu(mnuViewArrangeTeams);
     mnuViewStatisticsMode->setTitle(QStringLiteral("Statistics &Mode"));
     mnuView->addMenu(mnuViewStatisticsMode);
-    connect(mnuView, &QMenu::aboutToShow, this, [this] { mnuView_OpenTeamList(); });
+    platform::connectHandler(mnuView, &QMenu::aboutToShow, this, [this] { mnuView_OpenTeamList(); });
 
     bar->addMenu(
         addMenuArray(this, QStringLiteral("mnuDataSubGlance"), QStringLiteral("&Week"),
@@ -204,8 +205,8 @@ void frmMain::buildMenus()
             items.push_back(mnuConferenceSub[i]);
             mnuConferenceSub[i]->setObjectName(QStringLiteral("mnuConferenceSub(%1)").arg(i));
             if (!mnuConferenceSub[i]->isSeparator())
-                connect(mnuConferenceSub[i], &QAction::triggered, this,
-                        [this, i] { onMenuItem(QStringLiteral("mnuConferenceSub"), i); });
+                platform::connectHandler(mnuConferenceSub[i], &QAction::triggered, this,
+                                         [this, i] { onMenuItem(QStringLiteral("mnuConferenceSub"), i); });
         }
     }
 
@@ -244,8 +245,8 @@ void frmMain::buildMenus()
         sub(QStringLiteral("mnuTeamWebLinksSub"), 0, menu(QStringLiteral("mnuLocalMedia")));
         sub(QStringLiteral("mnuPopupWebLinksSub"), 0, menu(QStringLiteral("mnuLocalMedia")));
     }
-    connect(menu(QStringLiteral("mnuTeam")), &QMenu::aboutToShow, this, [this] { mnuTeam_Click(); });
-    connect(menu(QStringLiteral("mnuPopup")), &QMenu::aboutToShow, this, [this] { mnuPopup_Click(); });
+    platform::connectHandler(menu(QStringLiteral("mnuTeam")), &QMenu::aboutToShow, this, [this] { mnuTeam_Click(); });
+    platform::connectHandler(menu(QStringLiteral("mnuPopup")), &QMenu::aboutToShow, this, [this] { mnuPopup_Click(); });
 
     bar->addMenu(addMenuArray(this, QStringLiteral("mnuDataSub"), QStringLiteral("&Data"),
                               {QStringLiteral("&Bowls"),
@@ -293,7 +294,8 @@ void frmMain::buildMenus()
     sub(QStringLiteral("mnuDataSub"), 20, menu(QStringLiteral("mnuDataSubHistoricStats")));
     sub(QStringLiteral("mnuDataSubHistoricStatsSub"), 0, menu(QStringLiteral("mnuDataSubHistoricStatMonster")));
     // The Data menu's drop-down applies the Conference menu's rule, as the tree's popup does.
-    connect(menu(QStringLiteral("mnuData")), &QMenu::aboutToShow, this, [this] { Apply_Conference_Menu_Rule(); });
+    platform::connectHandler(menu(QStringLiteral("mnuData")), &QMenu::aboutToShow, this,
+                             [this] { Apply_Conference_Menu_Rule(); });
 
     // Web, RSS and Podcasts: filled from the datafile at start-up; hidden unless the datafile allows them.
     const struct {
@@ -344,11 +346,11 @@ void frmMain::buildMenus()
     timPopupFire = new QTimer(this);
     timPopupFire->setObjectName(QStringLiteral("timPopupFire"));
     timPopupFire->setInterval(100);
-    connect(timPopupFire, &QTimer::timeout, this, &frmMain::timPopupFire_Timer);
+    platform::connectHandler(timPopupFire, &QTimer::timeout, this, &frmMain::timPopupFire_Timer);
     timReloadTeamProperties = new QTimer(this);
     timReloadTeamProperties->setObjectName(QStringLiteral("timReloadTeamProperties"));
     timReloadTeamProperties->setInterval(10);
-    connect(timReloadTeamProperties, &QTimer::timeout, this, &frmMain::timReloadTeamProperties_Timer);
+    platform::connectHandler(timReloadTeamProperties, &QTimer::timeout, this, &frmMain::timReloadTeamProperties_Timer);
 }
 
 QString frmMain::printTitle() const

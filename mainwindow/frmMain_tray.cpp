@@ -47,13 +47,12 @@ void frmMain::Add_SystemTray_Icon()
         m_frmSysTray = std::make_unique<tray::frmSysTray>(windowIcon(), c::programTitle());
         // The icon's commands run as the window's own handlers do: a datafile they cannot read is said and ends
         // the command, never the program.
-        connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayDoubleClick, this,
-                [this](int button) { platform::runHandler(this, [&] { m_frmSysTray_SysTrayDoubleClick(button); }); });
-        connect(m_frmSysTray.get(), &tray::frmSysTray::SysTrayMouseUp, this,
-                [this](int button) { platform::runHandler(this, [&] { m_frmSysTray_SysTrayMouseUp(button); }); });
-        connect(m_frmSysTray.get(), &tray::frmSysTray::MenuClick, this, [this](int index, const QString &key) {
-            platform::runHandler(this, [&] { m_frmSysTray_MenuClick(index, key); });
-        });
+        platform::connectHandler(m_frmSysTray.get(), &tray::frmSysTray::SysTrayDoubleClick, this,
+                                 &frmMain::m_frmSysTray_SysTrayDoubleClick);
+        platform::connectHandler(m_frmSysTray.get(), &tray::frmSysTray::SysTrayMouseUp, this,
+                                 &frmMain::m_frmSysTray_SysTrayMouseUp);
+        platform::connectHandler(m_frmSysTray.get(), &tray::frmSysTray::MenuClick, this,
+                                 &frmMain::m_frmSysTray_MenuClick);
     }
 
     QString tip;

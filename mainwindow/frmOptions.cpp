@@ -23,6 +23,7 @@
 #include "output/WebLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -115,7 +116,7 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
         cmdDlgButton[i]->setToolTip(QLatin1String(buttonTips[i]));
         cmdDlgButton[i]->setAutoDefault(false);
         buttons->addWidget(cmdDlgButton[i]);
-        connect(cmdDlgButton[i], &QPushButton::clicked, this, [this, i] { cmdDlgButton_Click(i); });
+        platform::connectHandler(cmdDlgButton[i], &QPushButton::clicked, this, [this, i] { cmdDlgButton_Click(i); });
     }
     cmdDlgButton[0]->setDefault(true);
     cmdDlgButton[2]->setEnabled(false);
@@ -123,15 +124,15 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
 
     timTZ = new QTimer(this);
     timTZ->setInterval(500);
-    connect(timTZ, &QTimer::timeout, this, &frmOptions::timTZ_Timer);
-    connect(tabOptions, &QTabBar::currentChanged, this, &frmOptions::tabOptions_Click);
+    platform::connectHandler(timTZ, &QTimer::timeout, this, &frmOptions::timTZ_Timer);
+    platform::connectHandler(tabOptions, &QTabBar::currentChanged, this, &frmOptions::tabOptions_Click);
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs from any control.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
-            [this] { c::Select_Next_Tab(tabOptions); });
+    platform::connectHandler(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+                             [this] { c::Select_Next_Tab(tabOptions); });
     // Shift+Tab arrives as Backtab on some desktops and as Tab with Shift on others.
     for (auto key : {Qt::Key_Tab, Qt::Key_Backtab})
-        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this), &QShortcut::activated, this,
-                [this] { c::Select_Previous_Tab(tabOptions); });
+        platform::connectHandler(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this), &QShortcut::activated,
+                                 this, [this] { c::Select_Previous_Tab(tabOptions); });
 
     wireGeneralDisplay();
     wireSoundCustom();
@@ -368,84 +369,86 @@ void frmOptions::keyPressEvent(QKeyEvent *event)
 
 bool frmOptions::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->property("dropDown").toBool()) {
-        sound(12);
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == lblDataPath)
-            cmdGetPath_Click(0);
-        else if (watched == lblImportPath)
-            cmdGetPath_Click(1);
-        else if (watched == lblExportPath)
-            cmdGetPath_Click(2);
-        else if (watched == picHighlightColor)
-            cmdProxy_Click();
-        else if (watched == lblMyTimeZone)
-            cmdEditMyTimeZone_Click();
-        else if (watched == lblAddInProgram)
-            cmdGetAddIn_Click();
-        else
-            return QDialog::eventFilter(watched, event);
-        return true;
-    }
-    if (watched == txtTooltip || watched == txtParams || watched == txtCustomConferencesName) {
-        if (event->type() == QEvent::FocusIn) {
-            auto *box = static_cast<QLineEdit *>(watched);
-            QTimer::singleShot(0, box, [box] { c::Select_All_Text(box); });
-        } else if (event->type() == QEvent::KeyPress) {
-            // Typing clicks, except for the keys that move or only shift.
-            static const int quiet[] = {Qt::Key_Shift,  Qt::Key_Control,  Qt::Key_Left,   Qt::Key_Up,
-                                        Qt::Key_Right,  Qt::Key_Down,     Qt::Key_End,    Qt::Key_Home,
-                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Escape};
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (std::find(std::begin(quiet), std::end(quiet), key) == std::end(quiet))
-                sound(7);
-        }
-        return QDialog::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        QPalette p = lblURL->palette();
-        if (watched == lblURL) {
-            c::Set_Hand_Cursor(this, -1);
-            p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkHoverColor));
-        } else {
-            c::Set_Hand_Cursor(this, 0);
-            p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkColor));
-        }
-        lblURL->setPalette(p);
-    } else if (event->type() == QEvent::KeyPress && watched == txtMinutes) {
-        // Digits and backspace only; the arrow keys count the minutes up and down.
-        auto *key = static_cast<QKeyEvent *>(event);
-        const int minutes = txtMinutes->text().toInt();
-        m_ArrowKey = 0;
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            m_ArrowKey = -1;
-            if (key->key() == Qt::Key_Up && minutes < 99)
-                txtMinutes->setText(QString::number(minutes + 1));
-            else if (key->key() == Qt::Key_Down && minutes > 1)
-                txtMinutes->setText(QString::number(minutes - 1));
-            c::Select_All_Text(txtMinutes);
-            return true;
-        }
-        const QString text = key->text();
-        if (key->key() == Qt::Key_Backspace || (text.size() == 1 && text[0].isDigit())) {
-            sound(7);
+    return platform::runFilter(this, [&]() -> bool {
+        if (event->type() == QEvent::Show && watched->property("dropDown").toBool()) {
+            sound(12);
             return false;
         }
-        if (!text.isEmpty() && text[0].isPrint()) {
-            QApplication::beep();
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            if (watched == lblDataPath)
+                cmdGetPath_Click(0);
+            else if (watched == lblImportPath)
+                cmdGetPath_Click(1);
+            else if (watched == lblExportPath)
+                cmdGetPath_Click(2);
+            else if (watched == picHighlightColor)
+                cmdProxy_Click();
+            else if (watched == lblMyTimeZone)
+                cmdEditMyTimeZone_Click();
+            else if (watched == lblAddInProgram)
+                cmdGetAddIn_Click();
+            else
+                return QDialog::eventFilter(watched, event);
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn && watched == txtMinutes) {
-        QTimer::singleShot(0, txtMinutes, [this] { c::Select_All_Text(txtMinutes); });
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == lblURL) {
-        QString address = lblURL->text().trimmed();
-        address = output::joinLink(QStringLiteral("http://"), address);
-        output::Launch_Browser(address);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+        if (watched == txtTooltip || watched == txtParams || watched == txtCustomConferencesName) {
+            if (event->type() == QEvent::FocusIn) {
+                auto *box = static_cast<QLineEdit *>(watched);
+                QTimer::singleShot(0, box, [box] { c::Select_All_Text(box); });
+            } else if (event->type() == QEvent::KeyPress) {
+                // Typing clicks, except for the keys that move or only shift.
+                static const int quiet[] = {Qt::Key_Shift,  Qt::Key_Control,  Qt::Key_Left,   Qt::Key_Up,
+                                            Qt::Key_Right,  Qt::Key_Down,     Qt::Key_End,    Qt::Key_Home,
+                                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Escape};
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if (std::find(std::begin(quiet), std::end(quiet), key) == std::end(quiet))
+                    sound(7);
+            }
+            return QDialog::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+            QPalette p = lblURL->palette();
+            if (watched == lblURL) {
+                c::Set_Hand_Cursor(this, -1);
+                p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkHoverColor));
+            } else {
+                c::Set_Hand_Cursor(this, 0);
+                p.setColor(QPalette::WindowText, platform::colorFromValue(c::g_LinkColor));
+            }
+            lblURL->setPalette(p);
+        } else if (event->type() == QEvent::KeyPress && watched == txtMinutes) {
+            // Digits and backspace only; the arrow keys count the minutes up and down.
+            auto *key = static_cast<QKeyEvent *>(event);
+            const int minutes = txtMinutes->text().toInt();
+            m_ArrowKey = 0;
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                m_ArrowKey = -1;
+                if (key->key() == Qt::Key_Up && minutes < 99)
+                    txtMinutes->setText(QString::number(minutes + 1));
+                else if (key->key() == Qt::Key_Down && minutes > 1)
+                    txtMinutes->setText(QString::number(minutes - 1));
+                c::Select_All_Text(txtMinutes);
+                return true;
+            }
+            const QString text = key->text();
+            if (key->key() == Qt::Key_Backspace || (text.size() == 1 && text[0].isDigit())) {
+                sound(7);
+                return false;
+            }
+            if (!text.isEmpty() && text[0].isPrint()) {
+                QApplication::beep();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn && watched == txtMinutes) {
+            QTimer::singleShot(0, txtMinutes, [this] { c::Select_All_Text(txtMinutes); });
+        } else if (event->type() == QEvent::MouseButtonRelease && watched == lblURL) {
+            QString address = lblURL->text().trimmed();
+            address = output::joinLink(QStringLiteral("http://"), address);
+            output::Launch_Browser(address);
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::mainwindow

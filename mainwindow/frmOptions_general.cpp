@@ -26,6 +26,7 @@
 #include "platform/db/SkipFailedRead.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -86,14 +87,14 @@ void frmOptions::wireGeneralDisplay()
     for (QCheckBox *box : {chkWelcome, chkReadyrun, chkESPNGamePlanChannels, chkDivisionIndicators, chkHomeGamesToggle,
                            chkAllConferencesSmallIcons, chkLSVGridlines, chkShadeSortedColumn, chkLSVSortArrowsAlways,
                            chkOpenDates, chkShowTeamRankings, chkStickyTabs, chkHighlightBold, chkSysTrayIcon}) {
-        connect(box, &QCheckBox::toggled, this, [this] {
+        platform::connectHandler(box, &QCheckBox::toggled, this, [this] {
             Enable_Apply_Button();
             sound(6);
         });
     }
     for (auto *group : {&optDisplay, &optSize, &optPreLoadTabs}) {
         for (QRadioButton *b : *group) {
-            connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            platform::connectHandler(b, &QRadioButton::toggled, this, [this](bool on) {
                 if (!on)
                     return;
                 Enable_Apply_Button();
@@ -102,16 +103,16 @@ void frmOptions::wireGeneralDisplay()
         }
     }
     for (int i = 0; i < 2; ++i) {
-        connect(optScope[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::connectHandler(optScope[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optScope_Click(i);
         });
-        connect(optMyTimes[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::connectHandler(optMyTimes[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optMyTimes_Click(i);
         });
     }
-    connect(cbxConference, &QComboBox::currentIndexChanged, this, [this](int index) {
+    platform::connectHandler(cbxConference, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0)
             return;
         m_StartupConferenceID = c::comboItemTag(cbxConference, index);
@@ -119,12 +120,12 @@ void frmOptions::wireGeneralDisplay()
         Enable_Apply_Button();
     });
     for (QComboBox *combo : {cboSortMethod, cboSmartDoubleClickType}) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+        platform::connectHandler(combo, &QComboBox::currentIndexChanged, this, [this] {
             sound(13);
             Enable_Apply_Button();
         });
     }
-    connect(chkMultiuser, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkMultiuser, &QCheckBox::toggled, this, [this](bool on) {
         Enable_Apply_Button();
         // The datafile folder can be changed only while the datafiles are shared.
         for (QWidget *w : {static_cast<QWidget *>(cmdGetDataPath), static_cast<QWidget *>(lblDataDir),
@@ -132,24 +133,25 @@ void frmOptions::wireGeneralDisplay()
             w->setEnabled(on);
         sound(6);
     });
-    connect(chkSmartDoubleClick, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkSmartDoubleClick, &QCheckBox::toggled, this, [this](bool on) {
         Enable_Apply_Button();
         cboSmartDoubleClickType->setEnabled(on);
         sound(6);
     });
-    connect(cmdGetDataPath, &QPushButton::clicked, this, [this] { cmdGetPath_Click(0); });
-    connect(cmdGetImportPath, &QPushButton::clicked, this, [this] { cmdGetPath_Click(1); });
-    connect(cmdGetExportPath, &QPushButton::clicked, this, [this] { cmdGetPath_Click(2); });
+    platform::connectHandler(cmdGetDataPath, &QPushButton::clicked, this, [this] { cmdGetPath_Click(0); });
+    platform::connectHandler(cmdGetImportPath, &QPushButton::clicked, this, [this] { cmdGetPath_Click(1); });
+    platform::connectHandler(cmdGetExportPath, &QPushButton::clicked, this, [this] { cmdGetPath_Click(2); });
 
-    connect(chkUseSpecialDisplayFont, &QCheckBox::toggled, this, &frmOptions::chkUseSpecialDisplayFont_Click);
-    connect(chkAutoSave, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkUseSpecialDisplayFont, &QCheckBox::toggled, this,
+                             &frmOptions::chkUseSpecialDisplayFont_Click);
+    platform::connectHandler(chkAutoSave, &QCheckBox::toggled, this, [this](bool on) {
         Enable_Apply_Button();
         sound(6);
         for (QWidget *w : {static_cast<QWidget *>(lblMinutes), static_cast<QWidget *>(txtMinutes), picMinCont})
             w->setEnabled(on);
     });
-    connect(txtMinutes, &QLineEdit::textChanged, this, &frmOptions::txtMinutes_Change);
-    connect(scrMinutes, &QScrollBar::valueChanged, this, &frmOptions::scrMinutes_Change);
+    platform::connectHandler(txtMinutes, &QLineEdit::textChanged, this, &frmOptions::txtMinutes_Change);
+    platform::connectHandler(scrMinutes, &QScrollBar::valueChanged, this, &frmOptions::scrMinutes_Change);
     // Opening a drop-down list clicks.
     for (QComboBox *combo : {cbxConference, cboSortMethod, cboSmartDoubleClickType, cboHighlightTeam, cboDictionary,
                              cboCustomConferences, cboTeamPages, cboWeatherPages, cboTicketPages, cboNewsHeadlines}) {
@@ -163,17 +165,20 @@ void frmOptions::wireGeneralDisplay()
                        static_cast<QWidget *>(lblAddInProgram), static_cast<QWidget *>(txtTooltip),
                        static_cast<QWidget *>(txtParams), static_cast<QWidget *>(txtCustomConferencesName)})
         w->installEventFilter(this);
-    connect(cmdEditMyTimeZone, &QPushButton::clicked, this, &frmOptions::cmdEditMyTimeZone_Click);
-    connect(chkHighlightTeam, &QCheckBox::toggled, this, &frmOptions::chkHighlightTeam_Click);
-    connect(chkHighlightConference, &QCheckBox::toggled, this, [this] {
+    platform::connectHandler(cmdEditMyTimeZone, &QPushButton::clicked, this, &frmOptions::cmdEditMyTimeZone_Click);
+    platform::connectHandler(chkHighlightTeam, &QCheckBox::toggled, this, &frmOptions::chkHighlightTeam_Click);
+    platform::connectHandler(chkHighlightConference, &QCheckBox::toggled, this, [this] {
         Enable_Apply_Button();
         Update_Highlight_Controls();
         sound(6);
     });
-    connect(cmdProxy, &QPushButton::clicked, this, &frmOptions::cmdProxy_Click);
-    connect(cboHighlightTeam, &QComboBox::currentIndexChanged, this, &frmOptions::cboHighlightTeam_Click);
-    connect(cmdResetColumnWidths, &QPushButton::clicked, this, &frmOptions::cmdResetColumnWidths_Click);
-    connect(cmdResetPrintLayoutOptions, &QPushButton::clicked, this, &frmOptions::cmdResetPrintLayoutOptions_Click);
+    platform::connectHandler(cmdProxy, &QPushButton::clicked, this, &frmOptions::cmdProxy_Click);
+    platform::connectHandler(cboHighlightTeam, &QComboBox::currentIndexChanged, this,
+                             &frmOptions::cboHighlightTeam_Click);
+    platform::connectHandler(cmdResetColumnWidths, &QPushButton::clicked, this,
+                             &frmOptions::cmdResetColumnWidths_Click);
+    platform::connectHandler(cmdResetPrintLayoutOptions, &QPushButton::clicked, this,
+                             &frmOptions::cmdResetPrintLayoutOptions_Click);
 }
 
 void frmOptions::loadGeneralStartup()

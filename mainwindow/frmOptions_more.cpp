@@ -25,6 +25,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/InList.h"
 #include "platform/spell/SpellChecker.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -121,37 +122,39 @@ Recordset customTeams(const QList<int> &ids, bool outside)
 
 void frmOptions::wireSoundCustom()
 {
-    connect(chkUseSound, &QCheckBox::toggled, this, &frmOptions::chkUseSound_Click);
+    platform::connectHandler(chkUseSound, &QCheckBox::toggled, this, &frmOptions::chkUseSound_Click);
     for (QCheckBox *box : chkSoundFX)
-        connect(box, &QCheckBox::toggled, this, &frmOptions::chkSoundFX_Click);
-    connect(cmdEditSounds, &QPushButton::clicked, this, [] {
+        platform::connectHandler(box, &QCheckBox::toggled, this, &frmOptions::chkSoundFX_Click);
+    platform::connectHandler(cmdEditSounds, &QPushButton::clicked, this, [] {
         c::Play_Sound(9);
         output::Run_Control_Panel(0);
     });
-    connect(chkSpellCheckAsYouType, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkSpellCheckAsYouType, &QCheckBox::toggled, this, [this](bool on) {
         Enable_Apply_Button();
         sound(6);
         chkAlwaysSuggestCorrections->setEnabled(on);
     });
     for (QCheckBox *box : {chkAlwaysSuggestCorrections, chkIgnoreNumbers, chkIgnoreUppercase, chkIgnoreMixedCase})
-        connect(box, &QCheckBox::toggled, this, [this] {
+        platform::connectHandler(box, &QCheckBox::toggled, this, [this] {
             Enable_Apply_Button();
             sound(6);
         });
-    connect(cboDictionary, &QComboBox::currentIndexChanged, this,
-            [this] { languageCombo_Click(cboDictionary, lblDictionaryLbl[1]); });
-    connect(cboThesaurus, &QComboBox::currentIndexChanged, this,
-            [this] { languageCombo_Click(cboThesaurus, lblThesaurusLbl[1]); });
+    platform::connectHandler(cboDictionary, &QComboBox::currentIndexChanged, this,
+                             [this] { languageCombo_Click(cboDictionary, lblDictionaryLbl[1]); });
+    platform::connectHandler(cboThesaurus, &QComboBox::currentIndexChanged, this,
+                             [this] { languageCombo_Click(cboThesaurus, lblThesaurusLbl[1]); });
 
-    connect(cboCustomConferences, &QComboBox::currentIndexChanged, this, &frmOptions::cboCustomConferences_Click);
-    connect(txtCustomConferencesName, &QLineEdit::textChanged, this, &frmOptions::Enable_Apply_Button);
+    platform::connectHandler(cboCustomConferences, &QComboBox::currentIndexChanged, this,
+                             &frmOptions::cboCustomConferences_Click);
+    platform::connectHandler(txtCustomConferencesName, &QLineEdit::textChanged, this, &frmOptions::Enable_Apply_Button);
     for (int k = 0; k < 2; ++k) {
-        connect(cmdMoveTeam[k], &QPushButton::clicked, this, [this, k] { cmdMoveTeam_Click(k); });
-        connect(lstCustom[k], &QListWidget::itemSelectionChanged, this, [this, k] {
+        platform::connectHandler(cmdMoveTeam[k], &QPushButton::clicked, this, [this, k] { cmdMoveTeam_Click(k); });
+        platform::connectHandler(lstCustom[k], &QListWidget::itemSelectionChanged, this, [this, k] {
             if (lstCustom[k]->hasFocus())
                 lstCustom_Click(k);
         });
-        connect(lstCustom[k], &QListWidget::itemDoubleClicked, this, [this, k] { cmdMoveTeam_Click(k); });
+        platform::connectHandler(lstCustom[k], &QListWidget::itemDoubleClicked, this,
+                                 [this, k] { cmdMoveTeam_Click(k); });
     }
 }
 
@@ -438,42 +441,42 @@ void frmOptions::cmdMoveTeam_Click(int k)
 void frmOptions::wireCommAddIn()
 {
     for (QComboBox *combo : {cboTeamPages, cboWeatherPages, cboTicketPages, cboNewsHeadlines})
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+        platform::connectHandler(combo, &QComboBox::currentIndexChanged, this, [this] {
             sound(13);
             Enable_Apply_Button();
         });
     for (int i = 0; i < 4; ++i)
         connect(tbrURL[i], &platform::ToolBar::buttonClick, this, [this, i] { tbrURL_ButtonClick(i); });
-    connect(cmdINET, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdINET, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         Enable_Apply_Button();
         output::Run_Control_Panel(23);
     });
-    connect(cmdTAPI, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdTAPI, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         Enable_Apply_Button();
         output::Run_Control_Panel(-1);
     });
-    connect(cmdMAPI, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdMAPI, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         Enable_Apply_Button();
         output::Run_Control_Panel(-1);
     });
 
     for (int i = 0; i < 5; ++i)
-        connect(optAddIn[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::connectHandler(optAddIn[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optAddIn_Click(i);
         });
-    connect(txtParams, &QLineEdit::textChanged, this, [this](const QString &text) {
+    platform::connectHandler(txtParams, &QLineEdit::textChanged, this, [this](const QString &text) {
         Enable_Apply_Button();
         // Each program's parameters are kept as they are typed.
         c::Write_Setting(kAddIn, QStringLiteral("Program%1Params").arg(txtParams->property("tag").toInt()), text);
     });
-    connect(txtTooltip, &QLineEdit::textChanged, this, &frmOptions::Enable_Apply_Button);
-    connect(cmdGetAddIn, &QPushButton::clicked, this, &frmOptions::cmdGetAddIn_Click);
-    connect(cmdPreview, &QPushButton::clicked, this, &frmOptions::cmdPreview_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmOptions::cmdUpdate_Click);
+    platform::connectHandler(txtTooltip, &QLineEdit::textChanged, this, &frmOptions::Enable_Apply_Button);
+    platform::connectHandler(cmdGetAddIn, &QPushButton::clicked, this, &frmOptions::cmdGetAddIn_Click);
+    platform::connectHandler(cmdPreview, &QPushButton::clicked, this, &frmOptions::cmdPreview_Click);
+    platform::connectHandler(cmdUpdate, &QPushButton::clicked, this, &frmOptions::cmdUpdate_Click);
 }
 
 void frmOptions::loadCommunications()

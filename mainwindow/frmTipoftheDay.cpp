@@ -12,6 +12,7 @@
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
@@ -65,7 +66,7 @@ frmTipoftheDay::frmTipoftheDay(QWidget *parent) : QDialog(parent)
     chkShowTips->setChecked(c::Read_Setting(QStringLiteral("Options"), QStringLiteral("TipoftheDay")) ==
                             QLatin1String("1"));
     chkShowTips->setText(QLatin1String("&Show Tip of the Day next time you start ") + c::programTitle());
-    connect(chkShowTips, &QCheckBox::clicked, this, [this] {
+    platform::connectHandler(chkShowTips, &QCheckBox::clicked, this, [this] {
         if (m_Loaded)
             c::Play_Sound(6);
     });
@@ -81,15 +82,15 @@ frmTipoftheDay::frmTipoftheDay(QWidget *parent) : QDialog(parent)
             b->setObjectName(QStringLiteral("cmdButton_%1").arg(int(&b - cmdButton.data())));
             b->setToolTip(b->toolTip().replace(QLatin1String("[PRODUCT NAME]"), c::g_ProgramTitle));
         }
-    connect(cmdButton[0], &QPushButton::clicked, this, [] {
+    platform::connectHandler(cmdButton[0], &QPushButton::clicked, this, [] {
         c::Play_Sound(9);
         c::Show_Whats_New();
     });
-    connect(cmdButton[4], &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdButton[4], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         Show_Tip();
     });
-    connect(cmdButton[5], &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdButton[5], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         reject();
     });
@@ -175,11 +176,13 @@ void frmTipoftheDay::Show_Tip()
 
 bool frmTipoftheDay::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == chkShowTips && event->type() == QEvent::Enter)
-        chkShowTips->setToolTip(chkShowTips->isChecked()
-                                    ? QStringLiteral("Uncheck to Stop Loading This Screen at Program Startup")
-                                    : QStringLiteral("Check to Load This Screen at Program Startup"));
-    return QDialog::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == chkShowTips && event->type() == QEvent::Enter)
+            chkShowTips->setToolTip(chkShowTips->isChecked()
+                                        ? QStringLiteral("Uncheck to Stop Loading This Screen at Program Startup")
+                                        : QStringLiteral("Check to Load This Screen at Program Startup"));
+        return QDialog::eventFilter(watched, event);
+    });
 }
 
 void frmTipoftheDay::done(int result)

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "frames/TeamPicker.h"
 #include "platform/db/Database.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
@@ -116,8 +117,8 @@ frmHypotheticalMatchup::frmHypotheticalMatchup() : ReferenceWindow(QStringLitera
 
     connect(pkrTeams, &frames::TeamPicker::teamChosen, this, [this](int n, int) { teamChanged(n); });
     connectCombo(cboWhere, [this] { teamChanged(0); });
-    connect(cboWhere, &QComboBox::currentIndexChanged, this, [this] { Label_Matchup_Sides(); });
-    connect(cmdHeadtoHead, &QPushButton::clicked, this, [this] { View_Matchup(); });
+    platform::connectHandler(cboWhere, &QComboBox::currentIndexChanged, this, [this] { Label_Matchup_Sides(); });
+    platform::connectHandler(cmdHeadtoHead, &QPushButton::clicked, this, [this] { View_Matchup(); });
 }
 
 void frmHypotheticalMatchup::Load_Window()

@@ -21,6 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -666,20 +667,22 @@ void frmMatchup::teamLineClick(int column)
 
 bool frmMatchup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && watched == lblRatingDescription) {
-        c::Show_Ratings_Description();
-        return true;
-    }
-    if (event->type() == QEvent::Enter && watched == tbrInjuries)
-        refreshMapToolTip(); // the map type may have changed since the window opened
-    if (event->type() == QEvent::Enter && watched == lblRatingDescription) {
-        c::Set_Hand_Cursor(this, -1);
-        setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkHoverColor));
-    } else if (event->type() == QEvent::Leave && watched == lblRatingDescription) {
-        c::Set_Hand_Cursor(this, 0);
-        setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkColor));
-    }
-    return ListWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (event->type() == QEvent::MouseButtonRelease && watched == lblRatingDescription) {
+            c::Show_Ratings_Description();
+            return true;
+        }
+        if (event->type() == QEvent::Enter && watched == tbrInjuries)
+            refreshMapToolTip(); // the map type may have changed since the window opened
+        if (event->type() == QEvent::Enter && watched == lblRatingDescription) {
+            c::Set_Hand_Cursor(this, -1);
+            setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkHoverColor));
+        } else if (event->type() == QEvent::Leave && watched == lblRatingDescription) {
+            c::Set_Hand_Cursor(this, 0);
+            setColour(lblRatingDescription, platform::colorFromValue(c::g_LinkColor));
+        }
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 void frmMatchup::Save_Settings()

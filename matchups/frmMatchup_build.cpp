@@ -11,6 +11,7 @@
 #include "output/SafeLinks.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -383,16 +384,16 @@ void frmMatchup::buildControls()
     lblFootnote->setTextFormat(Qt::PlainText);
 
     // Actions
-    connect(cmdButton[0], &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdButton[0], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         c::Show_Window(QStringLiteral("frmMoreStats"));
     });
-    connect(cmdButton[1], &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdButton[1], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         c::g_HistoricMatchupPair = cmdButton[1]->property("Tag").toString();
         c::Show_Window(QStringLiteral("frmHistoricMatchups"));
     });
-    connect(cmdButton[2], &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdButton[2], &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         close();
     });

@@ -16,6 +16,7 @@
 
 #if __has_include("output/PrintJob.h")
 #include "output/PrintJob.h"
+#include "platform/ui/HandlerGuard.h"
 #define VTX_HAVE_PRINT_JOB 1
 #endif
 
@@ -85,7 +86,7 @@ frmBoxScore::frmBoxScore(QWidget *parent)
     layout->addWidget(barStatus);
 
     // Escape presses the Cancel button, as QDialog does.
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdClose, &QPushButton::clicked, this, [this] {
         Play_Sound(kSoundButtonPush);
         reject();
     });

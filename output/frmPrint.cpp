@@ -10,11 +10,12 @@
 #include "core/Toolbars.h"
 #include "core/globals.h"
 #include "output/ExportCommon.h"
-#include "output/PrintFontDialog.h"
 #include "output/PreviewSpreads.h"
+#include "output/PrintFontDialog.h"
 #include "output/PrintJob.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -174,13 +175,13 @@ void frmPrint::buildControls()
     main->addLayout(left, 1);
     vspMain = new QPrintPreviewWidget(&m_Printer, this);
     vspMain->setObjectName(QStringLiteral("vspMain"));
-    connect(vspMain, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+    platform::connectHandler(vspMain, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
         m_Document.showMargins = chkShowMargins->isChecked();
         QPainter painter(printer);
         m_Document.paintAll(painter, printer);
         m_Document.showMargins = false;
     });
-    connect(vspMain, &QPrintPreviewWidget::previewChanged, this, [this] {
+    platform::connectHandler(vspMain, &QPrintPreviewWidget::previewChanged, this, [this] {
         if (!scrPage)
             return;
         // A new preview is laid out as a book again, every page drawn.
@@ -200,7 +201,7 @@ void frmPrint::buildControls()
     auto *nav = new QGridLayout(fra3D);
     scrPage = new QScrollBar(Qt::Horizontal, fra3D);
     scrPage->setMinimum(1);
-    connect(scrPage, &QScrollBar::valueChanged, this, [this](int value) {
+    platform::connectHandler(scrPage, &QScrollBar::valueChanged, this, [this](int value) {
         if (m_Ready != 1)
             return;
         sound(m_Ready, 9);
@@ -210,7 +211,7 @@ void frmPrint::buildControls()
     });
     cmdButton[0] = new QPushButton(QStringLiteral("&Go to Page..."), fra3D);
     cmdButton[0]->setToolTip(QStringLiteral("Go to Page of Your Choice"));
-    connect(cmdButton[0], &QPushButton::clicked, this, &frmPrint::Go_To_Page);
+    platform::connectHandler(cmdButton[0], &QPushButton::clicked, this, &frmPrint::Go_To_Page);
     lblPage = new QLabel(QStringLiteral("Page 1 of 1"), fra3D);
     lblPage->setAlignment(Qt::AlignCenter);
     lblPage->setToolTip(QStringLiteral("Current Page Displayed  (Use Scroll or Button to Change)"));
@@ -270,13 +271,13 @@ void frmPrint::buildControls()
                                  cboTableBorder, kTableBorders, TableBorderStyleCount);
     lblPageBorder->setObjectName(QStringLiteral("lblPageBorder"));
     lblTableBorder->setObjectName(QStringLiteral("lblTableBorder"));
-    connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int index) {
+    platform::connectHandler(cboZoom, &QComboBox::currentIndexChanged, this, [this](int index) {
         sound(m_Ready, 13);
         if (index == m_ZoomIndex && m_Ready == 1)
             return;
         setZoom(index);
     });
-    connect(cboPageBorder, &QComboBox::currentIndexChanged, this, [this](int index) {
+    platform::connectHandler(cboPageBorder, &QComboBox::currentIndexChanged, this, [this](int index) {
         sound(m_Ready, 13);
         if (index == m_PageBorderMode)
             return;
@@ -284,7 +285,7 @@ void frmPrint::buildControls()
         if (m_Ready == 1)
             Rebuild_Print_Document();
     });
-    connect(cboTableBorder, &QComboBox::currentIndexChanged, this, [this](int index) {
+    platform::connectHandler(cboTableBorder, &QComboBox::currentIndexChanged, this, [this](int index) {
         sound(m_Ready, 13);
         if (index == m_TableBorderMode)
             return;
@@ -295,7 +296,7 @@ void frmPrint::buildControls()
 
     chkShowMargins = new QCheckBox(QStringLiteral("Page &margins"), panelWidget);
     chkShowMargins->setToolTip(QStringLiteral("Show or Hide Page Margins"));
-    connect(chkShowMargins, &QCheckBox::toggled, this, [this] {
+    platform::connectHandler(chkShowMargins, &QCheckBox::toggled, this, [this] {
         sound(m_Ready, 6);
         vspMain->updatePreview();
     });
@@ -333,15 +334,15 @@ void frmPrint::buildControls()
     panel->addStretch(1);
     cmdButton[1] = new QPushButton(QStringLiteral("Page Set&up..."), panelWidget);
     cmdButton[1]->setToolTip(QStringLiteral("Setup Page Layout and Size"));
-    connect(cmdButton[1], &QPushButton::clicked, this, &frmPrint::Page_Setup);
+    platform::connectHandler(cmdButton[1], &QPushButton::clicked, this, &frmPrint::Page_Setup);
     cmdButton[2] = new QPushButton(QStringLiteral("Print..."), panelWidget);
     cmdButton[2]->setToolTip(QStringLiteral("Print Document"));
     cmdButton[2]->hide(); // the print toolbar stands where it lies
-    connect(cmdButton[2], &QPushButton::clicked, this, &frmPrint::Print_Document);
+    platform::connectHandler(cmdButton[2], &QPushButton::clicked, this, &frmPrint::Print_Document);
     cmdButton[3] = new QPushButton(QStringLiteral("&Close"), panelWidget);
     cmdButton[3]->setToolTip(QStringLiteral("Close Window"));
     cmdButton[3]->setAutoDefault(false);
-    connect(cmdButton[3], &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdButton[3], &QPushButton::clicked, this, [this] {
         sound(m_Ready, 9);
         reject();
     });
@@ -852,25 +853,27 @@ void frmPrint::keyPressEvent(QKeyEvent *event)
 
 bool frmPrint::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool percentage = m_ZoomIndex >= 0 && m_ZoomIndex <= 7;
-    if (event->type() == QEvent::MouseButtonPress && m_Ready == 1) {
-        if (!percentage)
-            return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const int next = mouse->button() == Qt::LeftButton ? m_ZoomIndex - 1 : m_ZoomIndex + 1;
-        if (next < 0 || next > 7) {
-            QApplication::beep();
-        } else {
-            cboZoom->setCurrentIndex(next);
+    return platform::runFilter(this, [&]() -> bool {
+        const bool percentage = m_ZoomIndex >= 0 && m_ZoomIndex <= 7;
+        if (event->type() == QEvent::MouseButtonPress && m_Ready == 1) {
+            if (!percentage)
+                return false;
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const int next = mouse->button() == Qt::LeftButton ? m_ZoomIndex - 1 : m_ZoomIndex + 1;
+            if (next < 0 || next > 7) {
+                QApplication::beep();
+            } else {
+                cboZoom->setCurrentIndex(next);
+            }
+            return true;
         }
-        return true;
-    }
-    if (event->type() == QEvent::Resize)
-        fitPages(vspMain->currentPage());
-    if (event->type() == QEvent::MouseMove)
-        vspMain->setToolTip(percentage ? QStringLiteral("Left Click to Zoom In or Right-Click to Zoom Out")
-                                       : QString());
-    return QDialog::eventFilter(watched, event);
+        if (event->type() == QEvent::Resize)
+            fitPages(vspMain->currentPage());
+        if (event->type() == QEvent::MouseMove)
+            vspMain->setToolTip(percentage ? QStringLiteral("Left Click to Zoom In or Right-Click to Zoom Out")
+                                           : QString());
+        return QDialog::eventFilter(watched, event);
+    });
 }
 
 void frmPrint::writeLayout()

@@ -3,6 +3,7 @@
 #include "core/SoundEvents.h"
 #include "core/WindowOpeners.h"
 #include "core/globals.h"
+#include "platform/ui/HandlerGuard.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -57,7 +58,7 @@ QPushButton *newBcsButton(QWidget *parent, std::function<int()> year)
     auto *button = new QPushButton(QStringLiteral("&BCS Rankings..."), parent);
     button->setObjectName(QStringLiteral("cmdBCS"));
     button->setToolTip(QStringLiteral("View BCS (Bowl Championship Series) Rankings"));
-    QObject::connect(button, &QPushButton::clicked, parent, [year = std::move(year)] {
+    platform::connectHandler(button, &QPushButton::clicked, parent, [year = std::move(year)] {
         core::Play_Sound(9);
         core::g_BCSYear = year();
         core::Show_Window(QStringLiteral("frmBCS"));
@@ -79,7 +80,7 @@ std::array<QPushButton *, 3> addVotersButtons(QWidget *parent, QGridLayout *grid
         f.setPointSizeF(pointSize);
         button->setFont(f);
         grid->addWidget(button, 0, columns[i], Qt::AlignRight);
-        QObject::connect(button, &QPushButton::clicked, parent, [i, clickSound, year] {
+        platform::connectHandler(button, &QPushButton::clicked, parent, [i, clickSound, year] {
             if (clickSound)
                 core::Play_Sound(9);
             core::g_PollstersPollID = i;

@@ -7,6 +7,7 @@
 #include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 #include "polls/AcademicRanks.h"
@@ -74,7 +75,7 @@ frmAcademicallyAdjustedPoll::frmAcademicallyAdjustedPoll() : ReferenceWindow(QSt
     cmdMore = new QPushButton(QStringLiteral("&Student-Athlete Details..."), this);
     cmdMore->setObjectName(QStringLiteral("cmdMore"));
     cmdMore->setToolTip(QStringLiteral("View Student-Athletes Screen"));
-    connect(cmdMore, &QPushButton::clicked, this, [] {
+    platform::connectHandler(cmdMore, &QPushButton::clicked, this, [] {
         c::Play_Sound(9);
         // The student-athletes window's way back here is closed, so the two never nest deeper.
         std::unique_ptr<QWidget> other(c::createWindow(QStringLiteral("frmStudentAthletes")));

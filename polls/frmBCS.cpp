@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WrappedLabel.h"
 #include "polls/BcsHeaderBand.h"
@@ -271,20 +272,22 @@ void frmBCS::Clear_Module_Variables()
 
 bool frmBCS::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblURL && event->type() == QEvent::MouseButtonRelease) {
-        if (!m_URL.isEmpty())
-            c::openInBrowser(m_URL);
-        return true;
-    }
-    if ((watched == lblURL || watched == fraKey) &&
-        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
-        const bool over = watched == lblURL;
-        c::Set_Hand_Cursor(this, over ? -1 : 0);
-        QPalette p = lblURL->palette();
-        p.setColor(QPalette::WindowText, platform::colorFromValue(over ? c::g_LinkHoverColor : c::g_LinkColor));
-        lblURL->setPalette(p);
-    }
-    return ReferenceWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == lblURL && event->type() == QEvent::MouseButtonRelease) {
+            if (!m_URL.isEmpty())
+                c::openInBrowser(m_URL);
+            return true;
+        }
+        if ((watched == lblURL || watched == fraKey) &&
+            (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+            const bool over = watched == lblURL;
+            c::Set_Hand_Cursor(this, over ? -1 : 0);
+            QPalette p = lblURL->palette();
+            p.setColor(QPalette::WindowText, platform::colorFromValue(over ? c::g_LinkHoverColor : c::g_LinkColor));
+            lblURL->setPalette(p);
+        }
+        return ReferenceWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::polls

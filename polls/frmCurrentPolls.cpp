@@ -23,6 +23,7 @@
 #include "platform/db/QueryDef.h"
 #include "platform/db/Workspace.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -170,13 +171,13 @@ void frmCurrentPolls::Load_Window()
     cmdBCS = new QPushButton(QStringLiteral("&BCS Rankings..."), this);
     cmdBCS->setObjectName(QStringLiteral("cmdBCS"));
     cmdBCS->setToolTip(QStringLiteral("View BCS (Bowl Championship Series) Rankings"));
-    connect(cmdPollsters, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdPollsters, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         c::g_PollstersPollID = cboPolls->currentData().toInt();
         c::g_PollstersYear = c::g_SeasonYear;
         c::Show_Window(QStringLiteral("frmPollsters"));
     });
-    connect(cmdBCS, &QPushButton::clicked, this, [] {
+    platform::connectHandler(cmdBCS, &QPushButton::clicked, this, [] {
         c::Play_Sound(9);
         c::Show_Window(QStringLiteral("frmBCS"));
     });
@@ -699,17 +700,19 @@ void frmCurrentPolls::Save_Settings()
 
 bool frmCurrentPolls::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
-        if (frames::WebLinkToolbar *link = tbrURL.value(0);
-            link && link->buttons().item(QStringLiteral("www")).enabled())
-            link->buttons()
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
+            if (frames::WebLinkToolbar *link = tbrURL.value(0);
+                link && link->buttons().item(QStringLiteral("www")).enabled())
+                link->buttons()
+                    .item(QStringLiteral("www"))
+                    .setToolTipText(cboPolls->currentText() + QStringLiteral(" Poll WebLink"));
+            tbrExportCopy->buttons()
                 .item(QStringLiteral("www"))
-                .setToolTipText(cboPolls->currentText() + QStringLiteral(" Poll WebLink"));
-        tbrExportCopy->buttons()
-            .item(QStringLiteral("www"))
-            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));
-    }
-    return ListWindow::eventFilter(watched, event);
+                .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));
+        }
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::polls

@@ -19,6 +19,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PictureStrip.h"
@@ -134,7 +135,7 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
 
     timTooltip = new QTimer(this);
     timTooltip->setInterval(6000);
-    connect(timTooltip, &QTimer::timeout, this, [this] {
+    platform::connectHandler(timTooltip, &QTimer::timeout, this, [this] {
         vsfMain->setToolTip(QString());
         timTooltip->stop();
     });
@@ -179,7 +180,7 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
         proxy->setFixedWidth(platform::twipsToPixelsX(330));
         proxy->setToolTip(QString::fromLatin1(proxyTips[i]));
         cmdProxy[size_t(i)] = proxy;
-        connect(proxy, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
+        platform::connectHandler(proxy, &QPushButton::clicked, this, [this, i] { chooseColor(i); });
         shadeRow->addWidget(shadeChecks[size_t(i)]);
         shadeRow->addWidget(box);
         shadeRow->addWidget(proxy);
@@ -210,7 +211,7 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     // A check box set during the load only stores its flag and its enablement; afterwards it refills.
     const std::array<QCheckBox *, 4> flagChecks{chkShowWLT, chkRowShading, chkShadeConferenceGames, chkShadeOpenDates};
     for (int f = 0; f < 4; ++f)
-        connect(flagChecks[size_t(f)], &QCheckBox::toggled, this, [this, f](bool on) {
+        platform::connectHandler(flagChecks[size_t(f)], &QCheckBox::toggled, this, [this, f](bool on) {
             m_Flags[size_t(f)] = on ? 1 : 0;
             if (f > 0) {
                 picShadeColor[size_t(f - 1)]->setEnabled(on);
@@ -731,25 +732,27 @@ void frmConferenceCompositeSchedule::mouseMoved(int row, int col)
 
 bool frmConferenceCompositeSchedule::eventFilter(QObject *watched, QEvent *event)
 {
-    if (vsfMain && watched == vsfMain->viewport()) {
-        if (event->type() == QEvent::MouseMove) {
-            const QModelIndex i = vsfMain->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            mouseMoved(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1);
-        } else if (event->type() == QEvent::Leave) {
-            mouseMoved(-1, -1);
-        }
-    } else if (vsfMain && watched == vsfMain) {
-        // The game buttons follow the current cell, which stays shown when the focus leaves the grid.
-        if (event->type() == QEvent::FocusIn)
-            selectCell();
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int i = 0; i < 3; ++i)
-            if (watched == picShadeColor[size_t(i)] && picShadeColor[size_t(i)]->isEnabled()) {
-                chooseColor(i);
-                return true;
+    return platform::runFilter(this, [&]() -> bool {
+        if (vsfMain && watched == vsfMain->viewport()) {
+            if (event->type() == QEvent::MouseMove) {
+                const QModelIndex i = vsfMain->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+                mouseMoved(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1);
+            } else if (event->type() == QEvent::Leave) {
+                mouseMoved(-1, -1);
             }
-    }
-    return ListWindow::eventFilter(watched, event);
+        } else if (vsfMain && watched == vsfMain) {
+            // The game buttons follow the current cell, which stays shown when the focus leaves the grid.
+            if (event->type() == QEvent::FocusIn)
+                selectCell();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            for (int i = 0; i < 3; ++i)
+                if (watched == picShadeColor[size_t(i)] && picShadeColor[size_t(i)]->isEnabled()) {
+                    chooseColor(i);
+                    return true;
+                }
+        }
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::schedules

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
@@ -87,9 +88,9 @@ frmCountdown::frmCountdown() : ListWindow(QStringLiteral("frmCountdown"), Kind::
     buildPanel();
     timTickTock = new QTimer(this);
     timTickTock->setInterval(1000);
-    connect(timTickTock, &QTimer::timeout, this, [this] { timTickTock_Timer(); });
+    platform::connectHandler(timTickTock, &QTimer::timeout, this, [this] { timTickTock_Timer(); });
     timFlashWindow = new QTimer(this);
-    connect(timFlashWindow, &QTimer::timeout, this, [this] { QApplication::alert(this); });
+    platform::connectHandler(timFlashWindow, &QTimer::timeout, this, [this] { QApplication::alert(this); });
     timFlashWindow->start(); // until the window is first activated
 }
 
@@ -178,7 +179,7 @@ void frmCountdown::buildControls()
     cmdButton[1]->setToolTip(QStringLiteral("Close Window"));
     for (int i = 0; i < 2; ++i) {
         cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
-        connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
+        platform::connectHandler(cmdButton[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
     }
     // A double-click on a team or the operator opens the selection.
     for (QLabel *l : {picTeamIcon[0], picTeamIcon[1], lblTeamName[0], lblTeamName[1], lblTeamName[2],
@@ -188,12 +189,14 @@ void frmCountdown::buildControls()
 
 bool frmCountdown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QLabel *>(watched) &&
-        watched->parent() == this && !picSelectTeams->isVisible()) {
-        cmdButton_Click(0);
-        return true;
-    }
-    return ListWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QLabel *>(watched) &&
+            watched->parent() == this && !picSelectTeams->isVisible()) {
+            cmdButton_Click(0);
+            return true;
+        }
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 void frmCountdown::Load_Window()

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "schedules/CountdownShared.h"
@@ -52,8 +53,8 @@ void frmCountdown::buildPanel()
         platform::showItemsOnOneLine(lstCustom[i]);
         label->setBuddy(lstCustom[i]);
     }
-    connect(lstCustom[0], &QListWidget::currentRowChanged, this, [this] { lstTeams_Click(); });
-    connect(lstCustom[1], &QListWidget::currentRowChanged, this, [this] { lstOpponents_Click(); });
+    platform::connectHandler(lstCustom[0], &QListWidget::currentRowChanged, this, [this] { lstTeams_Click(); });
+    platform::connectHandler(lstCustom[1], &QListWidget::currentRowChanged, this, [this] { lstOpponents_Click(); });
     lblGameDate = new QLabel(picSelectTeams);
     lblGameDate->setObjectName(QStringLiteral("lblGameDate"));
     lblGameDate->setAlignment(Qt::AlignCenter);

@@ -15,6 +15,7 @@
 #include "platform/db/InList.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -222,13 +223,13 @@ frmGraphics::frmGraphics() : ListWindow(QStringLiteral("frmGraphics"))
         if (m_Ready == 1)
             Draw_Graph();
     });
-    connect(cboMethod, &QComboBox::currentIndexChanged, this, [this] {
+    platform::connectHandler(cboMethod, &QComboBox::currentIndexChanged, this, [this] {
         if (m_Ready == 1)
             c::Play_Sound(13, 0);
         cboMethod_Click();
     });
-    connect(chkPerGame, &QCheckBox::clicked, this, [this] { chkPerGame_Click(); });
-    connect(cmdAbout, &QPushButton::clicked, this, [] { c::Show_Ratings_Description(); });
+    platform::connectHandler(chkPerGame, &QCheckBox::clicked, this, [this] { chkPerGame_Click(); });
+    platform::connectHandler(cmdAbout, &QPushButton::clicked, this, [] { c::Show_Ratings_Description(); });
     connect(cfxGraph, &platform::Chart::pointDoubleClicked, this, [this](int, int point) { openTeam(point); });
 }
 

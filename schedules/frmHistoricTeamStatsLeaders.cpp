@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
@@ -515,20 +516,22 @@ void frmHistoricTeamStatsLeaders::After_Toolbar_Action(platform::ToolBar *toolba
 
 bool frmHistoricTeamStatsLeaders::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i = 0; i < kPanels; ++i) {
-        if ((watched == lblService[size_t(i)] || watched == lblFiller[size_t(i)]) &&
-            event->type() == QEvent::MouseButtonRelease) {
-            optDataType[size_t(i)]->click();
-            return true;
+    return platform::runFilter(this, [&]() -> bool {
+        for (int i = 0; i < kPanels; ++i) {
+            if ((watched == lblService[size_t(i)] || watched == lblFiller[size_t(i)]) &&
+                event->type() == QEvent::MouseButtonRelease) {
+                optDataType[size_t(i)]->click();
+                return true;
+            }
+            if (watched == lsvMain[size_t(i)] && event->type() == QEvent::FocusIn && m_Ready == 1) {
+                // Clicking into a panel chooses it for the data tools, without the option's sound.
+                m_Ready = 0;
+                optDataType[size_t(i)]->setChecked(true);
+                m_Ready = 1;
+            }
         }
-        if (watched == lsvMain[size_t(i)] && event->type() == QEvent::FocusIn && m_Ready == 1) {
-            // Clicking into a panel chooses it for the data tools, without the option's sound.
-            m_Ready = 0;
-            optDataType[size_t(i)]->setChecked(true);
-            m_Ready = 1;
-        }
-    }
-    return ListWindow::eventFilter(watched, event);
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 void frmHistoricTeamStatsLeaders::Clear_Module_Variables()

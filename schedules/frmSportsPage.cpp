@@ -19,6 +19,7 @@
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -294,13 +295,13 @@ void frmSportsPage::Load_Window()
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setToolTip(QStringLiteral("Close Window"));
-    connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    platform::connectHandler(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
     bottom->addWidget(cmdClose);
     main->addLayout(bottom);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int i = 0; i < 2; ++i)
-        connect(optView[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::connectHandler(optView[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
                 return;
             if (m_Ready == 1)
@@ -308,7 +309,7 @@ void frmSportsPage::Load_Window()
             refillKeepingRows([this, i] { showPane(i); });
         });
     for (int i = 0; i < 3; ++i)
-        connect(optDisplay[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::connectHandler(optDisplay[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 setDisplay(i);
         });
@@ -775,38 +776,42 @@ void frmSportsPage::Clear_Module_Variables()
 
 bool frmSportsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblDate && event->type() == QEvent::MouseButtonDblClick) {
-        lblDate_DblClick();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (auto it = lblConference.cbegin(); it != lblConference.cend(); ++it)
-            if (watched == it.value() || watched == picConference.value(it.key())) {
-                jumpToConference(it.key());
-                return true;
-            }
-    }
-    if (watched == tbrTeam[1] && event->type() == QEvent::Enter)
-        tbrTeam[1]->buttons().item(QStringLiteral("url")).setToolTipText(
-            output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));
-    if (watched == tbrTools && event->type() == QEvent::Enter) {
-        const platform::ListView *list = lsvMain.value(m_FocusedList);
-        // The conference as the datafile names it: a tip doubles each ampersand, as a caption does.
-        const QString conference = list ? c::Escape_Ampersands(list->tag()) : QString();
-        tbrTools->buttons()
-            .item(QStringLiteral("print"))
-            .setToolTipText(list ? QStringLiteral("Print  (") + conference + QLatin1Char(')')
-                                 : QStringLiteral("Print (Select Conference to Enable)"));
-        tbrTools->buttons()
-            .item(QStringLiteral("printpreview"))
-            .setToolTipText(list ? QStringLiteral("Print Preview  (") + conference + QLatin1Char(')')
-                                 : QStringLiteral("Print Preview (Select Conference to Enable)"));
-    }
-    // The list last given the focus stays the one the tools act on while the focus is elsewhere in the window.
-    if (auto *list = qobject_cast<platform::ListView *>(watched);
-        list && lsvMain.key(list, 0) != 0 && event->type() == QEvent::FocusIn)
-        focusList(list);
-    return ListWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == lblDate && event->type() == QEvent::MouseButtonDblClick) {
+            lblDate_DblClick();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            for (auto it = lblConference.cbegin(); it != lblConference.cend(); ++it)
+                if (watched == it.value() || watched == picConference.value(it.key())) {
+                    jumpToConference(it.key());
+                    return true;
+                }
+        }
+        if (watched == tbrTeam[1] && event->type() == QEvent::Enter)
+            tbrTeam[1]
+                ->buttons()
+                .item(QStringLiteral("url"))
+                .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Team WebLink")));
+        if (watched == tbrTools && event->type() == QEvent::Enter) {
+            const platform::ListView *list = lsvMain.value(m_FocusedList);
+            // The conference as the datafile names it: a tip doubles each ampersand, as a caption does.
+            const QString conference = list ? c::Escape_Ampersands(list->tag()) : QString();
+            tbrTools->buttons()
+                .item(QStringLiteral("print"))
+                .setToolTipText(list ? QStringLiteral("Print  (") + conference + QLatin1Char(')')
+                                     : QStringLiteral("Print (Select Conference to Enable)"));
+            tbrTools->buttons()
+                .item(QStringLiteral("printpreview"))
+                .setToolTipText(list ? QStringLiteral("Print Preview  (") + conference + QLatin1Char(')')
+                                     : QStringLiteral("Print Preview (Select Conference to Enable)"));
+        }
+        // The list last given the focus stays the one the tools act on while the focus is elsewhere in the window.
+        if (auto *list = qobject_cast<platform::ListView *>(watched);
+            list && lsvMain.key(list, 0) != 0 && event->type() == QEvent::FocusIn)
+            focusList(list);
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::schedules

@@ -12,6 +12,7 @@
 #include "frames/RichTextPane.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 #include "schedules/StatFormats.h"
@@ -80,7 +81,7 @@ frmStatMonsterTeam::frmStatMonsterTeam() : ListWindow(QStringLiteral("frmStatMon
     for (int i = 0; i < 2; ++i) {
         optShow[size_t(i)]->setObjectName(QStringLiteral("optShow%1").arg(i));
         // A click, also on the option already chosen, refills.
-        connect(optShow[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+        platform::connectHandler(optShow[size_t(i)], &QRadioButton::clicked, this, [this, i] {
             if (m_Ready == 1)
                 core::Play_Sound(5, 0);
             optShow_Click(i);

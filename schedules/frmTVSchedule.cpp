@@ -18,6 +18,7 @@
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -105,7 +106,7 @@ void frmTVSchedule::Load_Window()
     bottomRow()->insertWidget(1, cboWeek);
     bottomRow()->insertWidget(2, chkESPNGamePlanChannels);
 
-    connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Ready != 1)
             return;
         c::setGamePlanChannels(on);
@@ -115,7 +116,7 @@ void frmTVSchedule::Load_Window()
     fillWeeks();
     // Opening the week list sounds as choosing a week does.
     cboWeek->view()->window()->installEventFilter(this);
-    connect(cboWeek, &QComboBox::currentIndexChanged, this, [this] {
+    platform::connectHandler(cboWeek, &QComboBox::currentIndexChanged, this, [this] {
         if (m_Ready != 1)
             return;
         c::Play_Sound(13);
@@ -248,10 +249,12 @@ void frmTVSchedule::Fill_TV_Listings()
 
 bool frmTVSchedule::eventFilter(QObject *watched, QEvent *event)
 {
-    if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
-        c::Play_Sound(13);
-    }
-    return ListWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (cboWeek && watched == cboWeek->view()->window() && event->type() == QEvent::Show) {
+            c::Play_Sound(13);
+        }
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 void frmTVSchedule::keyPressEvent(QKeyEvent *event)

@@ -14,6 +14,7 @@
 #include "output/GameLinks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -174,7 +175,7 @@ void frmThisWeeksGames::Load_Window()
     barStatus->setSizeGripEnabled(true);
     static_cast<QVBoxLayout *>(layout())->addWidget(barStatus);
 
-    connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Ready != 1)
             return;
         c::setGamePlanChannels(on);
@@ -192,7 +193,7 @@ void frmThisWeeksGames::Load_Window()
         cboPeriod->addItem(QString::fromLatin1(label), days);
     cboPeriod->setCurrentIndex(1);
     cboPeriod->view()->window()->installEventFilter(this);
-    connect(cboPeriod, &QComboBox::currentIndexChanged, this, [this] { cboPeriod_Click(); });
+    platform::connectHandler(cboPeriod, &QComboBox::currentIndexChanged, this, [this] { cboPeriod_Click(); });
 }
 
 void frmThisWeeksGames::Add_Toolbar_Buttons(platform::ToolBar *toolbar)
@@ -446,24 +447,26 @@ void frmThisWeeksGames::ownButtonClick(const QString &key)
 
 bool frmThisWeeksGames::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
-        // The web-link buttons name the current link source.
-        tbrExportCopy->buttons()
-            .item(QStringLiteral("wwwvisiting"))
-            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Visiting Team WebLink")));
-        tbrExportCopy->buttons()
-            .item(QStringLiteral("wwwhome"))
-            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Home Team WebLink")));
-    }
-    if (watched == lblDate && event->type() == QEvent::MouseButtonDblClick) {
-        lblDate_DblClick();
-        return true;
-    }
-    if (cboPeriod && watched == cboPeriod->view()->window() && event->type() == QEvent::Show) {
-        c::Play_Sound(12);
-        return false;
-    }
-    return ListWindow::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == tbrExportCopy && event->type() == QEvent::Enter) {
+            // The web-link buttons name the current link source.
+            tbrExportCopy->buttons()
+                .item(QStringLiteral("wwwvisiting"))
+                .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Visiting Team WebLink")));
+            tbrExportCopy->buttons()
+                .item(QStringLiteral("wwwhome"))
+                .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Home Team WebLink")));
+        }
+        if (watched == lblDate && event->type() == QEvent::MouseButtonDblClick) {
+            lblDate_DblClick();
+            return true;
+        }
+        if (cboPeriod && watched == cboPeriod->view()->window() && event->type() == QEvent::Show) {
+            c::Play_Sound(12);
+            return false;
+        }
+        return ListWindow::eventFilter(watched, event);
+    });
 }
 
 void frmThisWeeksGames::resizeEvent(QResizeEvent *event)

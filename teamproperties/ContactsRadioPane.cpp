@@ -12,6 +12,7 @@
 #include "output/WebLinks.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -184,7 +185,7 @@ void ContactsRadioPane::buildControls()
     for (int i = 0; i < 2; ++i) {
         optDialNumber[i]->setObjectName(QStringLiteral("optDialNumber%1").arg(i));
         group->addButton(optDialNumber[i], i);
-        connect(optDialNumber[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::connectHandler(optDialNumber[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optDialNumber_Click(i);
         });
@@ -775,15 +776,17 @@ void ContactsRadioPane::tbrAudio_ButtonClick(int index)
 
 bool ContactsRadioPane::eventFilter(QObject *watched, QEvent *event)
 {
-    for (QLabel *label : lblGameBroadcastsLbl) {
-        if (watched != label || event->type() != QEvent::MouseButtonRelease)
-            continue;
-        const QString address = label->property("tag").toString();
-        if (!address.isEmpty())
-            output::Launch_Browser(address);
-        return true;
-    }
-    return ListPane::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        for (QLabel *label : lblGameBroadcastsLbl) {
+            if (watched != label || event->type() != QEvent::MouseButtonRelease)
+                continue;
+            const QString address = label->property("tag").toString();
+            if (!address.isEmpty())
+                output::Launch_Browser(address);
+            return true;
+        }
+        return ListPane::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::teamproperties

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/ToolBar.h"
@@ -148,11 +149,13 @@ void FutureSchedulesPane::lblIncomplete_Click(int n)
 
 bool FutureSchedulesPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease)
-        for (int n = 0; n < kSeasons; ++n)
-            if (watched == lblIncomplete[size_t(n)])
-                lblIncomplete_Click(n);
-    return ListPane::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (event->type() == QEvent::MouseButtonRelease)
+            for (int n = 0; n < kSeasons; ++n)
+                if (watched == lblIncomplete[size_t(n)])
+                    lblIncomplete_Click(n);
+        return ListPane::eventFilter(watched, event);
+    });
 }
 
 void FutureSchedulesPane::Fill_Pane()

@@ -19,6 +19,7 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -278,8 +279,8 @@ void HistoryPane::buildControls()
     cmdYearSummary->setObjectName(QStringLiteral("cmdYearSummary"));
     cmdHistoricStats = new QPushButton(QStringLiteral("Team &Offensive Statistics..."), this);
     cmdHistoricStats->setObjectName(QStringLiteral("cmdHistoricStats1"));
-    connect(cmdYearSummary, &QPushButton::clicked, this, [this] { cmdYearSummary_Click(); });
-    connect(cmdHistoricStats, &QPushButton::clicked, this, [this] { cmdHistoricStats_Click(); });
+    platform::connectHandler(cmdYearSummary, &QPushButton::clicked, this, [this] { cmdYearSummary_Click(); });
+    platform::connectHandler(cmdHistoricStats, &QPushButton::clicked, this, [this] { cmdHistoricStats_Click(); });
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -812,21 +813,23 @@ void HistoryPane::resizeEvent(QResizeEvent *event)
 
 bool HistoryPane::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool link = lblSeason[1]->property("Tag").toString() != QLatin1String("X") &&
-                      !lblSeason[1]->property("Tag").toString().isEmpty();
-    if (watched == lblSeason[1]) {
-        if (event->type() == QEvent::MouseMove && link) {
-            c::Set_Hand_Cursor(lblSeason[1], 1);
-            setLabelColour(lblSeason[1], platform::colorFromValue(c::g_LinkHoverColor));
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            lblSeason_Click();
+    return platform::runFilter(this, [&]() -> bool {
+        const bool link = lblSeason[1]->property("Tag").toString() != QLatin1String("X") &&
+                          !lblSeason[1]->property("Tag").toString().isEmpty();
+        if (watched == lblSeason[1]) {
+            if (event->type() == QEvent::MouseMove && link) {
+                c::Set_Hand_Cursor(lblSeason[1], 1);
+                setLabelColour(lblSeason[1], platform::colorFromValue(c::g_LinkHoverColor));
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                lblSeason_Click();
+            }
+        } else if (event->type() == QEvent::MouseMove && link &&
+                   (watched == lsvResults[0]->viewport() || watched == lsvResults[1]->viewport())) {
+            c::Set_Hand_Cursor(lblSeason[1], 0);
+            setLabelColour(lblSeason[1], linkColour());
         }
-    } else if (event->type() == QEvent::MouseMove && link &&
-               (watched == lsvResults[0]->viewport() || watched == lsvResults[1]->viewport())) {
-        c::Set_Hand_Cursor(lblSeason[1], 0);
-        setLabelColour(lblSeason[1], linkColour());
-    }
-    return ListPane::eventFilter(watched, event);
+        return ListPane::eventFilter(watched, event);
+    });
 }
 
 void HistoryPane::lsvResults_DblClick(int index)

@@ -13,6 +13,7 @@
 #include "platform/db/QueryDef.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -296,7 +297,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
     middle->addWidget(fraProfile);
     layout->addLayout(middle, 2);
 
-    connect(chkNameOrder, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkNameOrder, &QCheckBox::toggled, this, [this](bool on) {
         if (m_Window->TabFilled[2] == -1)
             c::Play_Sound(6);
         m_Window->m_RosterLastFirst = on ? 1 : 0;
@@ -307,7 +308,7 @@ RosterPane::RosterPane(frmTeamProperties *window, QWidget *host)
         platform::setMousePointer(platform::MousePointer::Default);
     });
     for (int i = 0; i < 2; ++i)
-        connect(optDataType[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+        platform::connectHandler(optDataType[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optDataType_Click(i);
         });

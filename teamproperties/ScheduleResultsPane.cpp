@@ -23,6 +23,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -274,12 +275,12 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
             QString::fromLatin1(chkDoubleClickAction->isChecked() ? kHintBoxScore : kHintMatchup));
     });
     connect(lsvHistoricMatchups, &platform::ListView::dblClick, this, [this] { lsvHistoricMatchups_DblClick(); });
-    connect(cmdVoters, &QPushButton::clicked, this, [this] { showHistoricMatchups(); });
-    connect(chkDoubleClickAction, &QCheckBox::toggled, this, [this] {
+    platform::connectHandler(cmdVoters, &QPushButton::clicked, this, [this] { showHistoricMatchups(); });
+    platform::connectHandler(chkDoubleClickAction, &QCheckBox::toggled, this, [this] {
         if (m_Filled)
             c::Play_Sound(6);
     });
-    connect(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
+    platform::connectHandler(chkESPNGamePlanChannels, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_Filled)
             return;
         c::setGamePlanChannels(on);
@@ -295,8 +296,8 @@ ScheduleResultsPane::ScheduleResultsPane(frmTeamProperties *window, QWidget *hos
     picOpponentIcon->installEventFilter(this);
     lblHistoricMatchupsLbl->installEventFilter(this);
     tbrScheduleToolbar->installEventFilter(this);
-    connect(chkDoubleClickAction, &QCheckBox::toggled, window,
-            [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
+    platform::connectHandler(chkDoubleClickAction, &QCheckBox::toggled, window,
+                             [window](bool on) { window->m_DoubleClickAction = on ? 1 : 0; });
     connect(this, &ScheduleResultsPane::opponentDoubleClicked, window,
             [window](int opponentId) { window->Open_Opponent(opponentId); });
 }
@@ -841,23 +842,25 @@ void ScheduleResultsPane::showEvent(QShowEvent *event)
 
 bool ScheduleResultsPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == tbrScheduleToolbar && event->type() == QEvent::Enter) {
-        tbrScheduleToolbar->buttons()
-            .item(QStringLiteral("www"))
-            .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Opponent WebLink")));
-    } else if ((watched == lblOpponentScheduleLbl || watched == picOpponentIcon) &&
-               event->type() == QEvent::MouseButtonDblClick) {
-        // The team the heading shows; before any game is shown it shows none.
-        if (m_ShownOpponent.isEmpty())
-            QApplication::beep();
-        else
-            emit opponentDoubleClicked(m_ShownOpponentID);
-        return true;
-    } else if (watched == lblHistoricMatchupsLbl && event->type() == QEvent::MouseButtonDblClick) {
-        showHistoricMatchups();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == tbrScheduleToolbar && event->type() == QEvent::Enter) {
+            tbrScheduleToolbar->buttons()
+                .item(QStringLiteral("www"))
+                .setToolTipText(output::teamWebLinkToolTip(QStringLiteral("Opponent WebLink")));
+        } else if ((watched == lblOpponentScheduleLbl || watched == picOpponentIcon) &&
+                   event->type() == QEvent::MouseButtonDblClick) {
+            // The team the heading shows; before any game is shown it shows none.
+            if (m_ShownOpponent.isEmpty())
+                QApplication::beep();
+            else
+                emit opponentDoubleClicked(m_ShownOpponentID);
+            return true;
+        } else if (watched == lblHistoricMatchupsLbl && event->type() == QEvent::MouseButtonDblClick) {
+            showHistoricMatchups();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    });
 }
 
 } // namespace vtx::teamproperties

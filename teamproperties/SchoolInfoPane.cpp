@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/MessageBox.h"
@@ -153,7 +154,7 @@ void SchoolInfoPane::buildControls()
         cmdLyrics[i]->setToolTip(QLatin1String(buttonTips[i]));
         cmdLyrics[i]->setEnabled(false);
         music.body->addWidget(cmdLyrics[i], i, 2);
-        connect(cmdLyrics[i], &QPushButton::clicked, this, [this, i] { cmdLyrics_Click(i); });
+        platform::connectHandler(cmdLyrics[i], &QPushButton::clicked, this, [this, i] { cmdLyrics_Click(i); });
     }
     music.body->setColumnStretch(1, 1);
     QWidget *url3 = newWebLinkToolbar(m_Window, music.frame, 3, false, QStringLiteral("Alma Maters WebLink"));

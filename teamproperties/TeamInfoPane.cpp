@@ -10,6 +10,7 @@
 #include "frames/WebLinkToolbar.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ElidedLabel.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/LabelFit.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/WrappedLabel.h"
@@ -328,7 +329,7 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
 
-    connect(cmdVsConferences, &QPushButton::clicked, this, [] {
+    platform::connectHandler(cmdVsConferences, &QPushButton::clicked, this, [] {
         c::Play_Sound(9);
         const int kept = c::g_CurrentTeamID;
         c::g_CurrentTeamID = c::g_PropertiesTeamID;
@@ -336,12 +337,12 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
         c::Show_Window(QStringLiteral("frmTeamVsConferences"));
         c::g_CurrentTeamID = kept;
     });
-    connect(cmdAssistantCoaches, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdAssistantCoaches, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         c::g_FilterTeamName = m_Window->TeamFullName;
         c::Show_Window(QStringLiteral("frmTeamCoachingStaff"));
     });
-    connect(cmdHistoricStats, &QPushButton::clicked, this, [this] {
+    platform::connectHandler(cmdHistoricStats, &QPushButton::clicked, this, [this] {
         c::Play_Sound(9);
         c::g_HistoricStatsLeadersTeamID = m_Window->TeamID;
         c::g_HistoricStatsLeadersYear = c::g_PreviousSeasonYear;
@@ -359,26 +360,28 @@ TeamInfoPane::TeamInfoPane(frmTeamProperties *window, QWidget *host)
 
 bool TeamInfoPane::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto linkColour = [this](qint32 value) { setLinkColour(lblBowlName, value); };
-    if (event->type() == QEvent::MouseButtonRelease && (watched == lblBowlName || watched == picBowlLogo)) {
-        if (m_BowlShown)
-            bowlClick();
-    } else if (event->type() == QEvent::MouseMove) {
-        if (watched == lblBowlName) {
-            c::Set_Hand_Cursor(this, m_BowlShown ? 1 : 0);
+    return platform::runFilter(this, [&]() -> bool {
+        const auto linkColour = [this](qint32 value) { setLinkColour(lblBowlName, value); };
+        if (event->type() == QEvent::MouseButtonRelease && (watched == lblBowlName || watched == picBowlLogo)) {
             if (m_BowlShown)
-                linkColour(c::g_LinkHoverColor);
-        } else if (watched == picBowlLogo) {
-            c::Set_Hand_Cursor(this, 1);
-            if (m_BowlShown)
-                linkColour(c::g_LinkColor);
-        } else {
-            c::Set_Hand_Cursor(this, 0);
-            if (m_BowlShown)
-                linkColour(c::g_LinkColor);
+                bowlClick();
+        } else if (event->type() == QEvent::MouseMove) {
+            if (watched == lblBowlName) {
+                c::Set_Hand_Cursor(this, m_BowlShown ? 1 : 0);
+                if (m_BowlShown)
+                    linkColour(c::g_LinkHoverColor);
+            } else if (watched == picBowlLogo) {
+                c::Set_Hand_Cursor(this, 1);
+                if (m_BowlShown)
+                    linkColour(c::g_LinkColor);
+            } else {
+                c::Set_Hand_Cursor(this, 0);
+                if (m_BowlShown)
+                    linkColour(c::g_LinkColor);
+            }
         }
-    }
-    return ListPane::eventFilter(watched, event);
+        return ListPane::eventFilter(watched, event);
+    });
 }
 
 void TeamInfoPane::bowlClick()

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/PlainLabel.h"
@@ -191,7 +192,7 @@ void UserNotesPane::buildControls()
     timAutosave = new QTimer(this);
     timAutosave->setObjectName(QStringLiteral("timAutosave"));
     timAutosave->setInterval(60000);
-    connect(timAutosave, &QTimer::timeout, this, [this] { timAutosave_Timer(); });
+    platform::connectHandler(timAutosave, &QTimer::timeout, this, [this] { timAutosave_Timer(); });
     // The window's close stops the autosave: nothing is saved behind the user's answer.
     connect(m_Window, &QDialog::finished, timAutosave, &QTimer::stop);
 
@@ -199,7 +200,7 @@ void UserNotesPane::buildControls()
     mnuSuggestPopup->setObjectName(QStringLiteral("mnuSuggestPopup"));
     for (size_t i = 0; i < mnuSuggest.size(); ++i) {
         mnuSuggest[i] = mnuSuggestPopup->addAction(i == 0 ? QStringLiteral("(Accept Word)") : QString());
-        connect(mnuSuggest[i], &QAction::triggered, this, [this, i] { mnuSuggest_Click(int(i)); });
+        platform::connectHandler(mnuSuggest[i], &QAction::triggered, this, [this, i] { mnuSuggest_Click(int(i)); });
     }
     mnuSuggestPopup->installEventFilter(this);
     mnuDateTimePopup = new QMenu(this);
@@ -208,19 +209,23 @@ void UserNotesPane::buildControls()
 
     rtfNotes->installEventFilter(this);
     rtfNotes->viewport()->installEventFilter(this);
-    connect(rtfNotes->document(), &QTextDocument::contentsChanged, this, [this] { rtfNotes_Change(); });
-    connect(rtfNotes, &QTextEdit::selectionChanged, this, [this] { Refresh_Notes_Toolbar(); });
-    connect(rtfNotes, &QTextEdit::cursorPositionChanged, this, [this] { Refresh_Notes_Toolbar(); });
+    platform::connectHandler(rtfNotes->document(), &QTextDocument::contentsChanged, this,
+                             [this] { rtfNotes_Change(); });
+    platform::connectHandler(rtfNotes, &QTextEdit::selectionChanged, this, [this] { Refresh_Notes_Toolbar(); });
+    platform::connectHandler(rtfNotes, &QTextEdit::cursorPositionChanged, this, [this] { Refresh_Notes_Toolbar(); });
     // A word is checked once the blank or mark after it is typed.
-    connect(rtfNotes->document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
-        if (CheckAsYouType != 1 || m_Filling || m_Correcting || rtfNotes->isReadOnly() || added != 1 || removed != 0)
-            return;
-        // The check runs once the edit is over; the cursor follows the mark through the edits before it.
-        QTextCursor mark(rtfNotes->document());
-        mark.setPosition(position);
-        QMetaObject::invokeMethod(
-            this, [this, mark] { checkTypedWord(mark.position()); }, Qt::QueuedConnection);
-    });
+    platform::connectHandler(rtfNotes->document(), &QTextDocument::contentsChange, this,
+                             [this](int position, int removed, int added) {
+                                 if (CheckAsYouType != 1 || m_Filling || m_Correcting || rtfNotes->isReadOnly() ||
+                                     added != 1 || removed != 0)
+                                     return;
+                                 // The check runs once the edit is over; the cursor follows the mark through the edits
+                                 // before it.
+                                 QTextCursor mark(rtfNotes->document());
+                                 mark.setPosition(position);
+                                 QMetaObject::invokeMethod(
+                                     this, [this, mark] { checkTypedWord(mark.position()); }, Qt::QueuedConnection);
+                             });
     connect(tbrRTFToolbar, &platform::ToolBar::buttonClick, this,
             [this](platform::ToolButton b) { tbrRTFToolbar_ButtonClick(b.key()); });
     connect(tbrRTFToolbar, &platform::ToolBar::buttonDropDown, this, [this](platform::ToolButton b) {
@@ -264,7 +269,7 @@ void UserNotesPane::buildDateTimeMenu()
         mnuDateTimePopupSub[i] = mnuDateTimePopup->addAction(QString());
     }
     for (size_t i = 0; i < mnuDateTimePopupSub.size(); ++i)
-        connect(mnuDateTimePopupSub[i], &QAction::triggered, this, [this, i] {
+        platform::connectHandler(mnuDateTimePopupSub[i], &QAction::triggered, this, [this, i] {
             c::Write_Setting(QStringLiteral("Options"), QStringLiteral("PreferredDateTimeFormatIndex"), int(i));
             Insert_Date_Time();
         });
@@ -603,39 +608,41 @@ void UserNotesPane::showDateTimeMenu()
 
 bool UserNotesPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mnuSuggestPopup && event->type() == QEvent::KeyPress)
-        return suggestionMenuKey(static_cast<QKeyEvent *>(event));
-    if (watched == rtfNotes && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        const bool ours = (mods == Qt::ControlModifier &&
-                           QByteArrayLiteral("BDEFLPRSTU").contains(char(key->key() < 128 ? key->key() : 0))) ||
-                          key->key() == Qt::Key_F7;
-        if (event->type() == QEvent::ShortcutOverride) {
-            // The window's own shortcuts do not take the editor's keys.
-            if (ours)
-                event->accept();
-            return false;
+    return platform::runFilter(this, [&]() -> bool {
+        if (watched == mnuSuggestPopup && event->type() == QEvent::KeyPress)
+            return suggestionMenuKey(static_cast<QKeyEvent *>(event));
+        if (watched == rtfNotes && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+            const bool ours = (mods == Qt::ControlModifier &&
+                               QByteArrayLiteral("BDEFLPRSTU").contains(char(key->key() < 128 ? key->key() : 0))) ||
+                              key->key() == Qt::Key_F7;
+            if (event->type() == QEvent::ShortcutOverride) {
+                // The window's own shortcuts do not take the editor's keys.
+                if (ours)
+                    event->accept();
+                return false;
+            }
+            if (!key->text().isEmpty() && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+                selectPlaceholder();
+            else if (key->matches(QKeySequence::Paste))
+                selectPlaceholder();
+            return rtfNotes_KeyDown(key->key(), mods);
         }
-        if (!key->text().isEmpty() && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
-            selectPlaceholder();
-        else if (key->matches(QKeySequence::Paste))
-            selectPlaceholder();
-        return rtfNotes_KeyDown(key->key(), mods);
-    }
-    if (watched == rtfNotes->viewport() && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        QTimer::singleShot(0, this, [this] { Refresh_Notes_Toolbar(); });
-        // The first click into the invitation takes all of it, so that the user types over it.
-        if (selectPlaceholder()) {
-            rtfNotes->setFocus(Qt::MouseFocusReason);
-            return true;
+        if (watched == rtfNotes->viewport() && event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            QTimer::singleShot(0, this, [this] { Refresh_Notes_Toolbar(); });
+            // The first click into the invitation takes all of it, so that the user types over it.
+            if (selectPlaceholder()) {
+                rtfNotes->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
         }
-    }
-    if (event->type() == QEvent::MouseButtonDblClick)
-        if (auto *panel = qobject_cast<QLabel *>(watched); panel && m_Panels.key(panel) == panel->objectName())
-            barStatusBar_PanelDblClick(panel->objectName());
-    return ListPane::eventFilter(watched, event);
+        if (event->type() == QEvent::MouseButtonDblClick)
+            if (auto *panel = qobject_cast<QLabel *>(watched); panel && m_Panels.key(panel) == panel->objectName())
+                barStatusBar_PanelDblClick(panel->objectName());
+        return ListPane::eventFilter(watched, event);
+    });
 }
 
 bool UserNotesPane::holdsPlaceholder() const

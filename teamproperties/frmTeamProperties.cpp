@@ -18,6 +18,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DatafileText.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MeasuredCombo.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -186,10 +187,10 @@ void frmTeamProperties::buildControls()
     timFillRest = new QTimer(this);
     timFillRest->setInterval(100);
     timFillRest->setSingleShot(true);
-    connect(timFillRest, &QTimer::timeout, this, [this] { timFillRest_Timer(); });
+    platform::connectHandler(timFillRest, &QTimer::timeout, this, [this] { timFillRest_Timer(); });
 
-    connect(tabProperties, &QTabBar::currentChanged, this, [this] { tabProperties_Click(); });
-    connect(cbxReload, &QComboBox::currentIndexChanged, this, [this] { cbxReload_Click(); });
+    platform::connectHandler(tabProperties, &QTabBar::currentChanged, this, [this] { tabProperties_Click(); });
+    platform::connectHandler(cbxReload, &QComboBox::currentIndexChanged, this, [this] { cbxReload_Click(); });
     connect(tbrTeamClose, &platform::ToolBar::buttonClick, this, [this] {
         c::Play_Sound(9, 0);
         setMousePointer(MousePointer::Hourglass);
@@ -197,10 +198,11 @@ void frmTeamProperties::buildControls()
     });
     // The window previews keys: Ctrl+Tab steps through the tabs wherever the focus is.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    connect(next, &QShortcut::activated, this, [this] { c::Select_Next_Tab(tabProperties); });
+    platform::connectHandler(next, &QShortcut::activated, this, [this] { c::Select_Next_Tab(tabProperties); });
     for (auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this);
-        connect(previous, &QShortcut::activated, this, [this] { c::Select_Previous_Tab(tabProperties); });
+        platform::connectHandler(previous, &QShortcut::activated, this,
+                                 [this] { c::Select_Previous_Tab(tabProperties); });
     }
 }
 

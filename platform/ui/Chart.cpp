@@ -1,5 +1,7 @@
 #include "platform/ui/Chart.h"
 
+#include "platform/ui/HandlerGuard.h"
+
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -357,7 +359,7 @@ void Chart::buildBars()
             }
         }
         bars->setBarWidth(0.7);
-        connect(bars, &QAbstractBarSeries::doubleClicked, this, [this](int index, QBarSet *set) {
+        connectHandler(bars, &QAbstractBarSeries::doubleClicked, this, [this](int index, QBarSet *set) {
             if (set && index >= 0 && index < set->count() && set->at(index) != 0)
                 emit pointDoubleClicked(0, index);
         });
@@ -379,7 +381,7 @@ void Chart::buildBars()
                 set->append(hidden(v) ? 0 : v);
             bars->append(set);
         }
-        connect(bars, &QAbstractBarSeries::doubleClicked, this, [this, bars](int index, QBarSet *set) {
+        connectHandler(bars, &QAbstractBarSeries::doubleClicked, this, [this, bars](int index, QBarSet *set) {
             const int s = static_cast<int>(bars->barSets().indexOf(set));
             if (!isHidden(s, index))
                 emit pointDoubleClicked(s, index);
@@ -416,7 +418,7 @@ void Chart::buildLines()
         line->setPointsVisible(ownColours);
         if (ownColours)
             line->setMarkerSize(9);
-        connect(line, &QXYSeries::doubleClicked, this, [this, s](const QPointF &p) {
+        connectHandler(line, &QXYSeries::doubleClicked, this, [this, s](const QPointF &p) {
             const int point = static_cast<int>(std::lround(p.x()));
             if (!isHidden(s, point))
                 emit pointDoubleClicked(s, point);
@@ -440,7 +442,7 @@ void Chart::buildPie()
         slice->setColor(drawnColor(pointColor(0, i)));
         slice->setProperty("point", i);
     }
-    connect(pie, &QPieSeries::doubleClicked, this, [this](QPieSlice *slice) {
+    connectHandler(pie, &QPieSeries::doubleClicked, this, [this](QPieSlice *slice) {
         const int point = slice->property("point").toInt();
         if (!isHidden(0, point))
             emit pointDoubleClicked(0, point);

@@ -23,4 +23,11 @@ void runHandler(QWidget *source, const std::function<void()> &handler)
         handler();
 }
 
+bool runFilter(QWidget *source, const std::function<bool()> &filter)
+{
+    bool taken = false;
+    runHandler(source, [&] { taken = filter(); });
+    return taken;
+}
+
 } // namespace vtx::platform

@@ -160,7 +160,8 @@ void ListView::noteSelectedItem()
     if (now == m_toldItem)
         return;
     m_toldItem = now;
-    emit selectedItemChanged(now);
+    // Chosen by a click or a key (the view's own handling, before ours) as much as by the program.
+    runHandler(this, [&] { emit selectedItemChanged(now); });
 }
 
 QHeaderView *ListView::header() const

@@ -395,6 +395,12 @@ int showModal(QDialog *dialog)
         QMutexLocker lock(&state().mutex);
         handler = state().modalHandler;
     }
+    // A modal window made without a parent belongs to the window it opens over: one that belongs to none is
+    // left by the toolkit to the whole program, and a window manager may then hand the keyboard back and forth
+    // between it and a box over it without end (matchbox).
+    if (!dialog->parentWidget())
+        if (QWidget *owner = dialogOwner(); owner && owner != dialog)
+            dialog->setParent(owner, dialog->windowFlags());
     OwnerWatch watch(dialog);
     if (handler)
         return handler(dialog);

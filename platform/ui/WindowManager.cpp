@@ -827,4 +827,18 @@ std::optional<QSize> x11ScreenPixels()
     return QSize(screen->width_in_pixels, screen->height_in_pixels);
 }
 
+void resizeWhereItStands(QWidget *window, const std::function<void()> &resize)
+{
+    QWindow *handle = window->isVisible() ? window->windowHandle() : nullptr;
+    if (!handle || !connection()) {
+        resize();
+        return;
+    }
+    // Where sizes already go alone (a window manager that tells no frames), they stay so.
+    const bool told = !qt_window_private(handle)->positionAutomatic;
+    tellPlaceWithSizes(handle, false);
+    resize();
+    tellPlaceWithSizes(handle, told);
+}
+
 } // namespace vtx::platform

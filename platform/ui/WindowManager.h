@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QSize>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -63,6 +64,11 @@ void showFrameAt(QWidget *window, const QPoint &corner);
 // the window was before it was framed have all been heard by then. Without that hearing
 // (keepWindowPlacesTrue not run), whether Qt knows of a frame round it.
 bool heldInFrame(const QWidget *window);
+
+// Runs `resize` on the shown window with its new sizes told to the window manager without its place: told
+// with them, the place is the program's pixel rounded to the server's, a pixel off where the desktop's text is
+// larger by a part (182 dpi), and a window resized where it stood moved by it.
+void resizeWhereItStands(QWidget *window, const std::function<void()> &resize);
 
 // The X screen's size in the server's own pixels, as the desktop's display settings give it; nothing
 // without X11.

@@ -178,7 +178,8 @@ TEST_F(Placement, AWindowWhosePartsAskForMoreThanTheScreenStaysInsideTheWorkArea
 // A fixed dialog whose list asks for more height than the work area has (a taskbar takes the bottom of
 // the screen) gives up the list's rows, not its title bar or its buttons: the list shows fewer rows and
 // scrolls to the others, in a box of its own too, and enough of them for a note under it to show all the
-// lines it wraps to at the dialog's width.
+// lines it wraps to at the dialog's width. One whose list asks once it is shown keeps its place, and scrolls
+// to what the room where it stands lacks.
 TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
 {
     const QSize area(m_W / 15, m_H / 15);
@@ -241,22 +242,33 @@ TEST_F(Placement, AFixedDialogTallerThanTheWorkAreaGivesUpItsListsRows)
         Window_Position_Restore(tall.get());
         tall->show();
         QApplication::processEvents();
+        const QPoint shownAt = tall->pos();
         if (c.onceShown)
             ask();
         const auto framed = [&] {
             return tall->geometry().marginsAdded(vtx::platform::windowFrameMargins(tall.get()));
         };
-        vtx::test::waitUntil(
-            [&] { return QRect(QPoint(0, 0), area).contains(framed()) && list->height() < area.height(); });
+        vtx::test::waitUntil([&] {
+            return QRect(QPoint(0, 0), area).contains(framed()) && list->height() < area.height() &&
+                   vtx::test::unusableButtons(tall.get()).isEmpty();
+        });
         EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed()))
             << framed().x() << "," << framed().y() << " " << framed().width() << " x " << framed().height();
-        EXPECT_TRUE(tall->rect().contains(QRect(close->mapTo(tall.get(), QPoint(0, 0)), close->size())))
-            << "Close lies outside the window";
+        if (c.onceShown) {
+            // Shown, it keeps its place: what it lacks where it stands, it scrolls to.
+            EXPECT_EQ(tall->pos(), shownAt) << "the dialog moved as its grid grew";
+            const QStringList unusable = vtx::test::unusableButtons(tall.get());
+            EXPECT_TRUE(unusable.isEmpty()) << qPrintable(unusable.join(QLatin1Char('\n')));
+        } else {
+            EXPECT_TRUE(tall->rect().contains(QRect(close->mapTo(tall.get(), QPoint(0, 0)), close->size())))
+                << "Close lies outside the window";
+        }
         EXPECT_LT(list->height(), area.height());
         EXPECT_TRUE(list->verticalScrollBar()->isVisible()) << "the rows it no longer shows cannot be scrolled to";
         EXPECT_EQ(tall->minimumHeight(), tall->maximumHeight()) << "the held dialog can be made shorter";
         // Nothing is laid out shorter than it asks at its width: the list gave up what the window lacked.
-        EXPECT_LE(layout->totalMinimumHeightForWidth(tall->width()), tall->height());
+        const QWidget *laidOut = layout->parentWidget();
+        EXPECT_LE(layout->totalMinimumHeightForWidth(laidOut->width()), laidOut->height());
         if (note) {
             EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is cut";
         }

@@ -1,5 +1,6 @@
 // Where a message box opens: over the window that asks, and above a window kept on top (the kick-off
-// countdown in the screen's corner) without opening over it.
+// countdown in the screen's corner) without opening over it; the window a modal window belongs to.
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "tests/support/TestSupport.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -14,7 +16,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <map>
 
 using vtx::platform::MessageBox;
 
@@ -155,6 +159,70 @@ TEST(ModalShow, ADialogOnTheStackOutlivesTheDropDownItWasGiven)
     EXPECT_EQ(result, int(QDialog::Rejected));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Add-In Program"));
+}
+
+// A modal window made without a parent, as the program makes its windows, belongs to the window it opens over
+// (the main window, or the modal window that opens it) and keeps its kind; a box or a file dialog over it
+// belongs to it. A window manager handed the keyboard back and forth without end between a box and a modal
+// window that belonged to the program as a whole (matchbox).
+TEST(ModalShow, AModalWindowMadeWithoutAParentBelongsToTheWindowItOpensOver)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("Main"));
+    mainWindow.setGeometry(screen.left() + 10, screen.top() + 30, 800, 600);
+    mainWindow.show();
+    QApplication::setActiveWindow(&mainWindow);
+    QApplication::processEvents();
+
+    // Read while each is up: the window it belongs to, whether it is held over that window, and its kind.
+    struct Seen {
+        QString owner;
+        bool heldOver = false;
+        Qt::WindowType type = Qt::Widget;
+    };
+    std::map<QString, Seen> seen;
+    QString boxOwner;
+    vtx::platform::setModalHandler([&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            const QWidget *owner = dialog->parentWidget();
+            const QString name =
+                qobject_cast<QFileDialog *>(dialog) ? QStringLiteral("File dialog") : dialog->objectName();
+            seen[name] = {owner ? owner->windowTitle() : QStringLiteral("none"),
+                          owner && dialog->windowHandle() &&
+                              dialog->windowHandle()->transientParent() == owner->windowHandle(),
+                          dialog->windowType()};
+            if (dialog->objectName() == QLatin1String("Team Properties")) {
+                QDialog matchup;
+                matchup.setObjectName(QStringLiteral("Matchup"));
+                matchup.setWindowTitle(QStringLiteral("Matchup"));
+                vtx::platform::showModal(&matchup);
+                vtx::platform::FileDialogRequest import;
+                import.kind = vtx::platform::FileDialogRequest::Open;
+                import.title = QStringLiteral("Import");
+                vtx::platform::showFileDialog(import);
+                const QWidget *asked = showAndRead().parent;
+                boxOwner = asked ? asked->windowTitle() : QStringLiteral("none");
+            }
+            dialog->reject();
+        });
+        return dialog->exec();
+    });
+    {
+        QDialog properties;
+        properties.setObjectName(QStringLiteral("Team Properties"));
+        properties.setWindowTitle(QStringLiteral("Team Properties"));
+        vtx::platform::showModal(&properties);
+    }
+    vtx::platform::closeModalsAtOnce();
+    for (const auto &[name, owner] :
+         {std::pair{"Team Properties", "Main"}, {"Matchup", "Team Properties"}, {"File dialog", "Team Properties"}}) {
+        const Seen &s = seen[QLatin1String(name)];
+        EXPECT_EQ(s.owner.toStdString(), owner) << name << " does not belong to the window it opened over";
+        EXPECT_TRUE(s.heldOver) << name << " is not held over the window it belongs to";
+        EXPECT_EQ(s.type, Qt::Dialog) << name << " changed its kind";
+    }
+    EXPECT_EQ(boxOwner.toStdString(), "Team Properties") << "the box does not belong to Team Properties, which asked";
 }
 
 // A box's text wraps at a readable width, a word longer than a line included, and the box scrolls rather

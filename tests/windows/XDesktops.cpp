@@ -206,6 +206,9 @@ void startWindowManager(const char *name)
         ASSERT_NO_FATAL_FAILURE(writeFile(config + QLatin1String("/glib-2.0/settings/keyfile"),
                                           "[org/mate/marco/general]\ntheme='ClearlooksRe'\n"));
         arguments << QStringLiteral("--no-composite");
+    } else if (wm == QLatin1String("matchbox-window-manager")) {
+        // Dialogs with a title bar of their own, as a desktop on a small screen runs it.
+        arguments << QStringLiteral("-use_titlebar") << QStringLiteral("yes");
     }
     s_windowManager->setProcessEnvironment(environment);
     s_windowManager->setProcessChannelMode(QProcess::ForwardedChannels);

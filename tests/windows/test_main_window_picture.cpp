@@ -22,7 +22,7 @@ namespace {
 constexpr char kPictureFile[] = "VTX_MAIN_WINDOW_PICTURE";
 // Set in the program run on the X screen.
 constexpr char kPictureRun[] = "VTX_MAIN_WINDOW_PICTURE_RUN";
-const test::XDesktop kDesktop{"openbox", {1280, 800}, 96};
+const test::XDesktop kPictureDesktop{"openbox", {1280, 800}, 96};
 
 class MainWindowPicture : public test::StartupTest {
 protected:
@@ -44,11 +44,11 @@ TEST_F(MainWindowPicture, DISABLED_SavesTheMainWindow)
     const QString file = qEnvironmentVariable(kPictureFile);
     ASSERT_FALSE(file.isEmpty()) << kPictureFile << " names no file to save the picture to";
     if (qEnvironmentVariableIsEmpty(kPictureRun)) {
-        if (const QString missing = test::cannotTry(kDesktop); !missing.isEmpty())
+        if (const QString missing = test::cannotTry(kPictureDesktop); !missing.isEmpty())
             GTEST_SKIP() << qPrintable(missing);
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString test = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
-        const test::XRun run = test::runOnXScreen(kDesktop, test, kPictureRun, QStringLiteral("1"));
+        const test::XRun run = test::runOnXScreen(kPictureDesktop, test, kPictureRun, QStringLiteral("1"));
         QString end;
         const QString part = test::testPart(run.output, test, &end);
         EXPECT_EQ(end.toStdString(), "[       OK ]") << qPrintable(part.isEmpty() ? run.output : part);
@@ -56,7 +56,7 @@ TEST_F(MainWindowPicture, DISABLED_SavesTheMainWindow)
     }
     test::ShownFrames shown;
     ASSERT_TRUE(shown.connected());
-    ASSERT_NO_FATAL_FAILURE(test::startWindowManager(kDesktop.windowManager));
+    ASSERT_NO_FATAL_FAILURE(test::startWindowManager(kPictureDesktop.windowManager));
     test::startTheProgram(m_folder);
     QWidget *main = test::mainWindowWidget();
     ASSERT_NE(main, nullptr);

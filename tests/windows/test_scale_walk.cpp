@@ -3,8 +3,9 @@
 // screens of 1024 x 768, 1366 x 768 and 1920 x 1080 and in one of three frames: none (the offscreen screen
 // frames nothing; the program counts the frame a window manager would add), thin borders (the offscreen
 // screen's frame of two of its pixels round each window) and a title bar with a panel (jwm on a virtual X
-// screen, its tray along the bottom). Each pair of screen and frame comes once, at a text size of its own:
-// nine starts of the program in all. Each window lies whole in the work area with its frame, and every
+// screen, its tray along the bottom). Each pair of screen and frame comes once, at a text size of its own, and
+// a laptop's 1280 x 800 comes in each frame at 175%, 187.5% and 200%: twelve starts of the program in all. Each
+// window lies whole in the work area with its frame, and every
 // button, check box and radio button lies in the window's visible part or in a scroll area that reaches it,
 // under no other part; each chart's value axis reads. Once each has settled, the program is idle.
 #include "core/WindowRegistry.h"
@@ -43,11 +44,12 @@ struct ScaleRun {
     Frame frame;
 };
 
-// Each text size once; each screen under each frame once.
+// Each screen under each frame once; each text size once, and the laptop's screen at the largest three.
 const ScaleRun kRuns[] = {
-    {96, {1024, 768}, Frame::Panel}, {108, {1366, 768}, Frame::None},  {120, {1920, 1080}, Frame::Thin},
-    {132, {1024, 768}, Frame::Thin}, {144, {1366, 768}, Frame::Panel}, {156, {1920, 1080}, Frame::None},
-    {168, {1024, 768}, Frame::None}, {180, {1366, 768}, Frame::Thin},  {192, {1920, 1080}, Frame::Panel},
+    {96, {1024, 768}, Frame::Panel},  {108, {1366, 768}, Frame::None},  {120, {1920, 1080}, Frame::Thin},
+    {132, {1024, 768}, Frame::Thin},  {144, {1366, 768}, Frame::Panel}, {156, {1920, 1080}, Frame::None},
+    {168, {1024, 768}, Frame::None},  {180, {1366, 768}, Frame::Thin},  {192, {1920, 1080}, Frame::Panel},
+    {168, {1280, 800}, Frame::Panel}, {180, {1280, 800}, Frame::Thin},  {192, {1280, 800}, Frame::None},
 };
 
 const char *frameName(Frame frame)
@@ -259,5 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Text162, ScaleWalkTest, ::testing::Values(kRuns[5]), sc
 INSTANTIATE_TEST_SUITE_P(Text175, ScaleWalkTest, ::testing::Values(kRuns[6]), scaleRunName);
 INSTANTIATE_TEST_SUITE_P(Text187, ScaleWalkTest, ::testing::Values(kRuns[7]), scaleRunName);
 INSTANTIATE_TEST_SUITE_P(Text200, ScaleWalkTest, ::testing::Values(kRuns[8]), scaleRunName);
+INSTANTIATE_TEST_SUITE_P(Text175Laptop, ScaleWalkTest, ::testing::Values(kRuns[9]), scaleRunName);
+INSTANTIATE_TEST_SUITE_P(Text187Laptop, ScaleWalkTest, ::testing::Values(kRuns[10]), scaleRunName);
+INSTANTIATE_TEST_SUITE_P(Text200Laptop, ScaleWalkTest, ::testing::Values(kRuns[11]), scaleRunName);
 
 } // namespace

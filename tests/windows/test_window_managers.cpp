@@ -10,7 +10,8 @@
 // aside while a modal window is open, so that it covers none of that window's buttons. Under twm, which tells
 // nothing of its frames, the frame is the window manager's window round the program's; pekwm tells no frames
 // either and reads no gravity, and windows that size themselves again as the user asks are tried there; the save
-// dialog is tried under fvwm at 208%.
+// dialog is tried under fvwm at 208%. Under matchbox a box over a modal window is answered from the keyboard,
+// and the countdown, through ten modal windows, and windows opened again ten times keep their pixel.
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -27,25 +28,36 @@
 #include "windows/XDesktops.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractNativeEventFilter>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <xcb/xcb.h>
 
 using namespace vtx;
@@ -60,7 +72,8 @@ struct Desktop {
     bool longTexts = false;     // datafiles whose texts run to thousands of characters
     int dpi = 96;               // Xft.dpi: 120 for text at 125%, 132 at 137.5%, 144 at 150%, 168 at 175%
     int reopenings = 2;         // how often each window of the reopen check is opened again
-    const char *only = nullptr; // the one test tried there, its name's start (nullptr: all but those named below)
+    const char *only = nullptr; // the tests tried there, their names' starts, split by commas (nullptr: all but
+                                // those named below)
     const char *also = nullptr; // a test tried there besides, of those only some desktops try
 };
 
@@ -74,13 +87,29 @@ QString desktopRun(const Desktop &d)
     return QStringLiteral("%1/%2x%3").arg(QLatin1String(d.name)).arg(d.screen.width()).arg(d.screen.height());
 }
 
-// Tests tried only on the desktops that name them: the save dialog's, and that of windows sized again.
+// Tests tried only on the desktops that name them: the save dialog's, that of windows sized again, that of a box
+// over a modal window, and that of places kept to the pixel.
 constexpr char kSaveDialogTest[] = "TheSaveDialogOpensWholeInTheWorkArea";
 constexpr char kSizedAgainTest[] = "AWindowSizedAgainStaysWhereItStood";
+constexpr char kBoxOverModalTest[] = "ABoxOverTeamPropertiesIsAnswered";
+constexpr char kKeepPixelTest[] = "TheCountdownAndWindowsOpenedAgainKeepTheirPixel";
+// Matchbox, which hands the keyboard between a modal window and its box, tries those two alone.
+constexpr char kMatchboxTests[] = "ABoxOverTeamPropertiesIsAnswered,TheCountdownAndWindowsOpenedAgainKeepTheirPixel";
 
 bool triedOnlyWhereNamed(const std::string &test)
 {
-    return test.starts_with(kSaveDialogTest) || test.starts_with(kSizedAgainTest);
+    for (const char *named : {kSaveDialogTest, kSizedAgainTest, kBoxOverModalTest, kKeepPixelTest})
+        if (test.starts_with(named))
+            return true;
+    return false;
+}
+
+// Whether the test's name starts with one of `starts`, split by commas.
+bool namedIn(const std::string &test, const char *starts)
+{
+    const QStringList names = QString::fromLatin1(starts).split(QLatin1Char(','));
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString &name) { return test.starts_with(name.toStdString()); });
 }
 
 // Set in the program run on the desktop it names.
@@ -111,6 +140,24 @@ bool samePlace(const QPoint &server, const QPoint &program)
     return std::abs(server.x() - program.x() * ratio) < ratio && std::abs(server.y() - program.y() * ratio) < ratio;
 }
 
+// The program's window the X server gives the keyboard to, as it gives a user's keys; nothing where it gives
+// them to none of them.
+QWindow *keyboardWindow()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return nullptr;
+    xcb_connection_t *c = x11->connection();
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    if (!focus)
+        return nullptr;
+    for (QWindow *window : QGuiApplication::allWindows())
+        if (window->handle() && xcb_window_t(window->winId()) == focus->focus)
+            return window;
+    return nullptr;
+}
+
 class DesktopTest : public test::StartupTest, public ::testing::WithParamInterface<Desktop> {
 protected:
     // The window manager the run started serves every test of its desktop.
@@ -121,8 +168,7 @@ protected:
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const char *only = GetParam().only;
         const char *also = GetParam().also;
-        const bool tried = only ? test.starts_with(only)
-                                : !triedOnlyWhereNamed(test) || (also && test.starts_with(also));
+        const bool tried = only ? namedIn(test, only) : !triedOnlyWhereNamed(test) || (also && test.starts_with(also));
         if (!tried)
             GTEST_SKIP() << "not tried on this desktop";
         if (qEnvironmentVariable(kDesktopRun) != desktopRun(GetParam()))
@@ -284,6 +330,10 @@ protected:
                 shown =
                     test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
                 if (shown) {
+                    // Held over a window of the program, never left to the program as a whole.
+                    const QWidget *owner = dialog->parentWidget();
+                    EXPECT_TRUE(owner && dialog->windowHandle()->transientParent() == owner->window()->windowHandle())
+                        << qPrintable(what) << " belongs to no window of the program";
                     expectOpensWhereItStays(dialog, what, from);
                     at = m_shown->frameNow(dialog);
                     if (whileOpen)
@@ -639,6 +689,180 @@ TEST_P(DesktopTest, AWindowSizedAgainStaysWhereItStood)
     }
 }
 
+// A box over a modal window is answered from the keyboard as the user answers it: the key goes to the window the
+// X server gives the keyboard to. Team Properties of Cincinnati on its User Notes tab, "Hello" typed and Esc
+// pressed, asks "Save changes to User Notes?"; answered by Return it saves and closes, by Esc it stays. Under
+// matchbox a modal window that belonged to no window of the program passed the keyboard back and forth with
+// its box without end: the box answered nothing and the program kept a processor busy.
+TEST_P(DesktopTest, ABoxOverTeamPropertiesIsAnsweredFromTheKeyboard)
+{
+    if (!m_started) {
+        runOnDesktop();
+        return;
+    }
+    QWidget *main = settledMainWindow();
+    ASSERT_NE(main, nullptr);
+    // A program caught in the toolkit's handling of the window manager's events never comes back to the test:
+    // the run ends, saying why, rather than wait for its time to run out.
+    std::mutex ending;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock lock(ending);
+        if (!ended.wait_for(lock, std::chrono::seconds(90), [&] { return done; })) {
+            std::cout << "Failure: with the box over Team Properties up, the program has answered nothing for 90 "
+                         "seconds"
+                      << std::endl;
+            std::_Exit(1);
+        }
+    });
+    const auto endWatch = qScopeGuard([&] {
+        {
+            std::lock_guard lock(ending);
+            done = true;
+        }
+        ended.notify_one();
+        watch.join();
+    });
+    for (const auto &[key, name, answer] : {std::tuple{Qt::Key_Return, "Return", platform::MessageBox::Yes},
+                                            std::tuple{Qt::Key_Escape, "Esc", platform::MessageBox::Cancel}}) {
+        SCOPED_TRACE(name);
+        bool asked = false;
+        bool answered = false;
+        bool stayed = false;
+        platform::setModalHandler([&](QDialog *dialog) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+                settled(dialog);
+                auto *tabs = dialog->findChild<QTabBar *>(QStringLiteral("tabProperties"));
+                for (int tab = 0; tabs && tab < tabs->count(); ++tab)
+                    if (tabs->tabText(tab).trimmed() == QLatin1String("User Notes"))
+                        tabs->setCurrentIndex(tab);
+                auto *notes = dialog->findChild<QTextEdit *>(QStringLiteral("rtfNotes"));
+                if (!notes || !notes->isVisible()) {
+                    ADD_FAILURE() << "no notes shown on the User Notes tab";
+                    dialog->reject();
+                    return;
+                }
+                notes->setFocus();
+                QTest::keyClicks(notes, QStringLiteral("Hello"));
+                // The box, once up and settled, answered with the key where the keyboard is.
+                QTimer::singleShot(0, dialog, [&, dialog] {
+                    QMessageBox *box = nullptr;
+                    asked = test::waitOnScreen([&] {
+                        for (QWidget *w : QApplication::topLevelWidgets())
+                            if (auto *open = qobject_cast<QMessageBox *>(w); open && open->isVisible())
+                                box = open;
+                        return box != nullptr;
+                    });
+                    if (!box)
+                        return;
+                    EXPECT_EQ(box->text(), QStringLiteral("Save changes to User Notes?"));
+                    EXPECT_TRUE(box->parentWidget() && box->parentWidget()->window() == dialog)
+                        << "the box does not belong to Team Properties";
+                    // Each wait bounded: a box that never gets the keyboard is what is looked for.
+                    test::waitOnScreen([&] { return keyboardWindow() == box->windowHandle(); }, 5000);
+                    const test::QuietWork work = test::idleOnceSettled(200, 5);
+                    EXPECT_TRUE(work.idle()) << "with the box up, the program is busy: " << qPrintable(work.text());
+                    QWindow *keyboard = keyboardWindow();
+                    EXPECT_EQ(keyboard, box->windowHandle())
+                        << "the keyboard is with "
+                        << qPrintable(keyboard ? keyboard->objectName() : QStringLiteral("no window of the program"))
+                        << ", not the box";
+                    if (keyboard)
+                        QTest::keyClick(keyboard, key);
+                    answered = test::waitOnScreen([&] { return !box->isVisible(); }, 5000);
+                    if (!answered)
+                        box->reject(); // ended by the test, not left up for ever
+                });
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                stayed = dialog->isVisible();
+                if (stayed) {
+                    platform::MessageBox::setNextAnswers({platform::MessageBox::No});
+                    dialog->reject();
+                }
+            });
+            return dialog->exec();
+        });
+        platform::MessageBox::clearShownMessages();
+        platform::MessageBox::setUnattended(false);
+        core::g_PropertiesTeamID = 140;
+        core::Show_Team_Properties();
+        platform::MessageBox::setUnattended(true);
+        platform::closeModalsAtOnce();
+        EXPECT_TRUE(asked) << "Esc on the notes asked nothing";
+        EXPECT_TRUE(answered) << "the box did not answer " << name;
+        if (answered) {
+            EXPECT_EQ(platform::MessageBox::shownMessages().value(0).answer, answer);
+            EXPECT_EQ(stayed, answer == platform::MessageBox::Cancel)
+                << "Team Properties " << (stayed ? "stayed open" : "closed");
+        }
+        platform::MessageBox::clearShownMessages();
+    }
+}
+
+// Nothing but the user moves a window: the countdown, at the bottom right of the work area as the program starts,
+// comes back after each of ten modal windows to the pixel it stood on, and three windows opened again and again
+// land each time on the pixel they were closed at, every frame whole in the work area.
+TEST_P(DesktopTest, TheCountdownAndWindowsOpenedAgainKeepTheirPixel)
+{
+    if (!m_started) {
+        runOnDesktop();
+        return;
+    }
+    QWidget *main = settledMainWindow();
+    ASSERT_NE(main, nullptr);
+    QWidget *countdown = nullptr;
+    test::waitOnScreen([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmCountdown") && w->isVisible())
+                countdown = w;
+        return countdown && countdown->windowHandle()->isExposed();
+    });
+    ASSERT_NE(countdown, nullptr) << "the program opened no countdown";
+    const std::optional<QRect> stood = settled(countdown);
+    ASSERT_TRUE(stood && m_shown->workArea().contains(*stood))
+        << "the countdown opened at " << qPrintable(stood ? placeText(*stood) : QStringLiteral("no place"))
+        << ", the work area " << qPrintable(placeText(m_shown->workArea()));
+    const auto show = [](const char *name, const std::function<void()> &setUp = {}) {
+        return std::pair{QLatin1String(name), std::function<void()>([name, setUp] {
+                             if (setUp)
+                                 setUp();
+                             core::Show_Window(QLatin1String(name));
+                         })};
+    };
+    const std::pair<QLatin1String, std::function<void()>> windows[] = {
+        show("frmChampions"),
+        show("frmAllTime", [] { core::g_CurrentConferenceID = 0; }),
+        show("frmBowlLineup"),
+        show("frmStadiums"),
+        show("frmOfficialSignals"),
+        show("frmKickwire"),
+        show("frmBCS", [] { core::g_BCSYear = 0; }),
+        show("frmOptions"),
+        show("frmAwards",
+             [] {
+                 core::g_SelectedAwardID = 1;
+                 core::g_SelectedAwardYear = 2006;
+             }),
+        show("frmThisWeeksGames"),
+    };
+    for (const auto &[name, open] : windows) {
+        main->activateWindow();
+        openAndCloseWithEsc(name, open);
+        EXPECT_TRUE(test::waitOnScreen([&] { return countdown->isVisible(); }, 5000))
+            << "the countdown did not come back after " << qPrintable(name);
+        const std::optional<QRect> now = settled(countdown);
+        EXPECT_EQ(now, stood) << "the countdown stood at " << qPrintable(placeText(*stood)) << ", and after "
+                              << qPrintable(name) << " at "
+                              << qPrintable(now ? placeText(*now) : QStringLiteral("no place"));
+    }
+    for (int window : {0, 3, 7}) {
+        main->activateWindow();
+        expectReopensWhereItWasClosed(windows[window].first, windows[window].second);
+    }
+}
+
 // Asked which frame a window will get, a window manager may answer as openbox does: it frames the window in
 // pretence and tells it, in a notice of its own, where that frame would hold it (the corner of the screen) and
 // at which size (the one it had as it asked). A busy window manager's notice comes after the program has
@@ -718,6 +942,7 @@ const Desktop kDesktops[] = {
     {"TwmText125", "twm", {1366, 768}, false, 120, 5},
     {"FvwmText208", "fvwm", {1440, 900}, false, 200, 2, kSaveDialogTest},
     {"PekwmText135", "pekwm", {1440, 900}, false, 130, 5, nullptr, kSizedAgainTest},
+    {"Matchbox", "matchbox-window-manager", {1024, 768}, false, 96, 10, kMatchboxTests},
 };
 
 std::string desktopName(const ::testing::TestParamInfo<Desktop> &info)
@@ -752,5 +977,8 @@ INSTANTIATE_TEST_SUITE_P(FvwmText208, DesktopTest, ::testing::Values(kDesktops[1
 // maps a window with its inside at the place asked for, and moves a mapped one with its frame there. Windows
 // opened again there are opened five times each, and windows sized again as the user asks are tried there.
 INSTANTIATE_TEST_SUITE_P(PekwmText135, DesktopTest, ::testing::Values(kDesktops[16]), desktopName);
+// matchbox with title bars on dialogs keeps a dialog below its main window's title bar: a box over Team
+// Properties answered from the keyboard, and the countdown and windows opened again kept to the pixel.
+INSTANTIATE_TEST_SUITE_P(Matchbox, DesktopTest, ::testing::Values(kDesktops[17]), desktopName);
 
 } // namespace

@@ -73,7 +73,7 @@ constexpr char kTallWindowsTest[] = "TheTallestWindowsOpenWholeOnTheScreen";
 // How often each window is opened again.
 constexpr int kOpenings = 10;
 
-QString frameText(const std::optional<QRect> &frame)
+QString landedText(const std::optional<QRect> &frame)
 {
     return frame ? placeText(*frame) : QStringLiteral("no place");
 }
@@ -233,7 +233,7 @@ protected:
 
     void expectWhole(const QString &what, const std::optional<QRect> &frame)
     {
-        EXPECT_TRUE(frame && area().contains(*frame)) << qPrintable(what) << ": frame " << qPrintable(frameText(frame))
+        EXPECT_TRUE(frame && area().contains(*frame)) << qPrintable(what) << ": frame " << qPrintable(landedText(frame))
                                                       << " outside the work area " << qPrintable(placeText(area()));
     }
 
@@ -291,8 +291,8 @@ protected:
             now = settled(window);
         }
         ASSERT_TRUE(now && now->topLeft() == target)
-            << qPrintable(what) << " stood at " << qPrintable(frameText(before)) << " and was to be moved to "
-            << target.x() << "," << target.y() << ", and stands at " << qPrintable(frameText(now));
+            << qPrintable(what) << " stood at " << qPrintable(landedText(before)) << " and was to be moved to "
+            << target.x() << "," << target.y() << ", and stands at " << qPrintable(landedText(now));
     }
 
     QWidget *countdown()
@@ -349,8 +349,8 @@ TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
             << "the countdown did not come back after " << qPrintable(after);
         const std::optional<QRect> now = settled(timer);
         ASSERT_TRUE(start && now && *now == *start)
-            << "the countdown stood at " << qPrintable(frameText(start)) << " as the program started, and at "
-            << qPrintable(frameText(now)) << " after " << modals << " modal windows (" << qPrintable(after) << ")";
+            << "the countdown stood at " << qPrintable(landedText(start)) << " as the program started, and at "
+            << qPrintable(landedText(now)) << " after " << modals << " modal windows (" << qPrintable(after) << ")";
     };
 
     test::setProgramDay(test::wall(2007, 11, 10));
@@ -388,7 +388,7 @@ TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
                               QStringLiteral("Windows"), QLatin1String(window.settingsName) + QLatin1String("YPos")))));
         EXPECT_TRUE(std::abs(held.x() * ratio - closedAt->x()) < ratio &&
                     std::abs(held.y() * ratio - closedAt->y()) < ratio)
-            << qPrintable(what) << " was closed with its frame at " << qPrintable(frameText(closedAt))
+            << qPrintable(what) << " was closed with its frame at " << qPrintable(landedText(closedAt))
             << ", and the settings hold " << held.x() << "," << held.y() << " of the program's pixels";
         std::optional<QRect> first;
         for (int again = 1; again <= (GetParam().countdownOnly ? 2 : kOpenings); ++again) {
@@ -405,9 +405,9 @@ TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
                 (ratio == 1.0 ? at->topLeft() == closedAt->topLeft()
                               : std::abs(at->x() - closedAt->x()) <= 1 && std::abs(at->y() - closedAt->y()) <= 1 &&
                                     at->topLeft() == first->topLeft());
-            ASSERT_TRUE(same) << qPrintable(what) << " was closed with its frame " << qPrintable(frameText(closedAt))
-                              << ", opened again (1) at " << qPrintable(frameText(first)) << ", opened again (" << again
-                              << ") at " << qPrintable(frameText(at));
+            ASSERT_TRUE(same) << qPrintable(what) << " was closed with its frame " << qPrintable(landedText(closedAt))
+                              << ", opened again (1) at " << qPrintable(landedText(first)) << ", opened again ("
+                              << again << ") at " << qPrintable(landedText(at));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxCount.h"
 #include "platform/ui/ToolBar.h"
 #include "support/StartupFixture.h"
 #include "tools/HostileRows.h"
@@ -23,17 +24,29 @@
 #include "windows/OpenedWindows.h"
 #include "windows/RunningProgram.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QSet>
 #include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <sqlite3.h>
+#include <utility>
 
 using namespace vtx;
 using test::OpenedWindow;
@@ -265,6 +278,235 @@ TEST_F(DatafileFailureTest, TheTrayIconsCommandsWithTheSchedulesGoneSaySoAndGoOn
     const QStringList boxes = test::errorBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().contains(QLatin1String("no such table"))) << qPrintable(boxes.first());
+}
+
+int refuseRead(void *, int action, const char *table, const char *, const char *, const char *)
+{
+    return action == SQLITE_READ && table && qstrncmp(table, "sqlite_", 7) != 0 ? SQLITE_DENY : SQLITE_OK;
+}
+
+// Every table of both datafiles unreadable while it lives, as in a damaged file: the engine refuses every
+// read of them, those of the statements the program keeps prepared too.
+class EveryTableFails {
+public:
+    EveryTableFails()
+    {
+        for (sqlite3 *db : WatchReads::handles())
+            sqlite3_set_authorizer(db, refuseRead, nullptr);
+    }
+    ~EveryTableFails()
+    {
+        for (sqlite3 *db : WatchReads::handles())
+            sqlite3_set_authorizer(db, nullptr, nullptr);
+    }
+};
+
+// The steps of a walk: none lets an exception out, and none says a failure twice, but once more for each
+// window it opens (the messages and windows of the steps inside it, a window's controls inside the item
+// that opened it, are theirs).
+class StepWalk {
+public:
+    void step(const QString &what, const std::function<void()> &act)
+    {
+        // A control met again (the same window opened on another tab) is not walked again.
+        if (m_walked.contains(what))
+            return;
+        m_walked.insert(what);
+        ++m_steps;
+        const quint64 before = platform::messageBoxesAsked();
+        const int windowsBefore = m_windows;
+        const int windowsTakenBefore = m_windowsTaken;
+        EXPECT_NO_THROW(act()) << qPrintable(what);
+        EXPECT_NO_THROW(QApplication::processEvents()) << qPrintable(what);
+        const quint64 after = platform::messageBoxesAsked();
+        const auto boxes = platform::MessageBox::shownMessages();
+        QStringList said;
+        std::map<QString, int> failures;
+        for (quint64 box = before; box < after; ++box) {
+            const qsizetype at = boxes.size() - qsizetype(after - box);
+            if (m_taken.contains(box) || at < 0 || !boxes[at].text.startsWith(QLatin1String("Unable to read ")))
+                continue;
+            m_taken.insert(box);
+            said << boxes[at].text;
+            ++failures[boxes[at].text.section(QLatin1String("ERROR = "), 1).section(QLatin1Char('\r'), 0, 0)];
+        }
+        const int windows = (m_windows - windowsBefore) - (m_windowsTaken - windowsTakenBefore);
+        m_windowsTaken += windows;
+        for (const auto &[failure, times] : failures)
+            EXPECT_LE(times, 1 + windows) << qPrintable(what) << ":\n"
+                                          << qPrintable(said.join(QLatin1String("\n---\n")));
+    }
+    // A window shown modally while a step is under way.
+    void windowShown() { ++m_windows; }
+
+    // Clicks every button, box and option of `window` shown, moves its drop-down lists, tabs and year boxes
+    // on, takes the next row of its lists and triggers the items of its menus and of its toolbars shown.
+    void useEveryControl(QWidget *window)
+    {
+        const auto usable = [](QWidget *w) { return w->isVisible() && w->isEnabled(); };
+        each<QAbstractButton>(
+            window, [&](QAbstractButton *b) { return usable(b) && !qobject_cast<QToolButton *>(b); },
+            [](QAbstractButton *b) { b->click(); });
+        each<QComboBox>(
+            window, [&](QComboBox *c) { return usable(c) && c->count() > 1; },
+            [](QComboBox *c) { c->setCurrentIndex((c->currentIndex() + 1) % c->count()); });
+        each<QTabBar>(
+            window, [&](QTabBar *t) { return usable(t) && t->count() > 1; },
+            [](QTabBar *t) { t->setCurrentIndex((t->currentIndex() + 1) % t->count()); });
+        each<QLineEdit>(
+            window,
+            [&](QLineEdit *e) {
+                return usable(e) && !e->isReadOnly() && e->objectName().startsWith(QLatin1String("txtYear"));
+            },
+            [](QLineEdit *e) { e->setText(QString::number(e->text().toInt() - 1)); });
+        each<platform::ListView>(
+            window, [&](platform::ListView *l) { return usable(l) && l->listItems().count() > 1; },
+            [](platform::ListView *l) { l->setSelectedItem(l->listItems().item(l->selectedItem().isNull() ? 1 : 2)); });
+        each<QAction>(
+            window,
+            [](QAction *a) {
+                if (!a->isEnabled() || a->isSeparator() || a->menu())
+                    return false;
+                for (QObject *o : a->associatedObjects())
+                    if (auto *w = qobject_cast<QWidget *>(o); w && (qobject_cast<QMenu *>(w) || w->isVisible()))
+                        return true;
+                return false;
+            },
+            [](QAction *a) { a->trigger(); });
+    }
+
+    int steps() const { return m_steps; }
+
+private:
+    // Each control of a kind that `usable` takes, used as its own step.
+    template <class C>
+    void each(QWidget *window, const std::function<bool(C *)> &usable, const std::function<void(C *)> &use)
+    {
+        // Held from the start: a step may take controls away with it.
+        QList<QPointer<C>> controls;
+        for (C *c : window->findChildren<C *>())
+            controls << c;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QPointer<C> c = controls[i];
+            if (!c || !usable(c))
+                continue;
+            step(QStringLiteral("%1 %2#%3 %4 %5")
+                     .arg(window->objectName(), QLatin1String(C::staticMetaObject.className()))
+                     .arg(i)
+                     .arg(c->objectName(), c->property("text").toString()),
+                 [c, use] {
+                     if (c)
+                         use(c);
+                 });
+        }
+    }
+
+    QSet<QString> m_walked;
+    QSet<quint64> m_taken;
+    int m_steps = 0;
+    int m_windows = 0;
+    int m_windowsTaken = 0;
+};
+
+// The main window's every menu shown and item chosen with every table of both datafiles failing: what it
+// cannot read is said once, and the program goes on.
+TEST_F(DatafileFailureTest, EveryMenuItemWithTheDatafilesFailingSaysSoAndGoesOn)
+{
+    // No program of the desktop starts: a browser, mail or add-in says it cannot.
+    QTemporaryDir noPrograms;
+    test::ScopedEnv path("PATH", noPrograms.path());
+    core::Set_Varsitex_Date(test::wall(2007, 11, 10));
+    mainwindow::frmMain *main = test::mainWindowWidget();
+    main->show();
+    QApplication::setActiveWindow(main);
+    QApplication::processEvents();
+    // A request serves at the next turn of the event loop.
+    main->timPopupFire->setInterval(0);
+    StepWalk walk;
+    // The windows the items open show what they could read and close again.
+    platform::setModalHandler([&walk](QDialog *dialog) {
+        walk.windowShown();
+        dialog->show();
+        QApplication::processEvents();
+        return 0;
+    });
+    if (core::g_ShowQuickLinks != 1)
+        main->mnuViewSub[3]->trigger();
+    EveryTableFails failing;
+    platform::MessageBox::clearShownMessages();
+    // Its own controls: a row of the team list, a conference of the tree, each Quick Link (its popup closed
+    // again) and the date box's keys; then every menu.
+    auto *teams = main->findChild<platform::ListView *>(QStringLiteral("lsvMain"));
+    walk.step(QStringLiteral("team list row"), [teams] { teams->setSelectedItem(teams->listItems().item(2)); });
+    auto *tree = main->findChild<QTreeWidget *>(QStringLiteral("tvMain"));
+    walk.step(QStringLiteral("conference tree"),
+              [tree] { tree->setCurrentItem(tree->itemBelow(tree->currentItem())); });
+    for (int i = 0; i < 16; ++i) {
+        auto *link = main->findChild<QLabel *>(QStringLiteral("lblQuickLinks(%1)").arg(i));
+        if (link && link->isVisible())
+            walk.step(link->objectName() + QLatin1Char(' ') + link->text(), [link] {
+                QTest::keyClick(link, Qt::Key_Return);
+                if (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
+            });
+    }
+    auto *date = main->findChild<QWidget *>(QStringLiteral("cboVarsitexDate"));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Space})
+        walk.step(QStringLiteral("date box key %1").arg(key), [date, key] { QTest::keyClick(date, key); });
+    // A popup of its own a step made may go with the step.
+    QList<QPointer<QMenu>> menus;
+    for (QMenu *menu : main->findChildren<QMenu *>())
+        menus << menu;
+    for (const QPointer<QMenu> &menu : menus) {
+        if (!menu)
+            continue;
+        walk.step(menu->objectName() + QLatin1String(" shown"), [menu] { emit menu->aboutToShow(); });
+        for (QPointer<QAction> item : menu->actions())
+            if (item && !item->isSeparator() && !item->menu() && item->isVisible() && item->isEnabled() &&
+                item != main->menuItem(QStringLiteral("mnuFileSub"), 8))
+                walk.step(item->objectName() + QLatin1Char(' ') + item->text(), [item] { item->trigger(); });
+    }
+    EXPECT_GT(walk.steps(), 200);
+    EXPECT_FALSE(test::errorBoxes().isEmpty());
+    // The program is still there.
+    EXPECT_EQ(test::mainWindowWidget(), main);
+}
+
+// Every window, opened on whole datafiles, with every table of both failing while it is up: what its
+// buttons, boxes, options, lists, toolbars and menus cannot read is said once, and the window and the
+// program go on.
+TEST_F(DatafileFailureTest, EveryWindowsControlsWithTheDatafilesFailingSaySoAndGoOn)
+{
+    QTemporaryDir noPrograms;
+    test::ScopedEnv path("PATH", noPrograms.path());
+    StepWalk walk;
+    int walked = 0;
+    int depth = 0;
+    platform::setModalHandler([&](QDialog *dialog) {
+        walk.windowShown();
+        if (++depth == 1) {
+            dialog->show();
+            QApplication::processEvents();
+            EveryTableFails failing;
+            walk.useEveryControl(dialog);
+            ++walked;
+        } else {
+            // The windows its controls open show what they could read and close again.
+            dialog->show();
+            QApplication::processEvents();
+        }
+        --depth;
+        return 0;
+    });
+    for (const OpenedWindow &s : openedWindows()) {
+        SCOPED_TRACE(qPrintable(s.window + QLatin1Char(' ') + s.what));
+        s.setUp();
+        platform::MessageBox::clearShownMessages();
+        EXPECT_NO_THROW(core::Show_Window(s.window));
+    }
+    EXPECT_GT(walked, 40);
+    EXPECT_GT(walk.steps(), 250);
+    EXPECT_NE(test::mainWindowWidget(), nullptr);
 }
 
 // Every text of one row of each table (the sample team's rows too) 10,000 characters long.
