@@ -340,12 +340,15 @@ void place(QWidget *window, bool atCorner, const QWidget *active)
         centre = true;
     }
 
+    // Where the user left it, it stays.
+    bool kept = storedLeft != -1;
     if (centre || left < area.left() || left + width > qint64(area.left()) + area.width() || top < area.top() ||
         top + height > qint64(area.top()) + area.height()) {
         left = area.left() + std::max(0, half(area.width() - width));
         top = area.top() + std::max(0, half(area.height() - height));
+        kept = false;
     }
-    moveWindowTwips(window, int(left), int(top));
+    moveWindowTwips(window, int(left), int(top), kept);
 }
 
 // A window placed while it loads has not its final size yet: its layout sizes it as it is shown, and rows

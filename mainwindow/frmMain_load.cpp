@@ -363,7 +363,7 @@ void frmMain::placeWindow()
     if (xs + w > areaW || xs < 0 || ys + h > areaH || ys < 0)
         platform::moveWindowTwips(this, std::max(0, (areaW - w) / 2), std::max(0, (areaH - h) / 2));
     else
-        platform::moveWindowTwips(this, int(xs), int(ys));
+        platform::moveWindowTwips(this, int(xs), int(ys), true);
     core::placeAgainWhenShown(this, false);
 }
 

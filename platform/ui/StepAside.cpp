@@ -5,13 +5,11 @@
 
 #include <QEvent>
 #include <QPoint>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
-#include <cstdlib>
 #include <optional>
 
 namespace vtx::platform {
@@ -44,7 +42,8 @@ private:
     {
         if (m_Blocked && m_Window->isVisible()) {
             m_Aside = true;
-            // Where the server last showed its frame; else as Qt has heard of it.
+            // Where the program asked for its frame, until it has seen it land; else where the server last
+            // showed its frame; else as Qt has heard of it.
             m_Corner = frameCorner(m_Window);
             if (!m_Corner && isFramed(m_Window))
                 m_Corner = m_Window->frameGeometry().topLeft();
@@ -65,9 +64,9 @@ private:
                 handle->setFlag(Qt::WindowDoesNotAcceptFocus);
             }
             // Shown with its frame's corner where it stood, so that the window manager frames it there as it
-            // maps it, however long it takes.
-            const bool framing = m_Corner && framesComeAfterShowing();
-            if (framing)
+            // maps it, however long it takes; the program looks where it landed and puts it back once, as it
+            // does for every place it asks for.
+            if (m_Corner && framesComeAfterShowing())
                 showFrameAt(m_Window, *m_Corner);
             else
                 m_Window->show();
@@ -78,55 +77,16 @@ private:
                     QTimer::singleShot(kSettleMs, handle,
                                        [handle] { handle->setFlag(Qt::WindowDoesNotAcceptFocus, false); });
             }
-            if (framing)
-                keepFrame();
         }
     }
 
-    // A window manager that still puts the frame elsewhere has it put back, once the window is held in its
-    // frame and the frame has been seen: moved before, a window is placed by what the program guesses of a
-    // frame not there yet, and a busy window manager framed it a title bar higher and moved it back.
-    void keepFrame()
-    {
-        delete m_Look;
-        m_Look = new QTimer(this);
-        // Named: while it runs, the window is still being put back in place.
-        m_Look->setObjectName(QStringLiteral("keepFrame"));
-        m_Look->setInterval(kLookMs);
-        m_Waited = 0;
-        m_Still = 0;
-        connect(m_Look, &QTimer::timeout, this, [this] {
-            m_Waited += kLookMs;
-            if (!m_Window->isVisible() || m_Waited >= kWaitMs) {
-                m_Look->stop();
-                m_Look->deleteLater();
-            } else if (const std::optional<QPoint> seen = heldInFrame(m_Window) ? frameCorner(m_Window) : std::nullopt;
-                       !seen) {
-                m_Still = 0;
-            } else if (std::abs(seen->x() - m_Corner->x()) > 1 || std::abs(seen->y() - m_Corner->y()) > 1) {
-                placeFrameAt(m_Window, *m_Corner);
-                m_Still = 0;
-            } else if ((m_Still += kLookMs) >= kSettleMs) {
-                m_Look->stop();
-                m_Look->deleteLater();
-            }
-        });
-        m_Look->start();
-    }
-
-    // How often the frame is looked at once the window is back, how long it must keep its place, and how
-    // long the window manager is given.
-    static constexpr int kLookMs = 20;
+    // How long the window keeps refusing the focus once it is back.
     static constexpr int kSettleMs = 500;
-    static constexpr int kWaitMs = 3000;
 
     QWidget *m_Window;
     bool m_Blocked = false;
     bool m_Aside = false;           // hidden by this, not closed
     std::optional<QPoint> m_Corner; // its frame's corner when it stepped aside
-    QPointer<QTimer> m_Look;
-    int m_Waited = 0; // since it came back
-    int m_Still = 0;  // since its frame was last put back
 };
 
 } // namespace

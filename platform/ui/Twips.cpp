@@ -95,9 +95,9 @@ int windowHeightTwips(const QWidget *window)
     return pixelsToTwipsY(window->height());
 }
 
-void moveWindowTwips(QWidget *window, int left, int top)
+void moveWindowTwips(QWidget *window, int left, int top, bool kept)
 {
-    placeFrameAt(window, QPoint(twipsToPixelsX(left), twipsToPixelsY(top)));
+    placeFrameAt(window, QPoint(twipsToPixelsX(left), twipsToPixelsY(top)), kept);
 }
 
 void resizeWindowTwips(QWidget *window, int width, int height)

@@ -21,7 +21,8 @@ int windowLeftTwips(const QWidget *window);
 int windowTopTwips(const QWidget *window);
 int windowWidthTwips(const QWidget *window);
 int windowHeightTwips(const QWidget *window);
-void moveWindowTwips(QWidget *window, int left, int top);
+// `kept`: the place is one the window keeps (where the user left it), as placeFrameAt has it.
+void moveWindowTwips(QWidget *window, int left, int top, bool kept = false);
 void resizeWindowTwips(QWidget *window, int width, int height);
 
 } // namespace vtx::platform

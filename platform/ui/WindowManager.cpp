@@ -1,12 +1,14 @@
 #include "platform/ui/WindowManager.h"
 
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/X11Tree.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -19,97 +21,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace vtx::platform {
+
+using namespace x11;
 
 namespace {
 
 // How long a window manager has to answer for a window's frame; it answers at once when it is not busy.
 constexpr int kFrameAnswerMs = 200;
-
-xcb_connection_t *connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    // An atom stands for its name as long as the server runs: asked for once (the frame's measure is read at
-    // each layout request of a window being held).
-    static QHash<QByteArray, xcb_atom_t> known;
-    static xcb_connection_t *knownFor = nullptr;
-    if (knownFor != c) {
-        known.clear();
-        knownFor = c;
-    }
-    const QByteArray key(name);
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    known.insert(key, reply->atom);
-    return reply->atom;
-}
-
-xcb_window_t rootOf(xcb_connection_t *c)
-{
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-// A window property of 32-bit values, as many as it holds up to `count`.
-QList<quint32> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, uint32_t count)
-{
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, count), nullptr), &std::free);
-    QList<quint32> values;
-    if (!reply || reply->format != 32 || reply->type != type)
-        return values;
-    const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
-        values << data[i];
-    return values;
-}
-
-// Whether the X window is one of the program's top-level windows.
-bool isTopLevelOfTheProgram(xcb_window_t id)
-{
-    for (const QWindow *window : QGuiApplication::topLevelWindows())
-        if (window->handle() && xcb_window_t(window->winId()) == id)
-            return true;
-    return false;
-}
-
-// The window the window manager names itself by, checked to name itself back: a stale value left by a
-// window manager that has exited names a window that is gone.
-bool supportingWindowManager(xcb_connection_t *c)
-{
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const QList<quint32> fromRoot = property(c, rootOf(c), check, XCB_ATOM_WINDOW, 1);
-    if (fromRoot.isEmpty())
-        return false;
-    const QList<quint32> fromItself = property(c, fromRoot.first(), check, XCB_ATOM_WINDOW, 1);
-    return !fromItself.isEmpty() && fromItself.first() == fromRoot.first();
-}
-
-// Whether a window manager runs: one that names itself, or one that only redirects the root's children to
-// itself as ICCCM has it (twm), which only one program at a time may.
-bool windowManagerRunning(xcb_connection_t *c)
-{
-    if (supportingWindowManager(c))
-        return true;
-    Reply<xcb_get_window_attributes_reply_t> root(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, rootOf(c)), nullptr), &std::free);
-    return root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-}
 
 } // namespace
 
@@ -121,27 +44,6 @@ bool x11WindowManagerRunning()
 
 namespace {
 
-// The window's own X window, only once it is made: asking a widget for it would make it.
-xcb_window_t madeWindow(const QWidget *window)
-{
-    if (!window->isWindow() || !window->testAttribute(Qt::WA_WState_Created))
-        return XCB_WINDOW_NONE;
-    return xcb_window_t(window->internalWinId());
-}
-
-bool supported(xcb_connection_t *c, xcb_atom_t what)
-{
-    // As many atoms as any window manager names.
-    return property(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024).contains(what);
-}
-
-// Whether the window manager tells no frames (twm, ctwm, pekwm): their measure is then the X tree's alone, and
-// the place a window asks for is not always read by the gravity it names.
-bool framesUntold(xcb_connection_t *c)
-{
-    return !supported(c, atom(c, "_NET_FRAME_EXTENTS"));
-}
-
 // Qt tells a window's place along with each new size once a place has been asked for it. pekwm takes any place
 // told for a framed window as its frame's, whatever the gravity, and moved the window by its frame's border and
 // title bar at each resize. While framed by a window manager that tells no frames, a window's sizes go without
@@ -149,76 +51,6 @@ bool framesUntold(xcb_connection_t *c)
 void tellPlaceWithSizes(QWindow *window, bool tell)
 {
     qt_window_private(window)->positionAutomatic = !tell;
-}
-
-// Whether the program holds the X server while a window it shows is mapped (see SoundSizeHints): the window
-// manager does nothing meanwhile.
-bool s_serverHeld = false;
-
-void holdServer(xcb_connection_t *c)
-{
-    if (s_serverHeld)
-        return;
-    xcb_grab_server(c);
-    s_serverHeld = true;
-}
-
-void releaseServer(xcb_connection_t *c)
-{
-    if (!s_serverHeld)
-        return;
-    xcb_ungrab_server(c);
-    xcb_flush(c);
-    s_serverHeld = false;
-}
-
-// The window manager's own window that holds the window: the root's child above it (ICCCM's reparenting);
-// none where the window is a child of the root itself.
-xcb_window_t holdingFrame(xcb_connection_t *c, xcb_window_t id)
-{
-    const xcb_window_t root = rootOf(c);
-    xcb_window_t top = id;
-    for (int depth = 0; depth < 16; ++depth) {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr), &std::free);
-        if (!tree)
-            return XCB_WINDOW_NONE;
-        if (tree->parent == root)
-            return top == id ? xcb_window_t(XCB_WINDOW_NONE) : top;
-        top = tree->parent;
-    }
-    return XCB_WINDOW_NONE;
-}
-
-// The frame round the window as the X server has it, in its pixels (left, right, top, bottom, as
-// _NET_FRAME_EXTENTS): as the window manager tells it, else, where it tells no frames at all (twm, pekwm),
-// the window manager's own window that holds the window, the root's child above it, once it is mapped.
-QList<quint32> serverFrame(xcb_connection_t *c, xcb_window_t id)
-{
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    QList<quint32> told = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
-    if (told.size() == 4 || supported(c, extents))
-        return told;
-    const xcb_window_t root = rootOf(c);
-    const xcb_window_t top = holdingFrame(c, id);
-    if (top == XCB_WINDOW_NONE)
-        return {};
-    Reply<xcb_get_window_attributes_reply_t> state(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr), &std::free);
-    Reply<xcb_get_geometry_reply_t> frame(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr), &std::free);
-    Reply<xcb_get_geometry_reply_t> inside(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
-    Reply<xcb_translate_coordinates_reply_t> at(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
-    if (!state || state->map_state != XCB_MAP_STATE_VIEWABLE || !frame || !inside || !at)
-        return {};
-    // The frame's own border (twm's) is part of it.
-    const int border = frame->border_width;
-    const int left = at->dst_x - frame->x;
-    const int above = at->dst_y - frame->y;
-    const int right = frame->x + frame->width + 2 * border - at->dst_x - inside->width;
-    const int bottom = frame->y + frame->height + 2 * border - at->dst_y - inside->height;
-    if (left < 0 || above < 0 || right < 0 || bottom < 0)
-        return {};
-    return {quint32(left), quint32(right), quint32(above), quint32(bottom)};
 }
 
 } // namespace
@@ -257,7 +89,7 @@ std::optional<QMargins> frameExtents(QWidget *window, bool ask)
     // corner of the screen. The window goes back where it was: asking moves nothing.
     Reply<xcb_get_geometry_reply_t> before(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
     // The window manager answers only while the server is not held for a window being shown.
-    const bool held = s_serverHeld;
+    const bool held = serverHeld();
     releaseServer(c);
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);
@@ -345,26 +177,27 @@ QHash<ServerFrameKind, QList<quint32>> &serverFramesSeen()
     return seen;
 }
 
-void recordFrameCorner(xcb_connection_t *c, QWindow *window)
+// Records where the window's frame stands now; gives it in the server's pixels.
+std::optional<QPoint> recordFrameCorner(xcb_connection_t *c, QWindow *window)
 {
     const xcb_window_t id = xcb_window_t(window->winId());
     Reply<xcb_translate_coordinates_reply_t> at(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, rootOf(c), 0, 0), nullptr), &std::free);
     if (!at || !at->same_screen)
-        return;
+        return std::nullopt;
     const qreal ratio = window->devicePixelRatio();
     // Left, right, top, bottom; else as Qt reckons the frame.
     const QList<quint32> told = serverFrame(c, id);
     if (told.size() == 4)
         serverFramesSeen().insert(serverFrameKind(window), told);
     else if (windowManagerRunning(c))
-        return; // not framed yet, or no longer: its inside is not where its frame stands
+        return std::nullopt; // not framed yet, or no longer: its inside is not where its frame stands
     const QPoint frame = told.size() == 4 ? QPoint(int(told[0]), int(told[2]))
                                           : QPoint(qRound(window->frameMargins().left() * ratio),
                                                    qRound(window->frameMargins().top() * ratio));
-    window->setProperty(kFrameCorner,
-                        QPoint(qRound((at->dst_x - frame.x()) / ratio), qRound((at->dst_y - frame.y()) / ratio)));
-
+    const QPoint corner(at->dst_x - frame.x(), at->dst_y - frame.y());
+    window->setProperty(kFrameCorner, QPoint(qRound(corner.x() / ratio), qRound(corner.y() / ratio)));
+    return corner;
 }
 
 // A notice to the window of where its inside is on the screen and how large, as a window manager sends one:
@@ -401,6 +234,9 @@ void sizesAlone(xcb_connection_t *c, QWindow *window)
     }
 }
 
+// Where the program asked for the window's frame, looked for once the window is on the screen.
+void checkLandingOnceShown(QWindow *window);
+
 class PlaceCheck : public QObject {
 public:
     using QObject::QObject;
@@ -428,8 +264,9 @@ protected:
                 window->setProperty(kSizesAlone, false);
                 tellPlaceWithSizes(window, true);
             }
-        } else if (event->type() == QEvent::Expose && window->isExposed() &&
+        } else if (event->type() == QEvent::Expose && window->isExposed() && window->isVisible() &&
                    !window->property(kPlaceChecked).toBool()) {
+            // (An exposure heard after the window was hidden again is none: it is checked as it comes back.)
             window->setProperty(kPlaceChecked, true);
             xcb_connection_t *c = connection();
             const auto server = c ? serverPlace(c, window) : std::nullopt;
@@ -442,6 +279,7 @@ protected:
                 recordFrameCorner(c, window);
                 sizesAlone(c, window);
             }
+            checkLandingOnceShown(window);
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window->isExposed() &&
                    window->property(kPlaceChecked).toBool()) {
             if (xcb_connection_t *c = connection()) {
@@ -490,11 +328,28 @@ public:
             framedWindows().remove(reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window);
             break;
         case XCB_CONFIGURE_NOTIFY: {
-            const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            auto *e = static_cast<xcb_configure_notify_event_t *>(message);
             // Sent by another program (the server's own notices say what the server did).
             const bool sent = event->response_type & 0x80;
-            return sent && e->event == e->window && !framedWindows().contains(e->window) &&
-                   isTopLevelOfTheProgram(e->window);
+            if (!sent || e->event != e->window || framedWindows().contains(e->window) ||
+                !isTopLevelOfTheProgram(e->window))
+                return false;
+            // A window manager that frames nothing (cwm) tells where it moved a window it holds by the window's
+            // own place, its border's corner, where Qt takes a notice's place for the inside's; and Qt heeds only
+            // the last of the notices it has for a window, the server's own among them: the notice tells the
+            // inside's place as the server has it.
+            if (xcb_connection_t *c = connection(); c && windowManagerRunning(c) && mappedUnframed(c, e->window)) {
+                Reply<xcb_translate_coordinates_reply_t> at(
+                    xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, e->window, rootOf(c), 0, 0),
+                                                    nullptr),
+                    &std::free);
+                if (at) {
+                    e->x = at->dst_x;
+                    e->y = at->dst_y;
+                }
+                return false;
+            }
+            return true;
         }
         default:
             break;
@@ -517,166 +372,6 @@ void keepWindowPlacesTrue()
     static FramelessNotices notices;
     qGuiApp->installNativeEventFilter(&notices);
     s_hearingFrames = true;
-}
-
-namespace {
-
-// WM_NORMAL_HINTS as the window tells them: 18 values, the first its flags.
-constexpr uint32_t kResizeStep = 64;
-constexpr uint32_t kBaseSize = 256;
-constexpr int kStepWidth = 9, kStepHeight = 10, kBaseWidth = 15, kBaseHeight = 16;
-
-// The window's size hints told again with a step of one pixel and no base size below nothing, where Qt told
-// otherwise.
-void soundSizeHints(xcb_connection_t *c, xcb_window_t window)
-{
-    const xcb_atom_t hints = XCB_ATOM_WM_NORMAL_HINTS;
-    QList<quint32> values = property(c, window, hints, XCB_ATOM_WM_SIZE_HINTS, 18);
-    if (values.size() != 18)
-        return;
-    bool changed = false;
-    if ((values[0] & kResizeStep) && (values[kStepWidth] != 1 || values[kStepHeight] != 1)) {
-        values[kStepWidth] = values[kStepHeight] = 1;
-        changed = true;
-    }
-    if (values[0] & kBaseSize) {
-        for (const int at : {kBaseWidth, kBaseHeight}) {
-            if (qint32(values[at]) < 0) {
-                values[at] = 0;
-                changed = true;
-            }
-        }
-    }
-    if (!changed)
-        return;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, hints, XCB_ATOM_WM_SIZE_HINTS, 32, 18, values.constData());
-    xcb_flush(c);
-}
-
-// Qt tells a window's size hints each time its sizes change, and once more as it maps it: they are told again
-// whenever Qt tells them anew, and right after it maps the window, before the window manager reads them for
-// the window it maps (jwm decides then whether a window of a fixed size is a full-screen one): the server is
-// held from the window's showing until then.
-class SoundSizeHints : public QObject, public QAbstractNativeEventFilter {
-public:
-    using QObject::QObject;
-
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
-    {
-        if (type != QByteArrayLiteral("xcb_generic_event_t"))
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto *e = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (e->atom == XCB_ATOM_WM_NORMAL_HINTS && e->state == XCB_PROPERTY_NEW_VALUE &&
-            isTopLevelOfTheProgram(e->window))
-            if (xcb_connection_t *c = connection())
-                soundSizeHints(c, e->window);
-        return false;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        xcb_connection_t *c = connection();
-        if (!c)
-            return false;
-        if (event->type() == QEvent::Show) {
-            // Shown, before its own showing code and Qt map it; never held past this round of events.
-            auto *window = qobject_cast<QWindow *>(watched);
-            if (!window || !window->isTopLevel() || window->type() == Qt::Popup || window->type() == Qt::ToolTip ||
-                window->flags() & Qt::BypassWindowManagerHint || !windowManagerRunning(c))
-                return false;
-            holdServer(c);
-            QTimer::singleShot(0, this, [] {
-                if (xcb_connection_t *c = connection())
-                    releaseServer(c);
-            });
-        } else if (event->type() == QEvent::ShowToParent) {
-            // Sent to a window once it has been asked to be mapped (to its parts as they are shown).
-            auto *widget = qobject_cast<QWidget *>(watched);
-            QWindow *window = widget && widget->isWindow() ? widget->windowHandle() : nullptr;
-            if (!window || !window->handle() || !s_serverHeld)
-                return false;
-            soundSizeHints(c, xcb_window_t(window->winId()));
-            if (window->flags() & Qt::WindowStaysOnTopHint && takeOffTop(c, xcb_window_t(window->winId())))
-                window->setProperty(kOnTopOnceMapped, true);
-            releaseServer(c);
-        } else if (event->type() == QEvent::Expose) {
-            auto *window = qobject_cast<QWindow *>(watched);
-            if (window && window->isExposed() && window->property(kOnTopOnceMapped).toBool()) {
-                window->setProperty(kOnTopOnceMapped, QVariant());
-                putOnTop(c, xcb_window_t(window->winId()));
-            }
-        }
-        return false;
-    }
-
-private:
-    // A window kept on top is mapped as an ordinary one and put on top once mapped: jwm keeps a window it
-    // maps on top from the whole screen's bottom, its panel not counted, and the countdown at the bottom of
-    // the work area was mapped over the panel.
-    static constexpr char kOnTopOnceMapped[] = "vtxOnTopOnceMapped";
-
-    static xcb_atom_t above(xcb_connection_t *c) { return atom(c, "_NET_WM_STATE_ABOVE"); }
-
-    // Takes the state of being on top from the state the window is mapped with; gives whether it had it.
-    static bool takeOffTop(xcb_connection_t *c, xcb_window_t window)
-    {
-        const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-        QList<quint32> states = vtx::platform::property(c, window, state, XCB_ATOM_ATOM, 64);
-        if (!states.removeAll(above(c)))
-            return false;
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
-                            states.constData());
-        return true;
-    }
-
-    static void putOnTop(xcb_connection_t *c, xcb_window_t window)
-    {
-        xcb_client_message_event_t message;
-        std::memset(&message, 0, sizeof message);
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = atom(c, "_NET_WM_STATE");
-        message.data.data32[0] = 1; // added
-        message.data.data32[1] = above(c);
-        message.data.data32[3] = 1; // asked by a program
-        xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char *>(&message));
-        xcb_flush(c);
-    }
-};
-
-} // namespace
-
-void keepSizeHintsSound()
-{
-    static const QString name = QStringLiteral("vtxSoundSizeHints");
-    if (!connection() || qGuiApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto *sound = new SoundSizeHints(qGuiApp);
-    sound->setObjectName(name);
-    qGuiApp->installEventFilter(sound);
-    qGuiApp->installNativeEventFilter(sound);
-}
-
-std::optional<QPoint> frameCorner(const QWidget *window)
-{
-    QWindow *handle = window->windowHandle();
-    // Read again where it is shown and has not been moved since it was seen: a frame read while the window
-    // manager was still putting it together (pekwm's title bar) stood a part of a title bar off, and the
-    // countdown came back there. One moved since goes by where it was asked to go until it is seen there.
-    if (xcb_connection_t *c = connection(); c && handle && handle->isExposed() &&
-                                            handle->property(kPlaceChecked).toBool() &&
-                                            handle->property(kFrameCorner).isValid())
-        recordFrameCorner(c, handle);
-    const QVariant corner = handle ? handle->property(kFrameCorner) : QVariant();
-    if (!corner.isValid())
-        return std::nullopt;
-    return corner.toPoint();
 }
 
 std::optional<bool> frameWholeInWorkArea(const QWidget *window)
@@ -751,99 +446,337 @@ std::optional<QPoint> insideToMapAt(QWidget *window, const QPoint &corner)
     return corner + QPoint(frame.left(), frame.top());
 }
 
-} // namespace
+// How the program asks for a window's place: as the window is mapped, for its inside (static gravity, where
+// the window manager tells no frames), for its frame's corner before Qt has made it (Qt sends it as it makes
+// the window), or for its frame's corner once made; or as the mapped window is moved, for its frame's corner.
+enum class Form { MapInside, MapUnmade, MapMade, Move };
 
-void placeFrameAt(QWidget *window, const QPoint &corner)
+// How a window manager read a place the program asked for, by the form of the request: where the frame landed
+// against the place sent, in the server's pixels, measured once it had landed and kept for the window manager
+// (the window that names it), the kind of window (its type, and whether the user sizes it) and the form. Where
+// one is known, the place to send is reckoned from it rather than from what the program guesses of the window
+// manager: i3 took a place asked for a window it maps as its own container's, two pixels and a title bar off,
+// sawfish and Window Maker a title bar off where a window came back from stepping aside.
+using LandingKind = std::tuple<quint32, int, bool, int>;
+
+std::map<LandingKind, QPoint> &landingShifts()
 {
-    if (!window->isWindow() || !framesComeAfterShowing()) {
-        window->move(corner);
-        return;
+    static std::map<LandingKind, QPoint> shifts;
+    return shifts;
+}
+
+LandingKind landingKind(const QWidget *window, Form form)
+{
+    xcb_connection_t *c = connection();
+    const ServerFrameKind kind = serverFrameKind(window);
+    return {c ? quint32(windowManagerCheck(c)) : 0U, kind.first, kind.second, int(form)};
+}
+
+qreal pixelRatio(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->devicePixelRatio() : qGuiApp->devicePixelRatio();
+}
+
+// The server's pixel a place of the program's falls on, as Qt sends it.
+QPoint inServerPixels(const QPoint &place, qreal ratio)
+{
+    return QPoint(qRound(place.x() * ratio), qRound(place.y() * ratio));
+}
+
+// The place to send for the frame to land at `corner` where the window manager's reading of such a request is
+// known: of the program's pixels, the one that lands the frame nearest the server's pixel `corner` falls on (at
+// 130% text not every one of the server's pixels is one of the program's), the one nearer the middle of the
+// screen where two land as near.
+std::optional<QPoint> sendFromShift(const QWidget *window, const QPoint &corner, Form form)
+{
+    const auto known = landingShifts().find(landingKind(window, form));
+    if (known == landingShifts().end())
+        return std::nullopt;
+    const qreal ratio = pixelRatio(window);
+    const QPoint target = inServerPixels(corner, ratio);
+    const QPoint shift = known->second;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint middle = screen ? inServerPixels(screen->geometry().center(), ratio) : target;
+    auto nearest = [ratio](int want, int shift, int middle) {
+        const int low = int(std::floor((want - shift) / ratio));
+        int best = low;
+        for (const int k : {low, low + 1}) {
+            const int miss = std::abs(qRound(k * ratio) + shift - want);
+            const int bestMiss = std::abs(qRound(best * ratio) + shift - want);
+            if (miss < bestMiss || (miss == bestMiss && std::abs(qRound(k * ratio) + shift - middle) <
+                                                            std::abs(qRound(best * ratio) + shift - middle)))
+                best = k;
+        }
+        return best;
+    };
+    return QPoint(nearest(target.x(), shift.x(), middle.x()), nearest(target.y(), shift.y(), middle.y()));
+}
+
+// The form a request for the window's place takes now.
+Form requestForm(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    // Until Qt has asked for it to be mapped (a window being shown is not yet), its place is the one it is
+    // mapped at.
+    if (handle && handle->property(kMapAsked).toBool())
+        return Form::Move;
+    if (xcb_connection_t *c = connection(); c && framesUntold(c))
+        return Form::MapInside;
+    return handle && handle->handle() ? Form::MapMade : Form::MapUnmade;
+}
+
+struct Request {
+    Form form;
+    QPoint sent; // the place sent, in the program's pixels
+};
+
+// Asks the window manager to put the window's frame's corner at `corner`; gives the request sent.
+Request askPlace(QWidget *window, const QPoint &corner)
+{
+    const Form form = requestForm(window);
+    // Where the window manager's reading of such a request is known, the place it lands the frame from.
+    const std::optional<QPoint> known = sendFromShift(window, corner, form);
+    // Placing it is no sizing: a window not sized yet still takes its layout's size when shown.
+    const bool sized = window->testAttribute(Qt::WA_Resized);
+    QWindow *handle = window->windowHandle();
+    if (form == Form::MapInside) {
+        const QPoint at = known.value_or(insideToMapAt(window, corner).value_or(corner));
+        // Not made yet, Qt makes it there with static gravity; made, it is asked there so.
+        window->setGeometry(QRect(at, window->size()));
+        window->setAttribute(Qt::WA_Resized, sized);
+        if (handle && handle->handle()) {
+            handle->setPosition(at);
+            handle->setProperty(kFrameCorner, QVariant());
+        }
+        return {form, at};
+    }
+    if (form == Form::MapUnmade) {
+        // Not made yet: Qt places a window moved before it is made by its frame as it makes it.
+        const QPoint at = known.value_or(corner);
+        window->move(at);
+        window->setAttribute(Qt::WA_Resized, sized);
+        return {form, at};
+    }
+    const int border = window->isVisible() ? frameBorderOutside(handle) : 0;
+    const QPoint guessed = corner + QPoint(border, border);
+    const QPoint at = known.value_or(guessed);
+    if (form == Form::Move && connection() && framesUntold(connection())) {
+        // A window mapped, or about to be, is moved by its frame's corner, which all of them read alike for a
+        // window they frame (twm's border outside it): asked for its inside too, pekwm would move its frame
+        // there first.
+        handle->setFramePosition(at);
+        handle->setProperty(kFrameCorner, QVariant());
+        return {form, at};
     }
     // Under a window manager the frame's corner is asked for (north-west gravity), not the inside: every
     // window manager that tells its frames puts the frame there as it maps the window, whatever frame it gives
     // it, where Window Maker takes a place asked for the inside (static gravity) as the frame's and maps the
-    // window a title bar lower.
-    // Placing it is no sizing: a window not sized yet still takes its layout's size when shown.
-    const bool sized = window->testAttribute(Qt::WA_Resized);
-    QWindow *handle = window->windowHandle();
-    // Until Qt has asked for it to be mapped (a window being shown is not yet), its place is the one it is
-    // mapped at.
-    const bool mapAsked = handle && handle->property(kMapAsked).toBool();
-    if (!mapAsked) {
-        if (const auto inside = insideToMapAt(window, corner)) {
-            // Not made yet, Qt makes it there with static gravity; made, it is asked there so.
-            window->setGeometry(QRect(*inside, window->size()));
-            window->setAttribute(Qt::WA_Resized, sized);
-            if (handle && handle->handle()) {
-                handle->setPosition(*inside);
-                handle->setProperty(kFrameCorner, QVariant());
-            }
-            return;
-        }
-    }
-    if (!handle || !handle->handle()) {
-        // Not made yet: Qt places a window moved before it is made by its frame as it makes it.
-        window->move(corner);
-        window->setAttribute(Qt::WA_Resized, sized);
-        return;
-    }
-    const int border = window->isVisible() ? frameBorderOutside(handle) : 0;
-    if (mapAsked && connection() && framesUntold(connection())) {
-        // A window mapped, or about to be, is moved by its frame's corner, which all of them read alike for a
-        // window they frame (twm's border outside it): asked for its inside too, pekwm would move its frame
-        // there first.
-        handle->setFramePosition(corner + QPoint(border, border));
-        handle->setProperty(kFrameCorner, QVariant());
-        return;
-    }
-    // Shown, the program believes the inside where the frame it counts puts it, until the window manager
-    // tells where it is. Not shown yet, Qt, the X window and its hints all hold the frame's corner, as for a
-    // window not made yet: an inside believed elsewhere is moved there as the window is shown, a place for
-    // the inside (static gravity) that a busy window manager could read before the frame's corner, framing
-    // the window a title bar higher.
-    QPoint inside = corner;
+    // window a title bar lower. Shown, the program believes the inside where the frame it counts puts it, until
+    // the window manager tells where it is. Not shown yet, Qt, the X window and its hints all hold the frame's
+    // corner, as for a window not made yet: an inside believed elsewhere is moved there as the window is shown,
+    // a place for the inside (static gravity) that a busy window manager could read before the frame's corner,
+    // framing the window a title bar higher.
+    QPoint inside = corner + (at - guessed);
     if (window->isVisible()) {
         const QMargins frame = windowFrameMargins(window);
         inside += QPoint(frame.left(), frame.top());
     }
     window->setGeometry(QRect(inside, window->size()));
     window->setAttribute(Qt::WA_Resized, sized);
-    handle->setFramePosition(corner + QPoint(border, border));
+    handle->setFramePosition(at);
     // Where it was seen is no longer where it is.
     handle->setProperty(kFrameCorner, QVariant());
+    return {form, at};
+}
+
+// Where the window's frame stands now, in the server's pixels, read from the X server and kept as where it was
+// last seen; nothing where it is not held in a frame.
+std::optional<QPoint> readFrameCorner(const QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    xcb_connection_t *c = connection();
+    if (!c || !handle || !handle->handle() || !handle->isExposed())
+        return std::nullopt;
+    return recordFrameCorner(c, handle);
+}
+
+// Whether a place is within a pixel of another each way.
+bool near(const QPoint &a, const QPoint &b)
+{
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+}
+
+const QString kLandingCheck = QStringLiteral("vtxLandingCheck");
+
+// The last place the program asked for a window's frame, until it has seen where the frame landed. Once the
+// window is held in its frame and the frame has kept its place a moment, the frame's corner is read from the X
+// tree. Where it landed a frame's corner off (the window manager read the request its own way: the frame where
+// the inside was asked for, or the inside where the frame was), the difference between where it landed and the
+// place sent is kept for the next request of the kind, which then lands where asked. A window that is to keep
+// its place (where the user left it, or where it stood before it stepped aside) and landed so, or any whose
+// frame does not lie whole in the work area, is moved back once; the landing of that move is measured too, but
+// never moved again. Elsewhere the window manager placed the window by a rule of its own (i3 tiles a main
+// window, jwm keeps a frame off the screen's edge), and it stays. Meanwhile the window stands, for the program,
+// where it was asked to stand: a window that steps aside before it is seen comes back there, and its place is
+// stored so.
+class LandingCheck : public QObject {
+public:
+    explicit LandingCheck(QWidget *window) : QObject(window), m_window(window)
+    {
+        setObjectName(kLandingCheck);
+        // Named: while it looks, the window is still being put in its place.
+        m_look.setObjectName(QStringLiteral("checkLanding"));
+        m_look.setInterval(kLookMs);
+        m_look.setParent(this);
+        connect(&m_look, &QTimer::timeout, this, [this] { look(); });
+    }
+
+    // `again`: the request puts back a frame that landed elsewhere, and is not put back itself.
+    void asked(const QPoint &corner, const Request &request, bool kept, bool again = false)
+    {
+        m_asked = Asked{corner, request, kept, again};
+        lookOnceShown();
+    }
+
+    // Looks where the frame landed once the window is on the screen.
+    void lookOnceShown()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (!m_asked || !m_window->isVisible() || !handle || !handle->isExposed())
+            return;
+        m_waited = 0;
+        m_still = 0;
+        m_last.reset();
+        m_look.start();
+    }
+
+    std::optional<QPoint> askedCorner() const
+    {
+        return m_asked ? std::optional<QPoint>(m_asked->corner) : std::nullopt;
+    }
+
+private:
+    struct Asked {
+        QPoint corner;   // the frame's corner the program asked for
+        Request request; // as it was asked
+        bool kept;       // the place the window is to keep
+        bool again;      // a frame put back once
+    };
+
+    void look()
+    {
+        m_waited += kLookMs;
+        if (!m_asked || !m_window->isVisible() || m_waited > kWaitMs) {
+            // Hidden before it landed, it is still to stand where it was asked to.
+            if (m_window->isVisible())
+                m_asked.reset();
+            m_look.stop();
+            return;
+        }
+        const std::optional<QPoint> now = heldInFrame(m_window) ? readFrameCorner(m_window) : std::nullopt;
+        if (!now || now != m_last) {
+            m_last = now;
+            m_still = 0;
+            return;
+        }
+        if ((m_still += kLookMs) < kSettleMs)
+            return;
+        m_look.stop();
+        const Asked was = *m_asked;
+        m_asked.reset();
+        // In the server's pixels, which the window manager's reading of a request is kept in: at 130% text a
+        // place of the program's pixels asked for as a window is mapped may land a pixel from where it was asked
+        // (not every one of the server's pixels is one of the program's).
+        const qreal ratio = pixelRatio(m_window);
+        const QPoint miss = *now - inServerPixels(was.corner, ratio);
+        if (miss.isNull())
+            return;
+        // Read its own way: a frame's corner off, either way, to a pixel.
+        const QList<quint32> frame = serverFrame(connection(), xcb_window_t(m_window->winId()));
+        const bool read = frame.size() == 4 && (near(miss, QPoint(int(frame[0]), int(frame[2]))) ||
+                                                near(miss, -QPoint(int(frame[0]), int(frame[2]))));
+        if (read)
+            landingShifts()[landingKind(m_window, was.request.form)] = *now - inServerPixels(was.request.sent, ratio);
+        const bool whole = frameWholeInWorkArea(m_window).value_or(true);
+        if (was.again || (whole && !(read && was.kept)))
+            return;
+        asked(was.corner, askPlace(m_window, was.corner), was.kept, true);
+    }
+
+    // How often the frame is looked at, how long it must keep its place, and how long the window manager is
+    // given.
+    static constexpr int kLookMs = 20;
+    static constexpr int kSettleMs = 300;
+    static constexpr int kWaitMs = 3000;
+
+    QWidget *m_window;
+    QTimer m_look;
+    std::optional<Asked> m_asked;
+    std::optional<QPoint> m_last; // where the frame was last seen
+    int m_waited = 0;
+    int m_still = 0;
+};
+
+LandingCheck *landingCheck(QWidget *window)
+{
+    auto *check = window->findChild<LandingCheck *>(kLandingCheck, Qt::FindDirectChildrenOnly);
+    return check ? check : new LandingCheck(window);
+}
+
+void checkLandingOnceShown(QWindow *window)
+{
+    QWidget *widget = window->handle() ? QWidget::find(window->winId()) : nullptr;
+    if (auto *check = widget ? widget->findChild<LandingCheck *>(kLandingCheck, Qt::FindDirectChildrenOnly) : nullptr)
+        check->lookOnceShown();
+}
+
+} // namespace
+
+void placeFrameAt(QWidget *window, const QPoint &corner, bool kept)
+{
+    if (!window->isWindow() || !framesComeAfterShowing()) {
+        window->move(corner);
+        return;
+    }
+    landingCheck(window)->asked(corner, askPlace(window, corner), kept);
 }
 
 void showFrameAt(QWidget *window, const QPoint &corner)
 {
     QWindow *handle = window->windowHandle();
     if (!window->isWindow() || !framesComeAfterShowing() || !handle || !handle->handle()) {
-        placeFrameAt(window, corner);
+        placeFrameAt(window, corner, true);
         window->show();
         return;
     }
     // Placed earlier, the widget would believe its inside at the corner, and a window manager that frames it
     // where it was tells Qt of no move: the widget kept believing the corner.
     struct AtShowing : QObject {
-        QPoint corner;
-        std::optional<QPoint> inside;
+        QPoint at;
+        bool inside = false;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Show) {
                 auto *shown = static_cast<QWindow *>(watched);
                 if (inside)
-                    shown->setPosition(*inside);
+                    shown->setPosition(at);
                 else
-                    shown->setFramePosition(corner);
+                    shown->setFramePosition(at);
                 shown->setProperty(kFrameCorner, QVariant());
             }
             return false;
         }
     } atShowing;
-    atShowing.corner = corner;
-    atShowing.inside = handle->property(kMapAsked).toBool() ? std::nullopt : insideToMapAt(window, corner);
+    const Form form = requestForm(window) == Form::MapInside ? Form::MapInside : Form::MapMade;
+    atShowing.inside = form == Form::MapInside;
+    atShowing.at = sendFromShift(window, corner, form)
+                       .value_or(atShowing.inside ? insideToMapAt(window, corner).value_or(corner) : corner);
     handle->installEventFilter(&atShowing);
     window->show();
     handle->removeEventFilter(&atShowing);
+    // Shown again where it stood: it is to stand there.
+    landingCheck(window)->asked(corner, Request{form, atShowing.at}, true);
 }
 
 bool heldInFrame(const QWidget *window)
@@ -851,13 +784,38 @@ bool heldInFrame(const QWidget *window)
     if (!s_hearingFrames)
         return isFramed(window);
     const xcb_window_t id = madeWindow(window);
-    if (id == XCB_WINDOW_NONE || !framedWindows().contains(id))
+    xcb_connection_t *c = connection();
+    if (id == XCB_WINDOW_NONE || !c)
+        return false;
+    // A window manager that frames nothing (cwm) holds a window it has mapped as it is.
+    if (!framedWindows().contains(id) && !(windowManagerRunning(c) && mappedUnframed(c, id)))
         return false;
     // Its frame known: as the window manager tells it, where it tells frames (fluxbox tells it only some time
     // after framing the window, and Qt may not hear of it, or reckon one of its own before); else as the X
     // tree has it once the window is mapped in it (Qt may have measured the frame before the window manager
     // put the window inside it, and measure it again only at the next notice).
     return frameExtents(const_cast<QWidget *>(window), false).has_value();
+}
+
+std::optional<QPoint> frameCorner(const QWidget *window)
+{
+    // Until the program has seen where the frame landed, where it asked for it.
+    if (const auto *check = window->findChild<const QObject *>(kLandingCheck, Qt::FindDirectChildrenOnly))
+        if (const auto asked = static_cast<const LandingCheck *>(check)->askedCorner()) {
+            return asked;
+        }
+    QWindow *handle = window->windowHandle();
+    // Read again where it is shown and has not been moved since it was seen: a frame read while the window
+    // manager was still putting it together (pekwm's title bar) stood a part of a title bar off, and the
+    // countdown came back there. One moved since goes by where it was asked to go until it is seen there.
+    if (xcb_connection_t *c = connection(); c && handle && handle->isExposed() &&
+                                            handle->property(kPlaceChecked).toBool() &&
+                                            handle->property(kFrameCorner).isValid())
+        recordFrameCorner(c, handle);
+    const QVariant corner = handle ? handle->property(kFrameCorner) : QVariant();
+    if (!corner.isValid())
+        return std::nullopt;
+    return corner.toPoint();
 }
 
 std::optional<QSize> x11ScreenPixels()

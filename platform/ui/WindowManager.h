@@ -37,7 +37,8 @@ void keepWindowPlacesTrue();
 void keepSizeHintsSound();
 
 // Where the window's frame stood on the screen when the window was last seen there (its place once hidden),
-// as the server had it; nothing for a window not seen on the screen yet, or without keepWindowPlacesTrue.
+// as the server had it; where the program has asked for a place the window has not been seen at yet, that
+// place; nothing for a window not seen on the screen yet, or without keepWindowPlacesTrue.
 std::optional<QPoint> frameCorner(const QWidget *window);
 
 // Whether the shown window's frame, as the window manager tells it, lies whole in the work area, in the
@@ -46,12 +47,16 @@ std::optional<QPoint> frameCorner(const QWidget *window);
 std::optional<bool> frameWholeInWorkArea(const QWidget *window);
 
 // Puts the window's frame, as the window manager frames it, with its corner at `corner`; a window without a
-// frame is put there itself.
-void placeFrameAt(QWidget *window, const QPoint &corner);
+// frame is put there itself. Under a window manager the program looks where the frame landed once it has: a
+// window manager that read the request its own way has its reading kept for the next request of the kind, so
+// that it lands where asked; a window to keep its place (`kept`: where the user left it) whose frame landed
+// elsewhere, or any whose frame does not lie whole in the work area, is moved there once.
+void placeFrameAt(QWidget *window, const QPoint &corner, bool kept = false);
 
-// Shows the hidden window with its frame's corner at `corner`, as placeFrameAt puts it, asked for as its
-// window is shown, once Qt has set the window where the widget believes it: a window shown before then
-// believes its inside where it was and is told of a move only where the window manager frames it elsewhere.
+// Shows the hidden window with its frame's corner at `corner`, where it stood, as placeFrameAt puts a window
+// that keeps its place, asked for as its window is shown, once Qt has set the window where the widget believes
+// it: a window shown before then believes its inside where it was and is told of a move only where the window
+// manager frames it elsewhere.
 void showFrameAt(QWidget *window, const QPoint &corner);
 
 // Whether the window manager holds the window in a frame, as the program has heard so far, and its frame is

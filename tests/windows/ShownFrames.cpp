@@ -5,9 +5,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <optional>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <vector>
 
@@ -253,6 +253,27 @@ void ShownFrames::askSize(const QWidget *window, const QSize &size)
         return;
     const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
     xcb_configure_window(m_server->c, own, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(m_server->c);
+}
+
+void ShownFrames::askMoveTo(const QWidget *window, const QPoint &corner)
+{
+    const xcb_window_t own = madeWindow(window);
+    const auto frame = frameNow(window);
+    const auto inside = insideNow(window);
+    if (!connected() || own == XCB_WINDOW_NONE || !frame || !inside)
+        return;
+    // The window gravity, the last of the size hints' 18 values where the flags (512) say it.
+    const auto hints = m_server->property(own, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+    constexpr uint32_t kGravityGiven = 512, kStatic = 10;
+    const bool staticGravity = hints.size() == 18 && (hints[0] & kGravityGiven) && hints[17] == kStatic;
+    Freed<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_server->c, xcb_get_geometry(m_server->c, own), nullptr));
+    const int border = geometry ? geometry->border_width : 0;
+    // With static gravity the place of the window's own border's corner, else that of its frame's.
+    const QPoint at = staticGravity ? corner + (*inside - frame->topLeft()) - QPoint(border, border) : corner;
+    const uint32_t values[] = {uint32_t(at.x()), uint32_t(at.y())};
+    xcb_configure_window(m_server->c, own, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(m_server->c);
 }
 

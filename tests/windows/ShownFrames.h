@@ -46,6 +46,10 @@ public:
     // Asks the server, as another program would, to make the window's inside that large: a window manager
     // decides on it where one runs.
     void askSize(const QWidget *window, const QSize &size);
+    // Asks the server, as a pager would, to move the window's frame's corner to `corner`, in the server's pixels
+    // (the place the window's gravity names: its inside's for static gravity, else its frame's): the window
+    // manager decides where it goes.
+    void askMoveTo(const QWidget *window, const QPoint &corner);
     // Whether a window manager has put the window into a frame of its own.
     bool framed(const QWidget *window);
     // Every place the window's frame was shown at since `from`, in order: where it was mapped, then each

@@ -30,8 +30,9 @@ const std::vector<Sample> &samples();
 void settle();
 
 // The program started as a user first starts it, with every picture of the program folder.
-// longTexts: its datafiles' texts made thousands of characters long.
-void startTheProgram(std::unique_ptr<ProgramFolder> &folder, bool longTexts = false);
+// longTexts: its datafiles' texts made thousands of characters long; withSplash: as from the desktop's menu,
+// its splash shown while it loads (else as the tests start it, without).
+void startTheProgram(std::unique_ptr<ProgramFolder> &folder, bool longTexts = false, bool withSplash = false);
 // The program closed, and the test program's clock and font as they were before it started.
 void stopTheProgram(const QFont &desktopFont);
 

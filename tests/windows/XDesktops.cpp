@@ -71,10 +71,10 @@ void startMessageBus(QProcessEnvironment &environment)
 }
 
 // The program's own watches over a shown window, each a timer while it looks: its placing (a child of the
-// window while the window waits to be shown and placed) and its keeping of its frame as it comes back after
-// stepping aside.
+// window while the window waits to be shown and placed) and its look at where the frame landed that it asked
+// for (as it placed it, moved it, or showed it again after stepping aside).
 constexpr char kPlacing[] = "placeWhenShown";
-constexpr char kKeepingFrame[] = "keepFrame";
+constexpr char kCheckingLanding[] = "checkLanding";
 
 } // namespace
 
@@ -195,6 +195,10 @@ void startWindowManager(const char *name)
         QFile system(QStringLiteral("/etc/X11/twm/system.twmrc"));
         const QByteArray defaults = system.open(QIODevice::ReadOnly) ? system.readAll() : QByteArray();
         ASSERT_NO_FATAL_FAILURE(writeFile(config + QLatin1String("/.twmrc"), defaults + "\nRandomPlacement\n"));
+    } else if (wm == QLatin1String("i3")) {
+        // A configuration of its own, without which i3 asks the user for one: a font for its titles, and no bar.
+        ASSERT_NO_FATAL_FAILURE(
+            writeFile(config + QLatin1String("/i3/config"), "# i3 config file (v4)\nfont pango:DejaVu Sans 8\n"));
     } else if (wm == QLatin1String("marco")) {
         // marco reads its settings as the desktop's settings store keeps them (the file the tests keep theirs
         // in): a theme it carries, rather than the desktop's own it would look for first.
@@ -211,6 +215,10 @@ void startWindowManager(const char *name)
     endsWithTheRun(*s_windowManager);
     s_windowManager->start(wm, arguments);
     ASSERT_TRUE(s_windowManager->waitForStarted()) << qPrintable(wm) << " did not start";
+    // Up once it names itself or holds the root's children: a window manager that frames nothing (cwm) leaves
+    // a window as Qt would count it framed without one.
+    ASSERT_TRUE(waitOnScreen([] { return platform::x11WindowManagerRunning(); }, 10000))
+        << qPrintable(wm) << " did not take the screen";
     // The window manager is up once it frames a window; one shown before it was up is shown again. Its size
     // hints told as the program tells them: fluxbox read a base size Qt tells at larger text as one of 65,535
     // pixels, and the probe, painted at that size, took gigabytes.
@@ -262,7 +270,7 @@ bool watchedByTheProgram(const QWidget *window)
         for (const QTimer *look : placing->findChildren<QTimer *>())
             if (look->isActive())
                 return true;
-    for (const QTimer *look : window->findChildren<QTimer *>(QLatin1String(kKeepingFrame)))
+    for (const QTimer *look : window->findChildren<QTimer *>(QLatin1String(kCheckingLanding)))
         if (look->isActive())
             return true;
     return false;

@@ -58,7 +58,7 @@ void stopWindowManager();
 void holdWindowManager(bool held);
 
 // Whether the program still watches over a shown window: its placing, until its frame has kept its place,
-// and its keeping of its frame as it comes back after stepping aside.
+// and its look at where the frame landed that it asked for.
 bool watchedByTheProgram(const QWidget *window);
 
 // The program's work over a quiet time (see idleOnceSettled) once it watches over none of its windows.

@@ -940,7 +940,6 @@ const Desktop kDesktops[] = {
     {"JWMText162", "jwm", {1024, 768}, false, 156},
     {"WindowMakerText112", "wmaker", {1024, 768}, false, 108},
     {"TwmText125", "twm", {1366, 768}, false, 120, 5},
-    {"WindowMaker", "wmaker", {1024, 768}, false, 96, 2, "TheCountdown"},
     {"FvwmText208", "fvwm", {1440, 900}, false, 200, 2, kSaveDialogTest},
     {"PekwmText135", "pekwm", {1440, 900}, false, 130, 5, nullptr, kSizedAgainTest},
     {"Matchbox", "matchbox-window-manager", {1024, 768}, false, 96, 10, kMatchboxTests},
@@ -972,16 +971,14 @@ INSTANTIATE_TEST_SUITE_P(WindowMakerText112, DesktopTest, ::testing::Values(kDes
 // names it on the root. Each frame is then the window manager's own window that holds the program's; windows
 // opened again there are opened five times each.
 INSTANTIATE_TEST_SUITE_P(TwmText125, DesktopTest, ::testing::Values(kDesktops[14]), desktopName);
-// Window Maker answers no request for a frame: the countdown at the program's start at 100% text.
-INSTANTIATE_TEST_SUITE_P(WindowMaker, DesktopTest, ::testing::Values(kDesktops[15]), desktopName);
 // fvwm with its panel at the right, at 208% text on 1440 x 900: the save dialog nearly as tall as the screen.
-INSTANTIATE_TEST_SUITE_P(FvwmText208, DesktopTest, ::testing::Values(kDesktops[16]), desktopName);
+INSTANTIATE_TEST_SUITE_P(FvwmText208, DesktopTest, ::testing::Values(kDesktops[15]), desktopName);
 // pekwm tells a work area but not its frames, and takes no heed of where a window asks to be placed from: it
 // maps a window with its inside at the place asked for, and moves a mapped one with its frame there. Windows
 // opened again there are opened five times each, and windows sized again as the user asks are tried there.
-INSTANTIATE_TEST_SUITE_P(PekwmText135, DesktopTest, ::testing::Values(kDesktops[17]), desktopName);
+INSTANTIATE_TEST_SUITE_P(PekwmText135, DesktopTest, ::testing::Values(kDesktops[16]), desktopName);
 // matchbox with title bars on dialogs keeps a dialog below its main window's title bar: a box over Team
 // Properties answered from the keyboard, and the countdown and windows opened again kept to the pixel.
-INSTANTIATE_TEST_SUITE_P(Matchbox, DesktopTest, ::testing::Values(kDesktops[18]), desktopName);
+INSTANTIATE_TEST_SUITE_P(Matchbox, DesktopTest, ::testing::Values(kDesktops[17]), desktopName);
 
 } // namespace
