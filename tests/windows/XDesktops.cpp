@@ -298,8 +298,14 @@ std::optional<QRect> settledFrame(ShownFrames &shown, QWidget *window)
         QApplication::processEvents();
         QApplication::processEvents();
         const auto now = shown.frameNow(window);
-        if (now == last && window->geometry() == inside)
-            break;
+        // Still alike, it is settled only once the program has stopped placing it too: what the program asked
+        // for in the last round (a window held back into the work area) may not have reached its frame yet.
+        if (now == last && window->geometry() == inside) {
+            if (!watchedByTheProgram(window))
+                break;
+            EXPECT_TRUE(waitOnScreen([&] { return !watchedByTheProgram(window); }))
+                << "the program still places " << qPrintable(window->objectName());
+        }
         last = now;
         inside = window->geometry();
     }
