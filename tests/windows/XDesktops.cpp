@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <memory>
 #include <sys/prctl.h>
 
@@ -160,6 +161,20 @@ QString testPart(const QString &output, const QString &test, QString *end)
     }
     *end = QString();
     return output.mid(start);
+}
+
+void passAsOnXScreen(const XRun &run, const QString &test, const QStringList &shown, bool followSkips)
+{
+    QString end;
+    const QString part = testPart(run.output, test, &end);
+    if (followSkips && end == QLatin1String("[  SKIPPED ]"))
+        GTEST_SKIP() << qPrintable(part);
+    EXPECT_EQ(end.toStdString(), "[       OK ]")
+        << qPrintable(part.isEmpty() ? run.output : part)
+        << (run.ended ? "" : "\n(the run on the X screen ended before its tests did)");
+    for (const QString &line : part.split(QLatin1Char('\n')))
+        if (std::any_of(shown.begin(), shown.end(), [&](const QString &mark) { return line.startsWith(mark); }))
+            std::cout << qPrintable(line) << std::endl;
 }
 
 void startWindowManager(const char *name)

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -46,6 +47,11 @@ XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *va
 // The part of a run's output from the start of one test to its end line, empty where it never started;
 // `end` is its end mark ("[       OK ]", "[  FAILED  ]", "[  SKIPPED ]"), empty where it never ended.
 QString testPart(const QString &output, const QString &test, QString *end);
+
+// The test passes as its run on the X screen passed it: that run's part of the output shown where it did not,
+// skipped where it was skipped there (`followSkips`), and the lines that part reports under one of `shown`
+// repeated here.
+void passAsOnXScreen(const XRun &run, const QString &test, const QStringList &shown = {}, bool followSkips = false);
 
 // The window manager of the run on a desktop, started once for all its tests on its own defaults (not the
 // settings of whoever runs the tests) and ended with the run: up once it frames a window, and once its

@@ -75,15 +75,8 @@ protected:
             GTEST_SKIP() << qPrintable(missing);
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString test = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
-        const test::XRun ran = test::runOnXScreen(kDesktop, test, kHeaderRun, QStringLiteral("1"));
-        QString end;
-        const QString part = test::testPart(ran.output, test, &end);
-        EXPECT_EQ(end.toStdString(), "[       OK ]")
-            << qPrintable(part.isEmpty() ? ran.output : part)
-            << (ran.ended ? "" : "\n(the run on the X screen ended before its test did)");
-        for (const QString &line : part.split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("[ WALKED   ]")))
-                std::cout << qPrintable(line) << std::endl;
+        test::passAsOnXScreen(test::runOnXScreen(kDesktop, test, kHeaderRun, QStringLiteral("1")), test,
+                              {QStringLiteral("[ WALKED   ]")});
     }
 
     // Each header of the window's shown sortable lists clicked in turn: the window's frame stays where it stood,

@@ -48,10 +48,7 @@ TEST_F(MainWindowPicture, DISABLED_SavesTheMainWindow)
             GTEST_SKIP() << qPrintable(missing);
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString test = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
-        const test::XRun run = test::runOnXScreen(kPictureDesktop, test, kPictureRun, QStringLiteral("1"));
-        QString end;
-        const QString part = test::testPart(run.output, test, &end);
-        EXPECT_EQ(end.toStdString(), "[       OK ]") << qPrintable(part.isEmpty() ? run.output : part);
+        test::passAsOnXScreen(test::runOnXScreen(kPictureDesktop, test, kPictureRun, QStringLiteral("1")), test);
         return;
     }
     test::ShownFrames shown;

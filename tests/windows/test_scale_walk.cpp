@@ -120,12 +120,7 @@ protected:
             const test::XDesktop desktop{"jwm", run.screen, run.dpi};
             if (const QString missing = test::cannotTry(desktop); !missing.isEmpty())
                 GTEST_SKIP() << qPrintable(missing);
-            const test::XRun ran = test::runOnXScreen(desktop, test, kScaleRun, runName(run));
-            QString end;
-            const QString part = test::testPart(ran.output, test, &end);
-            EXPECT_EQ(end.toStdString(), "[       OK ]")
-                << qPrintable(part.isEmpty() ? ran.output : part)
-                << (ran.ended ? "" : "\n(the run on the X screen ended before its test did)");
+            test::passAsOnXScreen(test::runOnXScreen(desktop, test, kScaleRun, runName(run)), test);
             return;
         }
         QTemporaryDir folder;

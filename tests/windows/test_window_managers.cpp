@@ -209,17 +209,8 @@ protected:
             const QString tests = QStringLiteral("%1.*/%2").arg(suite, name.section(QLatin1Char('/'), -1));
             run = runs.emplace(desktopRun(d), test::runOnXScreen(desktop, tests, kDesktopRun, desktopRun(d))).first;
         }
-        QString end;
-        const QString part = test::testPart(run->second.output, suite + QLatin1Char('.') + name, &end);
-        if (end == QLatin1String("[  SKIPPED ]"))
-            GTEST_SKIP() << qPrintable(part);
-        EXPECT_EQ(end.toStdString(), "[       OK ]")
-            << qPrintable(part.isEmpty() ? run->second.output : part)
-            << (run->second.ended ? "" : "\n(the run on the desktop ended before its tests did)");
         // What the run on the desktop reports without failing is shown here too.
-        for (const QString &line : part.split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("[ KNOWN    ]")))
-                std::cout << qPrintable(line) << std::endl;
+        test::passAsOnXScreen(run->second, suite + QLatin1Char('.') + name, {QStringLiteral("[ KNOWN    ]")}, true);
     }
 
     std::optional<QRect> settled(QWidget *window) { return test::settledFrame(*m_shown, window); }
@@ -625,7 +616,7 @@ TEST_P(DesktopTest, AWindowSizedAgainStaysWhereItStood)
                 const std::optional<QRect> now = settled(window);
                 const bool whole = now && m_shown->workArea().contains(*now);
                 const bool back = time % 2 == 1 || (now && stood && std::abs(now->x() - stood->x()) <= 1 &&
-                                                     std::abs(now->y() - stood->y()) <= 1);
+                                                    std::abs(now->y() - stood->y()) <= 1);
                 EXPECT_TRUE(whole && back)
                     << qPrintable(what) << " stood at "
                     << qPrintable(stood ? placeText(*stood) : QStringLiteral("no place")) << ", then (" << time

@@ -212,18 +212,9 @@ protected:
             GTEST_SKIP() << qPrintable(missing);
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         const QString name = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
-        const test::XRun run = test::runOnXScreen(desktop, name, kPlacesRun, placesRun(d));
-        QString end;
-        const QString part = test::testPart(run.output, name, &end);
-        if (end == QLatin1String("[  SKIPPED ]"))
-            GTEST_SKIP() << qPrintable(part);
-        EXPECT_EQ(end.toStdString(), "[       OK ]")
-            << qPrintable(part.isEmpty() ? run.output : part)
-            << (run.ended ? "" : "\n(the run on the desktop ended before its tests did)");
         // What the run on the desktop reports without failing is shown here too.
-        for (const QString &line : part.split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("[ ANSWERED ]")) || line.startsWith(QLatin1String("[ SEEN     ]")))
-                std::cout << qPrintable(line) << std::endl;
+        test::passAsOnXScreen(test::runOnXScreen(desktop, name, kPlacesRun, placesRun(d)), name,
+                              {QStringLiteral("[ ANSWERED ]"), QStringLiteral("[ SEEN     ]")}, true);
     }
 
     // The work area in the server's pixels, or the screen where the window manager sets none.
