@@ -4,8 +4,13 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,10 +41,36 @@ public:
     }
 };
 
+// A run ended from outside (a timeout's TERM) says where it stood: each thread's stack, as gdb reads it where
+// it is installed. Everything the handler needs is made before any signal can come.
+QByteArray s_gdb;
+QByteArray s_pid;
+
+void tellWhereItStood(int)
+{
+    static const char note[] = "\n[ ENDED    ] ended from outside; where each thread stood:\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, note, sizeof note - 1);
+    if (!s_gdb.isEmpty()) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(STDOUT_FILENO, STDERR_FILENO);
+            ::execl(s_gdb.constData(), "gdb", "-nx", "-batch", "-p", s_pid.constData(), "-ex",
+                    "thread apply all bt", static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        if (child > 0)
+            ::waitpid(child, nullptr, 0);
+    }
+    std::signal(SIGTERM, SIG_DFL);
+    std::raise(SIGTERM);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Line by line into a pipe too: a run ended from outside (a timeout's kill) still shows how far it came.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     s_defaultHandler = qInstallMessageHandler(withoutSizeHintNotes);
     // An offscreen platform asked for with its own options (a screen size) keeps them.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -53,6 +84,9 @@ int main(int argc, char **argv)
     // Desktop settings (the wallpaper) are kept in a file under the folders above, never in the user's desktop.
     qputenv("GSETTINGS_BACKEND", "keyfile");
     QApplication app(argc, argv);
+    s_gdb = QStandardPaths::findExecutable(QStringLiteral("gdb")).toLocal8Bit();
+    s_pid = QByteArray::number(qint64(::getpid()));
+    std::signal(SIGTERM, tellWhereItStood);
     // No test waits for a user: message boxes give their default answer and modal windows close at once,
     // unless a test queues answers or installs its own handler.
     vtx::platform::MessageBox::setUnattended(true);

@@ -19,10 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <sys/prctl.h>
+#include <thread>
 
 namespace vtx::test {
 
@@ -126,10 +130,10 @@ XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *va
                   << QStringLiteral("printf 'Xft.dpi: %s\\n' \"$1\" | xrdb -nocpp -merge && shift && exec \"$@\"")
                   << QStringLiteral("sh") << QString::number(desktop.dpi);
     // A run that does not end is ended (a window the program paints at 65,535 pixels square paints on), and
-    // its X server with it.
+    // its X server with it, once it has told where it stood (gdb reading its threads takes a while).
     const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
     if (!timeout.isEmpty())
-        arguments << timeout << QStringLiteral("--kill-after=10") << QString::number(kRunSeconds);
+        arguments << timeout << QStringLiteral("--kill-after=90") << QString::number(kRunSeconds);
     arguments << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + filter
               << QStringLiteral("--gtest_also_run_disabled_tests");
     QProcess run;
@@ -241,10 +245,14 @@ void startWindowManager(const char *name)
     QWidget probe;
     // At a place of its own: twm has the user place a window that names none.
     probe.setGeometry(40, 40, 200, 100);
+    // Shown again while unframed, each time given longer: a busy twm shown it again every half second framed
+    // none of them.
+    int given = 500;
     const bool up = waitOnScreen([&] {
         probe.hide();
         probe.show();
-        return waitOnScreen([&] { return framedByQt(&probe); }, 500);
+        given = std::min(2 * given, 8000);
+        return waitOnScreen([&] { return framedByQt(&probe); }, given / 2);
     });
     ASSERT_TRUE(up) << qPrintable(wm) << " framed no window";
     if (wm == QLatin1String("icewm") || wm == QLatin1String("fluxbox") || wm == QLatin1String("jwm") ||
@@ -259,8 +267,35 @@ void startWindowManager(const char *name)
 
 void holdWindowManager(bool held)
 {
-    if (s_windowManager && s_windowManager->state() == QProcess::Running)
-        ::kill(pid_t(s_windowManager->processId()), held ? SIGSTOP : SIGCONT);
+    // Held still while it holds the whole server to itself (Window Maker, fluxbox and twm do as they frame a
+    // window or let one go), it would keep the program's next question to the server, and this run, waiting
+    // without end: it is let go after a while whatever this thread waits on.
+    static std::mutex mutex;
+    static std::condition_variable letGo;
+    static bool holding = false;
+    static std::thread release;
+    if (release.joinable()) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            holding = false;
+        }
+        letGo.notify_all();
+        release.join();
+    }
+    if (!s_windowManager || s_windowManager->state() != QProcess::Running)
+        return;
+    const pid_t pid = pid_t(s_windowManager->processId());
+    ::kill(pid, held ? SIGSTOP : SIGCONT);
+    if (!held)
+        return;
+    holding = true;
+    release = std::thread([pid] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!letGo.wait_for(lock, std::chrono::seconds(10), [] { return !holding; })) {
+            ::kill(pid, SIGCONT);
+            std::cout << "[ KNOWN    ] the window manager held still was let go after 10 s" << std::endl;
+        }
+    });
 }
 
 void stopWindowManager()
@@ -318,8 +353,11 @@ std::optional<QRect> settledFrame(ShownFrames &shown, QWidget *window)
         if (now == last && window->geometry() == inside) {
             if (!watchedByTheProgram(window))
                 break;
-            EXPECT_TRUE(waitOnScreen([&] { return !watchedByTheProgram(window); }))
-                << "the program still places " << qPrintable(window->objectName());
+            // Said once: a watch that never ends is not waited on a hundred times more.
+            const bool ended = waitOnScreen([&] { return !watchedByTheProgram(window); });
+            EXPECT_TRUE(ended) << "the program still places " << qPrintable(window->objectName());
+            if (!ended)
+                break;
         }
         last = now;
         inside = window->geometry();
