@@ -3,8 +3,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -54,8 +54,8 @@ void tellWhereItStood(int)
         const pid_t child = ::fork();
         if (child == 0) {
             ::dup2(STDOUT_FILENO, STDERR_FILENO);
-            ::execl(s_gdb.constData(), "gdb", "-nx", "-batch", "-p", s_pid.constData(), "-ex",
-                    "thread apply all bt", static_cast<char *>(nullptr));
+            ::execl(s_gdb.constData(), "gdb", "-nx", "-batch", "-p", s_pid.constData(), "-ex", "thread apply all bt",
+                    static_cast<char *>(nullptr));
             ::_exit(127);
         }
         if (child > 0)
