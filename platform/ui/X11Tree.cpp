@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <atomic>
 #include <cstring>
 
 namespace vtx::platform::x11 {
@@ -115,7 +116,8 @@ bool framesUntold(xcb_connection_t *c)
 // Whether the program holds the X server while a window it shows is mapped (see SoundSizeHints): the window
 // manager does nothing meanwhile.
 namespace {
-bool s_serverHeld = false;
+// Read from a watch of the tests' own on another thread too.
+std::atomic<bool> s_serverHeld = false;
 } // namespace
 
 bool serverHeld()

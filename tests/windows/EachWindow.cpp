@@ -27,8 +27,13 @@ bool judgeMessageBoxOverMain(const QString &text, platform::MessageBox::Icon ico
                     box = open;
             return box != nullptr;
         });
-        if (!box)
+        if (!box) {
+            // Said, and the box asked for closed whatever it shows: left open, it would wait for a click.
+            ADD_FAILURE() << "no message box over the main window within 30 s";
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
             return;
+        }
         shown = true;
         judge(box);
         box->buttons().first()->click();

@@ -1,6 +1,7 @@
 #include "windows/XDesktops.h"
 
 #include "platform/ui/WindowManager.h"
+#include "platform/ui/X11Tree.h"
 #include "windows/ShownFrames.h"
 
 #include <QApplication>
@@ -19,14 +20,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <thread>
+#include <unistd.h>
+#include <xcb/xcbext.h>
 
 namespace vtx::test {
 
@@ -75,6 +81,68 @@ void startMessageBus(QProcessEnvironment &environment)
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
 }
 
+// A window manager that keeps the whole server to itself and then waits (Window Maker, now and then as it
+// starts) leaves every other client waiting without end, the program and these tests too. A watch on a
+// connection of its own asks the server something each second; answered by nobody for 45 s while the program
+// does not hold the server itself, the run says so and ends, showing where each thread stood, and is run once
+// more.
+constexpr char kServerHeld[] = "[ HELD     ] ";
+constexpr auto kHeldLongest = std::chrono::seconds(45);
+
+class ServerWatch {
+public:
+    ServerWatch() : m_c(xcb_connect(nullptr, nullptr))
+    {
+        if (!xcb_connection_has_error(m_c))
+            m_thread = std::thread([this] { watch(); });
+    }
+    ~ServerWatch()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        xcb_disconnect(m_c);
+    }
+    ServerWatch(const ServerWatch &) = delete;
+    ServerWatch &operator=(const ServerWatch &) = delete;
+
+private:
+    void watch()
+    {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point answered = Clock::now();
+        while (!m_stop) {
+            const xcb_get_input_focus_cookie_t asked = xcb_get_input_focus(m_c);
+            xcb_flush(m_c);
+            void *reply = nullptr;
+            xcb_generic_error_t *error = nullptr;
+            while (!m_stop && !xcb_poll_for_reply(m_c, asked.sequence, &reply, &error)) {
+                if (xcb_connection_has_error(m_c))
+                    return;
+                if (Clock::now() - answered > kHeldLongest && !platform::x11::serverHeld()) {
+                    std::cout << kServerHeld << "the X server answered no client for "
+                              << std::chrono::seconds(kHeldLongest).count() << " s: another client held it"
+                              << std::endl;
+                    ::kill(::getpid(), SIGTERM);
+                    return;
+                }
+                pollfd fd{xcb_get_file_descriptor(m_c), POLLIN, 0};
+                ::poll(&fd, 1, 100);
+            }
+            std::free(reply);
+            std::free(error);
+            answered = Clock::now();
+            for (int tenth = 0; tenth < 10 && !m_stop; ++tenth)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    xcb_connection_t *m_c;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+std::unique_ptr<ServerWatch> s_serverWatch;
+
 // The program's own watches over a shown window, each a timer while it looks: its placing (a child of the
 // window while the window waits to be shown and placed) and its look at where the frame landed that it asked
 // for (as it placed it, moved it, or showed it again after stepping aside).
@@ -112,7 +180,9 @@ QString cannotTry(const XDesktop &desktop)
     return QString();
 }
 
-XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *variable, const QString &value)
+namespace {
+
+XRun runOnce(const XDesktop &desktop, const QString &filter, const char *variable, const QString &value)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -148,6 +218,21 @@ XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *va
                    result.output.lastIndexOf(QLatin1String("[==========] ")) >
                        result.output.indexOf(QLatin1String("[==========] "));
     return result;
+}
+
+} // namespace
+
+XRun runOnXScreen(const XDesktop &desktop, const QString &filter, const char *variable, const QString &value)
+{
+    XRun run = runOnce(desktop, filter, variable, value);
+    const qsizetype held = run.output.indexOf(QLatin1String(kServerHeld));
+    if (run.ended || held < 0)
+        return run;
+    // Said here, where the run's own output is not shown when it passes the second time.
+    std::cout << "[ KNOWN    ] run once more, as in its first run "
+              << qPrintable(run.output.mid(held + qsizetype(std::strlen(kServerHeld))).section(QLatin1Char('\n'), 0, 0))
+              << std::endl;
+    return runOnce(desktop, filter, variable, value);
 }
 
 QString testPart(const QString &output, const QString &test, QString *end)
@@ -242,6 +327,7 @@ void startWindowManager(const char *name)
     // hints told as the program tells them: fluxbox read a base size Qt tells at larger text as one of 65,535
     // pixels, and the probe, painted at that size, took gigabytes.
     platform::keepSizeHintsSound();
+    s_serverWatch = std::make_unique<ServerWatch>();
     QWidget probe;
     // At a place of its own: twm has the user place a window that names none.
     probe.setGeometry(40, 40, 200, 100);
@@ -300,6 +386,7 @@ void holdWindowManager(bool held)
 
 void stopWindowManager()
 {
+    s_serverWatch.reset();
     // One held still would not hear that it is to end.
     holdWindowManager(false);
     // The window manager first, while its settings are still there (Window Maker watches them).
