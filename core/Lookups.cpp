@@ -1,7 +1,7 @@
 #include "core/Lookups.h"
 
 #include "core/Datafiles.h"
-#include "core/GameTime.h"
+#include "core/NextGame.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
 
@@ -287,13 +287,9 @@ QString PollRanks::of(const QString &schoolName, const QString &format)
 
 int Get_Next_Opponent_ID(int teamId)
 {
-    QueryDef q = weeklyQuery("GET_NEXT_OPPONENT_ID");
-    q.setParameter(QStringLiteral("Teamer"), Get_School_Name(teamId));
-    q.setParameter(QStringLiteral("dater"), Display_Time_To_UTC(g_VarsitexDate, 0));
-    Recordset rs = firstRow(q);
-    if (rs.eof())
-        return teamId;
-    return rs.value(QStringLiteral("ID")).toInt(); // Null: not a Division I-A team
+    // The game the team list and the tray name as its next one.
+    const NextGame game = Find_Next_Game(teamId);
+    return game.found ? game.opponentId : teamId;
 }
 
 int Get_Matchup_Year(const QString &teamName, const QString &opponentName, int latest)

@@ -13,6 +13,7 @@
 #include "core/ListTags.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
+#include "core/NextGame.h"
 #include "core/SoundEvents.h"
 #include "core/StatusBar.h"
 #include "core/WindowOpeners.h"
@@ -132,14 +133,14 @@ private:
 // The Date column: "Today", the weekday within the coming week, else month and day.
 QString nextGameDateText(const QDateTime &shown)
 {
-    const QDate programDate = c::g_VarsitexDate.date();
-    const QDateTime now = c::presentMoment();
-    if (programDate == now.date() && shown.date() == programDate)
+    switch (c::nextGameDayName(shown.date())) {
+    case c::GameDayName::Today:
         return QStringLiteral("Today");
-    if (shown.date() > programDate.addDays(6))
-        return QLocale::c().toString(shown, QStringLiteral("M/d"));
-    if (c::g_VarsitexDate < now.addDays(6))
+    case c::GameDayName::Weekday:
         return QLocale::c().toString(shown, QStringLiteral("ddd"));
+    case c::GameDayName::Date:
+        break;
+    }
     return QLocale::c().toString(shown, QStringLiteral("M/d"));
 }
 
@@ -172,31 +173,18 @@ const char *const kNextGameFields[8] = {"Date & Time (UTC)", "Date & Time (ET)",
 // Every listed team's next game from the program date on, written back in one transaction.
 void writeBackNextGames(Recordset &records)
 {
-    const QDateTime dayStart(c::g_VarsitexDate.date(), QTime(5, 0), Qt::UTC);
-    auto schedules = c::g_WeeklyDatafile.queryDef(QStringLiteral("MAIN_FILL_SCHEDULES"));
-    schedules.setParameter(QStringLiteral("VarsitexDate"), c::Display_Time_To_UTC(dayStart));
+    c::NextGameSearch search;
 
     c::g_Workspace->beginTrans();
     try {
         for (records.moveFirst(); !records.eof(); records.moveNext()) {
-            schedules.setParameter(QStringLiteral("WhichTeam"), records.value(QStringLiteral("Team")));
-            Recordset game = schedules.openRecordset(RecordsetType::ForwardOnly);
+            const c::NextGame game = search.find(records.value(QStringLiteral("Team")).toString());
             std::array<QVariant, 8> next;
-            if (game.eof()) {
+            if (!game.found)
                 next = {QVariant(), QVariant(), QString(), 0, QString(), QString(), false, 0};
-            } else {
-                // An opponent missing from the team table is not a Division I-A team.
-                const bool listed = !game.isNull(QStringLiteral("Varsitex Full Name"));
-                next = {game.value(QStringLiteral("Date & Time (UTC)")),
-                        game.value(QStringLiteral("Date & Time (ET)")),
-                        listed ? game.value(QStringLiteral("Varsitex Full Name"))
-                               : game.value(QStringLiteral("Abbreviated Opponent")),
-                        listed ? game.value(QStringLiteral("ID")) : QVariant(0),
-                        game.value(QStringLiteral("Where")),
-                        game.value(QStringLiteral("site")),
-                        game.value(QStringLiteral("Homecoming")),
-                        game.value(QStringLiteral("Conference ID"))};
-            }
+            else
+                next = {game.utc,   game.et,   game.opponent,   game.opponentId,
+                        game.where, game.site, game.homecoming, game.conferenceId};
             // A date step leaves most teams' next game where it was: only changed rows are written.
             bool changed = false;
             for (size_t i = 0; i < next.size() && !changed; ++i) {

@@ -1,6 +1,7 @@
 // The favourite team's next game in the notification area.
 #include "core/ImageLists.h"
 #include "core/Lookups.h"
+#include "core/NextGame.h"
 #include "core/ProgramDate.h"
 #include "core/Settings.h"
 #include "core/Startup.h"
@@ -99,7 +100,7 @@ void frmMain::m_frmSysTray_SysTrayDoubleClick(int button)
         return;
     }
     if (m_TrayHasNextGame == 1) {
-        c::Get_Next_Game_Text();
+        c::Set_Matchup_To_Next_Game(c::g_FavoriteTeamID);
         c::Show_Matchup();
     } else {
         showOptionsOnDisplayTab();
@@ -123,7 +124,7 @@ void frmMain::m_frmSysTray_MenuClick(int index, const QString &key)
         c::g_PropertiesTeamID = c::Get_Next_Opponent_ID(c::g_FavoriteTeamID);
         c::Show_Team_Properties();
     } else if (key == QLatin1String("matchup")) {
-        c::Get_Next_Game_Text();
+        c::Set_Matchup_To_Next_Game(c::g_FavoriteTeamID);
         c::Show_Matchup();
     } else if (key == QLatin1String("change")) {
         showOptionsOnDisplayTab();

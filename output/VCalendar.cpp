@@ -464,13 +464,15 @@ void Build_Game_Event(GameEvent &event, const QString &team1, const QString &tea
                          QLatin1Char(')');
 
     const QDateTime et = rs.value(QStringLiteral("Date & Time (ET)")).toDateTime();
-    if (core::isTbaEasternTime(et)) {
-        // A kick-off still to be announced: noon of the game day, as shown, for both ends.
-        const QDateTime noon(et.date(), QTime(12, 0));
-        event.StartTime = core::Display_Time_To_UTC(noon);
+    const QDateTime utc = rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime();
+    const core::Kickoff kickoff = core::Get_Kickoff(utc, et);
+    if (kickoff.tba) {
+        // A kick-off still to be announced: noon, for both ends, of the day the lists show the game on in the
+        // zone they show it in. Far from Eastern time that is not the game's Eastern date.
+        event.StartTime = core::Display_Time_To_UTC(QDateTime(kickoff.shown.date(), QTime(12, 0), Qt::UTC));
         event.EndTime = event.StartTime;
     } else {
-        event.StartTime = rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime();
+        event.StartTime = utc;
         event.EndTime = event.StartTime.addSecs(3 * 3600 + 1800);
     }
 

@@ -9,6 +9,7 @@
 #include "core/ListTags.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
+#include "core/NextGame.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
 #include "core/StatusBar.h"
@@ -43,6 +44,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace vtx::polls {
 
@@ -396,9 +398,8 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
                              c::usEnglish().toString(c::g_VarsitexDate.date(), QStringLiteral("M/d/yyyy")) +
                              QLatin1Char(')'));
 
-    // A game day starts at 5:00 AM of the zone times are shown in.
-    const QDateTime from = c::Display_Time_To_UTC(QDateTime(c::g_VarsitexDate.date(), QTime(5, 0), Qt::UTC), 0);
-    const QString gameQuery = next ? QStringLiteral("MAIN_FILL_SCHEDULES") : QStringLiteral("GET_LAST_RESULT");
+    // The games before and after the moment the next game is searched from, as everywhere else.
+    const QDateTime from = c::nextGameFromUtc();
     const QDateTime marker = noTeamMarker();
 
     // A game that cannot be read is the datafile's failure, which the frame says; only a row that cannot
@@ -406,6 +407,9 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
     bool writing = false;
     c::g_Workspace->beginTrans();
     try {
+        std::optional<c::NextGameSearch> nextGames;
+        if (next)
+            nextGames.emplace(from);
         for (; !m_Poll.eof(); m_Poll.moveNext()) {
             m_Poll.edit();
             QVariant et, utc, opponent = QString(), where = QString(), site = QString(), we, they;
@@ -413,8 +417,18 @@ bool frmCurrentPolls::Update_Poll_Game_Data()
             if (m_Poll.isNull(QStringLiteral("ID"))) {
                 et = marker;
                 utc = marker;
+            } else if (nextGames) {
+                const c::NextGame game = nextGames->find(fieldText(m_Poll, "School"));
+                if (game.found) {
+                    et = game.et;
+                    utc = game.utc;
+                    opponent = game.opponent;
+                    where = game.where;
+                    site = game.site;
+                    homecoming = game.homecoming;
+                }
             } else {
-                platform::db::QueryDef g = c::g_WeeklyDatafile.queryDef(gameQuery);
+                platform::db::QueryDef g = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_LAST_RESULT"));
                 g.setParameter(QStringLiteral("VarsitexDate"), from);
                 g.setParameter(QStringLiteral("WhichTeam"), fieldText(m_Poll, "School"));
                 // Only the team's first game counts: read no further than it.

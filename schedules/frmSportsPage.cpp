@@ -11,6 +11,7 @@
 #include "core/ListViews.h"
 #include "core/Lookups.h"
 #include "core/MainWindowServices.h"
+#include "core/NextGame.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
 #include "core/StatusBar.h"
@@ -473,7 +474,7 @@ void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFil
     db::QueryDef records = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_SPORTS_PAGE_RECORDS"));
     records.setParameter(QStringLiteral("BottomID"), group);
     records.setParameter(QStringLiteral("TopID"), group);
-    db::QueryDef next = c::g_WeeklyDatafile.queryDef(QStringLiteral("MAIN_FILL_SCHEDULES"));
+    c::NextGameSearch next(from);
     db::QueryDef last = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_LAST_RESULT"));
     bool favoriteMarked = false;
     for (db::Recordset rs = records.openRecordset(db::RecordsetType::ForwardOnly); !rs.eof(); rs.moveNext()) {
@@ -491,23 +492,18 @@ void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFil
         subs.add(c::thousandthsText(rs.value(QStringLiteral("O%")).toDouble()));
 
         // The next game from the page date's 5:00 AM on.
-        next.setParameter(QStringLiteral("VarsitexDate"), from);
-        next.setParameter(QStringLiteral("WhichTeam"), team);
-        db::Recordset n = next.openRecordset(db::RecordsetType::ForwardOnly);
-        if (!n.eof()) {
-            const c::Kickoff kickoff = c::Get_Kickoff(n.value(QStringLiteral("Date & Time (UTC)")).toDateTime(),
-                                                      n.value(QStringLiteral("Date & Time (ET)")).toDateTime());
+        const c::NextGame n = next.find(team);
+        if (n.found) {
+            const c::Kickoff kickoff = c::Get_Kickoff(n.utc, n.et);
             const QDateTime &shown = kickoff.shown;
-            const QString where = field(n, "Where");
-            const bool home = where == QLatin1String("H");
-            const QString prefix = where == QLatin1String("A")   ? QStringLiteral("@ ")
-                                   : where == QLatin1String("N") ? QStringLiteral("vs. ")
-                                                                 : QString();
-            QString note = n.isNull(QStringLiteral("site")) ? QString() : QStringLiteral("  [") + field(n, "site") + QLatin1Char(']');
-            if (n.value(QStringLiteral("Homecoming")).toBool())
+            const bool home = n.where == QLatin1String("H");
+            const QString prefix = n.where == QLatin1String("A")   ? QStringLiteral("@ ")
+                                   : n.where == QLatin1String("N") ? QStringLiteral("vs. ")
+                                                                   : QString();
+            QString note = n.site.isNull() ? QString() : QStringLiteral("  [") + n.site.toString() + QLatin1Char(']');
+            if (n.homecoming)
                 note += QStringLiteral("  [Homecoming]");
-            QString name = n.isNull(QStringLiteral("Varsitex Full Name")) ? field(n, "Abbreviated Opponent")
-                                                                          : field(n, "Varsitex Full Name");
+            QString name = n.opponent;
             if (home && c::g_HomeGamesInUpperCase == 1)
                 name = name.toUpper();
             const QString text = prefix + name +
@@ -522,9 +518,8 @@ void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFil
             c::Set_SubItem_ToolTip(this, list, nextCell);
             // The opponent as the schedule names it, by which its calendar finds the game: the short name
             // shown for a team outside Division I-A is another text.
-            item.setTag(id + QLatin1Char('|') + (n.isNull(QStringLiteral("ID")) ? QStringLiteral("0") : field(n, "ID")) +
-                        QLatin1Char('|') + c::easternTimeText(n.value(QStringLiteral("Date & Time (ET)")).toDateTime()) +
-                        QLatin1Char('|') + field(n, "Opponent"));
+            item.setTag(id + QLatin1Char('|') + QString::number(n.opponentId) + QLatin1Char('|') +
+                        c::easternTimeText(n.et) + QLatin1Char('|') + n.scheduleOpponent);
         } else {
             subs.add(QStringLiteral(" "));
             subs.add(kSeasonComplete);

@@ -9,6 +9,7 @@
 #include "core/ListTags.h"
 #include "core/ListViews.h"
 #include "core/Lookups.h"
+#include "core/NextGame.h"
 #include "core/Settings.h"
 #include "core/SoundEvents.h"
 #include "core/Toolbars.h"
@@ -354,6 +355,8 @@ void ScheduleResultsPane::Fill_Schedule()
     lsvMain->listItems().clear();
     const c::SplitRadioIcons icons = c::readSplitRadioIcons();
     ListItem first, upcoming;
+    QDateTime upcomingUtc;
+    const QDateTime nextFrom = c::nextGameFromUtc();
     try {
         platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TEAM'S_SCHEDULE"));
         q.setParameter(QStringLiteral("ID"), m_Team.TeamID);
@@ -421,11 +424,14 @@ void ScheduleResultsPane::Fill_Schedule()
                         (fbs ? fieldText(rs, "OpponentID") : QStringLiteral("0")) + QLatin1Char('|') + et);
             if (fbs && rs.value(QStringLiteral("OpponentID")).toInt() == c::g_FavoriteTeamID)
                 c::Highlight_Favorite_Team(item);
-            // The first game on or after the program's date, else the first row.
+            // The team's next game (as the team list and the tray name it), else the first row.
             if (first.isNull())
                 first = item;
-            if (upcoming.isNull() && d >= c::g_VarsitexDate)
+            const QDateTime kickoffUtc = rs.value(QStringLiteral("Date & Time (UTC)")).toDateTime();
+            if (kickoffUtc >= nextFrom && (upcoming.isNull() || kickoffUtc < upcomingUtc)) {
                 upcoming = item;
+                upcomingUtc = kickoffUtc;
+            }
         }
     } catch (const DbError &) {
     }

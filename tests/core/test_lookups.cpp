@@ -3,6 +3,7 @@
 #include "core/Datafiles.h"
 #include "core/GameTime.h"
 #include "core/Lookups.h"
+#include "core/NextGame.h"
 #include "core/ProgramDate.h"
 #include "core/globals.h"
 #include "platform/db/Database.h"
@@ -385,6 +386,8 @@ TEST_F(LookupsTest, NextGameTextNamesTheDayTheTimeAndTheSelectedGame)
         g_VarsitexDate = wall(c.programDate);
         setPresentMoment(wall(c.now));
         EXPECT_EQ(Get_Next_Game_Text(), QString::fromLatin1(c.text));
+        // The tray's matchup takes the same game.
+        Set_Matchup_To_Next_Game(c.team);
         EXPECT_EQ(g_MatchupTeamID, c.team);
         EXPECT_EQ(g_MatchupOpponentID, c.opponent);
         EXPECT_EQ(g_MatchupGameDate, QString::fromLatin1(c.gameDate));
@@ -399,6 +402,8 @@ TEST_F(LookupsTest, SeasonCompleteClearsTheSelectedGame)
     g_FavoriteTeamID = 768;
     g_VarsitexDate = wall("2007-12-15 10:00");
     EXPECT_EQ(Get_Next_Game_Text(), QStringLiteral("West Virginia Season Complete"));
+    EXPECT_EQ(g_MatchupTeamID, 768) << "the text is only read";
+    Set_Matchup_To_Next_Game(768);
     EXPECT_EQ(g_MatchupTeamID, 0);
     EXPECT_EQ(g_MatchupOpponentID, 0);
     EXPECT_EQ(g_MatchupGameDate, QString());
@@ -434,6 +439,7 @@ TEST_F(SampleSeasonLookupsTest, DefaultFavouriteTeamIsAnsweredFromTheSampleSeaso
     const QString text = Get_Next_Game_Text();
     EXPECT_TRUE(text.startsWith(name + QLatin1Char(' '))) << text.toStdString();
     EXPECT_FALSE(text.endsWith(QLatin1String("Season Complete")));
+    Set_Matchup_To_Next_Game(768);
     EXPECT_EQ(g_MatchupTeamID, 768);
     EXPECT_EQ(Get_Next_Opponent_ID(768), g_MatchupOpponentID);
 

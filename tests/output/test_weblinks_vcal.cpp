@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "support/OpenDatafiles.h"
+#include "support/TestSupport.h"
 #include "support/UrlCatcher.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vtx::core;
@@ -311,6 +313,83 @@ TEST_F(WebLinksTest, GameEventOfASampleGameAndItsCalendarFile)
     setNextSaveDialogAnswers({std::nullopt});
     Export_VCalendar(events, 0);
     EXPECT_EQ(MessageBox::shownMessages().size(), 0) << "a cancelled dialog is silent";
+}
+
+// A kick-off still to be announced has no time, but it has a day: the one the lists show it on. Far east and
+// far west of Eastern time that day is not the game's Eastern date, and the event must still fall on it in
+// the user's own calendar.
+TEST_F(WebLinksTest, AGameWithoutKickoffTimeIsOnItsListedDayInEveryZone)
+{
+    // Kick-offs still to be announced, stored a minute before their likely slot: the first of the day (Temple
+    // at Buffalo, 11:59 AM Eastern), an evening one (TCU at Syracuse, 5:59 PM) and the latest of all.
+    struct Game {
+        QString team, opponent;
+        QDateTime utc, et;
+    };
+    std::vector<Game> games;
+    vtx::platform::db::Recordset rs = g_WeeklyDatafile.openSql(QStringLiteral(
+        "SELECT \"Team\", \"Opponent\", \"Date & Time (UTC)\", \"Date & Time (ET)\" FROM \"Schedule & Results\" "
+        "WHERE \"Where\" = 'H' AND CAST(strftime('%M', \"Date & Time (ET)\") AS INTEGER) % 10 = 9 AND "
+        "(\"Team\" IN ('Buffalo', 'Syracuse') OR time(\"Date & Time (ET)\") = (SELECT max(time(\"Date & Time (ET)\")) "
+        "FROM \"Schedule & Results\" WHERE CAST(strftime('%M', \"Date & Time (ET)\") AS INTEGER) % 10 = 9)) "
+        "ORDER BY \"Date & Time (UTC)\""));
+    for (; !rs.eof(); rs.moveNext())
+        games.push_back(
+            {rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toDateTime(), rs.value(3).toDateTime()});
+    ASSERT_GE(games.size(), 3u);
+    const auto has = [&](const char *team, const QTime &et) {
+        return std::any_of(games.begin(), games.end(),
+                           [&](const Game &g) { return g.team == QLatin1String(team) && g.et.time() == et; });
+    };
+    ASSERT_TRUE(has("Buffalo", QTime(11, 59)) && has("Syracuse", QTime(17, 59))) << "the sample's TBA games moved";
+
+    const char *const zones[] = {"Pacific/Chatham", "Asia/Kathmandu", "Pacific/Kiritimati", "Pacific/Pago_Pago"};
+    QTemporaryDir dir;
+    QStringList faults;
+    for (const char *zoneId : zones) {
+        const QTimeZone zone{QByteArray(zoneId)};
+        ASSERT_TRUE(zone.isValid()) << zoneId;
+        vtx::test::ScopedEnv tz("TZ", QLatin1String(zoneId));
+        setUserTimeZone(zone);
+        for (const int showMyTimes : {-1, 0}) {
+            g_ShowMyTimes = showMyTimes;
+            // The day and the zone the lists show the game in.
+            const QTimeZone shownIn = showMyTimes == -1 ? zone : QTimeZone(QByteArrayLiteral("America/New_York"));
+            QList<GameEvent> events;
+            for (const Game &g : games) {
+                GameEvent event;
+                Build_Game_Event(event, g.team, g.opponent,
+                                 QLocale::c().toString(g.et, QStringLiteral("M/d/yyyy h:mm AP")));
+                ASSERT_FALSE(event.FileTitle.isEmpty()) << qPrintable(g.team);
+                events << event;
+            }
+            const QString path = dir.filePath(
+                QStringLiteral("%1-%2.vcs").arg(QString::fromLatin1(zoneId).section('/', 1)).arg(-showMyTimes));
+            setNextSaveDialogAnswers({SaveDialogAnswer{path, 1}});
+            Export_VCalendar(events, 0);
+            const QJsonObject parsed = parseWithVobject(path);
+            const QJsonArray starts = parsed.value(QStringLiteral("VEVENT.DTSTART")).toArray();
+            const QJsonArray ends = parsed.value(QStringLiteral("VEVENT.DTEND")).toArray();
+            ASSERT_EQ(starts.size(), qsizetype(games.size())) << qPrintable(path);
+            for (size_t i = 0; i < games.size(); ++i) {
+                // The reader gives "2007-11-17 22:15:00+00:00".
+                const QString text = starts.at(qsizetype(i)).toString();
+                const QDateTime startUtc(QDate::fromString(text.left(10), Qt::ISODate),
+                                         QTime::fromString(text.mid(11, 8), Qt::ISODate), QTimeZone::utc());
+                const QDate listed = games[i].utc.toTimeZone(shownIn).date();
+                const QDateTime there = startUtc.toTimeZone(shownIn);
+                if (!text.endsWith(QLatin1String("+00:00")) || there.date() != listed || there.time() != QTime(12, 0))
+                    faults << QStringLiteral("%1, times %2: %3 at %4, listed %5, starts %6 (%7 there)")
+                                  .arg(QLatin1String(zoneId),
+                                       showMyTimes ? QStringLiteral("in the user's zone") : QStringLiteral("Eastern"),
+                                       games[i].opponent, games[i].team, listed.toString(Qt::ISODate), text,
+                                       there.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+                EXPECT_EQ(ends.at(qsizetype(i)).toString(), text) << "starts and ends at the same moment";
+            }
+        }
+    }
+    g_ShowMyTimes = 0;
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
 TEST_F(WebLinksTest, ACalendarFileNamedWithoutExtensionGetsVcs)

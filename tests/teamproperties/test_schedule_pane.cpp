@@ -142,6 +142,38 @@ TEST_F(SchedulePaneTest, TheSeasonShowsSitesResultsAndTheNextGameSelected)
     EXPECT_EQ(pane->lsvMain->listItems().item(1).key().section('|', 1, 1), QStringLiteral("Pittsburgh"));
 }
 
+// The game chosen at opening is the team's next game as the team list and the tray name it: a game earlier on
+// the program date is still that day's, in Eastern times or the user's own, far from Eastern time too.
+TEST_F(SchedulePaneTest, TheGameChosenAtOpeningIsTheTeamListsNextGame)
+{
+    const struct {
+        const char *zone;
+        int showMyTimes;
+        QDateTime programDate; // on the user's clock
+        const char *opponent;
+    } cases[] = {
+        // Saturday evening in New York: the noon game at Cincinnati is the day's.
+        {"America/New_York", 0, QDateTime(QDate(2007, 11, 10), QTime(20, 0), Qt::UTC), "Cincinnati"},
+        // Sunday morning in Tokyo: that game was at 2:00 AM, before the day began; Connecticut is next.
+        {"Asia/Tokyo", -1, QDateTime(QDate(2007, 11, 11), QTime(8, 0), Qt::UTC), "Connecticut"},
+        // Saturday night in Tokyo, times in Eastern: Saturday's noon game in Eastern time is still to come.
+        {"Asia/Tokyo", 0, QDateTime(QDate(2007, 11, 10), QTime(23, 0), Qt::UTC), "Cincinnati"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.programDate.toString(Qt::ISODate).toStdString());
+        setUserTimeZone(QTimeZone(QByteArray(c.zone)));
+        g_ShowMyTimes = c.showMyTimes;
+        g_VarsitexDate = c.programDate;
+        ScheduleResultsPane *pane = open(kWestVirginia);
+        ASSERT_TRUE(pane);
+        const ListItem next = row(pane, QLatin1String(c.opponent));
+        ASSERT_FALSE(next.isNull());
+        EXPECT_EQ(pane->lsvMain->selectedItem().key().toStdString(), next.key().toStdString());
+        window.reset();
+    }
+    g_ShowMyTimes = 0;
+}
+
 TEST_F(SchedulePaneTest, AFirstMeetingAndTheFavouritesBoldRowsShowWholeAtFirstOpening)
 {
     // On the smallest screen the window is laid out for: a narrower one cuts the lists to keep it there.
