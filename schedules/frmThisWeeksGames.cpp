@@ -83,24 +83,13 @@ frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLitera
     setGameList(lsvMain);
     // After the frame's game step: the web-link buttons of the chosen row.
     followChosenRow(lsvMain, [this](const platform::ListItem &item) { Set_WebLink_Buttons(item); });
-    // The right button, once the frame chose the row under it: the game menu.
+    // The right button, once the frame chose the row under it: the game menu, with the matchup and the box
+    // score of that game alone.
     connect(lsvMain, &platform::ListView::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
                 if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
                     return;
-                const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
-                const platform::ToolButton box = tbrExportCopy->buttons().item(QStringLiteral("boxscore"));
-                const bool boxScore = !box.isNull() && box.enabled();
-                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 8, 9, 10, 11, 12}, 3,
-                                      [pair, boxScore](const QList<QAction *> &items) {
-                                          if (items.size() > 7) {
-                                              items[3]->setEnabled(pair);
-                                              items[7]->setEnabled(boxScore);
-                                          }
-                                      });
-                if (QMenu *popup = c::mainWindow().popupMenu(QStringLiteral("mnuPopup"));
-                    popup && popup->actions().size() > 7)
-                    popup->actions()[7]->setEnabled(true);
+                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {3, 7}, 3);
             });
 }
 
