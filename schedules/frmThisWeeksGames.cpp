@@ -117,24 +117,8 @@ void frmThisWeeksGames::Load_Window()
     lblPeriodLbl->setBuddy(cboPeriod);
     lblStartDateLbl = new QLabel(QStringLiteral("Starting:"), picBaseline);
 
-    platform::ImageList *steps = &c::mainImageLists().imlTimeMachineIcons;
-    const char *const keys[2][3] = {{"bmonth", "bweek", "bday"}, {"fday", "fweek", "fmonth"}};
-    const char *const tips[2][3] = {{"Back a Month", "Back a Week", "Back a Day"},
-                                    {"Forward a Day", "Forward a Week", "Forward a Month"}};
-    for (int t = 0; t < 2; ++t) {
-        auto *bar = new platform::ToolBar(picBaseline);
-        bar->setObjectName(QStringLiteral("tbrTimeController%1").arg(t));
-        bar->setImageList(steps);
-        for (int b = 0; b < 3; ++b) {
-            const QString key = QString::fromLatin1(keys[t][b]);
-            platform::ToolButton button =
-                bar->buttons().add(key, QString(), platform::ButtonStyle::Default, steps->indexOf(key));
-            button.setToolTipText(QString::fromLatin1(tips[t][b]));
-        }
-        connect(bar, &platform::ToolBar::buttonClick, this,
-                [this](platform::ToolButton button) { tbrTimeController_ButtonClick(button.key()); });
-        tbrTimeController[size_t(t)] = bar;
-    }
+    tbrTimeController = addTimeController(picBaseline, {QStringLiteral("bmonth"), QStringLiteral("bweek"), QStringLiteral("bday")},
+                                          {QStringLiteral("fday"), QStringLiteral("fweek"), QStringLiteral("fmonth")});
     lblDate = new QLabel(picBaseline);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -240,15 +224,18 @@ void frmThisWeeksGames::cboPeriod_Click()
     setMousePointer(MousePointer::Default);
 }
 
-void frmThisWeeksGames::tbrTimeController_ButtonClick(const QString &key)
+bool frmThisWeeksGames::Time_Step(const QString &key)
 {
     c::Play_Sound(9);
-    setMousePointer(MousePointer::Hourglass);
     m_StartDate = c::stepStartDate(m_StartDate, key);
+    return true;
+}
+
+void frmThisWeeksGames::Time_Refill()
+{
     c::Play_Sound(3);
-    refillKeepingRows([this] { Fill_Games_List(); });
+    Fill_Games_List();
     c::Play_Sound(4);
-    setMousePointer(MousePointer::Default);
 }
 
 void frmThisWeeksGames::lblDate_DblClick()
