@@ -761,9 +761,12 @@ std::array<ToolBar *, 2> ListFrame::addTimeController(QWidget *parent, const QSt
                                                       const QStringList &forward)
 {
     static const QHash<QString, QString> tips = {
-        {QStringLiteral("bmonth"), QStringLiteral("Back a Month")},  {QStringLiteral("bweek"), QStringLiteral("Back a Week")},
-        {QStringLiteral("bday"), QStringLiteral("Back a Day")},      {QStringLiteral("fday"), QStringLiteral("Forward a Day")},
-        {QStringLiteral("fweek"), QStringLiteral("Forward a Week")}, {QStringLiteral("fmonth"), QStringLiteral("Forward a Month")},
+        {QStringLiteral("bmonth"), QStringLiteral("Back a Month")},
+        {QStringLiteral("bweek"), QStringLiteral("Back a Week")},
+        {QStringLiteral("bday"), QStringLiteral("Back a Day")},
+        {QStringLiteral("fday"), QStringLiteral("Forward a Day")},
+        {QStringLiteral("fweek"), QStringLiteral("Forward a Week")},
+        {QStringLiteral("fmonth"), QStringLiteral("Forward a Month")},
     };
     platform::ImageList *steps = &core::mainImageLists().imlTimeMachineIcons;
     std::array<ToolBar *, 2> bars{};

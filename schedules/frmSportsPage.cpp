@@ -272,8 +272,9 @@ void frmSportsPage::Load_Window()
     lblDate->setMinimumWidth(platform::twipsToPixelsX(2000));
     lblDate->setToolTip(QStringLiteral("Schedule Date  (Double-Click to Reset to Current Varsitex Date)"));
     lblDate->installEventFilter(this);
-    tbrTimeController = addTimeController(this, {QStringLiteral("bmonth"), QStringLiteral("bweek"), QStringLiteral("bday")},
-                                          {QStringLiteral("fday"), QStringLiteral("fweek"), QStringLiteral("fmonth")});
+    tbrTimeController =
+        addTimeController(this, {QStringLiteral("bmonth"), QStringLiteral("bweek"), QStringLiteral("bday")},
+                          {QStringLiteral("fday"), QStringLiteral("fweek"), QStringLiteral("fmonth")});
     bottom->addWidget(tbrTimeController[0]);
     bottom->addWidget(lblDate);
     bottom->addWidget(tbrTimeController[1]);

@@ -117,8 +117,9 @@ void frmThisWeeksGames::Load_Window()
     lblPeriodLbl->setBuddy(cboPeriod);
     lblStartDateLbl = new QLabel(QStringLiteral("Starting:"), picBaseline);
 
-    tbrTimeController = addTimeController(picBaseline, {QStringLiteral("bmonth"), QStringLiteral("bweek"), QStringLiteral("bday")},
-                                          {QStringLiteral("fday"), QStringLiteral("fweek"), QStringLiteral("fmonth")});
+    tbrTimeController =
+        addTimeController(picBaseline, {QStringLiteral("bmonth"), QStringLiteral("bweek"), QStringLiteral("bday")},
+                          {QStringLiteral("fday"), QStringLiteral("fweek"), QStringLiteral("fmonth")});
     lblDate = new QLabel(picBaseline);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);

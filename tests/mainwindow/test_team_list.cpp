@@ -428,7 +428,8 @@ TEST_F(TeamListTest, EverySortKeepsTheChosenTeamWhileADateStepChoosesTheFavourit
         {"the same header again", [this] { m_window->lsvMain_ColumnClick(12); }},
         {"Arrange Teams by Name", [this] { m_window->mnuViewArrangeTeamsSub[0]->trigger(); }},
         {"Arrange Teams by Rating", [this] { m_window->mnuViewArrangeTeamsSub[11]->trigger(); }},
-        {"the conference statistics button", [this] { m_window->tbrToolbar_ButtonClick(QStringLiteral("conferencestats")); }},
+        {"the conference statistics button",
+         [this] { m_window->tbrToolbar_ButtonClick(QStringLiteral("conferencestats")); }},
         {"the overall statistics button", [this] { m_window->tbrToolbar_ButtonClick(QStringLiteral("overallstats")); }},
         {"the per-game button", [this] { m_window->tbrToolbar_ButtonClick(QStringLiteral("per-game")); }},
         {"Statistics Mode > Conference", [this] { m_window->mnuViewStatisticsModeSub[0]->trigger(); }},
@@ -457,7 +458,8 @@ TEST_F(TeamListTest, EverySortKeepsTheChosenTeamWhileADateStepChoosesTheFavourit
         const QStringList sortedTeams = keys();
         m_window->tbrTimeController_ButtonClick(QStringLiteral("fday"));
         const QString expected = highlight ? QStringLiteral("768a") : sortedTeams.first();
-        EXPECT_EQ(list()->selectedItem().key().toStdString(), expected.toStdString()) << "a date step, highlight " << highlight;
+        EXPECT_EQ(list()->selectedItem().key().toStdString(), expected.toStdString())
+            << "a date step, highlight " << highlight;
         EXPECT_EQ(g_CurrentTeamID, keyId(expected));
         g_VarsitexDate = wall(2007, 11, 10, 10, 0);
     }

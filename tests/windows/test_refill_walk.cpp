@@ -24,10 +24,10 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
-#include <QTest>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <map>
@@ -107,9 +107,9 @@ std::vector<RefillControl> refillControls(QWidget *window)
     // The options and check boxes first, then the year and the time steps, then the boxes: a box may choose
     // another team or conference for the whole window, which makes its other controls anew.
     const auto rank = [](const RefillControl &c) {
-        return qobject_cast<QComboBox *>(c.control)                                   ? 2
+        return qobject_cast<QComboBox *>(c.control)                                  ? 2
                : qobject_cast<QLineEdit *>(c.control) || isTimeController(c.control) ? 1
-                                                                                      : 0;
+                                                                                     : 0;
     };
     std::stable_sort(controls.begin(), controls.end(),
                      [&](const RefillControl &a, const RefillControl &b) { return rank(a) < rank(b); });
@@ -771,8 +771,10 @@ TEST_F(RefillWalkTest, TheCompositeScheduleKeepsItsChosenGameThroughItsSwitchesA
     ASSERT_GT(col, 0);
     ASSERT_TRUE(clickCell(grid, row, col));
     const QString meaning = cellMeaning(grid, row, col);
-    const QString game = QStringLiteral("%1/%2 '%3'").arg(core::g_MatchupTeamID).arg(core::g_MatchupOpponentID).arg(
-        core::g_MatchupGameDate);
+    const QString game = QStringLiteral("%1/%2 '%3'")
+                             .arg(core::g_MatchupTeamID)
+                             .arg(core::g_MatchupOpponentID)
+                             .arg(core::g_MatchupGameDate);
     ASSERT_NE(core::g_MatchupOpponentID, 0) << qPrintable(meaning);
 
     const auto checkBox = [&](const QString &caption) {

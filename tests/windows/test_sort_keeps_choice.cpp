@@ -436,10 +436,9 @@ TEST_F(SortKeepsChoiceTest, EveryItemOfAListsPopupActsOnTheRowUnderThePointerOrI
             QStringList freshCaptions;
             for (const PopupItem &item : freshItems)
                 freshCaptions << item.caption;
-            EXPECT_TRUE(captions == freshCaptions) << "offered with another row chosen: "
-                                                   << qPrintable(captions.join(QLatin1String(", ")))
-                                                   << "\n  with the row clicked: "
-                                                   << qPrintable(freshCaptions.join(QLatin1String(", ")));
+            EXPECT_TRUE(captions == freshCaptions)
+                << "offered with another row chosen: " << qPrintable(captions.join(QLatin1String(", ")))
+                << "\n  with the row clicked: " << qPrintable(freshCaptions.join(QLatin1String(", ")));
             const QStringList fresh = popupOutcomes(list, row, freshItems, chooseRow);
             EXPECT_TRUE(overOther == fresh) << "row " << qPrintable(rowTexts(row).join(QLatin1Char('|'))) << "\n"
                                             << qPrintable(differences(overOther, fresh));
@@ -460,8 +459,7 @@ TEST_F(SortKeepsChoiceTest, EveryItemOfAListsPopupActsOnTheRowUnderThePointerOrI
         window.reset();
         QApplication::processEvents();
     }
-    for (const char *named :
-         {"frmMain", "frmThisWeeksGames", "frmTVSchedule", "frmCoaches", "frmTeamProperties tab 1"})
+    for (const char *named : {"frmMain", "frmThisWeeksGames", "frmTVSchedule", "frmCoaches", "frmTeamProperties tab 1"})
         EXPECT_TRUE(withPopups.count(QLatin1String(named))) << named << " showed no popup";
     EXPECT_GT(chosenItems, 20);
 }
