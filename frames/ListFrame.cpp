@@ -755,6 +755,46 @@ void ListFrame::connectCheck(QCheckBox *check, std::function<void()> action)
     });
 }
 
+// ---- time steps ----
+
+std::array<ToolBar *, 2> ListFrame::addTimeController(QWidget *parent, const QStringList &back,
+                                                      const QStringList &forward)
+{
+    static const QHash<QString, QString> tips = {
+        {QStringLiteral("bmonth"), QStringLiteral("Back a Month")},
+        {QStringLiteral("bweek"), QStringLiteral("Back a Week")},
+        {QStringLiteral("bday"), QStringLiteral("Back a Day")},
+        {QStringLiteral("fday"), QStringLiteral("Forward a Day")},
+        {QStringLiteral("fweek"), QStringLiteral("Forward a Week")},
+        {QStringLiteral("fmonth"), QStringLiteral("Forward a Month")},
+    };
+    platform::ImageList *steps = &core::mainImageLists().imlTimeMachineIcons;
+    std::array<ToolBar *, 2> bars{};
+    const std::array<const QStringList *, 2> keys{&back, &forward};
+    for (size_t t = 0; t < 2; ++t) {
+        auto *bar = new ToolBar(parent);
+        bar->setObjectName(QStringLiteral("tbrTimeController%1").arg(t));
+        bar->setImageList(steps);
+        for (const QString &key : *keys[t])
+            bar->buttons()
+                .add(key, QString(), platform::ButtonStyle::Default, steps->indexOf(key))
+                .setToolTipText(tips.value(key));
+        connect(bar, &ToolBar::buttonClick, this,
+                [this](platform::ToolButton button) { tbrTimeController_ButtonClick(button.key()); });
+        bars[t] = bar;
+    }
+    return bars;
+}
+
+void ListFrame::tbrTimeController_ButtonClick(const QString &key)
+{
+    if (!Time_Step(key))
+        return;
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    refillKeepingRows([this] { Time_Refill(); });
+    platform::setMousePointer(platform::MousePointer::Default);
+}
+
 bool ListFrame::eventFilter(QObject *watched, QEvent *event)
 {
     return platform::runFilter(this, [&]() -> bool {

@@ -27,7 +27,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -141,6 +143,9 @@ public:
 
     // A toolbar click as the user makes it; also what the buttons call.
     void toolbarButtonClick(platform::ToolBar *toolbar, const QString &key);
+    // A click on a button of the time controller (addTimeController): the window's step, then, where it moved,
+    // its refill, each list keeping its chosen row and each grid its current cell.
+    void tbrTimeController_ButtonClick(const QString &key);
 
 protected:
     // `name` is the window's own ("frmThisWeeksGames"): placement keys and settings follow it.
@@ -151,11 +156,12 @@ protected:
     // rows added so far; null otherwise. A fill that chooses a row itself (the next game, the first one)
     // takes this one first.
     platform::ListItem rowKept(const platform::ListView *list) const;
-    // Runs a refill by one of the window's options, views, years or check boxes: each list keeps its chosen
-    // row where the refill still lists it (the same key; a row without one, the same cells or the one row of
-    // the same tag), else the row the fill chose itself, if any. connectCombo, connectOption, connectCheck and
-    // the year picker run their refills so; a window's own handler of such a control runs its refill through
-    // it.
+    // Runs a refill by one of the window's options, views, years, check boxes or time steps: each list keeps
+    // its chosen row where the refill still lists it (the same key; a row without one, the same cells or the
+    // one row of the same tag), else the row the fill chose itself, if any; each grid keeps its current cell
+    // where its row and column are still shown (by their data, else their headings), else the cell the fill
+    // chose. connectCombo, connectOption, connectCheck, the year picker and the time controller run their
+    // refills so; a window's own handler of such a control runs its refill through it.
     void refillKeepingRows(const std::function<void()> &refill);
     // Makes a list from its column table. `fill` is the list's fill routine, run again after a header
     // click. A list none of whose columns sorts gets flat headers.
@@ -299,6 +305,22 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // ---- time steps ----
+    // The toolbars of a time controller, made in `parent` for the window to place: tbrTimeController0 with the
+    // steps back of `back` ("bmonth", "bweek", "bday") and tbrTimeController1 with those forward of `forward`
+    // ("fday", "fweek", "fmonth"), each with its picture and tip. A click is tbrTimeController_ButtonClick.
+    std::array<platform::ToolBar *, 2> addTimeController(QWidget *parent, const QStringList &back,
+                                                         const QStringList &forward);
+    // The window's step of its time by a key of its controller (button push sound, the new date or week);
+    // false where it does not move (a beep at the first or last week).
+    virtual bool Time_Step(const QString &key)
+    {
+        Q_UNUSED(key);
+        return false;
+    }
+    // The window's refill after a step.
+    virtual void Time_Refill() {}
+
     // Unhooks the year box; the closing sequence calls it.
     void unhookYearBox();
 
@@ -354,6 +376,13 @@ private:
     };
     // Runs `refill` keeping the rows of `kept`; after a sort the kept row's details follow it as after a click.
     void runKeepingRows(std::vector<KeptRow> kept, const std::function<void()> &refill, bool sorted);
+    // A grid's current cell through a refill: what its row and its column stand for.
+    struct KeptCell {
+        QPointer<platform::GridView> grid;
+        QVariant row, col;
+    };
+    std::vector<KeptCell> currentCells() const;
+    void keepCurrentCell(const KeptCell &cell);
     void keepChosenRow(platform::ListView *list, const RowCells &chosen, bool sorted);
     std::vector<KeptRow> m_Keeping; // during a sort or a refill
     bool m_KeepingSorted = false;

@@ -1,4 +1,4 @@
-// A grid as a list of the frame: its header sort and its corner refill.
+// A grid as a list of the frame: its header sort, its corner refill and its current cell kept through a refill.
 
 #include "frames/ListFrame.h"
 #include "frames/ReadScope.h"
@@ -68,6 +68,55 @@ void ListFrame::activateGrid(platform::GridView *grid)
     } else if (e->open) {
         guardRead(this, e->open);
     }
+}
+
+namespace {
+
+// What a row or a column of a grid stands for: its data (a week, a team), else its heading.
+QVariant rowMeaning(const platform::GridView *grid, int row)
+{
+    const QVariant data = grid->rowData(row);
+    return data.isValid() && !data.isNull() ? data : QVariant(grid->textMatrix(row, 0));
+}
+
+QVariant colMeaning(const platform::GridView *grid, int col)
+{
+    const QVariant data = grid->colData(col);
+    return data.isValid() && !data.isNull() ? data : QVariant(grid->textMatrix(0, col));
+}
+
+} // namespace
+
+std::vector<ListFrame::KeptCell> ListFrame::currentCells() const
+{
+    std::vector<KeptCell> cells;
+    for (const SortedGrid &e : m_grids) {
+        platform::GridView *grid = e.grid;
+        if (!grid || grid->row() < grid->fixedRows() || grid->col() < grid->fixedCols())
+            continue;
+        cells.push_back({grid, rowMeaning(grid, grid->row()), colMeaning(grid, grid->col())});
+    }
+    return cells;
+}
+
+void ListFrame::keepCurrentCell(const KeptCell &cell)
+{
+    platform::GridView *grid = cell.grid;
+    if (!grid)
+        return;
+    int row = -1, col = -1;
+    for (int r = grid->fixedRows(); r < grid->rows() && row < 0; ++r)
+        if (rowMeaning(grid, r) == cell.row)
+            row = r;
+    for (int c = grid->fixedCols(); c < grid->cols() && col < 0; ++c)
+        if (colMeaning(grid, c) == cell.col)
+            col = c;
+    // A week or team the refill no longer shows leaves the cell the fill chose.
+    if (row < 0 || col < 0)
+        return;
+    if (grid->row() != row || grid->col() != col)
+        guardRead(this, [&] { grid->setCurrentCell(row, col); });
+    grid->scrollTo(grid->model()->index(row, col));
 }
 
 } // namespace vtx::frames

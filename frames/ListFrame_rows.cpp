@@ -46,12 +46,17 @@ void ListFrame::columnClick(ListView *list, const platform::ColumnHeader &header
 void ListFrame::refillKeepingRows(const std::function<void()> &refill)
 {
     std::vector<KeptRow> kept;
-    if (m_KeepingDepth == 0)
+    std::vector<KeptCell> cells;
+    if (m_KeepingDepth == 0) {
         for (const SortedList &e : m_lists)
             if (e.list && e.keepChoice)
                 if (const ListItem item = e.list->selectedItem(); !item.isNull())
                     kept.push_back({e.list, rowCells(item), item});
+        cells = currentCells();
+    }
     runKeepingRows(std::move(kept), refill, false);
+    for (const KeptCell &cell : cells)
+        keepCurrentCell(cell);
 }
 
 void ListFrame::runKeepingRows(std::vector<KeptRow> kept, const std::function<void()> &refill, bool sorted)

@@ -212,9 +212,12 @@ frmAwards::frmAwards() : ReferenceWindow(QStringLiteral("frmAwards"))
     });
     platform::connectHandler(cboAwards, &QComboBox::currentIndexChanged, this,
                              [this] { refillKeepingRows([this] { cboAwards_Click(); }); });
-    // The vote below the winners is the chosen year's; the list's focus coming back leaves it standing.
+    // The vote below the winners is the chosen year's: a winner stays chosen (Ctrl+click does not let it go),
+    // and the list emptied for a refill leaves the vote standing until the refill chooses its winner. The
+    // list's focus coming back leaves it standing too.
+    lsvMain->setRowAlwaysChosen(true);
     followChosenRow(lsvMain, [this](const platform::ListItem &item) {
-        if ((item.isNull() ? 0 : item.subItem(1).toInt()) != m_VotingYear)
+        if (!item.isNull() && item.subItem(1).toInt() != m_VotingYear)
             Fill_Talbrook_Voting();
     });
 }
@@ -483,7 +486,9 @@ void frmAwards::Fill_Talbrook_Voting()
     const platform::ListItem selected = lsvMain->selectedItem();
     const int year = selected.isNull() ? 0 : selected.subItem(1).toInt();
     m_VotingYear = year;
-    lblTalbrookVoting->setText(QString::number(year) + QLatin1String(" &Talbrook Trophy voting  (Top 10):"));
+    // No winner chosen (an award without winners): a vote of no year, empty.
+    lblTalbrookVoting->setText((year != 0 ? QString::number(year) + QLatin1Char(' ') : QString()) +
+                               QLatin1String("&Talbrook Trophy voting  (Top 10):"));
     platform::db::QueryDef q = c::g_WeeklyDatafile.queryDef(QStringLiteral("GET_TALBROOK_VOTING_BY_YEAR"));
     q.setParameter(QStringLiteral("year"), year);
     fillList(lsvVoting, q, [&](platform::db::Recordset &rs, platform::ListItem item) {

@@ -225,6 +225,24 @@ void frmMain::Fill_Records(int sortOnly)
 {
     if (!lsvMain)
         return;
+    // The team the fill chooses, by its row's key, read before the list is emptied (which lets the chosen row
+    // go): a sort keeps the chosen team whatever the highlight; a fill for another date, conference or options
+    // chooses the favourite team while it is highlighted. Where the team is not listed, the first row.
+    QString wantedKey;
+    if (sortOnly == -1)
+        wantedKey = lsvMain->selectedItem().key();
+    else if (c::g_HighlightFavoriteTeam == 1 && c::g_FavoriteTeamID != 0)
+        wantedKey = QString::number(c::g_FavoriteTeamID) + QLatin1Char('a');
+    const auto chooseWanted = [this, &wantedKey] {
+        auto items = lsvMain->listItems();
+        platform::ListItem row = wantedKey.isEmpty() ? platform::ListItem() : items.item(wantedKey);
+        if (row.isNull() && items.count() > 0)
+            row = items.item(1);
+        if (!row.isNull()) {
+            lsvMain->setSelectedItem(row);
+            row.ensureVisible();
+        }
+    };
     // The list fill skips what fails; the datafile failure is said once, when the fill is over.
     frames::ReadScope reads(this);
     Init_Conference_Tree_And_Team_List();
@@ -241,7 +259,6 @@ void frmMain::Fill_Records(int sortOnly)
     if (headers.item(14).width() < leastLastColumnWidth())
         Fit_Last_Column();
 
-    int selectedId = 0;
     QString legend;
     try {
         auto nameQuery = c::g_WeeklyDatafile.queryDef(QStringLiteral("CONFERENCE_NAME_QUERY"));
@@ -291,10 +308,8 @@ void frmMain::Fill_Records(int sortOnly)
                            (bottom == 10 || bottom == 30 || bottom == 50 || bottom == 60 || bottom == 90);
         const bool noConference = conference == 120;
         const bool conferenceMode = c::g_StatisticsMode == 0;
-        const int wantedId = sortOnly == -1 ? c::g_CurrentTeamID : c::g_FavoriteTeamID;
         const QString notApplicable = QStringLiteral("Not Applicable");
         const QString dash = QStringLiteral("-");
-        platform::ListItem toSelect;
         Rankings rankings;
 
         for (; !rs.eof(); rs.moveNext()) {
@@ -384,16 +399,8 @@ void frmMain::Fill_Records(int sortOnly)
 
             if (id == c::g_FavoriteTeamID)
                 c::Highlight_Favorite_Team(item);
-            if (toSelect.isNull() && c::g_HighlightFavoriteTeam == 1 && id == wantedId)
-                toSelect = item;
         }
-        if (toSelect.isNull() && items.count() > 0)
-            toSelect = items.item(1);
-        if (!toSelect.isNull()) {
-            lsvMain->setSelectedItem(toSelect);
-            toSelect.ensureVisible();
-            selectedId = c::g_CurrentTeamID;
-        }
+        chooseWanted();
         Refresh_Date_Box();
 
         if (toolButton(tbrToolbar, "overallstats").pressed() && toolButton(tbrToolbar, "per-game").pressed()) {
@@ -428,9 +435,10 @@ void frmMain::Fill_Records(int sortOnly)
         if (c::g_TrayNextGame == 1)
             Add_SystemTray_Icon();
     } catch (const DbError &) {
-        // The fill ends here; the rows already listed stay.
+        // The fill ends here; the rows already listed stay, and one of them is the current team.
+        if (lsvMain->selectedItem().isNull())
+            chooseWanted();
     }
-    Q_UNUSED(selectedId);
 }
 
 void frmMain::Refresh_Date_Box()

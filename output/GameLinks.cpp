@@ -17,9 +17,14 @@
 #include <QMenu>
 #include <QUrl>
 
+#include <vector>
+
 namespace vtx::output {
 
 namespace {
+
+// The game popup's "&Box Score".
+constexpr int kBoxScoreItem = 7;
 
 std::function<bool(const QString &)> &opener()
 {
@@ -108,27 +113,60 @@ bool openWebAddress(const QString &address)
     return opener() ? opener()(checked) : Launch_Browser(checked) == 1;
 }
 
-bool showGamePopup(const QPoint &globalPos, const QList<int> &hidden, int defaultIndex,
+bool showGamePopup(const QPoint &globalPos, const QList<int> &offered, int defaultIndex,
                    const std::function<void(const QList<QAction *> &items)> &prepare)
 {
     QMenu *popup = core::mainWindow().popupMenu(QStringLiteral("mnuPopup"));
     if (!popup)
         return false;
     const QList<QAction *> items = popup->actions();
-    QList<QAction *> hiddenHere;
-    for (int i : hidden)
-        if (i >= 0 && i < items.size() && items[i]->isVisible()) {
-            items[i]->setVisible(false);
-            hiddenHere << items[i];
+    struct Kept {
+        QAction *item;
+        bool visible, enabled;
+        QString text;
+    };
+    std::vector<Kept> kept;
+    for (QAction *item : items)
+        kept.push_back({item, item->isVisible(), item->isEnabled(), item->text()});
+    // A separator shows only where offered items stand on both sides of it.
+    bool anyShown = false;
+    QAction *pendingSeparator = nullptr;
+    for (int i = 0; i < items.size(); ++i) {
+        QAction *item = items[i];
+        if (item->isSeparator()) {
+            item->setVisible(false);
+            if (anyShown && !pendingSeparator)
+                pendingSeparator = item;
+            continue;
         }
+        const bool shown = offered.contains(i);
+        item->setVisible(shown);
+        if (!shown)
+            continue;
+        if (pendingSeparator)
+            pendingSeparator->setVisible(true);
+        pendingSeparator = nullptr;
+        anyShown = true;
+    }
+    if (items.size() > kBoxScoreItem) {
+        bool boxScore = false;
+        try {
+            boxScore = core::Has_Box_Score();
+        } catch (const platform::db::DbError &) {
+        }
+        items[kBoxScoreItem]->setEnabled(boxScore);
+    }
     if (prepare)
         prepare(items);
     QAction *defaultItem = defaultIndex >= 0 && defaultIndex < items.size() ? items[defaultIndex] : nullptr;
     popup->setDefaultAction(defaultItem);
     popup->exec(globalPos);
     popup->setDefaultAction(nullptr);
-    for (QAction *item : hiddenHere)
-        item->setVisible(true);
+    for (const Kept &k : kept) {
+        k.item->setVisible(k.visible);
+        k.item->setEnabled(k.enabled);
+        k.item->setText(k.text);
+    }
     return true;
 }
 

@@ -44,10 +44,12 @@ bool openWebAddress(const QString &address);
 // Replaces how openWebAddress hands an accepted address to the desktop (tests).
 void setWebAddressOpener(std::function<bool(const QString &)> opener);
 
-// The main window's game popup (mnuPopup) shown over another window: the items of `hidden` (by index)
-// are hidden while it shows, `defaultIndex` is its default item, `prepare` may change items first; every
-// item hidden here is shown again afterwards. False when there is no main window to borrow it from.
-bool showGamePopup(const QPoint &globalPos, const QList<int> &hidden, int defaultIndex,
+// The main window's game popup (mnuPopup) shown over another window's game row: only the items of `offered` (by
+// index) show, with a separator between two groups of them, so that an item the window does not name (one
+// acting on the main window's team) is never offered there. The box score item is on for a game with a box
+// score; `defaultIndex` is the default item; `prepare` may change items first. Every item is as it was
+// afterwards. False when there is no main window to borrow it from.
+bool showGamePopup(const QPoint &globalPos, const QList<int> &offered, int defaultIndex,
                    const std::function<void(const QList<QAction *> &items)> &prepare = {});
 // The main window's team web-link menu (the popup's item 12) at a point, the current link source as its
 // default item.

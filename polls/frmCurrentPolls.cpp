@@ -205,21 +205,7 @@ void frmCurrentPolls::Load_Window()
     optGame[0]->setToolTip(QStringLiteral("Show Each Team's Previous Game Result"));
 
     auto *lblWeek = new QLabel(QStringLiteral("Week:"), this);
-    platform::ImageList *steps = &c::mainImageLists().imlTimeMachineIcons;
-    const char *const keys[2] = {"bweek", "fweek"};
-    const char *const tips[2] = {"Back a Week", "Forward a Week"};
-    for (int t = 0; t < 2; ++t) {
-        auto *bar = new platform::ToolBar(this);
-        bar->setObjectName(QStringLiteral("tbrTimeController%1").arg(t));
-        bar->setImageList(steps);
-        const QString key = QString::fromLatin1(keys[t]);
-        bar->buttons()
-            .add(key, QString(), platform::ButtonStyle::Default, steps->indexOf(key))
-            .setToolTipText(QString::fromLatin1(tips[t]));
-        connect(bar, &platform::ToolBar::buttonClick, this,
-                [this](platform::ToolButton button) { tbrTimeController_ButtonClick(button.key()); });
-        tbrTimeController[size_t(t)] = bar;
-    }
+    tbrTimeController = addTimeController(this, {QStringLiteral("bweek")}, {QStringLiteral("fweek")});
     lblPollWeek = new QLabel(this);
     lblPollWeek->setObjectName(QStringLiteral("lblPollWeek"));
     lblPollWeek->setToolTip(QStringLiteral("Poll Week Being Displayed"));
@@ -333,27 +319,30 @@ void frmCurrentPolls::optGame_Click(int index)
     Fill_Current_Polls();
 }
 
-void frmCurrentPolls::tbrTimeController_ButtonClick(const QString &key)
+bool frmCurrentPolls::Time_Step(const QString &key)
 {
     c::Play_Sound(9);
     if (key == QLatin1String("bweek")) {
         if (m_ShownWeek <= 0) {
             QApplication::beep();
-            return;
+            return false;
         }
         --m_ShownWeek;
     } else if (key == QLatin1String("fweek")) {
         if (m_ShownWeek >= currentPollWeek()) {
             QApplication::beep();
-            return;
+            return false;
         }
         ++m_ShownWeek;
     }
-    setMousePointer(MousePointer::Hourglass);
+    return true;
+}
+
+void frmCurrentPolls::Time_Refill()
+{
     Update_Poll_Game_Data();
     Fill_Current_Polls();
     cboPolls->setFocus();
-    setMousePointer(MousePointer::Default);
 }
 
 bool frmCurrentPolls::Update_Poll_Game_Data()

@@ -37,8 +37,6 @@ public:
     // row could not be written; then nothing of the step is kept.
     bool Update_Poll_Game_Data();
     void Fill_Current_Polls();
-    // The time machine's buttons, "bweek" and "fweek", as the user clicks them.
-    void tbrTimeController_ButtonClick(const QString &key);
 
     QString pollCode() const { return m_PollCode; }
     int shownWeek() const { return m_ShownWeek; }
@@ -49,6 +47,9 @@ protected:
     void Load_Window() override;
     void Add_Toolbar_Buttons(platform::ToolBar *toolbar) override;
     void Fill_Lists() override;
+    // The time machine's buttons, "bweek" and "fweek": a week back or on, a beep past the first or current one.
+    bool Time_Step(const QString &key) override;
+    void Time_Refill() override;
     void Save_Settings() override;
     void ownButtonClick(const QString &key) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -208,30 +208,27 @@ frmConferenceCompositeSchedule::frmConferenceCompositeSchedule()
     body()->addWidget(picContainer);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // A check box set during the load only stores its flag and its enablement; afterwards it refills.
+    // A check box set during the load only stores its flag and its enablement; afterwards it refills, the
+    // chosen game staying the current cell.
     const std::array<QCheckBox *, 4> flagChecks{chkShowWLT, chkRowShading, chkShadeConferenceGames, chkShadeOpenDates};
     for (int f = 0; f < 4; ++f)
-        platform::connectHandler(flagChecks[size_t(f)], &QCheckBox::toggled, this, [this, f](bool on) {
+        connectCheck(flagChecks[size_t(f)], [this, f, box = flagChecks[size_t(f)]] {
+            const bool on = box->isChecked();
             m_Flags[size_t(f)] = on ? 1 : 0;
             if (f > 0) {
                 picShadeColor[size_t(f - 1)]->setEnabled(on);
                 cmdProxy[size_t(f - 1)]->setEnabled(on);
             }
-            if (f == 1) {
-                if (m_Ready == 1)
-                    c::Play_Sound(6);
+            if (f == 1)
                 applyAlternateRows();
-                return;
-            }
-            if (m_Ready == 1) {
-                c::Play_Sound(6);
+            else if (m_Ready == 1)
                 Fill_Grid();
-            }
         });
+    // A conference that lists the chosen game's team too (a division of it) keeps the game.
     connect(cbxConference, &frames::ConferencePicker::conferenceChosen, this, [this](int id) {
         m_ConferenceID = id;
         if (m_Ready == 1)
-            Fill_Grid();
+            refillKeepingRows([this] { Fill_Grid(); });
     });
     connect(vsfMain, &platform::GridView::currentCellChanged, this, [this] { selectCell(); });
 }
@@ -711,7 +708,7 @@ void frmConferenceCompositeSchedule::setShadeColor(int index, qint32 colour)
         if (index == 0)
             applyAlternateRows();
         else
-            Fill_Grid();
+            refillKeepingRows([this] { Fill_Grid(); });
     }
     box->setProperty("tag", QString::number(colour));
 }

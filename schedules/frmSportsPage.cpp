@@ -126,6 +126,8 @@ QWidget *frmSportsPage::buildPane(const QList<QList<int>> &columns)
                 platform::ListView *list =
                     addList(QStringLiteral("lsvMain%1").arg(id), kColumns, -1, [] {}, frames::TeamIcons::None,
                             QStringLiteral("Flat"));
+                // A row is its team, whichever games the page's date shows beside it.
+                setRowKeyFields(list, {QStringLiteral("ID")});
                 list->setParent(inner);
                 list->setFixedWidth(platform::twipsToPixelsX(kListTwips));
                 list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -264,10 +266,6 @@ void frmSportsPage::Load_Window()
     main->addWidget(lblReminder[1]);
 
     auto *bottom = new QHBoxLayout;
-    platform::ImageList *steps = &c::mainImageLists().imlTimeMachineIcons;
-    const char *const keys[2][3] = {{"bmonth", "bweek", "bday"}, {"fday", "fweek", "fmonth"}};
-    const char *const tips[2][3] = {{"Back a Month", "Back a Week", "Back a Day"},
-                                    {"Forward a Day", "Forward a Week", "Forward a Month"}};
     lblDate = new QLabel(this);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -275,20 +273,9 @@ void frmSportsPage::Load_Window()
     lblDate->setMinimumWidth(platform::twipsToPixelsX(2000));
     lblDate->setToolTip(QStringLiteral("Schedule Date  (Double-Click to Reset to Current Varsitex Date)"));
     lblDate->installEventFilter(this);
-    for (int t = 0; t < 2; ++t) {
-        auto *bar = new platform::ToolBar(this);
-        bar->setObjectName(QStringLiteral("tbrTimeController%1").arg(t));
-        bar->setImageList(steps);
-        for (int b = 0; b < 3; ++b) {
-            const QString key = QString::fromLatin1(keys[t][b]);
-            bar->buttons()
-                .add(key, QString(), platform::ButtonStyle::Default, steps->indexOf(key))
-                .setToolTipText(QString::fromLatin1(tips[t][b]));
-        }
-        connect(bar, &platform::ToolBar::buttonClick, this,
-                [this](platform::ToolButton button) { tbrTimeController_ButtonClick(button.key()); });
-        tbrTimeController[size_t(t)] = bar;
-    }
+    tbrTimeController =
+        addTimeController(this, {QStringLiteral("bmonth"), QStringLiteral("bweek"), QStringLiteral("bday")},
+                          {QStringLiteral("fday"), QStringLiteral("fweek"), QStringLiteral("fmonth")});
     bottom->addWidget(tbrTimeController[0]);
     bottom->addWidget(lblDate);
     bottom->addWidget(tbrTimeController[1]);
@@ -482,7 +469,7 @@ void frmSportsPage::fillGroup(int group, platform::ListView *list, bool firstFil
         const QString id = field(rs, "ID");
         const QString rank = c::g_ShowTeamRankings == 1 ? ranks.shown(team, QStringLiteral("Suffix_Brace_2_Space_Lead"))
                                                         : QString();
-        platform::ListItem item = list->listItems().add(QString(), team + rank);
+        platform::ListItem item = list->listItems().add(recordKey(list, rs), team + rank);
         auto subs = item.listSubItems();
         subs.add(field(rs, "cw"));
         subs.add(field(rs, "cl"));
@@ -700,15 +687,18 @@ void frmSportsPage::teamButtonClick(const QString &key)
     }
 }
 
-void frmSportsPage::tbrTimeController_ButtonClick(const QString &key)
+bool frmSportsPage::Time_Step(const QString &key)
 {
-    setMousePointer(MousePointer::Hourglass);
     c::Play_Sound(9);
     m_PageDate = c::stepStartDate(m_PageDate, key);
+    return true;
+}
+
+void frmSportsPage::Time_Refill()
+{
     c::Play_Sound(3);
-    refillKeepingRows([this] { Fill_Page(); });
+    Fill_Page();
     c::Play_Sound(4);
-    setMousePointer(MousePointer::Default);
 }
 
 void frmSportsPage::lblDate_DblClick()

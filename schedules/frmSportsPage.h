@@ -30,7 +30,6 @@ public:
     int display() const { return m_Display; }
     // The double-click (and Enter) on a list's selected item; withProperties for the "properties" button.
     void doubleClickAction(platform::ListView *list, bool withProperties = false);
-    void tbrTimeController_ButtonClick(const QString &key);
     void lblDate_DblClick();
     void jumpToConference(int id);
     // A list taking the focus, as a click gives it.
@@ -57,6 +56,8 @@ protected:
     QString caption() const override { return m_Caption; }
     void Load_Window() override;
     void Fill_Lists() override;
+    bool Time_Step(const QString &key) override;
+    void Time_Refill() override;
     void Save_Settings() override;
     void Clear_Module_Variables() override;
     QWidget *exportTarget(platform::ToolBar *toolbar) const override;

@@ -69,13 +69,14 @@ frmTVSchedule::frmTVSchedule(QWidget *parent) : ListWindow(QStringLiteral("frmTV
                            {QStringLiteral("Team"), frames::TieBreak::Direction::Asc}});
     // Enter has no meaning of its own in these listings: it does not open the game.
     setGameList(lsvMain, frames::OpensHeadToHead::OnDoubleClick);
-    // Once the frame chose the row under it, the right button shows the game menu with the matchup only.
+    // Once the frame chose the row under it, the right button shows the game menu with the matchup and the box
+    // score of that game alone.
     connect(
         lsvMain, &platform::ListView::mouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
             if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
                 return;
-            output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3);
+            output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {3, 7}, 3);
         });
 }
 

@@ -83,24 +83,13 @@ frmThisWeeksGames::frmThisWeeksGames(QWidget *parent) : ListWindow(QStringLitera
     setGameList(lsvMain);
     // After the frame's game step: the web-link buttons of the chosen row.
     followChosenRow(lsvMain, [this](const platform::ListItem &item) { Set_WebLink_Buttons(item); });
-    // The right button, once the frame chose the row under it: the game menu.
+    // The right button, once the frame chose the row under it: the game menu, with the matchup and the box
+    // score of that game alone.
     connect(lsvMain, &platform::ListView::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos) {
                 if (button != Qt::RightButton || lsvMain->hitTest(pos).isNull())
                     return;
-                const bool pair = c::g_MatchupTeamID != 0 && c::g_MatchupOpponentID != 0;
-                const platform::ToolButton box = tbrExportCopy->buttons().item(QStringLiteral("boxscore"));
-                const bool boxScore = !box.isNull() && box.enabled();
-                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {0, 1, 2, 4, 5, 8, 9, 10, 11, 12}, 3,
-                                      [pair, boxScore](const QList<QAction *> &items) {
-                                          if (items.size() > 7) {
-                                              items[3]->setEnabled(pair);
-                                              items[7]->setEnabled(boxScore);
-                                          }
-                                      });
-                if (QMenu *popup = c::mainWindow().popupMenu(QStringLiteral("mnuPopup"));
-                    popup && popup->actions().size() > 7)
-                    popup->actions()[7]->setEnabled(true);
+                output::showGamePopup(lsvMain->viewport()->mapToGlobal(pos), {3, 7}, 3);
             });
 }
 
@@ -128,24 +117,9 @@ void frmThisWeeksGames::Load_Window()
     lblPeriodLbl->setBuddy(cboPeriod);
     lblStartDateLbl = new QLabel(QStringLiteral("Starting:"), picBaseline);
 
-    platform::ImageList *steps = &c::mainImageLists().imlTimeMachineIcons;
-    const char *const keys[2][3] = {{"bmonth", "bweek", "bday"}, {"fday", "fweek", "fmonth"}};
-    const char *const tips[2][3] = {{"Back a Month", "Back a Week", "Back a Day"},
-                                    {"Forward a Day", "Forward a Week", "Forward a Month"}};
-    for (int t = 0; t < 2; ++t) {
-        auto *bar = new platform::ToolBar(picBaseline);
-        bar->setObjectName(QStringLiteral("tbrTimeController%1").arg(t));
-        bar->setImageList(steps);
-        for (int b = 0; b < 3; ++b) {
-            const QString key = QString::fromLatin1(keys[t][b]);
-            platform::ToolButton button =
-                bar->buttons().add(key, QString(), platform::ButtonStyle::Default, steps->indexOf(key));
-            button.setToolTipText(QString::fromLatin1(tips[t][b]));
-        }
-        connect(bar, &platform::ToolBar::buttonClick, this,
-                [this](platform::ToolButton button) { tbrTimeController_ButtonClick(button.key()); });
-        tbrTimeController[size_t(t)] = bar;
-    }
+    tbrTimeController =
+        addTimeController(picBaseline, {QStringLiteral("bmonth"), QStringLiteral("bweek"), QStringLiteral("bday")},
+                          {QStringLiteral("fday"), QStringLiteral("fweek"), QStringLiteral("fmonth")});
     lblDate = new QLabel(picBaseline);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblDate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -251,15 +225,18 @@ void frmThisWeeksGames::cboPeriod_Click()
     setMousePointer(MousePointer::Default);
 }
 
-void frmThisWeeksGames::tbrTimeController_ButtonClick(const QString &key)
+bool frmThisWeeksGames::Time_Step(const QString &key)
 {
     c::Play_Sound(9);
-    setMousePointer(MousePointer::Hourglass);
     m_StartDate = c::stepStartDate(m_StartDate, key);
+    return true;
+}
+
+void frmThisWeeksGames::Time_Refill()
+{
     c::Play_Sound(3);
-    refillKeepingRows([this] { Fill_Games_List(); });
+    Fill_Games_List();
     c::Play_Sound(4);
-    setMousePointer(MousePointer::Default);
 }
 
 void frmThisWeeksGames::lblDate_DblClick()

@@ -22,8 +22,7 @@ public:
 
     void Fill_Games_List();
     void Set_WebLink_Buttons(const platform::ListItem &item);
-    // The time controller's buttons and the date label's double-click, as the user gives them.
-    void tbrTimeController_ButtonClick(const QString &key);
+    // The date label's double-click, as the user gives it.
     void lblDate_DblClick();
 
     platform::ListView *lsvMain = nullptr;
@@ -45,6 +44,8 @@ protected:
     void Load_Window() override;
     void Add_Toolbar_Buttons(platform::ToolBar *toolbar) override;
     void Fill_Lists() override;
+    bool Time_Step(const QString &key) override;
+    void Time_Refill() override;
     void ownButtonClick(const QString &key) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

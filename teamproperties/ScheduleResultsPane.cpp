@@ -791,36 +791,20 @@ void ScheduleResultsPane::showGamePopup(const QPoint &globalPos)
     const int keptTickets = c::g_TicketsTeamID;
     c::g_TicketsTeamID = c::g_MatchupOpponentID;
     const bool opponent = c::g_MatchupOpponentID != 0;
-    QAction *links = nullptr, *tickets = nullptr;
-    QString linksCaption, ticketsCaption;
-    output::showGamePopup(globalPos, {0, 1, 2, 4, 5, 9, 10, 11}, completedGameWithBoxScoreChoice() ? 7 : 3,
+    // The popup puts its items back as they were when it closes.
+    output::showGamePopup(globalPos, {3, 7, 12, 13}, completedGameWithBoxScoreChoice() ? 7 : 3,
                           [&](const QList<QAction *> &items) {
                               // The web-link and ticket sub-menus speak of the opponent here.
                               for (QAction *item : items) {
-                                  if (item->text().contains(QLatin1String("&WebLinks")))
-                                      links = item;
-                                  else if (item->text().contains(QLatin1String("Tic&kets")))
-                                      tickets = item;
-                              }
-                              if (links) {
-                                  linksCaption = links->text();
-                                  links->setText(QStringLiteral("Opponent &WebLinks"));
-                                  links->setEnabled(opponent);
-                              }
-                              if (tickets) {
-                                  ticketsCaption = tickets->text();
-                                  tickets->setText(QStringLiteral("Opponent Tic&kets WebLinks"));
-                                  tickets->setEnabled(opponent);
+                                  if (item->text().contains(QLatin1String("&WebLinks"))) {
+                                      item->setText(QStringLiteral("Opponent &WebLinks"));
+                                      item->setEnabled(opponent);
+                                  } else if (item->text().contains(QLatin1String("Tic&kets"))) {
+                                      item->setText(QStringLiteral("Opponent Tic&kets WebLinks"));
+                                      item->setEnabled(opponent);
+                                  }
                               }
                           });
-    if (links) {
-        links->setText(linksCaption);
-        links->setEnabled(true);
-    }
-    if (tickets) {
-        tickets->setText(ticketsCaption);
-        tickets->setEnabled(true);
-    }
     c::g_TicketsTeamID = keptTickets;
 }
 

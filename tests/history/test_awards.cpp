@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -251,6 +252,44 @@ TEST_F(AwardsTest, ChoosingTheTopPlayerAwardShowsItsNewestWinnersVoteAndASortKee
     ASSERT_FALSE(awards->lsvMain->selectedItem().isNull());
     EXPECT_EQ(awards->lsvMain->selectedItem().subItem(1), QStringLiteral("2006"));
     EXPECT_EQ(awards->lblTalbrookVoting->text(), QStringLiteral("2006 &Talbrook Trophy voting  (Top 10):"));
+}
+
+// The vote below the winners is that of the chosen winner's year: Ctrl+click or Ctrl+Space on the chosen winner
+// keeps it chosen and its vote shown, and a change of award never shows the vote of no year on the way.
+TEST_F(AwardsTest, TheChosenWinnerAndItsVoteStayThroughCtrlClickAndAChangeOfAward)
+{
+    openAwards();
+    QApplication::setActiveWindow(awards.get());
+    choose(QStringLiteral("Talbrook"));
+    vtx::platform::ListView *list = awards->lsvMain;
+    vtx::platform::ListItem winner;
+    for (auto item : list->listItems())
+        if (item.subItem(1) == QLatin1String("2006"))
+            winner = item;
+    ASSERT_FALSE(winner.isNull());
+    const QModelIndex cell = list->model()->index(winner.index() - 1, 1);
+    list->scrollTo(cell);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+    const QString vote = QStringLiteral("2006 &Talbrook Trophy voting  (Top 10):");
+    ASSERT_EQ(awards->lblTalbrookVoting->text(), vote);
+    const QStringList voters = columnTexts(awards->lsvVoting, 2);
+    const auto unchanged = [&](const char *after) {
+        EXPECT_TRUE(list->selectedItem() == winner) << after;
+        EXPECT_EQ(awards->lblTalbrookVoting->text().toStdString(), vote.toStdString()) << after;
+        EXPECT_EQ(columnTexts(awards->lsvVoting, 2), voters) << after;
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualRect(cell).center());
+    unchanged("Ctrl+click");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    unchanged("Ctrl+Space");
+
+    for (const char *award : {"Pellow", "Talbrook"}) {
+        choose(QLatin1String(award));
+        EXPECT_FALSE(awards->lblTalbrookVoting->text().startsWith(QLatin1String("0 ")))
+            << qPrintable(awards->lblTalbrookVoting->text());
+        EXPECT_FALSE(list->selectedItem().isNull()) << award;
+    }
 }
 
 TEST_F(AwardsTest, SchoolWinnersAndFinishersOpenTheAwardAtThatYearsVote)

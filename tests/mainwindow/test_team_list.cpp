@@ -411,3 +411,56 @@ TEST_F(TeamListTest, FavouriteTeamsNextGameInTheTray)
     EXPECT_EQ(g_TrayNextGame, 0);
     EXPECT_EQ(Read_Setting(QStringLiteral("Options"), QStringLiteral("FavoriteTeamsNextGameInSystemTray")), "0");
 }
+
+// A team chosen in the list stays chosen, and the team the commands act on, through every sort of the list: a
+// header click, View > Arrange Teams, the statistics-mode toolbar buttons and menu items, with the favourite
+// team highlighted or not. A step of the program date chooses the favourite team while it is highlighted, else
+// the first row.
+TEST_F(TeamListTest, EverySortKeepsTheChosenTeamWhileADateStepChoosesTheFavourite)
+{
+    g_MainLoaded = 1;
+    struct Sort {
+        const char *name;
+        std::function<void()> run;
+    };
+    const std::vector<Sort> sorts = {
+        {"a click on the Rating header", [this] { m_window->lsvMain_ColumnClick(12); }},
+        {"the same header again", [this] { m_window->lsvMain_ColumnClick(12); }},
+        {"Arrange Teams by Name", [this] { m_window->mnuViewArrangeTeamsSub[0]->trigger(); }},
+        {"Arrange Teams by Rating", [this] { m_window->mnuViewArrangeTeamsSub[11]->trigger(); }},
+        {"the conference statistics button",
+         [this] { m_window->tbrToolbar_ButtonClick(QStringLiteral("conferencestats")); }},
+        {"the overall statistics button", [this] { m_window->tbrToolbar_ButtonClick(QStringLiteral("overallstats")); }},
+        {"the per-game button", [this] { m_window->tbrToolbar_ButtonClick(QStringLiteral("per-game")); }},
+        {"Statistics Mode > Conference", [this] { m_window->mnuViewStatisticsModeSub[0]->trigger(); }},
+        {"Statistics Mode > Per-Game", [this] { m_window->mnuViewStatisticsModeSub[3]->trigger(); }},
+    };
+    for (const int highlight : {1, 0}) {
+        g_HighlightFavoriteTeam = highlight;
+        show(0);
+        // Neither the favourite nor the first row, and a team the sorts move.
+        const QStringList teams = keys();
+        ASSERT_EQ(teams.size(), 5);
+        const QString chosen = QStringLiteral("545a");
+        ASSERT_NE(teams.first(), chosen);
+        list()->setSelectedItem(list()->listItems().item(chosen));
+        for (const Sort &sort : sorts) {
+            SCOPED_TRACE(std::string(sort.name) + (highlight ? ", favourite highlighted" : ", no highlight"));
+            m_opened.clear();
+            sort.run();
+            EXPECT_EQ(list()->selectedItem().key().toStdString(), chosen.toStdString());
+            EXPECT_EQ(g_CurrentTeamID, 545);
+            EXPECT_EQ(g_NextOpponentID, 768);
+            m_window->lsvMain_KeyDown(Qt::Key_Return);
+            ASSERT_EQ(m_opened.size(), 1u);
+            EXPECT_EQ(m_opened[0].team, 545);
+        }
+        const QStringList sortedTeams = keys();
+        m_window->tbrTimeController_ButtonClick(QStringLiteral("fday"));
+        const QString expected = highlight ? QStringLiteral("768a") : sortedTeams.first();
+        EXPECT_EQ(list()->selectedItem().key().toStdString(), expected.toStdString())
+            << "a date step, highlight " << highlight;
+        EXPECT_EQ(g_CurrentTeamID, keyId(expected));
+        g_VarsitexDate = wall(2007, 11, 10, 10, 0);
+    }
+}

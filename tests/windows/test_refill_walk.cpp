@@ -1,6 +1,7 @@
 // A refill keeps the chosen row where it is still listed, and only a row that stands for the same thing: in
 // every list window (and each tab of Team Properties), each of the window's options, views, years, drop-down
-// boxes and check boxes is changed in turn. Before each change the walk tries it once with no row chosen and
+// boxes, check boxes and time steps (the arrows of a week or a day) is changed in turn, and a grid keeps its
+// chosen cell where its week and team are still shown. Before each change the walk tries it once with no row chosen and
 // puts it back: it learns the row the window chooses on its own, and chooses a row whose key or tag the
 // change lists again (else one two-thirds down), the row a refill is most tempted to keep. After the change a
 // list the change leaves as it is keeps its row; a list it refills tells what its rows stand for (a key, the
@@ -13,17 +14,20 @@
 #include "core/globals.h"
 #include "frames/ConferencePicker.h"
 #include "frames/ListFrame.h"
+#include "platform/ui/GridView.h"
 #include "windows/OpenedWindows.h"
 #include "windows/RowActions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <map>
@@ -34,11 +38,38 @@ namespace vtx::test {
 
 namespace {
 
-// A control that may refill the window, and its name in the messages.
+// A control that may refill the window, and its name in the messages; a time step is a button of a time
+// controller, by its key.
 struct RefillControl {
     QPointer<QWidget> control;
     QString name;
+    QString key = {};
 };
+
+bool isTimeController(QWidget *w)
+{
+    return qobject_cast<platform::ToolBar *>(w) && w->objectName().startsWith(QLatin1String("tbrTimeController"));
+}
+
+// The step back for a step forward and the other way round ("bweek" and "fweek"); "" when the window has none.
+QString oppositeStep(QWidget *window, const QString &key)
+{
+    const QString opposite = (key.startsWith(QLatin1Char('b')) ? QLatin1Char('f') : QLatin1Char('b')) + key.mid(1);
+    for (platform::ToolBar *bar : window->findChildren<platform::ToolBar *>())
+        if (isTimeController(bar) && !bar->buttons().item(opposite).isNull())
+            return opposite;
+    return {};
+}
+
+void step(QWidget *window, const QString &key)
+{
+    for (platform::ToolBar *bar : window->findChildren<platform::ToolBar *>())
+        if (isTimeController(bar) && bar->isVisible())
+            if (platform::ToolButton b = bar->buttons().item(key); !b.isNull() && b.enabled()) {
+                b.action()->trigger();
+                return;
+            }
+}
 
 QString controlName(QWidget *control)
 {
@@ -66,23 +97,38 @@ std::vector<RefillControl> refillControls(QWidget *window)
         const bool box = combo && combo->count() > 1;
         if (option || box || isYearBox(w))
             controls.push_back({w, controlName(w)});
+        if (isTimeController(w)) {
+            auto *bar = static_cast<platform::ToolBar *>(w);
+            for (int i = 1; i <= bar->buttons().count(); ++i)
+                controls.push_back({w, w->objectName() + QLatin1Char('/') + bar->buttons().item(i).key(),
+                                    bar->buttons().item(i).key()});
+        }
     }
-    // The options and check boxes first, then the year, then the boxes: a box may choose another team or
-    // conference for the whole window, which makes its other controls anew.
+    // The options and check boxes first, then the year and the time steps, then the boxes: a box may choose
+    // another team or conference for the whole window, which makes its other controls anew.
     const auto rank = [](const RefillControl &c) {
-        return qobject_cast<QComboBox *>(c.control) ? 2 : qobject_cast<QLineEdit *>(c.control) ? 1 : 0;
+        return qobject_cast<QComboBox *>(c.control)                                  ? 2
+               : qobject_cast<QLineEdit *>(c.control) || isTimeController(c.control) ? 1
+                                                                                     : 0;
     };
     std::stable_sort(controls.begin(), controls.end(),
                      [&](const RefillControl &a, const RefillControl &b) { return rank(a) < rank(b); });
     return controls;
 }
 
-// The change the user makes: a click on an option or a check box, the next item of a box, a year earlier.
-// Gives what puts the control back as it was.
-std::function<void()> change(QWidget *control)
+// The change the user makes: a click on an option or a check box, the next item of a box, a year earlier, a
+// time step. Gives what puts the control back as it was.
+std::function<void()> change(QWidget *control, const QString &key = QString())
 {
     std::function<void()> undo = [] {};
-    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+    if (isTimeController(control)) {
+        QPointer<QWidget> window = control->window();
+        step(window, key);
+        undo = [window, back = oppositeStep(window, key)] {
+            if (window && !back.isEmpty())
+                step(window, back);
+        };
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         if (qobject_cast<QRadioButton *>(control)) {
             // The option chosen already: the first other one of its group; back to the one chosen before.
             QPointer<QAbstractButton> before, next = button;
@@ -346,6 +392,58 @@ std::vector<platform::ListView *> choosingLists(frames::ListFrame *frame)
     return lists;
 }
 
+// The shown grids of the window with cells enough to choose from.
+std::vector<platform::GridView *> choosingGrids(QWidget *window)
+{
+    std::vector<platform::GridView *> grids;
+    for (platform::GridView *grid : window->findChildren<platform::GridView *>())
+        if (grid->isVisible() && grid->isEnabled() && grid->rows() > grid->fixedRows() + 2 &&
+            grid->cols() > grid->fixedCols() + 1)
+            grids.push_back(grid);
+    return grids;
+}
+
+// What a cell of a grid stands for: its row's and its column's headings (a week and a team), without the marks
+// a heading may carry.
+QString cellMeaning(platform::GridView *grid, int row, int col)
+{
+    if (row < grid->fixedRows() || col < grid->fixedCols() || row >= grid->rows() || col >= grid->cols())
+        return {};
+    QString week = grid->textMatrix(row, 0);
+    if (week.endsWith(QLatin1Char('*')))
+        week.chop(1);
+    return week + QLatin1String(" | ") + namingPart(grid->textMatrix(0, col));
+}
+
+// The cell of the grid that stands for `meaning`; {-1, -1} when none or more than one does.
+std::pair<int, int> cellFor(platform::GridView *grid, const QString &meaning)
+{
+    std::pair<int, int> found{-1, -1};
+    int count = 0;
+    for (int row = grid->fixedRows(); row < grid->rows(); ++row)
+        for (int col = grid->fixedCols(); col < grid->cols(); ++col)
+            if (cellMeaning(grid, row, col) == meaning && ++count == 1)
+                found = {row, col};
+    return count == 1 ? found : std::pair<int, int>{-1, -1};
+}
+
+// A click on the grid's cell.
+bool clickCell(platform::GridView *grid, int row, int col)
+{
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->scrollTo(index);
+    const QRect rect = grid->visualRect(index);
+    if (!rect.isValid())
+        return false;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+    return grid->row() == row && grid->col() == col;
+}
+
+struct ChosenCell {
+    QPointer<platform::GridView> grid;
+    QString meaning;
+};
+
 // What a row the walk may choose is to the program: its key and its tag.
 QStringList programNames(const platform::ListItem &item)
 {
@@ -443,7 +541,7 @@ TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillL
             if (!box || box->currentIndex() >= 0) {
                 for (platform::ListView *list : choosingLists(frame))
                     list->setSelectedItem(platform::ListItem());
-                const std::function<void()> putBack = change(control.control);
+                const std::function<void()> putBack = change(control.control, control.key);
                 for (platform::ListView *list : choosingLists(frame)) {
                     tried.ownChoice[list->objectName()] = meaning(list, list->selectedItem());
                     for (const platform::ListItem &item : list->listItems())
@@ -477,8 +575,29 @@ TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillL
                     identity.clear();
                 chosen.push_back({list, item, identity, rowTexts(item), meaning(list, item)});
             }
-            change(control.control);
+            // In each shown grid, a cell away from the one the window chooses itself: down and to the right.
+            std::vector<ChosenCell> cells;
+            for (platform::GridView *grid : choosingGrids(window.get())) {
+                const int row = std::max(grid->fixedRows(), grid->rows() * 2 / 3);
+                const int col = grid->cols() - 1;
+                if (clickCell(grid, row == grid->row() ? row + 1 : row, col))
+                    cells.push_back({grid, cellMeaning(grid, grid->row(), grid->col())});
+            }
+            change(control.control, control.key);
             outcomes.take();
+            for (const ChosenCell &c : cells) {
+                if (!c.grid || !c.grid->isVisible())
+                    continue;
+                // The cell of the same week and team, where the grid still shows them, is the chosen one.
+                const auto [row, col] = cellFor(c.grid, c.meaning);
+                if (row < 0)
+                    continue;
+                ++kept;
+                ++keptIn[where];
+                EXPECT_EQ(cellMeaning(c.grid, c.grid->row(), c.grid->col()).toStdString(), c.meaning.toStdString())
+                    << qPrintable(where) << ' ' << qPrintable(c.grid->objectName()) << " after "
+                    << qPrintable(control.name);
+            }
             for (const ChosenRow &c : chosen) {
                 if (!c.list || !c.list->isVisible())
                     continue;
@@ -530,9 +649,9 @@ TEST_F(RefillWalkTest, EveryRefillOfEveryListWindowKeepsTheChosenRowThatIsStillL
         QApplication::processEvents();
     }
     // The Team Stat Monster's Show option and year, the roster's name order, the BCS's ranking date, the rating
-    // systems' system and year, This Week's Games' period box.
+    // systems' system and year, This Week's Games' period box, the poll weeks, the composite schedule's switches.
     for (const char *named : {"frmStatMonsterTeam", "frmStatMonsterTeam historic", "frmTeamProperties tab 3", "frmBCS",
-                              "frmRatings", "frmThisWeeksGames"})
+                              "frmRatings", "frmThisWeeksGames", "frmCurrentPolls", "frmConferenceCompositeSchedule"})
         EXPECT_GT(keptIn[QLatin1String(named)], 0) << named << ": no refill listed the chosen row again";
     EXPECT_GT(kept, 30);
 }
@@ -592,6 +711,8 @@ TEST_F(RefillWalkTest, TheRefillsOnceReportedKeepTheChosenRow)
          }},
         {"frmRatings", none, "lsvMain", "Hawaii", "", firstBoxNext},
         {"frmRatings", none, "lsvMain", "Hawaii", "", earlierYearOf},
+        {"frmCurrentPolls", none, "lsvMain", "Tennessee", "",
+         [](QWidget *w) { stepToolbar(w, QStringLiteral("tbrTimeController0"), QStringLiteral("bweek")); }},
     };
     for (const ReportedRefill &c : cases) {
         SCOPED_TRACE(qPrintable(c.window + QLatin1Char(' ') + c.row));
@@ -624,6 +745,83 @@ TEST_F(RefillWalkTest, TheRefillsOnceReportedKeepTheChosenRow)
         window->close();
         window.reset();
         QApplication::processEvents();
+    }
+}
+
+// The composite schedule's chosen game stays chosen through its switches and shade colours, as the user reported
+// its losing Louisville's game of October 20: the same cell is current and the game buttons act on its game.
+TEST_F(RefillWalkTest, TheCompositeScheduleKeepsItsChosenGameThroughItsSwitchesAndColours)
+{
+    core::g_CurrentConferenceID = 40;
+    std::unique_ptr<QWidget> window(core::createWindow(QStringLiteral("frmConferenceCompositeSchedule")));
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    auto *grid = window->findChild<platform::GridView *>(QStringLiteral("vsfMain"));
+    ASSERT_NE(grid, nullptr);
+    int row = -1, col = -1;
+    for (int r = 1; r < grid->rows(); ++r)
+        if (grid->textMatrix(r, 0).startsWith(QLatin1String("Oct 20")))
+            row = r;
+    for (int c = 1; c < grid->cols(); ++c)
+        if (grid->textMatrix(0, c).startsWith(QLatin1String("LOU")))
+            col = c;
+    ASSERT_GT(row, 0);
+    ASSERT_GT(col, 0);
+    ASSERT_TRUE(clickCell(grid, row, col));
+    const QString meaning = cellMeaning(grid, row, col);
+    const QString game = QStringLiteral("%1/%2 '%3'")
+                             .arg(core::g_MatchupTeamID)
+                             .arg(core::g_MatchupOpponentID)
+                             .arg(core::g_MatchupGameDate);
+    ASSERT_NE(core::g_MatchupOpponentID, 0) << qPrintable(meaning);
+
+    const auto checkBox = [&](const QString &caption) {
+        for (QCheckBox *box : window->findChildren<QCheckBox *>())
+            if (box->text().remove(QLatin1Char('&')).startsWith(caption))
+                return box;
+        ADD_FAILURE() << "no check box " << qPrintable(caption);
+        return static_cast<QCheckBox *>(nullptr);
+    };
+    // A shade colour chosen in the colour box, the box answered with another colour.
+    const auto colour = [&](int index) {
+        if (QCheckBox *on = checkBox(index == 0   ? QStringLiteral("Shade alternate rows")
+                                     : index == 1 ? QStringLiteral("Shade conference games")
+                                                  : QStringLiteral("Shade open dates"));
+            on && !on->isChecked())
+            on->click();
+        platform::setModalHandler([](QDialog *dialog) {
+            if (auto *colours = qobject_cast<QColorDialog *>(dialog)) {
+                colours->setCurrentColor(colours->currentColor() == Qt::darkCyan ? Qt::darkMagenta : Qt::darkCyan);
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        });
+        named<QPushButton>(window.get(), QStringLiteral("cmdProxy%1").arg(index))->click();
+        platform::setModalHandler({});
+    };
+    const std::vector<std::pair<QString, std::function<void()>>> changes = {
+        {"Show results", [&] { checkBox(QStringLiteral("Show results"))->click(); }},
+        {"Show results again", [&] { checkBox(QStringLiteral("Show results"))->click(); }},
+        {"Shade alternate rows", [&] { checkBox(QStringLiteral("Shade alternate rows"))->click(); }},
+        {"Shade conference games", [&] { checkBox(QStringLiteral("Shade conference games"))->click(); }},
+        {"Shade open dates", [&] { checkBox(QStringLiteral("Shade open dates"))->click(); }},
+        {"the alternate rows' colour", [&] { colour(0); }},
+        {"the conference games' colour", [&] { colour(1); }},
+        {"the open dates' colour", [&] { colour(2); }},
+    };
+    for (const auto &[name, act] : changes) {
+        SCOPED_TRACE(qPrintable(name));
+        act();
+        QApplication::processEvents();
+        EXPECT_EQ(cellMeaning(grid, grid->row(), grid->col()).toStdString(), meaning.toStdString());
+        // The game buttons take the current cell's game as they act.
+        Outcomes outcomes;
+        stepToolbar(window.get(), QStringLiteral("tbrExportCopy"), QStringLiteral("head-to-head"));
+        QApplication::processEvents();
+        const QString opened = outcomes.take();
+        EXPECT_TRUE(opened.contains(QLatin1String("game ") + game)) << qPrintable(opened);
     }
 }
 
