@@ -390,7 +390,11 @@ void keepWindowPlacesTrue()
     s_hearingFrames = true;
 }
 
-std::optional<bool> frameWholeInWorkArea(const QWidget *window)
+namespace {
+
+// Whether the shown window's frame lies whole in the work area, where it stands or with its corner at `corner`,
+// in the server's pixels.
+std::optional<bool> wholeInWorkArea(const QWidget *window, const std::optional<QPoint> &corner)
 {
     xcb_connection_t *c = connection();
     const xcb_window_t id = madeWindow(window);
@@ -408,8 +412,10 @@ std::optional<bool> frameWholeInWorkArea(const QWidget *window)
         if (frame.size() != 4)
             return std::nullopt;
     }
-    const QRect outer(at->dst_x - int(frame[0]), at->dst_y - int(frame[2]), size->width + int(frame[0] + frame[1]),
-                      size->height + int(frame[2] + frame[3]));
+    QRect outer(at->dst_x - int(frame[0]), at->dst_y - int(frame[2]), size->width + int(frame[0] + frame[1]),
+                size->height + int(frame[2] + frame[3]));
+    if (corner)
+        outer.moveTopLeft(*corner);
     // The first desktop's work area, where a window manager sets one; else the whole screen.
     const QList<quint32> area = property(c, rootOf(c), atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4);
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -417,6 +423,13 @@ std::optional<bool> frameWholeInWorkArea(const QWidget *window)
         return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])).contains(outer);
     return screen ? std::optional<bool>(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels).contains(outer))
                   : std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> frameWholeInWorkArea(const QWidget *window)
+{
+    return wholeInWorkArea(window, std::nullopt);
 }
 
 namespace {
@@ -764,6 +777,10 @@ private:
         }
         const bool whole = frameWholeInWorkArea(m_window).value_or(true);
         if (whole && !(was.kept && (read || off)))
+            return;
+        // Moved as it grew past the work area where it stood (jwm keeps a frame off the work area's bottom), it is
+        // left where the window manager keeps it whole.
+        if (was.stood && whole && !wholeInWorkArea(m_window, was.stood).value_or(true))
             return;
         // Put back where it stood as it was sized, it still stands off the place it keeps, if it did.
         const std::optional<Kept> kept = m_kept;

@@ -1,12 +1,16 @@
 // Windows keep their places, to the pixel, under window managers that read a place asked for each their own way
 // and tell nothing of their frames: i3 (a tiling window manager whose dialogs float in containers of its own,
 // with a title of their own, and no work area), cwm (which frames nothing: a window's own X border is all it
-// adds), sawfish at 130% text, and Window Maker at 100% (the countdown only). The program starts as a user starts it,
-// its start-up boxes shown and answered one by one while the countdown opens: the countdown stands whole in the work
-// area, and keeps its place to the pixel while modal windows are opened over the main window and closed. Windows opened
-// again ten times land where they were closed, one of them moved by the user first (on cwm the notes and the print
-// preview), whose place the settings hold. Every frame lies whole in the work area, or the screen where there is none.
-// On a smaller screen under i3, the tallest windows open whole on it.
+// adds), sawfish at 130% text, Window Maker at 100% (the countdown only), and bspwm (a tiling window manager that
+// floats dialogs, centres each it maps, and frames nothing but a window's own border of a pixel). The program starts
+// as a user starts it, its start-up boxes shown and answered one by one while the countdown opens: the countdown
+// stands whole in the work area, and keeps its place to the pixel while modal windows are opened over the main window
+// and closed. Windows opened again ten times land where they were closed, one of them moved by the user first (on cwm
+// the notes and the print preview, on bspwm This Week's Games and the Sports Page, with its own command), whose place
+// the settings hold; under bspwm each of those is opened once more tiled by a rule of its own, and the settings still
+// hold the user's place. Under cwm and bspwm the Stat Monsters keep their place as their keys are shown and hidden.
+// Every frame lies whole in the work area, or the screen where there is none. On a smaller screen under i3, the
+// tallest windows open whole on it.
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
@@ -55,8 +59,8 @@ struct PlacesDesktop {
     bool tallWindows = false;
     // Where the countdown is tried over a few modal windows only (one window opened again twice).
     bool countdownOnly = false;
-    // Where the windows opened again are list windows, two of them moved by the user first with the window
-    // manager's own command where it has one (This Week's Games and the Sports Page).
+    // Where the windows opened again are This Week's Games and the Sports Page, each moved by the user first with
+    // the window manager's own command where it has one, and opened once tiled by a rule of its own.
     bool listWindows = false;
     // Where the key under each Stat Monster's list is shown and hidden ten times.
     bool showKeys = false;
@@ -344,10 +348,13 @@ protected:
 // The countdown the program opens as it starts stands whole in the work area and keeps its place to the pixel
 // while modal windows come and go over the main window: i3 put it back 2 pixels left and a title bar higher each
 // time, sawfish a title bar higher once, and Window Maker mapped it past the bottom of the screen as the start-up
-// boxes were answered. Three windows opened again ten times each land where they were closed, to the pixel (i3
-// put National Champions 2 pixels right and a title bar lower each time): one of them moved by the user first
+// boxes were answered. Three windows (two under bspwm) opened again ten times each land where they were closed, to
+// the pixel (i3 put National Champions 2 pixels right and a title bar lower each time): one moved by the user first
 // opens where the user left it, and the settings hold that place (cwm: Varsitex Notes crept a pixel right and
-// down, and Print Preview opened elsewhere than the place held).
+// down, and Print Preview opened elsewhere than the place held; bspwm centred This Week's Games, moved by the user,
+// as it opened again, and the centred place was stored over the user's). A window the window manager tiled by a
+// rule of its own is stored at the place the user chose, not the tile's. The Stat Monsters keep their place as their
+// keys are shown and hidden ten times (bspwm and cwm moved them a pixel right and down at each click).
 TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
 {
     if (!m_started) {
@@ -400,7 +407,7 @@ TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
     const bool cwm = QLatin1String(GetParam().windowManager) == QLatin1String("cwm");
     const std::vector<Reopened> windows =
         GetParam().countdownOnly ? std::vector<Reopened>{champions}
-        : GetParam().listWindows ? std::vector<Reopened>{thisWeek, sportsPage, champions}
+        : GetParam().listWindows ? std::vector<Reopened>{thisWeek, sportsPage}
         : cwm                    ? std::vector<Reopened>{champions,
                                                          {notes.what, notes.settingsName, notes.open, true},
                                                          {preview.what, preview.settingsName, preview.open, true}}
