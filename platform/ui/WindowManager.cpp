@@ -824,10 +824,12 @@ void checkLandingOnceShown(QWindow *window)
 
 void keepCornerAsResized(QWidget *window)
 {
-    // Only a window on the screen, held in its frame, whose frame has been seen since it was last moved.
+    // Only a window on the screen whose frame has been seen since it was last moved, under a window manager:
+    // without one, a window sized stays where it is.
     QWindow *handle = window->windowHandle();
-    if (!handle || !handle->isExposed() || !handle->property(kPlaceChecked).toBool() ||
-        !handle->property(kFrameCorner).isValid())
+    xcb_connection_t *c = connection();
+    if (!c || !handle || !handle->isExposed() || !handle->property(kPlaceChecked).toBool() ||
+        !handle->property(kFrameCorner).isValid() || !windowManagerRunning(c))
         return;
     landingCheck(window)->resized();
 }
