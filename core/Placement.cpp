@@ -96,6 +96,13 @@ bool keepsItsFont(const QWidget *control)
 
 void Window_Position_Save(QWidget *window)
 {
+    // A window the window manager put elsewhere by a rule of its own (bspwm centres a dialog it maps) and the
+    // user has not moved since keeps the place the user left it at.
+    if (const auto kept = placeKept(window)) {
+        Write_Setting(kSection, key(window, "XPos"), pixelsToTwipsX(kept->x()));
+        Write_Setting(kSection, key(window, "YPos"), pixelsToTwipsY(kept->y()));
+        return;
+    }
     Write_Setting(kSection, key(window, "XPos"), windowLeftTwips(window));
     Write_Setting(kSection, key(window, "YPos"), windowTopTwips(window));
 }

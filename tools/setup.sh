@@ -8,7 +8,8 @@
 # tells nothing of its frames nor a work area), fvwm (with its panel), pekwm (which tells a work area but no
 # frames, and reads no gravity), matchbox (matchbox-window-manager, which hands the keyboard between a modal
 # window and a box over it), i3 (i3-wm: a tiling window manager whose dialogs float in containers of its own),
-# cwm (which frames nothing but a window's own border) and sawfish (frames, but tells none) let the
+# cwm (which frames nothing but a window's own border), sawfish (frames, but tells none) and bspwm (a tiling
+# window manager that floats dialogs, frames nothing but a window's own border, and is moved by its bspc) let the
 # tests try the windows under the fonts and the window managers of ordinary desktops, and xrdb
 # (x11-xserver-utils) at their larger text sizes; Droid Sans Fallback (which Ghostscript brings) draws Chinese
 # and Japanese in a line taller than the program's fonts', as on a desktop that prints; Noto Sans
@@ -26,7 +27,7 @@ packages=(cmake g++ make lld pkg-config qt6-base-dev libqt6opengl6-dev qt6-chart
     xvfb xauth poppler-utils fonts-dejavu-core fonts-dejavu-extra adwaita-icon-theme ccache python3-vobject
     zlib1g-dev python3-dbfread libglib2.0-bin gsettings-desktop-schemas
     libxcb1-dev fonts-liberation2 fonts-urw-base35 openbox icewm fluxbox xfwm4 dbus-daemon x11-xserver-utils
-    marco mate-settings-daemon-common jwm wmaker twm fvwm pekwm i3-wm cwm sawfish fonts-droid-fallback
+    marco mate-settings-daemon-common jwm wmaker twm fvwm pekwm i3-wm cwm sawfish bspwm fonts-droid-fallback
     fonts-noto-core locales matchbox-window-manager)
 missing=()
 for p in "${packages[@]}"; do

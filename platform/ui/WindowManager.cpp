@@ -44,10 +44,12 @@ bool x11WindowManagerRunning()
 
 namespace {
 
-// Qt tells a window's place along with each new size once a place has been asked for it. pekwm takes any place
-// told for a framed window as its frame's, whatever the gravity, and moved the window by its frame's border and
-// title bar at each resize. While framed by a window manager that tells no frames, a window's sizes go without
-// its place, which is asked for only to move it; hidden, it is mapped again at its place.
+// Qt tells a window's place along with each new size once a place has been asked for it: where it believes the
+// window, which a window manager reads its own way. pekwm takes any place told for a framed window as its
+// frame's, whatever the gravity, and moved the window by its frame's border and title bar at each resize; bspwm
+// and cwm take it as their border's corner, and moved it a pixel right and down. While a window manager holds
+// the window, its sizes go without its place, which is asked for only to move it; hidden, it is mapped again at
+// its place.
 void tellPlaceWithSizes(QWindow *window, bool tell)
 {
     qt_window_private(window)->positionAutomatic = !tell;
@@ -155,6 +157,8 @@ std::optional<QPoint> serverPlace(xcb_connection_t *c, const QWindow *window)
 // rounded to the program's pixels already, and a frame's corner reckoned from it and the frame (rounded up)
 // could stand a pixel off where the window manager put it: a window reopened there crept a pixel each time.
 const char kFrameCorner[] = "vtxFrameCorner";
+// The same in the server's pixels, which the frame stands on.
+const char kServerCorner[] = "vtxServerCorner";
 
 // The frames last seen round the program's windows, in the server's pixels, by the kind of window (its type,
 // and whether the user sizes it): a window made anew is mapped where its frame will stand by them.
@@ -197,6 +201,7 @@ std::optional<QPoint> recordFrameCorner(xcb_connection_t *c, QWindow *window)
                                                    qRound(window->frameMargins().top() * ratio));
     const QPoint corner(at->dst_x - frame.x(), at->dst_y - frame.y());
     window->setProperty(kFrameCorner, QPoint(qRound(corner.x() / ratio), qRound(corner.y() / ratio)));
+    window->setProperty(kServerCorner, corner);
     return corner;
 }
 
@@ -223,12 +228,12 @@ void tellWhereItIs(xcb_connection_t *c, QWindow *window)
     xcb_flush(c);
 }
 
-// A window framed by a window manager that tells no frames is resized without its place (tellPlaceWithSizes).
+// A window a window manager holds is resized without its place (tellPlaceWithSizes).
 const char kSizesAlone[] = "vtxSizesAlone";
 
 void sizesAlone(xcb_connection_t *c, QWindow *window)
 {
-    if (framesUntold(c) && holdingFrame(c, xcb_window_t(window->winId())) != XCB_WINDOW_NONE) {
+    if (windowManagerRunning(c)) {
         tellPlaceWithSizes(window, false);
         window->setProperty(kSizesAlone, true);
     }
@@ -237,6 +242,9 @@ void sizesAlone(xcb_connection_t *c, QWindow *window)
 // Where the program asked for the window's frame, looked for once the window is on the screen.
 void checkLandingOnceShown(QWindow *window);
 
+// The shown window's frame kept where it stood as the program sizes the window anew.
+void keepCornerAsResized(QWidget *window);
+
 class PlaceCheck : public QObject {
 public:
     using QObject::QObject;
@@ -244,6 +252,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Resize) {
+            // Sized by the program (its layout, a part shown or hidden, its room taken): the widget hears of it
+            // at once; of a size the window manager or the user gave it, only after its window has.
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->isWindow() && !event->spontaneous() && widget->isVisible())
+                keepCornerAsResized(widget);
+            return false;
+        }
         if (event->type() == QEvent::ShowToParent) {
             // Sent to a window once Qt has asked for it to be mapped.
             if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow() && widget->windowHandle())
@@ -374,7 +390,11 @@ void keepWindowPlacesTrue()
     s_hearingFrames = true;
 }
 
-std::optional<bool> frameWholeInWorkArea(const QWidget *window)
+namespace {
+
+// Whether the shown window's frame lies whole in the work area, where it stands or with its corner at `corner`,
+// in the server's pixels.
+std::optional<bool> wholeInWorkArea(const QWidget *window, const std::optional<QPoint> &corner)
 {
     xcb_connection_t *c = connection();
     const xcb_window_t id = madeWindow(window);
@@ -392,8 +412,10 @@ std::optional<bool> frameWholeInWorkArea(const QWidget *window)
         if (frame.size() != 4)
             return std::nullopt;
     }
-    const QRect outer(at->dst_x - int(frame[0]), at->dst_y - int(frame[2]), size->width + int(frame[0] + frame[1]),
-                      size->height + int(frame[2] + frame[3]));
+    QRect outer(at->dst_x - int(frame[0]), at->dst_y - int(frame[2]), size->width + int(frame[0] + frame[1]),
+                size->height + int(frame[2] + frame[3]));
+    if (corner)
+        outer.moveTopLeft(*corner);
     // The first desktop's work area, where a window manager sets one; else the whole screen.
     const QList<quint32> area = property(c, rootOf(c), atom(c, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4);
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -401,6 +423,13 @@ std::optional<bool> frameWholeInWorkArea(const QWidget *window)
         return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])).contains(outer);
     return screen ? std::optional<bool>(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels).contains(outer))
                   : std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> frameWholeInWorkArea(const QWidget *window)
+{
+    return wholeInWorkArea(window, std::nullopt);
 }
 
 namespace {
@@ -531,6 +560,15 @@ struct Request {
     QPoint sent; // the place sent, in the program's pixels
 };
 
+// Asked to move: where it was seen is no longer where it is, and its sizes still go without its place once the
+// move is sent.
+void movedAway(QWindow *handle)
+{
+    handle->setProperty(kFrameCorner, QVariant());
+    if (handle->property(kSizesAlone).toBool())
+        tellPlaceWithSizes(handle, false);
+}
+
 // Asks the window manager to put the window's frame's corner at `corner`; gives the request sent.
 Request askPlace(QWidget *window, const QPoint &corner)
 {
@@ -566,7 +604,7 @@ Request askPlace(QWidget *window, const QPoint &corner)
         // window they frame (twm's border outside it): asked for its inside too, pekwm would move its frame
         // there first.
         handle->setFramePosition(at);
-        handle->setProperty(kFrameCorner, QVariant());
+        movedAway(handle);
         return {form, at};
     }
     // Under a window manager the frame's corner is asked for (north-west gravity), not the inside: every
@@ -585,8 +623,7 @@ Request askPlace(QWidget *window, const QPoint &corner)
     window->setGeometry(QRect(inside, window->size()));
     window->setAttribute(Qt::WA_Resized, sized);
     handle->setFramePosition(at);
-    // Where it was seen is no longer where it is.
-    handle->setProperty(kFrameCorner, QVariant());
+    movedAway(handle);
     return {form, at};
 }
 
@@ -614,12 +651,13 @@ const QString kLandingCheck = QStringLiteral("vtxLandingCheck");
 // tree. Where it landed a frame's corner off (the window manager read the request its own way: the frame where
 // the inside was asked for, or the inside where the frame was), the difference between where it landed and the
 // place sent is kept for the next request of the kind, which then lands where asked. A window that is to keep
-// its place (where the user left it, or where it stood before it stepped aside) and landed so, or any whose
-// frame does not lie whole in the work area, is moved back once; the landing of that move is measured too, but
-// never moved again. Elsewhere the window manager placed the window by a rule of its own (i3 tiles a main
-// window, jwm keeps a frame off the screen's edge), and it stays. Meanwhile the window stands, for the program,
-// where it was asked to stand: a window that steps aside before it is seen comes back there, and its place is
-// stored so.
+// its place (where the user left it, or where it stood before it stepped aside or was sized anew) and landed
+// elsewhere, or any whose frame does not lie whole in the work area, is moved back once; the landing of that
+// move is measured too, but never moved again. Elsewhere the window manager placed the window by a rule of its
+// own (i3 tiles a main window, jwm keeps a frame off the screen's edge), and it stays; where it stays off a place
+// to keep, that place is still the one the window keeps (placeKept) until it is moved again. Meanwhile the window
+// stands, for the program, where it was asked to stand: a window that steps aside before it is seen comes back
+// there, and its place is stored so.
 class LandingCheck : public QObject {
 public:
     explicit LandingCheck(QWidget *window) : QObject(window), m_window(window)
@@ -636,6 +674,22 @@ public:
     void asked(const QPoint &corner, const Request &request, bool kept, bool again = false)
     {
         m_asked = Asked{corner, request, kept, again};
+        m_kept.reset();
+        lookOnceShown();
+    }
+
+    // The shown window sized anew by the program, its sizes told without its place: its frame is to stay where
+    // it was last seen, if it was seen since it was last asked to move.
+    void resized()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (m_asked || !handle)
+            return;
+        const QVariant corner = handle->property(kFrameCorner);
+        const QVariant server = handle->property(kServerCorner);
+        if (!corner.isValid() || !server.isValid())
+            return;
+        m_asked = Asked{corner.toPoint(), Request{Form::Move, corner.toPoint()}, true, false, server.toPoint()};
         lookOnceShown();
     }
 
@@ -656,12 +710,25 @@ public:
         return m_asked ? std::optional<QPoint>(m_asked->corner) : std::nullopt;
     }
 
+    // The place the window was to keep, while its frame stands where the window manager put it instead.
+    std::optional<QPoint> placeKept()
+    {
+        if (!m_kept)
+            return std::nullopt;
+        if (frameCorner(m_window) != m_kept->landed)
+            m_kept.reset(); // moved since
+        return m_kept ? std::optional<QPoint>(m_kept->corner) : std::nullopt;
+    }
+
 private:
     struct Asked {
         QPoint corner;   // the frame's corner the program asked for
         Request request; // as it was asked
         bool kept;       // the place the window is to keep
         bool again;      // a frame put back once
+        // Where the frame stood on the server as the window was sized anew, asked for nothing: it is to stay
+        // there.
+        std::optional<QPoint> stood = std::nullopt;
     };
 
     void look()
@@ -689,19 +756,37 @@ private:
         // place of the program's pixels asked for as a window is mapped may land a pixel from where it was asked
         // (not every one of the server's pixels is one of the program's).
         const qreal ratio = pixelRatio(m_window);
-        const QPoint miss = *now - inServerPixels(was.corner, ratio);
+        const QPoint miss = *now - was.stood.value_or(inServerPixels(was.corner, ratio));
         if (miss.isNull())
             return;
-        // Read its own way: a frame's corner off, either way, to a pixel.
+        // Read its own way: a frame's corner off, either way, to a pixel. A window sized anew asked for no
+        // place.
         const QList<quint32> frame = serverFrame(connection(), xcb_window_t(m_window->winId()));
-        const bool read = frame.size() == 4 && (near(miss, QPoint(int(frame[0]), int(frame[2]))) ||
-                                                near(miss, -QPoint(int(frame[0]), int(frame[2]))));
+        const bool read = !was.stood && frame.size() == 4 &&
+                          (near(miss, QPoint(int(frame[0]), int(frame[2]))) ||
+                           near(miss, -QPoint(int(frame[0]), int(frame[2]))));
         if (read)
             landingShifts()[landingKind(m_window, was.request.form)] = *now - inServerPixels(was.request.sent, ratio);
-        const bool whole = frameWholeInWorkArea(m_window).value_or(true);
-        if (was.again || (whole && !(read && was.kept)))
+        // Off the place it is to keep by more than the server's pixels round the program's: put elsewhere by the
+        // window manager (bspwm centres a floating window it maps, and a window sized anew moved as it was sized).
+        const bool off = was.kept && (was.stood || !near(miss, QPoint()));
+        if (was.again) {
+            if (off)
+                m_kept = Kept{was.corner, m_window->windowHandle()->property(kFrameCorner).toPoint()};
             return;
+        }
+        const bool whole = frameWholeInWorkArea(m_window).value_or(true);
+        if (whole && !(was.kept && (read || off)))
+            return;
+        // Moved as it grew past the work area where it stood (jwm keeps a frame off the work area's bottom), it is
+        // left where the window manager keeps it whole.
+        if (was.stood && whole && !wholeInWorkArea(m_window, was.stood).value_or(true))
+            return;
+        // Put back where it stood as it was sized, it still stands off the place it keeps, if it did.
+        const std::optional<Kept> kept = m_kept;
         asked(was.corner, askPlace(m_window, was.corner), was.kept, true);
+        if (was.stood)
+            m_kept = kept;
     }
 
     // How often the frame is looked at, how long it must keep its place, and how long the window manager is
@@ -710,9 +795,15 @@ private:
     static constexpr int kSettleMs = 300;
     static constexpr int kWaitMs = 3000;
 
+    struct Kept {
+        QPoint corner; // the place to keep, in the program's pixels
+        QPoint landed; // where the frame stands instead
+    };
+
     QWidget *m_window;
     QTimer m_look;
     std::optional<Asked> m_asked;
+    std::optional<Kept> m_kept;
     std::optional<QPoint> m_last; // where the frame was last seen
     int m_waited = 0;
     int m_still = 0;
@@ -729,6 +820,18 @@ void checkLandingOnceShown(QWindow *window)
     QWidget *widget = window->handle() ? QWidget::find(window->winId()) : nullptr;
     if (auto *check = widget ? widget->findChild<LandingCheck *>(kLandingCheck, Qt::FindDirectChildrenOnly) : nullptr)
         check->lookOnceShown();
+}
+
+void keepCornerAsResized(QWidget *window)
+{
+    // Only a window on the screen whose frame has been seen since it was last moved, under a window manager:
+    // without one, a window sized stays where it is.
+    QWindow *handle = window->windowHandle();
+    xcb_connection_t *c = connection();
+    if (!c || !handle || !handle->isExposed() || !handle->property(kPlaceChecked).toBool() ||
+        !handle->property(kFrameCorner).isValid() || !windowManagerRunning(c))
+        return;
+    landingCheck(window)->resized();
 }
 
 } // namespace
@@ -795,6 +898,12 @@ bool heldInFrame(const QWidget *window)
     // tree has it once the window is mapped in it (Qt may have measured the frame before the window manager
     // put the window inside it, and measure it again only at the next notice).
     return frameExtents(const_cast<QWidget *>(window), false).has_value();
+}
+
+std::optional<QPoint> placeKept(const QWidget *window)
+{
+    auto *check = window->findChild<LandingCheck *>(kLandingCheck, Qt::FindDirectChildrenOnly);
+    return check ? check->placeKept() : std::nullopt;
 }
 
 std::optional<QPoint> frameCorner(const QWidget *window)

@@ -41,6 +41,11 @@ void keepSizeHintsSound();
 // place; nothing for a window not seen on the screen yet, or without keepWindowPlacesTrue.
 std::optional<QPoint> frameCorner(const QWidget *window);
 
+// The place the window is to keep (where the user left it, as placeFrameAt was told), in the program's pixels,
+// while its frame stands where the window manager put it instead by a rule of its own and it has not been moved
+// since: the place to store. Nothing where it stands where it is to keep, or keeps none.
+std::optional<QPoint> placeKept(const QWidget *window);
+
 // Whether the shown window's frame, as the window manager tells it, lies whole in the work area, in the
 // server's own pixels: the program's, where the desktop's text is larger by a part, round the frame and the
 // work area a pixel either way. Nothing where that is not known (no X11, a frame not told yet).

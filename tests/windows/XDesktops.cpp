@@ -46,6 +46,8 @@ constexpr int kRunSeconds = 600;
 std::unique_ptr<QProcess> s_windowManager;
 std::unique_ptr<QProcess> s_messageBus;
 std::unique_ptr<QTemporaryDir> s_settings;
+// Where bspwm takes its commands (bspc), in its settings folder.
+QString s_bspwmSocket;
 
 // The frame as the window manager last reported it; without a window manager the window is its frame.
 bool framedByQt(const QWidget *window)
@@ -310,6 +312,18 @@ void startWindowManager(const char *name)
         ASSERT_NO_FATAL_FAILURE(writeFile(config + QLatin1String("/glib-2.0/settings/keyfile"),
                                           "[org/mate/marco/general]\ntheme='ClearlooksRe'\n"));
         arguments << QStringLiteral("--no-composite");
+    } else if (wm == QLatin1String("bspwm")) {
+        // A configuration of its own: one desktop, a border of a pixel round each window, gaps between tiled
+        // windows; dialogs float. It takes its commands on a socket in its settings folder.
+        const QString rc = config + QLatin1String("/bspwm/bspwmrc");
+        ASSERT_NO_FATAL_FAILURE(writeFile(rc, "#!/bin/sh\n"
+                                              "bspc monitor -d one\n"
+                                              "bspc config border_width 1\n"
+                                              "bspc config window_gap 12\n"));
+        QFile(rc).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        s_bspwmSocket = config + QLatin1String("/bspwm-socket");
+        environment.insert(QStringLiteral("BSPWM_SOCKET"), s_bspwmSocket);
+        arguments << QStringLiteral("-c") << rc;
     } else if (wm == QLatin1String("matchbox-window-manager")) {
         // Dialogs with a title bar of their own, as a desktop on a small screen runs it.
         arguments << QStringLiteral("-use_titlebar") << QStringLiteral("yes");
@@ -399,6 +413,41 @@ void stopWindowManager()
     s_windowManager.reset();
     s_messageBus.reset();
     s_settings.reset();
+    s_bspwmSocket.clear();
+}
+
+namespace {
+
+// One of bspwm's commands, as its user gives them (bspc); false where the run's window manager is not bspwm.
+bool bspc(const QStringList &arguments)
+{
+    if (s_bspwmSocket.isEmpty())
+        return false;
+    QProcess bspc;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BSPWM_SOCKET"), s_bspwmSocket);
+    bspc.setProcessEnvironment(environment);
+    bspc.setProcessChannelMode(QProcess::MergedChannels);
+    bspc.start(QStringLiteral("bspc"), arguments);
+    const bool done = bspc.waitForFinished(10000) && bspc.exitStatus() == QProcess::NormalExit;
+    EXPECT_TRUE(done && bspc.exitCode() == 0)
+        << "bspc " << qPrintable(arguments.join(QLatin1Char(' '))) << " failed: " << bspc.readAll().constData();
+    return true;
+}
+
+} // namespace
+
+bool moveByTheWindowManager(const QWidget *window, const QPoint &by)
+{
+    const xcb_window_t id = platform::x11::madeWindow(window);
+    return id != XCB_WINDOW_NONE && bspc({QStringLiteral("node"), QStringLiteral("0x%1").arg(id, 0, 16),
+                                          QStringLiteral("-v"), QString::number(by.x()), QString::number(by.y())});
+}
+
+bool tileTheNextWindow()
+{
+    return bspc({QStringLiteral("rule"), QStringLiteral("-a"), QStringLiteral("*"), QStringLiteral("-o"),
+                 QStringLiteral("state=tiled")});
 }
 
 bool watchedByTheProgram(const QWidget *window)

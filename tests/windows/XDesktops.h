@@ -5,6 +5,7 @@
 
 #include "support/QuietWork.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -58,6 +59,13 @@ void passAsOnXScreen(const XRun &run, const QString &test, const QStringList &sh
 // taskbar (fluxbox's toolbar, jwm's tray) has taken its room. Fails the test where it does not come up.
 void startWindowManager(const char *name);
 void stopWindowManager();
+
+// The window moved by `by` in the server's pixels as the user moves it with the window manager's own command
+// (bspwm's bspc); false where the window manager of the run has none.
+bool moveByTheWindowManager(const QWidget *window, const QPoint &by);
+// The next window the window manager maps is tiled by a rule of its own, whatever place it asks for (a rule of
+// bspwm's); false where the run's window manager has no such rule.
+bool tileTheNextWindow();
 
 // The window manager held still, as a busy one is, until it is let go: meanwhile it frames, moves and reads
 // nothing the program asks.

@@ -1,12 +1,16 @@
 // Windows keep their places, to the pixel, under window managers that read a place asked for each their own way
 // and tell nothing of their frames: i3 (a tiling window manager whose dialogs float in containers of its own,
 // with a title of their own, and no work area), cwm (which frames nothing: a window's own X border is all it
-// adds), sawfish at 130% text, and Window Maker at 100% (the countdown only). The program starts as a user starts it,
-// its start-up boxes shown and answered one by one while the countdown opens: the countdown stands whole in the work
-// area, and keeps its place to the pixel while modal windows are opened over the main window and closed. Windows opened
-// again ten times land where they were closed, one of them moved by the user first (on cwm the notes and the print
-// preview), whose place the settings hold. Every frame lies whole in the work area, or the screen where there is none.
-// On a smaller screen under i3, the tallest windows open whole on it.
+// adds), sawfish at 130% text, Window Maker at 100% (the countdown only), and bspwm (a tiling window manager that
+// floats dialogs, centres each it maps, and frames nothing but a window's own border of a pixel). The program starts
+// as a user starts it, its start-up boxes shown and answered one by one while the countdown opens: the countdown
+// stands whole in the work area, and keeps its place to the pixel while modal windows are opened over the main window
+// and closed. Windows opened again ten times land where they were closed, one of them moved by the user first (on cwm
+// the notes and the print preview, on bspwm This Week's Games and the Sports Page, with its own command), whose place
+// the settings hold; under bspwm each of those is opened once more tiled by a rule of its own, and the settings still
+// hold the user's place. Under cwm and bspwm the Stat Monsters keep their place as their keys are shown and hidden.
+// Every frame lies whole in the work area, or the screen where there is none. On a smaller screen under i3, the
+// tallest windows open whole on it.
 #include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
@@ -23,6 +27,7 @@
 #include "windows/XDesktops.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -54,6 +59,11 @@ struct PlacesDesktop {
     bool tallWindows = false;
     // Where the countdown is tried over a few modal windows only (one window opened again twice).
     bool countdownOnly = false;
+    // Where the windows opened again are This Week's Games and the Sports Page, each moved by the user first with
+    // the window manager's own command where it has one, and opened once tiled by a rule of its own.
+    bool listWindows = false;
+    // Where the key under each Stat Monster's list is shown and hidden ten times.
+    bool showKeys = false;
 };
 
 void PrintTo(const PlacesDesktop &d, std::ostream *out)
@@ -275,6 +285,11 @@ protected:
             by.setY(0);
         const QPoint target = before->topLeft() + by;
         std::optional<QRect> now = before;
+        if (test::moveByTheWindowManager(window, by)) {
+            EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
+            test::waitOnScreen([&] { return m_shown->frameNow(window) != now; }, 2000);
+            now = settled(window);
+        }
         for (int tries = 0; tries < 3 && now && now->topLeft() != target; ++tries) {
             m_shown->askMoveTo(window, target);
             EXPECT_TRUE(m_shown->caughtUp()) << "the window manager did not answer";
@@ -284,6 +299,35 @@ protected:
         ASSERT_TRUE(now && now->topLeft() == target)
             << qPrintable(what) << " stood at " << qPrintable(landedText(before)) << " and was to be moved to "
             << target.x() << "," << target.y() << ", and stands at " << qPrintable(landedText(now));
+    }
+
+    // The key under the window's list shown and hidden ten times by its check box, as the user clicks it: the
+    // window takes another height each time, its frame's corner where it stood, never seen elsewhere meanwhile.
+    void keyShownAndHidden(const QString &what, QWidget *window)
+    {
+        QCheckBox *key = nullptr;
+        for (QCheckBox *box : window->findChildren<QCheckBox *>())
+            if (box->text() == QLatin1String("&Show key"))
+                key = box;
+        ASSERT_NE(key, nullptr) << qPrintable(what) << " has no \"Show key\"";
+        const std::optional<QRect> stood = settled(window);
+        ASSERT_TRUE(stood) << qPrintable(what) << " stood nowhere";
+        const qsizetype from = m_shown->mark();
+        for (int time = 1; time <= 10; ++time) {
+            const bool was = key->isChecked();
+            QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(8, key->height() / 2));
+            ASSERT_NE(key->isChecked(), was) << "the click did not reach " << qPrintable(what) << "'s \"Show key\"";
+            const std::optional<QRect> now = settled(window);
+            ASSERT_TRUE(now && now->topLeft() == stood->topLeft())
+                << qPrintable(what) << " stood at " << qPrintable(landedText(stood)) << ", and after " << time
+                << " clicks on \"Show key\" at " << qPrintable(landedText(now));
+        }
+        QStringList seen;
+        for (const QPoint &p : m_shown->placesShown(window, from))
+            seen << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        EXPECT_EQ(seen.join(QLatin1String(", ")).toStdString(),
+                  QStringLiteral("%1,%2").arg(stood->x()).arg(stood->y()).toStdString())
+            << qPrintable(what) << "'s frame was seen elsewhere as its key was shown and hidden";
     }
 
     QWidget *countdown()
@@ -304,10 +348,13 @@ protected:
 // The countdown the program opens as it starts stands whole in the work area and keeps its place to the pixel
 // while modal windows come and go over the main window: i3 put it back 2 pixels left and a title bar higher each
 // time, sawfish a title bar higher once, and Window Maker mapped it past the bottom of the screen as the start-up
-// boxes were answered. Three windows opened again ten times each land where they were closed, to the pixel (i3
-// put National Champions 2 pixels right and a title bar lower each time): one of them moved by the user first
+// boxes were answered. Three windows (two under bspwm) opened again ten times each land where they were closed, to
+// the pixel (i3 put National Champions 2 pixels right and a title bar lower each time): one moved by the user first
 // opens where the user left it, and the settings hold that place (cwm: Varsitex Notes crept a pixel right and
-// down, and Print Preview opened elsewhere than the place held).
+// down, and Print Preview opened elsewhere than the place held; bspwm centred This Week's Games, moved by the user,
+// as it opened again, and the centred place was stored over the user's). A window the window manager tiled by a
+// rule of its own is stored at the place the user chose, not the tile's. The Stat Monsters keep their place as their
+// keys are shown and hidden ten times (bspwm and cwm moved them a pixel right and down at each click).
 TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
 {
     if (!m_started) {
@@ -353,13 +400,34 @@ TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
     const Reopened notes{"Varsitex Notes", "BoxScore", [] { core::Show_Notes(); }};
     const Reopened preview{"Print Preview", "Print",
                            [teams] { output::Print_Object(teams, QStringLiteral("Teams"), -1); }};
+    const Reopened thisWeek{"This Week's Games", "ThisWeeksGames",
+                            [] { core::Show_Window(QStringLiteral("frmThisWeeksGames")); }, true};
+    const Reopened sportsPage{"Sports Page", "SportsPage", [] { core::Show_Window(QStringLiteral("frmSportsPage")); },
+                              true};
     const bool cwm = QLatin1String(GetParam().windowManager) == QLatin1String("cwm");
     const std::vector<Reopened> windows =
         GetParam().countdownOnly ? std::vector<Reopened>{champions}
+        : GetParam().listWindows ? std::vector<Reopened>{thisWeek, sportsPage}
         : cwm                    ? std::vector<Reopened>{champions,
                                                          {notes.what, notes.settingsName, notes.open, true},
                                                          {preview.what, preview.settingsName, preview.open, true}}
               : std::vector<Reopened>{champions, {options.what, options.settingsName, options.open, true}, preview};
+    // The key under each Stat Monster's list shown and hidden: the window keeps its corner (bspwm moved it a
+    // pixel right and down at each click).
+    if (GetParam().showKeys) {
+        for (const char *name : {"frmStatMonsterIndividual", "frmStatMonsterTeam"}) {
+            const QString what = QLatin1String(name);
+            main->activateWindow();
+            openAndClose(
+                what,
+                [what] {
+                    core::g_StatMonsterHistoric = 0;
+                    core::Show_Window(what);
+                },
+                [&](QWidget *window) { keyShownAndHidden(what, window); });
+            ASSERT_NO_FATAL_FAILURE(countdownStays(what));
+        }
+    }
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     for (const Reopened &window : windows) {
         const QString what = QLatin1String(window.what);
@@ -373,14 +441,19 @@ TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
         ASSERT_NO_FATAL_FAILURE(countdownStays(what));
         ASSERT_TRUE(closedAt) << qPrintable(what) << " stood nowhere";
         // The place the settings hold, in twips of the program's pixels, is where the frame stood.
-        const QPoint held(platform::twipsToPixelsX(core::settingNumber(core::Read_Setting(
-                              QStringLiteral("Windows"), QLatin1String(window.settingsName) + QLatin1String("XPos")))),
-                          platform::twipsToPixelsY(core::settingNumber(core::Read_Setting(
-                              QStringLiteral("Windows"), QLatin1String(window.settingsName) + QLatin1String("YPos")))));
-        EXPECT_TRUE(std::abs(held.x() * ratio - closedAt->x()) < ratio &&
-                    std::abs(held.y() * ratio - closedAt->y()) < ratio)
-            << qPrintable(what) << " was closed with its frame at " << qPrintable(landedText(closedAt))
-            << ", and the settings hold " << held.x() << "," << held.y() << " of the program's pixels";
+        auto expectHeld = [&](const QString &after) {
+            const QPoint held(
+                platform::twipsToPixelsX(core::settingNumber(core::Read_Setting(
+                    QStringLiteral("Windows"), QLatin1String(window.settingsName) + QLatin1String("XPos")))),
+                platform::twipsToPixelsY(core::settingNumber(core::Read_Setting(
+                    QStringLiteral("Windows"), QLatin1String(window.settingsName) + QLatin1String("YPos")))));
+            EXPECT_TRUE(std::abs(held.x() * ratio - closedAt->x()) < ratio &&
+                        std::abs(held.y() * ratio - closedAt->y()) < ratio)
+                << qPrintable(what) << " was closed with its frame at " << qPrintable(landedText(closedAt))
+                << ", and the settings hold " << held.x() << "," << held.y() << " of the program's pixels "
+                << qPrintable(after);
+        };
+        expectHeld(QStringLiteral("after it was closed"));
         std::optional<QRect> first;
         for (int again = 1; again <= (GetParam().countdownOnly ? 2 : kOpenings); ++again) {
             main->activateWindow();
@@ -399,6 +472,25 @@ TEST_P(WindowPlacesTest, TheCountdownAndWindowsOpenedAgainKeepTheirPlaces)
             ASSERT_TRUE(same) << qPrintable(what) << " was closed with its frame " << qPrintable(landedText(closedAt))
                               << ", opened again (1) at " << qPrintable(landedText(first)) << ", opened again ("
                               << again << ") at " << qPrintable(landedText(at));
+        }
+        // Tiled by a rule of the window manager's own as it opens once more (bspwm's), it stands where the rule
+        // puts it, and as large: the settings still hold the place the user chose once it is closed, and it opens
+        // there again.
+        if (window.moved && test::tileTheNextWindow()) {
+            main->activateWindow();
+            const QString tiled = what + QStringLiteral(", tiled by the window manager");
+            const std::optional<QRect> at = openAndClose(tiled, window.open);
+            ASSERT_NO_FATAL_FAILURE(countdownStays(tiled));
+            EXPECT_TRUE(at && at->topLeft() != closedAt->topLeft())
+                << qPrintable(tiled) << " stood at " << qPrintable(landedText(at)) << ", where the user left it";
+            expectHeld(QStringLiteral("after it was closed tiled"));
+            main->activateWindow();
+            const QString after = what + QStringLiteral(", opened again after it was tiled");
+            const std::optional<QRect> back = openAndClose(after, window.open);
+            ASSERT_NO_FATAL_FAILURE(countdownStays(after));
+            EXPECT_TRUE(back && back->topLeft() == closedAt->topLeft())
+                << qPrintable(what) << " was closed with its frame " << qPrintable(landedText(closedAt))
+                << ", and opened again after it was tiled at " << qPrintable(landedText(back));
         }
     }
 }
@@ -429,9 +521,10 @@ TEST_P(WindowPlacesTest, TheTallestWindowsOpenWholeOnTheScreen)
 const PlacesDesktop kPlacesDesktops[] = {
     {"I3", "i3", {1920, 1080}},
     {"I3Tall", "i3", {1366, 768}, 96, true},
-    {"Cwm", "cwm", {1024, 768}},
+    {"Cwm", "cwm", {1024, 768}, 96, false, false, false, true},
     {"SawfishText130", "sawfish", {1366, 768}, 125},
     {"WindowMaker", "wmaker", {1024, 768}, 96, false, true},
+    {"Bspwm", "bspwm", {1366, 768}, 96, false, false, true, true},
 };
 
 std::string placesDesktopName(const ::testing::TestParamInfo<PlacesDesktop> &info)
@@ -445,5 +538,6 @@ INSTANTIATE_TEST_SUITE_P(I3Tall, WindowPlacesTest, ::testing::Values(kPlacesDesk
 INSTANTIATE_TEST_SUITE_P(Cwm, WindowPlacesTest, ::testing::Values(kPlacesDesktops[2]), placesDesktopName);
 INSTANTIATE_TEST_SUITE_P(SawfishText130, WindowPlacesTest, ::testing::Values(kPlacesDesktops[3]), placesDesktopName);
 INSTANTIATE_TEST_SUITE_P(WindowMaker, WindowPlacesTest, ::testing::Values(kPlacesDesktops[4]), placesDesktopName);
+INSTANTIATE_TEST_SUITE_P(Bspwm, WindowPlacesTest, ::testing::Values(kPlacesDesktops[5]), placesDesktopName);
 
 } // namespace
