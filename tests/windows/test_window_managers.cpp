@@ -777,6 +777,7 @@ TEST_P(DesktopTest, ABoxOverTeamPropertiesIsAnsweredFromTheKeyboard)
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 stayed = dialog->isVisible();
                 if (stayed) {
+                    platform::MessageBox::setNextAnswers({platform::MessageBox::No});
                     dialog->reject();
                 }
             });
