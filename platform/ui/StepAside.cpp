@@ -141,6 +141,11 @@ StepAsideFor::StepAsideFor(const QWidget *modal)
         if (!keptOnTop(w, modal))
             continue;
         stepAsideWhileModal(w);
+        // One that no window manager stacks (the splash) would lie over the modal window as it is mapped: it
+        // goes first. A window manager keeps the others under the modal window until they step aside, as the
+        // modal window blocks them.
+        if (!w->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+            continue;
         StepAside *aside = stepAsideOf(w);
         aside->stepAsideNow();
         m_aside << QPointer<QObject>(aside);

@@ -14,9 +14,9 @@ namespace vtx::platform {
 void stepAsideWhileModal(QWidget *window);
 
 // Round the showing of a modal window or box: every window kept on top that is shown (the splash, the
-// countdown) steps aside before `modal` is shown, as above, and comes back once no modal window blocks it.
-// A window kept on top covers every other: the splash, which no window manager stacks, even a box that stays
-// on top itself.
+// countdown) steps aside while `modal` is up, as above, and comes back once no modal window blocks it. The
+// splash, which no window manager stacks and which would lie over even a box that stays on top itself, steps
+// aside before `modal` is shown.
 class StepAsideFor {
 public:
     explicit StepAsideFor(const QWidget *modal);
