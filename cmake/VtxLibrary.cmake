@@ -104,7 +104,7 @@ endfunction()
 
 # One GoogleTest executable per library, from tests/<folder>/*.cpp. VTX_SUITES_LEFT_OUT and VTX_LONG_SUITES
 # (regular expressions) name the suites this build does not run and those to start first; VTX_GERMAN_SUITES
-# those that run once more under German settings.
+# those that run once more under German settings; VTX_TESTS_FIXTURE the CTest fixture every suite requires.
 function(vtx_test name dir)
     file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     add_executable(${name} ${_srcs})
@@ -121,6 +121,7 @@ function(vtx_test name dir)
             -DTIMEOUT=60 "-DTEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen|VTX_PROGRAM_DIR=${VTX_PROGRAM_DIR}|\
 VTX_SOURCE_DIR=${CMAKE_SOURCE_DIR}${_sanitizer_env}"
             "-DLEFT_OUT=${VTX_SUITES_LEFT_OUT}" "-DLONG=${VTX_LONG_SUITES}" "-DGERMAN=${VTX_GERMAN_SUITES}"
+            "-DFIXTURE=${VTX_TESTS_FIXTURE}"
             -P ${CMAKE_SOURCE_DIR}/cmake/VtxTestSuites.cmake
         BYPRODUCTS ${_suites}
         VERBATIM)

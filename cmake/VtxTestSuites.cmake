@@ -7,6 +7,8 @@
 #   times yet, does not end waiting on one of them.
 #   GERMAN: suites that run a second time, as German/<Suite>, under German settings (LANG de_DE.UTF-8, a
 #   comma before the decimals); the test entry skips them with a line where the machine lacks the locale.
+#   FIXTURE: the CTest fixture each suite requires (the check that the tests leave the build's folders as they
+#   found them), if any.
 string(REPLACE "|" ";" TEST_ENVIRONMENT "${TEST_ENVIRONMENT}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TEST_EXECUTABLE} --gtest_list_tests
     OUTPUT_VARIABLE _out RESULT_VARIABLE _rc TIMEOUT ${TIMEOUT})
@@ -30,6 +32,9 @@ foreach(_line IN LISTS _lines)
         string(APPEND _script "add_test([==[${_suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${_suite}.*]==])\n")
         string(APPEND _script "set_tests_properties([==[${_suite}]==] PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "
             "[==[${TEST_ENVIRONMENT};VTX_ALL_SKIPPED_EXIT_CODE=77]==])\n")
+        if(FIXTURE)
+            string(APPEND _script "set_tests_properties([==[${_suite}]==] PROPERTIES FIXTURES_REQUIRED [==[${FIXTURE}]==])\n")
+        endif()
         if(LONG AND _suite MATCHES "${LONG}")
             string(APPEND _script "set_tests_properties([==[${_suite}]==] PROPERTIES COST 1000)\n")
         endif()
@@ -38,6 +43,10 @@ foreach(_line IN LISTS _lines)
             string(APPEND _script "set_tests_properties([==[German/${_suite}]==] PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "
                 "[==[${TEST_ENVIRONMENT};VTX_ALL_SKIPPED_EXIT_CODE=77;LANG=de_DE.UTF-8;LC_ALL=de_DE.UTF-8;LANGUAGE=de;\
 VTX_TEST_LOCALE=de_DE.UTF-8]==])\n")
+            if(FIXTURE)
+                string(APPEND _script "set_tests_properties([==[German/${_suite}]==] PROPERTIES FIXTURES_REQUIRED "
+                    "[==[${FIXTURE}]==])\n")
+            endif()
         endif()
         set(_suite "")
     endif()

@@ -11,10 +11,12 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/UserActs.h"
 
 #include <QDate>
 #include <QDir>
 #include <limits>
+#include <optional>
 
 namespace vtx::core {
 
@@ -128,6 +130,19 @@ QString Read_Setting(const QString &section, const QString &key)
 }
 
 namespace {
+// Whether a store that refuses a write says so now: the first failure after writes went through is said, and
+// then once for each act of the user's that meets it (the dozens of settings one act saves are said once), so that
+// every action that cannot be saved gives its reason.
+bool tellWriteFailure(bool storeWasFailing)
+{
+    static std::optional<quint64> toldAt;
+    const quint64 act = platform::userActs();
+    if (storeWasFailing && toldAt == act)
+        return false;
+    toldAt = act;
+    return true;
+}
+
 void showWriteFailure(const QString &key, const QString &text, long error)
 {
     showStoreFailure(QStringLiteral("Unable to write the following setting to the settings file "),
@@ -139,12 +154,11 @@ void showWriteFailure(const QString &key, const QString &text, long error)
 bool Write_Setting(const QString &section, const QString &key, const QVariant &value)
 {
     const QString text = settingText(value);
-    // A store that cannot be written says so once; the writes after it fail alike until one succeeds.
     const bool failing = Registry::writesFailing(RootKey::CurrentUser);
     const long error =
         Registry::writeString(RootKey::CurrentUser, settingsAreaKey() + QLatin1Char('\\') + section, key, text);
     if (error != Registry::Success) {
-        if (!failing)
+        if (tellWriteFailure(failing))
             showWriteFailure(key, text, error);
         return false;
     }
@@ -352,7 +366,7 @@ void Initialize_Default_Settings()
         pendingWrites = nullptr;
         const bool failing = Registry::writesFailing(RootKey::CurrentUser);
         const long error = Registry::commitBatch(RootKey::CurrentUser);
-        if (error != Registry::Success && !failing && !pending.isEmpty())
+        if (error != Registry::Success && !pending.isEmpty() && tellWriteFailure(failing))
             showWriteFailure(pending.first().key, pending.first().text, error);
     }
 }

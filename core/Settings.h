@@ -9,8 +9,8 @@ namespace vtx::core {
 
 // The stored text; "-1" when never written; "" after the failure message when the store cannot be read.
 QString Read_Setting(const QString &section, const QString &key);
-// Stores the value's text (a bool as "1" or "0"); shows the failure message when the store refuses,
-// and then returns false.
+// Stores the value's text (a bool as "1" or "0"); returns false when the store refuses, after the failure message
+// with the system's reason: once for each act of the user's that meets the failure, not once for every setting.
 bool Write_Setting(const QString &section, const QString &key, const QVariant &value);
 // Writes the whole default table, ending with Sound\UseSoundEffects, whose presence marks a finished
 // first run.

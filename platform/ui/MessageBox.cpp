@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/StepAside.h"
 #include "platform/ui/WindowManager.h"
 
 #include <algorithm>
@@ -101,8 +102,9 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-// A window kept above all others (the start-up splash, the kick-off countdown) that is up now; a box must
-// stand above it, or the user sees only the window and waits on a box hidden under it.
+// A window kept above all others (the start-up splash, the kick-off countdown) that is up now: the box stands
+// above it too, and it steps aside while the box is up (StepAsideFor), or the user would see only the window and
+// wait on a box hidden under it.
 QWidget *windowOnTop()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -303,6 +305,7 @@ MessageBox::Button showBox(const QString &text, MessageBox::Icon icon, const QLi
     holdTextToWorkArea(box, plain);
     {
         OwnerWatch watch(&box);
+        const StepAsideFor aside(&box);
         box.exec();
     }
     keepAsking(asking);
@@ -402,6 +405,7 @@ int showModal(QDialog *dialog)
         if (QWidget *owner = dialogOwner(); owner && owner != dialog)
             dialog->setParent(owner, dialog->windowFlags());
     OwnerWatch watch(dialog);
+    const StepAsideFor aside(dialog);
     if (handler)
         return handler(dialog);
     return dialog->exec();

@@ -3,6 +3,7 @@
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/WindowManager.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPoint>
 #include <QTimer>
@@ -21,7 +22,26 @@ constexpr char kWithoutActivating[] = "_q_showWithoutActivating";
 
 class StepAside : public QObject {
 public:
-    explicit StepAside(QWidget *window) : QObject(window), m_Window(window) { window->installEventFilter(this); }
+    explicit StepAside(QWidget *window) : QObject(window), m_Window(window)
+    {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+    }
+    static constexpr char kName[] = "vtx_stepAside";
+
+    // Aside at once, before a modal window is shown over it.
+    void stepAsideNow()
+    {
+        const bool blocked = m_Blocked;
+        m_Blocked = true;
+        follow();
+        m_Blocked = blocked;
+    }
+    // Back once nothing modal blocks it, should it not have been blocked at all.
+    void comeBackWhenFree()
+    {
+        QTimer::singleShot(0, this, [this] { follow(); });
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -91,9 +111,52 @@ private:
 
 } // namespace
 
+namespace {
+
+StepAside *stepAsideOf(QWidget *window)
+{
+    return window->findChild<StepAside *>(QLatin1String(StepAside::kName), Qt::FindDirectChildrenOnly);
+}
+
+// A window kept on top that is shown and would cover a modal window: not one that closes itself when done
+// (a menu, a tool tip), nor a modal window or box under the new one.
+bool keptOnTop(const QWidget *w, const QWidget *modal)
+{
+    const Qt::WindowType type = w->windowType();
+    return w != modal && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           type != Qt::Popup && type != Qt::ToolTip && !w->isModal() && w->windowModality() == Qt::NonModal;
+}
+
+} // namespace
+
 void stepAsideWhileModal(QWidget *window)
 {
-    new StepAside(window);
+    if (!stepAsideOf(window))
+        new StepAside(window);
+}
+
+StepAsideFor::StepAsideFor(const QWidget *modal)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!keptOnTop(w, modal))
+            continue;
+        stepAsideWhileModal(w);
+        // One that no window manager stacks (the splash) would lie over the modal window as it is mapped: it
+        // goes first. A window manager keeps the others under the modal window until they step aside, as the
+        // modal window blocks them.
+        if (!w->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+            continue;
+        StepAside *aside = stepAsideOf(w);
+        aside->stepAsideNow();
+        m_aside << QPointer<QObject>(aside);
+    }
+}
+
+StepAsideFor::~StepAsideFor()
+{
+    for (const QPointer<QObject> &aside : m_aside)
+        if (aside)
+            static_cast<StepAside *>(aside.data())->comeBackWhenFree();
 }
 
 } // namespace vtx::platform

@@ -20,6 +20,7 @@
 #include "OpenMainWindow.h"
 #include "StoredSettings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -31,8 +32,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -600,6 +603,70 @@ TEST_F(MainWindowLoadTest, QuittingWithTheSettingsOnAFullDiskSaysSoInOneBox)
     saysTheFullDisk(boxes[0]);
     closeProgram();
     platform::Registry::setStoreFolder(before);
+}
+
+// The settings store on a disk full before the program starts: the start says once, with the system's reason,
+// that a setting cannot be saved. Each later act of the user's that cannot be saved says so again, once:
+// Tools > Options with a setting changed, OK clicked and clicked again, tells the reason each time and stays
+// open with the user's change, which is not lost.
+TEST_F(MainWindowLoadTest, TheSettingsOnADiskFullFromTheStartAreSaidOnceForEachActThatCannotSave)
+{
+    test::FullFolder full;
+    if (!full.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    setSetting("Options", "UseReadyrun", 0);
+    const QString store = platform::Registry::storeFile(platform::RootKey::CurrentUser);
+    ASSERT_TRUE(QFile::copy(store, full.folder() + QLatin1Char('/') + QFileInfo(store).fileName()));
+    const QString before = platform::Registry::storeFolder();
+    platform::Registry::setStoreFolder(full.folder());
+    const auto putBack = qScopeGuard([&] { platform::Registry::setStoreFolder(before); });
+    ASSERT_NO_FATAL_FAILURE(full.fill());
+    const auto unableToSave = [] {
+        QStringList boxes;
+        for (const auto &m : MessageBox::shownMessages())
+            if (m.text.startsWith(QLatin1String("Unable to write")))
+                boxes << m.text;
+        return boxes;
+    };
+    const auto saysTheFullDisk = [](const QStringList &boxes, const char *when) {
+        ASSERT_EQ(boxes.size(), 1) << when << ": " << boxes.join(QLatin1String("\n---\n")).toStdString();
+        EXPECT_TRUE(boxes[0].contains(QLatin1String("No space left on device"))) << when << ": " << boxes[0].toStdString();
+    };
+    MessageBox::clearShownMessages();
+    frmMain *main = start(QString());
+    ASSERT_TRUE(main);
+    saysTheFullDisk(unableToSave(), "the start");
+
+    bool opened = false;
+    platform::setModalHandler([&](QDialog *dialog) {
+        if (dialog->objectName() != QLatin1String("frmOptions"))
+            return int(QDialog::Rejected);
+        opened = true;
+        dialog->show();
+        QApplication::processEvents();
+        auto *tip = dialog->findChild<QAbstractButton *>(QStringLiteral("chkWelcome"));
+        auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("cmdDlgButton0"));
+        if (!tip || !ok) {
+            ADD_FAILURE() << "no tip switch or OK in Options";
+            return int(QDialog::Rejected);
+        }
+        const bool was = tip->isChecked();
+        QTest::mouseClick(tip, Qt::LeftButton, {}, QPoint(8, tip->height() / 2));
+        EXPECT_NE(tip->isChecked(), was) << "the click did not reach the tip switch";
+        for (const char *time : {"OK in Options", "OK in Options again"}) {
+            MessageBox::clearShownMessages();
+            QTest::mouseClick(ok, Qt::LeftButton);
+            saysTheFullDisk(unableToSave(), time);
+            EXPECT_TRUE(dialog->isVisible()) << "Options closed on a setting it could not save";
+            EXPECT_NE(tip->isChecked(), was) << "the user's change was lost";
+        }
+        dialog->reject();
+        return int(QDialog::Rejected);
+    });
+    main->menuItem(QStringLiteral("mnuToolsSub"), 7)->trigger();
+    platform::closeModalsAtOnce();
+    EXPECT_TRUE(opened) << "Tools > Options opened nothing";
+    closeProgram();
 }
 
 // A weekly table missing at start is said in one box, whichever table it is: the tables the start reads

@@ -284,6 +284,7 @@ TEST_F(StartupWindowTest, BoxOfAStartWhoseDatafilesAnotherCopyHoldsStandsAboveTh
     struct Seen {
         QString text;
         bool splashUp;
+        bool splashShown;
         bool ownedBySplash;
         bool onTop;
     };
@@ -295,8 +296,8 @@ TEST_F(StartupWindowTest, BoxOfAStartWhoseDatafilesAnotherCopyHoldsStandsAboveTh
             if (!box || !box->isVisible())
                 continue;
             QWidget *splash = splashWindow();
-            seen.append({box->text(), splash && splash->isVisible(), splash && box->parentWidget() == splash,
-                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
+            seen.append({box->text(), splash != nullptr, splash && splash->isVisible(),
+                         splash && box->parentWidget() == splash, box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
             box->buttons().first()->click();
         }
     });
@@ -313,6 +314,7 @@ TEST_F(StartupWindowTest, BoxOfAStartWhoseDatafilesAnotherCopyHoldsStandsAboveTh
     EXPECT_TRUE(box.text.contains(QLatin1String("file already in use"))) << box.text.toStdString();
     EXPECT_TRUE(box.splashUp) << "the box comes while the splash is still up";
     EXPECT_TRUE(box.ownedBySplash && box.onTop) << "and stands above it";
+    EXPECT_FALSE(box.splashShown) << "the splash, which no window manager stacks under a box, steps aside";
     if (QWidget *splash = splashWindow())
         splash->close();
 }

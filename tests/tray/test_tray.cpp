@@ -153,8 +153,13 @@ TEST_F(LauncherTest, LogOnEntryThatCannotBeWrittenEndsTheLauncherWithTheReason)
 
 TEST(LauncherProgram, OneCopyRunsAndTheMainProgramClosesIt)
 {
-    const QString program = vtx::test::builtProgramDir() + QLatin1String("/vtxquick");
-    ASSERT_TRUE(QFile::exists(program));
+    // A copy of the build's launcher in a program folder of the test's own: the launcher opens the datafiles
+    // beside it and keeps a file of its own there, and the build's program folder stays as it was.
+    const vtx::test::ProgramFolder folder;
+    const QString built = vtx::test::builtProgramDir() + QLatin1String("/vtxquick");
+    const QString program = folder.path() + QLatin1String("/vtxquick");
+    ASSERT_TRUE(QFile::copy(built, program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(built)));
     QProcess first;
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());

@@ -1,5 +1,6 @@
 #include "windows/ShownFrames.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QWidget>
 #include <xcb/xcb.h>
@@ -284,6 +285,53 @@ bool ShownFrames::framed(const QWidget *window)
         return false;
     const xcb_window_t top = m_server->topOf(own);
     return top != XCB_WINDOW_NONE && top != own;
+}
+
+QStringList ShownFrames::windowsAbove(const QWidget *window)
+{
+    QStringList above;
+    const std::optional<QRect> frame = frameNow(window);
+    if (!connected() || !frame)
+        return above;
+    Server &s = *m_server;
+    const xcb_window_t top = s.topOf(madeWindow(window));
+    // The root's children from the bottom of the stack to its top.
+    Freed<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(s.c, xcb_query_tree(s.c, s.root), nullptr));
+    if (!tree)
+        return above;
+    const xcb_window_t *children = xcb_query_tree_children(tree.p);
+    const int count = xcb_query_tree_children_length(tree.p);
+    bool over = false;
+    for (int i = 0; i < count; ++i) {
+        const xcb_window_t child = children[i];
+        if (child == top) {
+            over = true;
+            continue;
+        }
+        if (!over)
+            continue;
+        Freed<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(s.c, xcb_get_window_attributes(s.c, child), nullptr));
+        Freed<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(s.c, xcb_get_geometry(s.c, child), nullptr));
+        if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+            attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+            continue;
+        const int border = 2 * geometry->border_width;
+        const QRect at(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
+        if (!at.intersects(*frame))
+            continue;
+        QString name = QStringLiteral("another program's window");
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            if (s.topOf(madeWindow(w)) == child)
+                name = w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+        above << QStringLiteral("%1 (%2 x %3 at %4,%5)")
+                     .arg(name)
+                     .arg(at.width())
+                     .arg(at.height())
+                     .arg(at.x())
+                     .arg(at.y());
+    }
+    return above;
 }
 
 QList<QPoint> ShownFrames::placesShown(const QWidget *window, qsizetype from)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,9 @@ public:
     void askMoveTo(const QWidget *window, const QPoint &corner);
     // Whether a window manager has put the window into a frame of its own.
     bool framed(const QWidget *window);
+    // The windows the server shows above the window's frame over some part of it, in the order they are stacked
+    // from it upwards, each named by the program's window it holds (its object name), or as another program's.
+    QStringList windowsAbove(const QWidget *window);
     // Every place the window's frame was shown at since `from`, in order: where it was mapped, then each
     // move while it stayed mapped.
     QList<QPoint> placesShown(const QWidget *window, qsizetype from);

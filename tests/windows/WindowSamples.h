@@ -31,8 +31,10 @@ void settle();
 
 // The program started as a user first starts it, with every picture of the program folder.
 // longTexts: its datafiles' texts made thousands of characters long; withSplash: as from the desktop's menu,
-// its splash shown while it loads (else as the tests start it, without).
-void startTheProgram(std::unique_ptr<ProgramFolder> &folder, bool longTexts = false, bool withSplash = false);
+// its splash shown while it loads (else as the tests start it, without); beforeStart: what is done once its
+// folder is made, before it starts (the settings it finds).
+void startTheProgram(std::unique_ptr<ProgramFolder> &folder, bool longTexts = false, bool withSplash = false,
+                     const std::function<void()> &beforeStart = {});
 // The program closed, and the test program's clock and font as they were before it started.
 void stopTheProgram(const QFont &desktopFont);
 

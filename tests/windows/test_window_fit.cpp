@@ -746,7 +746,8 @@ void settle()
 }
 
 // A picture button without its picture would show its words, and a list cell without its icon has more room.
-void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longTexts, bool withSplash)
+void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longTexts, bool withSplash,
+                     const std::function<void()> &beforeStart)
 {
     // In the program's own style and font, as the program starts (each run is a program of its own).
     platform::applyProgramStyle();
@@ -760,6 +761,8 @@ void startTheProgram(std::unique_ptr<test::ProgramFolder> &folder, bool longText
     ASSERT_FALSE(pictures.isEmpty()) << "the build drew no pictures";
     for (const QString &picture : pictures)
         QFile::copy(built.filePath(picture), folder->path() + QLatin1String("/System/") + picture);
+    if (beforeStart)
+        beforeStart();
     core::setCommandLine(withSplash ? QString() : QStringLiteral("/e"));
     core::Main();
 }

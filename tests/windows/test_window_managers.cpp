@@ -12,6 +12,7 @@
 // either and reads no gravity, and windows that size themselves again as the user asks are tried there; the save
 // dialog is tried under fvwm at 208%. Under matchbox a box over a modal window is answered from the keyboard,
 // and the countdown, through ten modal windows, and windows opened again ten times keep their pixel.
+#include "core/Settings.h"
 #include "core/Startup.h"
 #include "core/WindowOpeners.h"
 #include "core/WindowRegistry.h"
@@ -19,7 +20,9 @@
 #include "mainwindow/OpenMainWindow.h"
 #include "output/PrintJob.h"
 #include "platform/ui/ListView.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "support/FullFolder.h"
 #include "support/StartupFixture.h"
 #include "windows/OverlapChecks.h"
 #include "windows/ShownFrames.h"
@@ -35,6 +38,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
@@ -88,17 +92,19 @@ QString desktopRun(const Desktop &d)
 }
 
 // Tests tried only on the desktops that name them: the save dialog's, that of windows sized again, that of a box
-// over a modal window, and that of places kept to the pixel.
+// over a modal window, that of places kept to the pixel, and that of a setting that cannot be saved (which starts
+// the program itself).
 constexpr char kSaveDialogTest[] = "TheSaveDialogOpensWholeInTheWorkArea";
 constexpr char kSizedAgainTest[] = "AWindowSizedAgainStaysWhereItStood";
 constexpr char kBoxOverModalTest[] = "ABoxOverTeamPropertiesIsAnswered";
 constexpr char kKeepPixelTest[] = "TheCountdownAndWindowsOpenedAgainKeepTheirPixel";
+constexpr char kUnsavedSettingTest[] = "ASettingThatCannotBeSavedIsSaidInABoxOnTop";
 // Matchbox, which hands the keyboard between a modal window and its box, tries those two alone.
 constexpr char kMatchboxTests[] = "ABoxOverTeamPropertiesIsAnswered,TheCountdownAndWindowsOpenedAgainKeepTheirPixel";
 
 bool triedOnlyWhereNamed(const std::string &test)
 {
-    for (const char *named : {kSaveDialogTest, kSizedAgainTest, kBoxOverModalTest, kKeepPixelTest})
+    for (const char *named : {kSaveDialogTest, kSizedAgainTest, kBoxOverModalTest, kKeepPixelTest, kUnsavedSettingTest})
         if (test.starts_with(named))
             return true;
     return false;
@@ -182,6 +188,8 @@ protected:
         if (GetParam().windowManager) {
             ASSERT_NO_FATAL_FAILURE(test::startWindowManager(GetParam().windowManager));
         }
+        if (test.starts_with(kUnsavedSettingTest))
+            return; // it starts the program itself
         startTheProgram(m_folder, GetParam().longTexts);
     }
     void TearDown() override
@@ -854,6 +862,131 @@ TEST_P(DesktopTest, TheCountdownAndWindowsOpenedAgainKeepTheirPixel)
     }
 }
 
+// The program's boxes and modal windows, each answered once the window manager is done with it, as a user answers
+// it: a box by its default button, another window by Esc (only boxes where `boxesOnly`). Each is noted with the
+// windows the server shows over it.
+class AnsweredOnTop : public QObject {
+public:
+    struct Seen {
+        QString what;      // the box's text, or the window's name
+        QStringList above; // the windows over it
+        bool splashUp;     // whether the splash was still there
+    };
+    AnsweredOnTop(test::ShownFrames &shown, bool boxesOnly) : m_shown(shown), m_boxesOnly(boxesOnly)
+    {
+        connect(&m_look, &QTimer::timeout, this, [this] { look(); });
+        m_look.start(20);
+    }
+    QList<Seen> seen;
+
+private:
+    void look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (m_busy || !modal || modal == m_answered || (m_boxesOnly && !box) || !modal->isVisible() ||
+            !modal->windowHandle() || !modal->windowHandle()->isExposed())
+            return;
+        m_busy = true;
+        QPointer<QWidget> up(modal);
+        test::settledFrame(m_shown, modal);
+        m_busy = false;
+        if (!up)
+            return;
+        seen << Seen{box ? box->text() : modal->objectName(), m_shown.windowsAbove(modal),
+                     core::splashWindow() != nullptr};
+        m_answered = up;
+        // Once this look is over: the answer may raise a box of its own, which the next look answers in turn.
+        QTimer::singleShot(0, modal, [modal, box] {
+            if (box && box->defaultButton())
+                box->defaultButton()->click();
+            else
+                QTest::keyClick(modal, box ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    }
+    test::ShownFrames &m_shown;
+    const bool m_boxesOnly;
+    QTimer m_look;
+    bool m_busy = false;
+    QPointer<QWidget> m_answered;
+};
+
+// A setting that cannot be saved is said, with the system's reason, in a box that stands above every window of the
+// program. With the settings on a disk full before the program starts (from the desktop's menu, its splash
+// shown), the first box and each box and modal window after it stand uncovered (under openbox the splash kept
+// over the first box, only its edges showing); then Tools > Options, a setting changed and Return pressed, says
+// it in a box on top (it said nothing) and stays open.
+TEST_P(DesktopTest, ASettingThatCannotBeSavedIsSaidInABoxOnTop)
+{
+    if (!m_started) {
+        runOnDesktop();
+        return;
+    }
+    test::FullFolder full;
+    if (!full.mounted())
+        GTEST_SKIP() << "No file system of our own can be mounted here";
+    platform::Registry::setStoreFolder(full.folder());
+    const auto isUnableToSave = [](const QString &text) {
+        return text.startsWith(QLatin1String("Unable to write")) &&
+               text.contains(QLatin1String("No space left on device"));
+    };
+    {
+        // A later start: the settings of an earlier one, on a disk that has filled since.
+        AnsweredOnTop answers(*m_shown, false);
+        platform::MessageBox::setUnattended(false);
+        platform::setModalHandler([](QDialog *dialog) { return dialog->exec(); });
+        startTheProgram(m_folder, false, true, [&] {
+            core::Initialize_Default_Settings();
+            ASSERT_NO_FATAL_FAILURE(full.fill());
+        });
+        platform::MessageBox::setUnattended(true);
+        platform::closeModalsAtOnce();
+        ASSERT_FALSE(answers.seen.isEmpty()) << "the start said nothing";
+        EXPECT_TRUE(isUnableToSave(answers.seen.first().what)) << "the start's first box: "
+                                                               << qPrintable(answers.seen.first().what);
+        EXPECT_TRUE(answers.seen.first().splashUp) << "the splash was gone before the first box";
+        for (const auto &box : answers.seen)
+            EXPECT_TRUE(box.above.isEmpty()) << "at the start, \"" << qPrintable(box.what.left(80)) << "\" lies under "
+                                             << qPrintable(box.above.join(QLatin1String(", ")));
+    }
+    QWidget *main = settledMainWindow();
+    ASSERT_NE(main, nullptr);
+    main->activateWindow();
+
+    bool opened = false;
+    bool stayed = false;
+    AnsweredOnTop answers(*m_shown, true);
+    platform::setModalHandler([&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            opened = test::waitOnScreen([&] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+            settled(dialog);
+            auto *tip = dialog->findChild<QAbstractButton *>(QStringLiteral("chkWelcome"));
+            if (opened && tip) {
+                const bool was = tip->isChecked();
+                QTest::mouseClick(tip, Qt::LeftButton, {}, QPoint(8, tip->height() / 2));
+                EXPECT_NE(tip->isChecked(), was) << "the click did not reach the tip switch";
+                // Return where the keyboard is, as the user presses it.
+                QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+                QTest::keyClick(keys, Qt::Key_Return);
+                test::waitOnScreen([&] { return !answers.seen.isEmpty(); }, 5000);
+                stayed = dialog->isVisible();
+            }
+            dialog->reject();
+        });
+        return dialog->exec();
+    });
+    platform::MessageBox::setUnattended(false);
+    core::Show_Window(QStringLiteral("frmOptions"));
+    platform::MessageBox::setUnattended(true);
+    platform::closeModalsAtOnce();
+    ASSERT_TRUE(opened) << "Options was not shown";
+    ASSERT_EQ(answers.seen.size(), 1) << "Return in Options said nothing in a box, or said it more than once";
+    EXPECT_TRUE(isUnableToSave(answers.seen.first().what)) << qPrintable(answers.seen.first().what);
+    EXPECT_TRUE(answers.seen.first().above.isEmpty())
+        << "the box lies under " << qPrintable(answers.seen.first().above.join(QLatin1String(", ")));
+    EXPECT_TRUE(stayed) << "Options closed on a setting it could not save";
+}
+
 // Asked which frame a window will get, a window manager may answer as openbox does: it frames the window in
 // pretence and tells it, in a notice of its own, where that frame would hold it (the corner of the screen) and
 // at which size (the one it had as it asked). A busy window manager's notice comes after the program has
@@ -918,7 +1051,7 @@ TEST_P(DesktopTest, AWindowManagersNoticeOfAPretendFrameMovesNothing)
 const Desktop kDesktops[] = {
     {"Bare", nullptr, {1024, 768}},
     {"Bare", nullptr, {1366, 768}},
-    {"Openbox", "openbox", {1024, 768}},
+    {"Openbox", "openbox", {1024, 768}, false, 96, 2, nullptr, kUnsavedSettingTest},
     {"Openbox", "openbox", {1366, 768}},
     {"IceWM", "icewm", {1024, 768}},
     {"IceWM", "icewm", {1366, 768}},
