@@ -354,7 +354,8 @@ private:
     };
     // Runs `refill` keeping the rows of `kept`; after a sort the kept row's details follow it as after a click.
     void runKeepingRows(std::vector<KeptRow> kept, const std::function<void()> &refill, bool sorted);
-    void keepChosenRow(platform::ListView *list, const RowCells &chosen, bool sorted);
+    // Whether the row was found again (and chosen, and brought into sight).
+    bool keepChosenRow(platform::ListView *list, const RowCells &chosen, bool sorted);
     std::vector<KeptRow> m_Keeping; // during a sort or a refill
     bool m_KeepingSorted = false;
     // A game list's toolbar button or arrow: the game list's chosen row taken again first.
