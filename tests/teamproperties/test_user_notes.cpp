@@ -213,7 +213,8 @@ TEST_F(UserNotesTest, WrittenNotesComeBackWithTheirFormattingAndThePlaceholderIs
 }
 
 // A new note's invitation is typed over, not typed after: the first click or key in a note that holds only
-// the invitation selects it, and text pasted or dropped anywhere on it takes its place. It is never stored, not even in front of words put after it.
+// the invitation selects it, and text pasted or dropped anywhere on it takes its place. It is never stored,
+// not even in front of words put after it.
 TEST_F(UserNotesTest, TheInvitationOfANewNoteIsTypedOverAndNeverStored)
 {
     const struct {
@@ -267,6 +268,10 @@ TEST_F(UserNotesTest, TheInvitationOfANewNoteIsTypedOverAndNeverStored)
             ASSERT_EQ(p->rtfNotes->toPlainText(), p->placeholderText());
             c.act(p);
             QCoreApplication::processEvents();
+            // What the words replace is gone from sight too.
+            if (c.stored) {
+                EXPECT_EQ(p->rtfNotes->toPlainText().toStdString(), c.stored);
+            }
             QTest::keyClick(p->rtfNotes, Qt::Key_S, Qt::ControlModifier);
             EXPECT_EQ(w->NotesChanged, 0);
             const QString stored = storedText(kWestVirginia);
