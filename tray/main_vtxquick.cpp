@@ -1,8 +1,8 @@
 // vtxquick: the tray launcher.
 #include "core/Startup.h"
 #include "core/globals.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/DropsAsCopies.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ProgramStyle.h"
 #include "tray/frmMain.h"

@@ -170,8 +170,8 @@ std::optional<QStringList> xfceBackdrops()
 // Sets one setting, made where it is not there yet, and reads it back: a store that forgets is found out.
 bool xfceSet(const QString &property, const QString &type, const QString &value)
 {
-    if (!xfconf({QStringLiteral("-p"), property, QStringLiteral("-n"), QStringLiteral("-t"), type,
-                 QStringLiteral("-s"), value}))
+    if (!xfconf({QStringLiteral("-p"), property, QStringLiteral("-n"), QStringLiteral("-t"), type, QStringLiteral("-s"),
+                 value}))
         return false;
     std::optional<QString> kept = xfconf({QStringLiteral("-p"), property});
     if (kept && kept->endsWith(QLatin1Char('\n')))

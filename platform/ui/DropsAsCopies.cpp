@@ -33,9 +33,9 @@ struct DropActions : QDropEvent {
     {
         const Qt::DropActions left = event->possibleActions() & ~Qt::MoveAction;
         event->*(&DropActions::m_actions) = left;
-        const Qt::DropAction proposed = left.testFlag(Qt::CopyAction) ? Qt::CopyAction
+        const Qt::DropAction proposed = left.testFlag(Qt::CopyAction)   ? Qt::CopyAction
                                         : left.testFlag(Qt::LinkAction) ? Qt::LinkAction
-                                                                         : Qt::IgnoreAction;
+                                                                        : Qt::IgnoreAction;
         event->*(&DropActions::m_defaultAction) = proposed;
         if (event->dropAction() == Qt::MoveAction)
             event->*(&DropActions::m_dropAction) = proposed;

@@ -49,7 +49,9 @@ protected:
         label.text = elidedLine(fontMetrics(), label.text, label.rect.width());
         if (label.rect.width() > 0)
             style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
-        if (logicalIndex + 1 == m_view->sortMarkColumn() && !showsPicture(logicalIndex))
+        // A list whose headers show no arrows (flat, or without their pictures) shows no mark either.
+        if (logicalIndex + 1 == m_view->sortMarkColumn() && m_view->columnHeaderIcons() && !m_view->headersFlat() &&
+            !showsPicture(logicalIndex))
             drawSortMark(painter, rect, label);
         painter->restore();
     }

@@ -300,7 +300,8 @@ TEST_F(ListOptions, NarrowSortedColumnShowsItsDirectionAndNothingOverTheCaption)
         list->columnHeaders().item(3).setWidth(width);
         QHeaderView *h = list->header();
         const auto grab = [h](int logical) {
-            return h->viewport()->grab(QRect(h->sectionViewportPosition(logical), 0, h->sectionSize(logical), h->height()))
+            return h->viewport()
+                ->grab(QRect(h->sectionViewportPosition(logical), 0, h->sectionSize(logical), h->height()))
                 .toImage()
                 .convertToFormat(QImage::Format_RGB32);
         };

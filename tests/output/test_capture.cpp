@@ -9,9 +9,9 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -251,8 +251,8 @@ TEST_F(Wallpaper, OnXfceEveryBackdropShowsThePictureCentred)
     }
     const auto query = [](const QStringList &arguments) {
         QProcess tool;
-        tool.start(QStringLiteral("xfconf-query"), QStringList{QStringLiteral("-c"), QStringLiteral("xfce4-desktop")} +
-                                                       arguments);
+        tool.start(QStringLiteral("xfconf-query"),
+                   QStringList{QStringLiteral("-c"), QStringLiteral("xfce4-desktop")} + arguments);
         tool.waitForFinished(10000);
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     };
@@ -312,7 +312,8 @@ TEST_F(Wallpaper, OnXfceEveryBackdropShowsThePictureCentred)
     MessageBox::setNextAnswers({MessageBox::OkButton});
     Capture_Wallpaper(w.list, 0, -1);
     ASSERT_EQ(boxes().size(), 2);
-    EXPECT_TRUE(boxes().last().text.startsWith(QLatin1String("Your screen could not be set as your desktop wallpaper.")))
+    EXPECT_TRUE(
+        boxes().last().text.startsWith(QLatin1String("Your screen could not be set as your desktop wallpaper.")))
         << boxes().last().text.toStdString();
     EXPECT_TRUE(boxes().last().text.contains(QLatin1String("settings service"))) << boxes().last().text.toStdString();
     EXPECT_TRUE(boxes().last().text.contains(QLatin1String("saved as ") + wallpaperFile()));

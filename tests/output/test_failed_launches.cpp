@@ -176,7 +176,8 @@ TEST_F(FailedLaunchTest, AnExportedCalendarOrCardNothingOpensIsNotReported)
     const auto shown = boxesOnceShown();
     test::waitUntil([] { return false; }, 500);
     ASSERT_EQ(MessageBox::shownMessages().size(), 1) << qPrintable(MessageBox::shownMessages().constLast().text);
-    EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to open the file ") + other)) << qPrintable(shown[0].text);
+    EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to open the file ") + other))
+        << qPrintable(shown[0].text);
     output::setNextSaveDialogAnswers({});
 }
 

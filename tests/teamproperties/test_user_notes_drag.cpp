@@ -36,7 +36,8 @@ void movePointerLater(QWindow *window, const std::vector<QPoint> &path)
 {
     int at = 0;
     for (const QPoint &point : path)
-        QTimer::singleShot(at += 30, window, [window, point] { QTest::mouseMove(window, window->mapFromGlobal(point)); });
+        QTimer::singleShot(at += 30, window,
+                           [window, point] { QTest::mouseMove(window, window->mapFromGlobal(point)); });
     QTimer::singleShot(at + 30, window, [window, end = path.back()] {
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(end));
     });
@@ -151,8 +152,9 @@ TEST_F(UserNotesDragTest, TextDraggedInFromElsewhereIsCopiedOrRefusedAndTheSourc
     QTextCursor end(box->document());
     end.movePosition(QTextCursor::End);
     QWindow *notesWindow = window->windowHandle();
-    const QPoint from = box->viewport()->mapToGlobal(box->cursorRect(QTextCursor(box->document())).center() +
-                                                     QPoint(box->fontMetrics().horizontalAdvance(QLatin1String("al")), 0));
+    const QPoint from =
+        box->viewport()->mapToGlobal(box->cursorRect(QTextCursor(box->document())).center() +
+                                     QPoint(box->fontMetrics().horizontalAdvance(QLatin1String("al")), 0));
     const QPoint to = box->viewport()->mapToGlobal(box->cursorRect(end).center() + QPoint(4, 0));
     QTest::mousePress(notesWindow, Qt::LeftButton, Qt::NoModifier, notesWindow->mapFromGlobal(from));
     bool released = false;
