@@ -108,6 +108,11 @@ void Show_Sort_Arrow(ListView *list, int sortedColumn)
     }
     const QFontMetrics header(list->header()->font());
     platform::ColumnHeaders headers = list->columnHeaders();
+    // Whatever room its column has, the sorted column shows which way it is sorted.
+    const ColumnHeader sorted = headers.item(sortedColumn);
+    list->setSortMark(list->tag() == kFlat || sorted.isNull() ? 0 : sortedColumn,
+                      !sorted.isNull() && Get_Tag_Tail(sorted.tag()) == QLatin1String("DESC") ? Qt::DescendingOrder
+                                                                                              : Qt::AscendingOrder);
     for (int i = 1; i <= headers.count(); ++i) {
         ColumnHeader column = headers.item(i);
         if (i != sortedColumn) {

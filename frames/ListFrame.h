@@ -383,7 +383,8 @@ private:
     };
     std::vector<KeptCell> currentCells() const;
     void keepCurrentCell(const KeptCell &cell);
-    void keepChosenRow(platform::ListView *list, const RowCells &chosen, bool sorted);
+    // Whether the row was found again (and chosen, and brought into sight).
+    bool keepChosenRow(platform::ListView *list, const RowCells &chosen, bool sorted);
     std::vector<KeptRow> m_Keeping; // during a sort or a refill
     bool m_KeepingSorted = false;
     // A game list's toolbar button or arrow: the game list's chosen row taken again first.

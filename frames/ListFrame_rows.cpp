@@ -16,6 +16,9 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <utility>
+
 namespace vtx::frames {
 
 using platform::ListItem;
@@ -69,6 +72,11 @@ void ListFrame::runKeepingRows(std::vector<KeptRow> kept, const std::function<vo
     }
     m_Keeping = kept;
     m_KeepingSorted = sorted;
+    // Each list's first row as it stands: a list whose first row has gone was filled anew.
+    std::vector<std::pair<QPointer<ListView>, ListItem>> firstRows;
+    for (const SortedList &e : m_lists)
+        if (e.list)
+            firstRows.emplace_back(e.list, e.list->listItems().item(1));
     ++m_KeepingDepth;
     {
         const auto done = qScopeGuard([this] {
@@ -79,11 +87,23 @@ void ListFrame::runKeepingRows(std::vector<KeptRow> kept, const std::function<vo
         if (refill)
             guardRead(this, refill);
     }
+    std::vector<const ListView *> shown; // lists that show their kept row
     for (const KeptRow &k : kept) {
         // A list the refill left as it was keeps its row, and its scroll.
         if (!k.list || (!sorted && k.row.listView() == k.list && k.list->selectedItem() == k.row))
             continue;
-        keepChosenRow(k.list, k.chosen, sorted);
+        if (keepChosenRow(k.list, k.chosen, sorted))
+            shown.push_back(k.list);
+    }
+    // A list filled anew without its kept row starts at its top, where the row its fill chose (if any) is
+    // brought into sight: the view would keep the old rows' scroll over the new ones.
+    for (const auto &[list, first] : firstRows) {
+        if (!list || std::find(shown.begin(), shown.end(), list.data()) != shown.end() ||
+            (!first.isNull() && first.listView() == list))
+            continue;
+        list->scrollToTop();
+        if (ListItem chosen = list->selectedItem(); !chosen.isNull())
+            chosen.ensureVisible();
     }
 }
 
@@ -156,11 +176,11 @@ ListItem ListFrame::findRow(ListView *list, const RowCells &chosen, bool sorted)
     return found;
 }
 
-void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen, bool sorted)
+bool ListFrame::keepChosenRow(ListView *list, const RowCells &chosen, bool sorted)
 {
     ListItem found = findRow(list, chosen, sorted);
     if (found.isNull())
-        return;
+        return false;
     list->setSelectedItem(found);
     // The current cell stays in its column: a copy of the cell takes the same one as before the sort.
     if (chosen.column > 0)
@@ -170,6 +190,7 @@ void ListFrame::keepChosenRow(ListView *list, const RowCells &chosen, bool sorte
     // What shows the chosen row's details follows it as after the user's own click.
     if (sorted)
         guardRead(this, [&] { emit list->itemClick(found); });
+    return true;
 }
 
 // ---- the chosen row ----

@@ -7,6 +7,7 @@
 #include "output/WebLinks.h"
 #include "polls/RegisterWindows.h"
 #include "platform/app/FileTypeRegistration.h"
+#include "platform/ui/DropsAsCopies.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ProgramStyle.h"
 #include "schedules/RegisterWindows.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     vtx::platform::applyProgramStyle();
     vtx::platform::applyProgramFont();
+    vtx::platform::takeDropsFromElsewhereAsCopies();
     vtx::core::setCommandLine(vtx::core::commandLineFromArguments(QApplication::arguments().mid(1)));
     vtx::platform::setRefreshDesktopDatabases(true);
     vtx::mainwindow::registerWindows();

@@ -551,9 +551,8 @@ void showFileOpenFailure(const QString &path, const QString &reason)
 
 void Open_File_With_Desktop(const QString &path)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        showFileOpenFailure(path,
-                            QStringLiteral("This desktop has no program that opens '") + path + QStringLiteral("'."));
+    const platform::os::UnreportedOpenings quiet;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void installDesktopOpener()

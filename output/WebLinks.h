@@ -66,7 +66,8 @@ void installWebLinks();
 // Makes the desktop's opener the handler of web, mail and file addresses (at program start): an address
 // it cannot open shows the browser's failure box, a file the file's.
 void installDesktopOpener();
-// Opens a file with the program the desktop keeps for it; a file nothing opens is reported.
+// Opens a file the program has just written whole (a calendar or address-book file) with the program the
+// desktop keeps for it. A failure to open it is not reported: the file is right where the user saved it.
 void Open_File_With_Desktop(const QString &path);
 
 } // namespace vtx::output

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -71,6 +72,31 @@ QPageSize pageSizeOfCode(int code)
 }
 
 namespace {
+
+// A box of several lines takes Return as a new line: Ctrl+Return (Ctrl+Enter on the keypad) confirms it.
+class ConfirmOnCtrlReturn : public QObject {
+public:
+    explicit ConfirmOnCtrlReturn(QDialog *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            return false;
+        // Ours, before any shortcut of the window behind.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_box->accept();
+        return event->type() == QEvent::KeyPress;
+    }
+
+private:
+    QDialog *m_box;
+};
 
 const char *const kZoomTexts[] = {"500%", "200%", "150%",       "100%",       "75%",       "50%",
                                   "25%",  "10%",  "Page Width", "Whole Page", "Two Pages", "Thumbnails"};
@@ -671,6 +697,9 @@ void frmPrint::toolClick(int frame, const platform::ToolButton &button)
         box.setLabelText(QStringLiteral("New title:"));
         box.setOption(QInputDialog::UsePlainTextEditForTextInput);
         box.setTextValue(m_TitleText);
+        // Return starts another line of the title; Ctrl+Return confirms it, as OK does.
+        if (auto *lines = box.findChild<QPlainTextEdit *>())
+            lines->installEventFilter(new ConfirmOnCtrlReturn(&box));
         if (platform::showModal(&box) != QDialog::Accepted)
             return;
         const QString answer = box.textValue();

@@ -13,6 +13,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/db/Database.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/rtf/RtfTextEdit.h"
 #include "platform/ui/DatafileText.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessageBox.h"
@@ -303,6 +304,9 @@ void UserNotesPane::Fill_User_Notes()
     m_Window->NotesChanged = 0;
     setUpSpeller();
 
+    // The invitation is replaced whole by what is pasted or dropped on it.
+    if (auto *edit = qobject_cast<platform::rtf::RtfTextEdit *>(rtfNotes))
+        edit->setStandInText(placeholderText());
     try {
         const std::optional<QString> stored = loadUserNotes(m_Window->TeamID);
         m_StoredNotes = stored;

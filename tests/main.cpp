@@ -1,5 +1,6 @@
 // Shared test entry: a QApplication on the offscreen platform when there is no display, and settings
 // and data folders of its own so that no test touches the user's.
+#include "platform/ui/DropsAsCopies.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -91,6 +92,8 @@ int main(int argc, char **argv)
     // unless a test queues answers or installs its own handler.
     vtx::platform::MessageBox::setUnattended(true);
     vtx::platform::closeModalsAtOnce();
+    // Drops are taken as the programs take them.
+    vtx::platform::takeDropsFromElsewhereAsCopies();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new AskedLocale);
     const int failed = RUN_ALL_TESTS();

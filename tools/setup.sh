@@ -16,7 +16,8 @@
 # (fonts-noto-core), which GNOME's, KDE's and LibreOffice's packages bring, is the sans-serif of most desktops,
 # with a taller line than DejaVu's. The export tests run once more under German settings (a comma before the
 # decimals), whose locale is generated where it is missing. Qt's private headers (qt6-base-private-dev) let a
-# window be resized without its place being told again.
+# window be resized without its place being told again. Xfce's settings tool and service (xfconf) let the test
+# of its wallpaper read back what the program set.
 # tests/README.md tells which tests use which of these.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,7 @@ packages=(cmake g++ make lld pkg-config qt6-base-dev libqt6opengl6-dev qt6-chart
     zlib1g-dev python3-dbfread libglib2.0-bin gsettings-desktop-schemas
     libxcb1-dev fonts-liberation2 fonts-urw-base35 openbox icewm fluxbox xfwm4 dbus-daemon x11-xserver-utils
     marco mate-settings-daemon-common jwm wmaker twm fvwm pekwm i3-wm cwm sawfish bspwm fonts-droid-fallback
-    fonts-noto-core locales matchbox-window-manager)
+    fonts-noto-core locales matchbox-window-manager xfconf)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

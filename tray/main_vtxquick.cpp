@@ -1,6 +1,7 @@
 // vtxquick: the tray launcher.
 #include "core/Startup.h"
 #include "core/globals.h"
+#include "platform/ui/DropsAsCopies.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/ProgramStyle.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     vtx::platform::applyProgramStyle();
     vtx::platform::applyProgramFont();
+    vtx::platform::takeDropsFromElsewhereAsCopies();
     // It has no window to close: it ends when asked to or from its menu.
     QApplication::setQuitOnLastWindowClosed(false);
     vtx::core::g_CrLf2 = QStringLiteral("\r\n\r\n");

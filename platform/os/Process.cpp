@@ -113,7 +113,8 @@ bool startWatched(const Command &command, std::function<void(const QString &reas
     return true;
 }
 
-std::optional<QString> runForOutput(const QString &program, const QStringList &arguments, int timeoutMs)
+std::optional<QString> runForOutput(const QString &program, const QStringList &arguments, int timeoutMs,
+                                    const char *locale)
 {
     const QString path = findProgram(program);
     if (path.isEmpty())
@@ -121,7 +122,7 @@ std::optional<QString> runForOutput(const QString &program, const QStringList &a
     QProcess process;
     // Helpers are asked for machine-read answers: keep their texts untranslated.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(path, arguments);

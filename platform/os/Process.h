@@ -37,7 +37,9 @@ bool startWatched(const Command &command, std::function<void(const QString &reas
                   QString *error = nullptr);
 
 // Runs a short-lived helper and gives its standard output, or nothing when it cannot run, fails or
-// takes longer than `timeoutMs`.
-std::optional<QString> runForOutput(const QString &program, const QStringList &arguments, int timeoutMs = 5000);
+// takes longer than `timeoutMs`. It runs in `locale` (LC_ALL), untranslated: "C.UTF-8" for a helper that
+// reads or prints text beyond ASCII, such as a file's name.
+std::optional<QString> runForOutput(const QString &program, const QStringList &arguments, int timeoutMs = 5000,
+                                    const char *locale = "C");
 
 } // namespace vtx::platform::os

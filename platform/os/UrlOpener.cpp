@@ -12,6 +12,8 @@ namespace {
 
 const char *const kSchemes[] = {"http", "https", "mailto", "file"};
 
+thread_local int t_unreported = 0;
+
 class DesktopUrlOpener : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +28,10 @@ public slots:
         const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
         QString error;
         if (desktopOpenCommand(target)) {
+            if (t_unreported > 0) {
+                openWithDesktop(target);
+                return;
+            }
             auto failed = m_failed;
             if (!openWithDesktop(target, &error, [url, failed](const QString &reason) { failed(url, reason); }))
                 m_failed(url, error);
@@ -36,7 +42,7 @@ public slots:
         QDesktopServices::unsetUrlHandler(scheme);
         const bool opened = QDesktopServices::openUrl(url);
         QDesktopServices::setUrlHandler(scheme, this, "open");
-        if (!opened)
+        if (!opened && t_unreported == 0)
             m_failed(url, QStringLiteral("This desktop has no program that opens '%1' (looked for: xdg-open, gio "
                                          "and a web browser).")
                               .arg(target));
@@ -47,6 +53,16 @@ private:
 };
 
 } // namespace
+
+UnreportedOpenings::UnreportedOpenings()
+{
+    ++t_unreported;
+}
+
+UnreportedOpenings::~UnreportedOpenings()
+{
+    --t_unreported;
+}
 
 void installDesktopUrlOpener(std::function<void(const QUrl &url, const QString &reason)> failed)
 {

@@ -13,4 +13,14 @@ namespace vtx::platform::os {
 // which names it. Without an opener of the desktop's own, Qt's search for a browser it knows is tried.
 void installDesktopUrlOpener(std::function<void(const QUrl &url, const QString &reason)> failed);
 
+// While one lives, what is opened on this thread is not reported when it fails, then or later: for a file
+// the program has just written whole, which the user asked to see opened as a convenience.
+class UnreportedOpenings {
+public:
+    UnreportedOpenings();
+    ~UnreportedOpenings();
+    UnreportedOpenings(const UnreportedOpenings &) = delete;
+    UnreportedOpenings &operator=(const UnreportedOpenings &) = delete;
+};
+
 } // namespace vtx::platform::os

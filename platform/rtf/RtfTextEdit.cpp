@@ -117,8 +117,59 @@ void RtfTextEdit::insertFromMimeData(const QMimeData *source)
     m_inserted = insert(source);
 }
 
+bool RtfTextEdit::mayTakeIn(const QMimeData *source) const
+{
+    if (!source)
+        return false;
+    if (acceptRichText()) {
+        const QByteArray rtf = rtfOf(source);
+        if (!rtf.isEmpty() && rtf.size() <= kMaxInputSize)
+            return true;
+        const QString html = htmlOf(source);
+        if (!html.isEmpty() && html.size() <= kMaxInputSize && htmlWithinLimits(html))
+            return true;
+    }
+    if (!source->hasText())
+        return false;
+    const QString text = source->text();
+    return !text.isEmpty() && text.size() <= kMaxInputSize;
+}
+
+void RtfTextEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_dragData = event->mimeData();
+    m_dragTakesIn = !isReadOnly() && mayTakeIn(m_dragData);
+    if (!m_dragTakesIn) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    QTextEdit::dragEnterEvent(event);
+}
+
+void RtfTextEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData() != m_dragData) {
+        m_dragData = event->mimeData();
+        m_dragTakesIn = !isReadOnly() && mayTakeIn(m_dragData);
+    }
+    if (!m_dragTakesIn) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    QTextEdit::dragMoveEvent(event);
+}
+
+void RtfTextEdit::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragData = nullptr;
+    QTextEdit::dragLeaveEvent(event);
+}
+
 void RtfTextEdit::dropEvent(QDropEvent *event)
 {
+    m_dragData = nullptr;
     m_inserted = false;
     QTextEdit::dropEvent(event);
     if (event->isAccepted() && !m_inserted) {
@@ -183,6 +234,9 @@ bool RtfTextEdit::insert(const QMimeData *source)
         }
     }
     QTextCursor at = textCursor();
+    // The stand-in text is no content: what comes in takes its place, wherever it was dropped.
+    if (!m_standIn.isEmpty() && toPlainText() == m_standIn)
+        at.select(QTextCursor::Document);
     // One edit: a paragraph made too long, by the text or by the text it joins at the caret, is broken
     // before the editor lays it out, and one undo takes back both.
     at.beginEditBlock();

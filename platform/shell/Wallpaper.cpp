@@ -2,7 +2,9 @@
 
 #include "platform/os/Process.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QUrl>
 
 namespace vtx::platform::shell {
@@ -117,10 +119,110 @@ bool refused(QString *reason)
     return false;
 }
 
+// ---- Xfce: the desktop keeps a backdrop for each monitor and workspace in its settings channel ----
+
+bool onXfce()
+{
+    const QStringList names = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &n : names)
+        if (n.trimmed().compare(QLatin1String("xfce"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+const QString kXfconf = QStringLiteral("xfconf-query");
+const QString kXfceChannel = QStringLiteral("xfce4-desktop");
+const QString kPictureEnd = QStringLiteral("/last-image");
+const QString kStyleEnd = QStringLiteral("/image-style");
+// The picture's style: 0 none, 1 centred.
+const QString kNoPicture = QStringLiteral("0");
+const QString kCentred = QStringLiteral("1");
+
+// File names beyond ASCII pass the tool's own reading of its arguments.
+std::optional<QString> xfconf(const QStringList &arguments)
+{
+    return os::runForOutput(kXfconf, QStringList{QStringLiteral("-c"), kXfceChannel} + arguments, 5000, "C.UTF-8");
+}
+
+// The backdrops the desktop keeps (each a monitor's on a workspace), as the folders of their settings; false
+// when its settings service does not answer. A desktop that has never shown one gets one for each screen.
+std::optional<QStringList> xfceBackdrops()
+{
+    const std::optional<QString> listed = xfconf({QStringLiteral("-l")});
+    if (!listed)
+        return std::nullopt;
+    QStringList backdrops;
+    for (const QString &line : listed->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString property = line.trimmed();
+        if (property.startsWith(QLatin1String("/backdrop/")) &&
+            (property.endsWith(kPictureEnd) || property.endsWith(kStyleEnd))) {
+            const QString backdrop = property.left(property.lastIndexOf(QLatin1Char('/')));
+            if (!backdrops.contains(backdrop))
+                backdrops << backdrop;
+        }
+    }
+    if (backdrops.isEmpty())
+        for (const QScreen *screen : QGuiApplication::screens())
+            backdrops << QStringLiteral("/backdrop/screen0/monitor%1/workspace0").arg(screen->name());
+    return backdrops;
+}
+
+// Sets one setting, made where it is not there yet, and reads it back: a store that forgets is found out.
+bool xfceSet(const QString &property, const QString &type, const QString &value)
+{
+    if (!xfconf({QStringLiteral("-p"), property, QStringLiteral("-n"), QStringLiteral("-t"), type, QStringLiteral("-s"),
+                 value}))
+        return false;
+    std::optional<QString> kept = xfconf({QStringLiteral("-p"), property});
+    if (kept && kept->endsWith(QLatin1Char('\n')))
+        kept->chop(1);
+    return kept && *kept == value;
+}
+
+std::optional<QStringList> changeableXfceBackdrops(QString *reason)
+{
+    if (os::findProgram(kXfconf).isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("The desktop's settings tool (xfconf-query) is not installed.");
+        return std::nullopt;
+    }
+    std::optional<QStringList> backdrops = xfceBackdrops();
+    if (!backdrops || backdrops->isEmpty()) {
+        refused(reason);
+        return std::nullopt;
+    }
+    return backdrops;
+}
+
+bool setXfceWallpaper(const QString &imagePath, QString *reason)
+{
+    const std::optional<QStringList> backdrops = changeableXfceBackdrops(reason);
+    if (!backdrops)
+        return false;
+    for (const QString &backdrop : *backdrops)
+        if (!xfceSet(backdrop + kStyleEnd, QStringLiteral("int"), kCentred) ||
+            !xfceSet(backdrop + kPictureEnd, QStringLiteral("string"), imagePath))
+            return refused(reason);
+    return true;
+}
+
+bool clearXfceWallpaper(QString *reason)
+{
+    const std::optional<QStringList> backdrops = changeableXfceBackdrops(reason);
+    if (!backdrops)
+        return false;
+    for (const QString &backdrop : *backdrops)
+        if (!xfceSet(backdrop + kStyleEnd, QStringLiteral("int"), kNoPicture))
+            return refused(reason);
+    return true;
+}
+
 } // namespace
 
 bool setDesktopWallpaper(const QString &imagePath, QString *reason)
 {
+    if (onXfce())
+        return setXfceWallpaper(imagePath, reason);
     const auto desktop = changeableDesktop(reason);
     if (!desktop)
         return false;
@@ -138,6 +240,8 @@ bool setDesktopWallpaper(const QString &imagePath, QString *reason)
 
 bool clearDesktopWallpaper(QString *reason)
 {
+    if (onXfce())
+        return clearXfceWallpaper(reason);
     const auto desktop = changeableDesktop(reason);
     if (!desktop)
         return false;

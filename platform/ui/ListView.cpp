@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionHeader>
 #include <QToolTip>
 #include <algorithm>
@@ -48,6 +49,10 @@ protected:
         label.text = elidedLine(fontMetrics(), label.text, label.rect.width());
         if (label.rect.width() > 0)
             style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+        // A list whose headers show no arrows (flat, or without their pictures) shows no mark either.
+        if (logicalIndex + 1 == m_view->sortMarkColumn() && m_view->columnHeaderIcons() && !m_view->headersFlat() &&
+            !showsPicture(logicalIndex))
+            drawSortMark(painter, rect, label);
         painter->restore();
     }
 
@@ -70,6 +75,46 @@ protected:
     }
 
 private:
+    QPixmap picture(int logicalIndex) const
+    {
+        const ColumnHeader column = m_view->columnHeaders().item(logicalIndex + 1);
+        const ImageList *images = m_view->columnHeaderIcons();
+        return images && column.icon() > 0 ? images->picture(column.icon()) : QPixmap();
+    }
+    bool showsPicture(int logicalIndex) const { return !picture(logicalIndex).isNull(); }
+
+    // The sorted column's way as a small triangle centred above its caption, clear of the caption's letters:
+    // a column too narrow for the arrow beside its caption still shows which way it is sorted.
+    void drawSortMark(QPainter *painter, const QRect &rect, const QStyleOptionHeader &label) const
+    {
+        const QFontMetrics fm = fontMetrics();
+        // Where the caption's letters begin: its line centred in its room, and the letters' own top in it.
+        const int lineTop = label.rect.top() + (label.rect.height() - fm.height()) / 2;
+        const QRect ink = label.text.isEmpty() ? QRect() : fm.tightBoundingRect(label.text);
+        const int inkTop = ink.isNull() ? label.rect.bottom() : lineTop + fm.ascent() + ink.top();
+        const int height = std::clamp(inkTop - 1 - (rect.top() + 1), 2, std::max(3, fm.height() / 3));
+        const qreal half = height - 0.5;
+        const qreal centre = rect.left() + rect.width() / 2.0;
+        const qreal top = rect.top() + 1;
+        QPainterPath mark;
+        if (m_view->sortMarkOrder() == Qt::AscendingOrder) {
+            mark.moveTo(centre - half, top + height);
+            mark.lineTo(centre + half, top + height);
+            mark.lineTo(centre, top);
+        } else {
+            mark.moveTo(centre - half, top);
+            mark.lineTo(centre + half, top);
+            mark.lineTo(centre, top + height);
+        }
+        mark.closeSubpath();
+        painter->setClipRect(rect);
+        painter->setRenderHint(QPainter::Antialiasing);
+        // Darker than the arrow pictures: the mark is smaller.
+        QColor colour = palette().color(QPalette::ButtonText);
+        colour.setAlphaF(0.7f);
+        painter->fillPath(mark, colour);
+    }
+
     // The room of a section's caption, beside its picture (drawn whole inside its own column at `painter`
     // where given; the caption takes the room that is left).
     QRect captionRect(const QStyleOptionHeader &opt, int logicalIndex, QPainter *painter = nullptr) const
@@ -77,8 +122,7 @@ private:
         QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
         const QRect rect = opt.rect;
         const ColumnHeader column = m_view->columnHeaders().item(logicalIndex + 1);
-        const ImageList *images = m_view->columnHeaderIcons();
-        const QPixmap pm = images && column.icon() > 0 ? images->picture(column.icon()) : QPixmap();
+        const QPixmap pm = picture(logicalIndex);
         if (pm.isNull())
             return label;
         const QSize size = pm.deviceIndependentSize().toSize();
@@ -304,6 +348,16 @@ void ListView::setShadedColumn(int column, const QColor &colour)
     m_shadedColumn = c;
     m_shadeColor = c ? colour : QColor();
     viewport()->update();
+}
+
+void ListView::setSortMark(int column, Qt::SortOrder order)
+{
+    const int c = column >= 1 && column <= m_model->columns() ? column : 0;
+    if (c == m_sortMarkColumn && (c == 0 || order == m_sortMarkOrder))
+        return;
+    m_sortMarkColumn = c;
+    m_sortMarkOrder = order;
+    headerView()->viewport()->update();
 }
 
 void ListView::sortItems(int column, Qt::SortOrder order)

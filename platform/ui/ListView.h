@@ -278,6 +278,13 @@ public:
     void setShadedColumn(int column, const QColor &colour);
     void clearShade() { setShadedColumn(0, QColor()); }
 
+    // The column the rows stand sorted by (from 1; 0 for none) and which way. Where the header shows no
+    // picture for that column (no room for one beside its caption), it marks the way with a small triangle
+    // above the caption, pointing up for ascending.
+    int sortMarkColumn() const { return m_sortMarkColumn; }
+    Qt::SortOrder sortMarkOrder() const { return m_sortMarkOrder; }
+    void setSortMark(int column, Qt::SortOrder order);
+
     // Sorts the rows by a column (from 1) through its sort type or the cells' own sort keys; rows with
     // an empty or unreadable key come last either way. The order of equal rows is kept.
     void sortItems(int column, Qt::SortOrder order);
@@ -336,6 +343,8 @@ private:
     bool m_headersFlat = false;
     int m_shadedColumn = 0;
     QColor m_shadeColor;
+    int m_sortMarkColumn = 0;
+    Qt::SortOrder m_sortMarkOrder = Qt::AscendingOrder;
     // The selected row as last told, and whether rows are being removed (the selection is then in flux).
     ListItem m_toldItem;
     bool m_removingRows = false;

@@ -262,9 +262,11 @@ bool holdsWhole(const QImage &shown, const QImage &arrow)
     return false;
 }
 
-// A sorted column too narrow for its arrow beside the caption shows nothing over the caption; with arrows
-// always on, the arrow stands whole in its column beside what shows of the caption.
-TEST_F(ListOptions, NarrowSortedColumnShowsTheArrowWholeOrNotAtAll)
+// A sorted column too narrow for its arrow beside the caption draws nothing over the caption, yet shows which
+// way it is sorted: a small mark above the caption, which differs between the two directions, in any column
+// wide enough to show a caption at all; with arrows always on, the arrow stands whole in its column beside what
+// shows of the caption.
+TEST_F(ListOptions, NarrowSortedColumnShowsItsDirectionAndNothingOverTheCaption)
 {
     const struct {
         const char *name;
@@ -273,6 +275,7 @@ TEST_F(ListOptions, NarrowSortedColumnShowsTheArrowWholeOrNotAtAll)
         int widthOverArrow; // pixels; the caption is wider than this
     } cases[] = {{"NarrowNoArrow", 0, ColumnAlignment::Left, 12},
                  {"NarrowRightAlignedNoArrow", 0, ColumnAlignment::Right, 12},
+                 {"NarrowerThanItsArrow", 0, ColumnAlignment::Right, -4},
                  {"NarrowAlways", 1, ColumnAlignment::Left, 12},
                  {"NarrowerThanItsMarginsAlways", 1, ColumnAlignment::Left, 2},
                  {"NarrowerThanItsMarginsAlwaysRightAligned", 1, ColumnAlignment::Right, 2}};
@@ -283,6 +286,7 @@ TEST_F(ListOptions, NarrowSortedColumnShowsTheArrowWholeOrNotAtAll)
         window.resize(600, 200);
         ListView *list = teamList(&window, {{"Team", "ASC|ASC", ColumnAlignment::Left},
                                             {"Student-Athlete Rank", "DESC|DESC", c.alignment},
+                                            {"", "DESC|DESC", c.alignment},
                                             {"Next", "ASC|ASC", ColumnAlignment::Left}});
         list->resize(600, 200);
         list->listItems().add(QString(), QStringLiteral("Army")).setSubItem(1, QStringLiteral("7"));
@@ -291,17 +295,45 @@ TEST_F(ListOptions, NarrowSortedColumnShowsTheArrowWholeOrNotAtAll)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_NE(list->columnHeaderIcons(), nullptr);
         const QImage arrow = list->columnHeaderIcons()->picture(kSortArrowDescending).toImage();
-        list->columnHeaders().item(2).setWidth(pixelsToTwipsX(arrow.width() + c.widthOverArrow));
+        const int width = pixelsToTwipsX(arrow.width() + c.widthOverArrow);
+        list->columnHeaders().item(2).setWidth(width);
+        list->columnHeaders().item(3).setWidth(width);
         QHeaderView *h = list->header();
-        const QRect section(h->sectionViewportPosition(1), 0, h->sectionSize(1), h->height());
-        const QImage unsorted = h->viewport()->grab(section).toImage();
+        const auto grab = [h](int logical) {
+            return h->viewport()
+                ->grab(QRect(h->sectionViewportPosition(logical), 0, h->sectionSize(logical), h->height()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage unsorted = grab(1);
+        const QImage uncaptioned = grab(2);
         Show_Sort_Arrow(list, 2);
-        const QImage sorted = h->viewport()->grab(section).toImage();
+        const QImage descending = grab(1);
+        list->columnHeaders().item(2).setTag(QStringLiteral("DESC|ASC"));
+        Show_Sort_Arrow(list, 2);
+        const QImage ascending = grab(1);
+        EXPECT_NE(descending, ascending) << "the direction is not shown";
         if (c.arrowsAlways == 0) {
             EXPECT_EQ(list->columnHeaders().item(2).icon(), 0);
-            EXPECT_EQ(sorted, unsorted) << "something drawn over the caption";
+            // The caption's rows (where its letters differ from a section without one) stay as they were.
+            ASSERT_EQ(unsorted.size(), uncaptioned.size());
+            int captionRows = 0;
+            for (int y = 0; y < unsorted.height(); ++y) {
+                bool caption = false;
+                for (int x = 0; x < unsorted.width() && !caption; ++x)
+                    caption = unsorted.pixel(x, y) != uncaptioned.pixel(x, y);
+                if (!caption)
+                    continue;
+                ++captionRows;
+                for (const QImage *sorted : {&descending, &ascending})
+                    for (int x = 0; x < unsorted.width(); ++x)
+                        ASSERT_EQ(sorted->pixel(x, y), unsorted.pixel(x, y))
+                            << "something drawn over the caption at " << x << "," << y;
+            }
+            // A column narrower than its arrow has no room for a letter of its caption.
+            EXPECT_TRUE(captionRows > 0 || c.widthOverArrow < 0);
         } else {
-            EXPECT_TRUE(holdsWhole(sorted, arrow)) << "the arrow is cut or missing";
+            EXPECT_TRUE(holdsWhole(descending, arrow)) << "the arrow is cut or missing";
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "support/UrlCatcher.h"
 #include "support/WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -119,6 +121,40 @@ TEST_F(BowlsTest, ABowlsGamesFollowItsConferenceTieIns)
         EXPECT_EQ(std::max(a, b), 90) << game.toStdString();
     }
     EXPECT_EQ(seasons.size(), 12) << seasons.join(QLatin1Char(' ')).toStdString();
+}
+
+// Another bowl chosen after a game low in the list was chosen and scrolled to: the new bowl's games show from
+// their first; with no game chosen, the same.
+TEST_F(BowlsTest, AnotherBowlsGamesShowFromTheirFirst)
+{
+    auto w = openBowl(26, 0);
+    QApplication::processEvents();
+    vtx::platform::ListView *list = w->lsvMain;
+    QScrollBar *bar = list->verticalScrollBar();
+    // Bowls with more games than the list shows at once, the Rose Bowl's among them.
+    QList<int> long_;
+    for (int i = 0; i < w->cboBowls->count(); ++i)
+        if (count(QStringLiteral("SELECT COUNT(*) FROM \"Bowl Games\" WHERE \"Bowl ID\" = ?"),
+                  {w->cboBowls->itemData(i)}) > 30)
+            long_ << i;
+    ASSERT_GE(long_.size(), 3);
+    for (bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "a game chosen" : "no game chosen");
+        const int rows = list->listItems().count();
+        ASSERT_GT(rows, 30);
+        list->setSelectedItem(list->listItems().item(rows - 2));
+        list->listItems().item(rows - 2).ensureVisible();
+        if (!chosen)
+            list->setSelectedItem({});
+        QApplication::processEvents();
+        ASSERT_GT(bar->value(), 0) << "the list did not scroll";
+        const int next = long_.at(long_.indexOf(w->cboBowls->currentIndex()) + 1);
+        w->cboBowls->setCurrentIndex(next);
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), bar->minimum()) << qPrintable(w->cboBowls->currentText());
+        const QRect first = list->visualRect(list->model()->index(0, 1));
+        EXPECT_TRUE(list->viewport()->rect().contains(first)) << "the first game is out of sight";
+    }
 }
 
 TEST_F(BowlsTest, ABowlNeverPlayedAndADefunctId)

@@ -12,9 +12,14 @@
 #include "platform/ui/MessageBox.h"
 #include "support/ListReading.h"
 #include "support/OpenDatafiles.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +119,32 @@ TEST_F(HallOfFameTest, EveryMemberWithTheirSchools)
         familiar = familiar || name.contains(QLatin1String(" (Bill) "));
     }
     EXPECT_TRUE(familiar) << "the sample keeps its familiar names";
+}
+
+// Where Qt scales the program's pixels by 1.25, the Pro hall's "Inducted" column is too narrow for an arrow
+// beside its caption: sorted by it, the list still shows which way.
+TEST_F(HallOfFameTest, ProHallSortedByItsNarrowInductedColumnShowsWhichWay)
+{
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") != QLatin1String("1.25")) {
+        QTemporaryDir folder;
+        const QString screen = vtx::test::writeScreenConfig(folder.path(), {1280, 1024});
+        ASSERT_FALSE(screen.isEmpty());
+        QProcessEnvironment scaled = QProcessEnvironment::systemEnvironment();
+        scaled.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String("offscreen:configfile=") + screen);
+        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.25"));
+        vtx::test::runThisTestAgain(scaled);
+        return;
+    }
+    ASSERT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.25);
+    g_NFLHOFFromTeam = 0;
+    std::unique_ptr<frmNFLHallofFame> w(vtx::frames::ListWindow::create<frmNFLHallofFame>());
+    w->show();
+    int inducted = 0;
+    for (int k = 1; k <= w->lsvMain->columnHeaders().count(); ++k)
+        if (w->lsvMain->columnHeaders().item(k).text() == QLatin1String("Inducted"))
+            inducted = k;
+    ASSERT_GT(inducted, 0);
+    EXPECT_TRUE(vtx::test::headerShowsSortWay(w->lsvMain, inducted));
 }
 
 TEST_F(HallOfFameTest, ProHallOpensInTheSameModeWithoutAWayBack)

@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -228,6 +231,92 @@ TEST_F(Wallpaper, ADesktopWhoseSettingsServiceKeepsNothingIsToldWhereThePictureI
         EXPECT_TRUE(boxes().last().text.contains(QLatin1String("saved as ") + wallpaperFile()))
             << boxes().last().text.toStdString();
     }
+}
+
+// Xfce keeps a backdrop for each monitor and workspace in its settings channel (xfconf): the real settings
+// tool and service, on a message bus of the test's own, read back what the program set. Every backdrop the
+// desktop has shows the picture centred; a desktop that has shown none gets one for its screen; Clear leaves
+// every backdrop without a picture; and a desktop whose settings service does not answer is told so.
+TEST_F(Wallpaper, OnXfceEveryBackdropShowsThePictureCentred)
+{
+    const char *const marker = "VTX_TEST_XFCONF_BUS";
+    if (qEnvironmentVariableIsEmpty(marker)) {
+        const QString busRun = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        if (vtx::platform::os::findProgram(QStringLiteral("xfconf-query")).isEmpty() || busRun.isEmpty())
+            GTEST_SKIP() << "xfconf-query (xfconf) or dbus-run-session (dbus-daemon) is not installed";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(marker), QStringLiteral("1"));
+        vtx::test::runThisTestAgain(environment, busRun, {QStringLiteral("--")});
+        return;
+    }
+    const auto query = [](const QStringList &arguments) {
+        QProcess tool;
+        tool.start(QStringLiteral("xfconf-query"),
+                   QStringList{QStringLiteral("-c"), QStringLiteral("xfce4-desktop")} + arguments);
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    };
+    const auto property = [&](const QString &name) { return query({QStringLiteral("-p"), name}); };
+    const auto properties = [&] { return query({QStringLiteral("-l")}).split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
+    ScopedEnv desktop("XDG_CURRENT_DESKTOP", QStringLiteral("XFCE"));
+    ListWindow w;
+    vtx::core::Write_Setting(QStringLiteral("Alerts"), QStringLiteral("NewWallpaper"), QStringLiteral("1"));
+
+    // A fresh desktop: one backdrop for the screen.
+    MessageBox::setNextAnswers({MessageBox::OkButton, MessageBox::Yes});
+    Capture_Wallpaper(w.list, 0, -1);
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_TRUE(boxes().last().text.startsWith(
+        QLatin1String("An image of your current screen has been set as your desktop wallpaper.")))
+        << boxes().last().text.toStdString();
+    QStringList pictures;
+    for (const QString &p : properties())
+        if (p.endsWith(QLatin1String("/last-image")))
+            pictures << p;
+    ASSERT_EQ(pictures.size(), QGuiApplication::screens().size()) << properties().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(property(pictures.first()), wallpaperFile());
+
+    // The backdrops a running desktop keeps, two monitors on two workspaces, with a picture zoomed.
+    const QStringList backdrops = {QStringLiteral("/backdrop/screen0/monitorVGA-1/workspace0"),
+                                   QStringLiteral("/backdrop/screen0/monitorVGA-1/workspace1"),
+                                   QStringLiteral("/backdrop/screen0/monitorHDMI-1/workspace0"),
+                                   QStringLiteral("/backdrop/screen0/monitorHDMI-1/workspace1")};
+    for (const QString &b : backdrops) {
+        query({QStringLiteral("-p"), b + QStringLiteral("/last-image"), QStringLiteral("-n"), QStringLiteral("-t"),
+               QStringLiteral("string"), QStringLiteral("-s"), QStringLiteral("/usr/share/backgrounds/xfce/blue.jpg")});
+        query({QStringLiteral("-p"), b + QStringLiteral("/image-style"), QStringLiteral("-n"), QStringLiteral("-t"),
+               QStringLiteral("int"), QStringLiteral("-s"), QStringLiteral("5")});
+    }
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::OkButton, MessageBox::Yes});
+    Capture_Wallpaper(w.list, 0, -1);
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_EQ(boxes().last().icon, MessageBox::Question) << boxes().last().text.toStdString();
+    for (const QString &b : backdrops) {
+        SCOPED_TRACE(b.toStdString());
+        EXPECT_EQ(property(b + QStringLiteral("/last-image")), wallpaperFile());
+        EXPECT_EQ(property(b + QStringLiteral("/image-style")), QStringLiteral("1")) << "centred";
+    }
+
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::OkButton});
+    Clear_Wallpaper();
+    EXPECT_EQ(boxes().size(), 1) << "cleared without complaint";
+    for (const QString &b : backdrops)
+        EXPECT_EQ(property(b + QStringLiteral("/image-style")), QStringLiteral("0")) << b.toStdString();
+
+    // Without the settings service nothing is kept, and the user is told where the picture is.
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent/bus"));
+    ScopedEnv display("DISPLAY", QString());
+    MessageBox::clearShownMessages();
+    MessageBox::setNextAnswers({MessageBox::OkButton});
+    Capture_Wallpaper(w.list, 0, -1);
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_TRUE(
+        boxes().last().text.startsWith(QLatin1String("Your screen could not be set as your desktop wallpaper.")))
+        << boxes().last().text.toStdString();
+    EXPECT_TRUE(boxes().last().text.contains(QLatin1String("settings service"))) << boxes().last().text.toStdString();
+    EXPECT_TRUE(boxes().last().text.contains(QLatin1String("saved as ") + wallpaperFile()));
 }
 
 TEST_F(Wallpaper, ReminderFollowsTheAlertSettingOnADesktopThatTakesIt)

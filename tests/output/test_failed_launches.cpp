@@ -1,10 +1,14 @@
 // Nothing the program hands to the desktop fails in silence: a web, mail or file address, or an add-in
 // folder, that the desktop cannot open shows one box naming it, whether nothing can take it at all or
-// the desktop's opener (the real gio, on a desktop without programs for addresses) fails as it ends.
+// the desktop's opener (the real gio, on a desktop without programs for addresses) fails as it ends. A
+// calendar or address-book file exported with Open chosen is the exception: it is written whole, and its
+// opening is not reported.
 
 #include "core/Settings.h"
 #include "core/globals.h"
 #include "output/OutsidePrograms.h"
+#include "output/SaveDialog.h"
+#include "output/VCalendar.h"
 #include "output/WebLinks.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
@@ -14,8 +18,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace vtx;
@@ -127,16 +133,52 @@ TEST_F(FailedLaunchTest, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
             << qPrintable(shown[0].text);
     }
 
-    // A file written for the desktop to open (a calendar file after its export).
-    const QString file = m_dir.filePath(QStringLiteral("West Virginia Schedule.vcs"));
-    test::writeFile(file, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    // A file's address handed to the desktop.
+    const QString file = m_dir.filePath(QStringLiteral("West Virginia Schedule.txt"));
+    test::writeFile(file, "Schedule\n");
     MessageBox::clearShownMessages();
-    output::Open_File_With_Desktop(file);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     const auto shown = boxesOnceShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to open the file ") + file +
                                          QLatin1String(" at this time.")))
         << qPrintable(shown[0].text);
+}
+
+// A calendar or address-book file exported with Open chosen is written whole whatever the desktop does with
+// it: a desktop with no program for its kind says nothing of it.
+TEST_F(FailedLaunchTest, AnExportedCalendarOrCardNothingOpensIsNotReported)
+{
+    if (!useRealGio())
+        GTEST_SKIP() << "gio is not installed";
+    output::installDesktopOpener();
+    output::GameEvent event;
+    event.FileTitle = QStringLiteral("West Virginia at Pittsburgh");
+    event.Summary = QStringLiteral("NCAA Football:  West Virginia @ Pittsburgh");
+    event.StartTime = QDateTime(QDate(2007, 12, 1), QTime(19, 45), Qt::UTC);
+    event.EndTime = event.StartTime.addSecs(3 * 3600 + 1800);
+    QList<output::GameEvent> events{event};
+    output::ContactCard card;
+    card.LastName = QStringLiteral("Rodriguez");
+    card.Organization = QStringLiteral("West Virginia University");
+    const QString calendar = m_dir.filePath(QStringLiteral("game.vcs"));
+    const QString contact = m_dir.filePath(QStringLiteral("coach.vcf"));
+    output::setNextSaveDialogAnswers({output::SaveDialogAnswer{calendar, 1}, output::SaveDialogAnswer{contact, 1}});
+    output::Export_VCalendar(events, -1);
+    output::Export_VCard(QStringLiteral("coach"), card, -1);
+    EXPECT_TRUE(QFileInfo::exists(calendar));
+    EXPECT_TRUE(QFileInfo::exists(contact));
+
+    // Another file handed to the desktop after them is reported as it fails; by then their openers ended too.
+    const QString other = m_dir.filePath(QStringLiteral("notes.txt"));
+    test::writeFile(other, "Notes\n");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(other));
+    const auto shown = boxesOnceShown();
+    test::waitUntil([] { return false; }, 500);
+    ASSERT_EQ(MessageBox::shownMessages().size(), 1) << qPrintable(MessageBox::shownMessages().constLast().text);
+    EXPECT_TRUE(shown[0].text.startsWith(QLatin1String("Unable to open the file ") + other))
+        << qPrintable(shown[0].text);
+    output::setNextSaveDialogAnswers({});
 }
 
 TEST_F(FailedLaunchTest, AnAddInFolderOrLinkTheDesktopCannotOpenShowsTheAddInFailure)

@@ -27,6 +27,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -716,6 +717,57 @@ TEST_F(PrintTest, GoToPageTakesANumberInRangeAndOtherwiseTheNearestEnd)
     ASSERT_EQ(pages.size(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(pages[i], cases[i].page < 0 ? count : cases[i].page) << "answer " << cases[i].answer;
+}
+
+// The title's box takes several lines: Return starts a new one, Ctrl+Return (or Ctrl+Enter on the keypad)
+// confirms the box as OK does; Esc leaves the title as it was.
+TEST_F(PrintTest, EditTitleTextTakesLinesWithReturnAndConfirmsWithCtrlReturn)
+{
+    fill(2);
+    const struct Case {
+        const char *what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool confirmed;
+    } cases[] = {
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, true},
+        {"Ctrl+Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, true},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString before, after;
+        int boxResult = -1;
+        vtx::platform::setModalHandler([&](QDialog *d) {
+            if (auto *box = qobject_cast<QInputDialog *>(d)) {
+                box->show();
+                auto *lines = box->findChild<QPlainTextEdit *>();
+                if (!lines)
+                    return int(QDialog::Rejected);
+                lines->setFocus();
+                lines->selectAll();
+                QTest::keyClicks(lines, QStringLiteral("First line"));
+                QTest::keyClick(lines, Qt::Key_Return);
+                QTest::keyClicks(lines, QStringLiteral("Second line"));
+                QTest::keyClick(lines, Qt::Key(c.key), c.modifiers);
+                boxResult = box->isVisible() ? -1 : box->result();
+                return box->result();
+            }
+            auto *window = qobject_cast<frmPrint *>(d);
+            before = window->m_TitleText;
+            window->tbrTools[0]->buttons().item(QStringLiteral("edit")).action()->trigger();
+            after = window->m_TitleText;
+            return int(QDialog::Rejected);
+        });
+        Print_Object(&m_list, QStringLiteral("Teams"), -1);
+        if (c.confirmed) {
+            EXPECT_EQ(boxResult, int(QDialog::Accepted)) << "the box is still open";
+            EXPECT_EQ(after, QStringLiteral("First line\nSecond line"));
+        } else {
+            EXPECT_EQ(boxResult, int(QDialog::Rejected));
+            EXPECT_EQ(after, before);
+        }
+    }
 }
 
 TEST_F(PrintTest, GridPrintsLandscapeWithoutPageSetupAndLeavesTheOrientationAlone)

@@ -13,6 +13,7 @@
 #include "frames/RichTextPane.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -113,6 +114,17 @@ TEST_F(RatingsTest, TheProgramsOwnFinalPollIsTheHeadOfItsRatingEverySeason)
         EXPECT_EQ(poll.join(QStringLiteral(" | ")).toStdString(),
                   columnTexts(window->lsvMain, 2).mid(0, poll.size()).join(QStringLiteral(" | ")).toStdString());
     }
+}
+
+// At 180% text the wins column is too narrow for an arrow beside its caption: sorted by it, the list still
+// shows which way.
+TEST_F(RatingsTest, TheNarrowWinsColumnSortedShowsWhichWay)
+{
+    if (!test::onScreenOfSize({1920, 1080}, 173))
+        return;
+    open();
+    ASSERT_EQ(window->lsvMain->columnHeaders().item(4).text(), QStringLiteral("W"));
+    EXPECT_TRUE(test::headerShowsSortWay(window->lsvMain, 4));
 }
 
 TEST_F(RatingsTest, AYearBeforeTheFirstIsRefusedAndTheFirstShown)

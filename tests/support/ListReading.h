@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -27,6 +28,30 @@ inline QStringList columnTexts(platform::ListView *list, int k)
 inline void clickColumnHeader(platform::ListView *list, int column)
 {
     emit list->columnClick(list->columnHeaders().item(column));
+}
+
+// A column's header section as it is drawn (column from 1), in the screen's own pixels.
+inline QImage headerSectionPicture(platform::ListView *list, int column)
+{
+    QHeaderView *h = list->header();
+    const int logical = column - 1;
+    return h->viewport()
+        ->grab(QRect(h->sectionViewportPosition(logical), 0, h->sectionSize(logical), h->height()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether a sorted column's header shows which way it is sorted: clicked once and again (each click sorts it
+// the other way), its two pictures differ. The column is left sorted as it was.
+inline bool headerShowsSortWay(platform::ListView *list, int column)
+{
+    clickColumnHeader(list, column);
+    QApplication::processEvents();
+    const QImage one = headerSectionPicture(list, column);
+    clickColumnHeader(list, column);
+    QApplication::processEvents();
+    const QImage other = headerSectionPicture(list, column);
+    return one != other;
 }
 
 // The header line of a table copied from a list: its first line with a tab, under the title lines.

@@ -324,7 +324,7 @@ class SortedTabLists : public vtx::test::TeamPropertiesTest<> {};
 
 // Every sorted list of the tabs shows its direction on its sorted column beside the caption where the
 // column has room, also in a tab's list made only when the tab is first shown; a narrow one (the History
-// list's Date) shows nothing over its caption.
+// list's Date) shows it above its caption, nothing over the caption's letters.
 TEST_F(SortedTabLists, EverySortedColumnShowsItsDirection)
 {
     const struct {
@@ -348,14 +348,34 @@ TEST_F(SortedTabLists, EverySortedColumnShowsItsDirection)
         QHeaderView *header = list->header();
         const QRect section(header->sectionViewportPosition(c.column - 1), 0, header->sectionSize(c.column - 1),
                             header->height());
-        const QImage shown = header->viewport()->grab(section).toImage();
+        const auto grab = [&] {
+            return header->viewport()->grab(section).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage shown = grab();
         vtx::platform::ImageList *arrows = list->columnHeaderIcons();
         list->setColumnHeaderIcons(nullptr);
-        const QImage without = header->viewport()->grab(section).toImage();
+        const QImage without = grab();
+        const QString caption = sorted.text();
+        list->columnHeaders().item(c.column).setText(QString());
+        const QImage uncaptioned = grab();
+        list->columnHeaders().item(c.column).setText(caption);
         list->setColumnHeaderIcons(arrows);
-        if (c.beside)
-            EXPECT_NE(shown, without) << "no arrow drawn";
-        else
-            EXPECT_EQ(shown, without) << "a mark drawn over the caption";
+        EXPECT_NE(shown, without) << "the direction is not shown";
+        if (!c.beside) {
+            // The caption's rows (where its letters differ from the section without a caption) stay as they were.
+            int captionRows = 0;
+            for (int y = 0; y < without.height(); ++y) {
+                bool letters = false;
+                for (int x = 0; x < without.width() && !letters; ++x)
+                    letters = without.pixel(x, y) != uncaptioned.pixel(x, y);
+                if (!letters)
+                    continue;
+                ++captionRows;
+                for (int x = 0; x < without.width(); ++x)
+                    ASSERT_EQ(shown.pixel(x, y), without.pixel(x, y))
+                        << "a mark drawn over the caption at " << x << "," << y;
+            }
+            EXPECT_GT(captionRows, 0);
+        }
     }
 }

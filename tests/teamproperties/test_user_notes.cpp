@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -212,7 +213,8 @@ TEST_F(UserNotesTest, WrittenNotesComeBackWithTheirFormattingAndThePlaceholderIs
 }
 
 // A new note's invitation is typed over, not typed after: the first click or key in a note that holds only
-// the invitation selects it. It is never stored, not even in front of words put after it.
+// the invitation selects it, and text pasted or dropped anywhere on it takes its place. It is never stored,
+// not even in front of words put after it.
 TEST_F(UserNotesTest, TheInvitationOfANewNoteIsTypedOverAndNeverStored)
 {
     const struct {
@@ -232,6 +234,25 @@ TEST_F(UserNotesTest, TheInvitationOfANewNoteIsTypedOverAndNeverStored)
              QTest::keyClicks(p->rtfNotes, QStringLiteral("Hello there"));
          },
          "Hello there"},
+        {"text dropped on it",
+         [](UserNotesPane *p) {
+             QMimeData data;
+             data.setText(QStringLiteral("zqxwv"));
+             const QPoint at = p->rtfNotes->viewport()->rect().center();
+             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(p->rtfNotes->viewport(), &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(p->rtfNotes->viewport(), &move);
+             QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(p->rtfNotes->viewport(), &dropped);
+         },
+         "zqxwv"},
+        {"text pasted by the box's own paste (its context menu's)",
+         [](UserNotesPane *p) {
+             QApplication::clipboard()->setText(QStringLiteral("zqxwv"));
+             p->rtfNotes->paste();
+         },
+         "zqxwv"},
         {"the date put in after it",
          [](UserNotesPane *p) {
              p->rtfNotes->moveCursor(QTextCursor::End);
@@ -247,6 +268,10 @@ TEST_F(UserNotesTest, TheInvitationOfANewNoteIsTypedOverAndNeverStored)
             ASSERT_EQ(p->rtfNotes->toPlainText(), p->placeholderText());
             c.act(p);
             QCoreApplication::processEvents();
+            // What the words replace is gone from sight too.
+            if (c.stored) {
+                EXPECT_EQ(p->rtfNotes->toPlainText().toStdString(), c.stored);
+            }
             QTest::keyClick(p->rtfNotes, Qt::Key_S, Qt::ControlModifier);
             EXPECT_EQ(w->NotesChanged, 0);
             const QString stored = storedText(kWestVirginia);

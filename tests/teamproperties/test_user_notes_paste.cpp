@@ -437,19 +437,26 @@ TEST_F(UserNotesPasteTest, AWordProcessorsWebPageReadsBackAsItWasPasted)
     }
 }
 
-// A drop the notes refuse is refused to its source, so that a word processor's move-drag keeps its text; a
-// drop that goes in tells its source the action it proposed.
+// A drop the notes refuse is refused to its source, so that a word processor's move-drag keeps its text:
+// text too large is refused as it is dragged over the notes, and text that is refused only once read (a
+// table too large to lay out, with no plain words) is refused as it is dropped. A drop from elsewhere that
+// goes in is told to its source as a copy, never as a move.
 TEST_F(UserNotesPasteTest, ADropThatDoesNotGoInIsRefusedToItsSource)
 {
     const QByteArray large = "{\\rtf1\\ansi " + QByteArray("Dragged notes\\par ").repeated(260000) + "}";
     ASSERT_GT(large.size(), rtf::kMaxInputSize);
+    const QByteArray table = rtfTable(rtf::kMaxInsertCells / 4 + 10).replace("Box scores", "Dragged notes");
+    ASSERT_LT(table.size(), rtf::kMaxInputSize);
     const struct Case {
         const char *what;
         QByteArray rtf;
+        bool takenAsDragged;
         bool goesIn;
+        const char *told; // the start of the box the user is shown, if any
     } cases[] = {
-        {"rich text too large", large, false},
-        {"rich text within the limits", "{\\rtf1\\ansi Dragged notes\\par}", true},
+        {"rich text too large", large, false, false, nullptr},
+        {"a table too large to lay out, in rich text alone", table, true, false, "The text cannot be pasted here"},
+        {"rich text within the limits", "{\\rtf1\\ansi Dragged notes\\par}", true, true, nullptr},
     };
     auto *pane = openTab<UserNotesPane>(9);
     ASSERT_NE(pane, nullptr);
@@ -464,21 +471,37 @@ TEST_F(UserNotesPasteTest, ADropThatDoesNotGoInIsRefusedToItsSource)
         const QPoint at = box->viewport()->rect().center();
         const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(box->viewport(), &enter);
         QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        move.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(box->viewport(), &move);
+        for (const QDragMoveEvent *answer : std::initializer_list<const QDragMoveEvent *>{&enter, &move}) {
+            EXPECT_EQ(answer->isAccepted(), c.takenAsDragged);
+            if (answer->isAccepted()) {
+                EXPECT_EQ(answer->dropAction(), Qt::CopyAction) << "a move: the source would delete its text";
+            }
+        }
+        EXPECT_TRUE(MessageBox::shownMessages().isEmpty()) << "nothing is said while the text is dragged";
+        if (!c.takenAsDragged) {
+            // A drag refused as it goes brings no drop.
+            EXPECT_EQ(box->toPlainText(), QStringLiteral("Kept notes"));
+            continue;
+        }
         QDropEvent dropped(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
         dropped.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(box->viewport(), &dropped);
         EXPECT_EQ(box->toPlainText().contains(QLatin1String("Dragged notes")), c.goesIn);
         EXPECT_EQ(dropped.isAccepted(), c.goesIn);
         if (c.goesIn) {
-            EXPECT_NE(dropped.dropAction(), Qt::IgnoreAction);
+            EXPECT_EQ(dropped.dropAction(), Qt::CopyAction);
             EXPECT_TRUE(MessageBox::shownMessages().isEmpty());
         } else {
             EXPECT_EQ(dropped.dropAction(), Qt::IgnoreAction) << "the source is told nothing moved";
+            EXPECT_EQ(box->toPlainText(), QStringLiteral("Kept notes"));
             ASSERT_EQ(MessageBox::shownMessages().size(), 1);
-            EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String("The text is too large")));
+            EXPECT_TRUE(MessageBox::shownMessages()[0].text.startsWith(QLatin1String(c.told)))
+                << MessageBox::shownMessages()[0].text.toStdString();
         }
     }
 }
